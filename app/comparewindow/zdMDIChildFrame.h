@@ -26,6 +26,7 @@
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
+#include "Net/RemoteFiles.h"
 #include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
@@ -87,6 +88,8 @@ class zdxCompareNavigation;
 namespace textview {
 struct RowContent;
 }
+
+struct stFTPResponse;
 
 class zdMDIChildFrame : public wxPanel,
                         public TextSessionHost,
@@ -549,7 +552,32 @@ private:
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
-    bool RemotePanesReady();
+
+    // Remote files of the text panes (zdMDIChildFrameRemoteText.cpp): each pane naming
+    // a remote address is fetched on a worker into a private copy, which the pane then
+    // reads while its box keeps the address. True when fetches were started (or could
+    // not be, which was said); with compareAfter the comparison follows their arrival.
+    struct stRemoteFetch
+    {
+        int pane = 0;
+        wxString address;
+        wxString local;
+        orv::RemoteAddress where;
+        stRemoteStamp stamp;
+        bool ok = false;
+        wxString error;
+    };
+    bool StartRemoteFetches(bool compareAfter);
+    void BeginRemoteFetches();
+    void StopRemoteFetches();
+    void OnRemoteFetched(const std::vector<stRemoteFetch>& jobs);
+    // A private folder of its own in the session's folder, and the remote name in it.
+    wxString RemoteCopyPath(int pane, const wxString& remotePath);
+    // The pane reads its remote file's local copy; its box keeps the address.
+    bool LoadRemoteCopy(int pane, const wxString& local);
+    bool ChooseRemoteTarget(int pane) override;
+    // The remote save-as dialog sent the pane's copy: the pane names that file now.
+    void TakeRemoteSave(int pane, const stFTPResponse& response);
 
     // Pages of web addresses (zdMDIChildFrameDownload.cpp): true when downloads were
     // started (or could not be); the comparison follows when they have arrived.
@@ -618,6 +646,10 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
+    std::thread m_fetchThread; // remote panes' fetches
+    bool m_fetching = false;
+    bool m_compareAfterFetch = false;
+    int m_remoteCopies = 0; // names the copies' folders
     // A check under way (the reload it asks for opens the files, which checks again).
     std::atomic<bool> m_checkingDates{false};
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).

@@ -1,7 +1,9 @@
 // The compare window's routing: the worker's stages and completion, the busy
 // cursor, Go, drops, the code-page menu, and closing.
 #include "comparewindow/zdMDIChildFrame.h"
+
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "files/RemotePathForms.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
@@ -284,9 +286,9 @@ void zdMDIChildFrame::OnGo()
             EnableGoButton(false);
         return;
     }
-    if (!m_modes || !EnableGoState() || !RemotePanesReady())
+    if (!m_modes || !EnableGoState())
         return;
-    if (!SettleUnsavedChanges() || StartPageDownloads())
+    if (!SettleUnsavedChanges() || StartPageDownloads() || StartRemoteFetches(true))
         return;
     ClearStop();
     EnableGoButton(false);
@@ -305,6 +307,9 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
     if (loaded) {
         InsertBoxString(pane, 0, PaneSession(pane).path);
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
+        // A remote file's text shows once it has arrived and is compared.
+        if (IsRemoteAddress(PaneSession(pane).path))
+            StartRemoteFetches(true);
     }
     return loaded;
 }
@@ -365,6 +370,7 @@ void zdMDIChildFrame::OnCodePageItem(int pane, int id)
 void zdMDIChildFrame::WaitForComparison()
 {
     StopPageDownloads();
+    StopRemoteFetches();
     // A worker goes on using the window for a moment after it has cleared the running
     // flag (its completion event), so the wait lasts until its thread has ended.
     const auto working = [this] {
@@ -388,7 +394,8 @@ bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
 {
     zdxFolderCompareWindow* folders = FolderSession();
     const bool folderWork = folders && (folders->IsComparing() || folders->IsJobRunning());
-    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork;
+    const bool running =
+        IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork || RemoteTransferRuns();
     if (running && stop) {
         RequestStop();
         if (folders)

@@ -105,10 +105,10 @@ void zdMDIChildFrame::OnSetFTPName(orvCommandEvent& event)
     if (pane < 1 || pane > (IsThreeWayMode(mode) ? 3 : 2))
         return;
     if (IsTextMode(mode) && m_modes) {
-        if (SetTextPanePath(pane, response->localPath.Left(kTypedPathCapacity - 1))) {
-            PaneSession(pane).remote = true;
-            PaneSession(pane).remotePath = response->remotePath;
-        }
+        // A picked address is fetched by the pane itself, with the account it was
+        // picked with.
+        if (SetTextPanePath(pane, response->remotePath.Left(kTypedPathCapacity - 1)))
+            PaneSession(pane).remoteAccount = response->accountId;
     } else if (IsBinaryMode(mode) && m_binary) {
         m_binary->LoadPath(pane, response->localPath);
     } else if (IsFolderMode(mode)) {
@@ -133,31 +133,8 @@ void zdMDIChildFrame::OnFTPSaveResponse(orvCommandEvent& event)
         return;
     }
     const int pane = response->pane;
-    if (!response->localPath.empty() && pane >= 1 && pane <= 3 && !response->remotePath.empty() &&
-        SetTextPanePath(pane, response->localPath)) {
-        PaneSession(pane).remote = true;
-        PaneSession(pane).remotePath = response->remotePath;
-    }
+    if (!response->localPath.empty() && pane >= 1 && pane <= 3 && !response->remotePath.empty())
+        TakeRemoteSave(pane, *response);
     ClearStop();
     m_modes->Compare(0, 0, false, false);
-}
-
-// A pane naming a remote path that was never fetched cannot be compared yet.
-bool zdMDIChildFrame::RemotePanesReady()
-{
-    const int panes = GetCompareMode() == 4 ? 3 : 2;
-    for (int pane = 1; pane <= panes; ++pane) {
-        const stTextPaneSession& ps = PaneSession(pane);
-        if (!ps.hasFile || wxFileExists(ps.path))
-            continue;
-        wchar_t buffer[kTypedPathCapacity] = {};
-        std::wcsncpy(buffer, ps.path.Left(kTypedPathCapacity - 1).wc_str(), kTypedPathCapacity - 1);
-        int empty = 0, web = 0, remote = 0;
-        TestForFullPathW(buffer, empty, web, remote, kTypedPathCapacity, 0);
-        if (remote && !web) {
-            ::ErrorMsg(_("Opening remote files is not available yet."));
-            return false;
-        }
-    }
-    return true;
 }

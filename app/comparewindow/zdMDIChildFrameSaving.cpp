@@ -62,8 +62,9 @@ void zdMDIChildFrame::OnFileSaveAs(int pane)
         return;
     bool saved = false;
     if (ps.remote) {
+        // The dialog sends the copy: it takes the pane's changes first.
         int uploadDone = 1;
-        saved = SaveToFTP(pane, 1, uploadDone);
+        saved = m_modes->SavePaneInPlace(pane) && SaveToFTP(pane, 1, uploadDone);
     } else {
         stSaveFormat format;
         format.encoding = ps.encoding;

@@ -34,6 +34,15 @@ public:
     // manager no operation is ever started, so neither is called.
     virtual void AbortRemoteOperation(const wxString&) {}
     virtual void ResumeSessionClose(wxWindow*) {}
+    // The remote save-as dialog for pane 1-3 of window, preset with the remote path (its
+    // folder and name) and account; it sends localPath where the user picks and its
+    // answer comes to the window (zdxEVT_FTP_SAVE_RESPONSE). False when it was not shown.
+    virtual bool ShowRemoteSaveAs(wxWindow* /*window*/, int /*pane*/, const wxString& /*localPath*/,
+                                  const wxString& /*remotePath*/, const wxString& /*name*/,
+                                  const wxString& /*accountId*/)
+    {
+        return false;
+    }
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
     // A new session of mode on the paths (the third only in 3-way modes), compared at

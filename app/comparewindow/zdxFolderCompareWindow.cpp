@@ -9,6 +9,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
+#include "files/RemotePathForms.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/DirStatusDecoder.h"
@@ -51,7 +52,7 @@ wxString FolderPathText(const wxString& path)
     if (path.empty())
         return path;
     wxString text =
-        IsRemoteSideAddress(path) || wxFileName(path).IsAbsolute() ? path : wxGetCwd() + "/" + path;
+        IsRemoteAddress(path) || wxFileName(path).IsAbsolute() ? path : wxGetCwd() + "/" + path;
     if (!text.EndsWith("/"))
         text += "/";
     return text;

@@ -53,6 +53,13 @@ bool IsFTPFile(const wchar_t* path, bool*)
     return path && *path && std::wcsstr(path, L"ftp://") != nullptr;
 }
 
+bool IsRemoteAddress(const wxString& text)
+{
+    const wxString lower = text.Left(8).Lower();
+    return lower.StartsWith("ftp://") || lower.StartsWith("ftps://") ||
+           lower.StartsWith("sftp://") || text.StartsWith("FTP::") || text.StartsWith("ORVNET::");
+}
+
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode)
 {
     if (!text)

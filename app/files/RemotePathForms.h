@@ -10,6 +10,10 @@
 // second argument is ignored (callers pass null).
 bool IsFTPFile(const wchar_t* path, bool* ignored = nullptr);
 
+// True when text is a remote address as the accounts resolve it: it begins with
+// "ftp://", "ftps://" or "sftp://" (scheme in any case), "FTP::" or "ORVNET::".
+bool IsRemoteAddress(const wxString& text);
+
 // True when text begins with "FTP::". path receives the text; a "?" and the
 // decimal compare mode after it are cut off into mode (one byte, 0 without "?").
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode);

@@ -104,7 +104,7 @@ int TestForFullPathW(wchar_t* buffer, int& isEmptyFile, int& isWeb, int& isRemot
         isWeb = 1;
         return 1;
     }
-    if (IsFTPFile(buffer)) {
+    if (IsFTPFile(buffer) || IsRemoteAddress(buffer)) {
         isRemote = 1;
         return 1;
     }

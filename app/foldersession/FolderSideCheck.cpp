@@ -35,13 +35,6 @@ bool ArchiveReadable(const wxString& path, uint64_t type, wxString& reason)
 
 } // namespace
 
-bool IsRemoteSideAddress(const wxString& path)
-{
-    // "ftps://" holds no "ftp://", which IsFTPFile looks for.
-    return IsFTPFile(path.wc_str()) || path.Lower().StartsWith("ftps://") ||
-           path.StartsWith("FTP::") || path.StartsWith("ORVNET::");
-}
-
 wxString RemoteSideShownPath(const wxString& path)
 {
     return StripUrlUserInfo(path, true);
@@ -49,7 +42,7 @@ wxString RemoteSideShownPath(const wxString& path)
 
 FolderSideCheck CheckFolderSide(const wxString& path)
 {
-    if (!IsRemoteSideAddress(path))
+    if (!IsRemoteAddress(path))
         return CheckFolderSide(path, nullptr);
     const std::shared_ptr<orv::RemoteFiles> remoteFiles = orv::ProgramRemoteFiles();
     return CheckFolderSide(path, remoteFiles.get());
@@ -58,7 +51,7 @@ FolderSideCheck CheckFolderSide(const wxString& path)
 FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFiles)
 {
     FolderSideCheck check;
-    if (IsRemoteSideAddress(path)) {
+    if (IsRemoteAddress(path)) {
         if (IsAmbiguousUrl(path, true))
             check.reason = _("its user part cannot be told apart from its server");
         else if (!remoteFiles)
@@ -127,6 +120,6 @@ uint64_t ArchiveTypeOfSide(const wxString& path)
 wxString FolderSideFailureText(const wxString& path, const FolderSideCheck& check)
 {
     // A typed address may carry a password.
-    const wxString shown = IsRemoteSideAddress(path) ? RemoteSideShownPath(path) : path;
+    const wxString shown = IsRemoteAddress(path) ? RemoteSideShownPath(path) : path;
     return wxString::Format(_("The folder \"%s\" cannot be opened: %s."), shown, check.reason);
 }

@@ -32,8 +32,6 @@ struct FolderSideCheck
 // not given); the server is not asked yet.
 FolderSideCheck CheckFolderSide(const wxString& path);
 FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFiles);
-// Whether path is written as a remote address rather than a local path.
-bool IsRemoteSideAddress(const wxString& path);
 // A remote side's address as the session keeps and shows it: without a password
 // typed into it (the account holds the login).
 wxString RemoteSideShownPath(const wxString& path);

@@ -13,6 +13,7 @@
 #include "common/SimpleLogger.h"
 #include "dialogs/CMessageBoxEx.h"
 #include "files/KeptOwnFiles.h"
+#include "files/RemotePathForms.h"
 #include "files/UserDirectories.h"
 #include "foldersession/FolderSideCheck.h"
 #include "mainframe/GlVisualProbe.h"
@@ -228,7 +229,7 @@ void ZandolinXApp::OnSessionsOpened(ZandolinXFrame& frame)
     // the window: its session starts once the window is built.
     const auto& paths = m_processor.Options().ordered;
     if (std::any_of(paths.begin(), paths.end(),
-                    [](const auto& entry) { return IsRemoteSideAddress(entry.second); }))
+                    [](const auto& entry) { return IsRemoteAddress(entry.second); }))
         frame.CallAfter([this, &frame]() { StartCommandLineSession(frame); });
     else
         StartCommandLineSession(frame);

@@ -79,11 +79,6 @@ const wxSize kPlacesAutoHideSize(150, 300);
 const wxSize kPlacesBestSize(175, 300);
 
 // The remote-files manager could not be made at start (out of memory).
-void RemoteFilesNotStarted()
-{
-    ZDxMessageBox(_("Remote files could not be started.").wc_str(), zdxBoxStyle::kOkError);
-}
-
 ZandolinXFrame* g_instance = nullptr;
 
 } // namespace
@@ -162,6 +157,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     CreateStatusBarFields();
     ShowActiveSessionStatus();
     BindCommandRows();
+    BindRemoteSessionEvents();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
@@ -409,7 +405,14 @@ void ZandolinXFrame::CreateStatusBarFields()
 bool ZandolinXFrame::ActiveFolderWorkRuns()
 {
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
-    return page && IsFolderMode(page->GetCompareMode()) && page->IsCompareRunning(false, false);
+    return page &&
+           ((IsFolderMode(page->GetCompareMode()) && page->IsCompareRunning(false, false)) ||
+            page->RemoteTransferRuns());
+}
+
+void ZandolinXFrame::RemoteFilesNotStarted()
+{
+    ZDxMessageBox(_("Remote files could not be started.").wc_str(), zdxBoxStyle::kOkError);
 }
 
 // The window's workers start only once the call that started them returns.

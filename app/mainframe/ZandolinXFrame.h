@@ -148,6 +148,9 @@ public:
     using wxFrame::SetStatusText;
     void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
     void SetSessionCaption(wxWindow* window, const wxString& caption) override;
+    bool ShowRemoteSaveAs(wxWindow* window, int pane, const wxString& localPath,
+                          const wxString& remotePath, const wxString& name,
+                          const wxString& accountId) override;
     void WriteToOutput(const wxString& text) override { WriteToOutput(text, nullptr, false); }
     // Appends to the current output list, bringing its pane back when it was hidden
     // and "Always Display Output Window" is on; noSeparator as zdxListBox::Write.
@@ -285,6 +288,15 @@ private:
     // File > Open FTP File...: the remote file dialog for the active comparison.
     void OnFTPOpen(wxCommandEvent& event);
     void OnFTPAccount(wxCommandEvent& event);
+    static void RemoteFilesNotStarted();
+    // Remote files of the comparisons (ZandolinXFrameRemoteSessions.cpp).
+    void BindRemoteSessionEvents();
+    void OnRemotePick(orvCommandEvent& event);
+    void OnRemoteSaveAnswer(orvCommandEvent& event);
+    // The remote tree's "Load into the First Frame" ... "Load in new 3-way Session".
+    void OnNetMenuEvent(orvCommandEvent& event);
+    // File > Save FTP File As...: a text session's files to a server.
+    void OnFTPSave(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;

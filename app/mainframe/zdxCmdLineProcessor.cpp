@@ -3,6 +3,7 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
 #include "foldersession/FolderSideCheck.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
@@ -55,7 +56,7 @@ const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
-    if (IsRemoteSideAddress(path) || name.IsAbsolute())
+    if (IsRemoteAddress(path) || name.IsAbsolute())
         return path;
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
                    wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
@@ -172,7 +173,10 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
 {
     for (size_t i = 0; i < parser.GetParamCount(); ++i) {
         const wxString path = AbsolutePath(parser.GetParam(i));
-        int kind = IDFileFolderArchive(path);
+        // A remote file is the accounts' to read: it is fetched when its pane compares.
+        const bool remoteFile = IsRemoteAddress(path) && !path.EndsWith("/");
+        int kind = remoteFile ? (IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE)
+                              : IDFileFolderArchive(path);
         // In a read-only merge every file after two text files is the merge output.
         if (kind == PARAM_OTHER_FILE && m_options.readOnlyMerge &&
             m_options.Paths(PARAM_TEXT_FILE).size() > 1)
@@ -197,7 +201,7 @@ zdxCommandLineStart zdxCmdLineProcessor::StartKind() const
 int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
 {
     // A remote address is not looked at here: one naming a folder ends in "/".
-    if (wxFileName::DirExists(path) || (IsRemoteSideAddress(path) && path.EndsWith("/")))
+    if (wxFileName::DirExists(path) || (IsRemoteAddress(path) && path.EndsWith("/")))
         return PARAM_FOLDER;
     wxString suffix;
     GetArchiveExtension(path, suffix);
@@ -319,9 +323,9 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && OpenFailureReason(path).empty()) {
+        if (!path.empty() && (IsRemoteAddress(path) || OpenFailureReason(path).empty())) {
             session.SetSidePath(side, path);
-            session.Side(side).fileTime = ModificationTime(path);
+            session.Side(side).fileTime = IsRemoteAddress(path) ? 0 : ModificationTime(path);
             m_target->SetPaneText(side, path);
             continue;
         }

@@ -9,6 +9,7 @@ struct stFTPResponse
 {
     wxString localPath; // the downloaded or saved local copy
     wxString remotePath;
+    wxString accountId;     // the account it was picked or saved with; may be empty
     unsigned char pane = 0; // 1 to 3
     int chainFlags = 0;     // 0 when the save is not part of the upload chain
 };

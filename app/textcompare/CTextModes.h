@@ -367,6 +367,9 @@ public:
     void SetRestoreSelection();
 
     // --- saving panes under a name and uploading remote copies (CTextModesSave.cpp)
+    // Writes the pane's lines, its in-place edits included, to its own file without
+    // sending a remote copy anywhere; false when it was not written.
+    bool SavePaneInPlace(int pane);
     // Writes pane 1-3 to target in the pane's encoding, or in format's encoding and
     // line ends when given (the pane then keeps that encoding). path is the session's
     // path of the pane: passing it as target saves in place, else it takes target. 1
@@ -552,7 +555,7 @@ private:
     int LoadLocalFile(int pane, const wxString& path, int remoteCopy, bool urlDownloadBefore,
                       const wxString& previousName, int compareNow, bool switchLinks);
     void OpenOtherFiles(int pane, bool throughWindows);
-    bool SavePaneForQuestion(int pane, bool chooseTarget, int* answer);
+    bool SavePaneForQuestion(int pane, bool chooseTarget, int* answer, bool noUpload = false);
     // The encoding change: the panes whose merges a No answer drops (the pane read
     // again and those the active pair merged into); the pane's file replaced by one in
     // the encoding, false when it is not read; the pane's slots marked for decoding;

@@ -64,8 +64,12 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
         ZDxMessageBox(text.wc_str(), allowCancel ? zdxBoxStyle::kYesNoCancel : zdxBoxStyle::kYesNo);
     if (*answer == zdxANSWER_YES) {
         if (remote) {
+            // The copy takes the changes first, so the server gets what the user saw; a
+            // copy that did not reach its server answers cancel, so a close stops.
             int uploadDone = 1;
-            m_pFrame->SaveToFTP(pane, 1, uploadDone);
+            if (SavePaneForQuestion(pane, false, answer, true) &&
+                !m_pFrame->SaveToFTP(pane, 0, uploadDone))
+                *answer = zdxANSWER_CANCEL;
         } else {
             // A pane's own file takes its changes; only a pane without one asks where.
             SavePaneForQuestion(pane, ps.path.empty(), answer);
@@ -76,10 +80,17 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     return 1;
 }
 
+bool CTextModes::SavePaneInPlace(int pane)
+{
+    int answer = zdxANSWER_YES;
+    return HasSession() && pane >= 1 && pane <= 3 &&
+           SavePaneForQuestion(pane, false, &answer, true);
+}
+
 // The yes answer for a local pane. A save that does not happen (the target chosen is
 // cancelled, a read-only target declined, a failed write) answers cancel, so the
 // pane's merges are kept and the caller stops instead of dropping them.
-bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer)
+bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer, bool noUpload)
 {
     zdxTextLoadHost* load = LoadHost();
     wxString target = m_pFrame->PaneSession(pane).path.Left(k_pathChars);
@@ -104,7 +115,7 @@ bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer)
     // A failed write answers cancel itself.
     int status = 0;
     return SaveFileAs(m_pFrame->PaneSession(pane).path, target, static_cast<unsigned char>(pane),
-                      status, answer, true, false, false) == 1;
+                      status, answer, true, false, noUpload) == 1;
 }
 
 int CTextModes::CloseFile(unsigned char pane, int askSave, int recompare, int keepFileObject,

@@ -189,11 +189,13 @@ int CTextModes::AcceptUnopenedPath(int pane, const wchar_t* path, bool remote,
     m_nActiveLine12 = m_nActiveLine23 = -1;
     LoadHost()->ResetScrollRows();
     SetWindowTextC(static_cast<unsigned char>(pane), ps.path.wc_str());
-    if (remote) {
-        if (account)
-            ps.remoteAccount = account;
+    // The pane's former remote file, if any, is no longer what it shows.
+    ps.remote = false;
+    ps.remotePath.clear();
+    ps.remoteStamp = stRemoteStamp();
+    ps.remoteAccount = remote && account ? account : L"";
+    if (remote)
         InsertStringC(static_cast<unsigned char>(pane), 0, ps.path.wc_str());
-    }
     m_pFrame->EnableGoButton(true);
     ResetTxtNavigationVars();
     return 1;
@@ -210,6 +212,7 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
         ps.remote = false;
         ps.remotePath.clear();
         ps.remoteAccount.clear();
+        ps.remoteStamp = stRemoteStamp();
         ps.nonText = 0;
     }
     ps.path = path.Left(k_pathChars);

@@ -166,6 +166,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         ps.remote = false;
         ps.remotePath.clear();
         ps.remoteAccount.clear();
+        ps.remoteStamp = stRemoteStamp();
     } else if (!noUpload) {
         int uploadDone = 1;
         m_pFrame->SaveToFTP(pane, 1, uploadDone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textmodel/stRemoteStamp.h"
+
 #include <wx/string.h>
 
 // One pane's state in the session record.
@@ -9,8 +11,9 @@ struct stTextPaneSession
     wxString path;       // at most 782 characters
     bool remote = false; // the file is the local copy of a remote file
     wxString remotePath;
-    wxString remoteAccount;
-    bool urlDownload = false; // the file was downloaded from a web address
+    wxString remoteAccount;    // the id of the account that serves it, empty: any that does
+    stRemoteStamp remoteStamp; // as the server listed it when it was fetched or last sent
+    bool urlDownload = false;  // the file was downloaded from a web address
     wxString pageName;
     bool alias = false; // the path box shows another name
     wxString aliasName;

@@ -8,12 +8,13 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "common/WebPages.h"
+#include "comparewindow/model/FolderServerForPanes.h"
 #include "comparewindow/model/ReloadPromptText.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/ReloadPromptDriver.h"
-#include "comparewindow/zdxFolderCompareWindow.h"
 #include "folders/ServedFolderRemoteFiles.h"
 #include "services/stFTPResponse.h"
 #include "services/stORVSendMessageParams.h"
@@ -351,25 +352,32 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(w.PaneView(1)->IsShown());
 }
 
-TEST_F(CompareWindowServicesTest, AFetchedRemoteFileLoadsIntoAPaneTheSessionHas)
+// The remote file dialog's pick names an address and the account it was picked with;
+// the pane fetches it itself, and says so when the program's remote files are not there.
+TEST_F(CompareWindowServicesTest, APickedRemoteFileGoesToAPaneTheSessionHasWithItsAccount)
 {
     const std::string a = Write("a.txt", "1\n");
-    const std::string copy = Write("copy.txt", "fetched\n");
     zdMDIChildFrame& w = Open(3, a);
+    const wxString address = "sftp://example.invalid/srv/file.txt";
     auto response = [&](int pane) {
         auto* r = new stFTPResponse;
-        r->localPath = wxString::FromUTF8(copy);
-        r->remotePath = "/srv/file.txt";
+        r->localPath = address;
+        r->remotePath = address;
+        r->accountId = "account-7";
         r->pane = static_cast<unsigned char>(pane);
         return r;
     };
     Queue(zdxEVT_SET_FTP_NAME, response(3)); // a 2-way session has no pane 3
     EXPECT_FALSE(w.PaneSession(3).hasFile);
+    prompts.AnswerBox(zdxANSWER_OK);
     Queue(zdxEVT_SET_FTP_NAME, response(2));
+    wxYield();
     EXPECT_TRUE(w.PaneSession(2).hasFile);
-    EXPECT_TRUE(w.PaneSession(2).remote);
-    EXPECT_EQ(w.PaneSession(2).remotePath, "/srv/file.txt");
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_EQ(w.PaneSession(2).path, address);
+    EXPECT_EQ(w.PaneSession(2).remoteAccount, "account-7");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "Remote files cannot be reached: the remote-files manager did not start.");
 }
 
 TEST_F(CompareWindowServicesTest, APickedRemoteFolderLoadsIntoItsFolderSide)
@@ -388,16 +396,53 @@ TEST_F(CompareWindowServicesTest, APickedRemoteFolderLoadsIntoItsFolderSide)
     orv::SetProgramRemoteFiles(nullptr);
 }
 
-TEST_F(CompareWindowServicesTest, ARemotePathThatWasNeverFetchedSaysItIsNotAvailable)
+// Loading the address and Go both ask for the fetch: it is tried, and said, once.
+TEST_F(CompareWindowServicesTest, ARemotePaneWithoutTheProgramsRemoteFilesSaysSoOnce)
 {
     const std::string a = Write("a.txt", "1\n");
     zdMDIChildFrame& w = Open(3, a);
     w.SetPanePath(2, "sftp://example.invalid/etc/file.txt");
     prompts.AnswerBox(zdxANSWER_OK);
     ClickGo();
+    wxYield();
+    wxYield();
     EXPECT_FALSE(w.IsCompareRunning());
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("cannot be reached"));
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+// The Stop button's call while a remote pane is fetched: nothing is compared, the
+// reason is said and Go comes back.
+TEST_F(CompareWindowServicesTest, StopWhileARemotePaneIsFetchedComparesNothing)
+{
+    auto server = std::make_shared<FolderServerForPanes>();
+    server->files["/srv/a.txt"] = {"x\n", FolderServerForPanes::Noon()};
+    server->holdDownloads = true;
+    orv::SetProgramRemoteFiles(server);
+    const std::string a = Write("a.txt", "1\n");
+    zdMDIChildFrame& w = Open(3, a);
+    w.SetPanePath(2, "sftp://tester@127.0.0.1:2222/srv/a.txt");
+    ClickGo();
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
+    };
+    // The download has begun: the file was listed.
+    ASSERT_TRUE(waitFor([&] { return w.RemoteTransferRuns() && server->stats > 0; }));
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_TRUE(w.IsCompareRunning(true, false));
+    EXPECT_TRUE(waitFor([&] { return !w.RemoteTransferRuns() && !prompts.boxes.empty(); }));
+    orv::SetProgramRemoteFiles(nullptr);
+    EXPECT_FALSE(w.IsCompareRunning());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be fetched: Stopped"))
+        << prompts.boxes[0].text;
+    EXPECT_FALSE(w.PaneSession(2).remote);
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
 }
 
 TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)

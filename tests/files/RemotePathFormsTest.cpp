@@ -16,6 +16,19 @@ TEST(RemotePathForms, RecognisesRemotePathsByTheirLowerCaseScheme)
     EXPECT_FALSE(IsFTPFile(L"FTP://h/x"));
 }
 
+// The addresses the accounts resolve, ftps:// among them, which IsFTPFile misses.
+TEST(RemotePathForms, RemoteAddressesAreTheAccountsFormsAtTheStart)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"ftp://h/x", true},       {"FTPS://h/x", true},
+        {"sftp://u@h:22/x", true}, {"FTP::Office\\/pub/a.txt", true},
+        {"ORVNET::1f::2e", true},  {"/home/u/ftp://x", false},
+        {"ftp:/h/x", false},       {"ftp::Office", false},
+        {"https://h/x", false},    {"", false}};
+    for (const auto& [text, remote] : cases)
+        EXPECT_EQ(IsRemoteAddress(text), remote) << text;
+}
+
 TEST(RemotePathForms, ServerOnlyPathEndsWithTheSchemeSlashes)
 {
     EXPECT_TRUE(IsFTPServerOnlyPath("ftp://"));

@@ -393,6 +393,30 @@ TEST(CmdLineProcessor, AMissingFileIsReportedAndItsSideLeftEmpty)
     EXPECT_NE(window.session.Side(2).fileTime, 0);
 }
 
+// A remote address is no local path: it is kept as given for its pane to fetch, in the
+// text and binary modes alike, and no file is said to be missing.
+TEST(CmdLineProcessor, ARemoteAddressGoesToItsSideAsGiven)
+{
+    Fixture files;
+    const std::string remote = "sftp://tester@127.0.0.1:2222/home/tester/a.txt";
+    for (const char* mode : {"-t", "-p", ""}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> args = {remote, files.Path("b.txt")};
+        if (*mode)
+            args.insert(args.begin(), mode);
+        ParsedLine line(args);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        EXPECT_TRUE(window.missing.empty());
+        EXPECT_EQ(window.session.m_nCompareMode, std::string(mode) == "-p" ? 5 : 3);
+        EXPECT_EQ(window.session.Side(1).path, wxString(remote));
+        EXPECT_EQ(window.paneText[0], wxString(remote));
+    }
+}
+
 // A folder given with a text file cannot be compared with it, and a file the user may
 // not read cannot be opened: each is said, and its side keeps the path given.
 TEST(CmdLineProcessor, AFolderOrAnUnreadableFileAmongTheTextFilesIsSaid)

@@ -1,7 +1,9 @@
 #include "comparewindow/model/TextSessionHost.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/RemotePaneFiles.h"
 #include "files/TempFiles.h"
+#include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
 #include "textcompare/CPaneEditor.h"
@@ -14,15 +16,6 @@
 
 #include <chrono>
 #include <thread>
-
-namespace {
-
-void RemoteNotAvailable()
-{
-    ErrorMsg(_("Uploading remote files is not available yet."));
-}
-
-} // namespace
 
 TextSessionHost::TextSessionHost(int mode, const wxString& workFolder)
     : m_mode(mode), m_workFolder(workFolder), m_sessionId(static_cast<int>(wxNewId()))
@@ -135,26 +128,80 @@ void TextSessionHost::SetWordSelection(int pane, int row, int start, int end)
     m_wordEnd = end;
 }
 
-bool TextSessionHost::SaveToFTP(int pane, int, int& uploadDone)
+bool TextSessionHost::SaveToFTP(int pane, int chooseTarget, int& uploadDone)
 {
-    if (!PaneSession(pane).remote)
-        return true;
-    uploadDone = 0;
-    RemoteNotAvailable();
+    if (pane < 1 || pane > 3 || (pane == 3 && m_mode != 2 && m_mode != 4))
+        return false;
+    const stTextPaneSession& ps = PaneSession(pane);
+    if (!ps.remote) {
+        if (!chooseTarget || ps.path.empty())
+            return true;
+        uploadDone = 0;
+        return ChooseRemoteTarget(pane);
+    }
+    if (ps.path.empty() || ps.remotePath.empty())
+        return false;
+    if (chooseTarget) {
+        uploadDone = 0;
+        return ChooseRemoteTarget(pane);
+    }
+    const bool sent = SendRemotePane(pane);
+    uploadDone = sent ? 1 : 0;
+    return sent;
+}
+
+bool TextSessionHost::ChooseRemoteTarget(int)
+{
     return false;
 }
 
+bool TextSessionHost::SendRemotePane(int pane)
+{
+    if (m_remoteTransfer)
+        return false; // one transfer at a time: the window waits for this one
+    const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
+    if (!files) {
+        ErrorMsg(RemoteFilesUnreachable());
+        return false;
+    }
+    stTextPaneSession& ps = PaneSession(pane);
+    const wxString shown = StripUrlUserInfo(ps.remotePath, true);
+    RemotePaneFiles remote(*files);
+    orv::RemoteAddress where;
+    wxString error;
+    if (!remote.Resolve(ps.remotePath, ps.remoteAccount, where, error)) {
+        ErrorMsg(error);
+        return false;
+    }
+    m_stop = false;
+    m_remoteTransfer = true;
+    const RemoteSaveResult result =
+        remote.Save(ps.path, where, shown, ps.remoteStamp, error, [this] { return m_stop.load(); });
+    m_remoteTransfer = false;
+    if (result == RemoteSaveResult::Failed)
+        ErrorMsg(wxString::Format(_("%s was not sent to the server: %s\nThe changes are in %s."),
+                                  shown, error, ps.path));
+    return result == RemoteSaveResult::Sent;
+}
 std::unique_ptr<CDiff> TextSessionHost::CreateDiffEngine()
 {
     return std::make_unique<CDiff>(this, GetDiffSettings());
 }
 
-int TextSessionHost::SaveMergedFTPFilesChain(int pane, int, bool& cancelled, bool)
+// The uploads wait for their server, so the chain runs through in one go; a pane whose
+// copy did not reach its server stops it like a cancel, so a close does not go on and
+// drop the copy that holds the changes.
+int TextSessionHost::SaveMergedFTPFilesChain(int pane, int reason, bool& cancelled, bool)
 {
     cancelled = false;
+    if (!m_controller)
+        return 1;
     for (int p = pane < 1 ? 1 : pane; p <= 3; ++p) {
-        if (m_panes[p - 1].remote) {
-            RemoteNotAvailable();
+        bool pending = true;
+        bool cancel = false;
+        m_remoteSendFailed = false;
+        m_controller->TryToSaveMergedFTPFiles(p, reason, pending, cancel);
+        if (cancel || m_remoteSendFailed) {
             cancelled = true;
             return 0;
         }
@@ -162,10 +209,10 @@ int TextSessionHost::SaveMergedFTPFilesChain(int pane, int, bool& cancelled, boo
     return 1;
 }
 
-bool TextSessionHost::StartRemoteUpload(int, int, int)
+bool TextSessionHost::StartRemoteUpload(int pane, int, int)
 {
-    RemoteNotAvailable();
-    return false;
+    m_remoteSendFailed = !SendRemotePane(pane);
+    return !m_remoteSendFailed;
 }
 
 int TextSessionHost::GetAlignmentLine(int pane) const

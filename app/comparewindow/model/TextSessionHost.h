@@ -5,8 +5,8 @@
 //
 // The window derives from it and answers what needs its windows (the pane lists,
 // buttons, summary, dialogs and views); everything here works without a display.
-// Remote uploads are not there yet: asking for one says so through the prompt
-// service and fails.
+// A remote pane's copy goes back to its server through the program's remote files,
+// waiting for the server on the interface thread; without them the save says so.
 //
 // User-interface thread, except what the compare worker calls: the compare-running
 // and stop flags, the options and CreateDiffEngine. The options a worker reads are the
@@ -158,7 +158,12 @@ public:
     // The in-place editor over the controller's line store; null without a controller
     // or while a comparison runs.
     CPaneEditor* PaneEditor();
-    bool SaveToFTP(int pane, int mode, int& uploadDone) override;
+    // chooseTarget: the user picks the remote place (ChooseRemoteTarget); otherwise a
+    // remote pane's copy goes to its own place, asking first when the server's file
+    // changed since it was opened. A local pane without chooseTarget has nothing to send.
+    bool SaveToFTP(int pane, int chooseTarget, int& uploadDone) override;
+    // A remote transfer of a pane runs (the window's stop reaches it).
+    bool RemoteTransferRuns() const { return m_remoteTransfer; }
     wxString SelectFileName(int pane) override { return PaneSession(pane).path; }
     bool GetBlockByLine(int pair, int line, bool rightSide, int& offset1,
                         int& offset2) const override;
@@ -217,6 +222,11 @@ public:
     bool IsSilentRun() const override { return false; }
 
 protected:
+    // The remote save-as dialog for the pane's copy; true when it was shown (its upload
+    // answers the window later). Without a window there is none.
+    virtual bool ChooseRemoteTarget(int pane);
+    void SetRemoteTransfer(bool running) { m_remoteTransfer = running; }
+
     static int Index(int pane) { return pane >= 1 && pane <= 3 ? pane - 1 : 0; }
     static int PaneOfSlot(int slot) { return slot == 0 ? 1 : slot == 3 ? 3 : 2; }
     // The caller is one of the threads of a comparison's worker that holds the tables.
@@ -240,6 +250,8 @@ private:
         ColumnRule columns;
         CDiffSettings diff;
     };
+    // Sends the pane's saved copy to its own remote place; false when it was not sent.
+    bool SendRemotePane(int pane);
     const ColumnRule& Columns() const { return OnWorker() ? m_job.columns : m_columns; }
 
     std::atomic<int> m_mode;
@@ -258,6 +270,8 @@ private:
     JobOptions m_job;
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_remoteTransfer{false};
+    bool m_remoteSendFailed = false; // the chain's last upload did not reach the server
     std::atomic<bool> m_runningWork{false};
     std::atomic<bool> m_changeChecksSuspended{false};
     bool m_highlightBusy = false;

@@ -1,0 +1,250 @@
+// A text comparison of a file on the site's servers beside a local one, as a person works
+// with it: named on the command line (a URL, or the remote tree's "FTP::" form), a
+// block merged into the remote side with the keys and saved with Ctrl+S, judged on the
+// server's disk; a file another writer changed on the server meanwhile is not
+// overwritten when the question is answered with Escape; the remote tree's item menu
+// loads a file into a pane.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The status bar's summary, blanks left out (the reading's are not to be trusted).
+std::string TextSummary(DesktopProgram& desktop)
+{
+    std::string packed;
+    for (char c : ScreenText(desktop, 600, 800, 700, 60))
+        if (c != ' ' && c != '\n')
+            packed += c;
+    return packed;
+}
+
+bool WaitSummary(DesktopProgram& desktop, const std::string& part,
+                 DesktopProgram::Limit limit = std::chrono::seconds(40))
+{
+    return DesktopProgram::WaitFor(
+        [&] { return TextSummary(desktop).find(part) != std::string::npos; }, limit);
+}
+
+bool WaitServerBytes(const std::string& path, const std::string& bytes)
+{
+    return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == bytes; },
+                                   std::chrono::seconds(30));
+}
+
+struct RemoteForm
+{
+    const char* name;
+    RemoteSite::Login login;
+    bool accountForm; // "FTP::" and the account's name, else a URL
+};
+
+const RemoteForm kForms[] = {{"SftpUrl", RemoteSite::Login::Sftp, false},
+                             {"FtpAccountForm", RemoteSite::Login::Ftp, true},
+                             {"FtpsUrl", RemoteSite::Login::FtpsData, false}};
+
+const char kServerText[] = "alpha\nbeta\ngamma\n";
+const char kLocalText[] = "alpha\nBETA\ngamma\n";
+
+class RemoteTextJourney : public ::testing::TestWithParam<RemoteForm>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        served = site.User().Home() + "/docs/remote a.txt";
+        ::mkdir((site.User().Home() + "/docs").c_str(), 0755);
+        TempDir::WriteFile(served, kServerText);
+        site.User().HandOver(site.User().Home() + "/docs");
+        local = desktop.Home() + "/local b.txt";
+        TempDir::WriteFile(local, kLocalText);
+    }
+
+    // The address a person gives for the served file.
+    std::string AddressOf(const RemoteForm& form)
+    {
+        const std::string path = site.User().Home() + "/docs/remote%20a.txt";
+        if (form.accountForm)
+            return "FTP::Harbour\\" + site.User().Home() + "/docs/remote a.txt";
+        // As the remote tree writes them: an FTP path after the server's "/".
+        const bool sftp = form.login == RemoteSite::Login::Sftp;
+        return std::string(sftp ? "sftp" : "ftp") + "://" + site.User().Name() +
+               "@127.0.0.1:" + std::to_string(site.PortOf(form.login)) + (sftp ? "" : "/") + path;
+    }
+
+    void StartOn(const RemoteForm& form)
+    {
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(form.login, "Harbour")}));
+        if (form.login == RemoteSite::Login::Sftp)
+            site.TrustSftpHostKeys();
+        const bool started = desktop.Start({AddressOf(form), local}, site.Environment());
+        if (!started)
+            Keep("start");
+        ASSERT_TRUE(started) << desktop.Output();
+        if (!WaitSummary(desktop, "1Block(s)diff"))
+            Keep("opened");
+        ASSERT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
+    }
+
+    // Alt+Left takes the second file's block into the first, after its question.
+    void MergeIntoRemoteSide()
+    {
+        desktop.Keys({"alt+Left"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+        desktop.Keys({"alt+y"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1));
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-text-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string served;
+    std::string local;
+};
+
+TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBackToIt)
+{
+    StartOn(GetParam());
+    if (HasFatalFailure())
+        return;
+    MergeIntoRemoteSide();
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
+    if (HasFailure()) {
+        Keep(GetParam().name);
+        std::cerr << desktop.Output();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RemoteTextJourney, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using RemoteTextChangeJourney = RemoteTextJourney;
+
+TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIsEscaped)
+{
+    StartOn(kForms[0]);
+    MergeIntoRemoteSide();
+    const std::string theirs = "alpha\nbeta\ngamma\ndelta from another writer\n";
+    TempDir::WriteFile(served, theirs);
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before the overwrite";
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    if (HasFailure())
+        Keep("changed");
+}
+
+TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
+    const std::string elsewhere = "sftp://nobody@127.0.0.1:1/nothing/here.txt";
+    ASSERT_TRUE(desktop.StartShowing(2, {elsewhere, local}, site.Environment())) << "nothing said";
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The box stands in the middle of the screen.
+    const std::string text = DialogText(desktop, 400, 430, 600, 50, 6);
+    EXPECT_NE(text.find("No remote account serves"), std::string::npos) << text;
+    if (HasFailure())
+        Keep("no-account");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+}
+
+TEST_F(RemoteTextChangeJourney, SaveFtpFileAsSendsTheMergeToANameTheUserPicks)
+{
+    StartOn(kForms[0]);
+    MergeIntoRemoteSide();
+    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "a"});
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<std::string> titles = desktop.WindowTitles();
+            return std::find(titles.begin(), titles.end(), "FTP Save As") != titles.end();
+        },
+        std::chrono::seconds(20)))
+        << "no remote save-as dialog";
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The dialog opens in the file's folder with its name in the name box.
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("picked copy.txt");
+    ASSERT_TRUE(desktop.WaitSettled());
+    // "Save First", the first of the three buttons below the name.
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    desktop.Click(dialog.x + dialog.width / 2 - 120, dialog.y + dialog.height - 108);
+    const std::string picked = site.User().Home() + "/docs/picked copy.txt";
+    EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
+    if (HasFailure())
+        std::cerr << desktop.Output();
+    EXPECT_EQ(TempDir::ReadFile(served), kServerText);
+    if (HasFailure())
+        Keep("save-as");
+}
+
+TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane)
+{
+    const std::string other = desktop.Home() + "/other.txt";
+    TempDir::WriteFile(other, "alpha\nx\ngamma\ny\n");
+    TempDir::WriteFile(site.User().Home() + "/tree pick.txt", kServerText);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
+    ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
+    ASSERT_TRUE(WaitSummary(desktop, "2Block(s)diff")) << TextSummary(desktop);
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    ASSERT_TRUE(desktop.WaitSettled());
+    const auto find = [&](const std::string& text) {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("Harbour").width > 0; },
+                                        std::chrono::seconds(30)));
+    const ScreenWord account = find("Harbour");
+    desktop.Click(account.CentreX(), account.CentreY());
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("pick.txt").width > 0; },
+                                        std::chrono::seconds(30)));
+    const ScreenWord file = find("pick.txt");
+    desktop.Tool({"xdotool", "mousemove", std::to_string(file.CentreX()),
+                  std::to_string(file.CentreY()), "click", "3"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ScreenWord first;
+    for (const ScreenWord& word : ReadScreenWords(desktop, file.x, file.y - 20, 400, 300))
+        if (word.text == "First")
+            first = word;
+    ASSERT_GT(first.width, 0) << "no Load into the First Frame";
+    desktop.Click(first.CentreX(), first.CentreY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(900, 500); // the pane slides back
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The file is compared as soon as it has arrived.
+    EXPECT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    if (HasFailure())
+        Keep("tree");
+}
+
+} // namespace
