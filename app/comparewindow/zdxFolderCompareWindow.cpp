@@ -1,6 +1,8 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/RemoteFilesSyncSide.h"
+#include "Net/RemoteFiles.h"
 #include "comparewindow/model/FolderFillPlan.h"
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/zdMDIChildFrame.h"
@@ -75,6 +77,9 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_pairImages.InitSrcList(2);
     m_archiveSides.SetProgress([this]() { return MakeProgress(); });
     m_syncJobs.SetProgress([this]() { return MakeProgress(); });
+    m_syncJobs.SetRemoteSides([](const wxString& root, wxString& why) {
+        return RemoteFilesSyncSide::Make(orv::ProgramRemoteFiles(), root, why);
+    });
     LoadSyncSettings();
 }
 

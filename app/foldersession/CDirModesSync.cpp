@@ -245,7 +245,8 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
     job->m_bPromptReplaceNewer = 0;
     wxString refusal;
     wxString roots[2] = {left, right};
-    if (job->m_bHasArchive && archives && !archives->MapRoots(*job, roots, refusal)) {
+    const bool remote = job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0;
+    if ((job->m_bHasArchive || remote) && archives && !archives->MapRoots(*job, roots, refusal)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }

@@ -297,7 +297,7 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsR
         std::string refusal;
     } cases[] = {
         {zip, zip + " is not a folder."},
-        {"ftp://host/c", "Synchronizing folders on a server is not available yet."},
+        {"ftp://host/c", "ftp://host/c cannot be reached: this window has no remote files."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.third);
