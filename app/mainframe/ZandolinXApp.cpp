@@ -112,7 +112,8 @@ bool ZandolinXApp::OnInit()
     SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
-        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);
+        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                               question.buttons == static_cast<unsigned>(zdxBoxStyle::kOkAbort));
     });
     SetPromptService(m_prompts.get());
     if (m_processor.Options().runProfile && !m_processor.Options().runProfileName.empty())
