@@ -73,6 +73,17 @@ RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const wxStrin
         why = wxString::Format(_("No remote account serves %s."), url);
         return nullptr;
     }
+    return Make(std::move(files), folder, url, why);
+}
+
+std::shared_ptr<RemoteFilesSyncSide>
+RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const orv::RemoteAddress& folder,
+                          const wxString& url, wxString& why)
+{
+    if (!files) {
+        why = _("Remote files cannot be reached: the remote-files manager is not running.");
+        return nullptr;
+    }
     const wxString download = NewPrivateFolder();
     if (download.empty()) {
         why = wxString::Format(_("No folder to download %s into."), url);

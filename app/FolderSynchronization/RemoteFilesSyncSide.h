@@ -14,6 +14,10 @@ public:
     // no account serves it or no download folder can be made.
     static std::shared_ptr<RemoteFilesSyncSide> Make(std::shared_ptr<orv::RemoteFiles> files,
                                                      const wxString& url, wxString& why);
+    // The same for the server folder already resolved.
+    static std::shared_ptr<RemoteFilesSyncSide> Make(std::shared_ptr<orv::RemoteFiles> files,
+                                                     const orv::RemoteAddress& folder,
+                                                     const wxString& url, wxString& why);
     RemoteFilesSyncSide(std::shared_ptr<orv::RemoteFiles> files, const orv::RemoteAddress& folder,
                         const wxString& url, const wxString& downloadFolder);
     ~RemoteFilesSyncSide() override;

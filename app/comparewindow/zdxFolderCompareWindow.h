@@ -226,6 +226,8 @@ public:
     void AfterValidation(bool wholeRun) override;
     void RunStarting(directory_result_file_data* below) override;
     void compareStart(stCompareParams& params) override;
+    // A folder job's side on the server root, at the address the side was opened with.
+    std::shared_ptr<RemoteSyncSide> MakeRemoteSide(const wxString& root, wxString& why);
     void compare_dir_Nested(stCompareParams& params) override;
 
     // The view clicked last (the active pane) and the one before it.

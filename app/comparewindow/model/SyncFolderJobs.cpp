@@ -7,6 +7,7 @@
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "folders/directory_result_file_data.h"
+#include "foldersession/FolderSideCheck.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -17,7 +18,7 @@ namespace {
 
 bool OnServer(const wxString& root)
 {
-    return root.Find("://") != wxNOT_FOUND;
+    return IsRemoteSideAddress(root);
 }
 
 // An archive opened as a side: a file where the pair's folder is.
@@ -174,12 +175,17 @@ bool SyncFolderJobs::MapRemoteRoots(CDirMergeD3M& job, wxString* roots, int coun
                                    roots[s]);
             return false;
         }
-        std::shared_ptr<RemoteSyncSide> side = m_makeRemote(roots[s], why);
+        std::shared_ptr<RemoteSyncSide>& side = m_remoteSides[roots[s]];
         if (!side)
+            side = m_makeRemote(roots[s], why);
+        if (!side) {
+            m_remoteSides.erase(roots[s]);
             return false;
+        }
         job.SetShownRoot(s, NativeBytes(roots[s].ToStdWstring()));
-        roots[s] = side->DownloadFolder();
-        job.SetRemoteSide(s, std::move(side));
+        const wxString download = side->DownloadFolder();
+        job.SetRemoteSide(s, side);
+        roots[s] = download;
     }
     return true;
 }
@@ -244,6 +250,12 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
             }
     }
     return true;
+}
+
+std::shared_ptr<RemoteSyncSide> SyncFolderJobs::RemoteSide(const wxString& root) const
+{
+    const auto found = m_remoteSides.find(root);
+    return found == m_remoteSides.end() ? nullptr : found->second;
 }
 
 std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMergeD3M> job)

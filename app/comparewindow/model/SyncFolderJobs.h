@@ -14,6 +14,7 @@
 #include "comparewindow/model/SyncFolderJob.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -32,10 +33,13 @@ public:
     // The session's progress that copy jobs show (SyncFolderJob::SetReporter).
     void SetProgress(SyncFolderJob::ProgressMaker make) { m_makeProgress = std::move(make); }
     // The side of a job on the server address root; null with why when it cannot be
-    // reached. Without a maker a server side is refused.
+    // reached. Without a maker a server side is refused. A side made is kept for the
+    // session, so its download folder holds what the session's jobs placed there.
     using RemoteSideMaker =
         std::function<std::shared_ptr<RemoteSyncSide>(const wxString& root, wxString& why)>;
     void SetRemoteSides(RemoteSideMaker make) { m_makeRemote = std::move(make); }
+    // The session's side on root a job made; null when none did.
+    std::shared_ptr<RemoteSyncSide> RemoteSide(const wxString& root) const;
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
     // The rows deleted between the session's sides of pairType, whose paths are roots;
@@ -78,4 +82,6 @@ private:
     FolderArchiveSides* m_archives;
     SyncFolderJob::ProgressMaker m_makeProgress;
     RemoteSideMaker m_makeRemote;
+    // User-interface thread; a job holds its sides while it runs.
+    std::map<wxString, std::shared_ptr<RemoteSyncSide>> m_remoteSides;
 };
