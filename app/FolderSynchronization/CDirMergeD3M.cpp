@@ -502,7 +502,9 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         }
         std::vector<RemoteItemResult> results;
         wxString why;
-        if (!items.empty() && !stopped)
+        if (stopped)
+            m_remote[side]->Hold(items);
+        else if (!items.empty())
             m_remote[side]->Apply(items, true, results, why, m_remoteStop);
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)

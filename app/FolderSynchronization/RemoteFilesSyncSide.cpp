@@ -262,6 +262,19 @@ void RemoteFilesSyncSide::CheckDeleted(std::vector<RemoteItemResult>& results, c
     }
 }
 
+void RemoteFilesSyncSide::Hold(const std::list<RemoteItem>& items)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const RemoteItem& item : items)
+        m_waiting.insert(item.path);
+}
+
+std::set<wxString> RemoteFilesSyncSide::Waiting() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_waiting;
+}
+
 bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,
                                 std::vector<RemoteItemResult>& results, wxString& error,
                                 const Stop& stop)
@@ -279,6 +292,12 @@ bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,
                                                              : _("no name below the server folder");
     } else if (upload) {
         Upload(items, results, stop);
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (const RemoteItemResult& result : results)
+            if (result.done)
+                m_waiting.erase(result.path);
+            else
+                m_waiting.insert(result.path);
     } else {
         Delete(items, results, stop);
     }

@@ -6,6 +6,8 @@
 #include "Net/RemoteFiles.h"
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 class RemoteFilesSyncSide : public RemoteSyncSide
 {
@@ -29,6 +31,8 @@ public:
     bool Fetch(const RemoteItem& item, wxString& error, const Stop& stop) override;
     bool Apply(const std::list<RemoteItem>& items, bool upload,
                std::vector<RemoteItemResult>& results, wxString& error, const Stop& stop) override;
+    void Hold(const std::list<RemoteItem>& items) override;
+    std::set<wxString> Waiting() const override;
 
 private:
     orv::RemoteAddress At(const wxString& path) const;
@@ -49,5 +53,7 @@ private:
     orv::RemoteAddress m_folder;
     wxString m_url;
     wxString m_download;
-    wxString m_stage; // empty folders are uploaded from here
+    wxString m_stage;          // empty folders are uploaded from here
+    mutable std::mutex m_lock; // guards m_waiting
+    std::set<wxString> m_waiting;
 };

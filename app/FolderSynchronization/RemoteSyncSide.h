@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <list>
+#include <set>
 #include <vector>
 #include <wx/string.h>
 
@@ -43,6 +44,10 @@ public:
     virtual bool Apply(const std::list<RemoteItem>& items, bool upload,
                        std::vector<RemoteItemResult>& results, wxString& error,
                        const Stop& stop) = 0;
+    // Items placed in the download folder and not sent (the run stopped first); they
+    // wait to be uploaded, as do uploads the server did not take. Any thread.
+    virtual void Hold(const std::list<RemoteItem>& items) = 0;
+    virtual std::set<wxString> Waiting() const = 0;
 };
 
 // Appends item unless the list holds it already (same account, path and kind).

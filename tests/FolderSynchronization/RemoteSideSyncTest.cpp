@@ -4,6 +4,7 @@
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,10 @@ TEST(SyncWithServedSide, AnItemTheServerRefusesFailsByNameAndTheRestIsDone)
         const SyncRunResult result = SyncRun::Execute(*job, host);
         EXPECT_EQ(result.failed, c.failed) << job->m_strErrors;
         EXPECT_NE(job->m_strErrors.find(c.step), wxNOT_FOUND) << job->m_strErrors;
+        // What the server did not take waits for the upload dialog.
+        const std::set<wxString> waiting = job->RemoteSide(1)->Waiting();
+        EXPECT_EQ(waiting.count(c.step + std::strlen("upload ")),
+                  std::string(c.step).rfind("upload", 0) == 0 ? 1u : 0u);
         EXPECT_EQ(ProgramOutput({"rsync", "-rcn", "--delete", "--out-format=%n", l + "/", r + "/"}),
                   c.left);
     }
@@ -165,6 +170,11 @@ TEST(SyncWithServedSide, AStopSendsNothingAndCountsNothingAsDone)
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(job->m_nFilesCopied, 0);
     EXPECT_EQ(Manifest(r), before);
+    // What was placed in the download folder waits to be uploaded.
+    const std::set<wxString> waiting = job->RemoteSide(1)->Waiting();
+    EXPECT_FALSE(waiting.empty());
+    for (const wxString& path : waiting)
+        EXPECT_TRUE(TempDir::Exists(dir.File("dl/") + path.ToStdString())) << path;
 }
 
 TEST(RemoteFilesSyncSide, NamesThatLeaveTheServerFolderAreNeverSent)
