@@ -798,6 +798,7 @@ void ZandolinXFrame::BindCommandRows()
         {30777, 30777, &ZandolinXFrame::OnFTPBrowse},
         {30194, 30194, &ZandolinXFrame::OnFTPOpen},
         {30196, 30196, &ZandolinXFrame::OnFTPAccount},
+        {30195, 30195, &ZandolinXFrame::OnFolderUpload},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},

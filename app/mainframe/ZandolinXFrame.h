@@ -278,6 +278,8 @@ private:
     // File > Open FTP File...: the remote file dialog for the active comparison.
     void OnFTPOpen(wxCommandEvent& event);
     void OnFTPAccount(wxCommandEvent& event);
+    // Save FTP File As in a folder session: its upload dialog.
+    void OnFolderUpload(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
