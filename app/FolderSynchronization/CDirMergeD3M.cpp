@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -474,6 +475,15 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
                      why, [&host] { return host.StopRequested(); })) {
         error = StepError{"download " + path, TextBytes(why)};
         return false;
+    }
+    // The fetched copy carries the time the comparison saw, so the copy out of it is
+    // checked against what was compared, and the target gets the server's time.
+    if (from && entry.facts.kind == EntryKind::File) {
+        const int64_t ms = entry.facts.mtimeMs;
+        struct timespec times[2] = {{0, UTIME_OMIT},
+                                    {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
+        ::utimensat(AT_FDCWD, (TextBytes(from->DownloadFolder()) + "/" + path).c_str(), times,
+                    AT_SYMLINK_NOFOLLOW);
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
     std::string made;
