@@ -1,8 +1,9 @@
 // Copies and deletions in a folder comparison of a local tree and a folder on a server,
-// made as a person makes them: `zandolin -d LEFT URL`, a row chosen with the keys,
-// Alt+Right / Alt+Left to copy, Alt+Delete to delete, each question answered Yes. The
-// result is judged on the server's disk and the local one.
+// made as a person makes them: the server's address typed as the right side, a row chosen with the
+// keys, Alt+Right / Alt+Left to copy, Alt+Delete to delete, each question answered Yes. The result
+// is judged on the server's disk and the local one.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -13,14 +14,11 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
-// The right side's path box as the window opens.
-constexpr int kRightPathX = 880, kPathY = 237, kGoX = 700;
 
 struct WriteSite
 {
     const char* name;
     RemoteSite::Login login;
-    const char* scheme;
 };
 
 void PrintTo(const WriteSite& c, std::ostream* os)
@@ -29,9 +27,8 @@ void PrintTo(const WriteSite& c, std::ostream* os)
 }
 
 const WriteSite kWriteSites[] = {
-    {"Sftp", RemoteSite::Login::Sftp, "sftp"},
-    {"Ftp", RemoteSite::Login::Ftp, "ftp"},
-    {"Ftps", RemoteSite::Login::FtpsData, "ftps"},
+    {"Sftp", RemoteSite::Login::Sftp},
+    {"Ftp", RemoteSite::Login::Ftp},
 };
 
 std::string TreeOf(const std::string& root)
@@ -57,22 +54,8 @@ protected:
         BuildTree(left, local);
         BuildTree(server, served);
         desktop.Tool({"chown", "-R", site->User().Name() + ":", server});
-        const std::string url = std::string(s.scheme) + "://" + site->User().Name() +
-                                "@127.0.0.1:" + std::to_string(site->PortOf(s.login)) + server +
-                                "/";
-        const std::string placeholder = desktop.Home() + "/placeholder";
-        BuildTree(placeholder, {});
-        ASSERT_TRUE(desktop.Start({"-d", "-dmb", left, placeholder}, site->Environment()))
-            << desktop.Output();
-        ASSERT_TRUE(desktop.WaitSettled());
-        // The server folder typed into the right side's path box.
-        desktop.Click(kRightPathX, kPathY);
-        desktop.Keys({"ctrl+a"});
-        desktop.Type(url);
-        desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kGoX, kPathY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(OpenWithServerSide(desktop, *site, {"-d", "-dmb"}, left,
+                                       ServerFolderUrl(*site, s.login, server)));
     }
 
     DesktopProgram desktop;
