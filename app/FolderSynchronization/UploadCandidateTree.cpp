@@ -19,10 +19,15 @@ int FolderState(int leaves)
 
 } // namespace
 
-bool UploadCandidateTree::Load(const wxString& folder, const std::set<wxString>& waiting)
+void UploadCandidateTree::Clear()
 {
     m_nodes.assign(1, Node());
     m_nodes[kRoot].folder = true;
+}
+
+bool UploadCandidateTree::Load(const wxString& folder, const std::set<wxString>& waiting)
+{
+    Clear();
     const std::string local = NativeBytes(folder.ToStdWstring());
     struct stat info;
     if (::lstat(local.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))

@@ -33,6 +33,8 @@ public:
     };
     static constexpr size_t kRoot = 0;
 
+    UploadCandidateTree() { Clear(); }
+
     // Lists folder below the root. A symbolic link is listed as the file it is, never
     // entered. False when folder cannot be read.
     bool Load(const wxString& folder, const std::set<wxString>& waiting);
@@ -51,6 +53,8 @@ public:
     void Sent(const std::set<wxString>& paths);
 
 private:
+    // The root alone.
+    void Clear();
     void LoadFolder(const std::string& local, size_t parent, const std::set<wxString>& waiting);
     void Sort(size_t node);
     void Give(size_t node, int state);

@@ -40,6 +40,8 @@ CFTPCommitDLG::CFTPCommitDLG(wxWindow* parent, const std::shared_ptr<RemoteSyncS
 // The trees go before the image list they show.
 CFTPCommitDLG::~CFTPCommitDLG()
 {
+    if (m_uploadThread.joinable())
+        m_uploadThread.join();
     DestroyChildren();
 }
 
@@ -80,6 +82,8 @@ void CFTPCommitDLG::CreateControls()
 void CFTPCommitDLG::InitDlg()
 {
     m_cancel->SetLabel(_("OK"));
+    const wxBitmap first = GetBitmapFromName(kStateImages[0]);
+    m_images.Create(first.GetWidth(), first.GetHeight(), true);
     for (const char* name : kStateImages)
         m_images.Add(GetBitmapFromName(name));
     for (int side = 0; side < 3; ++side) {
@@ -116,9 +120,19 @@ void CFTPCommitDLG::Commit(int side)
     m_cancel->SetLabel(_("Cancel"));
     EnableUploads(false);
     m_status->SetLabel(wxString());
-    std::vector<RemoteItemResult> results;
-    wxString why;
-    const bool all = m_sides[side]->Apply(items, true, results, why, [this] { return m_stop; });
+    m_uploadThread = std::thread([this, side, items, remote = m_sides[side]] {
+        std::vector<RemoteItemResult> results;
+        wxString why;
+        const bool all = remote->Apply(items, true, results, why, [this] { return m_stop.load(); });
+        CallAfter([this, side, all, results, why] { Committed(side, all, results, why); });
+    });
+}
+
+void CFTPCommitDLG::Committed(int side, bool all, const std::vector<RemoteItemResult>& results,
+                              const wxString& why)
+{
+    m_uploadThread.join();
+    UploadCandidateTree& model = m_trees[side]->Model();
     std::set<wxString> sent;
     for (const RemoteItemResult& result : results)
         if (result.done)

@@ -1,13 +1,16 @@
 // The upload dialog of a folder session with sides on a server: one check-box tree per
 // server side lists its download folder with the items waiting to be uploaded ticked,
-// and the side's Upload button sends the ticked ones. Modal; the uploads wait for the
-// server while the dialog goes on handling events.
+// and the side's Upload button sends the ticked ones. Modal; an upload runs on a worker
+// thread of its own while the dialog goes on, which cannot close before it ended.
 #pragma once
 
 #include "FolderSynchronization/RemoteSyncSide.h"
 #include "dialogs/zdDialog.h"
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 #include <wx/imaglist.h>
 
 class CZDFTPTreeCtrlEx;
@@ -25,6 +28,9 @@ private:
     void CreateControls();
     void InitDlg();
     void Commit(int side);
+    // User-interface thread, once the upload of side ended.
+    void Committed(int side, bool all, const std::vector<RemoteItemResult>& results,
+                   const wxString& why);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void EnableUploads(bool enable);
@@ -32,8 +38,9 @@ private:
     std::shared_ptr<RemoteSyncSide> m_sides[3];
     bool m_threeWay;
     bool m_busy = false;
-    bool m_stop = false;
-    wxImageList m_images{32, 16, true};
+    std::atomic<bool> m_stop{false};
+    std::thread m_uploadThread; // while m_busy
+    wxImageList m_images;
     CZDFTPTreeCtrlEx* m_trees[3] = {};
     wxButton* m_upload[3] = {};
     wxButton* m_cancel = nullptr;

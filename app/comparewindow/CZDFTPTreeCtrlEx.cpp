@@ -1,11 +1,11 @@
 #include "comparewindow/CZDFTPTreeCtrlEx.h"
 
+#include <wx/imaglist.h>
+
 namespace {
 
-// The check box is the left half of each 32 pixels wide picture; the tree puts 4
-// pixels between a picture and its label.
-constexpr int kImageWidth = 32;
-constexpr int kCheckBoxWidth = 16;
+// A picture twice as wide as high is a check box and a symbol, the box its left half;
+// a square one is the box alone. The tree puts 4 pixels between a picture and its label.
 constexpr int kImageToLabel = 4;
 
 } // namespace
@@ -57,8 +57,12 @@ void CZDFTPTreeCtrlEx::OnLeftDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    const int left = image.GetLeft() - kImageToLabel - kImageWidth;
-    if (event.GetX() < left || event.GetX() > left + kCheckBoxWidth) {
+    int width = 0, height = 0;
+    if (GetImageList())
+        GetImageList()->GetSize(0, width, height);
+    const int left = image.GetLeft() - kImageToLabel - width;
+    const int box = width >= 2 * height ? width / 2 : width;
+    if (event.GetX() < left || event.GetX() > left + box) {
         event.Skip();
         return;
     }
