@@ -5,7 +5,9 @@
 
 #include "FolderSynchronization/UploadCandidateTree.h"
 
+// The generic tree's header needs the tree types declared first.
 #include <wx/treectrl.h>
+
 #include <wx/generic/treectlg.h>
 
 #include <vector>
