@@ -128,8 +128,9 @@ bool RemoteFilesSyncSide::Fetch(const RemoteItem& item, wxString& error, const S
 
 bool RemoteFilesSyncSide::MakeFolder(const wxString& path, wxString& error, const Stop& stop)
 {
-    if (m_stage.empty())
-        m_stage = NewPrivateFolder();
+    // Beside the download folder, so that it is as private.
+    if (m_stage.empty() && zdPlatform::CreateNewPrivateFolder(Bytes(m_download + "-stage")))
+        m_stage = m_download + "-stage";
     if (m_stage.empty()) {
         error = _("No folder to make the server's folders from.");
         return false;
