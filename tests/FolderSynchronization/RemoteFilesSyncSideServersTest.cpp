@@ -109,7 +109,7 @@ bool OnServedWorker(const std::function<bool()>& work)
         result = work();
         ended = true;
     });
-    EXPECT_TRUE(ProcessEventsUntil([&] { return ended; }, 120s));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return ended.load(); }, 120s));
     worker.join();
     return result;
 }
