@@ -39,8 +39,10 @@ TimeGrain GrainOfListedTime(int64_t time)
 {
     if (FloorDiv(time, 1000) % 60 != 0 || time % 1000 != 0)
         return TimeGrain::Second;
+    // A list line with only the day is read as noon of it.
     const std::tm local = LocalTimeOf(time);
-    return local.tm_hour == 0 && local.tm_min == 0 ? TimeGrain::Day : TimeGrain::Minute;
+    return (local.tm_hour == 12 || local.tm_hour == 0) && local.tm_min == 0 ? TimeGrain::Day
+                                                                            : TimeGrain::Minute;
 }
 
 int CompareListedTimes(int64_t a, bool aRemote, int64_t b, bool bRemote)

@@ -11,7 +11,7 @@ enum class TimeGrain
 {
     Second,
     Minute, // no seconds: a list line's "HH:MM"
-    Day     // midnight local time: a list line's year in place of the time
+    Day     // noon (or midnight) local time: a list line's year in place of the time
 };
 
 TimeGrain GrainOfListedTime(int64_t time);

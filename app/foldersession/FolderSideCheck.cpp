@@ -37,7 +37,9 @@ bool ArchiveReadable(const wxString& path, uint64_t type, wxString& reason)
 
 bool IsRemoteSideAddress(const wxString& path)
 {
-    return IsFTPFile(path.wc_str()) || path.StartsWith("FTP::") || path.StartsWith("ORVNET::");
+    // "ftps://" holds no "ftp://", which IsFTPFile looks for.
+    return IsFTPFile(path.wc_str()) || path.Lower().StartsWith("ftps://") ||
+           path.StartsWith("FTP::") || path.StartsWith("ORVNET::");
 }
 
 wxString RemoteSideShownPath(const wxString& path)
