@@ -7,6 +7,7 @@
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/TreeRemoval.h"
+#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
@@ -14,9 +15,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 #include <wx/intl.h>
 
 using zdPlatform::ConfinedFolder;
@@ -60,6 +64,24 @@ constexpr uint64_t kBatchBytes = uint64_t{256} << 20;
 // A flush of a whole volume also waits for everything else written to it, which on a
 // busy disk takes longer than a few copies syncing their own files.
 constexpr size_t kFlushVolumesFrom = 64;
+
+// The run's stop for the remote calls, while the run lasts.
+struct RemoteStopDuring
+{
+    RemoteSyncSide::Stop& stop;
+    RemoteStopDuring(RemoteSyncSide::Stop& stop, SyncRunHost& host) : stop(stop)
+    {
+        stop = [&host] { return host.StopRequested(); };
+    }
+    ~RemoteStopDuring() { stop = nullptr; }
+};
+
+const char* const kRemoteLink = "a link on the server; not copied";
+
+std::string TextBytes(const wxString& text)
+{
+    return NativeBytes(text.ToStdWstring());
+}
 
 bool TargetAsCompared(const ConfinedFolder& target, const MergeData& entry, StepError& error)
 {
@@ -190,10 +212,18 @@ bool CDirMergeD3M::SetRootList(const wxString* given, int count, wxString& refus
     return true;
 }
 
+void CDirMergeD3M::SetRemoteSide(int side, std::shared_ptr<RemoteSyncSide> remote)
+{
+    m_remote[side] = std::move(remote);
+    m_removals[side] = [this](const DeleteData& entry, int side, StepError& error) {
+        return DeleteOnServer(entry, side, error);
+    };
+}
+
 bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
 {
-    if (m_nLeftRemoteSide > 0 || m_nRightRemoteSide > 0) {
-        refusal = wxGetTranslation("Synchronizing folders on a server is not available yet.");
+    if ((m_nLeftRemoteSide > 0 && !m_remote[0]) || (m_nRightRemoteSide > 0 && !m_remote[1])) {
+        refusal = wxGetTranslation("The server side of the job cannot be reached.");
         return false;
     }
     // The file finder and the secure-delete tool are not installed here: nothing is
@@ -219,8 +249,9 @@ void CDirMergeD3M::ResetStatInfo()
 
 bool CDirMergeD3M::WatchesTarget(int side) const
 {
-    // An archive's unpack folder is this program's own, filled just before the copies.
-    return (side == 0 ? m_strLeftTmpFolder : m_strRightTmpFolder).empty();
+    // An archive's unpack folder and a server side's download folder are this
+    // program's own, filled just before the copies.
+    return !m_remote[side] && (side == 0 ? m_strLeftTmpFolder : m_strRightTmpFolder).empty();
 }
 
 int CDirMergeD3M::FailedCount() const
@@ -349,10 +380,15 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     Sides sides(m_roots, m_nSideCount);
     CopyRun run{host, totalBytes, rowsUpdated, host.Rows()};
     SyncCommitQueue commits;
-    const SyncCommitQueue::Finish finish = [this, &run](size_t at,
-                                                        const SyncEntryOutcome& outcome) {
-        FinishCopy(m_merge[at], outcome, run);
+    std::vector<std::pair<size_t, SyncEntryOutcome>> held; // copies waiting for their server
+    const SyncCommitQueue::Finish finish = [this, &run, &held](size_t at,
+                                                               const SyncEntryOutcome& outcome) {
+        if (outcome.result == SyncEntryOutcome::Done && m_remote[1 - m_merge[at].source])
+            held.emplace_back(at, outcome);
+        else
+            FinishCopy(m_merge[at], outcome, run);
     };
+    const RemoteStopDuring during(m_remoteStop, host);
     BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes,
                            m_merge.size() >= kFlushVolumesFrom);
     unsigned promptState = 1;
@@ -381,10 +417,14 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
+        const bool remoteLink = m_remote[entry.source] && entry.facts.kind == EntryKind::Link;
         std::shared_ptr<const ConfinedFolder> source, to;
-        if (other) {
+        if (other || remoteLink) {
             outcome.result = SyncEntryOutcome::Skipped;
-            outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
+            outcome.error =
+                StepError{"copy " + entry.item, other ? zdPlatform::kOtherKind : kRemoteLink};
+        } else if (!PrepareRemote(entry, host, outcome.error)) {
+            outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
             if (!CopyFolder(sides, entry, outcome.error))
                 outcome.result = SyncEntryOutcome::Failed;
@@ -414,6 +454,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     }
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
+    SendCopies(held, run);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);
     if (stopped || run.stopped) {
@@ -422,6 +463,92 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         return 0;
     }
     return run.result;
+}
+
+bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, StepError& error)
+{
+    const std::string path = Joined(entry.rel_folder, entry.item);
+    const std::shared_ptr<RemoteSyncSide>& from = m_remote[entry.source];
+    wxString why;
+    if (from &&
+        !from->Fetch({wxString(), FromNativeBytes(path), entry.facts.kind == EntryKind::Folder},
+                     why, [&host] { return host.StopRequested(); })) {
+        error = StepError{"download " + path, TextBytes(why)};
+        return false;
+    }
+    // The fetched copy carries the time the comparison saw, so the copy out of it is
+    // checked against what was compared, and the target gets the server's time.
+    if (from && entry.facts.kind == EntryKind::File) {
+        const int64_t ms = entry.facts.mtimeMs;
+        struct timespec times[2] = {{0, UTIME_OMIT},
+                                    {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
+        ::utimensat(AT_FDCWD, (TextBytes(from->DownloadFolder()) + "/" + path).c_str(), times,
+                    AT_SYMLINK_NOFOLLOW);
+    }
+    const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
+    std::string made;
+    if (to && !entry.rel_folder.empty() &&
+        !zdPlatform::CreatePrivateFolders(TextBytes(to->DownloadFolder()) + "/" + entry.rel_folder,
+                                          &made)) {
+        error = StepError{"make " + entry.rel_folder, made};
+        return false;
+    }
+    return true;
+}
+
+void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& held, CopyRun& run)
+{
+    const bool stopped = run.stopped || run.host.StopRequested();
+    for (int side = 0; side < 2; ++side) {
+        if (!m_remote[side])
+            continue;
+        std::list<RemoteItem> items;
+        for (const auto& copy : held) {
+            const MergeData& entry = m_merge[copy.first];
+            if (1 - entry.source == side)
+                AddFTPItemWithFolders(items, wxString(),
+                                      FromNativeBytes(Joined(entry.rel_folder, entry.item)),
+                                      entry.facts.kind == EntryKind::Folder);
+        }
+        std::vector<RemoteItemResult> results;
+        wxString why;
+        if (stopped)
+            m_remote[side]->Hold(items);
+        else if (!items.empty())
+            m_remote[side]->Apply(items, true, results, why, m_remoteStop);
+        std::map<std::string, const RemoteItemResult*> answers;
+        for (const RemoteItemResult& result : results)
+            answers[TextBytes(result.path)] = &result;
+        for (auto& copy : held) {
+            const MergeData& entry = m_merge[copy.first];
+            if (1 - entry.source != side)
+                continue;
+            const std::string path = Joined(entry.rel_folder, entry.item);
+            const auto answer = answers.find(path);
+            if (stopped || answer == answers.end() || !answer->second->done) {
+                copy.second.result = SyncEntryOutcome::Failed;
+                copy.second.error =
+                    StepError{"upload " + path, stopped || answer == answers.end()
+                                                    ? std::string(zdPlatform::kStopped)
+                                                    : TextBytes(answer->second->error)};
+            }
+            FinishCopy(entry, copy.second, run);
+        }
+    }
+    held.clear();
+}
+
+bool CDirMergeD3M::DeleteOnServer(const DeleteData& entry, int side, StepError& error)
+{
+    const std::string path = Joined(entry.rel_folder, entry.item);
+    std::vector<RemoteItemResult> results;
+    wxString why;
+    if (m_remote[side]->Apply(
+            {{wxString(), FromNativeBytes(path), entry.facts[side].kind == EntryKind::Folder}},
+            false, results, why, m_remoteStop))
+        return true;
+    error = StepError{"delete " + path, TextBytes(results.empty() ? why : results[0].error)};
+    return false;
 }
 
 bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
@@ -546,6 +673,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     if (m_delete.empty())
         return 0;
     Sides sides(m_roots, m_nSideCount);
+    const RemoteStopDuring during(m_remoteStop, host);
     SyncCommitQueue queue;
     DeleteRun run{host, sides, queue, {}, rowsUpdated, host.Rows(), total};
     run.numbers.assign(m_delete.size(), UINT64_MAX);

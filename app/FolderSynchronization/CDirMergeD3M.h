@@ -13,6 +13,7 @@
 // through SyncRunHost.
 #pragma once
 
+#include "FolderSynchronization/RemoteSyncSide.h"
 #include "FolderSynchronization/SyncJobEntries.h"
 #include "FolderSynchronization/SyncRunHost.h"
 
@@ -49,9 +50,14 @@ public:
     using Removal =
         std::function<bool(const DeleteData& entry, int side, zdPlatform::StepError& error)>;
     void SetRemoval(int side, Removal removal) { m_removals[side] = std::move(removal); }
-    // Remote sides, and hand-overs to tools not installed, are refused here, before
-    // anything changes. An archive side takes part through the unpack folder standing
-    // for it as its root (m_strLeftTmpFolder, m_strRightTmpFolder, m_strThirdTmpFolder);
+    // A side on a server: the job works in its download folder, given as the side's
+    // root. A remote source is fetched there before its copy; the copies landing there
+    // count as done only once the server took them; deletions go to the server.
+    void SetRemoteSide(int side, std::shared_ptr<RemoteSyncSide> remote);
+    const std::shared_ptr<RemoteSyncSide>& RemoteSide(int side) const { return m_remote[side]; }
+    // Remote sides without their server, and hand-overs to tools not installed, are
+    // refused here, before anything changes. An archive side takes part through the unpack folder
+    // standing for it as its root (m_strLeftTmpFolder, m_strRightTmpFolder, m_strThirdTmpFolder);
     // an archive without one is a file where a folder should be.
     bool CheckRunnable(wxString& refusal) const;
 
@@ -115,6 +121,11 @@ private:
                      zdPlatform::StepError& error);
     // A folder entry, made at once.
     bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
+    // A remote source fetched, or a remote target's folder made in its download folder.
+    bool PrepareRemote(const MergeData& entry, SyncRunHost& host, zdPlatform::StepError& error);
+    // Sends the copies held for remote targets, then finishes each as the server answered.
+    void SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& held, CopyRun& run);
+    bool DeleteOnServer(const DeleteData& entry, int side, zdPlatform::StepError& error);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);
     struct DeleteRun;
@@ -146,6 +157,8 @@ private:
     std::string m_roots[3];
     std::string m_shownRoots[3];
     Removal m_removals[3];
+    std::shared_ptr<RemoteSyncSide> m_remote[3];
+    RemoteSyncSide::Stop m_remoteStop; // the running list's stop
     std::vector<MergeData> m_merge;
     std::vector<DeleteData> m_delete;
     std::vector<SyncEntryOutcome> m_outcomes;

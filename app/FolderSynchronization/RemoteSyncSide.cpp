@@ -1,27 +1,6 @@
 #include "FolderSynchronization/RemoteSyncSide.h"
 
-#include <wx/intl.h>
-
-namespace {
-
-wxString NotAvailable()
-{
-    return wxGetTranslation("Synchronizing folders on a server is not available yet.");
-}
-
-} // namespace
-
-bool NotAvailableRemoteSide::Fetch(const RemoteItem&, const wxString&, wxString& error)
-{
-    error = NotAvailable();
-    return false;
-}
-
-bool NotAvailableRemoteSide::Apply(const std::list<RemoteItem>&, bool, wxString& error)
-{
-    error = NotAvailable();
-    return false;
-}
+#include <wx/tokenzr.h>
 
 void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item)
 {
@@ -30,6 +9,18 @@ void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item)
             listed.folder == item.folder)
             return;
     list.push_back(item);
+}
+
+void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
+                           const wxString& path, bool folder)
+{
+    wxString way;
+    wxStringTokenizer parts(path.BeforeLast('/'), "/", wxTOKEN_STRTOK);
+    while (path.Contains("/") && parts.HasMoreTokens()) {
+        way += (way.empty() ? "" : "/") + parts.GetNextToken();
+        AddFTPItemToList(list, {account, way, true});
+    }
+    AddFTPItemToList(list, {account, path, folder});
 }
 
 bool GetFTPRemoteDirName(const wxString& downloadFolder, const wxString& localPath,
@@ -46,5 +37,16 @@ bool GetFTPRemoteDirName(const wxString& downloadFolder, const wxString& localPa
         rest.EndsWith("/.."))
         return false;
     remotePath = rest;
+    return true;
+}
+
+bool IsConfinedRemotePath(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    const wxArrayString parts = wxSplit(path, '/', '\0');
+    for (const wxString& part : parts)
+        if (part.empty() || part == "." || part == "..")
+            return false;
     return true;
 }

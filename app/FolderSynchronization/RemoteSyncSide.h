@@ -1,42 +1,67 @@
-// What a folder job needs of a server side: fetching a remote file into its download
-// folder and uploading or deleting queued items. The remote subsystem implements it;
-// until then NotAvailableRemoteSide answers every call with "not available", and every
-// job builder refuses a job with a remote side before anything changes
-// (CDirMergeD3M::CheckRunnable).
+// What a folder job needs of a side on a server. The job works in a private local
+// download folder standing for the server folder: a remote source is fetched into it
+// before its copy, a copy to the side lands in it and is then uploaded, and a
+// deletion goes to the server. Nothing on the server counts as done before the
+// server answered. Worker thread of the job's run.
 #pragma once
 
+#include <functional>
 #include <list>
+#include <set>
+#include <vector>
 #include <wx/string.h>
 
 struct RemoteItem
 {
     wxString account;
-    wxString path; // below the account's remote folder, "/" separated
+    wxString path; // below the side's server folder, "/" separated
     bool folder = false;
+};
+
+// How one item of an Apply ended.
+struct RemoteItemResult
+{
+    wxString path;
+    bool done = false;
+    wxString error; // why, when not done
 };
 
 class RemoteSyncSide
 {
 public:
+    using Stop = std::function<bool()>;
     virtual ~RemoteSyncSide() = default;
-    // Fetches path into localPath; false with the reason.
-    virtual bool Fetch(const RemoteItem& item, const wxString& localPath, wxString& error) = 0;
-    // Uploads (upload true) or deletes the items; false with the reason. Nothing counts
-    // as done before this answers true.
-    virtual bool Apply(const std::list<RemoteItem>& items, bool upload, wxString& error) = 0;
-};
-
-class NotAvailableRemoteSide : public RemoteSyncSide
-{
-public:
-    bool Fetch(const RemoteItem& item, const wxString& localPath, wxString& error) override;
-    bool Apply(const std::list<RemoteItem>& items, bool upload, wxString& error) override;
+    // The local folder standing for the server folder in the job.
+    virtual wxString DownloadFolder() const = 0;
+    // The server folder as the user knows it, said in questions and errors.
+    virtual wxString Address() const = 0;
+    // Fetches the item into the download folder at its path (a folder is made there),
+    // whole or not at all; false with the reason.
+    virtual bool Fetch(const RemoteItem& item, wxString& error, const Stop& stop) = 0;
+    // Uploads (upload true) the items from the download folder, or deletes them on the
+    // server. results holds one entry per item; false when one was not done, error
+    // naming each that failed.
+    virtual bool Apply(const std::list<RemoteItem>& items, bool upload,
+                       std::vector<RemoteItemResult>& results, wxString& error,
+                       const Stop& stop) = 0;
+    // Items placed in the download folder and not sent (the run stopped first); they
+    // wait to be uploaded, as do uploads the server did not take. Any thread.
+    virtual void Hold(const std::list<RemoteItem>& items) = 0;
+    virtual std::set<wxString> Waiting() const = 0;
 };
 
 // Appends item unless the list holds it already (same account, path and kind).
 void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item);
 
+// Queues path (a copy placed on the side) with each folder on its way first.
+void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
+                           const wxString& path, bool folder);
+
 // The remote path of localPath, a file in the side's download folder: the part below
 // that folder, which must be a whole-component prefix. False (nothing made) otherwise.
 bool GetFTPRemoteDirName(const wxString& downloadFolder, const wxString& localPath,
                          wxString& remotePath);
+
+// True when path is a relative "/" separated path whose every component is a plain
+// name: no empty, "." or ".." component, so it stays below the folder it is joined to.
+bool IsConfinedRemotePath(const wxString& path);

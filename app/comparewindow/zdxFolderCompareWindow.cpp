@@ -1,6 +1,8 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/RemoteFilesSyncSide.h"
+#include "Net/RemoteFiles.h"
 #include "comparewindow/model/FolderFillPlan.h"
 #include "comparewindow/model/FolderRemoteStart.h"
 #include "comparewindow/model/FolderShowFilters.h"
@@ -79,6 +81,8 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_pairImages.InitSrcList(2);
     m_archiveSides.SetProgress([this]() { return MakeProgress(); });
     m_syncJobs.SetProgress([this]() { return MakeProgress(); });
+    m_syncJobs.SetRemoteSides(
+        [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
     LoadSyncSettings();
 }
 
@@ -304,6 +308,16 @@ void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
         } else if (const long item = m_index.Item(entry, view.Side()))
             view.KeepTexts(ItemOf(item));
     });
+}
+
+std::shared_ptr<RemoteSyncSide> zdxFolderCompareWindow::MakeRemoteSide(const wxString& root,
+                                                                       wxString& why)
+{
+    for (int s = 0; s < 3; ++s)
+        if (m_remote[s] && m_paths[s] == root)
+            return RemoteFilesSyncSide::Make(orv::ProgramRemoteFiles(), m_remoteAddress[s], root,
+                                             why);
+    return RemoteFilesSyncSide::Make(orv::ProgramRemoteFiles(), root, why);
 }
 
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)

@@ -133,6 +133,9 @@ public:
     // useSelection the selected row's entries on them. Nothing when one is missing.
     void CreateSyncSession(int from, int to, bool useSelection);
     bool IsJobRunning() const;
+    // Whether a side is on a server; the upload dialog of those sides, modal.
+    bool HasRemoteSide() const { return m_remote[0] || m_remote[1] || m_remote[2]; }
+    void ShowUploadDialog();
     zdxFolderRunHost& Runs() { return *m_runs; }
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
     void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_syncJobs; }
@@ -226,6 +229,8 @@ public:
     void AfterValidation(bool wholeRun) override;
     void RunStarting(directory_result_file_data* below) override;
     void compareStart(stCompareParams& params) override;
+    // A folder job's side on the server root, at the address the side was opened with.
+    std::shared_ptr<RemoteSyncSide> MakeRemoteSide(const wxString& root, wxString& why);
     void compare_dir_Nested(stCompareParams& params) override;
 
     // The view clicked last (the active pane) and the one before it.

@@ -6,6 +6,7 @@
 #include "FolderSynchronization/CDirMergeD3M.h"
 #include "FolderSynchronization/SyncJobRun.h"
 #include "common/HexString.h"
+#include "comparewindow/CFTPCommitDLG.h"
 #include "comparewindow/model/SyncFolderJob.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -131,4 +132,16 @@ void zdxFolderCompareWindow::LoadSyncSettings()
     options.childrenPrompt = static_cast<unsigned>(settings.m_syncChildrenPrompt);
     options.parentsPrompt = static_cast<unsigned>(settings.m_syncParentsPrompt);
     options.reSyncPrompt = static_cast<unsigned>(settings.m_syncReSyncPrompt);
+}
+
+void zdxFolderCompareWindow::ShowUploadDialog()
+{
+    if (IsJobRunning())
+        return;
+    std::shared_ptr<RemoteSyncSide> sides[3];
+    for (int side = 0; side < 3; ++side)
+        if (m_remote[side])
+            sides[side] = m_syncJobs.RemoteSide(m_paths[side]);
+    CFTPCommitDLG dialog(&m_frame, sides, m_mode == 2);
+    dialog.ShowModal();
 }

@@ -245,13 +245,16 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
     job->m_bPromptReplaceNewer = 0;
     wxString refusal;
     wxString roots[2] = {left, right};
-    if (job->m_bHasArchive && archives && !archives->MapRoots(*job, roots, refusal)) {
+    const bool remote = job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0;
+    if ((job->m_bHasArchive || remote) && archives && !archives->MapRoots(*job, roots, refusal)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }
-    // Sides the job cannot work in are refused before their paths are judged as folders.
-    if (!job->CheckRunnable(refusal) &&
-        (job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0)) {
+    // Server sides without their remote side are refused before their addresses are
+    // judged as folders.
+    if (((job->m_nLeftRemoteSide > 0 && !job->RemoteSide(0)) ||
+         (job->m_nRightRemoteSide > 0 && !job->RemoteSide(1))) &&
+        !job->CheckRunnable(refusal)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }

@@ -183,7 +183,7 @@ const Rule kRules[] = {
     {30195, &Always,
      [](const Context& c) {
          return RemoteUnlocked(c) && Window(c) && !c.closing && c.toolsEnabled &&
-                IsTextMode(c.mode) && c.remotePane;
+                (IsTextMode(c.mode) || IsFolderMode(c.mode)) && c.remotePane;
      }},
     // Saved sessions.
     {30061, &Always, &Always},

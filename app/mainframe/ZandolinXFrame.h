@@ -295,7 +295,8 @@ private:
     void OnRemoteSaveAnswer(orvCommandEvent& event);
     // The remote tree's "Load into the First Frame" ... "Load in new 3-way Session".
     void OnNetMenuEvent(orvCommandEvent& event);
-    // File > Save FTP File As...: a text session's files to a server.
+    // File > Save FTP File As...: a text session's files to a server, a folder
+    // session's upload dialog.
     void OnFTPSave(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);

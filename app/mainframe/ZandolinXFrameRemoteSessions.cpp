@@ -14,6 +14,7 @@
 #include "Net/wx/NetTreeControl.h"
 #include "Net/wx/NetTreeItemData.h"
 #include "common/orvCommandEvent.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/stFTPResponse.h"
@@ -103,8 +104,12 @@ bool ZandolinXFrame::ShowRemoteSaveAs(wxWindow* window, int pane, const wxString
 void ZandolinXFrame::OnFTPSave(wxCommandEvent&)
 {
     zdxSessionPage* page = ActiveSessionPage();
-    if (page && IsTextMode(page->GetCompareMode()))
+    if (!page)
+        return;
+    if (IsTextMode(page->GetCompareMode()))
         page->MSave(1);
+    else if (IsFolderMode(page->GetCompareMode()) && page->FolderSession())
+        page->FolderSession()->ShowUploadDialog();
 }
 
 void ZandolinXFrame::OnNetMenuEvent(orvCommandEvent& event)

@@ -1,5 +1,7 @@
 #include "mainframe/zdxViewCommands.h"
 
+#include "comparewindow/zdxFolderCompareWindow.h"
+
 #include "mainframe/CommandIds.h"
 #include "mainframe/zdxCommandRows.h"
 
@@ -415,6 +417,7 @@ zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)
         for (int pane = 1; pane <= 3; ++pane)
             if (const zdxComboBox* box = page->FolderBox(pane))
                 c.folderBoxFilled[pane - 1] = !box->GetValue().empty();
+        c.remotePane = page->FolderSession() && page->FolderSession()->HasRemoteSide();
     }
     return c;
 }

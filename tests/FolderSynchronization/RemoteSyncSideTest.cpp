@@ -33,13 +33,35 @@ TEST(RemoteSyncSide, ListedItemsAreNotQueuedTwice)
     EXPECT_EQ(list.size(), 2u);
 }
 
-TEST(RemoteSyncSide, TheSideThatIsNotThereYetSaysSo)
+TEST(RemoteSyncSide, ACopyIsQueuedAfterTheFoldersOnItsWay)
 {
-    NotAvailableRemoteSide side;
-    wxString error;
-    EXPECT_FALSE(side.Apply({{"acc", "a", false}}, true, error));
-    EXPECT_EQ(error, "Synchronizing folders on a server is not available yet.");
-    EXPECT_FALSE(side.Fetch({"acc", "a", false}, "/tmp/x", error));
+    const struct
+    {
+        std::vector<const char*> copies;
+        const char* queued; // path and kind, one a line
+    } cases[] = {
+        {{"f"}, "f file\n"},
+        {{"A/B/f", "A/B/g"}, "A folder\nA/B folder\nA/B/f file\nA/B/g file\n"},
+        {{"A//f"}, "A folder\nA//f file\n"},
+        {{"A/B"}, "A folder\nA/B file\n"},
+    };
+    for (const auto& c : cases) {
+        std::list<RemoteItem> list;
+        for (const char* copy : c.copies)
+            AddFTPItemWithFolders(list, "acc", copy, false);
+        wxString queued;
+        for (const RemoteItem& item : list)
+            queued += item.path + (item.folder ? " folder\n" : " file\n");
+        EXPECT_EQ(queued, c.queued);
+    }
+}
+
+TEST(RemoteSyncSide, OnlyPlainNamesStayBelowTheServerFolder)
+{
+    for (const char* good : {"a", "a/b", "with space/-dash", "..x", ".hidden"})
+        EXPECT_TRUE(IsConfinedRemotePath(good)) << good;
+    for (const char* bad : {"", "/a", "a/", "a//b", ".", "..", "a/../b", "./a"})
+        EXPECT_FALSE(IsConfinedRemotePath(bad)) << bad;
 }
 
 } // namespace

@@ -352,13 +352,13 @@ TEST(SyncRoots, SpellingsOfOneFolderPlanAlikeAndNestedRootsAreRefused)
     }
 }
 
-TEST(SyncRefusals, RemoteSidesAndHandOversAreRefusedBeforeAnythingChanges)
+TEST(SyncRefusals, RemoteSidesWithoutServerAndHandOversAreRefusedBeforeAnythingChanges)
 {
     CDirMergeD3M remote(1, 1);
     remote.m_nRightRemoteSide = 2;
     wxString why;
     EXPECT_FALSE(remote.CheckRunnable(why));
-    EXPECT_EQ(why, "Synchronizing folders on a server is not available yet.");
+    EXPECT_EQ(why, "The server side of the job cannot be reached.");
     for (const auto& [finder, secure] : {std::pair<int, int>{0, -1}, {-1, 0}}) {
         CDirMergeD3M handOver(1, 0, finder, secure);
         EXPECT_FALSE(handOver.CheckRunnable(why));

@@ -170,6 +170,12 @@ const ViewRow kViewRows[] = {
     {"remote save while comparing", 3, [](ViewContext& c) { c.remotePane = true; }, 30195, 0, -1},
     {"remote save locked", 3,
      [](ViewContext& c) { c.toolsEnabled = c.remotePane = c.ftpLocked = true; }, 30195, 0, -1},
+    {"upload dialog of a folder session with a server side", 1,
+     [](ViewContext& c) { c.toolsEnabled = c.remotePane = true; }, 30195, 1, -1},
+    {"upload dialog of a local folder session", 7, [](ViewContext& c) { c.toolsEnabled = true; },
+     30195, 0, -1},
+    {"upload dialog of a binary session", 5,
+     [](ViewContext& c) { c.toolsEnabled = c.remotePane = true; }, 30195, 0, -1},
     // Folder synchronisation pop-ups.
     {"synchronisation pop-up checked in mode 7", 7, &ViewNone, 30050, 1, 1},
     {"synchronisation pop-up in text", 3, &ViewNone, 30050, 1, 0},

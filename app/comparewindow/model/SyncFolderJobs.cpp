@@ -7,6 +7,7 @@
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "folders/directory_result_file_data.h"
+#include "foldersession/FolderSideCheck.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -17,7 +18,7 @@ namespace {
 
 bool OnServer(const wxString& root)
 {
-    return root.Find("://") != wxNOT_FOUND;
+    return IsRemoteSideAddress(root);
 }
 
 // An archive opened as a side: a file where the pair's folder is.
@@ -161,7 +162,32 @@ int SyncFolderJobs::ArchiveSide(const CDirMergeD3M& job, int side) const
 
 bool SyncFolderJobs::MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why)
 {
-    return MapArchiveRoots(job, roots, 2, why);
+    return MapRemoteRoots(job, roots, 2, why) && MapArchiveRoots(job, roots, 2, why);
+}
+
+bool SyncFolderJobs::MapRemoteRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why)
+{
+    for (int s = 0; s < count; ++s) {
+        if (!OnServer(roots[s]) || job.RemoteSide(s))
+            continue;
+        if (!m_makeRemote) {
+            why = wxString::Format(_("%s cannot be reached: this window has no remote files."),
+                                   roots[s]);
+            return false;
+        }
+        std::shared_ptr<RemoteSyncSide>& side = m_remoteSides[roots[s]];
+        if (!side)
+            side = m_makeRemote(roots[s], why);
+        if (!side) {
+            m_remoteSides.erase(roots[s]);
+            return false;
+        }
+        job.SetShownRoot(s, NativeBytes(roots[s].ToStdWstring()));
+        const wxString download = side->DownloadFolder();
+        job.SetRemoteSide(s, side);
+        roots[s] = download;
+    }
+    return true;
 }
 
 bool SyncFolderJobs::MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why)
@@ -186,17 +212,14 @@ bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int coun
 {
     wxString mapped[3];
     std::copy(roots, roots + count, mapped);
-    if (!MapArchiveRoots(job, mapped, count, why))
+    if (!MapRemoteRoots(job, mapped, count, why) || !MapArchiveRoots(job, mapped, count, why))
         return false;
-    // Server sides are refused by the job; an archive the session does not know is
-    // refused as no folder.
+    // An archive the session does not know is refused as no folder.
     bool unmapped = true;
     for (int s = 0; s < count; ++s)
         unmapped = unmapped && UnpackFolderOf(job, s).empty();
     job.m_bHasArchive = job.m_bHasArchive || !unmapped;
-    const bool foreign = job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0;
-    if (!foreign &&
-        !(count == 3 ? job.SetThreeRoots(mapped, why) : job.SetRoots(mapped[0], mapped[1], why)))
+    if (!(count == 3 ? job.SetThreeRoots(mapped, why) : job.SetRoots(mapped[0], mapped[1], why)))
         return false;
     return job.CheckRunnable(why);
 }
@@ -227,6 +250,12 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
             }
     }
     return true;
+}
+
+std::shared_ptr<RemoteSyncSide> SyncFolderJobs::RemoteSide(const wxString& root) const
+{
+    const auto found = m_remoteSides.find(root);
+    return found == m_remoteSides.end() ? nullptr : found->second;
 }
 
 std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMergeD3M> job)
@@ -301,13 +330,8 @@ SyncFolderJobs::MakeThreeWayDeleteJob(directory_result_file_data* const* rows, s
                                       wxString& why)
 {
     auto job = std::make_unique<CDirMergeD3M>(1, 0);
-    for (int side = 0; side < 3; ++side) {
-        if (OnServer(roots[side])) {
-            why = _("Synchronizing folders on a server is not available yet.");
-            return nullptr;
-        }
+    for (int side = 0; side < 3; ++side)
         job->m_bHasArchive = job->m_bHasArchive || IsArchiveSide(roots[side]);
-    }
     if (!SetRoots(*job, roots, 3, why))
         return nullptr;
     return DeleteRun(std::move(job), rows, count, std::move(prompt), why);
@@ -330,7 +354,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::DeleteRun(std::unique_ptr<CDirMergeD3
         return nullptr;
     bool folderSide[3] = {};
     for (int s = 0; s < job->SideCount(); ++s)
-        folderSide[s] = ArchiveSide(*job, s) == 0;
+        folderSide[s] = ArchiveSide(*job, s) == 0 && !job->RemoteSide(s);
     auto trash = std::make_shared<DeleteJobTrash>(*job, folderSide);
     trash->TakeRemovals(*job);
     std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));

@@ -2,16 +2,20 @@
 // rows, and the confirmed synchronisation become folder synchronisation jobs between
 // the pair's two folders. An archive side of the session takes part through its
 // unpack folder: the entries copied out of it are unpacked there first, copies into
-// it land there, deletions in it are recorded for the repack after the run. Server
-// sides, archive sides the session does not know, rar sides, and changes to archives
-// that are never written (tar.bz2) are refused with the job's own reasons.
+// it land there, deletions in it are recorded for the repack after the run. A side on
+// a server takes part through the remote side the window's maker gives for its
+// address. Archive sides the session does not know, rar sides, and changes to
+// archives that are never written (tar.bz2) are refused with the job's own reasons.
 #pragma once
 
+#include "FolderSynchronization/RemoteSyncSide.h"
 #include "FolderSynchronization/SyncJobSides.h"
 #include "comparewindow/model/FolderJob.h"
 #include "comparewindow/model/SyncFolderJob.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 
 class FolderArchiveSides;
@@ -28,6 +32,14 @@ public:
 
     // The session's progress that copy jobs show (SyncFolderJob::SetReporter).
     void SetProgress(SyncFolderJob::ProgressMaker make) { m_makeProgress = std::move(make); }
+    // The side of a job on the server address root; null with why when it cannot be
+    // reached. Without a maker a server side is refused. A side made is kept for the
+    // session, so its download folder holds what the session's jobs placed there.
+    using RemoteSideMaker =
+        std::function<std::shared_ptr<RemoteSyncSide>(const wxString& root, wxString& why)>;
+    void SetRemoteSides(RemoteSideMaker make) { m_makeRemote = std::move(make); }
+    // The session's side on root a job made; null when none did.
+    std::shared_ptr<RemoteSyncSide> RemoteSide(const wxString& root) const;
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
     // The rows deleted between the session's sides of pairType, whose paths are roots;
@@ -38,7 +50,7 @@ public:
                                              int pairType, const wxString roots[2],
                                              SyncFolderJob::DeletePrompt prompt, wxString& why);
     // The rows deleted on the three folders of a comparison of three (roots, sides 1-3),
-    // any of them an archive side as in MakeDeleteJob; a side on a server is refused.
+    // any of them an archive or server side as in MakeDeleteJob.
     std::unique_ptr<FolderJob> MakeThreeWayDeleteJob(directory_result_file_data* const* rows,
                                                      size_t count, const wxString roots[3],
                                                      SyncFolderJob::DeletePrompt prompt,
@@ -56,6 +68,8 @@ private:
     bool SetRoots(CDirMergeD3M& job, const wxString* roots, int count, wxString& why);
     // Each of the count roots that is an archive side becomes its unpack folder.
     bool MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why);
+    // Each of the count roots on a server becomes its remote side's download folder.
+    bool MapRemoteRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why);
     // The delete job of the rows on the job's roots, as it runs; null with why.
     std::unique_ptr<FolderJob> DeleteRun(std::unique_ptr<CDirMergeD3M> job,
                                          directory_result_file_data* const* rows, size_t count,
@@ -67,4 +81,7 @@ private:
     std::function<bool()> m_stop;
     FolderArchiveSides* m_archives;
     SyncFolderJob::ProgressMaker m_makeProgress;
+    RemoteSideMaker m_makeRemote;
+    // User-interface thread; a job holds its sides while it runs.
+    std::map<wxString, std::shared_ptr<RemoteSyncSide>> m_remoteSides;
 };

@@ -6,6 +6,8 @@
 // where no trash takes an item it goes for good only once its question said so; run as
 // an ordinary user, a read-only folder makes its item fail by name while the others go.
 #include "Config/NativePath.h"
+#include "FolderSynchronization/RemoteFilesSyncSide.h"
+#include "FolderSynchronization/ServedFolderFiles.h"
 #include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
@@ -59,9 +61,11 @@ protected:
     }
     SyncFolderJobs Jobs(FolderSession& session)
     {
-        return SyncFolderJobs(
+        SyncFolderJobs jobs(
             [&session]() -> std::recursive_mutex& { return session.modes.Engine().TreeLock(); },
             [] { return false; });
+        jobs.SetRemoteSides(remoteSides);
+        return jobs;
     }
     // The delete job of the selected rows of session over roots (two or three), each
     // item asked through prompt; null with why said when none is made (empty when no row
@@ -155,6 +159,7 @@ protected:
     std::string c = dir.File("c");
     FolderSession s;
     FolderSession three{1};
+    SyncFolderJobs::RemoteSideMaker remoteSides; // none: a server side is refused
 };
 
 TEST_F(DeleteJobs, EachKindOfRowListsItsItemOnTheSidesThatHoldIt)
@@ -297,7 +302,7 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsR
         std::string refusal;
     } cases[] = {
         {zip, zip + " is not a folder."},
-        {"ftp://host/c", "Synchronizing folders on a server is not available yet."},
+        {"ftp://host/c", "ftp://host/c cannot be reached: this window has no remote files."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.third);
@@ -306,6 +311,45 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsR
                   nullptr);
         EXPECT_EQ(why, "refused: " + c.refusal);
     }
+}
+
+TEST_F(DeleteJobs, OfThreeFoldersAServerSideDeletesOnItsServerAsAskedAndNowhereIntoATrash)
+{
+    RunThree();
+    // The third side's folder is the server's: reached only through its remote files.
+    auto served = std::make_shared<ServedFolderFiles>(c);
+    const std::string download = dir.File("download");
+    ::mkdir(download.c_str(), 0700);
+    remoteSides = [&](const wxString& root, wxString&) {
+        return std::make_shared<RemoteFilesSyncSide>(served, orv::RemoteAddress{"served", ""}, root,
+                                                     PathText(download));
+    };
+    std::vector<std::vector<std::string>> asked;
+    const auto prompt = [&asked](const wxString* paths, const int* present, int& choice, bool) {
+        std::vector<std::string> row;
+        for (int side = 0; side < 3; ++side)
+            row.push_back(present[side] ? paths[side].utf8_string() : "-");
+        asked.push_back(row);
+        choice = 3;
+        return 1;
+    };
+    std::string why;
+    std::unique_ptr<FolderJob> job =
+        Job(three, {a, b, "sftp://host/c"}, {Row(three, "both"), Row(three, "third only")}, prompt,
+            why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DeleteFolders(std::move(job), host);
+
+    EXPECT_EQ(Tree(c), "sub\nsub/t\nsub/x\n");
+    const std::vector<std::vector<std::string>> expected = {
+        {a + "/both", b + "/both", "sftp://host/c/both"},
+        {"-", "-", "sftp://host/c/third only"},
+    };
+    EXPECT_EQ(asked, expected);
+    const std::vector<std::string> trashed = {a + "/both", b + "/both"};
+    EXPECT_EQ(TrashedFrom(), trashed);
+    EXPECT_TRUE(host.failures.empty());
 }
 
 TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)

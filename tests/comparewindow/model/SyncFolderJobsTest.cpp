@@ -256,9 +256,9 @@ TEST_F(CopyJobs, ServerAndArchiveSidesAreRefusedBeforeAnythingIsMade)
     };
     const Case cases[] = {
         {"ftp://host/x/", PathText(b + "/"),
-         "Synchronizing folders on a server is not available yet."},
+         "ftp://host/x/ cannot be reached: this window has no remote files."},
         {PathText(a + "/"), "sftp://host/y/",
-         "Synchronizing folders on a server is not available yet."},
+         "sftp://host/y/ cannot be reached: this window has no remote files."},
         {PathText(archive), PathText(b + "/"), PathText(archive) + " is not a folder."},
         {PathText(a + "/"), PathText(a + "/sub/"),
          wxString::Format("%s and %s are the same folder or lie one inside the other.",

@@ -1,0 +1,310 @@
+#include "FolderSynchronization/RemoteFilesSyncSide.h"
+
+#include "Config/NativePath.h"
+#include "Config/zdConfig.h"
+#include "platform/TreeRemoval.h"
+#include "platform/UserFolders.h"
+#include "platform/Uuid.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/intl.h>
+
+namespace {
+
+std::string Bytes(const wxString& path)
+{
+    return NativeBytes(path.ToStdWstring());
+}
+
+wxString Parent(const wxString& path)
+{
+    return path.Contains("/") ? path.BeforeLast('/') : wxString();
+}
+
+wxString Name(const wxString& path)
+{
+    return path.AfterLast('/');
+}
+
+wxString Below(const wxString& folder, const wxString& path)
+{
+    if (path.empty())
+        return folder;
+    return folder.EndsWith("/") ? folder + path : folder + "/" + path;
+}
+
+// A new private folder of this run's temporary folder; empty when none could be made.
+wxString NewPrivateFolder()
+{
+    const wxString path = zdConfig::TempPath(false) + "/ZDX-" + wxString(zdPlatform::NewUuid());
+    return zdPlatform::CreateNewPrivateFolder(Bytes(path)) ? path : wxString();
+}
+
+bool Inside(const wxString& path, const std::set<wxString>& folders)
+{
+    for (wxString folder = Parent(path); !folder.empty(); folder = Parent(folder))
+        if (folders.count(folder))
+            return true;
+    return false;
+}
+
+bool Stopped(const RemoteSyncSide::Stop& stop)
+{
+    return stop && stop();
+}
+
+} // namespace
+
+std::shared_ptr<RemoteFilesSyncSide>
+RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const wxString& url,
+                          wxString& why)
+{
+    if (!files) {
+        why = _("Remote files cannot be reached: the remote-files manager is not running.");
+        return nullptr;
+    }
+    orv::RemoteAddress folder;
+    if (!files->Resolve(url, folder)) {
+        why = wxString::Format(_("No remote account serves %s."), url);
+        return nullptr;
+    }
+    return Make(std::move(files), folder, url, why);
+}
+
+std::shared_ptr<RemoteFilesSyncSide>
+RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const orv::RemoteAddress& folder,
+                          const wxString& url, wxString& why)
+{
+    if (!files) {
+        why = _("Remote files cannot be reached: the remote-files manager is not running.");
+        return nullptr;
+    }
+    const wxString download = NewPrivateFolder();
+    if (download.empty()) {
+        why = wxString::Format(_("No folder to download %s into."), url);
+        return nullptr;
+    }
+    return std::make_shared<RemoteFilesSyncSide>(std::move(files), folder, url, download);
+}
+
+RemoteFilesSyncSide::RemoteFilesSyncSide(std::shared_ptr<orv::RemoteFiles> files,
+                                         const orv::RemoteAddress& folder, const wxString& url,
+                                         const wxString& downloadFolder)
+    : m_files(std::move(files)), m_folder(folder), m_url(url), m_download(downloadFolder)
+{
+}
+
+RemoteFilesSyncSide::~RemoteFilesSyncSide()
+{
+    zdPlatform::RemoveTree(Bytes(m_download));
+    if (!m_stage.empty())
+        zdPlatform::RemoveTree(Bytes(m_stage));
+}
+
+orv::RemoteAddress RemoteFilesSyncSide::At(const wxString& path) const
+{
+    return {m_folder.accountId, Below(m_folder.path, path)};
+}
+
+bool RemoteFilesSyncSide::Fetch(const RemoteItem& item, wxString& error, const Stop& stop)
+{
+    if (!IsConfinedRemotePath(item.path)) {
+        error = wxString::Format(_("%s is no name below the server folder."), item.path);
+        return false;
+    }
+    const wxString local = Below(m_download, item.path);
+    std::string made;
+    if (!zdPlatform::CreatePrivateFolders(Bytes(item.folder ? local : Parent(local)), &made)) {
+        error = wxString::FromUTF8(made.c_str());
+        return false;
+    }
+    return item.folder || m_files->Download(At(item.path), local, error, stop);
+}
+
+bool RemoteFilesSyncSide::MakeFolder(const wxString& path, wxString& error, const Stop& stop)
+{
+    // Beside the download folder, so that it is as private.
+    if (m_stage.empty() && zdPlatform::CreateNewPrivateFolder(Bytes(m_download + "-stage")))
+        m_stage = m_download + "-stage";
+    if (m_stage.empty()) {
+        error = _("No folder to make the server's folders from.");
+        return false;
+    }
+    orv::FileItem folder;
+    folder.name = Name(path);
+    folder.localFolder = m_stage;
+    folder.localPath = Below(m_stage, folder.name);
+    folder.type = orv::FileItemTypeDirectory;
+    folder.accountId = m_folder.accountId;
+    const std::string local = Bytes(folder.localPath);
+    if (::mkdir(local.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = wxString::FromUTF8(std::strerror(errno));
+        return false;
+    }
+    const bool made = m_files->UploadItems(m_stage, At(Parent(path)), {folder}, error, stop);
+    ::rmdir(local.c_str());
+    return made;
+}
+
+void RemoteFilesSyncSide::UploadFiles(const wxString& parent, std::vector<RemoteItemResult*>& files,
+                                      const Stop& stop)
+{
+    const wxString localFolder = Below(m_download, parent);
+    const auto itemOf = [&](const RemoteItemResult& file) {
+        orv::FileItem item;
+        item.name = Name(file.path);
+        item.localFolder = localFolder;
+        item.localPath = Below(localFolder, item.name);
+        item.type = orv::FileItemTypeFile;
+        item.accountId = m_folder.accountId;
+        return item;
+    };
+    orv::FileItemList all;
+    for (const RemoteItemResult* file : files)
+        all.push_back(itemOf(*file));
+    wxString error;
+    if (m_files->UploadItems(localFolder, At(parent), all, error, stop)) {
+        for (RemoteItemResult* file : files)
+            file->done = true;
+        return;
+    }
+    // The batch said that one failed, not which: each goes again on its own.
+    for (RemoteItemResult* file : files) {
+        if (files.size() > 1 && !Stopped(stop))
+            error.clear();
+        file->done = files.size() > 1 && !Stopped(stop) &&
+                     m_files->UploadItems(localFolder, At(parent), {itemOf(*file)}, error, stop);
+        if (!file->done)
+            file->error = error;
+    }
+}
+
+void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
+                                 std::vector<RemoteItemResult>& results, const Stop& stop)
+{
+    std::set<wxString> failedFolders;
+    std::map<wxString, std::vector<RemoteItemResult*>> files;
+    size_t at = 0;
+    for (const RemoteItem& item : items) {
+        RemoteItemResult& result = results[at++];
+        if (Inside(item.path, failedFolders))
+            result.error = _("its folder could not be made on the server");
+        else if (Stopped(stop))
+            result.error = _("Stopped");
+        else if (!item.folder)
+            files[Parent(item.path)].push_back(&result);
+        else if (!(result.done = MakeFolder(item.path, result.error, stop)))
+            failedFolders.insert(item.path);
+    }
+    for (auto& folder : files) {
+        std::vector<RemoteItemResult*> pending;
+        for (RemoteItemResult* file : folder.second)
+            if (Inside(file->path, failedFolders))
+                file->error = _("its folder could not be made on the server");
+            else
+                pending.push_back(file);
+        if (!pending.empty())
+            UploadFiles(folder.first, pending, stop);
+    }
+}
+
+void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
+                                 std::vector<RemoteItemResult>& results, const Stop& stop)
+{
+    orv::FileItemList doomed;
+    for (const RemoteItem& item : items) {
+        orv::FileItem entry;
+        entry.name = Name(item.path);
+        entry.remoteFolder = At(Parent(item.path)).path;
+        entry.remotePath = At(item.path).path;
+        entry.type = item.folder ? orv::FileItemTypeDirectory : orv::FileItemTypeFile;
+        entry.accountId = m_folder.accountId;
+        entry.keep = false;
+        doomed.push_back(entry);
+    }
+    wxString why;
+    if (m_files->DeleteItems(m_folder, doomed, why, stop))
+        for (RemoteItemResult& result : results)
+            result.done = true;
+    else
+        CheckDeleted(results, why, stop);
+    // The download folder goes on mirroring the server.
+    for (const RemoteItemResult& result : results)
+        if (result.done)
+            zdPlatform::RemoveTree(Bytes(Below(m_download, result.path)));
+}
+
+void RemoteFilesSyncSide::CheckDeleted(std::vector<RemoteItemResult>& results, const wxString& why,
+                                       const Stop& stop)
+{
+    std::map<wxString, std::vector<RemoteItemResult*>> byFolder;
+    for (RemoteItemResult& result : results)
+        byFolder[Parent(result.path)].push_back(&result);
+    for (auto& folder : byFolder) {
+        orv::RemoteListingRequest request;
+        request.recursive = false;
+        orv::FileItemList listed;
+        wxString listError;
+        const bool read =
+            !Stopped(stop) && m_files->List(At(folder.first), request, listed, listError, stop);
+        std::set<wxString> names;
+        for (const orv::FileItem& entry : listed)
+            names.insert(entry.name);
+        for (RemoteItemResult* result : folder.second) {
+            result->done = read && !names.count(Name(result->path));
+            if (!result->done)
+                result->error = why;
+        }
+    }
+}
+
+void RemoteFilesSyncSide::Hold(const std::list<RemoteItem>& items)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const RemoteItem& item : items)
+        m_waiting.insert(item.path);
+}
+
+std::set<wxString> RemoteFilesSyncSide::Waiting() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_waiting;
+}
+
+bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,
+                                std::vector<RemoteItemResult>& results, wxString& error,
+                                const Stop& stop)
+{
+    results.assign(items.size(), RemoteItemResult());
+    size_t at = 0;
+    bool confined = true;
+    for (const RemoteItem& item : items) {
+        results[at++].path = item.path;
+        confined = confined && IsConfinedRemotePath(item.path);
+    }
+    if (!confined) {
+        for (RemoteItemResult& result : results)
+            result.error = IsConfinedRemotePath(result.path) ? _("not sent with a bad name")
+                                                             : _("no name below the server folder");
+    } else if (upload) {
+        Upload(items, results, stop);
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (const RemoteItemResult& result : results)
+            if (result.done)
+                m_waiting.erase(result.path);
+            else
+                m_waiting.insert(result.path);
+    } else {
+        Delete(items, results, stop);
+    }
+    error.clear();
+    for (const RemoteItemResult& result : results)
+        if (!result.done)
+            error += result.path + ": " + result.error + "\n";
+    return error.empty();
+}

@@ -1,0 +1,59 @@
+// A folder job's side on a server, reached through the program's remote files. The
+// download folder is a new private folder of this side alone, removed with it.
+#pragma once
+
+#include "FolderSynchronization/RemoteSyncSide.h"
+#include "Net/RemoteFiles.h"
+
+#include <memory>
+#include <mutex>
+#include <set>
+
+class RemoteFilesSyncSide : public RemoteSyncSide
+{
+public:
+    // The side of the server address url (the session's side path); null with why when
+    // no account serves it or no download folder can be made.
+    static std::shared_ptr<RemoteFilesSyncSide> Make(std::shared_ptr<orv::RemoteFiles> files,
+                                                     const wxString& url, wxString& why);
+    // The same for the server folder already resolved.
+    static std::shared_ptr<RemoteFilesSyncSide> Make(std::shared_ptr<orv::RemoteFiles> files,
+                                                     const orv::RemoteAddress& folder,
+                                                     const wxString& url, wxString& why);
+    RemoteFilesSyncSide(std::shared_ptr<orv::RemoteFiles> files, const orv::RemoteAddress& folder,
+                        const wxString& url, const wxString& downloadFolder);
+    ~RemoteFilesSyncSide() override;
+    RemoteFilesSyncSide(const RemoteFilesSyncSide&) = delete;
+    RemoteFilesSyncSide& operator=(const RemoteFilesSyncSide&) = delete;
+
+    wxString DownloadFolder() const override { return m_download; }
+    wxString Address() const override { return m_url; }
+    bool Fetch(const RemoteItem& item, wxString& error, const Stop& stop) override;
+    bool Apply(const std::list<RemoteItem>& items, bool upload,
+               std::vector<RemoteItemResult>& results, wxString& error, const Stop& stop) override;
+    void Hold(const std::list<RemoteItem>& items) override;
+    std::set<wxString> Waiting() const override;
+
+private:
+    orv::RemoteAddress At(const wxString& path) const;
+    // Makes the folder at path on the server (an upload of an empty folder).
+    bool MakeFolder(const wxString& path, wxString& error, const Stop& stop);
+    // Uploads the files at the results' paths, all in the folder parent.
+    void UploadFiles(const wxString& parent, std::vector<RemoteItemResult*>& files,
+                     const Stop& stop);
+    void Upload(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
+                const Stop& stop);
+    void Delete(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
+                const Stop& stop);
+    // After a failed batch deletion: done for each item its folder's listing lacks.
+    void CheckDeleted(std::vector<RemoteItemResult>& results, const wxString& why,
+                      const Stop& stop);
+
+    std::shared_ptr<orv::RemoteFiles> m_files;
+    orv::RemoteAddress m_folder;
+    wxString m_url;
+    wxString m_download;
+    wxString m_stage;          // empty folders are uploaded from here
+    mutable std::mutex m_lock; // guards m_waiting
+    std::set<wxString> m_waiting;
+};

@@ -1,0 +1,228 @@
+// A job's server side against the real servers on loopback (vsftpd for FTP and explicit
+// FTPS, OpenSSH for SFTP), through the program's remote files: what an upload, a fetch
+// and a deletion did is judged on the server's disk with diff and cmp. The side's calls
+// run on a worker, as in a job, while this thread handles the answers.
+#include "FolderSynchronization/RemoteFilesSyncSide.h"
+#include "Net/FTPCachedSecrets.h"
+#include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
+#include "Net/ServerSites.h"
+#include "Net/ThreadFactory.h"
+#include "Net/protocols/NetConnectionSettings.h"
+#include "folders/FolderEngineFixture.h"
+#include "support/ConsoleEventLoop.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ServedSite
+{
+    const char* name;
+    bool sftp;
+    bool tls;
+};
+
+void PrintTo(const ServedSite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// One account "S" on the site of the case, the manager and its remote files.
+class ServedSideRig
+{
+public:
+    explicit ServedSideRig(const ServedSite& c) : answerer(TestAccount::kPassword)
+    {
+        if (c.sftp)
+            sftp = std::make_unique<SftpSite>();
+        else
+            ftp = std::make_unique<FtpSite>();
+        const Site& site = c.sftp ? static_cast<const Site&>(*sftp) : *ftp;
+        orv::ClearFTPCachedPassword("S");
+        connection.connectTimeoutSeconds = 10;
+        connection.knownHostsFile = own.File("known_hosts");
+        orv::AccountSettings settings = SiteAccount(site, "S");
+        if (c.tls) {
+            connection.caFile = wxString::FromUTF8(ftp->authority.CaFile());
+            settings[orv::keyAccountType] = "AccountTypeFTPS";
+            settings[orv::keyProtocol] = "FTPS";
+            settings["SSL Authentication Type"] = "AuthenticationTypePassword";
+        }
+        manager = std::make_unique<orv::NetManager>(
+            [this](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+                return orv::ThreadFactory(s, std::move(h), connection);
+            });
+        orv::AccountList accounts;
+        accounts.Insert(settings);
+        manager->SetAccountList(accounts);
+        manager->SetPromptAnswerer(&answerer);
+        files = std::make_shared<orv::NetRemoteFiles>(*manager);
+        root = site.Root();
+        ProgramOutput({"chmod", "-R", "a+rwX", root});
+    }
+    ~ServedSideRig()
+    {
+        files->Close();
+        manager->ShutDown();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return manager->IsShutdownComplete(); }, 30s));
+        orv::ClearFTPCachedPassword("S");
+    }
+
+    // A side on the server folder below the served root, downloading into download.
+    std::unique_ptr<RemoteFilesSyncSide> Side(const std::string& folder,
+                                              const std::string& download)
+    {
+        ::mkdir(download.c_str(), 0700);
+        return std::make_unique<RemoteFilesSyncSide>(
+            files, orv::RemoteAddress{"S", wxString::FromUTF8(root + "/" + folder)}, "served",
+            PathText(download));
+    }
+
+    std::unique_ptr<FtpSite> ftp;
+    std::unique_ptr<SftpSite> sftp;
+    TempDir own;
+    orv::NetConnectionSettings connection;
+    TestAnswerer answerer;
+    std::unique_ptr<orv::NetManager> manager;
+    std::shared_ptr<orv::NetRemoteFiles> files;
+    std::string root;
+};
+
+// Runs work on a worker while this thread handles the events.
+bool OnServedWorker(const std::function<bool()>& work)
+{
+    bool result = false;
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+        result = work();
+        ended = true;
+    });
+    EXPECT_TRUE(ProcessEventsUntil([&] { return ended.load(); }, 120s));
+    worker.join();
+    return result;
+}
+
+std::list<RemoteItem> Queued(const std::vector<std::pair<std::string, bool>>& paths)
+{
+    std::list<RemoteItem> items;
+    for (const auto& [path, folder] : paths)
+        AddFTPItemWithFolders(items, "S", wxString::FromUTF8(path), folder);
+    return items;
+}
+
+class ServedSide : public ::testing::TestWithParam<ServedSite>
+{
+protected:
+    ServedSideRig rig{GetParam()};
+    TempDir dir;
+};
+
+TEST_P(ServedSide, NestedHostileNamesGoUpComeBackAndGo)
+{
+    BuildTree(rig.root + "/tree", {TreeFile("kept", "on the server\n")});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    const std::string dl = dir.File("dl");
+    const std::vector<std::string> files = {"plain.txt", "name with  blanks/inner -x", "pct%41.txt",
+                                            "quote's \"q\"/deep/\xc3\xbc \xe2\x82\xac.txt",
+                                            "-lead/star*[set]"};
+    std::vector<TreeEntry> entries = {TreeFolder("empty")};
+    std::vector<std::pair<std::string, bool>> paths = {{"empty", true}};
+    for (const std::string& file : files) {
+        entries.push_back(TreeFile(file, "bytes of " + file + "\n"));
+        paths.push_back({file, false});
+    }
+    BuildTree(dl, entries);
+    auto side = rig.Side("tree", dl);
+    std::vector<RemoteItemResult> results;
+    wxString why;
+    ASSERT_TRUE(OnServedWorker([&] { return side->Apply(Queued(paths), true, results, why, {}); }))
+        << why;
+    TempDir::WriteFile(dl + "/kept", "on the server\n");
+    EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", dl, rig.root + "/tree"}), "");
+
+    // Another session's side fetches every file whole.
+    auto other = rig.Side("tree", dir.File("dl2"));
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(OnServedWorker([&] {
+            return other->Fetch({"S", wxString::FromUTF8(file), false}, why, {});
+        })) << why;
+        EXPECT_EQ(ProgramOutput({"cmp", dl + "/" + file, dir.File("dl2/") + file}), "");
+    }
+
+    ASSERT_TRUE(OnServedWorker([&] {
+        return side->Apply(Queued({{"name with  blanks", true}, {"plain.txt", false}}), false,
+                           results, why, {});
+    })) << why;
+    EXPECT_FALSE(TempDir::Exists(rig.root + "/tree/name with  blanks"));
+    EXPECT_FALSE(TempDir::Exists(rig.root + "/tree/plain.txt"));
+    EXPECT_FALSE(TempDir::Exists(dl + "/plain.txt")) << "the download folder mirrors the server";
+    EXPECT_TRUE(TempDir::Exists(rig.root + "/tree/pct%41.txt"));
+}
+
+TEST_P(ServedSide, AReadOnlyServerFolderRefusesByNameAndTheRestIsDone)
+{
+    BuildTree(rig.root + "/tree", {TreeFile("locked/old", "old\n")});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    ::chmod((rig.root + "/tree/locked").c_str(), 0555);
+    const std::string dl = dir.File("dl");
+    BuildTree(dl, {TreeFile("locked/new", "refused\n"), TreeFile("free/new", "taken\n")});
+    auto side = rig.Side("tree", dl);
+    std::vector<RemoteItemResult> results;
+    wxString why;
+    EXPECT_FALSE(OnServedWorker([&] {
+        return side->Apply(Queued({{"locked/new", false}, {"free/new", false}}), true, results, why,
+                           {});
+    }));
+    EXPECT_NE(why.Find("locked/new: "), wxNOT_FOUND) << why;
+    EXPECT_EQ(why.Find("free/new"), wxNOT_FOUND) << why;
+    EXPECT_EQ(TempDir::ReadFile(rig.root + "/tree/free/new"), "taken\n");
+    EXPECT_FALSE(TempDir::Exists(rig.root + "/tree/locked/new"));
+    EXPECT_EQ(side->Waiting(), std::set<wxString>{"locked/new"});
+
+    EXPECT_FALSE(OnServedWorker([&] {
+        return side->Apply(Queued({{"locked/old", false}}), false, results, why, {});
+    }));
+    EXPECT_NE(why.Find("locked/old: "), wxNOT_FOUND) << why;
+    EXPECT_TRUE(TempDir::Exists(rig.root + "/tree/locked/old"));
+    ::chmod((rig.root + "/tree/locked").c_str(), 0755);
+}
+
+TEST_P(ServedSide, AStoppedUploadSendsNothingAndSaysSo)
+{
+    BuildTree(rig.root + "/tree", {});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    const std::string dl = dir.File("dl");
+    BuildTree(dl, {TreeFile("a", "a\n"), TreeFile("sub/b", "b\n")});
+    auto side = rig.Side("tree", dl);
+    std::vector<RemoteItemResult> results;
+    wxString why;
+    EXPECT_FALSE(OnServedWorker([&] {
+        return side->Apply(Queued({{"a", false}, {"sub/b", false}}), true, results, why,
+                           [] { return true; });
+    }));
+    ASSERT_EQ(results.size(), 3u);
+    for (const RemoteItemResult& result : results)
+        EXPECT_FALSE(result.done) << result.path;
+    EXPECT_EQ(ProgramOutput({"find", rig.root + "/tree", "-mindepth", "1"}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServedSide,
+                         ::testing::Values(ServedSite{"Ftp", false, false},
+                                           ServedSite{"Ftps", false, true},
+                                           ServedSite{"Sftp", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

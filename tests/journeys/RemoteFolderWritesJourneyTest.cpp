@@ -1,0 +1,100 @@
+// Copies and deletions in a folder comparison of a local tree and a folder on a server,
+// made as a person makes them: the server's address typed as the right side, a row chosen with the
+// keys, Alt+Right / Alt+Left to copy, Alt+Delete to delete, each question answered Yes. The result
+// is judged on the server's disk and the local one.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/RemoteFolderSide.h"
+#include "journeys/RemoteSite.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
+constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
+
+struct WriteSite
+{
+    const char* name;
+    RemoteSite::Login login;
+};
+
+void PrintTo(const WriteSite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const WriteSite kWriteSites[] = {
+    {"Sftp", RemoteSite::Login::Sftp},
+    {"Ftp", RemoteSite::Login::Ftp},
+};
+
+std::string TreeOf(const std::string& root)
+{
+    return ProgramOutput(
+        {"sh", "-c", "cd \"$0\" && find . -mindepth 1 -printf '%P\\n' | LC_ALL=C sort", root});
+}
+
+class RemoteFolderWrites : public ::testing::TestWithParam<WriteSite>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // Opens left against its server folder, which the site's login owns.
+    void Open(const std::vector<TreeEntry>& local, const std::vector<TreeEntry>& served)
+    {
+        site = std::make_unique<RemoteSite>(desktop);
+        const WriteSite& s = GetParam();
+        if (s.login == RemoteSite::Login::Sftp)
+            site->TrustSftpHostKeys();
+        ASSERT_TRUE(site->WriteAccounts({site->AccountFor(s.login, "tree server")}));
+        server = site->User().Home() + "/tree";
+        BuildTree(left, local);
+        BuildTree(server, served);
+        desktop.Tool({"chown", "-R", site->User().Name() + ":", server});
+        ASSERT_TRUE(OpenWithServerSide(desktop, *site, {"-d", "-dmb"}, left,
+                                       ServerFolderUrl(*site, s.login, server)));
+    }
+
+    DesktopProgram desktop;
+    std::unique_ptr<RemoteSite> site;
+    std::string left = desktop.Home() + "/local tree";
+    std::string server;
+};
+
+TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
+{
+    // Rows, files before folders: 1 "a new", 2 "c on server", 3 "d gone", 4 "b nested".
+    Open({TreeFile("a new", "made here\n"), TreeFile("b nested/deep -x", "deep\n")},
+         {TreeFile("c on server", "served\n"), TreeFile("d gone", "bye\n")});
+
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(TempDir::ReadFile(server + "/a new"), "made here\n");
+
+    // A folder goes up with what is in it.
+    ChooseRow(desktop, kLeftPaneX, 4, {"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(TempDir::ReadFile(server + "/b nested/deep -x"), "deep\n");
+
+    ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(TempDir::ReadFile(left + "/c on server"), "served\n");
+
+    ChooseRow(desktop, kRightPaneX, 3, {"alt+Delete"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";
+    ASSERT_TRUE(desktop.ClickInWindow(kDeleteQuestion, kDeleteYesX, kDeleteButtonsY));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_FALSE(TempDir::Exists(server + "/d gone"));
+
+    EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", left, server}), "");
+    EXPECT_EQ(TreeOf(server), "a new\nb nested\nb nested/deep -x\nc on server\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderWrites, ::testing::ValuesIn(kWriteSites),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,118 @@
+// Synchronisations of a local tree with a folder on a server, made as a person makes
+// them: a synchronisation session, the server's address typed as its right side, a rule
+// set chosen in the sync bar's list, Start Sync, its question answered with Alt+Y. Both
+// trees must then hold what rsync, run with the options the rule set means, leaves in
+// two local copies of them (diff -rq --no-dereference).
+#include "journeys/RemoteFolderSide.h"
+#include "support/FolderDifferences.h"
+#include "support/ProgramOutput.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A server's listing gives times of the last months to the minute (older ones only to
+// the day): the trees' times are whole minutes of yesterday.
+const int64_t kSyncTime = (std::time(nullptr) - 86400) / 60 * 60;
+// The sync bar of the main window as it opens: the rule set list and Start Sync.
+constexpr int kRuleListX = 432, kRuleListY = 753;
+constexpr int kStartSyncX = 1007, kStartSyncY = 753;
+
+// Nested trees with folders on one side only two levels down, pairs newer on either
+// side, and names a shell would misread.
+void BuildServedPair(const std::string& local, const std::string& served)
+{
+    BuildTree(local,
+              {TreeFile("same.txt", "same", kSyncTime), TreeFile("-top only left", "t", kSyncTime),
+               TreeFile("with space/-dash/newer", "left is newer", kSyncTime + 600),
+               TreeFile("with space/-dash/older", "left old", kSyncTime),
+               TreeFile("a/keep", "kept", kSyncTime),
+               TreeFile("a/b/only left dir/inner/f", "deep left", kSyncTime),
+               TreeFile("a/b/newer deep", "left newer deep", kSyncTime + 300)});
+    BuildTree(served, {TreeFile("same.txt", "same", kSyncTime),
+                       TreeFile("with space/-dash/newer", "right old", kSyncTime),
+                       TreeFile("with space/-dash/older", "right is newer", kSyncTime + 600),
+                       TreeFile("a/keep", "kept", kSyncTime),
+                       TreeFile("a/b/-lead only right", "r", kSyncTime),
+                       TreeFile("a/b/only right dir/x/y", "deep right", kSyncTime),
+                       TreeFile("a/b/newer deep", "right old deep", kSyncTime)});
+}
+
+std::string RsyncRun(std::vector<std::string> options, const std::string& from,
+                     const std::string& to)
+{
+    options.insert(options.begin(), "rsync");
+    options.push_back(from + "/");
+    options.push_back(to + "/");
+    return ProgramOutput(options);
+}
+
+struct ServedRuleSet
+{
+    const char* name;
+    int position; // in the rule set list
+    // rsync runs (from the local tree or from the server's) that mean the set.
+    std::vector<std::pair<bool, std::vector<std::string>>> rsync;
+};
+
+void PrintTo(const ServedRuleSet& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ServedRuleSet kServedRuleSets[] = {
+    {"UpdateLeftToRight", 0, {{true, {"-rtu", "--delete"}}}},
+    {"UpdateRightToLeft", 1, {{false, {"-rtu", "--delete"}}}},
+    {"Bidirectional", 2, {{true, {"-rtu"}}, {false, {"-rtu"}}}},
+    {"NewerLeftToRight", 3, {{true, {"-rtu", "--existing"}}}},
+    {"NewerRightToLeft", 4, {{false, {"-rtu", "--existing"}}}},
+};
+
+class RemoteSyncJourney : public ::testing::TestWithParam<ServedRuleSet>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    DesktopProgram desktop;
+    std::string left = desktop.Home() + "/L";
+};
+
+TEST_P(RemoteSyncJourney, BothTreesEndAsRsyncLeavesTheirLocalCopies)
+{
+    RemoteSite site(desktop);
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "sync server")}));
+    const std::string served = site.User().Home() + "/served tree";
+    BuildServedPair(left, served);
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const std::string rsyncLeft = desktop.Home() + "/rsync L";
+    const std::string rsyncRight = desktop.Home() + "/rsync R";
+    ASSERT_NE(ProgramOutput({"cp", "-a", left, rsyncLeft}), "<failed>");
+    ASSERT_NE(ProgramOutput({"cp", "-a", served, rsyncRight}), "<failed>");
+    for (const auto& [fromLeft, options] : GetParam().rsync)
+        ASSERT_NE(fromLeft ? RsyncRun(options, rsyncLeft, rsyncRight)
+                           : RsyncRun(options, rsyncRight, rsyncLeft),
+                  "<failed>");
+    ASSERT_NE(FolderDifferences(left, rsyncLeft) + FolderDifferences(served, rsyncRight), "");
+
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
+    desktop.Click(kRuleListX, kRuleListY);
+    for (int i = 0; i < GetParam().position; ++i)
+        desktop.Keys({"Down"});
+    desktop.Keys({"Return"});
+    desktop.Click(kStartSyncX, kStartSyncY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Shot(std::string(::testing::TempDir()) + "/remote-sync-" + GetParam().name + ".png");
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
+    EXPECT_EQ(FolderDifferences(left, rsyncLeft), "");
+    EXPECT_EQ(FolderDifferences(served, rsyncRight), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInSets, RemoteSyncJourney, ::testing::ValuesIn(kServedRuleSets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,64 @@
+// The upload dialog of a folder session with a side on a server, used as a person uses
+// it: a copy to the server that its read-only folder refuses, the folder made writable
+// again, File > FTP > Save FTP File As, the server side's Upload. Only the file that
+// waited goes up, and the server's tree then equals the local one.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/RemoteFolderSide.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The File menu of the main window as it opens.
+constexpr int kFileMenuX = 219, kFileMenuY = 132;
+constexpr int kFtpItemX = 243, kFtpItemY = 307;
+// The second side's Upload button and OK, in the dialog's client area.
+constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
+
+TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLocalTree)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "upload server")}));
+    const std::string local = desktop.Home() + "/local";
+    const std::string served = site.User().Home() + "/served";
+    BuildTree(local, {TreeFile("a waits", "refused first\n"), TreeFile("same", "same\n")});
+    BuildTree(served, {TreeFile("same", "same\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    // The server's own copy of "same", which must not be sent again.
+    const std::string sameBefore = desktop.Tool({"stat", "-c", "%Y %i", served + "/same"});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, local,
+                                   ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
+
+    ::chmod(served.c_str(), 0555);
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_FALSE(TempDir::Exists(served + "/a waits"));
+    ::chmod(served.c_str(), 0755);
+
+    desktop.Click(kFileMenuX, kFileMenuY);
+    desktop.Click(kFtpItemX, kFtpItemY);
+    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    // The waiting file is ticked; the second side's Upload sends it.
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadY);
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(served + "/a waits"); },
+                                        std::chrono::seconds(30)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Shot(std::string(::testing::TempDir()) + "/upload-sent.png");
+    desktop.Click(dialog.x + kOkX, dialog.y + kOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+
+    EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", local, served}), "");
+    EXPECT_EQ(desktop.Tool({"stat", "-c", "%Y %i", served + "/same"}), sameBefore)
+        << "a file that did not wait was sent again";
+}
+
+} // namespace
