@@ -6,8 +6,8 @@
 #include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
+#include "files/RemotePathForms.h"
 #include "folders/directory_result_file_data.h"
-#include "foldersession/FolderSideCheck.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -18,7 +18,7 @@ namespace {
 
 bool OnServer(const wxString& root)
 {
-    return IsRemoteSideAddress(root);
+    return IsRemoteAddress(root);
 }
 
 // An archive opened as a side: a file where the pair's folder is.
