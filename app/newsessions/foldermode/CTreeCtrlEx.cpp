@@ -1,9 +1,14 @@
 #include "newsessions/foldermode/CTreeCtrlEx.h"
 
 #include "Config/NativePath.h"
+#include "folders/FolderColumnTexts.h"
 #include "folders/directory_result_file_data.h"
+#include "newsessions/model/FolderTreeHost.h"
 #include "platform/DetachedProcess.h"
 
+#include <wx/listbase.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -55,13 +60,37 @@ CTreeCtrlEx::CTreeCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 {
     SetHeaderData(wxString());
     CreateColumns();
+    BindHeader();
     if (parent)
         SetSize(parent->GetSize());
 }
 
+CTreeCtrlEx::CTreeCtrlEx(int initialSize, wxWindow* parent, FolderTreeHost* host, int compareMode,
+                         wxWindowID id, int side, const wxPoint& pos, const wxSize& size,
+                         long style, const wxValidator& validator, const wxString& name,
+                         const wxString& header)
+    : zdTreeListControl(parent, id, pos, size, style, validator, name), m_side(side), m_host(host),
+      m_threeWay(compareMode == 2), m_initialSize(initialSize)
+{
+    m_columns.SetHeaderData(header, DirTreeColumnsContext{compareMode, side, m_threeWay});
+    CreateColumns();
+    m_rootRow = AddRoot("Directory Root");
+    BindHeader();
+}
+
+void CTreeCtrlEx::BindHeader()
+{
+    Bind(wxEVT_LIST_COL_CLICK, &CTreeCtrlEx::OnColumnClick, this);
+    Bind(wxEVT_LIST_COL_RIGHT_CLICK, &CTreeCtrlEx::OnColumnRClick, this);
+    Bind(wxEVT_LIST_COL_BEGIN_DRAG, &CTreeCtrlEx::OnColBeginDrag, this);
+    Bind(wxEVT_LIST_COL_DRAGGING, &CTreeCtrlEx::OnColDragging, this);
+    Bind(wxEVT_LIST_COL_END_DRAG, &CTreeCtrlEx::OnColEndDrag, this);
+}
+
 void CTreeCtrlEx::SetHeaderData(const wxString& text)
 {
-    m_columns.SetHeaderData(text, DirTreeColumnsContext{});
+    const int mode = m_host ? m_host->CompareMode() : 0;
+    m_columns.SetHeaderData(text, DirTreeColumnsContext{mode, m_side, m_threeWay});
 }
 
 void CTreeCtrlEx::CreateColumns()
@@ -200,4 +229,268 @@ bool CTreeCtrlEx::OpenSelectedFileInXE(const wxString& editor, int sides) const
     for (const wxString& path : paths)
         argv.push_back(Bytes(path));
     return zdPlatform::StartDetached(argv);
+}
+
+int CTreeCtrlEx::TextWidth(const wxString& text) const
+{
+    return GetTextExtent(text).x;
+}
+
+DirTreeMeasuredWidths CTreeCtrlEx::MeasureFixedColumns(bool all) const
+{
+    const auto counts = [this, all](int id) { return all || IsColOn(id); };
+    DirTreeMeasuredWidths widths;
+    if (counts(DirTreeColumns::kSize))
+        widths.size = static_cast<int>(TextWidth(SizeOutPutText(4294967296ull, 0)) * 1.6);
+    if (counts(DirTreeColumns::kDate))
+        widths.date = static_cast<int>(TextWidth(wxDateTime::Now().Format()) * 1.4);
+    if (counts(DirTreeColumns::kAction)) {
+        int widest = 0;
+        for (const wxString& text :
+             {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("None")})
+            widest = std::max(widest, TextWidth(text));
+        widths.action = static_cast<int>(widest * 1.2);
+    }
+    if (counts(DirTreeColumns::kCRC))
+        widths.crc = TextWidth("WWWWWWWW");
+    return widths;
+}
+
+bool CTreeCtrlEx::CalculationColWhidthSBS(DirTreeColumnFit& fit, int all, int total) const
+{
+    if (total <= 0 || !m_host)
+        return false;
+    const DirTreeMeasuredWidths measured = MeasureFixedColumns(all != 0);
+    fit.size = measured.size;
+    fit.date = measured.date;
+    fit.action = measured.action;
+    fit.crc = measured.crc;
+    const int typeStatus =
+        all ? 2 : IsColOn(DirTreeColumns::kType) + IsColOn(DirTreeColumns::kStatus);
+    fit = FitDirTreeColumns(fit, all || IsColOn(DirTreeColumns::kName), typeStatus, total);
+    return true;
+}
+
+void CTreeCtrlEx::FMSSetColumnWidthForAll(int all, int paneWidth, int useStored)
+{
+    if (!m_host || m_sorting)
+        return;
+    DirTreeLayoutInput input;
+    input.all = all != 0;
+    input.autoResize = m_host->AutoResizeColumns();
+    if (input.autoResize) {
+        const int window = m_host->FolderWindowWidth();
+        if (window < 0)
+            return;
+        input.available = std::max(window / (m_host->CompareMode() == 2 ? 3 : 2), m_initialSize);
+    } else {
+        input.available = paneWidth >= 0 ? std::max(paneWidth, m_initialSize) : m_initialSize;
+    }
+    if (!useStored)
+        useStored = m_firstLayout;
+    m_firstLayout = false;
+    input.useStored = !input.autoResize && (m_host->StartingUp() || useStored);
+    input.maxTypeWidth = m_maxTypeWidth;
+    input.maxStatusWidth = m_maxStatusWidth;
+    input.measured = MeasureFixedColumns(input.all);
+    for (const DirTreeColumnWidth& column : LayOutDirTreeColumns(m_columns, input))
+        SetColumnWidthNew(column.position, column.width, true, column.unlock);
+    Refresh();
+}
+
+void CTreeCtrlEx::SetColumnWidthNew(int position, int width, bool fromCode, bool unlock)
+{
+    if (position < 0 || GetColumnCount() == 0)
+        return;
+    m_resizeFromCode = fromCode;
+    if (unlock)
+        m_columns.ResetLocked(position);
+    bool locked = false;
+    SetColumnWidthInList(position, width, &locked);
+    m_resizeFromCode = true;
+}
+
+void CTreeCtrlEx::ResetLocked(int position)
+{
+    m_columns.ResetLocked(position);
+}
+
+void CTreeCtrlEx::LockColumn()
+{
+    const stDirTreeColumnData* record = m_columns.AtPosition(m_rightClickedColumn);
+    if (record)
+        m_columns.ToggleLock(record->id);
+}
+
+void CTreeCtrlEx::SetDirShowHideColumnSetting(unsigned id)
+{
+    const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));
+    if (!record || !m_columns.SetShown(record->id, !(record->flags & stDirTreeColumnData::kShown)))
+        return;
+    FMSSetColumnWidthForAll(0, -1, 0);
+}
+
+void CTreeCtrlEx::ShowHideColumn(unsigned id, bool show)
+{
+    const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));
+    if (!record || (record->flags & stDirTreeColumnData::kUnavailable))
+        return;
+    // Only the control's column closes: the record keeps width and lock for later.
+    if (!show && record->position >= 0)
+        SetColumnWidth(record->position, 0);
+    m_columns.SetShown(record->id, show);
+    FMSSetColumnWidthForAll(0, -1, 0);
+}
+
+void CTreeCtrlEx::OnColumnClick(wxListEvent& event)
+{
+    if (!m_host)
+        return;
+    if (m_host->SinglePaneLoad()) {
+        event.Skip();
+        return;
+    }
+    const stDirTreeColumnData* record = m_columns.AtPosition(event.GetColumn());
+    m_sorting = true;
+    m_host->SortItems(record ? record->id : 0, m_side);
+    m_sorting = false;
+}
+
+void CTreeCtrlEx::OnColumnRClick(wxListEvent& event)
+{
+    if (!m_host)
+        return;
+    if (m_host->SinglePaneLoad()) {
+        event.Skip();
+        return;
+    }
+    m_rightClickedColumn = event.GetColumn();
+    const stDirTreeColumnData* record = m_columns.AtPosition(m_rightClickedColumn);
+    const bool locked = record && record->IsOn() && (record->flags & stDirTreeColumnData::kLocked);
+    m_host->ShowColumnMenu(m_side, locked);
+}
+
+void CTreeCtrlEx::OnColBeginDrag(wxListEvent& event)
+{
+    m_resizeFromCode = false;
+    event.Skip();
+}
+
+void CTreeCtrlEx::OnColDragging(wxListEvent& event)
+{
+    ColumnDragged(event, false);
+}
+
+void CTreeCtrlEx::OnColEndDrag(wxListEvent& event)
+{
+    ColumnDragged(event, true);
+}
+
+void CTreeCtrlEx::ColumnDragged(wxListEvent& event, bool ended)
+{
+    const int column = event.GetColumn();
+    if (!m_host || !m_host->HasFolderController() || column < 0)
+        return;
+    const int width = GetColumnWidth(column);
+    if (width > 0) {
+        bool locked = false;
+        const int id = SetColumnWidthInList(column, width, &locked);
+        if (locked) {
+            event.Veto();
+            return;
+        }
+        if (m_host->SyncColumnWidths() && (ended || !m_resizeFromCode))
+            m_host->MakeEqualColumns(m_side, width, id);
+    }
+    event.Skip();
+}
+
+wxTreeItemId CTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
+                                             const directory_result_file_data* row, int side,
+                                             const wxString& name, int image, bool insert,
+                                             const wxTreeItemId* before)
+{
+    if (!row || !m_host)
+        return wxTreeItemId();
+    const bool folder = row->file_kind == 4;
+    const int icon = m_host->ShowFileFolderIcons() ? (folder ? 0 : 1) : -1;
+    const int at = SideIndex(side);
+    if (!parent.IsOk()) {
+        const wxTreeItemId item = AppendItem(m_rootRow, name, icon, image, -1, new RowRecord(row));
+        const int size = m_columns.PositionOf(DirTreeColumns::kSize);
+        const int date = m_columns.PositionOf(DirTreeColumns::kDate);
+        if (size >= 0)
+            SetItemText(item, size, Text(row->size_text[at]));
+        if (date >= 0)
+            SetItemText(item, date, Text(row->time_text[at]));
+        return item;
+    }
+    m_maxNameWidth = std::max(m_maxNameWidth, TextWidth(name));
+    int measured = TextWidth(Text(row->type_text));
+    m_maxTypeWidth = std::max(m_maxTypeWidth, measured);
+    if (side == 1 && row->status_text[0])
+        measured = TextWidth(Text(row->status_text[0]));
+    else if (side == 2 && m_threeWay && row->status_text[1])
+        measured = TextWidth(Text(row->status_text[1]));
+    m_maxStatusWidth = std::max(m_maxStatusWidth, measured);
+
+    const bool absent = !PresentOn(row, side);
+    const wxString text = absent ? wxString() : name;
+    wxTreeItemId item;
+    if (insert && before && before->IsOk()) {
+        const wxTreeItemId previous = GetPrevSibling(*before);
+        item = previous.IsOk()
+                   ? InsertItem(parent, previous, text, icon, image, -1, new RowRecord(row))
+                   : PrependItem(parent, text, image, -1, new RowRecord(row));
+    } else {
+        item = AppendItem(parent, text, icon, image, -1, new RowRecord(row));
+    }
+    int column = 0;
+    SetItemFields(item, row, side, column, absent, image, false);
+    return item;
+}
+
+bool CTreeCtrlEx::SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row,
+                                int side, int& column, bool absent, int image, bool setImage)
+{
+    if (!m_host)
+        return false;
+    if (!row || !item.IsOk())
+        return true;
+    const int at = SideIndex(side);
+    const auto put = [this, &item, &column](int id, const wxString& text) {
+        const int position = m_columns.PositionOf(id);
+        if (position < 0)
+            return -1;
+        column = position;
+        SetItemText(item, position, text);
+        return position;
+    };
+    put(DirTreeColumns::kSize, Text(row->size_text[at]));
+    put(DirTreeColumns::kDate, Text(row->time_text[at]));
+    if (IsColOn(DirTreeColumns::kAction) || m_host->CompareMode() == 1) {
+        const bool shows = !absent && (side == 1 || side == 2);
+        const wxString action = shows ? m_host->ActionText(row->sync_action[side - 1]) : wxString();
+        const int position = put(DirTreeColumns::kAction, action);
+        if (position >= 0 && !absent) {
+            SetItemImage(item, position, 20);
+            SetActionColZDX(item, true);
+        }
+    }
+    if (m_host->CRCConfirmed())
+        put(DirTreeColumns::kCRC, Text(row->crc_text[at]));
+    if (IsColOn(DirTreeColumns::kType))
+        put(DirTreeColumns::kType, absent ? wxString() : Text(row->type_text));
+    if (IsColOn(DirTreeColumns::kStatus) && side != 3) {
+        const bool shows = side == 1 ? !absent : m_threeWay;
+        put(DirTreeColumns::kStatus, shows ? Text(row->status_text[side - 1]) : wxString());
+    }
+    if (m_host->CompareMode() == 2 && side == 2 && row->file_kind == 4) {
+        SetItemHasChildren(item, image >= 0);
+        if (image < 0)
+            return true;
+    }
+    if (setImage && image >= 0)
+        SetItemImage(item, GetMainColumn(), image);
+    return true;
 }

@@ -1,0 +1,35 @@
+// What a folder result tree needs of the compare window it shows: the settings and
+// state its column layout and rows depend on, and the folder controller that sorts
+// and keeps the panes' column widths equal. A tree made without one stays inert.
+// User-interface thread only.
+#pragma once
+
+#include <wx/string.h>
+
+class FolderTreeHost
+{
+public:
+    virtual ~FolderTreeHost() = default;
+
+    // "Automatically resize columns to fit the contents".
+    virtual bool AutoResizeColumns() const = 0;
+    // The width of the active folder compare window; -1 when the active document is not
+    // one.
+    virtual int FolderWindowWidth() const = 0;
+    virtual int CompareMode() const = 0;
+    virtual bool StartingUp() const = 0;
+    // One pane's file is being reloaded alone; header clicks then go to the control.
+    virtual bool SinglePaneLoad() const = 0;
+
+    // False when there is no folder controller.
+    virtual bool SortItems(int columnId, int side) = 0;
+    // The column chooser for the side's tree; the folder view is refilled after it.
+    virtual void ShowColumnMenu(int side, bool locked) = 0;
+    virtual bool HasFolderController() const = 0;
+    virtual bool SyncColumnWidths() const = 0;
+    virtual void MakeEqualColumns(int side, int width, int columnId) = 0;
+
+    virtual bool ShowFileFolderIcons() const = 0;
+    virtual bool CRCConfirmed() const = 0;
+    virtual wxString ActionText(int code) const = 0;
+};

@@ -1,0 +1,160 @@
+// The folder result tree of a folder compare window: its columns, their width layout
+// and header handling, and the rows it adds from a real comparison.
+#include "SessionWindowTest.h"
+#include "folders/FolderEngineFixture.h"
+#include "folders/directory_result_file_data.h"
+#include "newsessions/foldermode/CTreeCtrlEx.h"
+
+#include <wx/listbase.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class CTreeCtrlExGuiTest : public SessionWindowTest
+{
+protected:
+    CTreeCtrlEx* Tree(int side, const wxString& header, int initialSize = 300)
+    {
+        return new CTreeCtrlEx(initialSize, parent, parent, parent->compareMode, wxID_ANY, side,
+                               wxDefaultPosition, wxSize(600, 300), 0, wxDefaultValidator, "tree",
+                               header);
+    }
+
+    // What the header window sends; true when the tree let it through.
+    bool Header(CTreeCtrlEx& tree, wxEventType type, int column)
+    {
+        wxListEvent event(type, tree.GetId());
+        event.SetEventObject(&tree);
+        event.SetColumn(column);
+        tree.GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    }
+
+    static int WidthSum(const CTreeCtrlEx& tree)
+    {
+        int sum = 0;
+        for (int column = 0; column < static_cast<int>(tree.GetColumnCount()); ++column)
+            sum += tree.GetColumnWidth(column);
+        return sum;
+    }
+};
+
+TEST_F(CTreeCtrlExGuiTest, ASideTreeHasItsSessionColumnsUnderADirectoryRoot)
+{
+    CTreeCtrlEx* tree = Tree(1, wxString());
+    ASSERT_EQ(tree->GetColumnCount(), 7u);
+    EXPECT_EQ(tree->GetItemText(tree->GetRootItem(), 0), "Directory Root");
+    EXPECT_EQ(tree->Columns().PositionOf(5), 4);
+    EXPECT_EQ(tree->Columns().PositionOf(7), 6);
+    parent->compareMode = 2;
+    EXPECT_EQ(Tree(2, wxString())->Columns().PositionOf(5), -1) << "no Action column in 3-way";
+}
+
+TEST_F(CTreeCtrlExGuiTest, TheFirstLayoutKeepsStoredWidthsAndLaterOnesFitThePane)
+{
+    CTreeCtrlEx* tree = Tree(1, "1|1|150|2|1|55|3|1|70");
+    tree->FMSSetColumnWidthForAll(0, -1, 0);
+    EXPECT_EQ(tree->GetColumnWidth(0), 150);
+    EXPECT_EQ(tree->GetColumnWidth(1), 55);
+    EXPECT_EQ(tree->GetColumnWidth(2), 70);
+
+    parent->autoResize = true;
+    parent->folderWindowWidth = 1200; // half for each pane: 600, 590 to share
+    tree->FMSSetColumnWidthForAll(0, -1, 0);
+    EXPECT_EQ(WidthSum(*tree), 588) << "the name column takes what size and date leave";
+    EXPECT_GE(tree->GetColumnWidth(0), 78);
+    EXPECT_EQ(tree->Columns().Find(1)->width, tree->GetColumnWidth(0));
+
+    // Not a folder compare window: nothing changes.
+    parent->folderWindowWidth = -1;
+    const int name = tree->GetColumnWidth(0);
+    tree->SetColumnWidth(0, name + 7);
+    tree->FMSSetColumnWidthForAll(0, -1, 0);
+    EXPECT_EQ(tree->GetColumnWidth(0), name + 7);
+}
+
+TEST_F(CTreeCtrlExGuiTest, ALockedColumnSnapsBackAndADraggedOneEvensThePanes)
+{
+    CTreeCtrlEx* tree = Tree(1, "1|1|150|2|17|55|3|1|70");
+    tree->FMSSetColumnWidthForAll(0, -1, 0);
+    parent->syncColumnWidths = true;
+    tree->SetColumnWidth(1, 99); // as the header window does while the border moves
+    EXPECT_FALSE(Header(*tree, wxEVT_LIST_COL_END_DRAG, 1));
+    EXPECT_EQ(tree->GetColumnWidth(1), 55);
+    EXPECT_TRUE(parent->equalColumns.empty());
+
+    EXPECT_TRUE(Header(*tree, wxEVT_LIST_COL_BEGIN_DRAG, 0));
+    tree->SetColumnWidth(0, 222);
+    EXPECT_TRUE(Header(*tree, wxEVT_LIST_COL_DRAGGING, 0));
+    ASSERT_EQ(parent->equalColumns.size(), 1u);
+    EXPECT_EQ(parent->equalColumns[0].width, 222);
+    EXPECT_EQ(parent->equalColumns[0].columnId, 1);
+    EXPECT_EQ(tree->Columns().Find(1)->width, 222);
+
+    // Hidden, the column closes but its record keeps width and lock.
+    tree->ShowHideColumn(2, false);
+    EXPECT_EQ(tree->GetColumnWidth(1), 0);
+    EXPECT_EQ(tree->Columns().Find(2)->width, 55);
+    EXPECT_TRUE(tree->Columns().Find(2)->flags & stDirTreeColumnData::kLocked);
+    EXPECT_FALSE(tree->IsColOn(2));
+    tree->ShowHideColumn(2, true);
+    EXPECT_EQ(tree->GetColumnWidth(1), 55);
+    EXPECT_TRUE(tree->IsColOn(2));
+}
+
+TEST_F(CTreeCtrlExGuiTest, HeaderClicksSortAndOpenTheColumnChooser)
+{
+    CTreeCtrlEx* tree = Tree(2, "1|1|150|2|17|55|3|1|70");
+    Header(*tree, wxEVT_LIST_COL_CLICK, 1);
+    Header(*tree, wxEVT_LIST_COL_RIGHT_CLICK, 1);
+    parent->singlePaneLoad = true;
+    EXPECT_TRUE(Header(*tree, wxEVT_LIST_COL_CLICK, 2));
+    parent->singlePaneLoad = false;
+    EXPECT_EQ(parent->sorts, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(parent->columnMenus, (std::vector<std::pair<int, bool>>{{2, true}}));
+    tree->LockColumn();
+    EXPECT_FALSE(tree->Columns().Find(2)->flags & stDirTreeColumnData::kLocked);
+}
+
+TEST_F(CTreeCtrlExGuiTest, RowsShowTheirSideOfARealComparison)
+{
+    for (const char* folder : {"left", "left/sub", "right", "right/sub"})
+        ::mkdir(files.File(folder).c_str(), 0700);
+    TempDir::WriteFile(files.File("left/sub/only-left.txt"), "l\n");
+    FolderEngineFixture engine;
+    engine.Run(files.File("left"), files.File("right"));
+    const directory_result_file_data* sub = engine.Top()->folders;
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(sub->files, nullptr);
+    directory_result_file_data typed = *sub->files; // the view names types, the engine not
+    typed.type_text = L"Text";
+    const directory_result_file_data* file = &typed;
+
+    struct Case
+    {
+        int side;
+        const char* name;
+        bool typed;
+        bool acted;
+    } const cases[] = {{1, "only-left.txt", true, true}, {2, "", false, false}};
+    for (const Case& c : cases) {
+        CTreeCtrlEx* tree = Tree(c.side, "1|1|0|2|1|0|3|1|0|5|1|0|6|1|0");
+        const int action = tree->Columns().PositionOf(5);
+        const int type = tree->Columns().PositionOf(6);
+        const wxTreeItemId top = tree->AppendTreeListItem(wxTreeItemId(), sub, c.side, "sub", -1);
+        ASSERT_TRUE(top.IsOk());
+        EXPECT_EQ(tree->GetItemText(top, 0), "sub");
+        EXPECT_EQ(tree->GetItemText(top, type), "") << "a top row has no type";
+        const wxTreeItemId row = tree->AppendTreeListItem(top, file, c.side, "only-left.txt", -1);
+        EXPECT_EQ(tree->GetItemText(row, 0), c.name) << c.side;
+        EXPECT_EQ(tree->GetItemText(row, type).empty(), !c.typed) << c.side;
+        EXPECT_EQ(tree->GetItemText(row, action).StartsWith("action "), c.acted) << c.side;
+        EXPECT_EQ(tree->GetRowRecord(row), file);
+        EXPECT_GT(tree->MaxNameWidth(), 0);
+    }
+    auto* inert = new CTreeCtrlEx(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100), 0);
+    EXPECT_FALSE(inert->AppendTreeListItem(wxTreeItemId(), sub, 1, "sub", -1).IsOk());
+}
+
+} // namespace
