@@ -281,6 +281,42 @@ TEST_F(FolderModeSessionFrameGuiTest, CommandStatesFollowTheRecord)
     }
 }
 
+// The toggles once changed only the session's record, so merges elsewhere in the
+// program kept the old choice.
+TEST_F(FolderModeSessionFrameGuiTest, MergeTogglesKeepTheApplicationFlagsInStep)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
+    const CSessionSettings& record = *frame->SessionSettings();
+    const bool newer = record.GetOnReplaceNewerFile();
+    const bool refresh = record.GetRefreshAfterMerge();
+    frame->MergePromptOnReplaceNewerFile();
+    EXPECT_EQ(record.GetOnReplaceNewerFile(), !newer);
+    EXPECT_EQ(parent->promptOnReplaceNewer, !newer ? 1 : 0);
+    EXPECT_EQ(parent->refreshAfterMerge, -1) << "the other flag stays";
+    frame->MergeRefreshAfterMerge();
+    frame->MergeRefreshAfterMerge();
+    EXPECT_EQ(record.GetRefreshAfterMerge(), refresh);
+    EXPECT_EQ(parent->refreshAfterMerge, refresh ? 1 : 0);
+    EXPECT_EQ(parent->promptOnReplaceNewer, !newer ? 1 : 0);
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, SavingToTheServerOpensTheUploadDialogOfItsHolder)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
+    prompts.boxes.clear();
+    frame->FTPSave();
+    EXPECT_EQ(parent->uploadDialogs, 1);
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    // A window without a holder says so rather than doing nothing.
+    auto* loose = new FolderModeSessionFrame;
+    prompts.AnswerBox(zdxANSWER_OK);
+    loose->FTPSave();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Implement FolderModeSessionFrame::FTPSave");
+    delete loose;
+}
+
 TEST_F(FolderModeSessionFrameGuiTest, MaximisingAPaneGivesItSevenTenths)
 {
     FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);

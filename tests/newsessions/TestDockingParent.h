@@ -90,6 +90,14 @@ public:
     std::vector<std::pair<int, bool>> columnMenus;
     std::vector<EqualColumns> equalColumns;
 
+    void OpenRemoteUpload() override { ++uploadDialogs; }
+    void SetPromptOnReplaceNewerFile(bool prompt) override { promptOnReplaceNewer = prompt; }
+    void SetRefreshAfterMerge(bool refresh) override { refreshAfterMerge = refresh; }
+
+    int uploadDialogs = 0;
+    int promptOnReplaceNewer = -1; // -1 until a session sets it
+    int refreshAfterMerge = -1;
+
     int reloads = 0;
     std::map<wxString, wxString> accounts;
     wxWindow* remoteRequester = nullptr;
