@@ -353,16 +353,44 @@ TEST_F(FolderModeSessionFrameGuiTest, DraggingASashSharesThePanelBetweenThePanes
     wxSashEvent out = SashDrag(10010, 50, wxSASH_STATUS_OUT_OF_RANGE);
     panel->GetEventHandler()->ProcessEvent(out);
     EXPECT_NE(panel->GetSash(1)->GetMinSize().x, 50);
-    wxSashEvent drag = SashDrag(10010, 400, wxSASH_STATUS_OK);
-    panel->GetEventHandler()->ProcessEvent(drag);
-    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, 400);
-    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, width - 400);
-    // Pane 2's edge keeps pane 1 as it is.
-    const int first = panel->GetSash(1)->GetSize().x;
-    wxSashEvent second = SashDrag(10012, 300, wxSASH_STATUS_OK);
-    panel->GetEventHandler()->ProcessEvent(second);
-    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, 300);
-    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, first);
+    // Widths as laid out: a gap left at the panel's edge was shared out by the sizer,
+    // so pane 1 of a drag to 400 came out 491 wide after pane 2's edge moved.
+    struct Case
+    {
+        int sash;
+        int drag;
+        int first;
+    } const cases[] = {
+        {10010, 400, 400},
+        {10012, 300, 400},          // the last pane's edge: pane 1 stays, pane 2 fills
+        {10010, width + 50, width}, // beyond the panel: pane 2 closes
+    };
+    for (const Case& c : cases) {
+        wxSashEvent drag = SashDrag(c.sash, c.drag, wxSASH_STATUS_OK);
+        panel->GetEventHandler()->ProcessEvent(drag);
+        Settle();
+        EXPECT_EQ(panel->GetSash(1)->GetSize().x, c.first) << c.sash << " " << c.drag;
+        EXPECT_EQ(panel->GetSash(2)->GetSize().x, width - c.first) << c.sash << " " << c.drag;
+        EXPECT_EQ(panel->GetSash(2)->GetPosition().x, c.first) << c.sash << " " << c.drag;
+    }
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, ThreePanesStillShareThePanelAfterADragPastItsEdge)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(2);
+    foldermodemainpanel* panel = frame->GetMainPanel();
+    const int width = panel->GetSize().x;
+    for (int sash : {10010, 10012}) {
+        wxSashEvent drag = SashDrag(sash, width + 40, wxSASH_STATUS_OK);
+        panel->GetEventHandler()->ProcessEvent(drag);
+        Settle();
+        int sum = 0;
+        for (int pane = 1; pane <= 3; ++pane) {
+            EXPECT_GE(panel->GetSash(pane)->GetMinSize().x, 0) << sash << " " << pane;
+            sum += panel->GetSash(pane)->GetSize().x;
+        }
+        EXPECT_EQ(sum, width) << sash;
+    }
 }
 
 TEST_F(FolderModeSessionFrameGuiTest, ASetPathRequestShowsItsTextAndTabMovesAlongTheBars)
