@@ -117,6 +117,76 @@ TEST_F(CTreeCtrlExGuiTest, HeaderClicksSortAndOpenTheColumnChooser)
     EXPECT_FALSE(tree->Columns().Find(2)->flags & stDirTreeColumnData::kLocked);
 }
 
+int Wheel(CTreeCtrlEx& tree, int rotation, wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL)
+{
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    event.m_linesPerAction = 3;
+    event.m_wheelAxis = axis;
+    event.SetEventObject(&tree);
+    tree.GetEventHandler()->ProcessEvent(event);
+    return tree.GetSavedScrollPosition();
+}
+
+TEST_F(CTreeCtrlExGuiTest, TheWheelScrollsAllPanesWithinTheFolderView)
+{
+    CTreeCtrlEx* tree = Tree(1, wxString());
+    parent->folderViewRows = 4;
+    for (int turn = 0; turn < 20; ++turn)
+        Wheel(*tree, -120);
+    EXPECT_EQ(tree->GetSavedScrollPosition(), 40);
+    tree->SetVScrollPosition(5);
+    EXPECT_EQ(Wheel(*tree, 120), 2);
+    EXPECT_EQ(Wheel(*tree, 120), 0);
+    EXPECT_EQ(Wheel(*tree, 120), 0);
+    EXPECT_EQ(parent->scrolls.back(), std::make_pair(int(wxVERTICAL), 0));
+    // While one pane loads alone its own listing limits the turn.
+    parent->singlePaneLoad = true;
+    parent->paneRows = 1;
+    Wheel(*tree, -120);
+    Wheel(*tree, -120);
+    Wheel(*tree, -120);
+    Wheel(*tree, -120);
+    EXPECT_EQ(tree->GetSavedScrollPosition(), 10);
+    parent->scrolls.clear();
+    Wheel(*tree, -120, wxMOUSE_WHEEL_HORIZONTAL);
+    EXPECT_EQ(parent->scrolls, (std::vector<std::pair<int, int>>{{wxHORIZONTAL, 3}}));
+    EXPECT_EQ(tree->GetSavedScrollPosition(), 10) << "horizontal turns leave the rows";
+}
+
+int Key(CTreeCtrlEx& tree, int code, bool control)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.SetControlDown(control);
+    event.SetEventObject(&tree);
+    tree.GetEventHandler()->ProcessEvent(event);
+    return tree.GetSavedScrollPosition();
+}
+
+TEST_F(CTreeCtrlExGuiTest, KeysMoveTheSharedRowPositionAndSelectInAllPanes)
+{
+    CTreeCtrlEx* tree = Tree(2, wxString());
+    tree->SetVScrollPosition(6);
+    const int end = tree->ZDx_GetVScroolPos();
+    struct Case
+    {
+        int code;
+        bool control;
+        int position;
+    } const cases[] = {
+        {WXK_DOWN, false, 7},  {WXK_UP, false, 6},    {WXK_HOME, false, 0}, {WXK_UP, false, 0},
+        {WXK_END, false, end}, {WXK_DOWN, true, end}, {WXK_UP, true, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Key(*tree, c.code, c.control), c.position) << c.code << " " << c.control;
+    EXPECT_EQ(parent->selections.size(), std::size(cases));
+    EXPECT_EQ(parent->selections.back(), std::make_pair(2, 0));
+    Key(*tree, WXK_RETURN, false);
+    EXPECT_TRUE(parent->expanded.empty()) << "no selected row to open";
+}
+
 TEST_F(CTreeCtrlExGuiTest, RowsShowTheirSideOfARealComparison)
 {
     for (const char* folder : {"left", "left/sub", "right", "right/sub"})

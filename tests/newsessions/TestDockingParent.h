@@ -72,6 +72,17 @@ public:
     {
         equalColumns.push_back({side, width, columnId});
     }
+    int FolderViewRows() const override { return folderViewRows; }
+    int PaneRows(int side) const override { return side == 1 ? paneRows : 0; }
+    void SyncScroll(int orientation, int position) override
+    {
+        scrolls.push_back({orientation, position});
+    }
+    void ExpandCollapse(int side, const directory_result_file_data*) override
+    {
+        expanded.push_back(side);
+    }
+    void SelectRowsFrom(int side, int position) override { selections.push_back({side, position}); }
     bool ShowFileFolderIcons() const override { return true; }
     bool CRCConfirmed() const override { return crcConfirmed; }
     wxString ActionText(int code) const override { return wxString::Format("action %d", code); }
@@ -89,6 +100,11 @@ public:
     std::vector<std::pair<int, int>> sorts;
     std::vector<std::pair<int, bool>> columnMenus;
     std::vector<EqualColumns> equalColumns;
+    int folderViewRows = 0;
+    int paneRows = 0;
+    std::vector<std::pair<int, int>> scrolls; // orientation, position
+    std::vector<int> expanded;
+    std::vector<std::pair<int, int>> selections;
 
     void OpenRemoteUpload() override { ++uploadDialogs; }
     void SetPromptOnReplaceNewerFile(bool prompt) override { promptOnReplaceNewer = prompt; }

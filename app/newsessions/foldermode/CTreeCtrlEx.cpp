@@ -85,6 +85,71 @@ void CTreeCtrlEx::BindHeader()
     Bind(wxEVT_LIST_COL_BEGIN_DRAG, &CTreeCtrlEx::OnColBeginDrag, this);
     Bind(wxEVT_LIST_COL_DRAGGING, &CTreeCtrlEx::OnColDragging, this);
     Bind(wxEVT_LIST_COL_END_DRAG, &CTreeCtrlEx::OnColEndDrag, this);
+    Bind(wxEVT_MOUSEWHEEL, &CTreeCtrlEx::OnWheel, this);
+    Bind(wxEVT_CHAR, &CTreeCtrlEx::OnChar, this);
+}
+
+void CTreeCtrlEx::SetVScrollPosition(int position)
+{
+    m_vPos = position;
+    SetLastVScrollPos(m_vPos);
+}
+
+void CTreeCtrlEx::OnWheel(wxMouseEvent& event)
+{
+    if (!m_host) {
+        event.Skip();
+        return;
+    }
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        const int lines = event.GetLinesPerAction();
+        m_hPos = event.GetWheelRotation() >= 0
+                     ? std::max(m_hPos - lines, 0)
+                     : std::min(m_hPos + lines, m_host->FolderViewRows() * 10);
+        m_host->SyncScroll(wxHORIZONTAL, m_hPos);
+        SetHorizontalScrollPosition(m_hPos);
+    } else if (event.GetWheelRotation() != 0) {
+        const int rows =
+            m_host->SinglePaneLoad() ? m_host->PaneRows(m_side) : m_host->FolderViewRows();
+        m_vPos = event.GetWheelRotation() > 0 ? std::max(m_vPos - 3, 0)
+                                              : std::min(m_vPos + 3, rows * 10);
+        m_host->SyncScroll(wxVERTICAL, m_vPos);
+        SetVerticalScrollPosition(m_vPos);
+    }
+    SetLastVScrollPos(m_vPos);
+}
+
+void CTreeCtrlEx::OnChar(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (!m_host || key == WXK_SPACE) {
+        event.Skip();
+        return;
+    }
+    const bool control = event.ControlDown();
+    const int firstVisible = ZDx_GetVScroolPos();
+    if (key == WXK_END || (key == WXK_DOWN && control))
+        m_vPos = firstVisible;
+    else if (key == WXK_HOME || (key == WXK_UP && control))
+        m_vPos = 0;
+    else if (key == WXK_UP)
+        m_vPos -= 1;
+    else if (key == WXK_DOWN)
+        m_vPos += 1;
+    else if ((key == WXK_PAGEUP || key == WXK_PAGEDOWN) && ZDx_GetTreeLineHeight() > 0)
+        m_vPos = firstVisible;
+    m_vPos = std::max(m_vPos, 0);
+    SetLastVScrollPos(m_vPos);
+    if (key != WXK_PAGEUP && key != WXK_PAGEDOWN)
+        SetVerticalScrollPosition(m_vPos);
+    m_host->SyncScroll(wxVERTICAL, m_vPos);
+    if (key == WXK_RETURN) {
+        const wxTreeItemId selected = GetSelection();
+        if (selected.IsOk())
+            m_host->ExpandCollapse(m_side, GetRowRecord(selected));
+    } else {
+        m_host->SelectRowsFrom(m_side, m_vPos);
+    }
 }
 
 void CTreeCtrlEx::SetHeaderData(const wxString& text)

@@ -64,6 +64,9 @@ public:
     // position looked at.
     bool SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row, int side,
                        int& column, bool absent, int image, bool setImage);
+    // Scroll positions in units of 10 pixels, as the panes share them.
+    int GetSavedScrollPosition() const { return m_vPos; }
+    void SetVScrollPosition(int position);
     int MaxNameWidth() const { return m_maxNameWidth; }
     int MaxTypeWidth() const { return m_maxTypeWidth; }
     int MaxStatusWidth() const { return m_maxStatusWidth; }
@@ -82,6 +85,8 @@ public:
 
 private:
     void BindHeader();
+    void OnWheel(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnColumnRClick(wxListEvent& event);
     void OnColBeginDrag(wxListEvent& event);
@@ -107,4 +112,6 @@ private:
     int m_maxStatusWidth = 0;
     int m_maxTypeWidth = 0;
     int m_rightClickedColumn = -1;
+    int m_vPos = 0;
+    int m_hPos = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+struct directory_result_file_data;
+
 class FolderTreeHost
 {
 public:
@@ -28,6 +30,17 @@ public:
     virtual bool HasFolderController() const = 0;
     virtual bool SyncColumnWidths() const = 0;
     virtual void MakeEqualColumns(int side, int width, int columnId) = 0;
+
+    // Rows of the folder view the panes share; of the side's own listing while one pane
+    // loads alone (0 for a side without a pane).
+    virtual int FolderViewRows() const = 0;
+    virtual int PaneRows(int side) const = 0;
+    // The other panes follow a scroll position (orientation 4 horizontal, 8 vertical).
+    virtual void SyncScroll(int orientation, int position) = 0;
+    // Enter on a row: it opens or closes in all panes.
+    virtual void ExpandCollapse(int side, const directory_result_file_data* row) = 0;
+    // The rows selected in the side's tree become the selection of all panes.
+    virtual void SelectRowsFrom(int side, int position) = 0;
 
     virtual bool ShowFileFolderIcons() const = 0;
     virtual bool CRCConfirmed() const = 0;
