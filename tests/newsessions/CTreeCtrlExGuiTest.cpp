@@ -4,6 +4,8 @@
 #include "folders/FolderEngineFixture.h"
 #include "folders/directory_result_file_data.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
+#include "services/zdxEvents.h"
+#include "textview/CZD_TreeCombo.h"
 
 #include <wx/listbase.h>
 
@@ -225,6 +227,73 @@ TEST_F(CTreeCtrlExGuiTest, RowsShowTheirSideOfARealComparison)
     }
     auto* inert = new CTreeCtrlEx(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100), 0);
     EXPECT_FALSE(inert->AppendTreeListItem(wxTreeItemId(), sub, 1, "sub", -1).IsOk());
+}
+
+} // namespace
+
+namespace {
+
+void Click(CTreeCtrlEx& tree, wxEventType type, const wxPoint& at)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetEventObject(&tree);
+    tree.GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(CTreeCtrlExGuiTest, ClicksSelectOpenAndOfferTheRowsActions)
+{
+    for (const char* folder : {"left", "right"})
+        ::mkdir(files.File(folder).c_str(), 0700);
+    TempDir::WriteFile(files.File("left/a.txt"), "l\n");
+    TempDir::WriteFile(files.File("right/a.txt"), "r\n");
+    FolderEngineFixture engine;
+    engine.Run(files.File("left"), files.File("right"));
+    const directory_result_file_data* file = engine.Top()->files;
+    ASSERT_NE(file, nullptr);
+
+    CTreeCtrlEx* tree = Tree(1, "1|1|120|2|1|60|5|1|90");
+    tree->FMSSetColumnWidthForAll(0, -1, 0);
+    const wxTreeItemId top = tree->AppendTreeListItem(wxTreeItemId(), engine.Top(), 1, "top", -1);
+    const wxTreeItemId row = tree->AppendTreeListItem(top, file, 1, "a.txt", -1);
+    tree->Expand(tree->GetRootItem());
+    tree->Expand(top);
+    parent->Layout();
+    sessionInput::Settle();
+    wxRect bounds;
+    ASSERT_TRUE(tree->GetBoundingRect(row, bounds));
+    const wxPoint name(40, bounds.y + bounds.height / 2);
+    const wxPoint action(120 + 60 + 20, name.y);
+
+    Click(*tree, wxEVT_LEFT_DOWN, name);
+    Click(*tree, wxEVT_LEFT_UP, name);
+    EXPECT_EQ(parent->activePane, 1);
+    ASSERT_EQ(parent->singleSelections.size(), 1u);
+    EXPECT_EQ(parent->singleSelections[0].second, file);
+    EXPECT_FALSE(tree->ActionDropDown()->IsShown());
+    Click(*tree, wxEVT_LEFT_DCLICK, name);
+    Click(*tree, wxEVT_LEFT_UP, name);
+    ASSERT_EQ(parent->openedPairs.size(), 1u);
+    EXPECT_EQ(parent->openedPairs[0].second, file);
+    EXPECT_EQ(parent->singleSelections.size(), 1u) << "the release after a double click";
+
+    Click(*tree, wxEVT_LEFT_DOWN, action);
+    EXPECT_TRUE(tree->ActionDropDown()->IsShown());
+    Click(*tree, wxEVT_LEFT_DOWN, name);
+    EXPECT_FALSE(tree->ActionDropDown()->IsShown());
+
+    Click(*tree, wxEVT_RIGHT_UP, name);
+    Click(*tree, wxEVT_RIGHT_UP, wxPoint(40, bounds.GetBottom() + 200));
+    ASSERT_EQ(parent->rowMenus.size(), 2u);
+    EXPECT_EQ(parent->rowMenus[0].mask, 0xCFu) << "present on sides 1 and 2";
+    EXPECT_EQ(parent->rowMenus[0].row, file);
+    EXPECT_EQ(parent->rowMenus[1].mask, 0xC0u);
+    EXPECT_EQ(parent->rowMenus[1].row, nullptr);
+
+    orvCommandEvent picked(zdxEVT_UPDATE_AFTER_COMBO, -1);
+    picked.SetClientData(const_cast<directory_result_file_data*>(file));
+    tree->GetEventHandler()->ProcessEvent(picked);
+    EXPECT_EQ(parent->changedActions, (std::vector<const directory_result_file_data*>{file}));
 }
 
 } // namespace

@@ -83,6 +83,23 @@ public:
         expanded.push_back(side);
     }
     void SelectRowsFrom(int side, int position) override { selections.push_back({side, position}); }
+    void RowClicked(int side, const directory_result_file_data*) override { activePane = side; }
+    void SelectRow(int side, const directory_result_file_data* row) override
+    {
+        singleSelections.push_back({side, row});
+    }
+    void OpenFilePair(int side, const directory_result_file_data* row) override
+    {
+        openedPairs.push_back({side, row});
+    }
+    void ShowRowMenu(int side, unsigned mask, const directory_result_file_data* row) override
+    {
+        rowMenus.push_back({side, mask, row});
+    }
+    void ActionChanged(const directory_result_file_data* row) override
+    {
+        changedActions.push_back(row);
+    }
     bool ShowFileFolderIcons() const override { return true; }
     bool CRCConfirmed() const override { return crcConfirmed; }
     wxString ActionText(int code) const override { return wxString::Format("action %d", code); }
@@ -104,6 +121,18 @@ public:
     int paneRows = 0;
     std::vector<std::pair<int, int>> scrolls; // orientation, position
     std::vector<int> expanded;
+    using SideRow = std::pair<int, const directory_result_file_data*>;
+    struct RowMenu
+    {
+        int side;
+        unsigned mask;
+        const directory_result_file_data* row;
+    };
+    int activePane = 0;
+    std::vector<SideRow> singleSelections;
+    std::vector<SideRow> openedPairs;
+    std::vector<RowMenu> rowMenus;
+    std::vector<const directory_result_file_data*> changedActions;
     std::vector<std::pair<int, int>> selections;
 
     void OpenRemoteUpload() override { ++uploadDialogs; }

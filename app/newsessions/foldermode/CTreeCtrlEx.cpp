@@ -5,6 +5,8 @@
 #include "folders/directory_result_file_data.h"
 #include "newsessions/model/FolderTreeHost.h"
 #include "platform/DetachedProcess.h"
+#include "services/zdxEvents.h"
+#include "textview/CZD_TreeCombo.h"
 
 #include <wx/listbase.h>
 
@@ -76,6 +78,123 @@ CTreeCtrlEx::CTreeCtrlEx(int initialSize, wxWindow* parent, FolderTreeHost* host
     CreateColumns();
     m_rootRow = AddRoot("Directory Root");
     BindHeader();
+    m_actionCombo = new CZD_TreeCombo(this, 1893);
+    m_actionCombo->Hide();
+    Bind(wxEVT_LEFT_DOWN, &CTreeCtrlEx::OnLeftMouseDown, this);
+    Bind(wxEVT_LEFT_UP, &CTreeCtrlEx::OnLeftMouseUP, this);
+    Bind(wxEVT_LEFT_DCLICK, &CTreeCtrlEx::OnDoubleClick, this);
+    Bind(wxEVT_RIGHT_UP, &CTreeCtrlEx::OnRightMouseUP, this);
+    Bind(zdxEVT_UPDATE_AFTER_COMBO, &CTreeCtrlEx::OnUpdateAfterCombo, this);
+}
+
+bool CTreeCtrlEx::OnExpandButton() const
+{
+    const int upper = wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMUPPERPART;
+    const int lower = wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMLOWERPART;
+    return (m_hitFlags & upper) == upper || (m_hitFlags & lower) == lower;
+}
+
+bool CTreeCtrlEx::GetCellRect(int column, wxRect& rect) const
+{
+    rect.x = 0;
+    rect.width = 1;
+    int start = 0;
+    for (int at = 0; at < GetColumnCount(); ++at) {
+        const int end = start + GetColumnWidth(at);
+        if (IsColOn(at + 1))
+            rect.x = start;
+        rect.width = end + 1 - rect.x;
+        if (at == column)
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+void CTreeCtrlEx::OnLeftMouseDown(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_host || m_host->SinglePaneLoad())
+        return;
+    m_host->SyncScroll(wxVERTICAL, m_vPos);
+    m_actionCombo->Hide();
+    m_doubleClick = false;
+    int column = -1;
+    m_currentRow = HitTest(event.GetPosition(), m_hitFlags, column);
+    const directory_result_file_data* row = GetRowRecord(m_currentRow);
+    m_host->RowClicked(m_side, row);
+    const stDirTreeColumnData* record = m_columns.AtPosition(column);
+    const bool actionCell = record && record->id == DirTreeColumns::kAction;
+    wxRect cell;
+    if (row && actionCell && (m_side == 1 || m_side == 2) && PresentOn(row, m_side) &&
+        !(row->row_flags & (ZD_ROW_CLASS2 | ZD_ROW_ROOT)) && GetBoundingRect(m_currentRow, cell) &&
+        GetCellRect(column, cell)) {
+        wxRect bounds;
+        GetBoundingRect(m_currentRow, bounds);
+        cell.y = bounds.y;
+        cell.height = bounds.height;
+        // The drop-down writes the picked action into the comparison's row itself.
+        auto* target = const_cast<directory_result_file_data*>(row);
+        m_actionCombo->ShowComboControl(cell, cell, target, m_side == 1 ? 1 : 0);
+        m_actionCombo->Show();
+        m_actionCombo->Raise();
+    }
+    SetLastVScrollPos(m_vPos);
+}
+
+void CTreeCtrlEx::OnLeftMouseUP(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!m_host || m_host->SinglePaneLoad())
+        return;
+    const directory_result_file_data* row = GetRowRecord(m_currentRow);
+    if (m_currentRow.IsOk() && OnExpandButton() && !m_doubleClick)
+        m_host->ExpandCollapse(m_side, row);
+    m_host->RowClicked(m_side, row);
+    if (m_doubleClick)
+        return;
+    if (wxGetKeyState(WXK_SHIFT) || wxGetKeyState(WXK_CONTROL))
+        m_host->SelectRowsFrom(m_side, m_vPos);
+    else if (m_currentRow.IsOk())
+        m_host->SelectRow(m_side, row);
+}
+
+void CTreeCtrlEx::OnDoubleClick(wxMouseEvent& event)
+{
+    if (!m_host)
+        return event.Skip();
+    if (OnExpandButton() || m_host->SinglePaneLoad()) {
+        m_doubleClick = m_doubleClick || OnExpandButton();
+        return event.Skip();
+    }
+    m_doubleClick = true;
+    if (m_currentRow.IsOk())
+        m_host->OpenFilePair(m_side, GetRowRecord(m_currentRow));
+}
+
+void CTreeCtrlEx::OnRightMouseUP(wxMouseEvent& event)
+{
+    if (!m_host || m_host->SinglePaneLoad() || !m_host->HasFolderController())
+        return event.Skip();
+    int flags = 0;
+    int column = -1;
+    m_currentRow = HitTest(event.GetPosition(), flags, column);
+    const directory_result_file_data* row = GetRowRecord(m_currentRow);
+    m_host->RowClicked(m_side, row);
+    unsigned mask = 0xC0;
+    for (int side = 1; row && side <= 3; ++side)
+        if (PresentOn(row, side))
+            mask |= 3u << (2 * (side - 1));
+    if (m_currentRow.IsOk())
+        m_host->SelectRowsFrom(m_side, m_vPos);
+    m_host->ShowRowMenu(m_side, mask, row);
+}
+
+void CTreeCtrlEx::OnUpdateAfterCombo(orvCommandEvent& event)
+{
+    const auto* row = static_cast<const directory_result_file_data*>(event.GetClientData());
+    if (row && m_host && m_host->HasFolderController())
+        m_host->ActionChanged(row);
 }
 
 void CTreeCtrlEx::BindHeader()

@@ -11,7 +11,9 @@
 #include <vector>
 
 struct directory_result_file_data;
+class CZD_TreeCombo;
 class FolderTreeHost;
+class orvCommandEvent;
 class wxListEvent;
 
 class CTreeCtrlEx : public zdTreeListControl
@@ -64,6 +66,7 @@ public:
     // position looked at.
     bool SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row, int side,
                        int& column, bool absent, int image, bool setImage);
+    CZD_TreeCombo* ActionDropDown() const { return m_actionCombo; }
     // Scroll positions in units of 10 pixels, as the panes share them.
     int GetSavedScrollPosition() const { return m_vPos; }
     void SetVScrollPosition(int position);
@@ -86,6 +89,14 @@ public:
 private:
     void BindHeader();
     void OnWheel(wxMouseEvent& event);
+    void OnLeftMouseDown(wxMouseEvent& event);
+    void OnLeftMouseUP(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+    void OnRightMouseUP(wxMouseEvent& event);
+    void OnUpdateAfterCombo(orvCommandEvent& event);
+    bool OnExpandButton() const;
+    // The horizontal extent of a cell, one pixel wider; false past the last column.
+    bool GetCellRect(int column, wxRect& rect) const;
     void OnChar(wxKeyEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnColumnRClick(wxListEvent& event);
@@ -112,6 +123,10 @@ private:
     int m_maxStatusWidth = 0;
     int m_maxTypeWidth = 0;
     int m_rightClickedColumn = -1;
+    CZD_TreeCombo* m_actionCombo = nullptr;
+    wxTreeItemId m_currentRow;
+    int m_hitFlags = 0;
+    bool m_doubleClick = false;
     int m_vPos = 0;
     int m_hPos = 0;
 };

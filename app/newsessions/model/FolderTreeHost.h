@@ -42,6 +42,17 @@ public:
     // The rows selected in the side's tree become the selection of all panes.
     virtual void SelectRowsFrom(int side, int position) = 0;
 
+    // A click in the side's tree: that pane becomes the active one; row may be null.
+    virtual void RowClicked(int side, const directory_result_file_data* row) = 0;
+    // The row alone becomes the selection of all panes.
+    virtual void SelectRow(int side, const directory_result_file_data* row) = 0;
+    virtual void OpenFilePair(int side, const directory_result_file_data* row) = 0;
+    // The folder context menu; mask: bits 0-1, 2-3, 4-5 for the sides the row exists on,
+    // 6-7 always. Row null below the last row.
+    virtual void ShowRowMenu(int side, unsigned mask, const directory_result_file_data* row) = 0;
+    // The user picked another action for row: kept as a rule for that path.
+    virtual void ActionChanged(const directory_result_file_data* row) = 0;
+
     virtual bool ShowFileFolderIcons() const = 0;
     virtual bool CRCConfirmed() const = 0;
     virtual wxString ActionText(int code) const = 0;
