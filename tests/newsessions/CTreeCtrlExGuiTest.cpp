@@ -3,6 +3,7 @@
 #include "SessionWindowTest.h"
 #include "folders/FolderEngineFixture.h"
 #include "folders/directory_result_file_data.h"
+#include "folderview/model/FolderRowColours.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
 #include "services/zdxEvents.h"
 #include "textview/CZD_TreeCombo.h"
@@ -294,6 +295,47 @@ TEST_F(CTreeCtrlExGuiTest, ClicksSelectOpenAndOfferTheRowsActions)
     picked.SetClientData(const_cast<directory_result_file_data*>(file));
     tree->GetEventHandler()->ProcessEvent(picked);
     EXPECT_EQ(parent->changedActions, (std::vector<const directory_result_file_data*>{file}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CTreeCtrlExGuiTest, RowsTakeTheirKindsColourAndStripesShadeEveryOtherRow)
+{
+    for (const char* folder : {"left", "left/sub", "right", "right/sub"})
+        ::mkdir(files.File(folder).c_str(), 0700);
+    for (const char* file : {"left/a.txt", "right/a.txt", "left/b.txt"})
+        TempDir::WriteFile(files.File(file), file);
+    FolderEngineFixture engine;
+    engine.Run(files.File("left"), files.File("right"));
+    CTreeCtrlEx* tree = Tree(1, wxString());
+    const wxTreeItemId top = tree->AppendTreeListItem(wxTreeItemId(), engine.Top(), 1, "top", -1);
+    std::vector<wxTreeItemId> rows{top};
+    for (const directory_result_file_data* file = engine.Top()->files; file; file = file->next)
+        rows.push_back(tree->AppendTreeListItem(top, file, 1, file->name, -1, 2));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(tree->GetItemTextColorIndex(rows[1]), static_cast<size_t>(FolderTextColourIndex(2)));
+    tree->Expand(tree->GetRootItem());
+    tree->Expand(top);
+
+    parent->stripes = true;
+    tree->fillStripColor();
+    const size_t stripe = FolderStripeIndex();
+    const size_t plain = FolderRowBackgroundIndex();
+    EXPECT_EQ(tree->GetItemBackgroundColorIndex(rows[0]), stripe);
+    EXPECT_EQ(tree->GetItemBackgroundColorIndex(rows[1]), plain);
+    EXPECT_EQ(tree->GetItemBackgroundColorIndex(rows[2]), stripe);
+    tree->SetConfigSetting();
+    EXPECT_TRUE(tree->GetWindowStyle() & wxTR_ROW_LINES);
+
+    parent->stripes = false;
+    tree->fillStripColor();
+    tree->SetConfigSetting();
+    for (const wxTreeItemId& row : rows)
+        EXPECT_EQ(tree->GetItemBackgroundColorIndex(row), plain);
+    EXPECT_FALSE(tree->GetWindowStyle() & wxTR_ROW_LINES);
+    EXPECT_TRUE(tree->GetWindowStyle() & wxTR_HIDE_ROOT);
 }
 
 } // namespace

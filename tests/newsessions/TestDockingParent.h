@@ -101,6 +101,7 @@ public:
         changedActions.push_back(row);
     }
     bool ShowFileFolderIcons() const override { return true; }
+    bool Stripes() const override { return stripes; }
     bool CRCConfirmed() const override { return crcConfirmed; }
     wxString ActionText(int code) const override { return wxString::Format("action %d", code); }
 
@@ -129,6 +130,7 @@ public:
         const directory_result_file_data* row;
     };
     int activePane = 0;
+    bool stripes = false;
     std::vector<SideRow> singleSelections;
     std::vector<SideRow> openedPairs;
     std::vector<RowMenu> rowMenus;

@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/directory_result_file_data.h"
+#include "folderview/model/FolderRowColours.h"
 #include "newsessions/model/FolderTreeHost.h"
 #include "platform/DetachedProcess.h"
 #include "services/zdxEvents.h"
@@ -591,7 +592,7 @@ void CTreeCtrlEx::ColumnDragged(wxListEvent& event, bool ended)
 
 wxTreeItemId CTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
                                              const directory_result_file_data* row, int side,
-                                             const wxString& name, int image, bool insert,
+                                             const wxString& name, int image, int kind, bool insert,
                                              const wxTreeItemId* before)
 {
     if (!row || !m_host)
@@ -630,12 +631,13 @@ wxTreeItemId CTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
         item = AppendItem(parent, text, icon, image, -1, new RowRecord(row));
     }
     int column = 0;
-    SetItemFields(item, row, side, column, absent, image, false);
+    SetItemFields(item, row, side, column, absent, kind, image, false);
     return item;
 }
 
 bool CTreeCtrlEx::SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row,
-                                int side, int& column, bool absent, int image, bool setImage)
+                                int side, int& column, bool absent, int kind, int image,
+                                bool setImage)
 {
     if (!m_host)
         return false;
@@ -669,7 +671,21 @@ bool CTreeCtrlEx::SetItemFields(const wxTreeItemId& item, const directory_result
         const bool shows = side == 1 ? !absent : m_threeWay;
         put(DirTreeColumns::kStatus, shows ? Text(row->status_text[side - 1]) : wxString());
     }
-    if (m_host->CompareMode() == 2 && side == 2 && row->file_kind == 4) {
+    const bool folderRow = row->file_kind == 4;
+    const int mode = m_host->CompareMode();
+    if (side >= 1 && side <= 3 && (mode == 1 || mode == 2)) {
+        const long colour = FolderTextColourIndex(kind);
+        if (colour >= 0)
+            SetItemTextColorIndex(item, static_cast<size_t>(colour));
+        if (folderRow) {
+            SetItemHasChildren(item);
+            if (row->view_flags & ZD_VIEW_EXPANDED)
+                Expand(item);
+            else
+                Collapse(item);
+        }
+    }
+    if (mode == 2 && side == 2 && folderRow) {
         SetItemHasChildren(item, image >= 0);
         if (image < 0)
             return true;
@@ -677,4 +693,32 @@ bool CTreeCtrlEx::SetItemFields(const wxTreeItemId& item, const directory_result
     if (setImage && image >= 0)
         SetItemImage(item, GetMainColumn(), image);
     return true;
+}
+
+void CTreeCtrlEx::fillStripColor()
+{
+    if (!m_host || !m_rootRow.IsOk())
+        return;
+    for (wxTreeItemId row = GetNext(m_rootRow); row.IsOk(); row = GetNext(row))
+        SetItemBackgroundColorIndex(row, FolderRowBackgroundIndex());
+    if (m_host->Stripes()) {
+        bool striped = true;
+        for (wxTreeItemId row = GetNextExpanded(m_rootRow); row.IsOk();
+             row = GetNextExpanded(row)) {
+            if (striped)
+                SetItemBackgroundColorIndex(row, FolderStripeIndex());
+            striped = !striped;
+        }
+    }
+    Refresh();
+}
+
+void CTreeCtrlEx::SetConfigSetting()
+{
+    if (!m_host)
+        return;
+    long style = GetWindowStyle() | wxTR_HIDE_ROOT | wxTR_HAS_VARIABLE_ROW_HEIGHT;
+    style = m_host->Stripes() ? style | wxTR_ROW_LINES : style & ~wxTR_ROW_LINES;
+    SetWindowStyle(style);
+    Refresh();
 }

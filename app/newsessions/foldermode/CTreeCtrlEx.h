@@ -58,14 +58,20 @@ public:
 
     // Adds a row for a record of the comparison (top-level without a parent); a null
     // item without a record or a host.
+    // kind: the text colour (1 match, 2 difference, 3 newer, 4 older, 5 only on some
+    // sides).
     wxTreeItemId AppendTreeListItem(const wxTreeItemId& parent,
                                     const directory_result_file_data* row, int side,
-                                    const wxString& name, int image, bool insert = false,
-                                    const wxTreeItemId* before = nullptr);
+                                    const wxString& name, int image, int kind = 0,
+                                    bool insert = false, const wxTreeItemId* before = nullptr);
     // Fills the cells of item from row; false without a host. column: the last cell
     // position looked at.
     bool SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row, int side,
-                       int& column, bool absent, int image, bool setImage);
+                       int& column, bool absent, int kind, int image, bool setImage);
+    // Row backgrounds: white, every other expanded row striped when stripes are on.
+    void fillStripColor();
+    // Row lines with stripes; the root hidden and rows as tall as their images.
+    void SetConfigSetting();
     CZD_TreeCombo* ActionDropDown() const { return m_actionCombo; }
     // Scroll positions in units of 10 pixels, as the panes share them.
     int GetSavedScrollPosition() const { return m_vPos; }

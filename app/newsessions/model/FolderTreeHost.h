@@ -54,6 +54,8 @@ public:
     virtual void ActionChanged(const directory_result_file_data* row) = 0;
 
     virtual bool ShowFileFolderIcons() const = 0;
+    // The main window's stripes setting: every other row shaded, row lines drawn.
+    virtual bool Stripes() const = 0;
     virtual bool CRCConfirmed() const = 0;
     virtual wxString ActionText(int code) const = 0;
 };
