@@ -336,6 +336,13 @@ TEST_F(CTreeCtrlExGuiTest, RowsTakeTheirKindsColourAndStripesShadeEveryOtherRow)
         EXPECT_EQ(tree->GetItemBackgroundColorIndex(row), plain);
     EXPECT_FALSE(tree->GetWindowStyle() & wxTR_ROW_LINES);
     EXPECT_TRUE(tree->GetWindowStyle() & wxTR_HIDE_ROOT);
+
+    tree->Collapse(top);
+    tree->ExpandTree(true);
+    EXPECT_TRUE(tree->IsExpanded(top));
+    tree->DeleteChildrenItem();
+    EXPECT_TRUE(tree->GetRootItem().IsOk());
+    EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem()), 0u);
 }
 
 } // namespace

@@ -722,3 +722,21 @@ void CTreeCtrlEx::SetConfigSetting()
     SetWindowStyle(style);
     Refresh();
 }
+
+void CTreeCtrlEx::DeleteChildrenItem()
+{
+    if (m_rootRow.IsOk())
+        DeleteChildren(m_rootRow);
+}
+
+void CTreeCtrlEx::ExpandTree(bool expand)
+{
+    if (!expand || !m_rootRow.IsOk())
+        return;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId row = GetFirstChild(m_rootRow, cookie); row.IsOk();
+         row = GetNextChild(m_rootRow, cookie)) {
+        ExpandAll(row);
+        Refresh();
+    }
+}

@@ -68,6 +68,10 @@ public:
     // position looked at.
     bool SetItemFields(const wxTreeItemId& item, const directory_result_file_data* row, int side,
                        int& column, bool absent, int kind, int image, bool setImage);
+    // Every row below the root goes; the root stays.
+    void DeleteChildrenItem();
+    // true: every row fully open; false does nothing.
+    void ExpandTree(bool expand);
     // Row backgrounds: white, every other expanded row striped when stripes are on.
     void fillStripColor();
     // Row lines with stripes; the root hidden and rows as tall as their images.
