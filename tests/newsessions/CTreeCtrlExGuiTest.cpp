@@ -158,6 +158,31 @@ TEST_F(CTreeCtrlExGuiTest, TheWheelScrollsAllPanesWithinTheFolderView)
     EXPECT_EQ(tree->GetSavedScrollPosition(), 10) << "horizontal turns leave the rows";
 }
 
+TEST_F(CTreeCtrlExGuiTest, ScrollBarsMoveTheOtherPanesAlong)
+{
+    CTreeCtrlEx* tree = Tree(1, wxString());
+    struct Case
+    {
+        wxEventType type;
+        int position;
+        int orientation;
+        int stored; // where the panes go
+    } const cases[] = {
+        {wxEVT_SCROLLWIN_THUMBTRACK, 7, wxVERTICAL, 7},
+        {wxEVT_SCROLLWIN_THUMBRELEASE, 5, wxHORIZONTAL, 5},
+        // A line scroll carries no position: the bar's own, not a stale stored one.
+        {wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL, tree->GetScrollPos(wxVERTICAL)},
+    };
+    for (const Case& c : cases) {
+        wxScrollWinEvent event(c.type, c.position, c.orientation);
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+        ASSERT_FALSE(parent->scrolls.empty());
+        EXPECT_EQ(parent->scrolls.back(), std::make_pair(c.orientation, c.stored)) << c.position;
+    }
+    EXPECT_EQ(tree->GetSavedScrollPosition(), tree->GetScrollPos(wxVERTICAL));
+}
+
 int Key(CTreeCtrlEx& tree, int code, bool control)
 {
     wxKeyEvent event(wxEVT_CHAR);

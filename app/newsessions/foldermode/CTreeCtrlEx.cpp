@@ -207,6 +207,35 @@ void CTreeCtrlEx::BindHeader()
     Bind(wxEVT_LIST_COL_END_DRAG, &CTreeCtrlEx::OnColEndDrag, this);
     Bind(wxEVT_MOUSEWHEEL, &CTreeCtrlEx::OnWheel, this);
     Bind(wxEVT_CHAR, &CTreeCtrlEx::OnChar, this);
+    for (const auto& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &CTreeCtrlEx::OnScroll, this);
+}
+
+void CTreeCtrlEx::OnScroll(wxScrollWinEvent& event)
+{
+    if (!m_host) {
+        event.Skip();
+        return;
+    }
+    // Only thumb events carry a position; the rows window has scrolled already, so its
+    // bar tells where the others arrived.
+    const bool thumb = event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK ||
+                       event.GetEventType() == wxEVT_SCROLLWIN_THUMBRELEASE;
+    const int position =
+        thumb ? event.GetPosition() : std::max(GetScrollPos(event.GetOrientation()), 0);
+    if (event.GetOrientation() == wxHORIZONTAL) {
+        m_hPos = position;
+        m_host->SyncScroll(wxHORIZONTAL, m_hPos);
+    } else {
+        m_vPos = position;
+        m_host->SyncScroll(wxVERTICAL, m_vPos);
+        SetLastVScrollPos(m_vPos);
+    }
+    Refresh();
+    Update();
 }
 
 void CTreeCtrlEx::SetVScrollPosition(int position)

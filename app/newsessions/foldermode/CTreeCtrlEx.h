@@ -108,6 +108,7 @@ private:
     // The horizontal extent of a cell, one pixel wider; false past the last column.
     bool GetCellRect(int column, wxRect& rect) const;
     void OnChar(wxKeyEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnColumnRClick(wxListEvent& event);
     void OnColBeginDrag(wxListEvent& event);
