@@ -100,7 +100,7 @@ USES["newsessions"] = MODELS + ["newsessions/model", "comparewindow", "comparewi
                                 "appgui", "aui", "Generated", "Widgets", "dialogs", "ORVThemes/wx",
                                 "menus", "menus/wx"]
 USES["newsessions/foldermode"] = USES["newsessions"] + ["newsessions", "treelist",
-                                                       "treelist/model"]
+                                                       "treelist/model", "textview"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inc")

@@ -281,6 +281,42 @@ TEST_F(FolderModeSessionFrameGuiTest, CommandStatesFollowTheRecord)
     }
 }
 
+// The toggles once changed only the session's record, so merges elsewhere in the
+// program kept the old choice.
+TEST_F(FolderModeSessionFrameGuiTest, MergeTogglesKeepTheApplicationFlagsInStep)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
+    const CSessionSettings& record = *frame->SessionSettings();
+    const bool newer = record.GetOnReplaceNewerFile();
+    const bool refresh = record.GetRefreshAfterMerge();
+    frame->MergePromptOnReplaceNewerFile();
+    EXPECT_EQ(record.GetOnReplaceNewerFile(), !newer);
+    EXPECT_EQ(parent->promptOnReplaceNewer, !newer ? 1 : 0);
+    EXPECT_EQ(parent->refreshAfterMerge, -1) << "the other flag stays";
+    frame->MergeRefreshAfterMerge();
+    frame->MergeRefreshAfterMerge();
+    EXPECT_EQ(record.GetRefreshAfterMerge(), refresh);
+    EXPECT_EQ(parent->refreshAfterMerge, refresh ? 1 : 0);
+    EXPECT_EQ(parent->promptOnReplaceNewer, !newer ? 1 : 0);
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, SavingToTheServerOpensTheUploadDialogOfItsHolder)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
+    prompts.boxes.clear();
+    frame->FTPSave();
+    EXPECT_EQ(parent->uploadDialogs, 1);
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    // A window without a holder says so rather than doing nothing.
+    auto* loose = new FolderModeSessionFrame;
+    prompts.AnswerBox(zdxANSWER_OK);
+    loose->FTPSave();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Implement FolderModeSessionFrame::FTPSave");
+    delete loose;
+}
+
 TEST_F(FolderModeSessionFrameGuiTest, MaximisingAPaneGivesItSevenTenths)
 {
     FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
@@ -317,16 +353,44 @@ TEST_F(FolderModeSessionFrameGuiTest, DraggingASashSharesThePanelBetweenThePanes
     wxSashEvent out = SashDrag(10010, 50, wxSASH_STATUS_OUT_OF_RANGE);
     panel->GetEventHandler()->ProcessEvent(out);
     EXPECT_NE(panel->GetSash(1)->GetMinSize().x, 50);
-    wxSashEvent drag = SashDrag(10010, 400, wxSASH_STATUS_OK);
-    panel->GetEventHandler()->ProcessEvent(drag);
-    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, 400);
-    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, width - 400);
-    // Pane 2's edge keeps pane 1 as it is.
-    const int first = panel->GetSash(1)->GetSize().x;
-    wxSashEvent second = SashDrag(10012, 300, wxSASH_STATUS_OK);
-    panel->GetEventHandler()->ProcessEvent(second);
-    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, 300);
-    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, first);
+    // Widths as laid out: a gap left at the panel's edge was shared out by the sizer,
+    // so pane 1 of a drag to 400 came out 491 wide after pane 2's edge moved.
+    struct Case
+    {
+        int sash;
+        int drag;
+        int first;
+    } const cases[] = {
+        {10010, 400, 400},
+        {10012, 300, 400},          // the last pane's edge: pane 1 stays, pane 2 fills
+        {10010, width + 50, width}, // beyond the panel: pane 2 closes
+    };
+    for (const Case& c : cases) {
+        wxSashEvent drag = SashDrag(c.sash, c.drag, wxSASH_STATUS_OK);
+        panel->GetEventHandler()->ProcessEvent(drag);
+        Settle();
+        EXPECT_EQ(panel->GetSash(1)->GetSize().x, c.first) << c.sash << " " << c.drag;
+        EXPECT_EQ(panel->GetSash(2)->GetSize().x, width - c.first) << c.sash << " " << c.drag;
+        EXPECT_EQ(panel->GetSash(2)->GetPosition().x, c.first) << c.sash << " " << c.drag;
+    }
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, ThreePanesStillShareThePanelAfterADragPastItsEdge)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(2);
+    foldermodemainpanel* panel = frame->GetMainPanel();
+    const int width = panel->GetSize().x;
+    for (int sash : {10010, 10012}) {
+        wxSashEvent drag = SashDrag(sash, width + 40, wxSASH_STATUS_OK);
+        panel->GetEventHandler()->ProcessEvent(drag);
+        Settle();
+        int sum = 0;
+        for (int pane = 1; pane <= 3; ++pane) {
+            EXPECT_GE(panel->GetSash(pane)->GetMinSize().x, 0) << sash << " " << pane;
+            sum += panel->GetSash(pane)->GetSize().x;
+        }
+        EXPECT_EQ(sum, width) << sash;
+    }
 }
 
 TEST_F(FolderModeSessionFrameGuiTest, ASetPathRequestShowsItsTextAndTabMovesAlongTheBars)

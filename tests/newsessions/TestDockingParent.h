@@ -1,9 +1,11 @@
 // A docking parent frame for the session windows' tests: it serves them as their host
 // with path histories over the test's own settings, counts how often they reload, and
 // answers remote account lookups from a table (a path missing from it is a cancelled
-// choice).
+// choice). As a folder tree's compare window it answers from its fields and records
+// what the trees ask of it.
 #pragma once
 
+#include "newsessions/model/FolderTreeHost.h"
 #include "newsessions/model/SessionHost.h"
 #include "sessions/PathHistories.h"
 
@@ -11,8 +13,9 @@
 #include <wx/aui/tabmdi.h>
 
 #include <map>
+#include <vector>
 
-class TestDockingParent : public wxAuiMDIParentFrame, public SessionHost
+class TestDockingParent : public wxAuiMDIParentFrame, public SessionHost, public FolderTreeHost
 {
 public:
     explicit TestDockingParent(zdConfig& settings) : m_histories(settings)
@@ -51,6 +54,96 @@ public:
         remoteRequester = &requester;
         remoteSide = side;
     }
+
+    bool AutoResizeColumns() const override { return autoResize; }
+    int FolderWindowWidth() const override { return folderWindowWidth; }
+    int CompareMode() const override { return compareMode; }
+    bool StartingUp() const override { return false; }
+    bool SinglePaneLoad() const override { return singlePaneLoad; }
+    bool SortItems(int columnId, int side) override
+    {
+        sorts.push_back({columnId, side});
+        return true;
+    }
+    void ShowColumnMenu(int side, bool locked) override { columnMenus.push_back({side, locked}); }
+    bool HasFolderController() const override { return true; }
+    bool SyncColumnWidths() const override { return syncColumnWidths; }
+    void MakeEqualColumns(int side, int width, int columnId) override
+    {
+        equalColumns.push_back({side, width, columnId});
+    }
+    int FolderViewRows() const override { return folderViewRows; }
+    int PaneRows(int side) const override { return side == 1 ? paneRows : 0; }
+    void SyncScroll(int orientation, int position) override
+    {
+        scrolls.push_back({orientation, position});
+    }
+    void ExpandCollapse(int side, const directory_result_file_data*) override
+    {
+        expanded.push_back(side);
+    }
+    void SelectRowsFrom(int side, int position) override { selections.push_back({side, position}); }
+    void RowClicked(int side, const directory_result_file_data*) override { activePane = side; }
+    void SelectRow(int side, const directory_result_file_data* row) override
+    {
+        singleSelections.push_back({side, row});
+    }
+    void OpenFilePair(int side, const directory_result_file_data* row) override
+    {
+        openedPairs.push_back({side, row});
+    }
+    void ShowRowMenu(int side, unsigned mask, const directory_result_file_data* row) override
+    {
+        rowMenus.push_back({side, mask, row});
+    }
+    void ActionChanged(const directory_result_file_data* row) override
+    {
+        changedActions.push_back(row);
+    }
+    bool ShowFileFolderIcons() const override { return true; }
+    bool Stripes() const override { return stripes; }
+    bool CRCConfirmed() const override { return crcConfirmed; }
+    wxString ActionText(int code) const override { return wxString::Format("action %d", code); }
+
+    struct EqualColumns
+    {
+        int side, width, columnId;
+    };
+    bool autoResize = false;
+    int folderWindowWidth = -1;
+    int compareMode = 1;
+    bool singlePaneLoad = false;
+    bool syncColumnWidths = false;
+    bool crcConfirmed = false;
+    std::vector<std::pair<int, int>> sorts;
+    std::vector<std::pair<int, bool>> columnMenus;
+    std::vector<EqualColumns> equalColumns;
+    int folderViewRows = 0;
+    int paneRows = 0;
+    std::vector<std::pair<int, int>> scrolls; // orientation, position
+    std::vector<int> expanded;
+    using SideRow = std::pair<int, const directory_result_file_data*>;
+    struct RowMenu
+    {
+        int side;
+        unsigned mask;
+        const directory_result_file_data* row;
+    };
+    int activePane = 0;
+    bool stripes = false;
+    std::vector<SideRow> singleSelections;
+    std::vector<SideRow> openedPairs;
+    std::vector<RowMenu> rowMenus;
+    std::vector<const directory_result_file_data*> changedActions;
+    std::vector<std::pair<int, int>> selections;
+
+    void OpenRemoteUpload() override { ++uploadDialogs; }
+    void SetPromptOnReplaceNewerFile(bool prompt) override { promptOnReplaceNewer = prompt; }
+    void SetRefreshAfterMerge(bool refresh) override { refreshAfterMerge = refresh; }
+
+    int uploadDialogs = 0;
+    int promptOnReplaceNewer = -1; // -1 until a session sets it
+    int refreshAfterMerge = -1;
 
     int reloads = 0;
     std::map<wxString, wxString> accounts;

@@ -38,6 +38,7 @@ public:
     void ViewMatching() override;
     void MergePromptOnReplaceNewerFile() override;
     void MergeRefreshAfterMerge() override;
+    void FTPSave() override;
     void FileOpen(int pane) override;
     void HideFileFolders(int mask) override;
     void NoGrpBasicSizeAndDate() override;

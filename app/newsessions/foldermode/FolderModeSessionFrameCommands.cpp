@@ -6,6 +6,7 @@
 #include "newsessions/AddressBarEvents.h"
 #include "newsessions/foldermode/foldermodemainpanel.h"
 #include "newsessions/gobutton.h"
+#include "newsessions/model/SessionHost.h"
 #include "services/CompareModes.h"
 #include "services/PromptService.h"
 
@@ -96,12 +97,28 @@ void FolderModeSessionFrame::ViewMatching()
 
 void FolderModeSessionFrame::MergePromptOnReplaceNewerFile()
 {
-    m_sessionSettings.SetOnReplaceNewerFile(!m_sessionSettings.GetOnReplaceNewerFile());
+    const bool prompt = !m_sessionSettings.GetOnReplaceNewerFile();
+    m_sessionSettings.SetOnReplaceNewerFile(prompt);
+    if (SessionHost* host = Host())
+        host->SetPromptOnReplaceNewerFile(prompt);
 }
 
 void FolderModeSessionFrame::MergeRefreshAfterMerge()
 {
-    m_sessionSettings.SetRefreshAfterMerge(!m_sessionSettings.GetRefreshAfterMerge());
+    const bool refresh = !m_sessionSettings.GetRefreshAfterMerge();
+    m_sessionSettings.SetRefreshAfterMerge(refresh);
+    if (SessionHost* host = Host())
+        host->SetRefreshAfterMerge(refresh);
+}
+
+void FolderModeSessionFrame::FTPSave()
+{
+    SessionHost* host = Host();
+    if (!host) {
+        ReportMissing("FTPSave");
+        return;
+    }
+    host->OpenRemoteUpload();
 }
 
 void FolderModeSessionFrame::FileOpen(int pane)

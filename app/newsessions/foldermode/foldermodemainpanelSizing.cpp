@@ -10,6 +10,7 @@
 
 #include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <vector>
 
 using PanelSizing::PinSize;
@@ -101,9 +102,11 @@ void foldermodemainpanel::OnSashlayoutwindowFrame1SashDragged(wxSashEvent& event
 {
     if (event.GetDragStatus() == wxSASH_STATUS_OUT_OF_RANGE)
         return;
-    const int width = event.GetDragRect().width;
     const int panel = GetSize().x;
     const int third = IsThreeWay() && m_sash3 ? m_sash3->GetSize().x : 0;
+    // The panes share the panel exactly: any gap or overlap the sizer would spread
+    // over all panes, moving the edge away from where it was dropped.
+    const int width = std::clamp(event.GetDragRect().width, 0, std::max(panel - third, 0));
     PinSash(*m_sash1, width);
     PinSash(*m_sash2, panel - width - third);
     if (IsThreeWay() && m_sash3)
@@ -115,9 +118,13 @@ void foldermodemainpanel::OnSashlayoutwindowFrame2SashDragged(wxSashEvent& event
 {
     if (event.GetDragStatus() == wxSASH_STATUS_OUT_OF_RANGE)
         return;
-    const int width = event.GetDragRect().width;
     const int panel = GetSize().x;
     const int first = m_sash1->GetSize().x;
+    const int rest = std::max(panel - first, 0);
+    // In 2-way pane 2's edge is the panel's: pane 2 keeps filling the panel, as a gap
+    // would be shared out and widen pane 1 too.
+    const int width =
+        IsThreeWay() && m_sash3 ? std::clamp(event.GetDragRect().width, 0, rest) : rest;
     PinSash(*m_sash2, width);
     PinSash(*m_sash1, first);
     if (IsThreeWay() && m_sash3)

@@ -212,3 +212,15 @@ void DirTreeColumns::ToggleLock(int id)
     if (at >= 0)
         records_[at].flags ^= stDirTreeColumnData::kLocked;
 }
+
+bool DirTreeColumns::SetShown(int id, bool shown)
+{
+    const int at = IndexOf(id);
+    if (at < 0 || (records_[at].flags & stDirTreeColumnData::kUnavailable))
+        return false;
+    if (shown)
+        records_[at].flags |= stDirTreeColumnData::kShown;
+    else
+        records_[at].flags &= ~stDirTreeColumnData::kShown;
+    return true;
+}

@@ -61,6 +61,9 @@ public:
     void ResetLocked(int position);
     // The lock of the first record with id changes.
     void ToggleLock(int id);
+    // The shown bit of the first record with id, unless it is unavailable; false when
+    // none has the id or it is unavailable.
+    bool SetShown(int id, bool shown);
 
     const std::vector<stDirTreeColumnData>& Records() const { return records_; }
     // The first record at position; null when none is there.
