@@ -11,7 +11,6 @@
 #include "Net/accounts/AccountKeys.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
-#include "Net/wx/NetTreeImages.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 
@@ -312,14 +311,13 @@ void NetBrowserDialog::CreateControls()
 
 void NetBrowserDialog::SetImageLists()
 {
-    m_images.reset(MakeNetTreeImages());
-    m_remoteList->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
-    m_localList->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
+    m_remoteList->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
+    m_localList->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
 }
 
-int NetBrowserDialog::FileImage(const wxString&)
+int NetBrowserDialog::FileImage(const wxString& name)
 {
-    return orv::kFileImage;
+    return m_images.ForFileName(name);
 }
 
 void NetBrowserDialog::ShowAccountManager()

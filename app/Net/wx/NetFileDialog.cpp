@@ -168,6 +168,7 @@ void NetFileDialog::CreateControls()
     m_listDirectory =
         new orvThemes::orvListCtrl(0, m_body, ID_LISTCTRL_DIRECTORY, wxDefaultPosition,
                                    wxSize(500, 250), wxLC_REPORT | wxLC_EDIT_LABELS);
+    m_listDirectory->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
     top->Add(m_listDirectory, 1, wxGROW | wxALL, 5);
     CreateOptionRow(top);
     CreateNameRow(top);
