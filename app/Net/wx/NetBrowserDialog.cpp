@@ -366,21 +366,9 @@ void NetBrowserDialog::SetBitmap(int id, const wxBitmap& bitmap, bool alternate)
 
 void NetBrowserDialog::SetColumns(wxListCtrl* list, bool rebuild)
 {
-    const int width = list->GetClientSize().GetWidth();
-    const int name = width / 3;
-    const int unit = (width - name) / 9;
-    const int widths[] = {name, 2 * unit, 4 * unit, 3 * unit};
-    if (rebuild) {
+    if (rebuild)
         list->ClearAll();
-        const wxString titles[] = {_("Name"), _("Size"), _("Date"), _("Type")};
-        for (int column = 0; column < 4; ++column)
-            list->InsertColumn(column, titles[column],
-                               column == 1 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
-                               widths[column]);
-        return;
-    }
-    for (int column = 0; column < 4; ++column)
-        list->SetColumnWidth(column, widths[column]);
+    orv::LayOutRemoteColumns(*list, rebuild);
 }
 
 void NetBrowserDialog::OnInitDialog(wxInitDialogEvent& event)

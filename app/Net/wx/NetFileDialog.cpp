@@ -6,7 +6,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
-#include "Net/RemoteListRowTexts.h"
+#include "Net/wx/NetListRows.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvCheckBox.h"
@@ -288,9 +288,7 @@ void NetFileDialog::SetColumnWidths()
 {
     if (m_listDirectory->GetColumnCount() < 4)
         return;
-    const std::array<int, 4> widths = RemoteColumnWidths(m_listDirectory->GetClientSize().x);
-    for (int column = 0; column < 4; ++column)
-        m_listDirectory->SetColumnWidth(column, widths[column]);
+    LayOutRemoteColumns(*m_listDirectory, false);
 }
 
 void NetFileDialog::OnSize(wxSizeEvent& event)

@@ -6,6 +6,7 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetFileDialog.h"
+#include "Net/wx/NetListRows.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "ORVThemes/ThemeTestSupport.h"
 
@@ -237,6 +238,30 @@ TEST_F(ListedDialog, EachFileShowsTheIconOfItsType)
         const int desktop = wxTheFileIconsTable->GetIconID(extension);
         EXPECT_EQ(Pixels(*images, shown[extension == std::string("txt") ? "a.txt" : "c.png"]),
                   Pixels(*wxTheFileIconsTable->GetSmallImageList(), desktop));
+    }
+}
+
+// Narrowed to 500 pixels the dialog's list still shows every column's title whole,
+// as the browser's lists laid out the same way do at half that.
+TEST_F(ListedDialog, EveryColumnTitleShowsInANarrowWindow)
+{
+    dialog->SetSize(500, 420);
+    dialog->Layout();
+    wxSizeEvent resized(dialog->GetSize(), dialog->GetId());
+    dialog->GetEventHandler()->ProcessEvent(resized);
+    wxTheApp->ProcessIdle();
+    auto* narrow =
+        new wxListCtrl(dialog, wxID_ANY, wxDefaultPosition, wxSize(240, 200), wxLC_REPORT);
+    orv::LayOutRemoteColumns(*narrow, true);
+    for (wxListCtrl* list : {&List(), narrow}) {
+        ASSERT_EQ(list->GetColumnCount(), 4);
+        for (int column = 0; column < 4; ++column) {
+            wxListItem title;
+            title.SetMask(wxLIST_MASK_TEXT);
+            ASSERT_TRUE(list->GetColumn(column, title));
+            EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(title.GetText()).x + 16)
+                << title.GetText() << " at " << list->GetClientSize().x;
+        }
     }
 }
 
