@@ -52,6 +52,16 @@ class NetThreadFileBased;
 class NetManager : public wxEvtHandler
 {
 public:
+    // Once per process, before any manager: fixes the temporary folder (the preferred
+    // one when usable, else a new folder only this user may enter, else the system's).
+    // The network library starts at its first use.
+    static bool ClassInit(const wxString& preferredTempFolder);
+    // At exit, after every manager is gone: removes the folder ClassInit made, never
+    // one it was given. Always true.
+    static bool ClassCleanup();
+    // Empty before ClassInit. The separator is appended even after one.
+    static wxString GetTempPath(bool withSeparator);
+
     using WorkerFactory =
         std::function<NetThread*(const AccountSettings&, std::shared_ptr<wxEvtHandler>)>;
 

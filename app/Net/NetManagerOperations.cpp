@@ -7,10 +7,28 @@
 #include "Net/NetManager.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/RemotePathSplit.h"
+#include "common/SimpleLogger.h"
 
 #include <wx/filename.h>
 
+#include <exception>
+
 namespace orv {
+namespace {
+
+// These run for hosts that go on without an answer: a failure is logged and reported
+// as nothing queued rather than thrown through the host's event handling.
+template <typename Body> bool LoggedOnThrow(const char* operation, Body&& body)
+{
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        SimpleLogger(__FILE__, __LINE__, false) << operation << ": " << error.what() << std::endl;
+        return false;
+    }
+}
+
+} // namespace
 
 NetThreadFileBased* NetManager::OperationWorker(const wxString& accountId,
                                                 const wxString& operationId, wxString& workerId)
@@ -180,51 +198,59 @@ bool NetManager::DeleteItems(const wxString& remoteFolder, const FileItemList& i
                              const wxString& accountId, bool recursive, const wxString& operationId,
                              const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    wxString workerId;
-    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    if (!worker || !Queued(worker->BatchDeleteStart(remoteFolder, items, recursive, m_handlerName,
-                                                    operationId, userData),
-                           accountId, operationId, workerId))
-        return false;
-    m_operationStatus[operationId] = {workerId, accountId, NetCommandBatchDelete};
-    return true;
+    return LoggedOnThrow("DeleteItems", [&] {
+        Lock lock(m_mutex);
+        wxString workerId;
+        NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+        if (!worker || !Queued(worker->BatchDeleteStart(remoteFolder, items, recursive,
+                                                        m_handlerName, operationId, userData),
+                               accountId, operationId, workerId))
+            return false;
+        m_operationStatus[operationId] = {workerId, accountId, NetCommandBatchDelete};
+        return true;
+    });
 }
 
 bool NetManager::DeleteDirectory(const wxString& remotePath, const wxString& accountId,
                                  bool recursive, const wxString& operationId,
                                  const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    FileItem folder;
-    if (!SingleItem(remotePath, accountId, true, folder))
-        return false;
-    return DeleteItems(folder.remoteFolder, FileItemList{folder}, accountId, recursive, operationId,
-                       userData);
+    return LoggedOnThrow("DeleteDirectory", [&] {
+        Lock lock(m_mutex);
+        FileItem folder;
+        if (!SingleItem(remotePath, accountId, true, folder))
+            return false;
+        return DeleteItems(folder.remoteFolder, FileItemList{folder}, accountId, recursive,
+                           operationId, userData);
+    });
 }
 
 bool NetManager::DownloadDirectory(const wxString& localFolder, const wxString& remotePath,
                                    const wxString& accountId, bool recursive,
                                    const wxString& operationId, const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    FileItem folder;
-    if (!SingleItem(remotePath, accountId, true, folder))
-        return false;
-    folder.localFolder = localFolder;
-    return RecordedDownload(localFolder, folder, recursive, operationId, userData);
+    return LoggedOnThrow("DownloadDirectory", [&] {
+        Lock lock(m_mutex);
+        FileItem folder;
+        if (!SingleItem(remotePath, accountId, true, folder))
+            return false;
+        folder.localFolder = localFolder;
+        return RecordedDownload(localFolder, folder, recursive, operationId, userData);
+    });
 }
 
 bool NetManager::DownloadFile(const wxString& localFolder, const wxString& remotePath,
                               const wxString& accountId, const wxString& operationId,
                               const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    FileItem file;
-    if (!SingleItem(remotePath, accountId, false, file))
-        return false;
-    file.localFolder = localFolder;
-    return RecordedDownload(localFolder, file, false, operationId, userData);
+    return LoggedOnThrow("DownloadFile", [&] {
+        Lock lock(m_mutex);
+        FileItem file;
+        if (!SingleItem(remotePath, accountId, false, file))
+            return false;
+        file.localFolder = localFolder;
+        return RecordedDownload(localFolder, file, false, operationId, userData);
+    });
 }
 
 bool NetManager::RecordedDownload(const wxString& localFolder, const FileItem& item, bool recursive,
@@ -244,33 +270,39 @@ bool NetManager::RecordedDownload(const wxString& localFolder, const FileItem& i
 bool NetManager::DeleteFile(const wxString& remotePath, const wxString& accountId,
                             const wxString& operationId, const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    wxString workerId;
-    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker &&
-           Queued(worker->FileDeleteStart(remotePath, m_handlerName, operationId, userData),
-                  accountId, operationId, workerId);
+    return LoggedOnThrow("DeleteFile", [&] {
+        Lock lock(m_mutex);
+        wxString workerId;
+        NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+        return worker &&
+               Queued(worker->FileDeleteStart(remotePath, m_handlerName, operationId, userData),
+                      accountId, operationId, workerId);
+    });
 }
 
 bool NetManager::RenameFile(const wxString& oldPath, const wxString& newPath,
                             const wxString& accountId, const wxString& operationId,
                             const NET_USER_DATA& userData)
 {
-    Lock lock(m_mutex);
-    wxString workerId;
-    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker &&
-           Queued(worker->RenameStart(oldPath, newPath, m_handlerName, operationId, userData),
-                  accountId, operationId, workerId);
+    return LoggedOnThrow("RenameFile", [&] {
+        Lock lock(m_mutex);
+        wxString workerId;
+        NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+        return worker &&
+               Queued(worker->RenameStart(oldPath, newPath, m_handlerName, operationId, userData),
+                      accountId, operationId, workerId);
+    });
 }
 
 bool NetManager::CheckFeatures(const wxString& accountId, const wxString& operationId)
 {
-    Lock lock(m_mutex);
-    wxString workerId;
-    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker && Queued(worker->CheckFeaturesStart(m_handlerName, operationId), accountId,
-                            operationId, workerId);
+    return LoggedOnThrow("CheckFeatures", [&] {
+        Lock lock(m_mutex);
+        wxString workerId;
+        NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+        return worker && Queued(worker->CheckFeaturesStart(m_handlerName, operationId), accountId,
+                                operationId, workerId);
+    });
 }
 
 void NetManager::AbortOperation(const wxString& operationId)

@@ -1,5 +1,7 @@
 #include "Net/RemoteListRowTexts.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -22,11 +24,14 @@ wxString RemoteDateText(const FileItem& item)
     return item.date.FormatDate() + " " + item.date.FormatTime();
 }
 
-std::array<int, 4> RemoteColumnWidths(int clientWidth)
+std::array<int, 4> RemoteColumnWidths(int clientWidth, const std::array<int, 4>& least)
 {
     const int name = clientWidth / 3;
     const int ninth = (clientWidth - name) / 9;
-    return {name, 2 * ninth, 4 * ninth, 3 * ninth};
+    std::array<int, 4> widths = {name, 2 * ninth, 4 * ninth, 3 * ninth};
+    for (size_t column = 0; column < widths.size(); ++column)
+        widths[column] = std::max(widths[column], least[column]);
+    return widths;
 }
 
 } // namespace orv

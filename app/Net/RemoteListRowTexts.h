@@ -15,7 +15,8 @@ namespace orv {
 wxString RemoteSizeText(const FileItem& item);
 // The locale's date, a blank and its time; empty for an invalid date.
 wxString RemoteDateText(const FileItem& item);
-// A third of the width for the name, the rest in ninths 2 : 4 : 3.
-std::array<int, 4> RemoteColumnWidths(int clientWidth);
+// A third of the width for the name, the rest in ninths 2 : 4 : 3, each column at
+// least as wide as least says (its title's width), also past the client width.
+std::array<int, 4> RemoteColumnWidths(int clientWidth, const std::array<int, 4>& least = {});
 
 } // namespace orv

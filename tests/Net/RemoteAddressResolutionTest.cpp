@@ -20,7 +20,7 @@ AccountSettings Account(const char* id, const char* name, const char* type, cons
             {keyServerAddress, host}, {keyPort, port},        {keyUserName, user}};
 }
 
-AccountList Accounts()
+AccountList ResolutionAccounts()
 {
     AccountList accounts;
     // Ids in an order that is not the insertion order: the first by id wins.
@@ -79,7 +79,7 @@ TEST(RemoteAddressResolution, EachFormReachesItsAccountAndTheDecodedPath)
         {"ORVNET::gone::ftp://bob@127.0.0.1:2121/x", "B-ftp", "/x"},
         {"ORVNET::gone", nullptr, nullptr},
     };
-    const AccountList accounts = Accounts();
+    const AccountList accounts = ResolutionAccounts();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.address);
         RemoteAddress resolved{"untouched", "untouched"};

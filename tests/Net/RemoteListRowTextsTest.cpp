@@ -38,4 +38,14 @@ TEST(RemoteListRowTexts, NameTakesAThirdTheRestGoesInNinths)
     EXPECT_EQ(orv::RemoteColumnWidths(0), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
+// A narrow list still shows every title: no column below its title's width, the
+// ones with room keep their share.
+TEST(RemoteListRowTexts, NoColumnIsNarrowerThanItsTitle)
+{
+    const std::array<int, 4> titles = {60, 50, 50, 50};
+    EXPECT_EQ(orv::RemoteColumnWidths(500, titles), (std::array<int, 4>{166, 74, 148, 111}));
+    EXPECT_EQ(orv::RemoteColumnWidths(240, titles), (std::array<int, 4>{80, 50, 68, 51}));
+    EXPECT_EQ(orv::RemoteColumnWidths(0, titles), titles);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 namespace {
 
@@ -68,8 +69,12 @@ protected:
     // The names of the list's rows, in order, one blank between.
     std::string ListNames()
     {
-        std::string names = ListText();
-        std::replace(names.begin(), names.end(), '\n', ' ');
+        // The rows' type icons read as stray one-letter words before the names.
+        std::istringstream words(ListText());
+        std::string names, word;
+        while (words >> word)
+            if (word.size() > 1)
+                names += (names.empty() ? "" : " ") + word;
         return names;
     }
     std::string StatusText() { return DialogArea(5, kStatusTextY, 470, 24); }

@@ -1,6 +1,7 @@
 #include "Net/protocols/ProgramConnectionSettings.h"
 
 #include "Config/zdConfig.h"
+#include "Net/NetManager.h"
 
 namespace orv {
 namespace {
@@ -27,7 +28,9 @@ NetConnectionSettings ProgramConnectionSettings()
     const wxString folder = zdConfig::ConfigPath(true);
     if (!folder.empty())
         settings.knownHostsFile = folder + "known_hosts";
-    settings.temporaryFolder = zdConfig::TempPath(false);
+    // The folder the library settled on at start-up, once it has.
+    const wxString libraryFolder = NetManager::GetTempPath(false);
+    settings.temporaryFolder = libraryFolder.empty() ? zdConfig::TempPath(false) : libraryFolder;
     return settings;
 }
 

@@ -11,7 +11,6 @@
 #include "Net/accounts/AccountKeys.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
-#include "Net/wx/NetTreeImages.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 
@@ -312,14 +311,13 @@ void NetBrowserDialog::CreateControls()
 
 void NetBrowserDialog::SetImageLists()
 {
-    m_images.reset(MakeNetTreeImages());
-    m_remoteList->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
-    m_localList->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
+    m_remoteList->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
+    m_localList->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
 }
 
-int NetBrowserDialog::FileImage(const wxString&)
+int NetBrowserDialog::FileImage(const wxString& name)
 {
-    return orv::kFileImage;
+    return m_images.ForFileName(name);
 }
 
 void NetBrowserDialog::ShowAccountManager()
@@ -368,21 +366,9 @@ void NetBrowserDialog::SetBitmap(int id, const wxBitmap& bitmap, bool alternate)
 
 void NetBrowserDialog::SetColumns(wxListCtrl* list, bool rebuild)
 {
-    const int width = list->GetClientSize().GetWidth();
-    const int name = width / 3;
-    const int unit = (width - name) / 9;
-    const int widths[] = {name, 2 * unit, 4 * unit, 3 * unit};
-    if (rebuild) {
+    if (rebuild)
         list->ClearAll();
-        const wxString titles[] = {_("Name"), _("Size"), _("Date"), _("Type")};
-        for (int column = 0; column < 4; ++column)
-            list->InsertColumn(column, titles[column],
-                               column == 1 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
-                               widths[column]);
-        return;
-    }
-    for (int column = 0; column < 4; ++column)
-        list->SetColumnWidth(column, widths[column]);
+    orv::LayOutRemoteColumns(*list, rebuild);
 }
 
 void NetBrowserDialog::OnInitDialog(wxInitDialogEvent& event)

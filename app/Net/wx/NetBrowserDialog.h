@@ -11,6 +11,7 @@
 #include "Net/NetEventData.h"
 #include "Net/accounts/AccountFTP.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/wx/ExtensionImages.h"
 #include "common/orvCommandEvent.h"
 #include "common/orvDialog.h"
 
@@ -197,7 +198,7 @@ private:
     wxBitmap m_treeShownImage;
     bool m_initialised = false;
     int m_remoteSortType = 0;
-    std::unique_ptr<wxImageList> m_images; // both lists show them
+    orv::ExtensionImages m_images; // both lists show them
 
     wxButton* m_accountsButton = nullptr;
     wxChoice* m_accountChoice = nullptr;

@@ -6,7 +6,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
-#include "Net/RemoteListRowTexts.h"
+#include "Net/wx/NetListRows.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvCheckBox.h"
@@ -168,6 +168,7 @@ void NetFileDialog::CreateControls()
     m_listDirectory =
         new orvThemes::orvListCtrl(0, m_body, ID_LISTCTRL_DIRECTORY, wxDefaultPosition,
                                    wxSize(500, 250), wxLC_REPORT | wxLC_EDIT_LABELS);
+    m_listDirectory->SetImageList(m_images.List(), wxIMAGE_LIST_SMALL);
     top->Add(m_listDirectory, 1, wxGROW | wxALL, 5);
     CreateOptionRow(top);
     CreateNameRow(top);
@@ -287,9 +288,7 @@ void NetFileDialog::SetColumnWidths()
 {
     if (m_listDirectory->GetColumnCount() < 4)
         return;
-    const std::array<int, 4> widths = RemoteColumnWidths(m_listDirectory->GetClientSize().x);
-    for (int column = 0; column < 4; ++column)
-        m_listDirectory->SetColumnWidth(column, widths[column]);
+    LayOutRemoteColumns(*m_listDirectory, false);
 }
 
 void NetFileDialog::OnSize(wxSizeEvent& event)

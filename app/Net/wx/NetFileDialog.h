@@ -17,6 +17,7 @@
 #include "Net/NetUserData.h"
 #include "Net/accounts/AccountFTP.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/wx/ExtensionImages.h"
 #include "common/orvCommandEvent.h"
 #include "common/orvDialog.h"
 
@@ -224,6 +225,7 @@ private:
     wxBitmapButton* m_bitmapButtonGo = nullptr;
     wxComboBox* m_comboFilter = nullptr;
     wxListCtrl* m_listDirectory = nullptr;
+    ExtensionImages m_images;
     wxCheckBox* m_checkHideDirectories = nullptr;
     wxCheckBox* m_checkSortListing = nullptr;
     wxRadioButton* m_radioAscii = nullptr;

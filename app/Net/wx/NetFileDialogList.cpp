@@ -26,7 +26,6 @@ namespace orv {
 namespace {
 
 constexpr int kFolderIcon = 0;
-constexpr int kFileIcon = 7;
 constexpr int kLinkIcon = 10;
 
 } // namespace
@@ -188,7 +187,7 @@ void NetFileDialog::UpdateRemoteFileList()
         const long row = m_listDirectory->InsertItem(m_listDirectory->GetItemCount(), item.name);
         if (row < 0)
             continue;
-        int icon = kFileIcon;
+        int icon = m_images.ForFileName(item.name);
         if (item.type == FileItemTypeDirectory)
             icon = kFolderIcon;
         else if (item.type == FileItemTypeLink)

@@ -4,7 +4,7 @@
 
 #include "Net/AccountPathForms.h"
 #include "Net/NetThreadFileBased.h"
-#include "Net/RemoteListRowTexts.h"
+#include "Net/wx/NetListRows.h"
 #include "common/UuidText.h"
 
 #include <wx/button.h>
@@ -107,12 +107,7 @@ void NetFileDialog::OnInitDialog(wxInitDialogEvent& event)
                 HandleAccountSelection(id);
         }
     }
-    const wxString titles[4] = {_("Name"), _("Size"), _("Date"), _("Type")};
-    const std::array<int, 4> widths = RemoteColumnWidths(m_listDirectory->GetClientSize().x);
-    for (int column = 0; column < 4; ++column)
-        m_listDirectory->InsertColumn(column, titles[column],
-                                      column == 1 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
-                                      widths[column]);
+    LayOutRemoteColumns(*m_listDirectory, true);
     EnableControls();
     const bool ownLabel = (m_buttonFlags & kMainShown) != 0;
     if (m_saveMode) {

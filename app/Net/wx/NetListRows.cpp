@@ -1,8 +1,31 @@
 #include "Net/wx/NetListRows.h"
 
+#include "Net/RemoteListRowTexts.h"
+
+#include <wx/intl.h>
 #include <wx/listctrl.h>
 
+#include <array>
+
 namespace orv {
+
+void LayOutRemoteColumns(wxListCtrl& list, bool insert)
+{
+    const wxString titles[4] = {_("Name"), _("Size"), _("Date"), _("Type")};
+    std::array<int, 4> least{};
+    for (int column = 0; column < 4; ++column)
+        // Room for the header's padding and its sort arrow beside the title.
+        least[column] = list.GetTextExtent(titles[column]).x + 2 * list.FromDIP(16);
+    const std::array<int, 4> widths = RemoteColumnWidths(list.GetClientSize().x, least);
+    for (int column = 0; column < 4; ++column) {
+        if (insert)
+            list.InsertColumn(column, titles[column],
+                              column == 1 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+                              widths[column]);
+        else
+            list.SetColumnWidth(column, widths[column]);
+    }
+}
 
 FileItem* RowEntry(const wxListCtrl& list, long row)
 {

@@ -12,6 +12,10 @@ namespace orv {
 constexpr int kFolderImage = 0;
 constexpr int kFileImage = 7;
 
+// The columns Name, Size, Date and Type spread over the list's width, each wide
+// enough for its title; insert makes them on a list without columns.
+void LayOutRemoteColumns(wxListCtrl& list, bool insert);
+
 // The entry row shows, or null.
 FileItem* RowEntry(const wxListCtrl& list, long row);
 

@@ -15,6 +15,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <iterator>
+
 namespace orv {
 
 wxIMPLEMENT_DYNAMIC_CLASS(NetQueueControl, wxScrolledWindow);
@@ -75,8 +77,8 @@ bool NetQueueControl::Create(orv::ControlsObjectFactory* factory, orv::NetManage
 
 NetQueueItem* NetQueueControl::FindRow(const wxString& operationId) const
 {
-    const auto found = m_rows.find(operationId);
-    return found == m_rows.end() ? nullptr : found->second;
+    const auto [first, last] = m_rows.equal_range(operationId);
+    return first == last ? nullptr : std::prev(last)->second;
 }
 
 void NetQueueControl::OnProgressResponse(orvCommandEvent& event)
@@ -88,7 +90,7 @@ void NetQueueControl::OnProgressResponse(orvCommandEvent& event)
     NetQueueItem* row = FindRow(payload->operationId);
     switch (event.GetId()) {
     case orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN:
-        if (row)
+        if (row && !row->IsFinished())
             return;
         row = m_factory->CreateNetQueueItem(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                             wxBORDER_NONE | wxTAB_TRAVERSAL);
@@ -96,7 +98,7 @@ void NetQueueControl::OnProgressResponse(orvCommandEvent& event)
         row->m_operationId = payload->operationId;
         row->m_handlerName = payload->handlerName;
         row->m_threadId = payload->workerId;
-        m_rows[payload->operationId] = row;
+        m_rows.emplace(payload->operationId, row);
         row->State().Begin(*payload);
         row->ShowState();
         PlaceRow(row, true);
@@ -110,7 +112,7 @@ void NetQueueControl::OnProgressResponse(orvCommandEvent& event)
             PlaceRow(row, false);
         return;
     case orv::orvID_NET_PROTOCOL_PROGRESS_END:
-        if (!row)
+        if (!row || row->IsFinished())
             return;
         row->State().End(*payload, wxDateTime::Now());
         row->ShowState();

@@ -1,6 +1,8 @@
-// The scrolling list of remote transfers: one row per operation, keyed by operation
-// id, made on the operation's first begin event (13022) and driven by its progress
-// (13016) and end (13023) events, which the manager delivers. New rows come first;
+// The scrolling list of remote transfers: one row per transferred file, keyed by
+// operation id, made on the file's first begin event (13022) and driven by its
+// progress (13016) and end (13023) events, which the manager delivers. The files of
+// a batch share its operation id: a begin after the operation's row has ended is
+// the batch's next file and gets a row of its own. New rows come first;
 // finished ones move to the end, and Clear List removes them. A row's cancel button
 // aborts its operation on its worker.
 //
@@ -43,9 +45,9 @@ public:
 
     const wxString& GetHandlerName() const { return m_handlerName; }
     orv::ControlsObjectFactory& GetFactory() const { return *m_factory; }
-    // The row of the operation, or null.
+    // The operation's latest row, or null.
     NetQueueItem* FindRow(const wxString& operationId) const;
-    const std::map<wxString, NetQueueItem*>& Rows() const { return m_rows; }
+    const std::multimap<wxString, NetQueueItem*>& Rows() const { return m_rows; }
 
 private:
     void OnProgressResponse(orvCommandEvent& event);
@@ -58,7 +60,7 @@ private:
     orv::ControlsObjectFactory* m_factory = nullptr;
     orv::NetManager* m_manager = nullptr;
     wxString m_handlerName;
-    std::map<wxString, NetQueueItem*> m_rows;
+    std::multimap<wxString, NetQueueItem*> m_rows;
 
     wxDECLARE_DYNAMIC_CLASS(NetQueueControl);
     wxDECLARE_EVENT_TABLE();

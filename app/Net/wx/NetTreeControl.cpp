@@ -10,7 +10,6 @@
 #include "Net/NetUserData.h"
 #include "Net/accounts/AccountFTP.h"
 #include "Net/wx/NetTreeEventData.h"
-#include "Net/wx/NetTreeImages.h"
 #include "Net/wx/NetTreeItemData.h"
 #include "common/UuidText.h"
 
@@ -50,6 +49,8 @@ NetTreeControl::NetTreeControl(orv::NetManager* manager, wxWindow* parent, int i
 NetTreeControl::~NetTreeControl()
 {
     ReleaseManager();
+    // The pictures are a member, gone before the toolkit's tree is.
+    SetImageList(nullptr);
 }
 
 void NetTreeControl::Init()
@@ -66,7 +67,7 @@ bool NetTreeControl::Create(orv::NetManager* manager, wxWindow* parent, int id, 
     if (!wxTreeCtrl::Create(parent, id, pos, size, style, validator, name))
         return false;
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
-    AssignImageList(MakeNetTreeImages());
+    SetImageList(m_images.List());
     AddRoot(_("Remote"));
     LoadAccountsToTree();
     return true;
@@ -152,7 +153,7 @@ wxTreeItemId NetTreeControl::GetAccountItem(const wxString& accountId) const
     return wxTreeItemId();
 }
 
-int NetTreeControl::GetItemImageIndex(orv::FileItemType type, const wxString&)
+int NetTreeControl::GetItemImageIndex(orv::FileItemType type, const wxString& name)
 {
     switch (type) {
     case orv::FileItemTypeAccount:
@@ -169,6 +170,8 @@ int NetTreeControl::GetItemImageIndex(orv::FileItemType type, const wxString&)
         return 12;
     case orv::FileItemTypeLinkDirectory:
         return 11;
+    case orv::FileItemTypeFile:
+        return m_images.ForFileName(name);
     default:
         return 7;
     }

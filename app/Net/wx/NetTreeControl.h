@@ -18,6 +18,8 @@
 #include "Net/NetWindows.h"
 #include "Net/accounts/AccountList.h"
 
+#include "Net/wx/ExtensionImages.h"
+
 #include <wx/treectrl.h>
 
 #include <cstdint>
@@ -85,7 +87,8 @@ public:
 
     orv::NetThreadFileBased* GetThread(const wxString& accountId);
     wxTreeItemId GetAccountItem(const wxString& accountId) const;
-    static int GetItemImageIndex(orv::FileItemType type, const wxString& name);
+    // A file's picture is its extension's icon.
+    int GetItemImageIndex(orv::FileItemType type, const wxString& name);
     NetTreeItemData* GetNetItemData(const wxTreeItemId& item) const;
 
     void OnRemoteListDirectory(const wxTreeItemId& item);
@@ -154,6 +157,7 @@ private:
     void AddPlaceholder(bool folder);
 
     std::unique_ptr<orv::AccountList> m_accountList;
+    orv::ExtensionImages m_images;
     orv::NetManager* m_manager = nullptr;
     wxString m_handlerName;
     std::map<wxString, wxString> m_threadIds; // account id -> worker id

@@ -1,5 +1,6 @@
 #include "Net/wx/orvNetQueueItem.h"
 
+#include "ORVThemes/wx/NativeWidgetCss.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 
 #include <wx/bmpbuttn.h>
@@ -7,6 +8,18 @@
 #include <wx/stattext.h>
 
 namespace orvThemes {
+namespace {
+
+wxColour Mixed(const wxColour& base, const wxColour& other, double share)
+{
+    auto mix = [&](unsigned char a, unsigned char b) {
+        return static_cast<unsigned char>(a + (b - a) * share + 0.5);
+    };
+    return wxColour(mix(base.Red(), other.Red()), mix(base.Green(), other.Green()),
+                    mix(base.Blue(), other.Blue()));
+}
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(orvNetQueueItem, orv::NetQueueItem);
 
@@ -29,6 +42,21 @@ void orvNetQueueItem::ApplyThemeLocal()
                                                             GetProgressText(), GetGauge()})
         if (child)
             child->SetFont(font);
+    // The native bar keeps the desktop's light track on any row: its track and bar
+    // come from the row's own colours instead.
+    if (wxWindow* gauge = GetGauge()) {
+        const wxColour background = GetBackgroundColour();
+        const wxColour text =
+            GetFileText() ? GetFileText()->GetForegroundColour() : GetForegroundColour();
+        const std::string track = CssColor(Mixed(background, text, 0.2));
+        const std::string bar = CssColor(Mixed(background, text, 0.7));
+        SetWindowCss(*gauge, "progressbar trough { background-color: " + track +
+                                 "; background-image: none; border-color: " + track +
+                                 "; box-shadow: none; }\n"
+                                 "progressbar progress { background-color: " +
+                                 bar + "; background-image: none; border-color: " + bar +
+                                 "; box-shadow: none; }\n");
+    }
     Layout();
 }
 

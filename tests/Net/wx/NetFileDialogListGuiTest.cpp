@@ -6,14 +6,18 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetFileDialog.h"
+#include "Net/wx/NetListRows.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "ORVThemes/ThemeTestSupport.h"
 
 #include <wx/checkbox.h>
+#include <wx/dirctrl.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -184,6 +188,81 @@ TEST(NetFileDialogOptions, TheDialogStartsWithTheManagersOptionsAndLeavesItsOwn)
     dialog->Destroy();
     manager.ShutDown();
     wxTheApp->ProcessIdle();
+}
+
+} // namespace
+
+namespace {
+
+int RowImage(const wxListCtrl& list, long row)
+{
+    wxListItem item;
+    item.SetId(row);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    return list.GetItem(item) ? item.GetImage() : -2;
+}
+
+// The pixels of one picture, to tell which icon a row shows.
+std::vector<unsigned char> Pixels(const wxImageList& images, int index)
+{
+    const wxImage image = images.GetBitmap(index).ConvertToImage();
+    return {image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3};
+}
+
+// A file's row shows its type's icon from the desktop, added once per extension;
+// folders, links and files without an extension keep the fixed pictures.
+TEST_F(ListedDialog, EachFileShowsTheIconOfItsType)
+{
+    Answer({Listed("a.txt", orv::FileItemTypeFile, 1, kNoon),
+            Listed("b.txt", orv::FileItemTypeFile, 2, kNoon),
+            Listed("c.png", orv::FileItemTypeFile, 3, kNoon),
+            Listed("README", orv::FileItemTypeFile, 4, kNoon),
+            Listed("dir.txt", orv::FileItemTypeDirectory, 0, kNoon),
+            Listed("link.txt", orv::FileItemTypeLink, 0, kNoon)});
+    std::map<wxString, int> shown;
+    for (long row = 0; row < List().GetItemCount(); ++row)
+        shown[List().GetItemText(row)] = RowImage(List(), row);
+    EXPECT_EQ(shown["dir.txt"], 0);
+    EXPECT_EQ(shown["link.txt"], 10);
+    EXPECT_EQ(shown["README"], 7);
+    EXPECT_GE(shown["a.txt"], 17);
+    EXPECT_EQ(shown["a.txt"], shown["b.txt"]) << "one picture per extension";
+    EXPECT_GE(shown["c.png"], 17);
+    EXPECT_NE(shown["a.txt"], shown["c.png"]);
+
+    wxImageList* images = List().GetImageList(wxIMAGE_LIST_SMALL);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->GetImageCount(), 19);
+    for (const char* extension : {"txt", "png"}) {
+        SCOPED_TRACE(extension);
+        const int desktop = wxTheFileIconsTable->GetIconID(extension);
+        EXPECT_EQ(Pixels(*images, shown[extension == std::string("txt") ? "a.txt" : "c.png"]),
+                  Pixels(*wxTheFileIconsTable->GetSmallImageList(), desktop));
+    }
+}
+
+// Narrowed to 500 pixels the dialog's list still shows every column's title whole,
+// as the browser's lists laid out the same way do at half that.
+TEST_F(ListedDialog, EveryColumnTitleShowsInANarrowWindow)
+{
+    dialog->SetSize(500, 420);
+    dialog->Layout();
+    wxSizeEvent resized(dialog->GetSize(), dialog->GetId());
+    dialog->GetEventHandler()->ProcessEvent(resized);
+    wxTheApp->ProcessIdle();
+    auto* narrow =
+        new wxListCtrl(dialog, wxID_ANY, wxDefaultPosition, wxSize(240, 200), wxLC_REPORT);
+    orv::LayOutRemoteColumns(*narrow, true);
+    for (wxListCtrl* list : {&List(), narrow}) {
+        ASSERT_EQ(list->GetColumnCount(), 4);
+        for (int column = 0; column < 4; ++column) {
+            wxListItem title;
+            title.SetMask(wxLIST_MASK_TEXT);
+            ASSERT_TRUE(list->GetColumn(column, title));
+            EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(title.GetText()).x + 16)
+                << title.GetText() << " at " << list->GetClientSize().x;
+        }
+    }
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     {
         auto* payload = new orv::NetEventData;
         payload->operationId = operation;
-        payload->itemName = operation + ".bin";
+        payload->itemName = fileName.empty() ? operation + ".bin" : fileName;
         payload->accountId = "A";
         payload->handlerName = handler;
         payload->workerId = workerId;
@@ -67,6 +67,7 @@ protected:
     orv::ControlsObjectFactory factory;
     orv::NetQueueControl* queue = nullptr;
     wxString workerId = "W";
+    wxString fileName; // the file a batch is at; empty: named after the operation
 };
 
 TEST_F(TransferQueue, RowsComeFirstWhenQueuedAndGoLastWhenFinished)
@@ -93,6 +94,43 @@ TEST_F(TransferQueue, RowsComeFirstWhenQueuedAndGoLastWhenFinished)
     queue->ClearList();
     EXPECT_EQ(Order(), (std::vector<wxString>{"third", "second"}));
     EXPECT_EQ(queue->FindRow("first"), nullptr);
+}
+
+// Every file of a batch carries the batch's operation id: each file gets its own row
+// with its own outcome, and the batch's later files are not dropped.
+TEST_F(TransferQueue, EachFileOfABatchGetsARowWithItsOwnOutcome)
+{
+    MakeQueue();
+    const struct
+    {
+        const char* name;
+        bool success;
+        const char* status;
+    } files[] = {{"a.txt", true, "Download Complete"},
+                 {"b.txt", false, "Download Failed"},
+                 {"c.txt", true, "Download Complete"}};
+    for (const auto& file : files) {
+        fileName = file.name;
+        Deliver(orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN, "batch", orv::NetCommandFileDownload);
+        Deliver(orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN, "batch", orv::NetCommandFileDownload);
+        Deliver(orv::orvID_NET_PROTOCOL_PROGRESS_END, "batch", orv::NetCommandFileDownload, 0, 0,
+                file.success);
+    }
+    const wxSizerItemList& rows = queue->GetSizer()->GetChildren();
+    ASSERT_EQ(rows.size(), std::size(files));
+    size_t index = 0;
+    for (const wxSizerItem* item : rows) {
+        const auto* row = static_cast<orv::NetQueueItem*>(item->GetWindow());
+        const auto& file = files[index++];
+        EXPECT_EQ(row->GetFileText()->GetLabel(), file.name);
+        EXPECT_TRUE(row->GetStatusText()->GetLabel().StartsWith(file.status))
+            << file.name << ": " << row->GetStatusText()->GetLabel();
+        EXPECT_TRUE(row->IsFinished());
+    }
+    EXPECT_EQ(queue->FindRow("batch")->GetFileText()->GetLabel(), "c.txt");
+    queue->ClearList();
+    EXPECT_TRUE(queue->Rows().empty());
+    EXPECT_EQ(queue->FindRow("batch"), nullptr);
 }
 
 // Two progress events in one clock second: the second would be dropped, but a

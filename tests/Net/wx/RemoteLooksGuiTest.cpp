@@ -128,6 +128,21 @@ TEST_P(RemoteLooks, TreeAndQueueShowTheirThemeWithNothingCut)
         }
         EXPECT_LE(row->GetFileText()->GetRect().GetRight(),
                   row->GetStatusText()->GetRect().GetLeft());
+        // The bar's empty track, down its far end, stays near the row's own colour
+        // (the widget draws nothing around the track: those pixels stay black).
+        if (row->GetGauge()->IsShown()) {
+            const themeTest::WidgetSnapshot gaugeShot(*row->GetGauge());
+            const auto brightness = [](const wxColour& c) {
+                return (c.Red() * 299 + c.Green() * 587 + c.Blue() * 114) / 1000;
+            };
+            int farthest = 0;
+            for (int y = 0; y < gaugeShot.Height(); ++y)
+                if (gaugeShot.At(gaugeShot.Width() - 6, y) != *wxBLACK)
+                    farthest = std::max(
+                        farthest, std::abs(brightness(gaugeShot.At(gaugeShot.Width() - 6, y)) -
+                                           brightness(rowBackground)));
+            EXPECT_LT(farthest, 90) << "the track stands out of the row";
+        }
     }
 }
 
