@@ -166,8 +166,15 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
     ASSERT_TRUE(started) << desktop.Output();
     if (served.asked) {
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the checksum question";
-        const std::string question = ScreenText(desktop, 300, 300, 800, 300);
-        EXPECT_NE(question.find("does not support CRC command"), std::string::npos) << question;
+        // The box is mapped before its text is painted.
+        std::string question;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                question = ScreenText(desktop, 300, 300, 800, 300);
+                return question.find("does not support CRC command") != std::string::npos;
+            },
+            std::chrono::seconds(20)))
+            << question;
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
     }
