@@ -25,6 +25,8 @@ constexpr int kParentPicture = 30182;
 constexpr int kOpenPicture = 30219;
 constexpr int kClosePicture = 30159;
 constexpr int kRemotePicture = 30194;
+// The program's Open from FTP command (its picture is the tool's).
+constexpr int kOpenFromRemoteCommand = 30194;
 
 bool ChooseWithDialog(wxWindow* parent, const wxString& start, wxString& chosen)
 {
@@ -157,10 +159,9 @@ void zdxDirAddressBar::SetUpFolderOnClick()
     if (parent.empty())
         return;
     if (IsFTPFile(path.wc_str())) {
-        // Taken as it is: a remote folder is not looked at before it is loaded.
+        // Taken as it is: the server is asked once the sides are compared.
         m_combo->SetValue(parent);
-        m_folderName = parent;
-        ::ErrorMsg(_("Remote folders are not available yet."));
+        LoadSide(parent);
         return;
     }
     if (CheckFolderSide(parent).kind != FolderSideKind::Folder)
@@ -231,9 +232,14 @@ bool zdxDirAddressBar::CloseFrame(int side)
     return true;
 }
 
+// The program's Open from FTP command, whose dialog loads the pick into a side.
 void zdxDirAddressBar::OnFTPOpenClicked()
 {
-    ::ErrorMsg(_("Remote folders are not available yet."));
+    wxWindow* top = wxGetTopLevelParent(this);
+    wxCommandEvent open(wxEVT_MENU, kOpenFromRemoteCommand);
+    open.SetEventObject(this);
+    if (top)
+        wxPostEvent(top->GetEventHandler(), open);
 }
 
 void zdxDirAddressBar::LoadDroppedFolder(const wxString& path)

@@ -3,6 +3,7 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
+#include "foldersession/FolderSideCheck.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
@@ -54,7 +55,7 @@ const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
-    if (name.IsAbsolute())
+    if (IsRemoteSideAddress(path) || name.IsAbsolute())
         return path;
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
                    wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
@@ -195,7 +196,8 @@ zdxCommandLineStart zdxCmdLineProcessor::StartKind() const
 
 int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
 {
-    if (wxFileName::DirExists(path))
+    // A remote address is not looked at here: one naming a folder ends in "/".
+    if (wxFileName::DirExists(path) || (IsRemoteSideAddress(path) && path.EndsWith("/")))
         return PARAM_FOLDER;
     wxString suffix;
     GetArchiveExtension(path, suffix);

@@ -144,7 +144,7 @@ TEST_F(FolderPaneGuiTest, BeforeComparingAPaneListsItsFolderWithSizesTypesAndFol
     EXPECT_FALSE(window->GetDirFrm(1)->ShowsListing());
 }
 
-TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesUnchecked)
+TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesThroughTheSideCheck)
 {
     // More than 1,000 characters, so a cut path would name another folder.
     std::string deep = dir.File("A");
@@ -166,9 +166,12 @@ TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOne
     prompts.AnswerBox(zdxANSWER_OK);
     window->FolderBox(2)->SetValue("ftp://server.invalid/a/b/");
     Tool(2, zdxDirAddressBar::kParentId);
-    EXPECT_EQ(window->FolderBox(2)->GetValue(), "ftp://server.invalid/a/");
+    // The remote parent is loaded as a side; without remote files it is refused, saying
+    // why, and the box is emptied as for a local folder that cannot be opened.
+    EXPECT_TRUE(window->FolderBox(2)->GetValue().empty());
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Remote folders are not available yet.");
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("remote files cannot be reached"))
+        << prompts.boxes[0].text;
     EXPECT_TRUE(Folders().GetSidePath(2).empty());
 }
 
@@ -244,7 +247,7 @@ TEST_F(FolderPaneGuiTest, CloseEmptiesTheSideAndTheClearHistoryEntryLoadsNothing
     }
 }
 
-TEST_F(FolderPaneGuiTest, OpenFromFTPFollowsTheLockAndSaysRemoteFoldersAreNotAvailable)
+TEST_F(FolderPaneGuiTest, OpenFromFTPFollowsTheLockAndAsksTheProgramsOpenFromFTP)
 {
     Open(1);
     zdxAuiToolBar& tools = *Bar(1).GetToolBar();
@@ -253,10 +256,16 @@ TEST_F(FolderPaneGuiTest, OpenFromFTPFollowsTheLockAndSaysRemoteFoldersAreNotAva
         wxTheApp->ProcessIdle(); // the tools' update events come with idle time
         EXPECT_EQ(tools.GetToolEnabled(zdxDirAddressBar::kRemoteId), !locked);
     }
-    prompts.AnswerBox(zdxANSWER_OK);
+    // The tool hands over to the program's Open from FTP command.
+    wxWindow* top = wxGetTopLevelParent(&Bar(1));
+    int asked = 0;
+    auto count = [&asked](wxCommandEvent&) { ++asked; };
+    top->Bind(wxEVT_MENU, count, 30194);
     Tool(1, zdxDirAddressBar::kRemoteId);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Remote folders are not available yet.");
+    wxTheApp->ProcessPendingEvents();
+    top->Unbind(wxEVT_MENU, count, 30194);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(FolderPaneGuiTest, AFolderDroppedOnThePaneItsViewOrItsBarLoadsIntoThatSide)

@@ -16,6 +16,7 @@
 #include "Net/protocols/NetProtocolFileBased.h"
 #include "Net/protocols/ProgressThrottle.h"
 #include "Net/protocols/ReplyCapture.h"
+#include "Net/protocols/TransferRate.h"
 
 #include <wx/file.h>
 
@@ -121,7 +122,7 @@ public:
     // Each item is deleted in its own remote folder, or in remoteFolder when it names none.
     bool BatchDeleteStart(const wxString& remoteFolder, std::list<FileItem>& items,
                           bool recursive) override;
-    // One line "URL||name" per downloaded folder in the batch's folderIndex.txt.
+    // One line "URL||name" per downloaded folder in the cache's folderIndex.txt.
     void AddPathToDirectoryList(const wxString& remotePath, const wxString& name);
 
     // A line of the program's own, logged with the next logged output.
@@ -164,8 +165,7 @@ protected:
     // The download of the running command (set up already) into localPath.
     bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
     // unsupported: the server knows no checksum command for the algorithm.
-    bool ServerChecksum(const wxString& remotePath, const wxString& name, int algorithm,
-                        bool& unsupported);
+    bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
     // Removes what a failed upload left under its temporary name.
     void DiscardStagedUpload(const wxString& sent);
@@ -199,6 +199,25 @@ protected:
     ProgressThrottle progress_;
     ListedNames listedNames_;
 
+    // The speed of the running transfer, or of the running batch as a whole.
+    class BatchMeasure
+    {
+    public:
+        explicit BatchMeasure(NetProtocolCurl& protocol);
+        ~BatchMeasure();
+        BatchMeasure(const BatchMeasure&) = delete;
+        BatchMeasure& operator=(const BatchMeasure&) = delete;
+
+    private:
+        NetProtocolCurl& protocol_;
+    };
+    void StartTransferMeasure();
+    void EndTransferMeasure();
+    TransferRate rate_;
+    bool inBatch_ = false;
+    double batchBytes_ = 0;    // moved by the batch's finished transfers
+    double transferBytes_ = 0; // moved by the running transfer so far
+
 private:
     struct Credentials;
     struct DownloadRequest;
@@ -224,6 +243,8 @@ private:
                         const wxString& remoteFolder, const wxString& localFolder, int depth);
     void DownloadFile(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
                       const wxString& localFolder);
+    void CollectUntouched(const DownloadRequest& request, const wxString& level,
+                          std::list<FileItem>::iterator from, std::list<FileItem>::iterator to);
     bool PlaceInCache(const DownloadRequest& request, const FileItem& item, wxString& cachePath);
     // The batch's answer once its walk is over.
     bool EndBatch(bool connected, const wxString& success);
@@ -238,6 +259,7 @@ private:
     bool Probe(const Credentials& credentials);
     void PostSetupEvent(bool success);
     wxString StartFolder() const;
+    wxString BelowLoginFolder(const wxString& folder) const;
 
     // The reply of the last command, logged and captured.
     void TakeReplyLine(const wxString& line);
@@ -276,6 +298,8 @@ private:
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
+    // FTP: the folder the server's PWD named right after the log-in.
+    wxString loginFolder_;
 };
 
 } // namespace orv
