@@ -13,7 +13,10 @@
 #include "folders/RemoteSideScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
+#include "platform/Processors.h"
 #include "services/zdxProgressReporter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,9 @@ void FreeEntry(directory_file_data* entry)
         entry = next;
     }
 }
+
+// A few helpers a side: on a warm cache the listing is the kernel's stat work.
+constexpr int kMostScanHelpers = 3;
 
 uint32_t Mix(uint32_t hash, uint32_t value)
 {
@@ -385,11 +391,21 @@ int64_t CDirResultNew::AddSubFolderToList(directory_file_data*& listRoot, const 
     LocalFolderScan scan(
         [this]() { return StopRequested(); },
         [this, side](const wxString& where, int32_t code) { RecordError(side, where, code); },
-        m_settings.recursive, checksumKind);
+        m_settings.recursive, checksumKind, ScanHelpers());
     const int64_t count = scan.List(listRoot, NativeBytes(path.ToStdWstring()));
     if (StopRequested())
         listRoot->incomplete = 1;
     return count;
+}
+
+// The sides are scanned side by side; each shares the processors left with helpers.
+int CDirResultNew::ScanHelpers() const
+{
+    int sides = 0;
+    for (const wxString& root : m_rootPath)
+        sides += root.empty() ? 0 : 1;
+    const int each = static_cast<int>(zdPlatform::UsableProcessors()) / std::max(sides, 1);
+    return std::clamp(each - 1, 0, kMostScanHelpers);
 }
 
 void CDirResultNew::AddArchiveToList(int side, const wxString& sidePath,

@@ -122,6 +122,8 @@ public:
     // Lists one local folder tree into listRoot (made when makeRoot); the entries added.
     int64_t AddSubFolderToList(directory_file_data*& listRoot, const wxString& path, int makeRoot,
                                int checksumKind);
+    // Threads each local side's scan adds to its own.
+    int ScanHelpers() const;
     // Lists a remote side (1-3) on its server.
     void AddRemoteFolderToList(int side, const stDirScanParams& params);
     // Lists an archive side in place.

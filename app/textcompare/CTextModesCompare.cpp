@@ -162,6 +162,11 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
         m_pTextWrapper->InitHL(12, m_pResult12);
         if (m_b3Way && m_bHasFile2 && m_bHasFile3)
             m_pTextWrapper->InitHL(23, m_pResult23);
+        // The first merge finds its records by number through the lists' tables: made
+        // now, while the lists are still warm, they spare it two walks of every record.
+        m_pResult12->EnsureAuxTable();
+        if (m_pResult23)
+            m_pResult23->EnsureAuxTable();
         // The comparison's working memory is freed: its pages go back before the
         // window shows the result.
         zdPlatform::ReturnFreeHeapPages();

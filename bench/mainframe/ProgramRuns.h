@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // VmHWM of a process in MiB; 0 when unknown.
 inline double PeakMemoryMiB(pid_t pid)
@@ -73,8 +74,10 @@ struct ComparedRun
     double longestBusy = 0;
 };
 
+// options go before the two paths.
 inline ComparedRun RunProgramToFirstDifference(const std::string& first, const std::string& second,
-                                               int waitMs = 300000)
+                                               int waitMs = 300000,
+                                               const std::vector<std::string>& options = {})
 {
     ComparedRun run;
     int ends[2];
@@ -85,9 +88,15 @@ inline ComparedRun RunProgramToFirstDifference(const std::string& first, const s
     if (pid == 0) {
         const std::string fd = std::to_string(::dup(ends[1]));
         ::setenv("ZANDOLIN_COMPARED_FD", fd.c_str(), 1);
-        std::string program = ZD_PROGRAM_PATH, a = first, b = second;
-        char* argv[] = {program.data(), a.data(), b.data(), nullptr};
-        ::execv(argv[0], argv);
+        std::vector<std::string> words = {ZD_PROGRAM_PATH};
+        words.insert(words.end(), options.begin(), options.end());
+        words.push_back(first);
+        words.push_back(second);
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
         _exit(127);
     }
     ::close(ends[1]);

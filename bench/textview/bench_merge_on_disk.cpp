@@ -269,12 +269,15 @@ void BM_MergeInHugePairOnDisk(benchmark::State& state)
     bool merged = middle != nullptr;
     int wholeComparisons = 0;
     double mergeSeconds = 0;
+    double firstMergeSeconds = 0;
     double undoSeconds = 0;
     int merges = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         merged = merged && rig.MergeIntoFirst(block);
         const double merge = Since(start);
+        if (merges == 0)
+            firstMergeSeconds = merge;
         wholeComparisons += rig.Compared();
         const Clock::time_point undo = Clock::now();
         merged = merged && rig.Undo();
@@ -295,6 +298,7 @@ void BM_MergeInHugePairOnDisk(benchmark::State& state)
     state.counters["set_up_s"] = setUpSeconds;
     state.counters["whole_comparisons"] = wholeComparisons;
     state.counters["merge_ms_each"] = 1000 * mergeSeconds / merges;
+    state.counters["first_merge_ms"] = 1000 * firstMergeSeconds;
     state.counters["undo_ms_each"] = 1000 * undoSeconds / merges;
 }
 
