@@ -1,6 +1,7 @@
 #include "folderpane/zdxDirAddressBar.h"
 
 #include "Config/zdConfig.h"
+#include "Net/RemotePicker.h"
 #include "ORVThemes/ControlMetrics.h"
 #include "ORVThemes/wx/orvComboBox.h"
 #include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
@@ -157,10 +158,7 @@ void zdxDirAddressBar::SetUpFolderOnClick()
     if (parent.empty())
         return;
     if (IsFTPFile(path.wc_str())) {
-        // Taken as it is: a remote folder is not looked at before it is loaded.
-        m_combo->SetValue(parent);
-        m_folderName = parent;
-        ::ErrorMsg(_("Remote folders are not available yet."));
+        TakeRemoteFolder(parent);
         return;
     }
     if (CheckFolderSide(parent).kind != FolderSideKind::Folder)
@@ -233,7 +231,24 @@ bool zdxDirAddressBar::CloseFrame(int side)
 
 void zdxDirAddressBar::OnFTPOpenClicked()
 {
-    ::ErrorMsg(_("Remote folders are not available yet."));
+    if (!m_host.HasFolderSession())
+        return;
+    const std::shared_ptr<orv::RemotePicker> picker = orv::ProgramRemotePicker();
+    if (!picker) {
+        ::ErrorMsg(_("Remote files could not be started, so no remote folder can be opened."));
+        return;
+    }
+    const wxString address = picker->Pick(this, m_side, true);
+    if (!address.empty())
+        TakeRemoteFolder(address);
+}
+
+// Taken as it is: a remote folder is not looked at before the side is loaded from the
+// box.
+void zdxDirAddressBar::TakeRemoteFolder(const wxString& address)
+{
+    m_combo->SetValue(address);
+    m_folderName = address;
 }
 
 void zdxDirAddressBar::LoadDroppedFolder(const wxString& path)

@@ -19,9 +19,11 @@
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
+#include "mainframe/FrameRemotePicker.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
+#include "mainframe/RemoteStartFailure.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -78,10 +80,9 @@ constexpr int kCursorTimerMs = 500;
 const wxSize kPlacesAutoHideSize(150, 300);
 const wxSize kPlacesBestSize(175, 300);
 
-// The remote-files manager could not be made at start (out of memory).
 void RemoteFilesNotStarted()
 {
-    ZDxMessageBox(_("Remote files could not be started.").wc_str(), zdxBoxStyle::kOkError);
+    ZDxMessageBox(RemoteStartFailureText().wc_str(), zdxBoxStyle::kOkError);
 }
 
 ZandolinXFrame* g_instance = nullptr;
@@ -150,6 +151,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     InitToolbarManager();
     CreatePanes();
     NetInit();
+    if (m_netManager)
+        orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
@@ -729,6 +732,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
         m_places->SaveSettings();
     if (m_duplicates)
         m_duplicates->Close();
+    orv::SetProgramRemotePicker(nullptr);
     NetShutDown();
     settings->Flush();
     SetPromptsClosing(true);
