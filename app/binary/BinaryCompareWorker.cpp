@@ -3,6 +3,7 @@
 #include "binary/BinaryRemoteFetch.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/zdxBinaryHost.h"
+#include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 
 #include <wx/filename.h>
@@ -53,7 +54,7 @@ Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
     if (path.empty())
         return Opened::kSkipped;
     std::unique_ptr<zdxBinaryFile>& file = session.files[side - 1];
-    if (IsRemoteBinaryPath(path)) {
+    if (IsRemoteAddress(path)) {
         // The download rewrites the copy the side's file may still map.
         if (file)
             file->Close();

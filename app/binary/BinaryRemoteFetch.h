@@ -17,7 +17,3 @@ public:
     virtual bool Fetch(const wxString& address, const wxString& localPath, wxString& error,
                        const std::function<bool()>& stop) = 0;
 };
-
-// Whether a side's path names a remote file ("ftp://", "sftp://", "ftps://" and the
-// remote tree's "FTP::" forms), which the comparison reads from a downloaded copy.
-bool IsRemoteBinaryPath(const wxString& path);

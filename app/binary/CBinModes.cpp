@@ -1,9 +1,9 @@
 #include "binary/CBinModes.h"
 
-#include "binary/BinaryRemoteFetch.h"
 #include "binary/FindString.h"
 #include "binary/zdxBinaryHost.h"
 #include "binary/zdxBinaryViewLink.h"
+#include "files/RemotePathForms.h"
 #include "services/PromptService.h"
 
 #include <wx/filename.h>
@@ -35,7 +35,7 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     cleaned.Replace("\"", "");
     if (cleaned == "%EMPTY_FILE%")
         return false;
-    if (!force && !IsRemoteBinaryPath(cleaned) && !wxFileName::FileExists(cleaned))
+    if (!force && !IsRemoteAddress(cleaned) && !wxFileName::FileExists(cleaned))
         return false;
     session->paths[side - 1] = cleaned;
     return true;

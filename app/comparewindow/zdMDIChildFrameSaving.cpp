@@ -2,9 +2,9 @@
 // convention or of a binary pane's file, and the save of the merged and edited panes.
 #include "comparewindow/zdMDIChildFrame.h"
 
-#include "binary/BinaryRemoteFetch.h"
 #include "comparewindow/SaveAsDialog.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "files/RemotePathForms.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 
@@ -97,7 +97,7 @@ void zdMDIChildFrame::SaveBinaryPaneAs(int side)
     if (source.empty())
         return;
     // A remote side is saved from the copy it was compared with.
-    const bool remote = IsRemoteBinaryPath(source);
+    const bool remote = IsRemoteAddress(source);
     if (remote && m_binary->SideBytes(side).empty()) {
         ::ErrorMsg(_("The remote file has not been downloaded yet: compare it first."));
         return;

@@ -9,6 +9,7 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
@@ -76,7 +77,7 @@ bool zdxBinaryCompareWindow::SaveSideAs(int side, const wxString& target)
 wxString zdxBinaryCompareWindow::SideBytes(int side) const
 {
     const wxString& path = m_session.paths[side - 1];
-    return IsRemoteBinaryPath(path) ? m_session.localCopies[side - 1] : path;
+    return IsRemoteAddress(path) ? m_session.localCopies[side - 1] : path;
 }
 
 bool zdxBinaryCompareWindow::CanCompare() const

@@ -53,6 +53,12 @@ bool IsFTPFile(const wchar_t* path, bool*)
     return path && *path && std::wcsstr(path, L"ftp://") != nullptr;
 }
 
+bool IsRemoteAddress(const wxString& path)
+{
+    // Implicit FTPS addresses say "ftps://", which holds no "ftp://".
+    return IsFTPFile(path.wc_str()) || path.StartsWith("ftps://") || path.StartsWith("FTP::");
+}
+
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode)
 {
     if (!text)

@@ -10,6 +10,11 @@
 // second argument is ignored (callers pass null).
 bool IsFTPFile(const wchar_t* path, bool* ignored = nullptr);
 
+// True when path is a remote address as a session side takes one: "ftp://" and
+// "sftp://" anywhere (as IsFTPFile), implicit FTPS's "ftps://" or the remote tree's
+// "FTP::" form at the start.
+bool IsRemoteAddress(const wxString& path);
+
 // True when text begins with "FTP::". path receives the text; a "?" and the
 // decimal compare mode after it are cut off into mode (one byte, 0 without "?").
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode);

@@ -3,6 +3,7 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
@@ -54,7 +55,8 @@ const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
-    if (name.IsAbsolute())
+    // A remote address is not below the working folder.
+    if (IsRemoteAddress(path) || name.IsAbsolute())
         return path;
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
                    wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
@@ -209,6 +211,9 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
     // The kind text also knows .tbz and .tb2, which would otherwise be judged by content.
     if (!suffix.empty() || IsFolderSideArchive(path))
         return PARAM_OTHER_FILE;
+    // A remote file's content is not fetched to judge it.
+    if (IsRemoteAddress(path))
+        return path.EndsWith("/") ? PARAM_FOLDER : PARAM_TEXT_FILE;
     return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
 }
 
@@ -317,9 +322,11 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && OpenFailureReason(path).empty()) {
+        // A remote file is looked at when the comparison downloads it.
+        const bool remote = IsRemoteAddress(path);
+        if (!path.empty() && (remote || OpenFailureReason(path).empty())) {
             session.SetSidePath(side, path);
-            session.Side(side).fileTime = ModificationTime(path);
+            session.Side(side).fileTime = remote ? 0 : ModificationTime(path);
             m_target->SetPaneText(side, path);
             continue;
         }
