@@ -129,8 +129,8 @@ public:
     bool RenameFile(const wxString& oldPath, const wxString& newPath, const wxString& accountId,
                     const wxString& operationId, const NET_USER_DATA& userData);
     bool CheckFeatures(const wxString& accountId, const wxString& operationId);
-    // Only the deletions and folder or file downloads above can be aborted or asked
-    // about; an operation they do not know is left alone.
+    // Only the transfers of files, the folder downloads and uploads and the deletions
+    // above can be aborted or asked about; an operation they do not know is left alone.
     void AbortOperation(const wxString& operationId);
     bool IsOperationRunning(const wxString& operationId) const;
 
@@ -205,6 +205,9 @@ private:
     // The builder's result; a refused command releases the operation's key again.
     bool Queued(bool queued, const wxString& accountId, const wxString& operationId,
                 const wxString& workerId);
+    // A queued command's status kept until its answer, so that it can be aborted.
+    bool Recorded(bool queued, const wxString& accountId, const wxString& operationId,
+                  const wxString& workerId, int command);
     // The one item of a whole-folder or one-file request; false for an unknown account.
     bool SingleItem(const wxString& remotePath, const wxString& accountId, bool folder,
                     FileItem& item) const;

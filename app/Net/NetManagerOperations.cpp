@@ -6,6 +6,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/NetThreadFileBased.h"
+#include "Net/RemotePathSplit.h"
 
 #include <wx/filename.h>
 
@@ -30,12 +31,22 @@ bool NetManager::Queued(bool queued, const wxString& accountId, const wxString& 
     return queued;
 }
 
+bool NetManager::Recorded(bool queued, const wxString& accountId, const wxString& operationId,
+                          const wxString& workerId, int command)
+{
+    if (queued && !operationId.empty())
+        m_operationStatus[operationId] = {workerId, accountId, command};
+    return queued;
+}
+
 bool NetManager::SingleItem(const wxString& remotePath, const wxString& accountId, bool folder,
                             FileItem& item) const
 {
     if (!m_accounts.Find(accountId))
         return false;
-    SplitFTPPath(m_accounts, accountId, remotePath, item.remoteFolder, item.name);
+    // The path is the server's own: a "%" in a name is no escape.
+    SplitFTPPath(m_accounts, accountId, EscapePercentSigns(remotePath), item.remoteFolder,
+                 item.name);
     item.remotePath = remotePath;
     item.accountId = accountId;
     item.type = folder ? FileItemTypeDirectory : FileItemTypeFile;
@@ -69,9 +80,10 @@ bool NetManager::SaveFile(const wxString& localPath, const wxString& remotePath,
     Lock lock(m_mutex);
     wxString workerId;
     NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker && Queued(worker->FileUploadStart(remotePath, localPath, m_handlerName,
-                                                    operationId, userData),
-                            accountId, operationId, workerId);
+    return worker && Recorded(Queued(worker->FileUploadStart(remotePath, localPath, m_handlerName,
+                                                             operationId, userData),
+                                     accountId, operationId, workerId),
+                              accountId, operationId, workerId, NetCommandFileUpload);
 }
 
 bool NetManager::OpenFile(const wxString& localPath, const wxString& remotePath,
@@ -84,9 +96,11 @@ bool NetManager::OpenFile(const wxString& localPath, const wxString& remotePath,
         return false;
     wxString workerId;
     NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker && Queued(worker->FileDownloadStart(file.remoteFolder, file.name, localPath,
-                                                      m_handlerName, operationId, userData),
-                            accountId, operationId, workerId);
+    return worker &&
+           Recorded(Queued(worker->FileDownloadStart(file.remoteFolder, file.name, localPath,
+                                                     m_handlerName, operationId, userData),
+                           accountId, operationId, workerId),
+                    accountId, operationId, workerId, NetCommandFileDownload);
 }
 
 bool NetManager::RemoteChecksum(const wxString& remotePath, const wxString& accountId,
@@ -123,9 +137,10 @@ bool NetManager::UploadDirectoryItems(const wxString& localFolder, const wxStrin
     Lock lock(m_mutex);
     wxString workerId;
     NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker && Queued(worker->BatchUploadStart(remoteFolder, localFolder, items,
-                                                     m_handlerName, operationId, userData),
-                            accountId, operationId, workerId);
+    return worker && Recorded(Queued(worker->BatchUploadStart(remoteFolder, localFolder, items,
+                                                              m_handlerName, operationId, userData),
+                                     accountId, operationId, workerId),
+                              accountId, operationId, workerId, NetCommandBatchUpload);
 }
 
 bool NetManager::DownloadDirectoryItems(const wxString& localFolder, const wxString& remoteFolder,

@@ -151,6 +151,13 @@ void SplitFTPPath(const wxString& path, ServerType serverType, wxString& folder,
     }
 }
 
+wxString EscapePercentSigns(const wxString& path)
+{
+    wxString escaped = path;
+    escaped.Replace("%", "%25");
+    return escaped;
+}
+
 void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name,
                  bool& isFolder)
 {

@@ -20,6 +20,10 @@ bool IsFullFTPPath(ServerType serverType, const wxString& path);
 void SplitFTPPath(const wxString& path, ServerType serverType, wxString& folder, wxString& name,
                   bool& isFolder);
 
+// The path with its "%" signs escaped, so that SplitFTPPath takes a server's own path
+// (one that is no URL part) apart as it is.
+wxString EscapePercentSigns(const wxString& path);
+
 // SplitFTPPath of a URL's path part.
 void SplitFTPUrl(const wxString& url, ServerType serverType, wxString& folder, wxString& name,
                  bool& isFolder);

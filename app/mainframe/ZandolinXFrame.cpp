@@ -208,6 +208,7 @@ ZandolinXFrame::~ZandolinXFrame()
     m_requests.Close();
     if (m_passwordPrompt)
         m_passwordPrompt->Uninstall();
+    RemoteFilesShutDown();
     if (m_notebook) {
         for (zdxSessionPage* page : Sessions()) {
             page->SetClosing(true);

@@ -40,6 +40,7 @@ class wxContextMenuEvent;
 class zdxOutputWindow;
 namespace orv {
 class NetManager;
+class NetRemoteFiles;
 class NetWindowPrompts;
 } // namespace orv
 class wxGenericStaticBitmap;
@@ -169,6 +170,12 @@ public:
     // Saves changed accounts, closes the remote dialogs and stops the workers; the
     // manager waits for them when it goes with the window.
     void NetShutDown();
+    // The sessions' remote files go before the manager: their waiting requests answer.
+    void RemoteFilesShutDown();
+    // The library's log lines, and the reasons failed operations give, to the output
+    // window while "FTPShowFTPLog" is on.
+    void OnNetLogging(orvCommandEvent& event);
+    void OnNetProtocolAnswer(orvCommandEvent& event);
     // Re-themes every themed window and repaints the whole frame: the docking, toolbar
     // and tab arts draw from their new bundles only when their windows paint.
     void ApplyNewTheme();
@@ -328,6 +335,8 @@ private:
     std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
     std::unique_ptr<orv::NetManager> m_netManager;
+    // The sessions' way to the manager, the program's remote files while it lives.
+    std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane

@@ -1,11 +1,14 @@
 // The main window's remote files: its manager, made at start-up with the account
-// store the settings name, the library's windows and the themed controls, and shut
-// down when the window closes.
+// store the settings name, the library's windows and the themed controls, and the
+// sessions' remote files over it; both shut down when the window closes.
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
 #include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
 #include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
+#include "Net/RemoteFiles.h"
 #include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountStoreLocation.h"
 #include "Net/protocols/NetConnectionSettings.h"
@@ -89,11 +92,25 @@ bool ZandolinXFrame::NetInit()
     // The tree lists the accounts it finds when it is made.
     const bool started = m_netManager->StartUp();
     AddRemotePages(*m_netManager);
+    Bind(orvEVT_NET_LOGGING_EVENT, &ZandolinXFrame::OnNetLogging, this);
+    Bind(orvEVT_NET_PROTOCOL_EVENT, &ZandolinXFrame::OnNetProtocolAnswer, this);
+    m_remoteFiles = std::make_shared<orv::NetRemoteFiles>(*m_netManager);
+    orv::SetProgramRemoteFiles(m_remoteFiles);
     return started;
+}
+
+void ZandolinXFrame::RemoteFilesShutDown()
+{
+    if (!m_remoteFiles)
+        return;
+    orv::SetProgramRemoteFiles(nullptr);
+    m_remoteFiles->Close();
+    m_remoteFiles.reset();
 }
 
 void ZandolinXFrame::NetShutDown()
 {
+    RemoteFilesShutDown();
     if (m_netManager)
         m_netManager->ShutDown();
 }

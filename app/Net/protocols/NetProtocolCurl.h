@@ -164,8 +164,7 @@ protected:
     // The download of the running command (set up already) into localPath.
     bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
     // unsupported: the server knows no checksum command for the algorithm.
-    bool ServerChecksum(const wxString& remotePath, const wxString& name, int algorithm,
-                        bool& unsupported);
+    bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
     // Removes what a failed upload left under its temporary name.
     void DiscardStagedUpload(const wxString& sent);

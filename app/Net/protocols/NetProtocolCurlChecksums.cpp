@@ -91,20 +91,20 @@ int NetProtocolCurl::FileRemoteCRCStart(const wxString& remotePath, int, int alg
     if (RefusedName(remotePath) || RefusedName(name))
         return 0;
     bool unsupported = IsSftp();
-    if (!unsupported && ServerChecksum(remotePath, name, algorithm, unsupported))
+    if (!unsupported && ServerChecksum(remotePath, algorithm, unsupported))
         return algorithm;
     if (!unsupported)
         return 0;
     return DownloadedChecksum(remotePath, algorithm) ? algorithm : 0;
 }
 
-bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, const wxString& name,
-                                     int algorithm, bool& unsupported)
+bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported)
 {
     url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
                             remotePath);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    const std::string quoted = " \"" + listedNames_.NameBytes(remotePath, name) + "\"";
+    // The whole path: the command may go on a new connection, in the login folder.
+    const std::string quoted = " \"" + listedNames_.Bytes(remotePath) + "\"";
     bool hash = false;
     for (const wxString& feature : features_)
         hash = hash || feature.Strip(wxString::both).Upper().StartsWith("HASH");

@@ -154,7 +154,8 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     progress_.Reset();
     wxString folder, name;
     bool isFolder = false;
-    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
+    // The target is named as it is; a "%" in it is no escape.
+    SplitFTPPath(EscapePercentSigns(remotePath), PathRules(), folder, name, isFolder);
     itemName_ = name;
     remotePath_ = remotePath;
     if (RefusedName(remotePath))

@@ -1,0 +1,389 @@
+#include "Net/NetRemoteFiles.h"
+
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
+#include "Net/NetManager.h"
+#include "Net/RemoteAddressResolution.h"
+#include "common/UuidText.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/intl.h>
+#include <wx/thread.h>
+
+#include <chrono>
+
+namespace orv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a stopped request waits for its operation to end: the abort ends a
+// transfer within moments; a request that ignores it is given up.
+constexpr std::chrono::seconds kStopLimit(30);
+// After the operation left its worker, the time for its answer still on the way.
+constexpr std::chrono::seconds kLastAnswerLimit(2);
+
+// Listing flags of the engine's folder download.
+enum : std::uint64_t
+{
+    kListOnly = 0x04,
+    kReportFolders = 0x10,
+    kIncludeOn = 0x40,
+    kExcludeOn = 0x80,
+    kPatternsOnFiles = 0x100,
+    kPatternsOnFolders = 0x200,
+    kChecksums = 0x400
+};
+
+class AnswerHandler : public wxEvtHandler
+{
+public:
+    explicit AnswerHandler(std::function<void(NetEventData)> take)
+    {
+        Bind(orvEVT_NET_PROTOCOL_EVENT, [take](orvCommandEvent& event) {
+            if (std::unique_ptr<NetEventData> answer = TakeClientObject<NetEventData>(event))
+                take(std::move(*answer));
+        });
+    }
+};
+
+void PumpInterfaceEvents()
+{
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+        loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
+    else if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
+}
+
+wxString WithoutTrailingSlash(const wxString& path)
+{
+    wxString trimmed = path;
+    while (trimmed.length() > 1 && trimmed.EndsWith("/"))
+        trimmed.RemoveLast();
+    return trimmed;
+}
+
+NET_USER_DATA ListingData(const RemoteListingRequest& request)
+{
+    NET_USER_DATA data;
+    data.flags = kListOnly | kReportFolders;
+    if (request.checksums) {
+        data.flags |= kChecksums;
+        data.value = request.checksumKind;
+    }
+    if (!request.include.empty()) {
+        data.flags |= kIncludeOn | kPatternsOnFiles | kPatternsOnFolders;
+        data.includeFilters = request.include;
+    }
+    if (!request.exclude.empty()) {
+        data.flags |= kExcludeOn | kPatternsOnFiles | kPatternsOnFolders;
+        data.excludeFilters = request.exclude;
+    }
+    return data;
+}
+
+int FeatureBits(const wxArrayString& lines)
+{
+    int bits = 0;
+    for (const wxString& line : lines) {
+        if (line.Contains("XCRC"))
+            bits |= RemoteFeatureXCRC;
+        if (line.Contains("XMD5"))
+            bits |= RemoteFeatureXMD5;
+        if (line.Contains("XSHA1"))
+            bits |= RemoteFeatureXSHA1;
+        if (line.Contains("XSHA256"))
+            bits |= RemoteFeatureXSHA256;
+    }
+    return bits;
+}
+
+} // namespace
+
+NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump)
+    : m_manager(&manager), m_managerHandlerName(manager.GetHandlerName()),
+      m_handler(std::make_unique<AnswerHandler>(
+          [this](NetEventData answer) { OnAnswer(std::move(answer)); })),
+      m_pump(pump ? std::move(pump) : EventPump(PumpInterfaceEvents))
+{
+    // The ids under which the manager answers its own operations.
+    manager.RegisterForEvents(m_handler.get(),
+                              {orvID_NET_PROTOCOL_FILE_OPEN, orvID_NET_PROTOCOL_FILE_SAVE,
+                               orvID_NET_PROTOCOL_BATCH_DOWNLOAD, orvID_NET_PROTOCOL_BATCH_UPLOAD,
+                               orvID_NET_PROTOCOL_BATCH_DELETE, orvID_NET_PROTOCOL_CHECK_FEATURES});
+}
+
+NetRemoteFiles::~NetRemoteFiles()
+{
+    Close();
+}
+
+void NetRemoteFiles::Close()
+{
+    std::unique_ptr<wxEvtHandler> handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed)
+            return;
+        m_closed = true;
+        for (const auto& waiting : m_waiting)
+            m_manager->AbortOperation(waiting.first);
+        m_manager->UnregisterForEvents(m_handler.get());
+        m_manager = nullptr;
+        handler = std::move(m_handler);
+    }
+    m_answered.notify_all();
+}
+
+void NetRemoteFiles::OnAnswer(NetEventData answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (answer.handlerName != m_managerHandlerName)
+        return;
+    const auto found = m_waiting.find(answer.operationId);
+    if (found == m_waiting.end() || found->second->answered)
+        return;
+    found->second->answer = std::move(answer);
+    found->second->answered = true;
+    m_answered.notify_all();
+}
+
+NetRemoteFiles::Outcome NetRemoteFiles::Exchange(const Start& start, const RemoteStop& stop,
+                                                 NetEventData& answer)
+{
+    const wxString operationId = GenerateUUID();
+    const auto waiting = std::make_shared<Waiting>();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed)
+            return Outcome::Closed;
+        // Known before the start, so an answer faster than this thread is kept.
+        m_waiting[operationId] = waiting;
+        if (!start(*m_manager, operationId)) {
+            m_waiting.erase(operationId);
+            return Outcome::NotStarted;
+        }
+    }
+    const Outcome outcome = Wait(operationId, waiting, stop);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.erase(operationId);
+    if (outcome == Outcome::Answered)
+        answer = std::move(waiting->answer);
+    return outcome;
+}
+
+NetRemoteFiles::Outcome NetRemoteFiles::Wait(const wxString& operationId,
+                                             const std::shared_ptr<Waiting>& waiting,
+                                             const RemoteStop& stop)
+{
+    // The answers are handled on the interface thread: waiting there must handle them.
+    const bool interfaceThread = wxThread::IsMain();
+    bool stopping = false;
+    bool ended = false;
+    Clock::time_point limit;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        // A stopped operation that still did all of its work is answered as it is.
+        if (waiting->answered)
+            return !stopping || waiting->answer.success ? Outcome::Answered : Outcome::Stopped;
+        if (m_closed)
+            return Outcome::Closed;
+        if (stopping) {
+            if (!ended && !m_manager->IsOperationRunning(operationId)) {
+                ended = true;
+                limit = std::min(limit, Clock::now() + kLastAnswerLimit);
+            }
+            if (Clock::now() >= limit)
+                return Outcome::Stopped;
+        }
+        lock.unlock();
+        if (!stopping && stop && stop()) {
+            stopping = true;
+            limit = Clock::now() + kStopLimit;
+            Abort(operationId);
+        }
+        if (interfaceThread)
+            m_pump();
+        lock.lock();
+        if (!waiting->answered && !m_closed)
+            m_answered.wait_for(lock, std::chrono::milliseconds(interfaceThread ? 5 : 50));
+    }
+}
+
+void NetRemoteFiles::Abort(const wxString& operationId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_manager)
+        m_manager->AbortOperation(operationId);
+}
+
+bool NetRemoteFiles::Succeeded(Outcome outcome, const NetEventData& answer, wxString& error)
+{
+    switch (outcome) {
+    case Outcome::Answered:
+        if (answer.success)
+            return true;
+        error =
+            answer.message.empty() ? wxString(_("The remote operation failed.")) : answer.message;
+        return false;
+    case Outcome::NotStarted:
+        error = _("The remote request could not be started: its account is unknown or has "
+                  "no connection.");
+        return false;
+    case Outcome::Stopped:
+        error = _("Stopped");
+        return false;
+    case Outcome::Closed:
+        error = _("Remote files cannot be reached: the remote-files manager has shut down.");
+        return false;
+    }
+    return false;
+}
+
+bool NetRemoteFiles::Resolve(const wxString& url, RemoteAddress& address)
+{
+    AccountList accounts;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed)
+            return false;
+        accounts = m_manager->GetAccountList();
+    }
+    return ResolveRemoteAddress(accounts, url, address);
+}
+
+bool NetRemoteFiles::Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
+                              const RemoteStop& stop)
+{
+    if (localPath.empty()) {
+        error = _("No local file was named for the download.");
+        return false;
+    }
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.OpenFile(localPath, file.path, file.accountId, operationId,
+                                    NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
+                            const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.SaveFile(localPath, file.path, file.accountId, operationId,
+                                    NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteListingRequest& request,
+                                   FileItemList& items, wxString& error, const RemoteStop& stop)
+{
+    const wxString path = WithoutTrailingSlash(folder.path.empty() ? wxString("/") : folder.path);
+    const NET_USER_DATA data = ListingData(request);
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.DownloadDirectory(wxString(), path, folder.accountId, request.recursive,
+                                             operationId, data);
+        },
+        stop, answer);
+    if (!Succeeded(outcome, answer, error))
+        return false;
+    items.clear();
+    // The answer opens with the folder itself.
+    for (FileItem& item : answer.items)
+        if (WithoutTrailingSlash(item.remotePath) != path)
+            items.push_back(std::move(item));
+    return true;
+}
+
+bool NetRemoteFiles::List(const RemoteAddress& folder, const RemoteListingRequest& request,
+                          FileItemList& items, wxString& error, const RemoteStop& stop)
+{
+    return FolderListing(folder, request, items, error, stop);
+}
+
+bool NetRemoteFiles::Stat(const RemoteAddress& entry, FileItem& item, wxString& error,
+                          const RemoteStop& stop)
+{
+    const wxString path = WithoutTrailingSlash(entry.path.empty() ? wxString("/") : entry.path);
+    const size_t slash = path.rfind('/');
+    const wxString name = slash == wxString::npos ? path : path.Mid(slash + 1);
+    RemoteAddress parent{entry.accountId,
+                         slash == wxString::npos || slash == 0 ? wxString("/") : path.Left(slash)};
+    RemoteListingRequest request;
+    request.recursive = false;
+    FileItemList listed;
+    if (name.empty()) {
+        // The server's root has no parent to list; it is there when it lists.
+        if (!FolderListing(parent, request, listed, error, stop))
+            return false;
+        item = FileItem();
+        item.name = "/";
+        item.accountId = entry.accountId;
+        item.remotePath = "/";
+        item.type = FileItemTypeDirectory;
+        return true;
+    }
+    if (!FolderListing(parent, request, listed, error, stop))
+        return false;
+    for (FileItem& found : listed) {
+        if (found.name == name) {
+            item = std::move(found);
+            return true;
+        }
+    }
+    error = wxString::Format(_("%s is not on the server."), path);
+    return false;
+}
+
+bool NetRemoteFiles::UploadItems(const wxString& localFolder, const RemoteAddress& folder,
+                                 const FileItemList& items, wxString& error, const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.UploadDirectoryItems(localFolder, WithoutTrailingSlash(folder.path),
+                                                items, folder.accountId, true, operationId,
+                                                NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::DeleteItems(const RemoteAddress& folder, const FileItemList& items,
+                                 wxString& error, const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.DeleteItems(WithoutTrailingSlash(folder.path), items, folder.accountId,
+                                       true, operationId, NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+int NetRemoteFiles::Features(const wxString& accountId, wxString& error, const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.CheckFeatures(accountId, operationId);
+        },
+        stop, answer);
+    if (!Succeeded(outcome, answer, error))
+        return 0;
+    return FeatureBits(answer.texts);
+}
+
+} // namespace orv

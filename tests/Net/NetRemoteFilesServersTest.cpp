@@ -1,0 +1,527 @@
+// The program's remote files against real servers on loopback (vsftpd for FTP and
+// explicit and implicit FTPS, OpenSSH for SFTP, pyftpdlib for the checksum commands):
+// what a request did is judged on the server's disk and the local one, with cmp, find,
+// md5sum and diff as the outside judges. Requests are made on this thread, which then
+// handles the answers while it waits, and on worker threads, which wait on the
+// condition while this thread handles the events.
+#include "ServerSites.h"
+
+#include "Net/FTPCachedSecrets.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
+#include "Net/ThreadFactory.h"
+#include "Net/protocols/NetConnectionSettings.h"
+#include "platform/Process.h"
+#include "support/Cmp.h"
+#include "support/ConsoleEventLoop.h"
+#include "support/FolderTree.h"
+#include "support/LoopbackPyFtpServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace orv;
+using namespace std::chrono_literals;
+
+// The site of one case; the TLS ones name the authority the client trusts.
+struct BridgeSite : Site
+{
+    virtual std::string CaFile() const { return {}; }
+    virtual std::string Password() const { return TestAccount::kPassword; }
+};
+
+struct BridgeVsftpd : BridgeSite
+{
+    BridgeVsftpd(const char* protocol, LoopbackFtpServer::Tls tls)
+        : protocol(protocol), account(dir.File("home")), authority(dir.File("ca")),
+          server(dir.File("ftp"), account, authority, tls)
+    {
+    }
+    std::string Root() const override { return server.Root(); }
+    std::string CaFile() const override
+    {
+        return protocol == std::string("FTP") ? std::string() : authority.CaFile();
+    }
+    AccountSettings Settings() const override
+    {
+        return {
+            {keyAccountType, protocol == std::string("FTP") ? "AccountTypeFTP" : "AccountTypeFTPS"},
+            {keyProtocol, protocol},
+            {keyPort, wxString::Format("%d", server.Port())},
+            {keyUserName, account.Name()},
+            {keyPassword, account.Password()},
+            {"SSL Authentication Type", "AuthenticationTypePassword"}};
+    }
+
+    const char* protocol;
+    TempDir dir;
+    TestAccount account;
+    TestCertificateAuthority authority;
+    LoopbackFtpServer server;
+};
+
+struct BridgeSftp : BridgeSite
+{
+    std::string Root() const override { return site.Root(); }
+    AccountSettings Settings() const override { return site.Settings(); }
+    SftpSite site;
+};
+
+struct SiteCase
+{
+    const char* label;
+    std::function<std::unique_ptr<BridgeSite>()> make;
+};
+
+void PrintTo(const SiteCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+// The manager and the remote files over it, for one account "S" of the site.
+class RemoteFilesRig
+{
+public:
+    RemoteFilesRig(const BridgeSite& site, const wxString& connectionLimit = "1")
+        : answerer(wxString::FromUTF8(site.Password()))
+    {
+        // The run's typed passwords are kept by account id, and each site has its own.
+        ClearFTPCachedPassword("S");
+        connection.connectTimeoutSeconds = 10;
+        connection.knownHostsFile = own.File("known_hosts");
+        connection.caFile = wxString::FromUTF8(site.CaFile());
+        manager = std::make_unique<NetManager>(
+            [this](const AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+                return ThreadFactory(s, std::move(h), connection);
+            });
+        AccountList accounts;
+        AccountSettings settings = SiteAccount(site, "S");
+        settings[keyConnectionLimit] = connectionLimit;
+        accounts.Insert(settings);
+        manager->SetAccountList(accounts);
+        manager->SetPromptAnswerer(&answerer);
+        files = std::make_shared<NetRemoteFiles>(*manager);
+    }
+    ~RemoteFilesRig()
+    {
+        files->Close();
+        manager->ShutDown();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return manager->IsShutdownComplete(); }, 30s));
+        ClearFTPCachedPassword("S");
+    }
+
+    TempDir own;
+    NetConnectionSettings connection;
+    TestAnswerer answerer;
+    std::unique_ptr<NetManager> manager;
+    std::shared_ptr<NetRemoteFiles> files;
+};
+
+// Runs work on a thread of its own while this thread handles the events, as the
+// program's interface thread does for a session's worker.
+template <typename T> T OnWorker(const std::function<T()>& work)
+{
+    std::packaged_task<T()> task(work);
+    std::future<T> result = task.get_future();
+    std::thread worker(std::move(task));
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return result.wait_for(0s) == std::future_status::ready; }, 120s));
+    worker.join();
+    return result.get();
+}
+
+std::vector<std::string> Lines(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    EXPECT_EQ(run.exitStatus, 0) << argv[0];
+    return run.out;
+}
+
+// The served folder's entries below folder as find names them, folders marked "/".
+std::set<std::string> FoundBelow(const std::string& folder, bool recursive)
+{
+    std::vector<std::string> argv{"/usr/bin/find", folder, "-mindepth", "1"};
+    if (!recursive)
+        argv.insert(argv.end(), {"-maxdepth", "1"});
+    argv.insert(argv.end(), {"-printf", "%P%y\\n"});
+    std::set<std::string> found;
+    for (std::string line : Lines(argv)) {
+        const char kind = line.back();
+        line.pop_back();
+        found.insert(kind == 'd' ? line + "/" : line);
+    }
+    return found;
+}
+
+std::set<std::string> ListedBelow(const FileItemList& items, const std::string& folder)
+{
+    std::set<std::string> listed;
+    for (const FileItem& item : items) {
+        std::string path(item.remotePath.utf8_str());
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        EXPECT_EQ(path.rfind(folder + "/", 0), 0u) << path;
+        path.erase(0, folder.size() + 1);
+        listed.insert(IsTypeDir(item.type) ? path + "/" : path);
+    }
+    return listed;
+}
+
+// Names a server must carry through unchanged: blanks, "%" that reads as an escape,
+// URL marks, quotes, a leading dash, wildcards, a backslash and UTF-8.
+const std::vector<std::string> kHostileNames = {
+    "plain.txt",      "name with  blanks",  "pct%41%2F.txt",
+    "hash#and?query", "-leading-dash",      "star*and[set]",
+    "back\\slash",    "quote's \"double\"", "\xc3\xbcnicode \xe2\x82\xac.txt"};
+
+void OpenToServer(const std::string& root)
+{
+    Lines({"/bin/chmod", "-R", "a+rwX", root});
+}
+
+class RemoteFilesServers : public testing::TestWithParam<SiteCase>
+{
+protected:
+    std::string Served(const std::string& name) const { return site->Root() + "/" + name; }
+    RemoteAddress At(const std::string& name) const
+    {
+        return {"S", wxString::FromUTF8(Served(name))};
+    }
+
+    std::unique_ptr<BridgeSite> site = GetParam().make();
+    RemoteFilesRig rig{*site};
+    NetRemoteFiles& files = *rig.files;
+    TempDir local;
+};
+
+TEST_P(RemoteFilesServers, UploadAndDownloadCarryEveryByteAndAFailedDownloadKeepsTheLocalFile)
+{
+    BuildTree(site->Root(), {TreeFolder("to dir")});
+    OpenToServer(site->Root());
+    const std::string bytes = std::string("nul\0CRLF\r\nlone CR\r", 19) + std::string(300000, 'z');
+    const std::string source = local.File("source.bin");
+    TempDir::WriteFile(source, bytes);
+
+    for (const std::string& name : kHostileNames) {
+        SCOPED_TRACE(name);
+        wxString error;
+        ASSERT_TRUE(files.Upload(wxString::FromUTF8(source), At("to dir/" + name), error, {}))
+            << error;
+        EXPECT_EQ(CmpFirstDifference(source, Served("to dir/" + name)), -1);
+
+        // A new local file, then one that held other bytes.
+        const std::string fetched =
+            local.File("fetched " + std::to_string(&name - &kHostileNames[0]));
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(
+                files.Download(At("to dir/" + name), wxString::FromUTF8(fetched), error, {}))
+                << error;
+            EXPECT_EQ(CmpFirstDifference(source, fetched), -1);
+            TempDir::WriteFile(fetched, "older contents");
+        }
+    }
+
+    // Nothing of a staged upload stays beside the files.
+    EXPECT_EQ(TempDir::Names(Served("to dir")),
+              std::set<std::string>(kHostileNames.begin(), kHostileNames.end()));
+
+    const std::string kept = local.File("kept.txt");
+    TempDir::WriteFile(kept, "the user's own text\n");
+    wxString error;
+    EXPECT_FALSE(files.Download(At("to dir/not there"), wxString::FromUTF8(kept), error, {}));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(TempDir::ReadFile(kept), "the user's own text\n");
+    EXPECT_EQ(TempDir::Names(local.Path()).count("kept.txt"), 1u);
+}
+
+TEST_P(RemoteFilesServers, ListingsNameEveryEntryFindSeesAndStatDescribesOne)
+{
+    std::vector<TreeEntry> tree;
+    for (const std::string& name : kHostileNames) {
+        tree.push_back(TreeFile("top/" + name, name));
+        tree.push_back(TreeFile("top/sub " + name.substr(0, 4) + "/" + name, name + name));
+    }
+    tree.push_back(TreeFolder("top/empty folder"));
+    tree.push_back(TreeFile("top/deep/er/est/file", "deep"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    const std::string top = Served("top");
+
+    for (const bool recursive : {true, false}) {
+        SCOPED_TRACE(recursive ? "recursive" : "one level");
+        RemoteListingRequest request;
+        request.recursive = recursive;
+        FileItemList items;
+        wxString error;
+        ASSERT_TRUE(files.List(At("top"), request, items, error, {})) << error;
+        EXPECT_EQ(ListedBelow(items, top), FoundBelow(top, recursive));
+        for (const FileItem& item : items)
+            EXPECT_EQ(item.accountId, "S");
+    }
+
+    FileItem item;
+    wxString error;
+    ASSERT_TRUE(files.Stat(At("top/sub pct%/pct%41%2F.txt"), item, error, {})) << error;
+    EXPECT_EQ(item.name, "pct%41%2F.txt");
+    EXPECT_EQ(item.size, 2 * std::string("pct%41%2F.txt").size());
+    EXPECT_FALSE(IsTypeDir(item.type));
+    ASSERT_TRUE(files.Stat(At("top/empty folder/"), item, error, {})) << error;
+    EXPECT_TRUE(IsTypeDir(item.type));
+    EXPECT_FALSE(files.Stat(At("top/missing"), item, error, {}));
+    EXPECT_TRUE(error.Contains("missing")) << error;
+}
+
+TEST_P(RemoteFilesServers, ItemsUploadIntoAnExistingFolderAndDeleteFromIt)
+{
+    BuildTree(site->Root(), {TreeFile("target/already there", "old\n")});
+    OpenToServer(site->Root());
+    const std::string from = local.File("from");
+    BuildTree(from,
+              {TreeFile("a file", "a\n"), TreeFile("folder/inner one", std::string(9000, 'i')),
+               TreeFile("folder/deeper/two", "two\n"), TreeFile("-dash%41", "d\n")});
+    FileItemList items;
+    for (const char* name : {"a file", "folder", "-dash%41"}) {
+        FileItem item;
+        item.name = wxString::FromUTF8(name);
+        item.localFolder = wxString::FromUTF8(from);
+        item.localPath = wxString::FromUTF8(from + "/" + name);
+        item.type = std::string(name) == "folder" ? FileItemTypeDirectory : FileItemTypeFile;
+        items.push_back(item);
+    }
+    wxString error;
+    ASSERT_TRUE(files.UploadItems(wxString::FromUTF8(from), At("target"), items, error, {}))
+        << error;
+    TempDir::WriteFile(from + "/already there", "old\n");
+    EXPECT_EQ(
+        zdPlatform::RunProcess({"/usr/bin/diff", "-r", "--no-dereference", from, Served("target")})
+            .exitStatus,
+        0);
+
+    items.pop_back();
+    ASSERT_TRUE(files.DeleteItems(At("target"), items, error, {})) << error;
+    EXPECT_EQ(TempDir::Names(Served("target")),
+              (std::set<std::string>{"already there", "-dash%41"}));
+}
+
+TEST_P(RemoteFilesServers, RequestsOfTwoThreadsAtOnceEachGetTheirOwnAnswer)
+{
+    RemoteFilesRig twoConnections(*site, "2");
+    BuildTree(site->Root(), {TreeFile("one", std::string(400000, '1')),
+                             TreeFile("two", std::string(500000, '2')), TreeFile("list/x", "x")});
+    OpenToServer(site->Root());
+    for (NetRemoteFiles* through : {&files, twoConnections.files.get()}) {
+        std::atomic<int> done{0};
+        auto fetch = [&](const std::string& name) {
+            return std::thread([&, name] {
+                wxString error;
+                for (int n = 0; n < 3; ++n)
+                    if (through->Download(At(name), wxString::FromUTF8(local.File(name + ".got")),
+                                          error, {}) &&
+                        CmpFirstDifference(Served(name), local.File(name + ".got")) == -1)
+                        ++done;
+            });
+        };
+        std::thread first = fetch("one");
+        std::thread second = fetch("two");
+        std::thread lister([&] {
+            FileItemList items;
+            wxString error;
+            if (through->List(At("list"), RemoteListingRequest(), items, error, {}) &&
+                items.size() == 1 && items.front().name == "x")
+                ++done;
+        });
+        EXPECT_TRUE(ProcessEventsUntil([&] { return done == 7; }, 120s));
+        first.join();
+        second.join();
+        lister.join();
+        EXPECT_EQ(done, 7);
+    }
+}
+
+TEST_P(RemoteFilesServers, AStopMidDownloadAnswersStoppedAndLeavesNothingBehind)
+{
+    const std::string big = Served("big.bin");
+    TempDir::WriteFile(big, "");
+    ASSERT_EQ(::truncate(big.c_str(), 2LL << 30), 0);
+    OpenToServer(site->Root());
+    const std::string into = local.File("into");
+    ::mkdir(into.c_str(), 0755);
+    const std::string target = into + "/big.bin";
+    TempDir::WriteFile(target, "before\n");
+
+    // Stopped on a worker, then on this thread.
+    for (const bool worker : {true, false}) {
+        SCOPED_TRACE(worker ? "worker" : "this thread");
+        const auto start = std::chrono::steady_clock::now();
+        const RemoteStop stop = [&] { return std::chrono::steady_clock::now() - start > 500ms; };
+        wxString error;
+        auto download = [&] {
+            return files.Download(At("big.bin"), wxString::FromUTF8(target), error, stop);
+        };
+        EXPECT_FALSE(worker ? OnWorker<bool>(download) : download());
+        EXPECT_EQ(error, "Stopped");
+        EXPECT_EQ(TempDir::ReadFile(target), "before\n");
+        EXPECT_EQ(TempDir::Names(into), std::set<std::string>{"big.bin"});
+    }
+}
+
+TEST_P(RemoteFilesServers, AWaitingWorkerAnswersFalseWhenTheRemoteFilesShutDown)
+{
+    const std::string big = Served("big.bin");
+    TempDir::WriteFile(big, "");
+    ASSERT_EQ(::truncate(big.c_str(), 2LL << 30), 0);
+    OpenToServer(site->Root());
+    const std::string target = local.File("big.bin");
+    wxString error;
+    std::atomic<bool> returned{false};
+    bool result = true;
+    std::thread worker([&] {
+        result = files.Download(At("big.bin"), wxString::FromUTF8(target), error, {});
+        returned = true;
+    });
+    ProcessEventsUntil([] { return false; }, 500ms);
+    files.Close();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }, 10s));
+    worker.join();
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(error.Contains("shut down")) << error;
+    // The manager's shutdown aborts the transfer; nothing half-written appears.
+    rig.manager->ShutDown();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return rig.manager->IsShutdownComplete(); }, 30s));
+    EXPECT_FALSE(TempDir::Exists(target));
+    EXPECT_EQ(TempDir::Names(local.Path()), std::set<std::string>{});
+    // A request after the close is refused at once.
+    EXPECT_FALSE(files.Download(At("big.bin"), wxString::FromUTF8(target), error, {}));
+    EXPECT_EQ(files.Features("S", error, {}), 0);
+}
+
+TEST_P(RemoteFilesServers, AServerWithoutChecksumCommandsAnnouncesNone)
+{
+    wxString error;
+    EXPECT_EQ(files.Features("S", error, {}), 0);
+    EXPECT_EQ(files.Features("no such account", error, {}), 0);
+    EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, RemoteFilesServers,
+    testing::Values(SiteCase{"Ftp",
+                             [] {
+                                 return std::unique_ptr<BridgeSite>(
+                                     new BridgeVsftpd("FTP", LoopbackFtpServer::Tls::Explicit));
+                             }},
+                    SiteCase{"ExplicitFtps",
+                             [] {
+                                 return std::unique_ptr<BridgeSite>(new BridgeVsftpd(
+                                     "FTPS - Control + Data", LoopbackFtpServer::Tls::Explicit));
+                             }},
+                    SiteCase{"ImplicitFtps",
+                             [] {
+                                 return std::unique_ptr<BridgeSite>(new BridgeVsftpd(
+                                     "FTPS - Implicit", LoopbackFtpServer::Tls::Implicit));
+                             }},
+                    SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
+    [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
+
+// pyftpdlib answers the checksum commands: each listed file's checksum is the one
+// md5sum or zlib's CRC-32 gives for the served file; empty files are not asked.
+struct PyFtpChecksumSite : BridgeSite
+{
+    explicit PyFtpChecksumSite(int checksums)
+        : server(dir.File("py"), dir.File("root"), [&] {
+              LoopbackPyFtpServer::Options options;
+              options.checksums = checksums;
+              return options;
+          }())
+    {
+    }
+    std::string Root() const override { return server.Root(); }
+    AccountSettings Settings() const override
+    {
+        return {{keyAccountType, "AccountTypeFTP"},
+                {keyProtocol, "FTP"},
+                {keyPort, wxString::Format("%d", server.Port())},
+                {keyUserName, LoopbackPyFtpServer::kUser},
+                {keyPassword, LoopbackPyFtpServer::kPassword}};
+    }
+    std::string Password() const override { return LoopbackPyFtpServer::kPassword; }
+    TempDir dir;
+    LoopbackPyFtpServer server;
+};
+
+std::string Md5Of(const std::string& path)
+{
+    const std::vector<std::string> out = Lines({"/usr/bin/md5sum", "-b", path});
+    return out.empty() ? std::string() : out.front().substr(0, 32);
+}
+
+std::string Crc32Of(const std::string& path)
+{
+    const std::vector<std::string> out = Lines(
+        {"/usr/bin/python3", "-c",
+         "import sys, zlib; print('%08X' % zlib.crc32(open(sys.argv[1], 'rb').read()))", path});
+    return out.empty() ? std::string() : out.front();
+}
+
+TEST(RemoteFilesChecksums, AChecksumListingCarriesTheServersChecksumOfEveryFile)
+{
+    struct Case
+    {
+        int kind;
+        std::function<std::string(const std::string&)> oracle;
+    };
+    PyFtpChecksumSite site(kAllChecksums);
+    BuildTree(site.Root(), {TreeFile("sums/a.txt", "alpha\n"),
+                            TreeFile("sums/name with blanks", std::string(100000, 'b')),
+                            TreeFile("sums/sub/inner.bin", std::string("\0\1\2", 3)),
+                            TreeFile("sums/empty", "")});
+    RemoteFilesRig rig(site);
+    for (const Case& c : {Case{RemoteFeatureXMD5, Md5Of}, Case{RemoteFeatureXCRC, Crc32Of}}) {
+        SCOPED_TRACE(c.kind);
+        RemoteListingRequest request;
+        request.checksums = true;
+        request.checksumKind = c.kind;
+        FileItemList items;
+        wxString error;
+        ASSERT_TRUE(rig.files->List({"S", "/sums"}, request, items, error, {})) << error;
+        int files = 0;
+        for (const FileItem& item : items) {
+            if (IsTypeDir(item.type))
+                continue;
+            ++files;
+            const std::string served = site.Root() + std::string(item.remotePath.utf8_str());
+            const std::string expected = item.size == 0 ? std::string() : c.oracle(served);
+            EXPECT_TRUE(item.checksum.IsSameAs(wxString::FromUTF8(expected), false))
+                << item.remotePath << ": " << item.checksum << " against " << expected;
+        }
+        EXPECT_EQ(files, 4);
+    }
+}
+
+TEST(RemoteFilesChecksums, TheFeaturesAreTheChecksumCommandsTheServerAnnounces)
+{
+    for (const int offered : {int(kAllChecksums), kXcrc | kXsha256, kXmd5 | kXsha1}) {
+        SCOPED_TRACE(offered);
+        PyFtpChecksumSite site(offered);
+        RemoteFilesRig rig(site);
+        wxString error;
+        EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+    }
+}
+
+} // namespace
