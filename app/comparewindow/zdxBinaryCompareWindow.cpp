@@ -1,5 +1,6 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "Net/RemoteFilesStartup.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
@@ -212,7 +213,8 @@ bool zdxBinaryCompareWindow::Fetch(const wxString& address, const wxString& loca
             [this, text] { m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text); },
             false);
     }
-    return FetchRemoteFile(orv::ProgramRemoteFiles().get(), address, localPath, error, stop);
+    return FetchRemoteFile(orv::AwaitProgramRemoteFiles(stop).get(), address, localPath, error,
+                           stop);
 }
 
 void zdxBinaryCompareWindow::SetItemCountBin(int side, std::int64_t rows)

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "Net/NetManager.h"
+#include "Net/RemoteFilesStartup.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
@@ -143,6 +144,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     // built. The notebook is laid out first, so they are made at a size near their final
     // one.
     m_manager.Update();
+    // Their remote sides wait for the remote files, made further down.
+    orv::SetRemoteFilesStarting(true);
     OpenStartupSessions(firstRun, runProfile, commandLine);
     if (sessionsOpened)
         sessionsOpened(*this);
@@ -153,6 +156,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     NetInit();
     if (m_netManager)
         orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
+    orv::SetRemoteFilesStarting(false);
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);

@@ -211,9 +211,12 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
     // The kind text also knows .tbz and .tb2, which would otherwise be judged by content.
     if (!suffix.empty() || IsFolderSideArchive(path))
         return PARAM_OTHER_FILE;
-    // A remote file's content is not fetched to judge it.
+    // A remote file's content is not fetched to judge it; a binary comparison takes it
+    // in its place among the other files.
     if (IsRemoteAddress(path))
-        return path.EndsWith("/") ? PARAM_FOLDER : PARAM_TEXT_FILE;
+        return path.EndsWith("/")            ? PARAM_FOLDER
+               : IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE
+                                             : PARAM_TEXT_FILE;
     return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
 }
 
