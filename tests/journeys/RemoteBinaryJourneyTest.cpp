@@ -33,6 +33,9 @@ constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kProper
 constexpr int kSecondRemoteX = 751, kSecondRemoteY = 274;
 constexpr int kSecondBoxX = 330, kSecondBoxY = 262, kBoxWidth = 345, kBoxHeight = 24;
 constexpr int kOkAndRunX = 325, kOkAndRunY = 457;
+// The second binary pane's Open from FTP tool and box, and the window's Go.
+constexpr int kPaneRemoteToolX = 1161, kPaneRemoteToolY = 263, kPaneBoxX = 880, kPaneBoxY = 263;
+constexpr int kGoX = 1166, kGoY = 230;
 // Places in the remote file dialog from its top left corner (its right edge for
 // negative x).
 constexpr int kConnectX = -55, kAccountRowY = 23, kNameX = 60, kFirstRowY = 120;
@@ -254,56 +257,84 @@ INSTANTIATE_TEST_SUITE_P(Logins, RemoteBinaryCommandLine,
                              return info.param == RemoteSite::Login::Sftp ? "Sftp" : "Ftp";
                          });
 
-using RemoteBinaryProperties = RemoteBinarySite;
-
-// Session Properties' remote open of File 2: the remote file dialog connects, the
-// served file is picked with Open Second, its address fills the box, and OK compares it.
-TEST_F(RemoteBinaryProperties, OpenTheRemoteFilePickedInTheDialog)
+// A binary session of two local files in which File 2 becomes the served file, picked
+// in the remote file dialog.
+class RemoteBinaryPick : public RemoteBinarySite
 {
-    UseAccount(RemoteSite::Login::Sftp);
-    ASSERT_TRUE(desktop.Start({"-p", local, desktop.Home() + "/other.bin"}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+protected:
+    void SetUp() override
+    {
+        RemoteBinarySite::SetUp();
+        UseAccount(RemoteSite::Login::Sftp);
+        ASSERT_TRUE(
+            desktop.Start({"-p", local, desktop.Home() + "/other.bin"}, site.Environment()));
+        ASSERT_TRUE(desktop.WaitSettled());
+        picked =
+            "sftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Sftp)) + served;
+    }
+    // In the dialog opened over windows others: Connect, the served file's row (the
+    // listing starts in the login's home) and Open Second.
+    void PickServedFile(size_t others)
+    {
+        ASSERT_TRUE(desktop.WaitForWindowCount(others + 1)) << "no remote file dialog";
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_EQ(desktop.ActiveTitle(), kRemoteDialog);
+        ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kConnectX, kAccountRowY));
+        std::string rows;
+        ASSERT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+                rows = ScreenText(desktop, dialog.x + 5, dialog.y + kListTextY, 160, 8 * kRowStep);
+                return rows.find("data.bin") != std::string::npos;
+            },
+            std::chrono::seconds(30)))
+            << rows;
+        std::istringstream names(rows);
+        std::string name;
+        int row = 0;
+        while (std::getline(names, name) && name.find("data.bin") == std::string::npos)
+            ++row;
+        ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kNameX, kFirstRowY + row * kRowStep));
+        ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kOpenSecondX, kOpenButtonsY));
+        ASSERT_TRUE(desktop.WaitForWindowCount(others)) << "the dialog stayed";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // The text of the box at x, y, whole, through the program's own copy: the box is
+    // narrower than the address.
+    std::string BoxText(int x, int y)
+    {
+        desktop.Click(x, y);
+        desktop.Keys({"ctrl+a", "ctrl+c"});
+        return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    }
+
+    std::string picked;
+};
+
+// Session Properties' remote open of File 2: its address fills the box, and OK and
+// Run compares it.
+TEST_F(RemoteBinaryPick, FromSessionProperties)
+{
     desktop.Click(kSessionMenuX, kMenuY);
     desktop.Click(kPropertiesItemX, kPropertiesItemY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
     desktop.Click(kSecondRemoteX, kSecondRemoteY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no remote file dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_EQ(desktop.ActiveTitle(), kRemoteDialog);
-
-    ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kConnectX, kAccountRowY));
-    const auto listed = [&](const std::string& name) {
-        return DesktopProgram::WaitFor(
-            [&] {
-                const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-                return ScreenText(desktop, dialog.x + 5, dialog.y + kListTextY, 160, 8 * kRowStep)
-                           .find(name) != std::string::npos;
-            },
-            std::chrono::seconds(30));
-    };
-    // The listing starts in the login's home, where the file lies among the others.
-    ASSERT_TRUE(listed("data.bin"));
-    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-    const std::string rows =
-        ScreenText(desktop, dialog.x + 5, dialog.y + kListTextY, 160, 8 * kRowStep);
-    std::istringstream names(rows);
-    std::string name;
-    int row = 0;
-    while (std::getline(names, name) && name.find("data.bin") == std::string::npos)
-        ++row;
-    ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kNameX, kFirstRowY + row * kRowStep));
-    ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kOpenSecondX, kOpenButtonsY));
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the dialog stayed";
-    ASSERT_TRUE(desktop.WaitSettled());
-
-    // Read whole through the program's own copy: the box is narrower than the address.
-    desktop.Click(kSecondBoxX + kBoxWidth / 2, kSecondBoxY + kBoxHeight / 2);
-    desktop.Keys({"ctrl+a", "ctrl+c"});
-    const std::string picked =
-        "sftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Sftp)) + served;
-    EXPECT_EQ(desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}), picked);
+    PickServedFile(2);
+    EXPECT_EQ(BoxText(kSecondBoxX + kBoxWidth / 2, kSecondBoxY + kBoxHeight / 2), picked);
     desktop.Click(kOkAndRunX, kOkAndRunY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectCmpsResult("Second file name: " + picked + "\r\n");
+}
+
+// The second pane's Open from FTP tool: the pick stands in the pane's box, and Go
+// compares it.
+TEST_F(RemoteBinaryPick, FromThePanesOpenFromFtpTool)
+{
+    desktop.Click(kPaneRemoteToolX, kPaneRemoteToolY);
+    PickServedFile(1);
+    EXPECT_EQ(BoxText(kPaneBoxX, kPaneBoxY), picked);
+    desktop.Click(kGoX, kGoY);
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("Second file name: " + picked + "\r\n");
 }
