@@ -299,10 +299,13 @@ bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteList
     if (!Succeeded(outcome, answer, error))
         return false;
     items.clear();
-    // The answer opens with the folder itself.
-    for (FileItem& item : answer.items)
-        if (WithoutTrailingSlash(item.remotePath) != path)
+    for (FileItem& item : answer.items) {
+        // A folder's path as a file's, without the "/" the engine ends it with.
+        item.remotePath = WithoutTrailingSlash(item.remotePath);
+        // The answer opens with the folder itself.
+        if (item.remotePath != path)
             items.push_back(std::move(item));
+    }
     return true;
 }
 

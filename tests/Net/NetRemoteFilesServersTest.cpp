@@ -270,8 +270,12 @@ TEST_P(RemoteFilesServers, ListingsNameEveryEntryFindSeesAndStatDescribesOne)
         wxString error;
         ASSERT_TRUE(files.List(At("top"), request, items, error, {})) << error;
         EXPECT_EQ(ListedBelow(items, top), FoundBelow(top, recursive));
-        for (const FileItem& item : items)
+        for (const FileItem& item : items) {
             EXPECT_EQ(item.accountId, "S");
+            EXPECT_EQ(item.remoteFolder.EndsWith("/") ? item.remoteFolder + item.name
+                                                      : item.remoteFolder + "/" + item.name,
+                      item.remotePath);
+        }
     }
 
     FileItem item;
@@ -522,6 +526,44 @@ TEST(RemoteFilesChecksums, TheFeaturesAreTheChecksumCommandsTheServerAnnounces)
         wxString error;
         EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
     }
+}
+
+} // namespace
+
+namespace {
+
+// pyftpdlib serves its folder as "/": the server's root lists like any folder, its
+// files stat through it, and patterns pick the entries below the listed folder.
+TEST(RemoteFilesRoot, TheServersRootListsAndPatternsChooseBelowTheListedFolder)
+{
+    PyFtpChecksumSite site(0);
+    BuildTree(site.Root(), {TreeFile("top.txt", "t\n"), TreeFile("keep.log", "l\n"),
+                            TreeFile("dir/inner.txt", "i\n"), TreeFile("dir/inner.log", "l\n")});
+    RemoteFilesRig rig(site);
+    FileItemList items;
+    wxString error;
+    RemoteListingRequest request;
+    ASSERT_TRUE(rig.files->List({"S", "/"}, request, items, error, {})) << error;
+    std::set<std::string> listed;
+    for (const FileItem& item : items)
+        listed.insert(std::string(item.remotePath.utf8_str()));
+    EXPECT_EQ(listed, (std::set<std::string>{"/top.txt", "/keep.log", "/dir", "/dir/inner.txt",
+                                             "/dir/inner.log"}));
+    FileItem item;
+    ASSERT_TRUE(rig.files->Stat({"S", "/top.txt"}, item, error, {})) << error;
+    EXPECT_EQ(item.size, 2);
+    ASSERT_TRUE(rig.files->Stat({"S", "/"}, item, error, {})) << error;
+    EXPECT_TRUE(IsTypeDir(item.type));
+
+    request.exclude.Add("*.log");
+    ASSERT_TRUE(rig.files->List({"S", "/dir"}, request, items, error, {})) << error;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().name, "inner.txt");
+    request.exclude.clear();
+    request.include.Add("*.txt");
+    ASSERT_TRUE(rig.files->List({"S", "/dir"}, request, items, error, {})) << error;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().name, "inner.txt");
 }
 
 } // namespace

@@ -12,6 +12,7 @@ void AccountList::Swap(AccountList& other)
     m_accounts.swap(other.m_accounts);
     m_changed.swap(other.m_changed);
     m_removed.swap(other.m_removed);
+    m_stored.swap(other.m_stored);
 }
 
 void AccountList::Record(std::vector<wxString>& ids, const wxString& id)

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     // In call order; an id equal to the last one recorded is not recorded again.
     const std::vector<wxString>& ChangedIds() const { return m_changed; }
     const std::vector<wxString>& RemovedIds() const { return m_removed; }
+    // The ids the store held when the list was read from it: one of them gone from the
+    // store at a save was removed there by another run.
+    void SetStoredIds(std::set<wxString> ids) { m_stored = std::move(ids); }
+    const std::set<wxString>& StoredIds() const { return m_stored; }
 
 private:
     static void Record(std::vector<wxString>& ids, const wxString& id);
@@ -62,6 +67,7 @@ private:
     Accounts m_accounts;
     std::vector<wxString> m_changed;
     std::vector<wxString> m_removed;
+    std::set<wxString> m_stored;
 };
 
 } // namespace orv

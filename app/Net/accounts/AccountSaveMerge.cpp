@@ -16,6 +16,9 @@ AccountSaveMerge MergeForSave(const AccountList& list, const AccountList::Accoun
             std::find(changed.begin(), changed.end(), account->first) != changed.end();
         if (!edited && stored.count(account->first))
             continue;
+        // Unchanged here and gone from the file since it was read: removed by another run.
+        if (!edited && list.StoredIds().count(account->first))
+            continue;
         merge.accounts[account->first] = account->second;
         merge.fromList.insert(account->first);
     }

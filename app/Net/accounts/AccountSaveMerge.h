@@ -17,7 +17,8 @@ struct AccountSaveMerge
 
 // An account the list changed is the list's; one it removed is gone; one it holds
 // unchanged keeps the file's settings; one only the file holds stays. An unchanged
-// account the file no longer holds is kept rather than lost.
+// account the file no longer holds stays gone when the file held it as the list was
+// read (another run removed it), and is kept rather than lost otherwise.
 AccountSaveMerge MergeForSave(const AccountList& list, const AccountList::Accounts& stored);
 
 } // namespace orv

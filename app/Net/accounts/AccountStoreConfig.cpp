@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,10 @@ void AccountStoreConfig::FillSecrets(AccountList::Accounts& accounts, AccountLis
             migrated.push_back(account.first);
     }
     list = AccountList(accounts);
+    std::set<wxString> stored;
+    for (const auto& account : accounts)
+        stored.insert(account.first);
+    list.SetStoredIds(std::move(stored));
     for (const wxString& id : migrated)
         list.Update(list.GetAccountData(id));
 }

@@ -74,6 +74,12 @@ bool UsableName(const wxString& name)
     return !name.empty() && name != "." && name != ".." && !name.Contains("/");
 }
 
+// The whole of the server's root, asked for by its path "/": it has no name of its own.
+bool IsWholeRoot(const FileItem& item, int depth)
+{
+    return depth == 0 && item.wholeFolder && item.name.empty() && IsTypeDir(item.type);
+}
+
 // The folder, made with its missing parents unless it is there; never through a
 // link or over a file in its place.
 bool MakeLocalFolder(const wxString& path, wxString& error)
@@ -162,7 +168,7 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
             MarkAborted();
             break;
         }
-        if (!UsableName(item.name) && item.type != FileItemTypeLink)
+        if (!UsableName(item.name) && item.type != FileItemTypeLink && !IsWholeRoot(item, depth))
             batch_.Fail(path, _("not a usable name"));
         else if (IsTypeDir(item.type))
             DownloadFolder(request, item, level, localFolder, depth);
@@ -182,7 +188,8 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
 {
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
     const wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
-    if (request.Has(masksOnFolders) &&
+    // The folder asked for is listed whatever its own name.
+    if (depth > 0 && request.Has(masksOnFolders) &&
         !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
         return;
     item.localFolder = localFolder;

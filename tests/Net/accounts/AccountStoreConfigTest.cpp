@@ -223,9 +223,14 @@ TEST_F(AccountStoreConfigTest, TwoRunsSavingOneFileKeepEachOthersAccountsAndEdit
     EXPECT_EQ(read.GetAccountData("old")[keyAccountName], "Renamed");
     EXPECT_EQ(read.GetAccountData("new-1")[keyPassword], "one");
 
-    // A removal by one run is not undone by the other's later save.
+    // A removal by one run is not undone by the other's later save, also when that
+    // run read the file before the removal.
+    AccountList readBefore;
+    ASSERT_TRUE(Store().Load(readBefore));
     read.Remove("new-1");
     ASSERT_TRUE(Store().Save(read));
+    readBefore.Insert(AccountSettings{{keyAccountId, "new-4"}});
+    ASSERT_TRUE(Store().Save(readBefore));
     AccountList third;
     ASSERT_TRUE(Store().Load(third));
     third.Insert(AccountSettings{{keyAccountId, "new-3"}});
@@ -235,6 +240,7 @@ TEST_F(AccountStoreConfigTest, TwoRunsSavingOneFileKeepEachOthersAccountsAndEdit
     EXPECT_FALSE(last.Find("new-1"));
     EXPECT_TRUE(last.Find("new-2"));
     EXPECT_TRUE(last.Find("new-3"));
+    EXPECT_TRUE(last.Find("new-4"));
 }
 
 TEST_F(AccountStoreConfigTest, ProcessesSavingAtOnceLoseNoAccount)
