@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 #include <memory>
+#include <thread>
 
 namespace {
 
