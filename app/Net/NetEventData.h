@@ -42,6 +42,8 @@ public:
     bool success = false;
     double totalBytes = 0;
     double doneBytes = 0;
+    double bytesPerSecond = 0; // progress: of the transfer, or of its whole batch
+    double batchDoneBytes = 0; // progress in a batch: all its transfers' bytes so far
     bool aborted = false;
     bool fromFileDialog = false;
     wxString errorText;

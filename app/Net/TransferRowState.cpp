@@ -26,7 +26,8 @@ void TransferRowState::Progress(const NetEventData& progress)
             m_status = _("Downloading ") + percent;
         else if (m_command == NetCommandFileUpload)
             m_status = _("Uploading ") + percent;
-        m_progress = SizeText(static_cast<wxULongLong_t>(done)) + " / " + SizeText(m_totalBytes);
+        m_progress = SizeText(static_cast<wxULongLong_t>(done)) + " / " + SizeText(m_totalBytes) +
+                     SpeedText(progress);
     } else if (progress.doneBytes > 0) {
         m_pulse = true;
     }
@@ -50,6 +51,10 @@ void TransferRowState::End(const NetEventData& end, const wxDateTime& now)
         else
             m_status = _("Complete ") + time;
         m_progress = SizeText(m_totalBytes) + " - " + end.url;
+    } else if (end.aborted) {
+        // The user asked for it: no failure, and no library's wording of it.
+        m_status = _("Canceled");
+        m_progress = _("Canceled");
     } else {
         if (download)
             m_status = _("Download Failed");
@@ -68,6 +73,17 @@ void TransferRowState::Finish()
     m_pulse = false;
     m_active = false;
     m_finished = true;
+}
+
+wxString TransferRowState::SpeedText(const NetEventData& progress)
+{
+    wxString text;
+    if (progress.bytesPerSecond > 0)
+        text << ", " << SizeText(static_cast<wxULongLong_t>(progress.bytesPerSecond)) << "/s";
+    if (progress.batchDoneBytes > 0)
+        text << wxString::Format(_(", %s in all"),
+                                 SizeText(static_cast<wxULongLong_t>(progress.batchDoneBytes)));
+    return text;
 }
 
 wxString TransferRowState::SizeText(wxULongLong_t bytes)

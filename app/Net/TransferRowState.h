@@ -1,7 +1,8 @@
 // What one row of the transfer queue shows, driven by the begin (13022), progress
 // (13016) and end (13023) events of its operation. Every transfer ends: a
 // cancellation, reported by a progress event whose result is false (a queued
-// operation gets no end event), finishes the row as an end event does.
+// operation gets no end event), finishes the row as an end event does; a running
+// one ends with an aborted end event, shown as cancelled too.
 // User-interface thread only.
 #pragma once
 
@@ -31,6 +32,8 @@ public:
 
     // "%lld bytes" up to 1023, else the 1024-based form with one decimal.
     static wxString SizeText(wxULongLong_t bytes);
+    // ", 1.5 MB/s" while the speed is known, and a batch's bytes so far.
+    static wxString SpeedText(const NetEventData& progress);
 
 private:
     void Finish();

@@ -4,11 +4,11 @@
 // manager; opening a remote path without it says so.
 #include "comparewindow/zdMDIChildFrame.h"
 
-#include "services/stFTPResponse.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
+#include "services/stFTPResponse.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "textcompare/CTextModes.h"
@@ -112,7 +112,8 @@ void zdMDIChildFrame::OnSetFTPName(orvCommandEvent& event)
     } else if (IsBinaryMode(mode) && m_binary) {
         m_binary->LoadPath(pane, response->localPath);
     } else if (IsFolderMode(mode)) {
-        ::ErrorMsg(_("Opening remote folders is not available yet."));
+        SetFolderPanePath(pane, response->remotePath.empty() ? response->localPath
+                                                             : response->remotePath);
     }
     EnableGoButton(EnableGoState());
 }

@@ -2,7 +2,9 @@
 
 #include "Config/zdConfig.h"
 #include "comparewindow/model/FolderFillPlan.h"
+#include "comparewindow/model/FolderRemoteStart.h"
 #include "comparewindow/model/FolderShowFilters.h"
+#include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
@@ -48,7 +50,8 @@ wxString FolderPathText(const wxString& path)
 {
     if (path.empty())
         return path;
-    wxString text = wxFileName(path).IsAbsolute() ? path : wxGetCwd() + "/" + path;
+    wxString text =
+        IsRemoteSideAddress(path) || wxFileName(path).IsAbsolute() ? path : wxGetCwd() + "/" + path;
     if (!text.EndsWith("/"))
         text += "/";
     return text;
@@ -133,6 +136,8 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
         return;
     m_paths[side - 1] = FolderPathText(path);
     m_status.SetSidePath(side - 1, !m_paths[side - 1].empty());
+    m_remote[side - 1] = false;
+    m_remoteAddress[side - 1] = orv::RemoteAddress{};
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
@@ -163,6 +168,12 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
         m_archiveType[side - 1] = check.archiveType;
         m_archivePath[side - 1] = m_paths[side - 1].substr(0, m_paths[side - 1].length() - 1);
         UpdateArchiveSide(side);
+        return check.kind;
+    }
+    if (check.kind == FolderSideKind::Remote) {
+        SetSidePath(side, RemoteSideShownPath(path));
+        m_remote[side - 1] = true;
+        m_remoteAddress[side - 1] = check.remote;
         return check.kind;
     }
     // The side's old folder goes too: Go must not compare what the box no longer names.
@@ -237,7 +248,11 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];
         settings.archivePath[side - 1] = m_archivePath[side - 1];
+        settings.remote[side - 1] = m_remote[side - 1];
+        settings.remoteAddress[side - 1] = m_remoteAddress[side - 1];
     }
+    if (settings.AnyRemoteSide())
+        settings.remoteFiles = orv::ProgramRemoteFiles();
     return settings;
 }
 
@@ -292,16 +307,25 @@ void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
 
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 {
+    const FolderRemoteStart start = StartFolderRun(
+        GetRunSettings(), m_paths, SessionFolderOptions(m_frame.Settings()).GetUseCRC(m_mode) != 0,
+        [this]() { return m_stop.load() || m_closing.load(); });
+    m_crcConfirmed.store(start.confirmed);
+    m_crcCommand.store(start.command);
+    if (!start.run)
+        return;
     bool started = false;
     m_modes->Engine().GetDirResult(m_paths[0], m_paths[1], m_mode == 2 ? m_paths[2] : wxString(), 0,
-                                   started, 0, nullptr, 0, 0, 0, params.loadOnly != 0);
+                                   started, 0, nullptr, start.confirmed, start.command, 0,
+                                   params.loadOnly != 0);
 }
 
 void zdxFolderCompareWindow::compare_dir_Nested(stCompareParams& params)
 {
     bool started = false;
     m_modes->Engine().GetDirResult(params.path1, params.path2, params.path3, 0, started, 1,
-                                   params.row, 0, 0, 1, params.loadOnly != 0);
+                                   params.row, m_crcConfirmed.load(), m_crcCommand.load(), 1,
+                                   params.loadOnly != 0);
 }
 
 void zdxFolderCompareWindow::SetSummary(const int32_t*, bool) {}

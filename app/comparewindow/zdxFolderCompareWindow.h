@@ -189,9 +189,8 @@ public:
     void SetResultOnly(bool value) override { m_resultOnly.store(value); }
     bool HasFolderPane() override { return View(1) != nullptr; }
     int GetFilterDirHide() override;
-    // Only a remote side's checksum listing confirms a checksum compare, and folder
-    // sessions have no remote sides yet.
-    bool GetCRCConfirmed() override { return false; }
+    // The last run judged its remote sides by the servers' checksums.
+    bool GetCRCConfirmed() override { return m_crcConfirmed.load() != 0; }
     void SetSummary(const int32_t* counts, bool allIdentical) override;
     void ExpandItem(directory_result_file_data* row) override { ExpandFolderRow(row, false); }
     void ExpandAll(directory_result_file_data* row, bool recursive) override
@@ -309,6 +308,12 @@ private:
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};
     wxString m_archivePath[3];
+    // A remote side: the account serving it and its folder on the server.
+    bool m_remote[3] = {};
+    orv::RemoteAddress m_remoteAddress[3];
+    // The checksum settlement of the last whole run, which its nested runs keep.
+    std::atomic<int> m_crcConfirmed{0};
+    std::atomic<int> m_crcCommand{0};
     // Each shown record's row in each view while the views hold the last fill.
     FolderRowIndex m_index;
     FolderStatusDecoding m_status;

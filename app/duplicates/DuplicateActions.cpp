@@ -55,6 +55,11 @@ void RefreshMembers(std::vector<stDupFileData>& files, const std::string& archiv
 
 bool StillAsSeen(const stDupFileData& file, wxString& reason)
 {
+    // Its URL names no local file: nothing local may be touched in its name.
+    if (file.m_isRemote) {
+        reason = _("Files on a server are not changed from the results.");
+        return false;
+    }
     const std::string path = file.m_isArchiveMember ? file.m_archivePath : file.NativePath();
     zdPlatform::FileStatus st;
     if (!zdPlatform::StatusAt(AT_FDCWD, path, st, false)) {

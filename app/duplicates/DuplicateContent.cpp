@@ -51,6 +51,13 @@ private:
     int m_error = 0;
 };
 
+class EmptyStream : public ContentStream
+{
+public:
+    ssize_t Read(char*, size_t) override { return 0; }
+    wxString Failure() const override { return wxString(); }
+};
+
 // A member's data, the holes of a sparse member given as zeros.
 class MemberStream : public ContentStream
 {
@@ -143,6 +150,21 @@ int OpenSeen(const std::string& path, const stDupFileData& file, wxString& reaso
 
 std::unique_ptr<ContentStream> OpenContent(const stDupFileData& file, wxString& reason)
 {
+    if (file.m_isRemote) {
+        // An empty file needs no copy.
+        if (file.m_size == 0)
+            return std::make_unique<EmptyStream>();
+        if (file.m_contentCopy.empty()) {
+            reason = _("The remote file was not downloaded.");
+            return nullptr;
+        }
+        const int fd = open(file.m_contentCopy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            reason = Reason(errno);
+            return nullptr;
+        }
+        return std::make_unique<FileStream>(fd);
+    }
     if (!file.m_isArchiveMember) {
         const int fd = OpenSeen(file.NativePath(), file, reason);
         if (fd < 0)

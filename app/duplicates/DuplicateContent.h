@@ -1,7 +1,7 @@
 // The bytes of a found file, read for the content criterion: a local file (opened
 // without following a link, and only while it is still the file the walk saw) or a
 // member of a tar archive, read in place through the archive reader (a search never
-// unpacks or rewrites an archive).
+// unpacks or rewrites an archive), or a remote file's private local copy.
 #pragma once
 
 #include "duplicates/stDupFileData.h"

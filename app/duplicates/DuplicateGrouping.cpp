@@ -80,6 +80,12 @@ std::vector<std::vector<size_t>> EqualRuns(std::vector<std::pair<Key, size_t>>& 
     return runs;
 }
 
+// A remote file's address escapes its name; its listed name is the one compared.
+wxString NamedPath(const stDupFileData& file)
+{
+    return file.m_isRemote ? file.m_entryName : file.m_path;
+}
+
 wxString Append(const wxString& label, const wxString& component)
 {
     return label.empty() ? component : label + "/" + component;
@@ -88,8 +94,8 @@ wxString Append(const wxString& label, const wxString& component)
 } // namespace
 
 DuplicateGrouping::DuplicateGrouping(const zdxDuplicateCriteria& criteria, ScanControl& control,
-                                     DateText dateText)
-    : m_criteria(criteria), m_control(control), m_dateText(std::move(dateText))
+                                     DateText dateText, RemoteContentCopies* copies)
+    : m_criteria(criteria), m_control(control), m_dateText(std::move(dateText)), m_copies(copies)
 {
 }
 
@@ -116,7 +122,7 @@ wxString DuplicateGrouping::Label(const stDupFileData& file)
 {
     wxString label;
     if (m_criteria.m_fileNameChecked == 1)
-        label = ComparedName(file.m_path);
+        label = ComparedName(NamedPath(file));
     if (m_criteria.m_fileSizeChecked == 1)
         label = Append(label, SizeLabel(file.m_size));
     if (m_criteria.m_fileContentChecked == 1)
@@ -229,13 +235,45 @@ DuplicateGrouping::SplitInMemory(const FileRecords& files, const Indices& bucket
 }
 
 std::vector<DuplicateGrouping::Indices>
-DuplicateGrouping::BucketClasses(const FileRecords& files, const Indices& bucket,
+DuplicateGrouping::ContentClasses(FileRecords& files, const Indices& bucket,
+                                  std::vector<UnreadablePath>& unreadable)
+{
+    Indices present;
+    Indices fetched;
+    for (size_t i : bucket) {
+        if (!files[i].m_isRemote || files[i].m_size == 0) {
+            present.push_back(i);
+            continue;
+        }
+        wxString reason = _("Remote files cannot be reached: remote files could not be started.");
+        if (m_copies && m_copies->Fetch(files[i], reason)) {
+            present.push_back(i);
+            fetched.push_back(i);
+        } else if (!m_control.Stopped()) {
+            unreadable.push_back({files[i].m_path, reason});
+        }
+    }
+    std::vector<Indices> classes;
+    if (present.size() > 1 && !m_control.Stopped())
+        classes = SplitByContent(files, present, unreadable);
+    for (size_t i : fetched)
+        m_copies->Release(files[i]);
+    return classes;
+}
+
+std::vector<DuplicateGrouping::Indices>
+DuplicateGrouping::BucketClasses(FileRecords& files, const Indices& bucket,
                                  std::vector<UnreadablePath>& unreadable)
 {
     if (m_criteria.m_fileContentChecked == 1)
-        return SplitByContent(files, bucket, unreadable);
+        return ContentClasses(files, bucket, unreadable);
     Indices readable;
     for (size_t i : bucket) {
+        // A listed remote file is taken as the listing gave it.
+        if (files[i].m_isRemote) {
+            readable.push_back(i);
+            continue;
+        }
         const std::string path =
             files[i].m_isArchiveMember ? files[i].m_archivePath : files[i].NativePath();
         if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
@@ -248,7 +286,7 @@ DuplicateGrouping::BucketClasses(const FileRecords& files, const Indices& bucket
     return {readable};
 }
 
-bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath>& unreadable,
+bool DuplicateGrouping::Run(FileRecords& files, std::vector<UnreadablePath>& unreadable,
                             const GroupFound& found, const FileDone& fileDone)
 {
     const bool byName = m_criteria.m_fileNameChecked == 1;
@@ -275,7 +313,7 @@ bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath
     if (byName) {
         names.resize(files.size());
         for (size_t i : candidates)
-            names[i] = ComparedName(files[i].m_path);
+            names[i] = ComparedName(NamedPath(files[i]));
     }
     auto less = [&](size_t a, size_t b) {
         if (byName) {

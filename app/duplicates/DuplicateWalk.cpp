@@ -3,8 +3,9 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "ArchivesModule/ArchiveReader.h"
 #include "Config/NativePath.h"
+#include "duplicates/RemoteSearchFolder.h"
+#include "duplicates/SearchFolders.h"
 #include "duplicates/zdxFDUtils.h"
-#include "files/RemotePathForms.h"
 #include "platform/TreeRemoval.h"
 
 #include <wx/intl.h>
@@ -89,7 +90,7 @@ std::vector<wxString> SearchRoots(const std::vector<wxString>& folders, bool wit
 {
     std::vector<std::pair<std::string, wxString>> resolved;
     for (const wxString& folder : folders) {
-        const std::string real = Resolved(folder);
+        const std::string real = IsRemoteSearchFolder(folder) ? std::string() : Resolved(folder);
         resolved.emplace_back(real.empty() ? NativeBytes(folder.ToStdWstring()) : real, folder);
     }
     std::vector<wxString> roots;
@@ -107,21 +108,23 @@ std::vector<wxString> SearchRoots(const std::vector<wxString>& folders, bool wit
     return roots;
 }
 
-DuplicateWalk::DuplicateWalk(const zdxDuplicateCriteria& criteria, ScanControl& control)
+DuplicateWalk::DuplicateWalk(const zdxDuplicateCriteria& criteria, ScanControl& control,
+                             orv::RemoteFiles* remote)
     : m_criteria(criteria), m_control(control),
-      m_filters(criteria.m_includeFilter, criteria.m_excludeFilter, criteria.m_excludeFolder)
+      m_filters(criteria.m_includeFilter, criteria.m_excludeFilter, criteria.m_excludeFolder),
+      m_remote(remote)
 {
 }
 
 bool DuplicateWalk::Run(WalkResult& result)
 {
     const bool recurse = m_criteria.m_ignoreSubFolders != 1;
+    RemoteSearchFolder remote(m_remote, m_criteria, m_filters, m_control);
     for (const wxString& root : SearchRoots(m_criteria.m_searchFolders, recurse)) {
         if (!m_control.Checkpoint())
             return false;
-        // Never contacted: the window refuses to start with a remote folder.
-        if (IsFTPFile(root.wc_str())) {
-            result.refusedFolders.push_back({root, _("Remote files are not available yet.")});
+        if (IsRemoteSearchFolder(root)) {
+            remote.Take(root, recurse, result);
             continue;
         }
         std::string path = NativeBytes(root.ToStdWstring());

@@ -2,9 +2,11 @@
 // of uncompressed tar archives, keeping one record per file (device and inode), so a
 // folder given twice, a folder inside another, bind mounts and hard links never make
 // a file match itself. A search folder that is a symbolic link is followed once;
-// links met inside are neither followed nor taken as files.
+// links met inside are neither followed nor taken as files. Remote search folders are
+// listed through the remote files.
 #pragma once
 
+#include "Net/RemoteFiles.h"
 #include "duplicates/DuplicateFilters.h"
 #include "duplicates/ScanControl.h"
 #include "duplicates/stDupFileData.h"
@@ -45,7 +47,9 @@ std::vector<wxString> SearchRoots(const std::vector<wxString>& folders, bool wit
 class DuplicateWalk
 {
 public:
-    DuplicateWalk(const zdxDuplicateCriteria& criteria, ScanControl& control);
+    // remote: null when remote files could not be started.
+    DuplicateWalk(const zdxDuplicateCriteria& criteria, ScanControl& control,
+                  orv::RemoteFiles* remote = nullptr);
 
     // False when stopped before the end.
     bool Run(WalkResult& result);
@@ -63,6 +67,7 @@ private:
     const zdxDuplicateCriteria& m_criteria;
     ScanControl& m_control;
     DuplicateFilters m_filters;
+    orv::RemoteFiles* m_remote;
     struct IdHash
     {
         size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const

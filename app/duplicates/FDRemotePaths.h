@@ -1,6 +1,4 @@
-// Remote search folders until remote files exist: the display-free path forms the
-// remote source names its files by, and the one narrow interface of the remote work
-// whose only implementation answers that it is not available.
+// The display-free path forms remote search folders name their files by.
 #pragma once
 
 #include "Net/FTPAccountsList.h"
@@ -8,7 +6,6 @@
 #include <wx/string.h>
 
 #include <map>
-#include <vector>
 
 // What is left of a remote URL after its scheme, host and port: "pub/a.txt" for
 // ftp://host:21/pub/a.txt.
@@ -21,30 +18,3 @@ wxString GetFTPAccountName(const FTPAccountsList& list,
                            wxString& localName, bool prefixMatch);
 // The name of a remote folder's download folder: localName with every "/" as "_".
 wxString DownloadFolderName(const wxString& localName);
-
-// The search folders that are remote, and what Start says of them.
-std::vector<wxString> RemoteSearchFolders(const std::vector<wxString>& folders);
-wxString RemoteSearchRefusal(const std::vector<wxString>& remoteFolders);
-
-// The remote side of the actions on duplicates (rename, delete, open, open the
-// containing folder).
-class DuplicateRemoteWork
-{
-public:
-    virtual ~DuplicateRemoteWork() = default;
-    // False with reason when the request cannot be sent.
-    virtual bool Rename(const wxString& path, const wxString& newName, wxString& reason) = 0;
-    virtual bool Delete(const wxString& path, wxString& reason) = 0;
-    virtual bool Open(const wxString& path, wxString& reason) = 0;
-    virtual bool OpenContainingFolder(const wxString& path, wxString& reason) = 0;
-};
-
-// Until remote files exist: every request says so and does nothing.
-class UnavailableRemoteWork : public DuplicateRemoteWork
-{
-public:
-    bool Rename(const wxString&, const wxString&, wxString& reason) override;
-    bool Delete(const wxString&, wxString& reason) override;
-    bool Open(const wxString&, wxString& reason) override;
-    bool OpenContainingFolder(const wxString&, wxString& reason) override;
-};

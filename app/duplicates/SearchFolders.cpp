@@ -1,7 +1,7 @@
 #include "duplicates/SearchFolders.h"
 
 #include "files/PathClassification.h"
-#include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -9,11 +9,17 @@
 
 #include <algorithm>
 
+bool IsRemoteSearchFolder(const wxString& text)
+{
+    const wxString lower = text.Lower();
+    return lower.StartsWith("ftp://") || lower.StartsWith("ftps://") || lower.StartsWith("sftp://");
+}
+
 namespace {
 
 bool IsRemote(const wxString& text)
 {
-    return IsFTPFile(text.wc_str());
+    return IsRemoteSearchFolder(text);
 }
 
 // The refusals of a typed path, before the file system is asked.
@@ -42,13 +48,34 @@ bool IsValidFolderPath(const wxString& text)
 {
     if (text.empty() || HasForbiddenForm(text))
         return false;
-    return IsRemote(text) || wxFileName::DirExists(text);
+    // A password holding a "/" hides where the host ends.
+    if (IsRemote(text))
+        return !IsAmbiguousUrl(text, true);
+    return wxFileName::DirExists(text);
+}
+
+wxString WithoutUrlPassword(const wxString& url)
+{
+    const size_t slashes = AuthoritySlashes(url);
+    if (slashes == wxString::npos)
+        return url;
+    const size_t start = slashes + 2;
+    const size_t end = std::min(url.find('/', start), url.length());
+    const size_t at = url.rfind('@', end);
+    if (at == wxString::npos || at < start)
+        return url;
+    const size_t colon = url.find(':', start);
+    if (colon == wxString::npos || colon > at)
+        return url;
+    return url.Left(colon) + url.Mid(at);
 }
 
 wxString NormaliseSearchFolder(const wxString& typed)
 {
-    if (IsRemote(typed))
-        return typed.EndsWith("/") ? typed.Left(typed.length() - 1) : typed;
+    if (IsRemote(typed)) {
+        const wxString url = WithoutUrlPassword(typed);
+        return url.EndsWith("/") ? url.Left(url.length() - 1) : url;
+    }
     wxString path;
     wxStringTokenizer parts(typed, "/", wxTOKEN_STRTOK);
     while (parts.HasMoreTokens())

@@ -6,9 +6,14 @@
 
 #include <vector>
 
+// Whether the text names a folder on a server (ftp://, ftps:// or sftp://).
+bool IsRemoteSearchFolder(const wxString& text);
 // A local path rebuilt from its non-empty components without a trailing "/" (the
-// root stays "/"); a remote URL loses one trailing "/".
+// root stays "/"); a remote URL loses one trailing "/" and any password.
 wxString NormaliseSearchFolder(const wxString& typed);
+// The address with the password of its user information removed, the user name kept:
+// the folders are stored and shown, the password belongs in the account.
+wxString WithoutUrlPassword(const wxString& url);
 // Whether the text names a remote URL or an existing folder, in a form a folder may have.
 bool IsValidFolderPath(const wxString& text);
 // The name of a zip or an uncompressed tar archive.

@@ -1,4 +1,5 @@
-// One file a search found: a local file or a member of an uncompressed tar archive.
+// One file a search found: a local file, a member of an uncompressed tar archive or a
+// file on a server.
 // Device, inode, size and modification time are kept so that an action can refuse a
 // file that changed, or was replaced, since the search saw it.
 #pragma once
@@ -11,7 +12,7 @@
 
 struct stDupFileData
 {
-    wxString m_path; // local: the path; member: "<archive>/<member name>"
+    wxString m_path; // local: the path; member: "<archive>/<member name>"; remote: its URL
     std::uint64_t m_size = 0;
     wxDateTime m_created;  // invalid where the file system keeps no birth time
     wxDateTime m_modified; // whole seconds
@@ -31,6 +32,13 @@ struct stDupFileData
     // A member: the archive's native path and the member's place among its entries.
     std::string m_archivePath;
     std::uint64_t m_memberIndex = 0;
+
+    // A remote file: its account and its path on the server; while its content is
+    // compared, the private local copy read in its place.
+    bool m_isRemote = false;
+    wxString m_accountId;
+    wxString m_remotePath;
+    std::string m_contentCopy;
 
     // m_path's own bytes, kept with it (empty: made from m_path when asked).
     std::string m_nativePath;

@@ -9,8 +9,9 @@ int ProgressRange(unsigned total, unsigned& step)
 }
 
 zdxFDScanThread::zdxFDScanThread(zdxDuplicateCriteria criteria, DuplicateScanListener& listener,
-                                 DuplicateGrouping::DateText dateText)
-    : m_criteria(std::move(criteria)), m_listener(listener), m_dateText(std::move(dateText))
+                                 DuplicateGrouping::DateText dateText, DuplicateRemoteSide remote)
+    : m_criteria(std::move(criteria)), m_listener(listener), m_dateText(std::move(dateText)),
+      m_remote(std::move(remote))
 {
 }
 
@@ -37,7 +38,7 @@ void zdxFDScanThread::Stop()
 void zdxFDScanThread::ScanFolders()
 {
     WalkResult walk;
-    DuplicateWalk walker(m_criteria, m_control);
+    DuplicateWalk walker(m_criteria, m_control, m_remote.files.get());
     if (!walker.Run(walk)) {
         m_finished = true;
         return;
@@ -51,7 +52,9 @@ void zdxFDScanThread::ScanFolders()
     Clock::time_point lastSent = Clock::now();
     unsigned processed = 0;
     unsigned groups = 0;
-    DuplicateGrouping grouping(m_criteria, m_control, m_dateText);
+    RemoteContentCopies copies(m_remote.files.get(), m_remote.privateFolder,
+                               [this] { return m_control.Stopped(); });
+    DuplicateGrouping grouping(m_criteria, m_control, m_dateText, &copies);
     const bool complete = grouping.Run(
         walk.files, walk.unreadable,
         [&](DuplicateGroup&& group) {

@@ -56,7 +56,8 @@ bool IsFTPFile(const wchar_t* path, bool*)
 bool IsRemoteAddress(const wxString& path)
 {
     // Implicit FTPS addresses say "ftps://", which holds no "ftp://".
-    return IsFTPFile(path.wc_str()) || path.StartsWith("ftps://") || path.StartsWith("FTP::");
+    return IsFTPFile(path.wc_str()) || path.Lower().StartsWith("ftps://") ||
+           path.StartsWith("FTP::") || path.StartsWith("ORVNET::");
 }
 
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode)

@@ -11,8 +11,8 @@
 bool IsFTPFile(const wchar_t* path, bool* ignored = nullptr);
 
 // True when path is a remote address as a session side takes one: "ftp://" and
-// "sftp://" anywhere (as IsFTPFile), implicit FTPS's "ftps://" or the remote tree's
-// "FTP::" form at the start.
+// "sftp://" anywhere (as IsFTPFile), implicit FTPS's "ftps://" (any case) or the
+// remote tree's "FTP::" and "ORVNET::" forms at the start.
 bool IsRemoteAddress(const wxString& path);
 
 // True when text begins with "FTP::". path receives the text; a "?" and the

@@ -1,7 +1,6 @@
 #include "folderpane/zdxDirAddressBar.h"
 
 #include "Config/zdConfig.h"
-#include "Net/RemotePicker.h"
 #include "ORVThemes/ControlMetrics.h"
 #include "ORVThemes/wx/orvComboBox.h"
 #include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
@@ -26,6 +25,8 @@ constexpr int kParentPicture = 30182;
 constexpr int kOpenPicture = 30219;
 constexpr int kClosePicture = 30159;
 constexpr int kRemotePicture = 30194;
+// The program's Open from FTP command (its picture is the tool's).
+constexpr int kOpenFromRemoteCommand = 30194;
 
 bool ChooseWithDialog(wxWindow* parent, const wxString& start, wxString& chosen)
 {
@@ -158,7 +159,9 @@ void zdxDirAddressBar::SetUpFolderOnClick()
     if (parent.empty())
         return;
     if (IsFTPFile(path.wc_str())) {
-        TakeRemoteFolder(parent);
+        // Taken as it is: the server is asked once the sides are compared.
+        m_combo->SetValue(parent);
+        LoadSide(parent);
         return;
     }
     if (CheckFolderSide(parent).kind != FolderSideKind::Folder)
@@ -229,26 +232,14 @@ bool zdxDirAddressBar::CloseFrame(int side)
     return true;
 }
 
+// The program's Open from FTP command, whose dialog loads the pick into a side.
 void zdxDirAddressBar::OnFTPOpenClicked()
 {
-    if (!m_host.HasFolderSession())
-        return;
-    const std::shared_ptr<orv::RemotePicker> picker = orv::ProgramRemotePicker();
-    if (!picker) {
-        ::ErrorMsg(_("Remote files could not be started, so no remote folder can be opened."));
-        return;
-    }
-    const wxString address = picker->Pick(this, m_side, true);
-    if (!address.empty())
-        TakeRemoteFolder(address);
-}
-
-// Taken as it is: a remote folder is not looked at before the side is loaded from the
-// box.
-void zdxDirAddressBar::TakeRemoteFolder(const wxString& address)
-{
-    m_combo->SetValue(address);
-    m_folderName = address;
+    wxWindow* top = wxGetTopLevelParent(this);
+    wxCommandEvent open(wxEVT_MENU, kOpenFromRemoteCommand);
+    open.SetEventObject(this);
+    if (top)
+        wxPostEvent(top->GetEventHandler(), open);
 }
 
 void zdxDirAddressBar::LoadDroppedFolder(const wxString& path)

@@ -60,7 +60,6 @@ private:
     void OnComboPath(const wxString& path);
     // Loads path into the side and keeps Close and the pane in step; true when loaded.
     bool LoadSide(const wxString& path);
-    void TakeRemoteFolder(const wxString& address);
 
     zdxFolderPaneHost& m_host;
     int m_side;

@@ -10,6 +10,7 @@
 #include "folders/IgnoreNameRule.h"
 #include "folders/JudgePool.h"
 #include "folders/LocalFolderScan.h"
+#include "folders/RemoteSideScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 #include "services/zdxProgressReporter.h"
@@ -90,10 +91,27 @@ JudgeSignature CDirResultNew::Signature() const
     return hash | 1u; // never 0, the value of a row judged by no run
 }
 
-void CDirResultNew::RecordError(int side, const wxString& path, int32_t code)
+void CDirResultNew::RecordError(int side, const wxString& path, int32_t code,
+                                const wxString& reason)
 {
     std::lock_guard<std::mutex> hold(m_reportLock);
-    m_report.errors.push_back(FolderRunError{side, path, code});
+    m_report.errors.push_back(FolderRunError{side, path, code, reason});
+}
+
+bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
+                                    orv::RemoteAddress& address) const
+{
+    if (side < 0 || side > 2 || !m_settings.remote[side])
+        return false;
+    const wxString& root = m_rootPath[side];
+    if (root.empty() || !(path + "/").StartsWith(root))
+        return false;
+    wxString below = path.length() > root.length() ? path.Mid(root.length()) : wxString();
+    address.accountId = m_settings.remoteAddress[side].accountId;
+    address.path = m_settings.remoteAddress[side].path;
+    if (!below.empty())
+        address.path = WithSlash(address.path) + below;
+    return true;
 }
 
 FolderRunReport CDirResultNew::LastReport() const
@@ -114,6 +132,12 @@ void CDirResultNew::ResetRunState(const FolderRunSettings& settings)
     std::lock_guard<std::mutex> hold(m_reportLock);
     m_report = FolderRunReport{};
     m_report.compareMethod = settings.compareMethod;
+    if (settings.AnyRemoteSide() && !settings.listingOnly) {
+        if (settings.checksumSwitch > 0 && settings.checksumKind > 0)
+            m_report.remoteJudging = FolderRunReport::RemoteJudging::Checksums;
+        else if (settings.compareMethod != 0)
+            m_report.remoteJudging = FolderRunReport::RemoteJudging::Download;
+    }
 }
 
 void CDirResultNew::EndRun()
@@ -317,9 +341,31 @@ void CDirResultNew::ScanFinished(int side)
 void CDirResultNew::RunSideScan(stDirScanParams& params)
 {
     const int side = params.side;
-    if (side >= 1 && side <= 3 && !StopRequested())
-        AddSubFolderToList(m_root[side - 1], params.path, 1, params.checksumKind);
+    if (side >= 1 && side <= 3 && !StopRequested()) {
+        if (m_settings.remote[side - 1])
+            AddRemoteFolderToList(side, params);
+        else
+            AddSubFolderToList(m_root[side - 1], params.path, 1, params.checksumKind);
+    }
     ScanFinished(side);
+}
+
+void CDirResultNew::AddRemoteFolderToList(int side, const stDirScanParams& params)
+{
+    directory_file_data*& root = m_root[side - 1];
+    ClearRoot(root);
+    root = NewListingEntry(params.path.ToStdWstring(), nullptr);
+    if (!root)
+        return;
+    RemoteSideScan scan(
+        m_settings.remoteFiles, [this]() { return StopRequested(); },
+        [this, side](const wxString& where, int32_t code, const wxString& reason) {
+            RecordError(side, where, code, reason);
+        },
+        m_settings.recursive, params.remoteChecksum ? params.checksumKind : 0);
+    scan.List(root, m_settings.remoteAddress[side - 1], params.path);
+    if (StopRequested())
+        root->incomplete = 1;
 }
 
 int64_t CDirResultNew::AddSubFolderToList(directory_file_data*& listRoot, const wxString& path,

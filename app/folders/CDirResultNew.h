@@ -122,6 +122,8 @@ public:
     // Lists one local folder tree into listRoot (made when makeRoot); the entries added.
     int64_t AddSubFolderToList(directory_file_data*& listRoot, const wxString& path, int makeRoot,
                                int checksumKind);
+    // Lists a remote side (1-3) on its server.
+    void AddRemoteFolderToList(int side, const stDirScanParams& params);
     // Lists an archive side in place.
     void AddArchiveToList(int side, const wxString& sidePath, const wxString& archivePath,
                           uint64_t typeCode);
@@ -180,8 +182,12 @@ public:
     const FolderRunSettings& Settings() const { return m_settings; }
     FilePairJudge& Judge() { return m_judge; }
     JudgeSignature Signature() const;
-    // Records an error of the run (side 1-3).
-    void RecordError(int side, const wxString& path, int32_t code);
+    // Records an error of the run (side 1-3), with a server's own words where it has them.
+    void RecordError(int side, const wxString& path, int32_t code,
+                     const wxString& reason = wxString());
+    // The account and server path of path (a row's path on remote side 0-2, below the
+    // side's root); false when the side is not remote or path is not below its root.
+    bool RemoteAddressOf(int side, const wxString& path, orv::RemoteAddress& address) const;
     // Whether path (a row's path on archive side 0-2) is in the archive; the listing is
     // read once per refresh (ForgetArchiveMembers starts a refresh).
     bool IsArchiveMember(int side, const std::wstring& path);

@@ -5,6 +5,8 @@
 #include "folders/FileKindDetector.h"
 #include "folders/FolderCompareHost.h"
 #include "folders/FolderErrors.h"
+#include "folders/ListedTimes.h"
+#include "folders/RemoteFileCopy.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/FolderChain.h"
@@ -14,6 +16,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <iterator>
+#include <wx/intl.h>
 
 namespace {
 
@@ -38,16 +41,35 @@ bool SameDigest(const wchar_t* a, const wchar_t* b)
     return *a == *b;
 }
 
-// The bits of a differing pair (sides a < b) by their modification times.
-uint64_t DifferBits(const directory_result_file_data* row, int a, int b, bool ignoreTimes)
+int TimeOrder(const directory_result_file_data* row, int a, int b,
+              const FolderRunSettings& settings)
 {
-    const int64_t ta = row->mod_time[a];
-    const int64_t tb = row->mod_time[b];
-    if (ta == tb || ignoreTimes)
+    return CompareListedTimes(row->mod_time[a], settings.remote[a], row->mod_time[b],
+                              settings.remote[b]);
+}
+
+// The bits of a differing pair (sides a < b) by their modification times.
+uint64_t DifferBits(const directory_result_file_data* row, int a, int b, bool ignoreTimes,
+                    const FolderRunSettings& settings)
+{
+    const int order = TimeOrder(row, a, b, settings);
+    if (order == 0 || ignoreTimes)
         return ZdSideBit(ZD_ST_SAME_TIME, a) | ZdSideBit(ZD_ST_SAME_TIME, b);
-    if (ta < tb)
+    if (order < 0)
         return ZdSideBit(ZD_ST_NEWER, b) | ZdSideBit(ZD_ST_OLDER, a);
     return ZdSideBit(ZD_ST_NEWER, a) | ZdSideBit(ZD_ST_OLDER, b);
+}
+
+// A remote listing gives no link's target; the length it lists is the target's.
+bool SameLinks(const directory_result_file_data* row, int a, int b)
+{
+    if (row->link_text[a] && row->link_text[b])
+        return SameText(row->link_text[a], row->link_text[b]);
+    if (!row->link_text[a] && !row->link_text[b])
+        return row->size[a] == row->size[b];
+    const int known = row->link_text[a] ? a : b;
+    const int listed = known == a ? b : a;
+    return std::wcslen(row->link_text[known]) == row->size[listed];
 }
 
 } // namespace
@@ -70,10 +92,11 @@ bool FilePairJudge::IsTextFile(const directory_result_file_data* parent,
         // An archive side's entry is no file on disk: a folder side's file tells.
         const FolderRunSettings& settings = m_engine.Settings();
         int order[3] = {1, 0, 2};
-        std::stable_partition(std::begin(order), std::end(order),
-                              [&settings](int s) { return !settings.IsArchiveSide(s); });
+        std::stable_partition(std::begin(order), std::end(order), [&settings](int s) {
+            return !settings.IsArchiveSide(s) && !settings.remote[s];
+        });
         for (int s : order) {
-            if (parent->path[s]) {
+            if (parent->path[s] && !settings.remote[s]) {
                 m_engine.Host().KindDetector().Detect(
                     SidePath(parent, row, s), row->file_kind,
                     static_cast<unsigned char>(m_engine.Settings().detectHint));
@@ -112,7 +135,92 @@ int JudgeFolders::OpenFile(int side, const wchar_t* folderPath, const wchar_t* n
 bool FilePairJudge::ParallelSafe() const
 {
     const FolderRunSettings& settings = m_engine.Settings();
-    return settings.compareMethod == 1 && !settings.listingOnly && !settings.AnyArchiveSide();
+    return settings.compareMethod == 1 && !settings.listingOnly && !settings.AnyArchiveSide() &&
+           !settings.AnyRemoteSide();
+}
+
+PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
+                                       directory_result_file_data* row, int side,
+                                       RemoteFileCopy& copy, int32_t& errorCode)
+{
+    const FolderRunSettings& settings = m_engine.Settings();
+    const wxString shown = SidePath(parent, row, side);
+    orv::RemoteAddress file;
+    wxString reason;
+    m_contentReads.fetch_add(1);
+    if (!settings.remoteFiles || !m_engine.RemoteAddressOf(side, shown, file))
+        reason = _("remote files cannot be reached");
+    else if (copy.Fetch(
+                 *settings.remoteFiles, file, [this]() { return m_engine.StopRequested(); },
+                 reason))
+        return PairVerdict::Same; // fetched: the caller compares
+    if (m_engine.StopRequested())
+        return PairVerdict::Stopped;
+    errorCode = ZD_ERR_REMOTE_FETCH;
+    // Recorded here, with the server's words; the judge's own record is then skipped.
+    m_engine.RecordError(side + 1, shown, errorCode, reason);
+    row->error[side] = errorCode;
+    return PairVerdict::ErrorFirst; // the caller says which of its pair
+}
+
+PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* parent,
+                                             directory_result_file_data* row, int a, int b,
+                                             bool asText, int32_t& errorCode)
+{
+    const FolderRunSettings& settings = m_engine.Settings();
+    RemoteFileCopy copies[2];
+    wxString paths[2] = {SidePath(parent, row, a), SidePath(parent, row, b)};
+    const int sides[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        if (!settings.remote[sides[i]])
+            continue;
+        const PairVerdict fetched = FetchRemote(parent, row, sides[i], copies[i], errorCode);
+        if (fetched == PairVerdict::Stopped)
+            return fetched;
+        if (fetched != PairVerdict::Same)
+            return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
+        paths[i] = copies[i].Path();
+    }
+    if (asText) {
+        switch (m_engine.Host().CompareTextFiles(paths[0], paths[1])) {
+        case TextPairAnswer::Same:
+            return PairVerdict::Same;
+        case TextPairAnswer::Differ:
+            return PairVerdict::Differ;
+        default:
+            break; // compared byte by byte below
+        }
+    }
+    if (row->size[a] != row->size[b])
+        return PairVerdict::Differ;
+    int fds[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        if (const int error =
+                zdPlatform::OpenRegularFile(NativeBytes(paths[i].ToStdWstring()), fds[i])) {
+            zdPlatform::CloseFile(fds[0]);
+            errorCode = error;
+            return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
+        }
+    }
+    int error = 0;
+    const zdPlatform::ContentsAnswer answer = zdPlatform::CompareOpenFiles(
+        fds[0], fds[1], row->size[a], [this]() { return m_engine.StopRequested(); }, error);
+    zdPlatform::CloseFile(fds[0]);
+    zdPlatform::CloseFile(fds[1]);
+    errorCode = error ? error : ZD_ERR_SHORT_READ;
+    switch (answer) {
+    case zdPlatform::ContentsAnswer::Same:
+        return PairVerdict::Same;
+    case zdPlatform::ContentsAnswer::Differ:
+        return PairVerdict::Differ;
+    case zdPlatform::ContentsAnswer::FailedA:
+        return PairVerdict::ErrorFirst;
+    case zdPlatform::ContentsAnswer::FailedB:
+        return PairVerdict::ErrorSecond;
+    case zdPlatform::ContentsAnswer::Stopped:
+        break;
+    }
+    return PairVerdict::Stopped;
 }
 
 PairVerdict FilePairJudge::CompareContents(const directory_result_file_data* parent,
@@ -171,18 +279,28 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
     if (kind != row->entry_kind[b])
         return PairVerdict::Differ;
     // Special files are never opened: two of one kind are alike when their times are.
+    const FolderRunSettings& settings = m_engine.Settings();
     if (IsSpecial(kind))
-        return m_engine.Settings().ignoreTimestamps || row->mod_time[a] == row->mod_time[b]
+        return settings.ignoreTimestamps || TimeOrder(row, a, b, settings) == 0
                    ? PairVerdict::Same
                    : PairVerdict::Differ;
     if (kind == ZD_KIND_LINK)
-        return SameText(row->link_text[a], row->link_text[b]) ? PairVerdict::Same
-                                                              : PairVerdict::Differ;
-    const FolderRunSettings& settings = m_engine.Settings();
+        return SameLinks(row, a, b) ? PairVerdict::Same : PairVerdict::Differ;
+    const bool remotePair = settings.remote[a] || settings.remote[b];
     if (useChecksums && row->crc_text[a] && row->crc_text[b])
         return row->size[a] == row->size[b] && SameDigest(row->crc_text[a], row->crc_text[b])
                    ? PairVerdict::Same
                    : PairVerdict::Differ;
+    if (remotePair && settings.compareMethod != 0 && !settings.AnyArchiveSide()) {
+        // Only a text comparison may find files of two sizes alike.
+        const bool asText = settings.compareMethod == 2 &&
+                            !(settings.remote[a] && settings.remote[b]) && IsTextFile(parent, row);
+        if (!asText && row->size[a] != row->size[b])
+            return PairVerdict::Differ;
+        if (row->size[a] == 0 && row->size[b] == 0)
+            return PairVerdict::Same;
+        return CompareWithRemote(parent, row, a, b, asText, errorCode);
+    }
     if (settings.compareMethod == 2 && IsTextFile(parent, row)) {
         switch (
             m_engine.Host().CompareTextFiles(SidePath(parent, row, a), SidePath(parent, row, b))) {
@@ -204,7 +322,7 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
         return PairVerdict::Same;
     if (settings.AnyArchiveSide() || settings.compareMethod == 0) {
         const bool same = row->size[a] == row->size[b] &&
-                          (settings.ignoreTimestamps || row->mod_time[a] == row->mod_time[b]);
+                          (settings.ignoreTimestamps || TimeOrder(row, a, b, settings) == 0);
         return same ? PairVerdict::Same : PairVerdict::Differ;
     }
     if (row->size[a] != row->size[b])
@@ -249,7 +367,7 @@ uint64_t FilePairJudge::CompareFiles(const directory_result_file_data* parent,
             identical = 1;
             break;
         case PairVerdict::Differ:
-            bits |= DifferBits(row, a, b, ignoreTimes);
+            bits |= DifferBits(row, a, b, ignoreTimes, settings);
             break;
         case PairVerdict::ErrorFirst:
             MarkError(parent, row, a, code);

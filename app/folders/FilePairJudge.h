@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 class CDirResultNew;
+class RemoteFileCopy;
 struct directory_result_file_data;
 
 enum class PairVerdict
@@ -83,6 +84,15 @@ private:
     PairVerdict CompareContents(const directory_result_file_data* parent,
                                 const directory_result_file_data* row, int a, int b,
                                 int32_t& errorCode, JudgeFolders& folders);
+    // A pair with a remote side: its remote files downloaded, then compared as text
+    // (asText) or byte by byte.
+    PairVerdict CompareWithRemote(const directory_result_file_data* parent,
+                                  directory_result_file_data* row, int a, int b, bool asText,
+                                  int32_t& errorCode);
+    // Same when the remote file of side is in copy, else why not.
+    PairVerdict FetchRemote(const directory_result_file_data* parent,
+                            directory_result_file_data* row, int side, RemoteFileCopy& copy,
+                            int32_t& errorCode);
     bool IsTextFile(const directory_result_file_data* parent, directory_result_file_data* row);
     void MarkError(const directory_result_file_data* parent, directory_result_file_data* row,
                    int side, int32_t code);

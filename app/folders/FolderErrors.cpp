@@ -20,6 +20,12 @@ wxString FolderErrorText(int32_t code)
         return _("The comparison was stopped");
     case ZD_ERR_UNPACK_FAILED:
         return _("The entry could not be unpacked from its archive");
+    case ZD_ERR_REMOTE_LIST:
+        return _("The server did not list the folder");
+    case ZD_ERR_REMOTE_NAME:
+        return _("The server listed a name that no file can have");
+    case ZD_ERR_REMOTE_FETCH:
+        return _("The file could not be downloaded from the server");
     default:
         break;
     }

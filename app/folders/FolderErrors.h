@@ -14,7 +14,10 @@ enum : int32_t
     ZD_ERR_ARCHIVE_DAMAGED = -3, // listed up to the damage
     ZD_ERR_UNSAFE_NAME = -4,     // an archive entry that names a place outside the archive
     ZD_ERR_STOPPED = -6,         // the run was stopped before this was read
-    ZD_ERR_UNPACK_FAILED = -7    // an archive entry to read could not be unpacked
+    ZD_ERR_UNPACK_FAILED = -7,   // an archive entry to read could not be unpacked
+    ZD_ERR_REMOTE_LIST = -8,     // the server did not list the remote folder
+    ZD_ERR_REMOTE_NAME = -9,     // the server listed a name no file can have ("..", "a/b")
+    ZD_ERR_REMOTE_FETCH = -10    // the remote file could not be downloaded to compare it
 };
 
 // The reason in words ("Permission denied" for EACCES).

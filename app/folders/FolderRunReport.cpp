@@ -21,7 +21,25 @@ wxString FolderRunReport::Text() const
         text = wxString::Format(_("Folder comparison failed: %zu errors."), errors.size());
         break;
     }
-    for (const FolderRunError& error : errors)
+    if (remoteJudging != RemoteJudging::None)
+        text += " " + wxString::Format(_("Remote files compared %s."), RemoteJudgingText());
+    for (const FolderRunError& error : errors) {
         text += "\n" + error.path + ": " + FolderErrorText(error.code);
+        if (!error.reason.empty())
+            text += " (" + error.reason + ")";
+    }
     return text;
+}
+
+wxString FolderRunReport::RemoteJudgingText() const
+{
+    switch (remoteJudging) {
+    case RemoteJudging::Checksums:
+        return _("by the server's checksums");
+    case RemoteJudging::Download:
+        return _("by download");
+    case RemoteJudging::None:
+        break;
+    }
+    return wxString();
 }

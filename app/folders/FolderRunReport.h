@@ -20,6 +20,7 @@ struct FolderRunError
     int side = 0; // 1-3
     wxString path;
     int32_t code = 0; // errno or FolderErrors code
+    wxString reason;  // a server's own words, said after the code's text
 };
 
 struct FolderRunReport
@@ -31,7 +32,17 @@ struct FolderRunReport
     uint64_t rows = 0;
     // The compare method the run judged its pairs by (0 basic, 1 full, 2 smart).
     int compareMethod = 0;
+    // How the contents of remote files were judged.
+    enum class RemoteJudging
+    {
+        None,      // no remote side, or judged by size and time
+        Checksums, // by the server's checksums against the local files' digests
+        Download   // each remote file that had to be read was downloaded first
+    };
+    RemoteJudging remoteJudging = RemoteJudging::None;
 
     // The summary line and one line per error ("<path>: <reason>").
     wxString Text() const;
+    // "by the server's checksums", "by download", or empty.
+    wxString RemoteJudgingText() const;
 };

@@ -19,3 +19,12 @@ uint64_t FolderRunSettings::LoadedMask() const
         mask |= loaded[s] ? uint64_t{1} << s : 0;
     return mask;
 }
+
+bool FolderRunSettings::AnyRemoteSide() const
+{
+    for (int s = 0; s < SideCount(); ++s) {
+        if (loaded[s] && remote[s])
+            return true;
+    }
+    return false;
+}

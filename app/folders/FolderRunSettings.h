@@ -3,7 +3,10 @@
 // workers never read the window's state.
 #pragma once
 
+#include "Net/RemoteFiles.h"
+
 #include <cstdint>
+#include <memory>
 #include <wx/string.h>
 
 struct FolderRunSettings
@@ -19,9 +22,12 @@ struct FolderRunSettings
     bool loaded[3] = {false, false, false};
     uint64_t archiveType[3] = {0, 0, 0}; // ArchiveKinds code of an archive side
     wxString archivePath[3];             // the archive file of an archive side
-    // A remote side compared without downloading its files or by checksums; set only
-    // once the remote subsystem exists (tests set it by hand).
+    // A remote side: listed on its server (remoteAddress: account and folder there,
+    // through remoteFiles) and its files downloaded where contents are compared,
+    // unless the run judges by the servers' checksums.
     bool remote[3] = {false, false, false};
+    orv::RemoteAddress remoteAddress[3];
+    std::shared_ptr<orv::RemoteFiles> remoteFiles;
     bool noDownload = false;
     int checksumSwitch = 0; // judge by checksum texts where both sides have one
     int checksumKind = 0;   // FileDigest kind computed for local files while listing
@@ -34,6 +40,7 @@ struct FolderRunSettings
     int SideCount() const { return ThreeWay() ? 3 : 2; }
     bool IsArchiveSide(int side) const;
     bool AnyArchiveSide() const;
+    bool AnyRemoteSide() const;
     // Bit s for each loaded side (side 2 only in a 3-way comparison).
     uint64_t LoadedMask() const;
 };

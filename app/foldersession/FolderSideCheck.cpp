@@ -4,6 +4,8 @@
 #include "ArchivesModule/ArchiveReader.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 
 #include <cerrno>
 #include <cstring>
@@ -33,9 +35,41 @@ bool ArchiveReadable(const wxString& path, uint64_t type, wxString& reason)
 
 } // namespace
 
+bool IsRemoteSideAddress(const wxString& path)
+{
+    // "ftps://" holds no "ftp://", which IsFTPFile looks for.
+    return IsFTPFile(path.wc_str()) || path.Lower().StartsWith("ftps://") ||
+           path.StartsWith("FTP::") || path.StartsWith("ORVNET::");
+}
+
+wxString RemoteSideShownPath(const wxString& path)
+{
+    return StripUrlUserInfo(path, true);
+}
+
 FolderSideCheck CheckFolderSide(const wxString& path)
 {
+    if (!IsRemoteSideAddress(path))
+        return CheckFolderSide(path, nullptr);
+    const std::shared_ptr<orv::RemoteFiles> remoteFiles = orv::ProgramRemoteFiles();
+    return CheckFolderSide(path, remoteFiles.get());
+}
+
+FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFiles)
+{
     FolderSideCheck check;
+    if (IsRemoteSideAddress(path)) {
+        if (IsAmbiguousUrl(path, true))
+            check.reason = _("its user part cannot be told apart from its server");
+        else if (!remoteFiles)
+            check.reason = _("remote files cannot be reached: the remote-files manager is not "
+                             "running");
+        else if (!remoteFiles->Resolve(path, check.remote))
+            check.reason = _("no remote account serves this address");
+        else
+            check.kind = FolderSideKind::Remote;
+        return check;
+    }
     const wxCharBuffer name = path.fn_str();
     struct stat info;
     if (path.empty() || ::stat(name.data(), &info) != 0) {
@@ -92,5 +126,7 @@ uint64_t ArchiveTypeOfSide(const wxString& path)
 
 wxString FolderSideFailureText(const wxString& path, const FolderSideCheck& check)
 {
-    return wxString::Format(_("The folder \"%s\" cannot be opened: %s."), path, check.reason);
+    // A typed address may carry a password.
+    const wxString shown = IsRemoteSideAddress(path) ? RemoteSideShownPath(path) : path;
+    return wxString::Format(_("The folder \"%s\" cannot be opened: %s."), shown, check.reason);
 }

@@ -1,8 +1,11 @@
 // Whether a path typed, dropped or chosen for a side of a folder comparison can be
-// compared: a folder that opens, or a file the archive lister may read. Checked with
+// compared: a folder that opens, a file the archive lister may read, or a remote
+// address ("sftp://", "ftp://", "ftps://", "FTP::") an account serves. Checked with
 // opendir and stat, never by entering the folder: the process's working folder is
 // every thread's, so it stays where it is.
 #pragma once
+
+#include "Net/RemoteFiles.h"
 
 #include <wx/string.h>
 
@@ -11,8 +14,9 @@
 enum class FolderSideKind
 {
     Folder,
-    File,  // to be read as an archive
-    Failed // neither: reason says why
+    File,   // to be read as an archive
+    Remote, // a folder on a server: remote says which account and where
+    Failed  // none of these: reason says why
 };
 
 struct FolderSideCheck
@@ -20,11 +24,19 @@ struct FolderSideCheck
     FolderSideKind kind = FolderSideKind::Failed;
     wxString reason;          // the system's text of the failure
     uint64_t archiveType = 0; // File: the archive's type code (files/ArchiveKinds.h)
+    orv::RemoteAddress remote;
 };
 
 // A file is taken when its name makes it an archive the reader knows and the reader
-// opens it.
+// opens it. A remote address is resolved through remoteFiles (the program's when
+// not given); the server is not asked yet.
 FolderSideCheck CheckFolderSide(const wxString& path);
+FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFiles);
+// Whether path is written as a remote address rather than a local path.
+bool IsRemoteSideAddress(const wxString& path);
+// A remote side's address as the session keeps and shows it: without a password
+// typed into it (the account holds the login).
+wxString RemoteSideShownPath(const wxString& path);
 // The type code of an archive side named path; 0 when the name is no archive's.
 uint64_t ArchiveTypeOfSide(const wxString& path);
 // What the user is told of a side that failed the check.

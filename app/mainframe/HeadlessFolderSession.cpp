@@ -1,5 +1,6 @@
 #include "mainframe/HeadlessFolderSession.h"
 
+#include "comparewindow/model/FolderRemoteStart.h"
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "foldersession/FolderRowSort.h"
@@ -57,6 +58,13 @@ bool HeadlessFolderSession::LoadSide(int side, const wxString& path, wxString* p
         *problem = FolderSideFailureText(path, check);
         return false;
     }
+    if (check.kind == FolderSideKind::Remote) {
+        const wxString shown = RemoteSideShownPath(path);
+        m_paths[side - 1] = shown.EndsWith("/") ? shown : shown + "/";
+        m_remote[side - 1] = true;
+        m_remoteAddress[side - 1] = check.remote;
+        return true;
+    }
     m_paths[side - 1] = FolderPathText(path);
     if (check.kind == FolderSideKind::File) {
         // The archive's top is the side's folder: the engine lists below "file/".
@@ -108,7 +116,11 @@ FolderRunSettings HeadlessFolderSession::GetRunSettings()
         run.loaded[side - 1] = !m_paths[side - 1].empty();
         run.archiveType[side - 1] = m_archiveType[side - 1];
         run.archivePath[side - 1] = m_archivePath[side - 1];
+        run.remote[side - 1] = m_remote[side - 1];
+        run.remoteAddress[side - 1] = m_remoteAddress[side - 1];
     }
+    if (run.AnyRemoteSide())
+        run.remoteFiles = orv::ProgramRemoteFiles();
     return run;
 }
 
@@ -168,14 +180,23 @@ bool HeadlessFolderSession::SortRows(int side, int column, directory_result_file
 
 void HeadlessFolderSession::compareStart(stCompareParams& params)
 {
+    const FolderRemoteStart start =
+        StartFolderRun(GetRunSettings(), m_paths,
+                       SessionFolderOptions(m_settings).GetUseCRC(m_mode) != 0, nullptr);
+    m_crcConfirmed.store(start.confirmed);
+    m_crcCommand.store(start.command);
+    if (!start.run)
+        return;
     bool started = false;
     m_modes->Engine().GetDirResult(m_paths[0], m_paths[1], m_mode == 2 ? m_paths[2] : wxString(), 0,
-                                   started, 0, nullptr, 0, 0, 0, params.loadOnly != 0);
+                                   started, 0, nullptr, start.confirmed, start.command, 0,
+                                   params.loadOnly != 0);
 }
 
 void HeadlessFolderSession::compare_dir_Nested(stCompareParams& params)
 {
     bool started = false;
     m_modes->Engine().GetDirResult(params.path1, params.path2, params.path3, 0, started, 1,
-                                   params.row, 0, 0, 1, params.loadOnly != 0);
+                                   params.row, m_crcConfirmed.load(), m_crcCommand.load(), 1,
+                                   params.loadOnly != 0);
 }

@@ -29,8 +29,8 @@ public:
     HeadlessFolderSession(const stSessionSettings& settings, int mode);
     ~HeadlessFolderSession() override;
 
-    // Side 1-3's path (a folder, or an archive file); empty when it is neither, with
-    // the reason in *problem.
+    // Side 1-3's path (a folder, an archive file, or a remote address); empty when it is neither,
+    // with the reason in *problem.
     bool LoadSide(int side, const wxString& path, wxString* problem);
     // Compares the sides and waits until the run has ended; how it ended.
     FolderRunReport Compare();
@@ -62,7 +62,7 @@ public:
     void SetResultOnly(bool value) override { m_resultOnly.store(value); }
     bool HasFolderPane() override { return true; }
     int GetFilterDirHide() override;
-    bool GetCRCConfirmed() override { return false; }
+    bool GetCRCConfirmed() override { return m_crcConfirmed.load() != 0; }
     void SetSummary(const int32_t*, bool) override {}
     void ExpandItem(directory_result_file_data*) override {}
     void ExpandAll(directory_result_file_data*, bool) override {}
@@ -106,6 +106,11 @@ private:
     wxString m_paths[3];
     uint64_t m_archiveType[3] = {0, 0, 0};
     wxString m_archivePath[3];
+    bool m_remote[3] = {false, false, false};
+    orv::RemoteAddress m_remoteAddress[3];
+    // The last whole run's checksum settlement, which its nested runs keep.
+    std::atomic<int> m_crcConfirmed{0};
+    std::atomic<int> m_crcCommand{0};
     ContentKindDetector m_detector;
     ReaderArchiveLister m_archives;
     FolderColumnTexts m_texts;

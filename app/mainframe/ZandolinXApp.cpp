@@ -14,6 +14,7 @@
 #include "dialogs/CMessageBoxEx.h"
 #include "files/KeptOwnFiles.h"
 #include "files/UserDirectories.h"
+#include "foldersession/FolderSideCheck.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
@@ -36,6 +37,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <unistd.h>
@@ -112,7 +114,8 @@ bool ZandolinXApp::OnInit()
     SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
-        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);
+        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                               question.buttons == static_cast<unsigned>(zdxBoxStyle::kOkAbort));
     });
     SetPromptService(m_prompts.get());
     if (m_processor.Options().runProfile && !m_processor.Options().runProfileName.empty())
@@ -221,7 +224,14 @@ void ZandolinXApp::LoadDefaultFileExtensions()
 // it runs, before the rest of the main window is built.
 void ZandolinXApp::OnSessionsOpened(ZandolinXFrame& frame)
 {
-    StartCommandLineSession(frame);
+    // A remote side is resolved through the remote files, which come with the rest of
+    // the window: its session starts once the window is built.
+    const auto& paths = m_processor.Options().ordered;
+    if (std::any_of(paths.begin(), paths.end(),
+                    [](const auto& entry) { return IsRemoteSideAddress(entry.second); }))
+        frame.CallAfter([this, &frame]() { StartCommandLineSession(frame); });
+    else
+        StartCommandLineSession(frame);
     ClearTempFiles();
     UpdateCommandFiles();
 }

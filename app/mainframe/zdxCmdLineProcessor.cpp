@@ -3,7 +3,7 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
-#include "files/RemotePathForms.h"
+#include "foldersession/FolderSideCheck.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
@@ -55,8 +55,7 @@ const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
-    // A remote address is not below the working folder.
-    if (IsRemoteAddress(path) || name.IsAbsolute())
+    if (IsRemoteSideAddress(path) || name.IsAbsolute())
         return path;
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
                    wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
@@ -197,7 +196,8 @@ zdxCommandLineStart zdxCmdLineProcessor::StartKind() const
 
 int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
 {
-    if (wxFileName::DirExists(path))
+    // A remote address is not looked at here: one naming a folder ends in "/".
+    if (wxFileName::DirExists(path) || (IsRemoteSideAddress(path) && path.EndsWith("/")))
         return PARAM_FOLDER;
     wxString suffix;
     GetArchiveExtension(path, suffix);
@@ -213,10 +213,8 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
         return PARAM_OTHER_FILE;
     // A remote file's content is not fetched to judge it; a binary comparison takes it
     // in its place among the other files.
-    if (IsRemoteAddress(path))
-        return path.EndsWith("/")            ? PARAM_FOLDER
-               : IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE
-                                             : PARAM_TEXT_FILE;
+    if (IsRemoteSideAddress(path))
+        return IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE;
     return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
 }
 
@@ -326,7 +324,7 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
         // A remote file is looked at when the comparison downloads it.
-        const bool remote = IsRemoteAddress(path);
+        const bool remote = IsRemoteSideAddress(path);
         if (!path.empty() && (remote || OpenFailureReason(path).empty())) {
             session.SetSidePath(side, path);
             session.Side(side).fileTime = remote ? 0 : ModificationTime(path);

@@ -57,6 +57,8 @@ constexpr int kOkError = wxOK | wxICON_ERROR;
 constexpr int kOkInformation = wxOK | wxICON_INFORMATION;
 constexpr int kYesNo = wxYES_NO;
 constexpr int kYesNoCancel = wxYES_NO | wxCANCEL;
+// The extended box's OK and Abort (Abort answers zdxANSWER_ABORT).
+constexpr int kOkAbort = wxOK | wxCANCEL;
 constexpr int kIconWarning = wxICON_WARNING;
 constexpr int kIconQuestion = wxICON_QUESTION;
 // With kYesNo: No is the default answer (Enter), for questions before a destructive act.

@@ -357,7 +357,7 @@ TEST_P(RemoteFilesServers, RequestsOfTwoThreadsAtOnceEachGetTheirOwnAnswer)
     }
 }
 
-TEST_P(RemoteFilesServers, AStopMidDownloadAnswersStoppedAndLeavesNothingBehind)
+TEST_P(RemoteFilesServers, AStopMidTransferAnswersStoppedAndLeavesNothingBehind)
 {
     const std::string big = Served("big.bin");
     TempDir::WriteFile(big, "");
@@ -382,6 +382,23 @@ TEST_P(RemoteFilesServers, AStopMidDownloadAnswersStoppedAndLeavesNothingBehind)
         EXPECT_EQ(TempDir::ReadFile(target), "before\n");
         EXPECT_EQ(TempDir::Names(into), std::set<std::string>{"big.bin"});
     }
+
+    // An upload stopped midway leaves the server's file as it was and no part beside it.
+    const std::string bigLocal = local.File("big local.bin");
+    TempDir::WriteFile(bigLocal, "");
+    ASSERT_EQ(::truncate(bigLocal.c_str(), 2LL << 30), 0);
+    BuildTree(site->Root(), {TreeFile("up/old.bin", "the server's own\n")});
+    OpenToServer(site->Root());
+    const auto start = std::chrono::steady_clock::now();
+    wxString error;
+    EXPECT_FALSE(OnWorker<bool>([&] {
+        return files.Upload(wxString::FromUTF8(bigLocal), At("up/old.bin"), error,
+                            [&] { return std::chrono::steady_clock::now() - start > 500ms; });
+    }));
+    EXPECT_EQ(error, "Stopped");
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return TempDir::Names(Served("up")) == std::set<std::string>{"old.bin"}; }, 10s));
+    EXPECT_EQ(TempDir::ReadFile(Served("up/old.bin")), "the server's own\n");
 }
 
 TEST_P(RemoteFilesServers, AWaitingWorkerAnswersFalseWhenTheRemoteFilesShutDown)

@@ -50,20 +50,26 @@ TEST(TransferRowState, EveryEndShowsItsRealOutcome)
         const char* what;
         int command;
         bool byProgress;
+        bool aborted;
         const char* status;
         const char* progress;
     } cases[] = {
-        {"download fails", orv::NetCommandFileDownload, false, "Download Failed",
+        {"download fails", orv::NetCommandFileDownload, false, false, "Download Failed",
          "550 No such file"},
-        {"upload fails", orv::NetCommandFileUpload, false, "Upload Failed", "550 No such file"},
-        {"delete fails", orv::NetCommandFileDelete, false, "Failed", "550 No such file"},
-        {"queued download cancelled", orv::NetCommandFileDownload, true, "Canceled", "Canceled"},
+        {"upload fails", orv::NetCommandFileUpload, false, false, "Upload Failed",
+         "550 No such file"},
+        {"delete fails", orv::NetCommandFileDelete, false, false, "Failed", "550 No such file"},
+        {"queued download cancelled", orv::NetCommandFileDownload, true, false, "Canceled",
+         "Canceled"},
+        {"running upload cancelled", orv::NetCommandFileUpload, false, true, "Canceled",
+         "Canceled"},
     };
     for (const auto& c : cases) {
         orv::TransferRowState row;
         row.Begin(RowEvent(c.command));
         orv::NetEventData failure = RowEvent(c.command, 0, 0, false);
         failure.errorText = "550 No such file";
+        failure.aborted = c.aborted;
         if (c.byProgress)
             row.Progress(failure);
         else
@@ -85,6 +91,30 @@ TEST(TransferRowState, ProgressWithoutTotalPulsesAndNothingMovedChangesNothing)
     row.Progress(RowEvent(orv::NetCommandFileUpload, 500, 0));
     EXPECT_TRUE(row.Pulsing());
     EXPECT_EQ(row.ProgressText(), "Waiting on server...");
+}
+
+// The detail line carries the speed once one is known, and a batch's bytes so far.
+TEST(TransferRowState, TheDetailLineShowsSpeedAndABatchsBytes)
+{
+    const struct
+    {
+        double rate;
+        double batch;
+        const char* text;
+    } cases[] = {
+        {0, 0, "512.0 KB / 1.0 MB"},
+        {1.5 * 1024 * 1024, 0, "512.0 KB / 1.0 MB, 1.5 MB/s"},
+        {800, 3.0 * 1024 * 1024, "512.0 KB / 1.0 MB, 800 bytes/s, 3.0 MB in all"},
+    };
+    for (const auto& c : cases) {
+        orv::TransferRowState row;
+        row.Begin(RowEvent(orv::NetCommandFileDownload));
+        orv::NetEventData progress = RowEvent(orv::NetCommandFileDownload, 512 * 1024, 1024 * 1024);
+        progress.bytesPerSecond = c.rate;
+        progress.batchDoneBytes = c.batch;
+        row.Progress(progress);
+        EXPECT_EQ(row.ProgressText(), c.text) << c.rate;
+    }
 }
 
 TEST(TransferRowState, SizesBelowAKibibyteInBytesAboveInOneDecimal)

@@ -9,11 +9,13 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "common/WebPages.h"
 #include "comparewindow/model/ReloadPromptText.h"
-#include "services/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/ReloadPromptDriver.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "folders/ServedFolderRemoteFiles.h"
+#include "services/stFTPResponse.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "textcompare/zdxNavigationWindow.h"
@@ -368,6 +370,22 @@ TEST_F(CompareWindowServicesTest, AFetchedRemoteFileLoadsIntoAPaneTheSessionHas)
     EXPECT_TRUE(w.PaneSession(2).remote);
     EXPECT_EQ(w.PaneSession(2).remotePath, "/srv/file.txt");
     EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+TEST_F(CompareWindowServicesTest, APickedRemoteFolderLoadsIntoItsFolderSide)
+{
+    const auto served = std::make_shared<ServedFolderRemoteFiles>("/nonexistent");
+    orv::SetProgramRemoteFiles(served);
+    ::mkdir(dir.File("A").c_str(), 0755);
+    zdMDIChildFrame& w = Open(1, dir.File("A"));
+    auto* response = new stFTPResponse;
+    response->remotePath = "sftp://served/srv/tree";
+    response->pane = 2;
+    Queue(zdxEVT_SET_FTP_NAME, response);
+    ASSERT_NE(w.FolderSession(), nullptr);
+    EXPECT_EQ(w.FolderSession()->GetSidePath(2), "sftp://served/srv/tree/");
+    EXPECT_TRUE(prompts.boxes.empty());
+    orv::SetProgramRemoteFiles(nullptr);
 }
 
 TEST_F(CompareWindowServicesTest, ARemotePathThatWasNeverFetchedSaysItIsNotAvailable)

@@ -3,7 +3,6 @@
 // closes and takes drops; before comparing, a pane lists its folder plainly.
 #include "CompareWindowFixture.h"
 
-#include "Net/RemotePicker.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -14,11 +13,8 @@
 #include "menus/wx/zdxAuiToolBar.h"
 #include "support/AuiToolClick.h"
 
-#include <memory>
 #include <set>
 #include <sys/stat.h>
-#include <utility>
-#include <vector>
 #include <wx/listctrl.h>
 
 namespace {
@@ -148,7 +144,7 @@ TEST_F(FolderPaneGuiTest, BeforeComparingAPaneListsItsFolderWithSizesTypesAndFol
     EXPECT_FALSE(window->GetDirFrm(1)->ShowsListing());
 }
 
-TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesUnchecked)
+TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesThroughTheSideCheck)
 {
     // More than 1,000 characters, so a cut path would name another folder.
     std::string deep = dir.File("A");
@@ -167,11 +163,15 @@ TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOne
         EXPECT_TRUE(Bar(1).IsCloseEnabled());
     }
 
+    prompts.AnswerBox(zdxANSWER_OK);
     window->FolderBox(2)->SetValue("ftp://server.invalid/a/b/");
     Tool(2, zdxDirAddressBar::kParentId);
-    EXPECT_EQ(window->FolderBox(2)->GetValue(), "ftp://server.invalid/a/");
-    EXPECT_EQ(Bar(2).GetFolderName(), "ftp://server.invalid/a/");
-    EXPECT_TRUE(prompts.boxes.empty());
+    // The remote parent is loaded as a side; without remote files it is refused, saying
+    // why, and the box is emptied as for a local folder that cannot be opened.
+    EXPECT_TRUE(window->FolderBox(2)->GetValue().empty());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("remote files cannot be reached"))
+        << prompts.boxes[0].text;
     EXPECT_TRUE(Folders().GetSidePath(2).empty());
 }
 
@@ -247,22 +247,7 @@ TEST_F(FolderPaneGuiTest, CloseEmptiesTheSideAndTheClearHistoryEntryLoadsNothing
     }
 }
 
-// The remote file dialog as the bar reaches it: the folder it hands back.
-class FolderBarRemotePick : public orv::RemotePicker
-{
-public:
-    wxString Pick(wxWindow*, int side, bool folder) override
-    {
-        asked.push_back({side, folder});
-        return picked;
-    }
-    wxString picked;
-    std::vector<std::pair<int, bool>> asked;
-};
-
-// Open from FTP follows the lock; the picked folder's address goes into the box, a
-// cancelled pick leaves it, and without remote files the bar says so.
-TEST_F(FolderPaneGuiTest, OpenFromFTPPutsThePickedFolderInTheBox)
+TEST_F(FolderPaneGuiTest, OpenFromFTPFollowsTheLockAndAsksTheProgramsOpenFromFTP)
 {
     Open(1);
     zdxAuiToolBar& tools = *Bar(1).GetToolBar();
@@ -271,24 +256,16 @@ TEST_F(FolderPaneGuiTest, OpenFromFTPPutsThePickedFolderInTheBox)
         wxTheApp->ProcessIdle(); // the tools' update events come with idle time
         EXPECT_EQ(tools.GetToolEnabled(zdxDirAddressBar::kRemoteId), !locked);
     }
-    auto picker = std::make_shared<FolderBarRemotePick>();
-    orv::SetProgramRemotePicker(picker);
-    const wxString shown = window->FolderBox(2)->GetValue();
-    Tool(2, zdxDirAddressBar::kRemoteId);
-    EXPECT_EQ(window->FolderBox(2)->GetValue(), shown);
-    picker->picked = "sftp://me@127.0.0.1:2222/srv/tree/";
-    Tool(2, zdxDirAddressBar::kRemoteId);
-    EXPECT_EQ(window->FolderBox(2)->GetValue(), picker->picked);
-    EXPECT_EQ(Bar(2).GetFolderName(), picker->picked);
-    EXPECT_EQ(picker->asked, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}}));
-    EXPECT_TRUE(prompts.boxes.empty());
-
-    orv::SetProgramRemotePicker(nullptr);
-    prompts.AnswerBox(zdxANSWER_OK);
+    // The tool hands over to the program's Open from FTP command.
+    wxWindow* top = wxGetTopLevelParent(&Bar(1));
+    int asked = 0;
+    auto count = [&asked](wxCommandEvent&) { ++asked; };
+    top->Bind(wxEVT_MENU, count, 30194);
     Tool(1, zdxDirAddressBar::kRemoteId);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text,
-              "Remote files could not be started, so no remote folder can be opened.");
+    wxTheApp->ProcessPendingEvents();
+    top->Unbind(wxEVT_MENU, count, 30194);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(FolderPaneGuiTest, AFolderDroppedOnThePaneItsViewOrItsBarLoadsIntoThatSide)

@@ -2,6 +2,7 @@
 #include "DuplicateSearchTestTools.h"
 
 #include "Config/NativePath.h"
+#include "FolderBackedRemoteFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,27 @@ TEST_F(ManyFiles, PausedSearchGoesOnWhenResumed)
     scan.DoResume();
     ASSERT_TRUE(listener.WaitFinished());
     EXPECT_EQ(listener.groups.load(), 50);
+}
+
+TEST(RemoteContents, StopWhileTheyDownloadEndsTheDownloadsAndLeavesNoCopy)
+{
+    TempDir dir;
+    mkdir(dir.File("served").c_str(), 0755);
+    mkdir(dir.File("private").c_str(), 0700);
+    for (int i = 0; i < 8; ++i)
+        Write(dir.File("served/f" + std::to_string(i)), std::string(5000, 'x'));
+    auto remote = std::make_shared<FolderBackedRemoteFiles>(dir.Path());
+    remote->holdDownloads = true;
+    CountingListener listener;
+    zdxDuplicateCriteria criteria = ContentCriteria({});
+    criteria.m_searchFolders = {"sftp://fake:22/served"};
+    zdxFDScanThread scan(criteria, listener, nullptr, {remote, dir.File("private")});
+    scan.RunIt();
+    for (int wait = 0; wait < 5000 && remote->DownloadedTo().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(remote->DownloadedTo().empty());
+    ExpectSilentAfterStop(scan, listener);
+    EXPECT_TRUE(TempDir::Names(dir.File("private")).empty());
 }
 
 } // namespace

@@ -37,12 +37,13 @@ private:
 
 } // namespace
 
-SearchOutcome RunSearch(const zdxDuplicateCriteria& criteria)
+SearchOutcome RunSearch(const zdxDuplicateCriteria& criteria, DuplicateRemoteSide remote)
 {
     SearchOutcome out;
     Recorder recorder(out);
-    zdxFDScanThread scan(criteria, recorder,
-                         [](const wxDateTime& d) { return d.FormatISOCombined(' '); });
+    zdxFDScanThread scan(
+        criteria, recorder, [](const wxDateTime& d) { return d.FormatISOCombined(' '); },
+        std::move(remote));
     scan.ScanFolders();
     return out;
 }
@@ -62,6 +63,30 @@ FileId IdOf(const std::string& path)
     if (lstat(path.c_str(), &st) != 0)
         throw std::runtime_error("no file " + path);
     return {st.st_dev, st.st_ino};
+}
+
+PathGroupSet TaggedGroups(const std::vector<DuplicateGroup>& groups,
+                          const std::map<wxString, std::string>& tagOfFolder)
+{
+    PathGroupSet out;
+    for (const DuplicateGroup& group : groups) {
+        std::set<std::string> paths;
+        for (const stDupFileData& file : group.files) {
+            std::string tagged = file.m_path.utf8_string();
+            for (const auto& [folder, tag] : tagOfFolder) {
+                if (!file.m_path.StartsWith(folder + "/"))
+                    continue;
+                wxString below = file.m_path.Mid(folder.length());
+                if (file.m_isRemote)
+                    for (const char* escape : {"%23#", "%3F?", "%25%"})
+                        below.Replace(wxString(escape).Left(3), wxString(escape).Mid(3));
+                tagged = tag + below.utf8_string();
+            }
+            paths.insert(tagged);
+        }
+        out.insert(paths);
+    }
+    return out;
 }
 
 GroupSet IdGroups(const std::vector<DuplicateGroup>& groups)

@@ -22,10 +22,16 @@ struct SearchOutcome
     int steps = 0;
 };
 
-SearchOutcome RunSearch(const zdxDuplicateCriteria& criteria);
+SearchOutcome RunSearch(const zdxDuplicateCriteria& criteria, DuplicateRemoteSide remote = {});
 zdxDuplicateCriteria ContentCriteria(const std::vector<std::string>& folders);
 
 FileId IdOf(const std::string& path);
+// Groups of paths, each path's search folder given as its tag ("A/x.txt" for
+// "<folder of tag A>/x.txt"; a remote file's escapes undone), so searches over other
+// copies compare.
+using PathGroupSet = std::set<std::set<std::string>>;
+PathGroupSet TaggedGroups(const std::vector<DuplicateGroup>& groups,
+                          const std::map<wxString, std::string>& tagOfFolder);
 // Groups of local files by their ids; members keep their archive's id and are left out.
 GroupSet IdGroups(const std::vector<DuplicateGroup>& groups);
 // fdupes -r -q with the given options over the folders.

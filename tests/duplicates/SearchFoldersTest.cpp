@@ -42,6 +42,12 @@ TEST_F(SearchFolders, TypedPathsAreCheckedAndNormalised)
         {d + "/Me", d + "/Me"}, // case counts
         {"/", "/"},
         {"ftp://host/dir/", "ftp://host/dir"},
+        // A password never stays in a stored or shown folder; the user name does.
+        {"sftp://me:se@cret@host:22/dir/", "sftp://me@host:22/dir"},
+        {"ftp://me@host/a:b@c", "ftp://me@host/a:b@c"},
+        {"FTPS://host:990/x/", "FTPS://host:990/x"},
+        {d + "/ftp://not-remote", ""}, // a local path, and not there
+        {"ftp://usr:Sec/r3t@host/a", ""},
         {d + "/backup.tar", d + "/backup.tar"},
         {d + "/backup.zip", d + "/backup.zip"},
         {d + "/backup.tar.gz", ""},

@@ -4,6 +4,7 @@
 // the system's or the reader's reason, and the process's working folder stays.
 #include "foldersession/FolderSideCheck.h"
 #include "files/ArchiveKinds.h"
+#include "folders/ServedFolderRemoteFiles.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -147,4 +148,39 @@ TEST(FolderSideCheckTest, AnArchiveThatCannotBeReadIsRefused)
             },
             dir.Path()));
     }
+}
+
+TEST(FolderSideCheckTest, ARemoteAddressIsTakenWhenAnAccountServesIt)
+{
+    ServedFolderRemoteFiles served("/nonexistent");
+    struct Case
+    {
+        const char* path;
+        orv::RemoteFiles* files;
+        FolderSideKind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"sftp://served/srv/tree", &served, FolderSideKind::Remote, ""},
+        {"sftp://nobody@127.0.0.1:2222/srv", &served, FolderSideKind::Failed,
+         "no remote account serves this address"},
+        {"ftp://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
+         "remote files cannot be reached: the remote-files manager is not running"},
+        {"ftps://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
+         "remote files cannot be reached: the remote-files manager is not running"},
+        {"FTP::ftp://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
+         "remote files cannot be reached: the remote-files manager is not running"},
+        {"ftp://usr:Sec/r3t@127.0.0.1/srv", &served, FolderSideKind::Failed,
+         "its user part cannot be told apart from its server"},
+    };
+    for (const Case& c : cases) {
+        const FolderSideCheck check = CheckFolderSide(c.path, c.files);
+        EXPECT_EQ(check.kind, c.kind) << c.path;
+        EXPECT_EQ(check.reason, c.reason) << c.path;
+    }
+    EXPECT_EQ(CheckFolderSide("sftp://served/srv/tree", &served).remote.path, "/srv/tree");
+    // A password typed into the address is never shown.
+    const FolderSideCheck refused = CheckFolderSide("sftp://me:hunter2@127.0.0.1/srv", nullptr);
+    EXPECT_EQ(FolderSideFailureText("sftp://me:hunter2@127.0.0.1/srv", refused).Find("hunter2"),
+              wxNOT_FOUND);
 }

@@ -115,4 +115,20 @@ TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
 }
 
+// Enter on a folder's row goes into it, as a double click does, rather than pressing
+// one of the dialog's buttons.
+TEST_F(RemoteFileDialogJourney, EnterOnAFolderRowGoesIntoIt)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
+    desktop.Keys({"Up"});                                                         // docs
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(WaitListed("report.txt")) << ListNames();
+    EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
+    EXPECT_EQ(desktop.WindowCount(), 2u) << "nothing was opened";
+}
+
 } // namespace

@@ -54,7 +54,9 @@ RemoteSite::RemoteSite(const DesktopProgram& desktop)
 LoopbackFtpServer& RemoteSite::Ftp()
 {
     if (!ftp_)
-        ftp_ = std::make_unique<LoopbackFtpServer>(dir_.File("ftp"), *user_, *authority_);
+        ftp_ = std::make_unique<LoopbackFtpServer>(
+            dir_.File("ftp"), *user_, *authority_, LoopbackFtpServer::Tls::Explicit,
+            LoopbackFtpServer::Certificate::Trusted, ftpSpeed_);
     return *ftp_;
 }
 

@@ -45,6 +45,9 @@ public:
     const TestCertificateAuthority& Authority() const { return *authority_; }
     // Plain FTP and explicit FTPS.
     LoopbackFtpServer& Ftp();
+    // Before the FTP server's first use: its transfers go no faster than this, so one
+    // lasts long enough to be watched or stopped.
+    void LimitFtpSpeed(unsigned bytesPerSecond) { ftpSpeed_ = bytesPerSecond; }
     LoopbackFtpServer& ImplicitFtps();
     LoopbackSshServer& Sftp();
     // The server that serves login.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<TestCertificateAuthority> authority_;
     std::unique_ptr<PrivateKeyring> keyring_;
     std::unique_ptr<LoopbackFtpServer> ftp_;
+    unsigned ftpSpeed_ = 0;
     std::unique_ptr<LoopbackFtpServer> implicitFtps_;
     std::unique_ptr<LoopbackSshServer> sftp_;
 };

@@ -25,7 +25,8 @@ const TestCertificateAuthority::Pair& Shown(const TestCertificateAuthority& auth
 }
 
 void WriteConfiguration(const std::string& path, int port, const std::string& empty,
-                        const TestCertificateAuthority::Pair& shown, LoopbackFtpServer::Tls tls)
+                        const TestCertificateAuthority::Pair& shown, LoopbackFtpServer::Tls tls,
+                        unsigned maxBytesPerSecond)
 {
     const int passive = FreeLoopbackPortRange(kPassivePorts);
     std::ofstream config(path);
@@ -49,7 +50,8 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
            << "allow_anon_ssl=NO\nforce_local_logins_ssl=NO\nforce_local_data_ssl=NO\n"
            << "require_ssl_reuse=NO\n"
            << "ssl_ciphers=HIGH\n"
-           << "implicit_ssl=" << (tls == LoopbackFtpServer::Tls::Implicit ? "YES" : "NO") << "\n";
+           << "implicit_ssl=" << (tls == LoopbackFtpServer::Tls::Implicit ? "YES" : "NO") << "\n"
+           << "local_max_rate=" << maxBytesPerSecond << "\n";
     if (!config)
         throw std::runtime_error("cannot write " + path);
 }
@@ -58,7 +60,7 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
 
 LoopbackFtpServer::LoopbackFtpServer(const std::string& folder, const TestAccount& account,
                                      const TestCertificateAuthority& authority, Tls tls,
-                                     Certificate certificate)
+                                     Certificate certificate, unsigned maxBytesPerSecond)
     : tls_(tls), root_(account.Home())
 {
     ::mkdir(folder.c_str(), 0700);
@@ -68,7 +70,7 @@ LoopbackFtpServer::LoopbackFtpServer(const std::string& folder, const TestAccoun
     const std::string config = folder + "/vsftpd.conf";
     const TestCertificateAuthority::Pair& shown = Shown(authority, certificate);
     server_ = StartListening([&](int port) {
-        WriteConfiguration(config, port, empty, shown, tls);
+        WriteConfiguration(config, port, empty, shown, tls, maxBytesPerSecond);
         return ServerProcess::Launch{{"/usr/sbin/vsftpd", config}, {}, {}, folder + "/vsftpd.log"};
     });
 }

@@ -62,7 +62,8 @@ LoopbackSshServer::HostKeys NewHostKeys(const std::string& base)
 }
 
 void WriteConfiguration(const std::string& path, int port, const std::string& user,
-                        const LoopbackSshServer::HostKeys& keys, const std::string& authorised)
+                        const LoopbackSshServer::HostKeys& keys, const std::string& authorised,
+                        LoopbackSshServer::Commands commands)
 {
     std::ofstream config(path);
     config << "ListenAddress 127.0.0.1:" << port << "\n"
@@ -76,7 +77,9 @@ void WriteConfiguration(const std::string& path, int port, const std::string& us
            // The keys live in the test's folder, which sshd would judge by the account.
            << "StrictModes no\n"
            << "AllowUsers " << user << "\nPermitRootLogin no\n"
-           << "Subsystem sftp internal-sftp\nForceCommand internal-sftp\n"
+           << "Subsystem sftp internal-sftp\n"
+           << (commands == LoopbackSshServer::Commands::SftpOnly ? "ForceCommand internal-sftp\n"
+                                                                 : "")
            << "AllowTcpForwarding no\nAllowStreamLocalForwarding no\nAllowAgentForwarding no\n"
            << "X11Forwarding no\nPermitTunnel no\nGatewayPorts no\n";
     if (!config)
@@ -86,7 +89,13 @@ void WriteConfiguration(const std::string& path, int port, const std::string& us
 } // namespace
 
 LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccount& account)
-    : folder_(folder), user_(account.Name()), root_(account.Home())
+    : LoopbackSshServer(folder, account, Commands::SftpOnly)
+{
+}
+
+LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccount& account,
+                                     Commands commands)
+    : folder_(folder), commands_(commands), user_(account.Name()), root_(account.Home())
 {
     // sshd reads the authorised keys as the account: it may pass, not list; the host
     // keys stay root's own (0600).
@@ -110,7 +119,7 @@ void LoopbackSshServer::Start(int port)
     const std::string config = folder_ + "/sshd_config";
     server_ = StartListening(
         [&](int at) {
-            WriteConfiguration(config, at, user_, *shown_, folder_ + "/authorized_keys");
+            WriteConfiguration(config, at, user_, *shown_, folder_ + "/authorized_keys", commands_);
             return ServerProcess::Launch{
                 {"/usr/sbin/sshd", "-D", "-e", "-f", config}, {}, {}, folder_ + "/sshd.log"};
         },

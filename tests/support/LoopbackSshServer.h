@@ -38,6 +38,14 @@ public:
     // folder (made if needed) takes configuration, keys and log; the account must
     // outlive the server.
     LoopbackSshServer(const std::string& folder, const TestAccount& account);
+    // With commands the account may also run programs over ssh (rsync, for a benchmark
+    // that times it beside the program on the same server), not only SFTP.
+    enum class Commands
+    {
+        SftpOnly,
+        Allowed
+    };
+    LoopbackSshServer(const std::string& folder, const TestAccount& account, Commands commands);
 
     int Port() const { return server_.port; }
     // The keys the server shows now, and the ones it shows after the restart.
@@ -61,6 +69,7 @@ private:
     void Start(int port);
 
     std::string folder_;
+    Commands commands_ = Commands::SftpOnly;
     std::string user_;
     std::string root_;
     HostKeys first_;

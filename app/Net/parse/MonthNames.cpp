@@ -26,6 +26,10 @@ const char* const MonthSwedish[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
 
 int MonthOf(std::string_view text)
 {
+    // Every name is three letters, one of them perhaps two bytes: most fields a
+    // grammar tries are no month at all.
+    if (text.size() != 3 && text.size() != 4)
+        return 0;
     for (int month = 0; month < 12; ++month) {
         for (const char* const* table : {Month, MonthFrench, MonthGerman, MonthSwedish}) {
             const std::string_view name(table[month]);

@@ -16,6 +16,7 @@
 #include "Net/protocols/NetProtocolFileBased.h"
 #include "Net/protocols/ProgressThrottle.h"
 #include "Net/protocols/ReplyCapture.h"
+#include "Net/protocols/TransferRate.h"
 
 #include <wx/file.h>
 
@@ -121,7 +122,7 @@ public:
     // Each item is deleted in its own remote folder, or in remoteFolder when it names none.
     bool BatchDeleteStart(const wxString& remoteFolder, std::list<FileItem>& items,
                           bool recursive) override;
-    // One line "URL||name" per downloaded folder in the batch's folderIndex.txt.
+    // One line "URL||name" per downloaded folder in the cache's folderIndex.txt.
     void AddPathToDirectoryList(const wxString& remotePath, const wxString& name);
 
     // A line of the program's own, logged with the next logged output.
@@ -198,6 +199,25 @@ protected:
     ProgressThrottle progress_;
     ListedNames listedNames_;
 
+    // The speed of the running transfer, or of the running batch as a whole.
+    class BatchMeasure
+    {
+    public:
+        explicit BatchMeasure(NetProtocolCurl& protocol);
+        ~BatchMeasure();
+        BatchMeasure(const BatchMeasure&) = delete;
+        BatchMeasure& operator=(const BatchMeasure&) = delete;
+
+    private:
+        NetProtocolCurl& protocol_;
+    };
+    void StartTransferMeasure();
+    void EndTransferMeasure();
+    TransferRate rate_;
+    bool inBatch_ = false;
+    double batchBytes_ = 0;    // moved by the batch's finished transfers
+    double transferBytes_ = 0; // moved by the running transfer so far
+
 private:
     struct Credentials;
     struct DownloadRequest;
@@ -223,6 +243,8 @@ private:
                         const wxString& remoteFolder, const wxString& localFolder, int depth);
     void DownloadFile(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
                       const wxString& localFolder);
+    void CollectUntouched(const DownloadRequest& request, const wxString& level,
+                          std::list<FileItem>::iterator from, std::list<FileItem>::iterator to);
     bool PlaceInCache(const DownloadRequest& request, const FileItem& item, wxString& cachePath);
     // The batch's answer once its walk is over.
     bool EndBatch(bool connected, const wxString& success);
@@ -237,6 +259,7 @@ private:
     bool Probe(const Credentials& credentials);
     void PostSetupEvent(bool success);
     wxString StartFolder() const;
+    wxString BelowLoginFolder(const wxString& folder) const;
 
     // The reply of the last command, logged and captured.
     void TakeReplyLine(const wxString& line);
@@ -275,6 +298,8 @@ private:
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
+    // FTP: the folder the server's PWD named right after the log-in.
+    wxString loginFolder_;
 };
 
 } // namespace orv

@@ -140,6 +140,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
     const CommandScope scope(*this, NetCommandBatchDownload);
     if (!DoConnectionSetup(false))
         return false;
+    const BatchMeasure measure(*this);
     batch_.Start();
     downloadBase_ = localFolder;
     collected_.clear();
@@ -159,13 +160,15 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
     const wxString level = remoteFolder.empty() ? remoteFolder_ : remoteFolder;
     const std::size_t before = batch_.Failures();
     std::list<FileItem> copies = items;
-    for (FileItem& item : copies) {
+    for (auto at = copies.begin(); at != copies.end(); ++at) {
+        FileItem& item = *at;
         item.processed = false;
         remoteFolder_ = level;
         const wxString path = BuildPathFromParts(PathRules(), level, item.name, false);
         if (IsAbortRequested()) {
             batch_.Stop(path, _("Stopped before it was downloaded."));
             MarkAborted();
+            CollectUntouched(request, level, at, copies.end());
             break;
         }
         if (!UsableName(item.name) && item.type != FileItemTypeLink && !IsWholeRoot(item, depth))
@@ -180,6 +183,25 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
     listing_ = copies;
     remoteFolder_ = kept;
     return batch_.Failures() == before;
+}
+
+// A stopped batch still names what it did not reach, not done, so the caller sees
+// what is missing rather than a shorter batch.
+void NetProtocolCurl::CollectUntouched(const DownloadRequest& request, const wxString& level,
+                                       std::list<FileItem>::iterator from,
+                                       std::list<FileItem>::iterator to)
+{
+    for (; from != to; ++from) {
+        FileItem item = *from;
+        const bool folder = IsTypeDir(item.type);
+        if (request.Has(folder ? masksOnFolders : masksOnFiles) &&
+            !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
+            continue;
+        item.processed = false;
+        item.remoteFolder = level;
+        item.remotePath = BuildPathFromParts(PathRules(), level, item.name, folder);
+        collected_.push_back(item);
+    }
 }
 
 void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& item,
@@ -234,7 +256,9 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
     }
     std::list<FileItem> content;
     content.swap(listing_);
-    AddPathToDirectoryList(remotePath, item.name);
+    // The index serves the cache only; a user's folder gets the files alone.
+    if (request.Has(cacheFiles))
+        AddPathToDirectoryList(remotePath, item.name);
     if (!DownloadLevel(request, remotePath, localPath, content, depth + 1))
         return;
     item.processed = true;

@@ -53,6 +53,7 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remoteFolder, const wxStr
     const CommandScope scope(*this, NetCommandBatchUpload);
     if (!DoConnectionSetup(false))
         return false;
+    const BatchMeasure measure(*this);
     batch_.Start();
     UploadLevel(remoteFolder, localFolder, items, 0);
     return EndBatch(true, _("Batch upload completed successfully."));

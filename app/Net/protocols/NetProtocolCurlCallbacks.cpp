@@ -102,6 +102,8 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
         const wxString folder = ReplyValue(line);
         // A connection logged in anew stays in the folder it was asked to be in.
         const bool wanted = !capture_.loginPwd || remoteFolder_.empty();
+        if (capture_.loginPwd && line.length() >= 4 && folder.StartsWith("/"))
+            loginFolder_ = folder;
         if (wanted && line.length() >= 4 && !folder.empty() && folder != "(nil)")
             remoteFolder_ = folder;
     } else if (capture_.size) {
@@ -133,11 +135,15 @@ int NetProtocolCurl::ProgressFunction(double downloadTotal, double downloadNow, 
     default:
         return stop;
     }
+    transferBytes_ = amount;
+    rate_.Add(batchBytes_ + amount, TransferRate::Clock::now());
     if (!GetEventHandler() || !progress_.ShouldPost(amount, total))
         return stop;
     NetEventData* payload = NewProgressPayload();
     payload->totalBytes = total;
     payload->doneBytes = amount;
+    payload->bytesPerSecond = rate_.BytesPerSecond();
+    payload->batchDoneBytes = inBatch_ ? batchBytes_ + amount : 0;
     payload->success = !stop;
     QueueCommandEvent(GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT, orvID_NET_PROTOCOL_PROGRESS,
                       payload);

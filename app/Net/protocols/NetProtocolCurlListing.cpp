@@ -80,9 +80,10 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
         return false;
     wxString target = IsSftp() ? wxString("/~/") : remoteFolder_;
     if (useInitialFolder)
-        target = !Ftp().GetInitialDirectory().empty() ? Ftp().GetInitialDirectory()
-                 : IsSftp()                           ? wxString("/~/")
-                                                      : wxString();
+        target = !Ftp().GetInitialDirectory().empty()
+                     ? BelowLoginFolder(Ftp().GetInitialDirectory())
+                 : IsSftp() ? wxString("/~/")
+                            : wxString();
     else if (!path.empty())
         target = path;
     if (!RunListing(

@@ -6,6 +6,7 @@
 #include "Net/NetEventData.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
+#include "Net/RemotePathEnds.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/protocols/ProtocolPrompts.h"
@@ -86,7 +87,27 @@ wxString NetProtocolCurl::StartFolder() const
         folder = Ftp().GetRemoteLastDirectory();
     if (folder.empty() && IsSftp())
         folder = "/~/";
-    return folder;
+    return BelowLoginFolder(folder);
+}
+
+// An address names a relative folder from the root; the user means one below the
+// folder the server logs in to. Before an FTP log-in that folder is unknown, so the
+// connection starts there.
+wxString NetProtocolCurl::BelowLoginFolder(const wxString& folder) const
+{
+    if (folder.empty() || folder.StartsWith("/"))
+        return folder;
+    if (IsSftp())
+        return "/~/" + folder;
+    switch (PathRules()) {
+    case ServerTypeMVS:
+    case ServerTypeOpenVMS:
+    case ServerTypeStratusVOS:
+    case ServerTypeTandemGuardian:
+        return folder;
+    default:
+        return loginFolder_.empty() ? wxString() : FixTrailingCharacter("/", loginFolder_) + folder;
+    }
 }
 
 void NetProtocolCurl::SetSessionOptions()

@@ -77,6 +77,32 @@ void NetProtocolCurl::EndTransferOptions(curl_slist*& list)
     SetOption(CURLOPT_UPLOAD, 0L);
 }
 
+NetProtocolCurl::BatchMeasure::BatchMeasure(NetProtocolCurl& protocol) : protocol_(protocol)
+{
+    protocol_.inBatch_ = true;
+    protocol_.batchBytes_ = 0;
+    protocol_.rate_.Restart(TransferRate::Clock::now());
+}
+
+NetProtocolCurl::BatchMeasure::~BatchMeasure()
+{
+    protocol_.inBatch_ = false;
+}
+
+// In a batch the speed goes on across its files, so the gaps between them count.
+void NetProtocolCurl::StartTransferMeasure()
+{
+    transferBytes_ = 0;
+    if (!inBatch_)
+        rate_.Restart(TransferRate::Clock::now());
+}
+
+void NetProtocolCurl::EndTransferMeasure()
+{
+    batchBytes_ += transferBytes_;
+    transferBytes_ = 0;
+}
+
 bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString localPath,
                                         wxDateTime* date)
 {
@@ -90,6 +116,7 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
                                  wxDateTime* date)
 {
     progress_.Reset();
+    StartTransferMeasure();
     remotePath_ = remotePath;
     localPath_ = localPath;
     zdPlatform::ReplacementFile target(Native(localPath),
@@ -117,6 +144,7 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
     downloaded_ = 0;
     PostProgressBeginEvent();
     CURLcode code = curl_->easy_perform(handle_);
+    EndTransferMeasure();
     download_ = nullptr;
     EndTransferOptions(list);
     curl_off_t expected = -1;
@@ -182,7 +210,9 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     SetOption(CURLOPT_QUOTE, before);
     SetOption(CURLOPT_POSTQUOTE, after);
     PostProgressBeginEvent();
+    StartTransferMeasure();
     const CURLcode code = curl_->easy_perform(handle_);
+    EndTransferMeasure();
     lastCode_ = code;
     localFile_.Close();
     EndTransferOptions(before);

@@ -1,7 +1,5 @@
 #include "Net/protocols/ProtocolLog.h"
 
-#include <wx/tokenzr.h>
-
 namespace orv {
 namespace {
 
@@ -36,15 +34,29 @@ wxString DecodeServerText(const char* data, std::size_t length)
     return text;
 }
 
+// A listing's block of thousands of lines is copied only where a line is masked.
 wxString MaskedLogText(const wxString& text)
 {
     if (text.Contains("PASS"))
         return kPasswordMask + LineEnd(text);
     wxString masked;
-    wxStringTokenizer lines(text, "\n", wxTOKEN_RET_DELIMS);
-    while (lines.HasMoreTokens())
-        masked += MaskedLine(lines.GetNextToken());
-    return masked;
+    size_t copied = 0;
+    for (size_t start = 0; start < text.length();) {
+        size_t end = text.find('\n', start);
+        end = end == wxString::npos ? text.length() : end + 1;
+        // Every secret word begins with A or P.
+        const wxUniChar first = text[start];
+        if (first == 'a' || first == 'A' || first == 'p' || first == 'P') {
+            const wxString line = text.Mid(start, end - start);
+            const wxString hidden = MaskedLine(line);
+            if (hidden != line) {
+                masked += text.Mid(copied, start - copied) + hidden;
+                copied = end;
+            }
+        }
+        start = end;
+    }
+    return copied == 0 ? text : masked + text.Mid(copied);
 }
 
 wxString TakeCompleteLines(const wxString& text, wxString& carry)

@@ -15,6 +15,9 @@ wxString FolderStatusSummary(const FolderRunReport& report)
     default:
         break;
     }
-    return (report.allIdentical ? _("Matching") : _("Different")) + " | " +
-           FolderCompareMethodText(report.compareMethod);
+    wxString text = (report.allIdentical ? _("Matching") : _("Different")) + " | " +
+                    FolderCompareMethodText(report.compareMethod);
+    if (report.remoteJudging != FolderRunReport::RemoteJudging::None)
+        text += " | " + report.RemoteJudgingText();
+    return text;
 }

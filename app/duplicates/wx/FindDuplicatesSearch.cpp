@@ -2,7 +2,6 @@
 // Close, and the scan's reports as they arrive on the user-interface thread.
 #include "appgui/HelpBook.h"
 #include "duplicates/DuplicateGroupKeys.h"
-#include "duplicates/FDRemotePaths.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
@@ -34,11 +33,6 @@ void zdxFindDuplicatesDlg::OnBtnStartClick(wxCommandEvent&)
     zdxDuplicateCriteria criteria;
     if (!ReadCriteria(criteria))
         return;
-    const std::vector<wxString> remote = RemoteSearchFolders(criteria.m_searchFolders);
-    if (!remote.empty()) {
-        ZDxMessageBox(RemoteSearchRefusal(remote).wc_str(), zdxBoxStyle::kOk);
-        return;
-    }
     DoStart(std::move(criteria));
     m_notebook->SetSelection(1);
     m_searchStarted = true;
@@ -57,7 +51,8 @@ void zdxFindDuplicatesDlg::DoStart(zdxDuplicateCriteria criteria)
     m_listener = std::make_unique<Listener>(*this, ++m_search);
     m_scan = std::make_unique<zdxFDScanThread>(
         std::move(criteria), *m_listener,
-        [](const wxDateTime& time) { return time.IsValid() ? time.Format() : wxString(); });
+        [](const wxDateTime& time) { return time.IsValid() ? time.Format() : wxString(); },
+        DuplicateRemoteSide{orv::ProgramRemoteFiles(), m_privateFolder});
     try {
         m_scan->RunIt();
     } catch (const std::system_error&) {

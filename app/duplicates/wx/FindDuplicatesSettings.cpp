@@ -37,6 +37,7 @@ void zdxFindDuplicatesDlg::ReadFDSettingsFromConfig()
     for (const wxString& folder : settings.m_searchFolder)
         m_folders.Append(folder);
     m_folders.RemoveDuplicates();
+    LoadFTPAccountsList(m_remoteFolders, settings.m_fdFtpAccountsList);
     m_filters.Set(FDFilterLists::kInclude, Entries(settings.m_ignoreList));
     m_filters.Set(FDFilterLists::kExclude, Entries(settings.m_excludeList));
     m_filters.Set(FDFilterLists::kExcludedFolders, Entries(settings.m_excludeFolderList));
@@ -68,6 +69,9 @@ void zdxFindDuplicatesDlg::SaveFDSettingsToConfig()
 {
     zdConfig& settings = *zdConfig::Instance();
     settings.m_searchFolder = Stored(m_folders.Folders());
+    wxArrayString remote;
+    if (SaveFTPAccountsList(m_remoteFolders, remote))
+        settings.m_fdFtpAccountsList = remote;
     settings.m_ignoreList = Stored(m_filters.List(FDFilterLists::kInclude));
     settings.m_excludeList = Stored(m_filters.List(FDFilterLists::kExclude));
     settings.m_excludeFolderList = Stored(m_filters.List(FDFilterLists::kExcludedFolders));

@@ -65,7 +65,7 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
                                            std::string privateFolder)
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
-      m_host(host), m_copies(std::move(privateFolder)),
+      m_host(host), m_copies(privateFolder), m_privateFolder(std::move(privateFolder)),
       m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
       })
@@ -210,6 +210,8 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     });
     m_browse->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseClick, this);
     m_browseRemote->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick, this);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnRemoteFolderChosen, this, ID_REMOTE_FOLDER,
+         ID_REMOTE_FOLDER_LAST);
     m_addFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_removeFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnRemoveClick, this);
     m_searchFolder->Bind(wxEVT_TEXT_ENTER, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
@@ -560,6 +562,8 @@ void zdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
         ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
         return;
     }
+    // A remote folder is offered by the remote browse button from now on.
+    RememberRemoteFolder(m_remoteFolders, orv::ProgramRemoteFiles().get(), m_folders.Folders()[0]);
     FillFoldersList(0);
     m_searchFolder->Clear();
 }
@@ -589,7 +593,31 @@ void zdxFindDuplicatesDlg::OnBtnBrowseClick(wxCommandEvent&)
 
 void zdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick(wxCommandEvent&)
 {
-    ZDxMessageBox(_("Remote files are not available yet.").wc_str(), zdxBoxStyle::kOk);
+    const std::vector<wxString> folders = RememberedRemoteFolders(m_remoteFolders);
+    if (folders.empty()) {
+        ZDxMessageBox(_("Type the address of a remote folder in the box, such as "
+                        "sftp://user@host:22/folder or ftp://host/folder, and add it: the remote "
+                        "folders added are offered here afterwards.")
+                          .wc_str(),
+                      zdxBoxStyle::kOk);
+        return;
+    }
+    wxMenu menu;
+    for (size_t i = 0;
+         i < folders.size() && ID_REMOTE_FOLDER + static_cast<int>(i) <= ID_REMOTE_FOLDER_LAST; ++i)
+        menu.Append(ID_REMOTE_FOLDER + static_cast<int>(i), folders[i]);
+    if (m_showMenu)
+        m_showMenu(menu);
+    else
+        PopupMenu(&menu, m_browseRemote->GetPosition());
+}
+
+void zdxFindDuplicatesDlg::OnRemoteFolderChosen(wxCommandEvent& event)
+{
+    const std::vector<wxString> folders = RememberedRemoteFolders(m_remoteFolders);
+    const size_t at = static_cast<size_t>(event.GetId() - ID_REMOTE_FOLDER);
+    if (at < folders.size())
+        m_searchFolder->SetValue(folders[at]);
 }
 
 // Criteria.

@@ -7,6 +7,7 @@
 
 #include "duplicates/DuplicateGroup.h"
 #include "duplicates/DuplicateScanListener.h"
+#include "duplicates/FDAccountStore.h"
 #include "duplicates/FDColumnStates.h"
 #include "duplicates/FDFilterLists.h"
 #include "duplicates/MemberCopies.h"
@@ -92,7 +93,10 @@ public:
         ID_EXCLUDE_NAME = 30772,
         ID_EXCLUDE_EXTENSION = 30773,
         ID_EXCLUDE_FOLDER = 30774,
-        ID_SEARCH_FOLDER_OF = 30775
+        ID_SEARCH_FOLDER_OF = 30775,
+        // The remote browse button's menu of remembered remote folders.
+        ID_REMOTE_FOLDER = 30900,
+        ID_REMOTE_FOLDER_LAST = 30949
     };
     // The criteria list's rows.
     enum
@@ -138,6 +142,7 @@ private:
     // Search folders.
     void OnBtnBrowseClick(wxCommandEvent& event);
     void OnBtnBrowseFTPPathClick(wxCommandEvent& event);
+    void OnRemoteFolderChosen(wxCommandEvent& event);
     void OnBtnAddClick(wxCommandEvent& event);
     void OnBtnRemoveClick(wxCommandEvent& event);
     void OnKeyDownSearchFolder(wxKeyEvent& event);
@@ -220,11 +225,13 @@ private:
 
     zdxFindDuplicatesHost* m_host;
     SearchFolderList m_folders;
+    FTPAccountsList m_remoteFolders; // remote folders added, with their accounts
     FDFilterLists m_filters;
     int m_filterKind = FDFilterLists::kInclude;
     wxString m_typedFilters[3];
     wxString m_lastMinSize, m_lastMaxSize; // the size texts last taken
     MemberCopies m_copies;
+    std::string m_privateFolder; // where a search keeps its copies of remote files
     zdPlatform::ProgramStarter m_start;
     std::function<void(wxMenu&)> m_showMenu;
 

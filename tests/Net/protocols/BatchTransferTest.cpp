@@ -73,7 +73,8 @@ TEST_P(BatchTransfer, AHostileTreeGoesUpAndComesBackTheSameLinksAndHiddenEntries
                   "Only in " + source + "/tree/sub folder: to-plain\n");
 
     ASSERT_TRUE(DownloadFolder(*protocol, local_)) << protocol->GetResultText();
-    EXPECT_EQ(Differences(area_ + "/tree", local_ + "/tree"), "");
+    // The files alone: no index of the program's own beside them.
+    EXPECT_EQ(Differences(area_, local_), "");
     // Every folder and file is an entry, each marked done.
     std::size_t files = 0;
     for (const FileItem& item : protocol->GetListing()) {
@@ -251,11 +252,15 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
         EXPECT_FALSE(answered);
         EXPECT_TRUE(protocol->WasAborted());
         EXPECT_EQ(Differences(first, into), "") << "more or less than the first file";
-        std::vector<std::string> done;
-        for (const FileItem& item : protocol->GetListing())
+        std::vector<std::string> done, listed;
+        for (const FileItem& item : protocol->GetListing()) {
+            listed.push_back(std::string(item.name.utf8_str()));
             if (item.processed)
                 done.push_back(std::string(item.name.utf8_str()));
+        }
         EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
+        // What the stop left untouched is still reported, not done.
+        EXPECT_EQ(listed, (std::vector<std::string>{"a first.txt", "b large.bin", "c third.txt"}));
         stopper.Deliver();
     }
 }

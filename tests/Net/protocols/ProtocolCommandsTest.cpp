@@ -154,6 +154,38 @@ TEST_P(ProtocolCommands, ARenameInANamedFolderLeavesTheCurrentFolderAlone)
     EXPECT_EQ(TempDir::ReadFile(area + "/there/moved.txt"), "/there");
 }
 
+// "Initial Directory" without a leading "/" names a folder below the login folder,
+// for a listing from the initial folder, a delete in it and, for FTP, the first
+// listing (SFTP's is the home folder whatever the start).
+TEST_P(ProtocolCommands, ARelativeInitialDirectoryIsBelowTheLoginFolder)
+{
+    const std::string area = Area("initial");
+    ::mkdir((area + "/sub").c_str(), 0755);
+    sites_->account.HandOver(area + "/sub");
+    TempDir::WriteFile(area + "/sub/inside.txt", "x");
+    TempDir::WriteFile(area + "/sub/doomed.txt", "x");
+    sites_->account.HandOver(area + "/sub/doomed.txt");
+    orv::AccountSettings settings = AccountFor(*sites_, GetParam());
+    settings["Initial Directory"] = "initial/sub";
+    auto protocol = Protocol(settings);
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const orv::FileItem& item : protocol->GetListing())
+            found.insert(std::string(item.name.utf8_str()));
+        return found;
+    };
+    const std::set<std::string> both{"doomed.txt", "inside.txt"};
+    if (GetParam() == Login::Ftp) {
+        ASSERT_TRUE(protocol->ListStart("", "", false)) << protocol->GetResultText();
+        EXPECT_EQ(names(), both);
+        EXPECT_EQ(protocol->GetCurrentRemoteFolder(), wxString(area + "/sub"));
+    }
+    ASSERT_TRUE(protocol->ListStart("", "", true)) << protocol->GetResultText();
+    EXPECT_EQ(names(), both);
+    ASSERT_TRUE(protocol->FileDeleteStart("doomed.txt")) << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(area + "/sub"), (std::set<std::string>{"inside.txt"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FtpAndSftp, ProtocolCommands,
                          testing::Values(Login::Ftp, Login::SftpPassword));
 

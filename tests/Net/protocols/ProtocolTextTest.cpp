@@ -30,8 +30,22 @@ TEST(ProtocolLogTest, SecretsNeverReachTheLog)
     for (const auto& c : cases)
         EXPECT_EQ(orv::MaskedLogText(wxString::FromUTF8(c.line)), wxString::FromUTF8(c.logged))
             << c.line;
-    // A block with a secret line among others keeps the others.
-    EXPECT_EQ(orv::MaskedLogText("USER a\nACCT b\nNOOP\n"), "USER a\nACCT XXXXXXXX\nNOOP\n");
+    // A block with secret lines among others keeps the others as they are.
+    const struct
+    {
+        const char* block;
+        const char* logged;
+    } blocks[] = {
+        {"USER a\nACCT b\nNOOP\n", "USER a\nACCT XXXXXXXX\nNOOP\n"},
+        {"acct first\r\nappend\n\nAuthorization: x\nlast", "acct XXXXXXXX\r\nappend\n\n"
+                                                           "Authorization:XXXXXXXX\nlast"},
+        {"drwx 1 a b 0 Jan 1 acct\nproxy-authorization: k", "drwx 1 a b 0 Jan 1 acct\n"
+                                                            "proxy-authorization:XXXXXXXX"},
+        {"\n\na\n", "\n\na\n"},
+        {"", ""},
+    };
+    for (const auto& b : blocks)
+        EXPECT_EQ(orv::MaskedLogText(b.block), b.logged) << b.block;
 }
 
 TEST(ProtocolLogTest, OutputIsLoggedInWholeLines)

@@ -31,8 +31,12 @@ protected:
 
     std::unique_ptr<orv::NetProtocolCurl> Protocol()
     {
-        auto protocol = ProtocolFor(AccountFor(*sites_, GetParam()), events_, *sites_,
-                                    TrustingKnownHosts(dir_, sites_->ssh));
+        return Protocol(AccountFor(*sites_, GetParam()));
+    }
+    std::unique_ptr<orv::NetProtocolCurl> Protocol(const orv::AccountSettings& account)
+    {
+        auto protocol =
+            ProtocolFor(account, events_, *sites_, TrustingKnownHosts(dir_, sites_->ssh));
         orv::NetConnectionSettings connection;
         connection.caFile = sites_->authority.CaFile();
         connection.knownHostsFile = dir_.File("known_hosts");
@@ -210,6 +214,67 @@ TEST_P(ProtocolTransfer, OpeningALinkToAFileDownloadsItAndSaysWhenThatFailed)
     EXPECT_FALSE(TempDir::Exists(dir_.File("local/failed")));
 }
 
+// vsftpd serving at a fixed speed, which the progress must report.
+class ProtocolTransferSpeed : public ProtocolTransfer
+{
+protected:
+    static constexpr unsigned kLimit = 1024 * 1024;
+    static void SetUpTestSuite()
+    {
+        ProtocolTransfer::SetUpTestSuite();
+        limited_ = new LoopbackFtpServer(sites_->dir.File("limited"), sites_->account,
+                                         sites_->authority, LoopbackFtpServer::Tls::Explicit,
+                                         LoopbackFtpServer::Certificate::Trusted, kLimit);
+    }
+    static void TearDownTestSuite()
+    {
+        delete limited_;
+        limited_ = nullptr;
+        ProtocolTransfer::TearDownTestSuite();
+    }
+    static LoopbackFtpServer* limited_;
+};
+
+LoopbackFtpServer* ProtocolTransferSpeed::limited_ = nullptr;
+
+TEST_P(ProtocolTransferSpeed, ABatchsProgressCarriesRisingBytesAndTheServersSpeed)
+{
+    Served("one.bin", Contents(kLimit));
+    Served("two.bin", Contents(kLimit));
+    orv::AccountSettings account = AccountFor(*sites_, GetParam());
+    account["Port"] = wxString::Format("%d", limited_->Port());
+    auto protocol = Protocol(account);
+    std::list<orv::FileItem> items(2);
+    items.front().name = "one.bin";
+    items.back().name = "two.bin";
+    ASSERT_TRUE(protocol->BatchDownloadStart(area_, dir_.File("local"), items, 0, false, {}, {}, 0))
+        << protocol->GetResultText();
+    EXPECT_TRUE(Same(area_ + "/two.bin", dir_.File("local/two.bin")));
+
+    const auto progress = events_.With(orv::orvID_NET_PROTOCOL_PROGRESS);
+    ASSERT_GE(progress.size(), 4u);
+    double lastBatch = 0, lastDone = 0;
+    wxString lastFile;
+    for (const auto& p : progress) {
+        const orv::NetEventData& data = p.data;
+        EXPECT_EQ(data.totalBytes, kLimit);
+        if (data.remoteInfo == lastFile)
+            EXPECT_GE(data.doneBytes, lastDone) << data.remoteInfo;
+        EXPECT_GE(data.batchDoneBytes, lastBatch);
+        EXPECT_GE(data.batchDoneBytes, data.doneBytes);
+        lastBatch = data.batchDoneBytes, lastDone = data.doneBytes, lastFile = data.remoteInfo;
+    }
+    EXPECT_GT(lastBatch, kLimit) << "the second file's bytes add to the first's";
+    EXPECT_EQ(lastFile, wxString(area_ + "/two.bin"));
+    // Past the first second the speed is the server's; the pauses between the files
+    // and a busy machine only lower it.
+    const orv::NetEventData& late = progress[progress.size() * 3 / 4].data;
+    EXPECT_GT(late.bytesPerSecond, kLimit * 0.3);
+    EXPECT_LT(late.bytesPerSecond, kLimit * 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vsftpd, ProtocolTransferSpeed,
+                         testing::Values(Login::Ftp, Login::FtpsData));
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
                          testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
 INSTANTIATE_TEST_SUITE_P(Ftp, FtpTransfer, testing::Values(Login::Ftp));

@@ -271,7 +271,8 @@ TEST_P(BrowserOnServer, RenamesAndDeletionsLandOnTheServerAndLocalOnesGoToTheTra
     Click(10088);
     WaitDone();
     ASSERT_TRUE(TempDir::Exists(local + "/deep/inner/x")) << Status();
-    ASSERT_EQ(ProgramOutput({"rm", "-r", local + "/deep", local + "/folderIndex.txt"}), "");
+    EXPECT_EQ(TempDir::Names(local), (std::set<std::string>{"deep", "mine", "other"}));
+    ASSERT_EQ(ProgramOutput({"rm", "-r", local + "/deep"}), "");
     Click(10080);
 
     EndEdit(10090, "old name", "new name");

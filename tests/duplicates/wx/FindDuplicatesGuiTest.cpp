@@ -8,6 +8,7 @@
 #include "Config/SettingsSandbox.h"
 #include "Config/zdConfig.h"
 #include "duplicates/FindDuplicatesHost.h"
+#include "duplicates/FolderBackedRemoteFiles.h"
 #include "platform/Process.h"
 #include "support/DesktopTrash.h"
 #include "support/ScriptedPrompts.h"
@@ -65,6 +66,10 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(::mkdir(dir.File("private").c_str(), 0700), 0);
+        OpenWindow();
+    }
+    void OpenWindow()
+    {
         window = new Dlg(nullptr, &host, {}, dir.File("private"));
         window->SetProgramStarter([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
@@ -312,18 +317,48 @@ TEST_F(FindDuplicates, FoldersAreAddedNormalisedRefusedAndRemoved)
     EXPECT_FALSE(window->Searching());
 }
 
-TEST_F(FindDuplicates, RemoteFoldersAreListedButNeitherBrowsedNorSearched)
+TEST_F(FindDuplicates, RemoteFoldersAreSearchedRememberedAndOfferedByTheRemoteButton)
 {
+    // Before any remote folder was added the button says how to name one.
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
-    EXPECT_EQ(prompts.boxes.back().text, "Remote files are not available yet.");
-    AddFolder("ftp://host/pub/");
-    EXPECT_EQ(FolderRows(), (std::vector<std::string>{"ftp://host/pub"}));
+    EXPECT_TRUE(prompts.boxes.back().text.StartsWith("Type the address of a remote folder"));
+    EXPECT_TRUE(menus.empty());
+
+    PlantPair(dir.File("served"));
+    auto remote = std::make_shared<FolderBackedRemoteFiles>(dir.Path());
+    orv::SetProgramRemoteFiles(remote);
+    PlantPair(dir.File("local"));
+    AddFolder(dir.File("local"));
+    AddFolder("sftp://fake:22/served/");
+    AddFolder("ftp://nobody:21/pub/"); // no account serves it: listed, never remembered
+    ContentOnly();
     prompts.AnswerBox(zdxANSWER_OK);
-    ASSERT_TRUE(Click(Dlg::ID_START));
-    EXPECT_TRUE(
-        prompts.boxes.back().text.StartsWith("Searching remote folders is not available yet:"));
-    EXPECT_FALSE(window->Searching());
+    Search();
+    orv::SetProgramRemoteFiles(nullptr);
+    EXPECT_EQ(
+        ShownGroups(),
+        (PathGroups{{dir.File("local/one copy"), dir.File("local/-second \"copy\""),
+                     "sftp://fake:22/served/one copy", "sftp://fake:22/served/-second \"copy\""},
+                    {dir.File("local/other"), "sftp://fake:22/served/other"}}));
+    EXPECT_EQ(prompts.boxes.back().text,
+              "ftp://nobody:21/pub: No remote account serves this address.\n");
+
+    ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"sftp://fake:22/served"}));
+    Command(Dlg::ID_REMOTE_FOLDER);
+    EXPECT_EQ(S(Get<wxTextCtrl>(Dlg::ID_SEARCH_FOLDER)->GetValue()), "sftp://fake:22/served");
+
+    // The next window offers it too.
+    window->Close(true);
+    wxTheApp->ProcessIdle();
+    host.closed = false;
+    menus.clear();
+    OpenWindow();
+    ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"sftp://fake:22/served"}));
 }
 
 TEST_F(FindDuplicates, AContentSearchListsTheGroupsFdupesFinds)

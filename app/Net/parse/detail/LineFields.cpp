@@ -1,22 +1,67 @@
 #include "Net/parse/detail/LineFields.h"
 
+#include <array>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orv::detail {
 namespace {
 
-bool IsSeparator(char c, std::string_view separators)
-{
-    for (const char separator : separators) {
-        if (c == separator)
-            return true;
-    }
-    return false;
-}
-
 char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct SplitLine
+{
+    std::string text;
+    std::string separators;
+    std::vector<std::pair<size_t, size_t>> fields; // offset, length
+};
+
+void SplitInto(SplitLine& line, std::string_view text, std::string_view separators)
+{
+    std::array<bool, 256> isSeparator{};
+    for (const char separator : separators)
+        isSeparator[static_cast<unsigned char>(separator)] = true;
+    const auto separatorAt = [&](size_t at) {
+        return isSeparator[static_cast<unsigned char>(text[at])];
+    };
+    line.text.assign(text);
+    line.separators.assign(separators);
+    line.fields.clear();
+    size_t at = 0;
+    for (;;) {
+        while (at < text.size() && separatorAt(at))
+            ++at;
+        if (at >= text.size())
+            return;
+        size_t end = at;
+        while (end < text.size() && !separatorAt(end))
+            ++end;
+        line.fields.emplace_back(at, end - at);
+        at = end;
+    }
+}
+
+// The grammars ask for a line's fields many times over, each time by number, on the
+// line and on parts of it: each is split once, and known by its bytes, never by
+// where they lie.
+const SplitLine& Split(std::string_view text, std::string_view separators)
+{
+    constexpr size_t kKept = 4;
+    thread_local std::array<SplitLine, kKept> kept;
+    thread_local size_t next = 0;
+    for (const SplitLine& line : kept) {
+        if (line.text == text && line.separators == separators && !line.separators.empty())
+            return line;
+    }
+    SplitLine& line = kept[next];
+    next = (next + 1) % kKept;
+    SplitInto(line, text, separators);
+    return line;
 }
 
 } // namespace
@@ -25,19 +70,11 @@ std::optional<Field> FindField(std::string_view text, std::string_view separator
 {
     if (separators.empty() || index < 0)
         return std::nullopt;
-    size_t at = 0;
-    for (int number = 0;; ++number) {
-        while (at < text.size() && IsSeparator(text[at], separators))
-            ++at;
-        if (at >= text.size())
-            return std::nullopt;
-        size_t end = at;
-        while (end < text.size() && !IsSeparator(text[end], separators))
-            ++end;
-        if (number == index)
-            return Field{at, text.substr(at, end - at)};
-        at = end;
-    }
+    const SplitLine& split = Split(text, separators);
+    if (static_cast<size_t>(index) >= split.fields.size())
+        return std::nullopt;
+    const auto [offset, length] = split.fields[static_cast<size_t>(index)];
+    return Field{offset, text.substr(offset, length)};
 }
 
 std::optional<Field> FieldWithin(std::string_view text, std::string_view separators, int index,
@@ -60,14 +97,7 @@ int CountFields(std::string_view text, std::string_view separators)
 {
     if (separators.empty())
         return 0;
-    int count = 0;
-    bool inField = false;
-    for (const char c : text) {
-        const bool separator = IsSeparator(c, separators);
-        count += !separator && !inField;
-        inField = !separator;
-    }
-    return count;
+    return static_cast<int>(Split(text, separators).fields.size());
 }
 
 long long DecimalValue(std::string_view text)

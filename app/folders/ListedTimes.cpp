@@ -1,0 +1,60 @@
+#include "folders/ListedTimes.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+int64_t FloorDiv(int64_t value, int64_t unit)
+{
+    return value >= 0 ? value / unit : -((-value + unit - 1) / unit);
+}
+
+std::tm LocalTimeOf(int64_t time)
+{
+    const std::time_t seconds = static_cast<std::time_t>(FloorDiv(time, 1000));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+int64_t Cut(int64_t time, TimeGrain grain)
+{
+    switch (grain) {
+    case TimeGrain::Second:
+        return FloorDiv(time, 1000);
+    case TimeGrain::Minute:
+        return FloorDiv(time, 60000);
+    case TimeGrain::Day: {
+        const std::tm local = LocalTimeOf(time);
+        return (local.tm_year + 1900) * 10000LL + (local.tm_mon + 1) * 100 + local.tm_mday;
+    }
+    }
+    return time;
+}
+
+} // namespace
+
+TimeGrain GrainOfListedTime(int64_t time)
+{
+    if (FloorDiv(time, 1000) % 60 != 0 || time % 1000 != 0)
+        return TimeGrain::Second;
+    // A list line with only the day is read as noon of it.
+    const std::tm local = LocalTimeOf(time);
+    return (local.tm_hour == 12 || local.tm_hour == 0) && local.tm_min == 0 ? TimeGrain::Day
+                                                                            : TimeGrain::Minute;
+}
+
+int CompareListedTimes(int64_t a, bool aRemote, int64_t b, bool bRemote)
+{
+    if (!aRemote && !bRemote)
+        return a < b ? -1 : a > b ? 1 : 0;
+    TimeGrain grain = TimeGrain::Second;
+    if (aRemote)
+        grain = std::max(grain, GrainOfListedTime(a));
+    if (bRemote)
+        grain = std::max(grain, GrainOfListedTime(b));
+    const int64_t cutA = Cut(a, grain);
+    const int64_t cutB = Cut(b, grain);
+    return cutA < cutB ? -1 : cutA > cutB ? 1 : 0;
+}

@@ -1,0 +1,40 @@
+// Turns a server's listing of a folder tree into a scanned listing, the entry tree a
+// local scan gives: the same names, sizes, times (whole seconds or coarser, as the
+// server tells them), folders and links, each folder's lists in name order, so rows,
+// counters and filters treat a remote side like a local one. The listing may come
+// flat (every entry with its remotePath) or nested (entries' children); an entry
+// whose name cannot be a file's ("", ".", "..", "a/b") is left out and leaves its
+// folder marked incomplete with ZD_ERR_REMOTE_NAME, so nothing is taken as missing.
+#pragma once
+
+#include "Net/FileItem.h"
+#include "folders/directory_file_data.h"
+
+#include <cstdint>
+#include <functional>
+#include <wx/string.h>
+
+class RemoteListingEntries
+{
+public:
+    // Path (as the server names it) and reason code of one failure.
+    using ErrorSink = std::function<void(const wxString& path, int32_t code)>;
+
+    // rootPath: the listed folder on the server; takeChecksums keeps each file's
+    // checksum text as its digest.
+    RemoteListingEntries(const wxString& rootPath, bool takeChecksums, ErrorSink errors);
+
+    // Adds the items below root (whose lists must be empty); the entries added, also
+    // stored as root's count.
+    int64_t Add(directory_file_data* root, const orv::FileItemList& items);
+
+private:
+    struct Build;
+    void AddItems(Build& build, const orv::FileItemList& items, const wxString& parentRel);
+    directory_file_data* FolderAt(Build& build, const wxString& rel);
+    void Refuse(Build& build, const wxString& folderRel, const wxString& shown);
+
+    wxString m_root; // without a trailing "/", "" for the server's top
+    bool m_takeChecksums;
+    ErrorSink m_errors;
+};

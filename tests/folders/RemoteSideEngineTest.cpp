@@ -1,0 +1,193 @@
+// A remote side through the engine, served from a local folder: the rows agree with
+// diff -rq between the two trees whether contents are judged by download or by the
+// server's checksums; downloads are made only for candidates and leave no copy
+// behind; a listing or download the server refuses is an error, never a side that
+// looks empty or a pair that looks identical.
+#include "Config/SettingsSandbox.h"
+#include "files/FileDigest.h"
+#include "folders/FolderErrors.h"
+#include "folders/FolderOracleCheck.h"
+#include "folders/ServedFolderRemoteFiles.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+namespace {
+
+const std::vector<TreeEntry> kLocalTree = {
+    TreeFile("same.txt", "one\n"),
+    TreeFile("changed-size.txt", "short\n"),
+    TreeFile("changed-bytes.txt", "abcdef\n"),
+    TreeFile("only-local.txt", "mine\n"),
+    TreeFile("empty.txt", ""),
+    TreeFile("lib/a.py", "print(1)\n"),
+    TreeFile("lib/deep/b.py", "x = 2\n"),
+    TreeFolder("lib/empty-here"),
+    TreeLink("lib/link", "a.py"),
+};
+
+// The server's copy: one file longer, one with other bytes of the same size and time,
+// one gone, one added, one folder added.
+const std::vector<TreeEntry> kServedTree = {
+    TreeFile("same.txt", "one\n"),
+    TreeFile("changed-size.txt", "longer now\n"),
+    TreeFile("changed-bytes.txt", "abcxyz\n"),
+    TreeFile("only-served.txt", "theirs\n"),
+    TreeFile("empty.txt", ""),
+    TreeFile("lib/a.py", "print(1)\n"),
+    TreeFile("lib/deep/b.py", "x = 2\n"),
+    TreeFolder("lib/empty-here"),
+    TreeFolder("new-folder"),
+    TreeFile("new-folder/c.txt", "c\n"),
+    TreeLink("lib/link", "a.py"),
+};
+
+int TempCopies(const wxString& folder)
+{
+    int count = 0;
+    if (DIR* dir = ::opendir(folder.fn_str())) {
+        while (dirent* entry = ::readdir(dir))
+            count += std::string(entry->d_name).rfind("ZDX-", 0) == 0;
+        ::closedir(dir);
+    }
+    return count;
+}
+
+class RemoteSideEngine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings();
+        BuildTree(dir.File("local"), kLocalTree);
+        BuildTree(dir.File("server"), {});
+        BuildTree(dir.File("server/srv"), kServedTree);
+        served = std::make_shared<ServedFolderRemoteFiles>(dir.File("server"));
+        FolderRunSettings& s = run.host.settings;
+        s.remote[1] = true;
+        s.remoteAddress[1] = orv::RemoteAddress{"served", "/srv"};
+        s.remoteFiles = served;
+    }
+
+    unsigned Compare() { return run.Run(dir.File("local"), "sftp://served/srv"); }
+
+    SettingsSandbox sandbox;
+    TempDir dir;
+    std::shared_ptr<ServedFolderRemoteFiles> served;
+    FolderEngineFixture run;
+};
+
+TEST_F(RemoteSideEngine, RowsAgreeWithDiffByDownloadAndByChecksums)
+{
+    struct Case
+    {
+        const char* what;
+        int method;
+        int checksumKind; // 0: by download
+        FolderRunReport::RemoteJudging judging;
+        // Fetched: the same-size pairs with content (same.txt, changed-bytes.txt, a.py,
+        // b.py), and as text also changed-size.txt; none with checksums.
+        int downloads;
+    };
+    const Case cases[] = {
+        {"full, by download", 1, 0, FolderRunReport::RemoteJudging::Download, 4},
+        {"smart, by download", 2, 0, FolderRunReport::RemoteJudging::Download, 5},
+        {"by XMD5", 1, kDigestMd5, FolderRunReport::RemoteJudging::Checksums, 0},
+        {"by XCRC", 0, kDigestCrc32, FolderRunReport::RemoteJudging::Checksums, 0},
+        {"by XSHA256", 1, kDigestSha256, FolderRunReport::RemoteJudging::Checksums, 0},
+    };
+    const auto oracle = DiffRq(dir.File("local"), dir.File("server/srv"));
+    ASSERT_EQ(oracle.size(), 5u); // the two changes, the three one-sided entries
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.host.settings.compareMethod = c.method;
+        run.checksumSwitch = c.checksumKind ? 1 : 0;
+        run.checksumKind = c.checksumKind;
+        served->downloads = 0;
+        Compare();
+        ExpectAgreesWithOracle(run.Rows(), oracle);
+        const FolderRunReport report = run.host.LastReport();
+        EXPECT_EQ(report.state, FolderRunState::Complete) << report.Text();
+        EXPECT_EQ(report.remoteJudging, c.judging);
+        EXPECT_EQ(served->downloads.load(), c.downloads);
+        EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
+    }
+}
+
+TEST_F(RemoteSideEngine, SizeAndTimeJudgeByTheListingAlone)
+{
+    run.host.settings.compareMethod = 0;
+    Compare();
+    const auto rows = run.Rows();
+    EXPECT_TRUE(rows.at("same.txt").Identical(0, 1));
+    EXPECT_FALSE(rows.at("changed-size.txt").Identical(0, 1));
+    // Same size and time: only a content method tells them apart.
+    EXPECT_TRUE(rows.at("changed-bytes.txt").Identical(0, 1));
+    EXPECT_TRUE(rows.at("lib/link").Identical(0, 1));
+    EXPECT_FALSE(rows.at("only-served.txt").Present(0));
+    EXPECT_EQ(served->downloads.load(), 0);
+    EXPECT_EQ(run.host.LastReport().remoteJudging, FolderRunReport::RemoteJudging::None);
+}
+
+TEST_F(RemoteSideEngine, ARefusedListingFailsTheRunAndMarksTheSideUnlisted)
+{
+    served->failListing = true;
+    Compare();
+    const FolderRunReport report = run.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    ASSERT_FALSE(report.errors.empty());
+    EXPECT_EQ(report.errors[0].code, ZD_ERR_REMOTE_LIST);
+    EXPECT_NE(report.Text().Find("425 Can't open data connection."), wxNOT_FOUND);
+    // As an unreadable local folder: the compared folders' row says the side is not
+    // listed whole, which every command that deletes or overwrites checks.
+    const directory_result_file_data* top = run.Top();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->error[1], ZD_ERR_REMOTE_LIST);
+    EXPECT_TRUE(top->incomplete & (ZD_INCOMPLETE_OWN << 1));
+}
+
+TEST_F(RemoteSideEngine, ARefusedDownloadIsAnErrorOfThatRowOnly)
+{
+    served->failDownloads = true;
+    run.host.settings.compareMethod = 1;
+    Compare();
+    const auto rows = run.Rows();
+    EXPECT_TRUE(rows.at("same.txt").Error(1));
+    EXPECT_FALSE(rows.at("same.txt").Identical(0, 1));
+    EXPECT_FALSE(rows.at("changed-size.txt").Error(1)); // told apart without a download
+    const FolderRunReport report = run.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    EXPECT_NE(report.Text().Find("550 Failed to open file."), wxNOT_FOUND);
+    EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
+}
+
+TEST_F(RemoteSideEngine, AHostileListingEntryIsRefusedAndNamed)
+{
+    orv::FileItem escape;
+    escape.remotePath = "/srv/../etc/passwd";
+    escape.name = "passwd";
+    escape.type = orv::FileItemTypeFile;
+    served->extra.push_back(escape);
+    Compare();
+    const FolderRunReport report = run.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].code, ZD_ERR_REMOTE_NAME);
+    EXPECT_EQ(run.Rows().count("passwd"), 0u);
+}
+
+TEST_F(RemoteSideEngine, ARowsRemoteAddressIsItsAccountAndServerPath)
+{
+    Compare();
+    orv::RemoteAddress address;
+    ASSERT_TRUE(run.engine->RemoteAddressOf(1, "sftp://served/srv/lib/deep/b.py", address));
+    EXPECT_EQ(address.accountId, "served");
+    EXPECT_EQ(address.path, "/srv/lib/deep/b.py");
+    EXPECT_FALSE(run.engine->RemoteAddressOf(0, dir.File("local") + "/same.txt", address));
+    EXPECT_FALSE(run.engine->RemoteAddressOf(1, "sftp://served/other/x", address));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// A local folder served as if a server held it, for the engine's remote-side edge
+// cases (failed listings, failed downloads, hostile listings); the real servers'
+// tests prove the remote sides themselves. Addresses "sftp://served/<path>" resolve
+// to the account "served"; a listing is flat, each entry with its remotePath, times
+// in whole seconds and checksums in lower case, as servers answer.
+#pragma once
+
+#include "Net/RemoteFiles.h"
+#include "files/FileDigest.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+
+class ServedFolderRemoteFiles : public orv::RemoteFiles
+{
+public:
+    explicit ServedFolderRemoteFiles(std::string root) : m_root(std::move(root)) {}
+
+    bool Resolve(const wxString& url, orv::RemoteAddress& address) override
+    {
+        const wxString prefix = "sftp://served";
+        if (!url.StartsWith(prefix))
+            return false;
+        address.accountId = "served";
+        address.path = url.Mid(prefix.length());
+        if (address.path.empty())
+            address.path = "/";
+        return true;
+    }
+    bool Download(const orv::RemoteAddress& file, const wxString& localPath, wxString& error,
+                  const orv::RemoteStop&) override
+    {
+        ++downloads;
+        if (failDownloads) {
+            error = "550 Failed to open file.";
+            return false;
+        }
+        std::error_code code;
+        std::filesystem::copy_file(Local(file.path), localPath.ToStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, code);
+        error = code ? wxString(code.message()) : wxString();
+        return !code;
+    }
+    bool Upload(const wxString&, const orv::RemoteAddress&, wxString& error,
+                const orv::RemoteStop&) override
+    {
+        error = "not served";
+        return false;
+    }
+    bool Stat(const orv::RemoteAddress&, orv::FileItem&, wxString& error,
+              const orv::RemoteStop&) override
+    {
+        error = "not served";
+        return false;
+    }
+    bool List(const orv::RemoteAddress& folder, const orv::RemoteListingRequest& request,
+              orv::FileItemList& items, wxString& error, const orv::RemoteStop& stop) override
+    {
+        ++listings;
+        if (failListing || (stop && stop())) {
+            error = "425 Can't open data connection.";
+            return false;
+        }
+        const std::string top = Local(folder.path);
+        auto options = std::filesystem::directory_options::none;
+        for (auto it = std::filesystem::recursive_directory_iterator(top, options);
+             it != std::filesystem::recursive_directory_iterator(); ++it) {
+            if (!request.recursive)
+                it.disable_recursion_pending();
+            items.push_back(ItemOf(folder.path, top, it->path().string(), request));
+        }
+        items.insert(items.end(), extra.begin(), extra.end());
+        return true;
+    }
+    bool UploadItems(const wxString&, const orv::RemoteAddress&, const orv::FileItemList&,
+                     wxString& error, const orv::RemoteStop&) override
+    {
+        error = "not served";
+        return false;
+    }
+    bool DeleteItems(const orv::RemoteAddress&, const orv::FileItemList&, wxString& error,
+                     const orv::RemoteStop&) override
+    {
+        error = "not served";
+        return false;
+    }
+    int Features(const wxString&, wxString&, const orv::RemoteStop&) override { return features; }
+
+    std::atomic<int> downloads{0};
+    std::atomic<int> listings{0};
+    bool failListing = false;
+    bool failDownloads = false;
+    int features = 0;
+    orv::FileItemList extra; // listed after the folder's own entries
+
+private:
+    std::string Local(const wxString& path) const { return m_root + path.ToStdString(); }
+
+    static orv::FileItem ItemOf(const wxString& folder, const std::string& top,
+                                const std::string& path, const orv::RemoteListingRequest& request)
+    {
+        struct stat info
+        {
+        };
+        ::lstat(path.c_str(), &info);
+        orv::FileItem item;
+        const std::string rel = path.substr(top.size());
+        wxString base = folder;
+        if (base.EndsWith("/"))
+            base.RemoveLast();
+        item.remotePath = base + wxString::FromUTF8(rel.c_str());
+        item.name = item.remotePath.AfterLast('/');
+        item.size = info.st_size;
+        item.date = wxDateTime(static_cast<time_t>(info.st_mtime));
+        item.type = S_ISDIR(info.st_mode)   ? orv::FileItemTypeDirectory
+                    : S_ISLNK(info.st_mode) ? orv::FileItemTypeLink
+                                            : orv::FileItemTypeFile;
+        if (request.checksums && item.type == orv::FileItemTypeFile && info.st_size > 0)
+            item.checksum =
+                GetLocalCRC(wxString::FromUTF8(path.c_str()), request.checksumKind).Lower();
+        return item;
+    }
+
+    std::string m_root;
+};

@@ -1,0 +1,97 @@
+// A download from the remote tree stopped from the transfer queue, against the site's
+// FTP server slowed so the transfer lasts: the queue's row says it was cancelled, and
+// no part of the file is left on the local disk.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class RemoteQueueJourney : public ::testing::Test
+{
+protected:
+    ScreenWord FindIn(const std::string& text, int x, int y, int width, int height)
+    {
+        for (const ScreenWord& word : ReadScreenWords(desktop, x, y, width, height))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    }
+    // The remote tree's page.
+    ScreenWord FindInTree(const std::string& text) { return FindIn(text, 220, 185, 230, 580); }
+    bool WaitInTree(const std::string& text)
+    {
+        return DesktopProgram::WaitFor([&] { return FindInTree(text).width > 0; },
+                                       std::chrono::seconds(30));
+    }
+    // The first row of the queue's page.
+    std::string RowText()
+    {
+        std::string text;
+        for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 80))
+            text += word.text + " ";
+        return text;
+    }
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(RemoteQueueJourney, ADownloadCancelledInTheQueueLeavesNoPartOfTheFile)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    site.LimitFtpSpeed(256 * 1024); // half a minute for the file
+    const std::string root = site.User().Home();
+    TempDir::WriteFile(root + "/big.bin", std::string(size_t{8} << 20, 'b'));
+    ProgramOutput({"chown", "-R", site.User().Name() + ":", root});
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    desktop.WaitSettled();
+    ASSERT_TRUE(WaitInTree("loopback"));
+    const ScreenWord account = FindInTree("loopback");
+    desktop.Click(account.CentreX(), account.CentreY());
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(WaitInTree("big.bin"));
+    const ScreenWord file = FindInTree("big.bin");
+    desktop.Click(file.CentreX(), file.CentreY());
+    desktop.Keys({"Return"}); // opened: downloaded for a comparison
+    desktop.WaitSettled();
+    desktop.Click(262, 788); // the Output Window's tab on the bottom bar
+    desktop.WaitSettled();
+    desktop.Click(351, 761); // its page "Remote Transfers"
+    desktop.WaitSettled();
+
+    // The row tells the bytes so far and the speed while the file arrives.
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return RowText().find("KB/s") != std::string::npos; },
+                                        std::chrono::seconds(20)))
+        << RowText();
+    EXPECT_NE(RowText().find("Downloading"), std::string::npos) << RowText();
+    desktop.Click(1152, 634); // the row's cancel button
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return RowText().find("Canceled") != std::string::npos; }, std::chrono::seconds(20)))
+        << RowText();
+    EXPECT_EQ(RowText().find("Failed"), std::string::npos) << RowText();
+    // No part of the file, under its name or another.
+    EXPECT_EQ(ProgramOutput({"find", desktop.Home(), "-name", "big*"}), "");
+    EXPECT_EQ(ProgramOutput({"find", desktop.TempFolder(), "-type", "f", "-size", "+1k", "-not",
+                             "-name", "words.png"}),
+              "");
+    EXPECT_TRUE(desktop.Running());
+    if (HasFailure())
+        Keep("end");
+}
+
+} // namespace
