@@ -415,6 +415,12 @@ bool NetManager::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARA
     return m_windows && m_windows->ShowNetOpenDialog(parent, params);
 }
 
+wxString NetManager::ModalOpenPick()
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->ModalOpenPick() : wxString();
+}
+
 bool NetManager::ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                                      const wxString& s3, const wxString& s4,
                                      const NET_SHOW_FILEDLG_PARAMS& params)

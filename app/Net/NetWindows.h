@@ -32,6 +32,8 @@ public:
     // there is no account list. Modal: shown, then destroyed; else shown and kept.
     virtual bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal) = 0;
     virtual bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params) = 0;
+    // The address a modal open (option 0x08) picked last; empty when nothing was picked.
+    virtual wxString ModalOpenPick() const = 0;
     // The four strings mean what the file dialog's save-as parameters say.
     virtual bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                                      const wxString& s3, const wxString& s4,

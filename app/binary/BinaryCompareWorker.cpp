@@ -1,10 +1,13 @@
 #include "binary/BinaryCompareWorker.h"
 
+#include "binary/BinaryRemoteFetch.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/zdxBinaryHost.h"
 #include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <memory>
 
@@ -14,21 +17,52 @@ enum class Opened
 {
     kSkipped,
     kOpened,
-    kFailed,
-    kRemote
+    kFailed
 };
+
+// The side's remote file into the session's private copy; its path, or empty with
+// the session told why (a stop is an interruption, not a failure of the server).
+wxString FetchRemoteSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
+{
+    const wxString& address = session.paths[side - 1];
+    BinaryRemoteFetch* fetch = host.GetRemoteFetch();
+    wxString error;
+    if (!fetch)
+        error = _("remote files cannot be reached from this window");
+    wxString& copy = session.localCopies[side - 1];
+    if (fetch && copy.empty())
+        copy = host.CreateEmptyTempFile();
+    if (fetch && copy.empty())
+        error = _("no temporary file could be made for its copy");
+    const auto stopped = [&host] { return host.GetStoppedCounterData(); };
+    if (error.empty() && fetch->Fetch(address, copy, error, stopped))
+        return copy;
+    if (stopped()) {
+        session.interrupted = true;
+        return wxString();
+    }
+    // The address may carry a password.
+    const wxString shown = StripUrlUserInfo(address, true);
+    session.remoteError = wxString::Format(_("%s could not be downloaded: %s"),
+                                           shown.empty() ? _("The remote file") : shown, error);
+    return wxString();
+}
 
 Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
 {
-    const wxString& path = session.paths[side - 1];
+    wxString path = session.paths[side - 1];
     if (path.empty())
         return Opened::kSkipped;
-    if (IsFTPFile(path.wc_str()))
-        return Opened::kRemote;
-    if (!wxFileName::FileExists(path))
+    std::unique_ptr<zdxBinaryFile>& file = session.files[side - 1];
+    if (IsRemoteAddress(path)) {
+        // The download rewrites the copy the side's file may still map.
+        if (file)
+            file->Close();
+        path = FetchRemoteSide(host, session, side);
+    }
+    if (path.empty() || !wxFileName::FileExists(path))
         return Opened::kFailed;
     session.named[side - 1] = true;
-    std::unique_ptr<zdxBinaryFile>& file = session.files[side - 1];
     if (file)
         file->Close();
     file = std::make_unique<zdxBinaryFile>(&host, static_cast<std::uint8_t>(side), path.wc_str(),
@@ -72,7 +106,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
-    session->remoteUnavailable = false;
+    session->remoteError.clear();
     session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;
@@ -80,8 +114,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
     bool opened[2] = {false, false};
     for (int side = 1; side <= 2; ++side) {
         const Opened outcome = OpenSide(*host, *session, side);
-        session->remoteUnavailable = outcome == Opened::kRemote;
-        if (outcome == Opened::kFailed || outcome == Opened::kRemote)
+        if (outcome == Opened::kFailed)
             return GiveUp(*host, *session, true);
         opened[side - 1] = outcome == Opened::kOpened;
         // Once a file needs a window, fast mode reads both through one.

@@ -4,8 +4,10 @@
 // failure is left in the session for the summary.
 //
 // A side whose path names no file any more (or cannot be opened) fails the
-// run with "Nothing to compare" instead of being compared as an empty file; a
-// remote side fails it with "Remote files are not available yet".
+// run with "Nothing to compare" instead of being compared as an empty file. A
+// remote side is first downloaded into the session's private copy (the host's
+// fetch, stop honoured) and that copy is compared; a failed download fails the
+// run with the reason.
 #pragma once
 
 class CBinaryCompareDriver;

@@ -35,7 +35,7 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     cleaned.Replace("\"", "");
     if (cleaned == "%EMPTY_FILE%")
         return false;
-    if (!force && !IsFTPFile(cleaned.wc_str()) && !wxFileName::FileExists(cleaned))
+    if (!force && !IsRemoteAddress(cleaned) && !wxFileName::FileExists(cleaned))
         return false;
     session->paths[side - 1] = cleaned;
     return true;
@@ -48,6 +48,7 @@ bool CBinModes::FlipFrames(bool busy)
         return false;
     std::swap(session->paths[0], session->paths[1]);
     std::swap(session->named[0], session->named[1]);
+    std::swap(session->localCopies[0], session->localCopies[1]);
     for (std::unique_ptr<zdxBinaryFile>& file : session->files)
         file.reset();
     if (session->result)

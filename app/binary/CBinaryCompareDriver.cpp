@@ -184,9 +184,9 @@ bool CBinaryCompareDriver::WriteOutputString()
     }
     if (session->failed) {
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
-        session->summary << (session->remoteUnavailable ? _("Remote files are not available yet")
-                             : session->interrupted     ? _("Comparison interrupted")
-                                                        : _("Nothing to compare"));
+        session->summary << (session->interrupted            ? _("Comparison interrupted")
+                             : !session->remoteError.empty() ? session->remoteError
+                                                             : _("Nothing to compare"));
         m_host->WriteToOutput(session->summary);
         m_host->ClearBinaryViews();
         return false;

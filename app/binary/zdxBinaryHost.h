@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <wx/string.h>
 
+class BinaryRemoteFetch;
 class CBinModes;
 class zdxBinaryViewLink;
 
@@ -30,6 +31,9 @@ public:
 
     // Worker: a pane's row count.
     virtual void SetItemCountBin(int side, std::int64_t rows) = 0;
+    // Worker: the way to a remote side's bytes; null when remote files cannot be
+    // reached from this window.
+    virtual BinaryRemoteFetch* GetRemoteFetch() = 0;
     // Worker: the pane of side shows path; returns once it does (or the session closes).
     virtual void AnnounceFileName(int side, const wxString& path) = 0;
     // Worker: asks before a large smart comparison and waits for the answer,

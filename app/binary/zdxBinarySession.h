@@ -17,6 +17,9 @@
 struct zdxBinarySession
 {
     wxString paths[2]; // sides 1 and 2; empty when not loaded
+    // The private local copy a remote side was downloaded into (the session's own
+    // temporary file, which goes with it); empty for a local side.
+    wxString localCopies[2];
     bool named[2] = {false, false};
     // Declared before the files: a file tells the rows when it goes. The
     // window creates the rows with the session, so that a repaint never sees
@@ -33,8 +36,8 @@ struct zdxBinarySession
     bool incomplete = false;              // a side is missing or empty
     std::atomic<bool> failed{false};      // the run could not compare (or was stopped)
     std::atomic<bool> interrupted{false}; // the user stopped it
-    // A side is a remote file, which binary compare cannot fetch yet.
-    std::atomic<bool> remoteUnavailable{false};
+    // Why a remote side could not be fetched; empty when none failed.
+    wxString remoteError;
     // The large smart-comparison question: bit 0 ask, bit 1 the remembered
     // answer is No (the window starts asking); answer 0 none, 1 go on, 2 stop.
     int smartConfirm = 1;

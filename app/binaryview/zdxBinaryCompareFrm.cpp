@@ -1,5 +1,6 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 
+#include "Net/RemotePicker.h"
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ControlMetrics.h"
 #include "ORVThemes/ThemeLibrary.h"
@@ -241,7 +242,16 @@ void zdxBinaryCompareFrm::OpenFileDialog()
 
 void zdxBinaryCompareFrm::OpenRemoteFile()
 {
-    ::ErrorMsg(_("Remote files are not available yet"));
+    if (!m_controller.GetHost().GetBinarySession())
+        return;
+    const std::shared_ptr<orv::RemotePicker> picker = orv::ProgramRemotePicker();
+    if (!picker) {
+        ::ErrorMsg(_("Remote files could not be started, so no remote file can be opened."));
+        return;
+    }
+    const wxString address = picker->Pick(this, m_side, false);
+    if (!address.empty())
+        TryToLoadFileBin(address);
 }
 
 void zdxBinaryCompareFrm::CloseFile()

@@ -70,7 +70,7 @@ public:
     bool TryToLoadFileBin(const wxString& path);
     void LoadDroppedFile(const wxString& path);
     void OpenFileDialog();
-    // Remote files: not available yet, says so.
+    // The program's remote file dialog picks a file, which the side then loads.
     void OpenRemoteFile();
     // name becomes the pane's file, shown in its box, its view emptied, marked
     // loaded with Close enabled; an empty name only empties the file name.

@@ -97,12 +97,15 @@ void zdMDIChildFrame::SaveBinaryPaneAs(int side)
     const wxString source = m_binary->Session().paths[side - 1];
     if (source.empty())
         return;
-    if (IsFTPFile(source.wc_str())) {
-        ::ErrorMsg(_("Remote files are not available yet"));
+    // A remote side is saved from the copy it was compared with.
+    const bool remote = IsRemoteAddress(source);
+    if (remote && m_binary->SideBytes(side).empty()) {
+        ::ErrorMsg(_("The remote file has not been downloaded yet: compare it first."));
         return;
     }
     wxString target;
-    if (!SaveAsChooser().Choose(side, source, target, nullptr) || target.empty())
+    const wxString suggested = remote ? source.AfterLast('/') : source;
+    if (!SaveAsChooser().Choose(side, suggested, target, nullptr) || target.empty())
         return;
     if (!m_binary->SaveSideAs(side, target))
         ::ErrorMsg(wxString::Format(_("The file %s could not be written; it was left as it was."),

@@ -1,13 +1,17 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "Net/RemoteFilesStartup.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/model/RemoteFileFetch.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
 #include "sessions/PathHistories.h"
@@ -64,11 +68,17 @@ bool zdxBinaryCompareWindow::LoadPath(int side, const wxString& path)
 bool zdxBinaryCompareWindow::SaveSideAs(int side, const wxString& target)
 {
     if (!Pane(side) || m_frame.IsCompareRunning() || target.empty() ||
-        !CopyFileOver(m_session.paths[side - 1], target))
+        !CopyFileOver(SideBytes(side), target))
         return false;
     m_session.paths[side - 1] = target;
     UpdateTabCaption();
     return true;
+}
+
+wxString zdxBinaryCompareWindow::SideBytes(int side) const
+{
+    const wxString& path = m_session.paths[side - 1];
+    return IsRemoteAddress(path) ? m_session.localCopies[side - 1] : path;
 }
 
 bool zdxBinaryCompareWindow::CanCompare() const
@@ -191,6 +201,20 @@ void zdxBinaryCompareWindow::OnUiThread(std::function<void()> task, bool wait)
     });
     while (wait && !*done && !m_frame.IsClosing())
         std::this_thread::sleep_for(std::chrono::milliseconds(kHandOverPollMs));
+}
+
+bool zdxBinaryCompareWindow::Fetch(const wxString& address, const wxString& localPath,
+                                   wxString& error, const std::function<bool()>& stop)
+{
+    if (m_owner) {
+        const wxString text =
+            wxString::Format(_("Downloading %s..."), StripUrlUserInfo(address, true));
+        OnUiThread(
+            [this, text] { m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text); },
+            false);
+    }
+    return FetchRemoteFile(orv::AwaitProgramRemoteFiles(stop).get(), address, localPath, error,
+                           stop);
 }
 
 void zdxBinaryCompareWindow::SetItemCountBin(int side, std::int64_t rows)

@@ -6,6 +6,7 @@
 // binary layout exists; the window's closing stops and waits for the worker.
 #pragma once
 
+#include "binary/BinaryRemoteFetch.h"
 #include "binary/CBinModes.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/CBinaryNavigation.h"
@@ -24,7 +25,9 @@ class zdxBinaryCompareFrm;
 class zdxComboBox;
 class zdxCompareWindowOwner;
 
-class zdxBinaryCompareWindow : public zdxBinaryHost, public zdxBinaryPaneController
+class zdxBinaryCompareWindow : public zdxBinaryHost,
+                               public zdxBinaryPaneController,
+                               public BinaryRemoteFetch
 {
 public:
     zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner);
@@ -35,8 +38,13 @@ public:
     // A path for side 1 or 2, as if typed into its box; true when it names a file.
     bool LoadPath(int side, const wxString& path);
     // The side's file copied to target through a save file beside it (a failed copy
-    // leaves target as it was); the side then names target. False when not copied.
+    // leaves target as it was); the side then names target. A remote side gives the
+    // bytes it was compared with, its downloaded copy. False when not copied (a remote
+    // side not downloaded yet).
     bool SaveSideAs(int side, const wxString& target);
+    // The local file holding the side's bytes: its path, or a remote side's copy
+    // (empty before its first download).
+    wxString SideBytes(int side) const;
     // Go: compares both sides.
     void Go();
     bool CanCompare() const;
@@ -72,6 +80,7 @@ public:
     CBinModes* GetBinModes() override;
     int GetSingleFileSide() const override { return m_single; }
     wxString GetBinaryFileName(int side) const override;
+    BinaryRemoteFetch* GetRemoteFetch() override { return this; }
     void SetItemCountBin(int side, std::int64_t rows) override;
     void AnnounceFileName(int side, const wxString& path) override;
     int AskSmartConfirmation() override;
@@ -84,6 +93,10 @@ public:
     int GetActiveSide() const override { return m_activeSide; }
     std::int64_t GetActiveLine() const override { return m_activeLine; }
     zdxBinaryViewLink* GetBinaryView(int side) override;
+
+    // BinaryRemoteFetch: through the program's remote files, said in the status bar.
+    bool Fetch(const wxString& address, const wxString& localPath, wxString& error,
+               const std::function<bool()>& stop) override;
 
     // zdxBinaryPaneController
     zdxBinaryHost& GetHost() override { return *this; }

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "Net/NetManager.h"
+#include "Net/RemoteFilesStartup.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
@@ -19,9 +20,11 @@
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
+#include "mainframe/FrameRemotePicker.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
+#include "mainframe/RemoteStartFailure.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -78,7 +81,6 @@ constexpr int kCursorTimerMs = 500;
 const wxSize kPlacesAutoHideSize(150, 300);
 const wxSize kPlacesBestSize(175, 300);
 
-// The remote-files manager could not be made at start (out of memory).
 ZandolinXFrame* g_instance = nullptr;
 
 } // namespace
@@ -137,6 +139,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     // built. The notebook is laid out first, so they are made at a size near their final
     // one.
     m_manager.Update();
+    // Their remote sides wait for the remote files, made further down.
+    orv::SetRemoteFilesStarting(true);
     OpenStartupSessions(firstRun, runProfile, commandLine);
     if (sessionsOpened)
         sessionsOpened(*this);
@@ -145,6 +149,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     InitToolbarManager();
     CreatePanes();
     NetInit();
+    if (m_netManager)
+        orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
+    orv::SetRemoteFilesStarting(false);
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
@@ -412,7 +419,7 @@ bool ZandolinXFrame::ActiveFolderWorkRuns()
 
 void ZandolinXFrame::RemoteFilesNotStarted()
 {
-    ZDxMessageBox(_("Remote files could not be started.").wc_str(), zdxBoxStyle::kOkError);
+    ZDxMessageBox(RemoteStartFailureText().wc_str(), zdxBoxStyle::kOkError);
 }
 
 // The window's workers start only once the call that started them returns.
@@ -733,6 +740,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
         m_places->SaveSettings();
     if (m_duplicates)
         m_duplicates->Close();
+    orv::SetProgramRemotePicker(nullptr);
     NetShutDown();
     settings->Flush();
     SetPromptsClosing(true);

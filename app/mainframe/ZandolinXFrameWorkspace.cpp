@@ -7,6 +7,7 @@
 #include "ORVThemes/wx/orvStaticText.h"
 #include "aui/zdAuiNotebook.h"
 #include "mainframe/FramePlaces.h"
+#include "mainframe/RemoteStartFailure.h"
 #include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxSessionPage.h"
 #include "sessions/SessionIdentity.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr int kWorkspaceId = 6002;
 
-// A page whose subsystem comes later: it says so, in the theme's colours.
-wxWindow* NotYetPage(wxWindow* parent, const wxString& message)
+// A page that only says something, in the theme's colours.
+wxWindow* MessagePage(wxWindow* parent, const wxString& message)
 {
     auto* panel = new orvThemes::orvPanel(parent, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -47,8 +48,8 @@ wxWindow* ZandolinXFrame::CreateWorkspace()
     m_sessionTree = new zdxSessionTreeCtrl(m_workspace, *m_savedSessions);
     m_savedSessions->SetControl(m_sessionTree);
     m_workspace->AddPage(m_sessionTree, _("Session"));
-    m_workspace->AddPage(NotYetPage(m_workspace, _("Remote files are not available yet.")),
-                         _("Remote"));
+    // The remote tree takes this page's place once the remote files have started.
+    m_workspace->AddPage(MessagePage(m_workspace, RemoteStartFailureText()), _("Remote"));
     const int page = zdConfig::Instance()->m_activeWorkspacePanel;
     if (page >= 0 && static_cast<size_t>(page) < m_workspace->GetPageCount())
         m_workspace->SetSelection(static_cast<size_t>(page));

@@ -173,10 +173,7 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
 {
     for (size_t i = 0; i < parser.GetParamCount(); ++i) {
         const wxString path = AbsolutePath(parser.GetParam(i));
-        // A remote file is the accounts' to read: it is fetched when its pane compares.
-        const bool remoteFile = IsRemoteAddress(path) && !path.EndsWith("/");
-        int kind = remoteFile ? (IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE)
-                              : IDFileFolderArchive(path);
+        int kind = IDFileFolderArchive(path);
         // In a read-only merge every file after two text files is the merge output.
         if (kind == PARAM_OTHER_FILE && m_options.readOnlyMerge &&
             m_options.Paths(PARAM_TEXT_FILE).size() > 1)
@@ -215,6 +212,10 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
     // The kind text also knows .tbz and .tb2, which would otherwise be judged by content.
     if (!suffix.empty() || IsFolderSideArchive(path))
         return PARAM_OTHER_FILE;
+    // A remote file's content is not fetched to judge it; a binary comparison takes it
+    // in its place among the other files.
+    if (IsRemoteAddress(path))
+        return IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE;
     return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
 }
 

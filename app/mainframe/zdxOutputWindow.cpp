@@ -6,6 +6,7 @@
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvStaticText.h"
 #include "comparewindow/zdxListBox.h"
+#include "mainframe/RemoteStartFailure.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -20,12 +21,12 @@ zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         m_lists[i] = new zdxListBox(m_notebook, kListIds[i]);
         m_notebook->AddPage(m_lists[i], captions[i], i == 0);
     }
-    // The remote files manager owns the transfer queue; until it gives it the page says so.
+    // The remote files manager owns the transfer queue; it replaces this text when it
+    // starts.
     m_transfers = new orvThemes::orvPanel(m_notebook, wxID_ANY);
     auto transfersSizer = new wxBoxSizer(wxVERTICAL);
-    transfersSizer->Add(new orvThemes::orvStaticText(m_transfers, wxID_ANY,
-                                                     _("Remote transfers are not available yet.")),
-                        0, wxALL, 8);
+    transfersSizer->Add(
+        new orvThemes::orvStaticText(m_transfers, wxID_ANY, RemoteStartFailureText()), 0, wxALL, 8);
     m_transfers->SetSizer(transfersSizer);
     m_notebook->AddPage(m_transfers, _("Remote Transfers"), false);
     m_current = m_lists[0];

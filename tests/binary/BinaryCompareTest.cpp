@@ -1,4 +1,5 @@
 #include "binary/BinaryCompareWorker.h"
+#include "binary/BinaryRemoteFetch.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "lcs/LcsTestSupport.h"
 #include "support/TempDir.h"
@@ -6,6 +7,10 @@
 #include "zdxBinaryHostFake.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,18 +113,104 @@ TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
     EXPECT_EQ(host.clears, 1);
 }
 
-// Fetching remote files is not there yet: the run says so instead of comparing.
-TEST_F(BinaryCompare, RemoteSideIsNotAvailableYet)
+// A server as the comparison's fetch sees it: each address's bytes, or a refusal.
+class ServedRemoteFiles : public BinaryRemoteFetch
 {
-    TempDir::WriteFile(dir.File("one"), "abc");
-    EXPECT_TRUE(host.GetBinModes()->LoadFileName("sftp://host/file", 2, false));
-    host.session.paths[0] = wxString::FromUTF8(dir.File("one"));
-    CBinaryCompareDriver remote(&host);
-    EXPECT_EQ(BinaryCompareThread(&host, &remote, false), 0);
-    remote.WriteOutputString();
-    EXPECT_TRUE(host.session.failed);
-    EXPECT_FALSE(host.session.identical);
-    EXPECT_EQ(LastLine(), "Remote files are not available yet");
+public:
+    bool Fetch(const wxString& address, const wxString& localPath, wxString& error,
+               const std::function<bool()>& stop) override
+    {
+        copies.push_back(localPath.ToStdString());
+        if (stopWhileFetching)
+            *stopWhileFetching = true;
+        if (stop()) {
+            error = "Stopped";
+            return false;
+        }
+        const auto file = files.find(address.ToStdString());
+        if (file == files.end()) {
+            error = refusal;
+            return false;
+        }
+        TempDir::WriteFile(localPath.ToStdString(), file->second);
+        return true;
+    }
+
+    std::map<std::string, std::string> files;
+    std::string refusal = "550 No such file";
+    bool* stopWhileFetching = nullptr;
+    std::vector<std::string> copies;
+};
+
+class RemoteBinaryCompare : public BinaryCompare
+{
+protected:
+    void SetUp() override
+    {
+        host.lcs.folder = dir.Path();
+        host.remoteFetch = &server;
+        TempDir::WriteFile(dir.File("local"), "abcdefgh");
+    }
+    int RunRemote(const std::string& address) { return RunPaths(dir.File("local"), address); }
+
+    ServedRemoteFiles server;
+};
+
+// Each run downloads the side again into the same private copy and compares that.
+TEST_F(RemoteBinaryCompare, RemoteSideIsComparedThroughItsDownloadedCopy)
+{
+    const std::string address = "sftp://me@127.0.0.1:2222/srv/data.bin";
+    server.files[address] = "abXdefgh";
+    ASSERT_EQ(RunRemote(address), 1);
+    EXPECT_EQ(Records(), "c 3..3/3..3 $");
+    EXPECT_EQ(host.announced[2], wxString(address));
+    EXPECT_TRUE(host.output.Contains("Second file name: " + address)) << host.output;
+    ASSERT_EQ(server.copies.size(), 1u);
+    const std::string copy = server.copies[0];
+    EXPECT_EQ(copy.rfind(dir.Path(), 0), 0u) << "the copy is the session's own file";
+    EXPECT_EQ(host.session.File(2)->GetPath(), wxString(copy));
+
+    server.files[address] = "abcdefgh";
+    ASSERT_EQ(RunRemote(address), 1);
+    EXPECT_TRUE(host.session.identical) << host.output;
+    EXPECT_EQ(server.copies, (std::vector<std::string>{copy, copy}));
+}
+
+// A side that could not be fetched is never compared as a missing or empty file: the
+// run fails with the reason, and an address's password never shows.
+TEST_F(RemoteBinaryCompare, FailedDownloadsSayWhy)
+{
+    struct Case
+    {
+        const char* name;
+        std::string address;
+        bool reachable;
+        bool stop;
+        std::string lastLine;
+    } const cases[] = {
+        {"refused", "ftp://127.0.0.1:2121/gone.bin", true, false,
+         "ftp://127.0.0.1:2121/gone.bin could not be downloaded: 550 No such file"},
+        {"password in the address", "ftps://me:s3cret@127.0.0.1:990/gone.bin", true, false,
+         "ftps://127.0.0.1:990/gone.bin could not be downloaded: 550 No such file"},
+        {"no remote files", "sftp://127.0.0.1:2222/a.bin", false, false,
+         "sftp://127.0.0.1:2222/a.bin could not be downloaded: remote files cannot be reached "
+         "from this window"},
+        {"stopped by the user", "FTP::ftp://127.0.0.1:2121/a.bin", true, true,
+         "Comparison interrupted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.lcs.stopRequested = false;
+        host.clears = 0;
+        host.remoteFetch = c.reachable ? &server : nullptr;
+        server.stopWhileFetching = c.stop ? &host.lcs.stopRequested : nullptr;
+        EXPECT_EQ(RunRemote(c.address), 0);
+        EXPECT_TRUE(host.session.failed);
+        EXPECT_FALSE(host.session.identical);
+        EXPECT_EQ(LastLine(), c.lastLine);
+        EXPECT_TRUE(host.addressBars);
+        EXPECT_EQ(host.clears, 1);
+    }
 }
 
 TEST_F(BinaryCompare, UnreadableFileIsAnError)

@@ -66,6 +66,7 @@ public:
     CBinModes* GetBinModes() override { return &modes[lcs.mode == 6 ? 1 : 0]; }
     int GetSingleFileSide() const override { return single; }
     wxString GetBinaryFileName(int side) const override { return session.paths[side - 1]; }
+    BinaryRemoteFetch* GetRemoteFetch() override { return remoteFetch; }
     void SetItemCountBin(int side, std::int64_t rows) override { rowCounts[side] = rows; }
     void AnnounceFileName(int side, const wxString& path) override { announced[side] = path; }
     int AskSmartConfirmation() override
@@ -90,6 +91,7 @@ public:
 
     FakeLcsHost lcs;
     zdxBinarySession session;
+    BinaryRemoteFetch* remoteFetch = nullptr; // none: remote sides cannot be reached
     CBinModes modes[2];
     FakeBinaryView views[2];
     long stopAtCheck = 0; // the stop query that first answers yes; 0 never

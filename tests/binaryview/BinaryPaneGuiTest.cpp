@@ -1,4 +1,5 @@
 #include "BinaryPaneHost.h"
+#include "Net/RemotePicker.h"
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
@@ -13,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/combobox.h>
@@ -308,14 +312,56 @@ TEST_F(BinaryPane, DisabledAddressBarIgnoresToolClicks)
     EXPECT_TRUE(bar->GetToolEnabled(zdxBinaryCompareFrm::kOpenFirst));
 }
 
-TEST_F(BinaryPane, OpenFromFtpSaysRemoteFilesAreNotAvailableYet)
+// The picker as the remote file dialog answers: the address picked, or nothing.
+class PickedRemoteFile : public orv::RemotePicker
 {
-    prompts.AnswerBox(zdxANSWER_OK);
-    ClickTool(1, zdxBinaryCompareFrm::kRemoteFirst);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Remote files are not available yet");
-    EXPECT_FALSE(Pane(1).IsLoaded());
-    EXPECT_TRUE(controller.host.session.paths[0].empty());
+public:
+    explicit PickedRemoteFile(wxString address) : address(std::move(address)) {}
+    wxString Pick(wxWindow*, int side, bool folder) override
+    {
+        asked.push_back({side, folder});
+        return address;
+    }
+    wxString address;
+    std::vector<std::pair<int, bool>> asked;
+};
+
+// Open from FTP loads the picked remote file into its side; a cancelled pick leaves
+// the side alone; without remote files it says so.
+TEST_F(BinaryPane, OpenFromFtpLoadsThePickedAddress)
+{
+    const struct
+    {
+        const char* name;
+        bool started;
+        wxString picked;
+        const char* message; // null: none
+    } cases[] = {
+        {"cancelled", true, "", nullptr},
+        {"not started", false, "",
+         "Remote files could not be started, so no remote file can be "
+         "opened."},
+        {"picked", true, "sftp://me@127.0.0.1:2222/srv/data.bin", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        auto picker = std::make_shared<PickedRemoteFile>(c.picked);
+        orv::SetProgramRemotePicker(c.started ? picker : nullptr);
+        ClickTool(2, zdxBinaryCompareFrm::kRemoteSecond);
+        orv::SetProgramRemotePicker(nullptr);
+        EXPECT_EQ(prompts.boxes.size(), c.message ? 1u : 0u);
+        if (c.message && !prompts.boxes.empty()) {
+            EXPECT_EQ(prompts.boxes[0].text, c.message);
+        }
+        if (c.started) {
+            EXPECT_EQ(picker->asked, (std::vector<std::pair<int, bool>>{{2, false}}));
+        }
+        EXPECT_EQ(Pane(2).IsLoaded(), !c.picked.empty());
+        EXPECT_EQ(controller.host.session.paths[1], c.picked);
+        EXPECT_EQ(Pane(2).GetFileName(), c.picked);
+    }
 }
 
 // A name given from outside (the main window's loading) shows in the box, empties

@@ -1,4 +1,5 @@
 #include "CompareWindowFixture.h"
+#include "Net/RemoteFiles.h"
 #include "binary/CBinaryNavigation.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
@@ -17,6 +18,8 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -473,4 +476,102 @@ TEST_F(BinaryCompareWindow, SaveAsThatFailsSaysSoAndKeepsThePanesFile)
     EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be written")) << prompts.boxes[0].text;
     EXPECT_EQ(Binary().Session().paths[0], wxString::FromUTF8(a));
     EXPECT_EQ(TempDir::ReadFile(notAFolder), "a file");
+}
+
+namespace {
+
+// A server whose files are local ones: each address downloads the file it names.
+class ServedFromDisk : public orv::RemoteFiles
+{
+public:
+    bool Resolve(const wxString& url, orv::RemoteAddress& address) override
+    {
+        if (!files.count(url.ToStdString()))
+            return false;
+        address.accountId = "disk";
+        address.path = url;
+        return true;
+    }
+    bool Download(const orv::RemoteAddress& file, const wxString& localPath, wxString& error,
+                  const orv::RemoteStop&) override
+    {
+        ++downloads;
+        TempDir::WriteFile(localPath.ToStdString(),
+                           TempDir::ReadFile(files.at(file.path.ToStdString())));
+        error.clear();
+        return true;
+    }
+    bool Upload(const wxString&, const orv::RemoteAddress&, wxString& error,
+                const orv::RemoteStop&) override
+    {
+        error = "no uploads here";
+        return false;
+    }
+    bool Stat(const orv::RemoteAddress&, orv::FileItem&, wxString& error,
+              const orv::RemoteStop&) override
+    {
+        error = "no listings here";
+        return false;
+    }
+    bool List(const orv::RemoteAddress&, const orv::RemoteListingRequest&, orv::FileItemList&,
+              wxString& error, const orv::RemoteStop&) override
+    {
+        error = "no listings here";
+        return false;
+    }
+    bool UploadItems(const wxString&, const orv::RemoteAddress&, const orv::FileItemList&,
+                     wxString& error, const orv::RemoteStop&) override
+    {
+        error = "no uploads here";
+        return false;
+    }
+    bool DeleteItems(const orv::RemoteAddress&, const orv::FileItemList&, wxString& error,
+                     const orv::RemoteStop&) override
+    {
+        error = "no deletes here";
+        return false;
+    }
+    int Features(const wxString&, wxString&, const orv::RemoteStop&) override { return 0; }
+
+    std::map<std::string, std::string> files; // address -> local file
+    int downloads = 0;
+};
+
+} // namespace
+
+// A remote side's Save As writes the bytes it was compared with, its downloaded copy;
+// before any download there is nothing to save, and the user is told. The copy goes
+// when the session closes.
+TEST_F(BinaryCompareWindow, SaveAsOfARemoteSideWritesItsDownloadedCopy)
+{
+    const std::string original = Pattern(3000);
+    const std::string a = Write("a.bin", original);
+    const std::string served = Write("served.bin", With(original, 2000, 'q'));
+    const std::string address = "sftp://127.0.0.1:2222/srv/served.bin";
+    auto server = std::make_shared<ServedFromDisk>();
+    server->files[address] = served;
+    orv::SetProgramRemoteFiles(server);
+    zdMDIChildFrame& w = Open(5, a, address);
+    prompts.AnswerBox(zdxANSWER_OK);
+    w.OnFileSaveAs(2);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The remote file has not been downloaded yet: compare it first.");
+
+    CompareAndWait();
+    EXPECT_EQ(server->downloads, 1);
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    const std::string target = dir.File("kept copy.bin");
+    window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(target));
+    w.OnFileSaveAs(2);
+    orv::SetProgramRemoteFiles(nullptr);
+    EXPECT_EQ(CmpFirstDifference(served, target), -1);
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(Binary().Session().paths[1], wxString::FromUTF8(target));
+    // The copy is the session's own and goes with it.
+    const std::string copy = Binary().Session().localCopies[1].ToStdString();
+    EXPECT_TRUE(TempDir::Exists(copy)) << copy;
+    frame->notebook->DeletePage(0);
+    wxYield();
+    EXPECT_FALSE(TempDir::Exists(copy)) << copy;
 }

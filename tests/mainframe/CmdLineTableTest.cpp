@@ -393,27 +393,51 @@ TEST(CmdLineProcessor, AMissingFileIsReportedAndItsSideLeftEmpty)
     EXPECT_NE(window.session.Side(2).fileTime, 0);
 }
 
-// A remote address is no local path: it is kept as given for its pane to fetch, in the
-// text and binary modes alike, and no file is said to be missing.
-TEST(CmdLineProcessor, ARemoteAddressGoesToItsSideAsGiven)
+// A remote address is no path below the working folder and no local file: it is taken
+// as given, never opened or judged here, and its side is named (the comparison
+// downloads it).
+TEST(CmdLineProcessor, ARemoteAddressIsTakenAsGivenForItsSide)
 {
     Fixture files;
-    const std::string remote = "sftp://tester@127.0.0.1:2222/home/tester/a.txt";
-    for (const char* mode : {"-t", "-p", ""}) {
-        SCOPED_TRACE(mode);
-        std::vector<std::string> args = {remote, files.Path("b.txt")};
-        if (*mode)
-            args.insert(args.begin(), mode);
-        ParsedLine line(args);
-        zdxCmdLineProcessor processor(TextUnlessBin);
+    const std::string local = files.Path("x.bin");
+    const struct
+    {
+        std::vector<std::string> args;
+        unsigned mode;
+        const char* remote;
+    } cases[] = {
+        {{"-p", "sftp://me@127.0.0.1:2222/srv/data.bin", local},
+         5,
+         "sftp://me@127.0.0.1:2222/srv/data.bin"},
+        {{"-x", "ftp://127.0.0.1:2121//home/me/data", local},
+         6,
+         "ftp://127.0.0.1:2121//home/me/data"},
+        {{"-p", "ftps://127.0.0.1:990/data.bin", local}, 5, "ftps://127.0.0.1:990/data.bin"},
+        {{"-t", "ftp://127.0.0.1:2121/notes", files.Path("a.txt")},
+         3,
+         "ftp://127.0.0.1:2121/notes"},
+        {{"sftp://me@127.0.0.1:2222/srv/a.txt", files.Path("a.txt")},
+         3,
+         "sftp://me@127.0.0.1:2222/srv/a.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remote);
+        ParsedLine line(c.args);
+        bool judged = false;
+        zdxCmdLineProcessor processor([&](const wxString& path) {
+            judged |= path.Contains("://");
+            return true;
+        });
         processor.ParseToken(line.parser);
         CmdLineTargetFake window;
         processor.SetTargetWindow(&window);
         processor.ProcessParameter();
+        EXPECT_EQ(processor.CompareMode(), c.mode);
+        EXPECT_FALSE(judged);
         EXPECT_TRUE(window.missing.empty());
-        EXPECT_EQ(window.session.m_nCompareMode, std::string(mode) == "-p" ? 5 : 3);
-        EXPECT_EQ(window.session.Side(1).path, wxString(remote));
-        EXPECT_EQ(window.paneText[0], wxString(remote));
+        EXPECT_EQ(window.session.Side(1).path, c.remote);
+        EXPECT_TRUE(window.session.Side(1).pathGiven);
+        EXPECT_EQ(window.paneText[0], c.remote);
     }
 }
 

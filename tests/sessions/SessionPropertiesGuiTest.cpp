@@ -2,6 +2,7 @@
 // boxes, clicks on its check boxes, radio buttons and buttons, keys; what the model
 // holds afterwards, and what the open window is told.
 #include "Config/SettingsSandbox.h"
+#include "Net/RemotePicker.h"
 #include "dialogs/TextIgnoreOptions.h"
 #include "services/stFTPResponse.h"
 #include "services/zdxEvents.h"
@@ -25,6 +26,7 @@
 #include <wx/valtext.h>
 
 #include <functional>
+#include <memory>
 
 using namespace propertiesDriver;
 
@@ -334,12 +336,62 @@ TEST_F(SessionPropertiesGui, TheRemoteLockHoldsOnEveryPage)
         Click(dialog, remote); // even a click that gets through opens nothing
         EXPECT_TRUE(prompts.boxes.empty());
     }
-    settings.Settings().m_locksFtp = false;
+}
+
+// The remote file dialog as the remote-open buttons reach it: what it was asked for
+// and the address it hands back.
+class SessionRemotePick : public orv::RemotePicker
+{
+public:
+    wxString Pick(wxWindow*, int side, bool folder) override
+    {
+        askedSide = side;
+        askedFolder = folder;
+        return picked;
+    }
+    wxString picked;
+    int askedSide = 0;
+    bool askedFolder = false;
+};
+
+// Each remote-open button fills its own side's box with the pick, a folder on the
+// folder page; a cancelled pick leaves the box; without remote files it says so.
+TEST_F(SessionPropertiesGui, RemoteOpenButtonsFillTheirSidesBox)
+{
+    const struct
+    {
+        int mode, button, side;
+        bool folder;
+        const char* picked;
+    } rows[] = {
+        {5, 10014, 2, false, "sftp://me@127.0.0.1:2222/srv/b.bin"},
+        {3, 10005, 1, false, "ftp://127.0.0.1:2121/a.txt"},
+        {4, 10010, 3, false, "ftp://127.0.0.1:2121/c.txt"},
+        {1, 10016, 1, true, "ftps://127.0.0.1:990/dir/"},
+        {5, 10012, 1, false, ""},
+    };
+    auto picker = std::make_shared<SessionRemotePick>();
+    orv::SetProgramRemotePicker(picker);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.mode << " button " << row.button);
+        zdxSessionProperties dialog(nullptr, StringOf(row.mode), row.mode, false, false);
+        const wxString before = dialog.PathBox(row.side)->GetValue();
+        picker->picked = row.picked;
+        Click(dialog, row.button);
+        EXPECT_EQ(picker->askedSide, row.side);
+        EXPECT_EQ(picker->askedFolder, row.folder);
+        const wxString shown = *row.picked ? wxString(row.picked) : before;
+        EXPECT_EQ(dialog.PathBox(row.side)->GetValue(), shown);
+        EXPECT_EQ(dialog.Model().Boxes().paths[row.side - 1], shown);
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+    orv::SetProgramRemotePicker(nullptr);
     zdxSessionProperties dialog(nullptr, StringOf(5), 5, false, false);
     prompts.AnswerBox(wxID_OK);
     Click(dialog, 10014);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Remote files are not available yet.");
+    EXPECT_EQ(prompts.boxes[0].text,
+              "Remote files could not be started, so no remote file can be opened.");
 }
 
 // A remote path chosen for a side arrives as the main window sends it: the side's box

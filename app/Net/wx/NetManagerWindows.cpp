@@ -90,6 +90,8 @@ bool NetManagerWindows::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILED
     NetFileDialog& dialog = FileDialog(parent);
     dialog.SetOpenParams(params);
     if (params.options & 0x08) {
+        m_resultAccountId.clear();
+        m_resultUrl.clear();
         dialog.ShowModal();
         m_resultAccountId = dialog.GetResultAccountId();
         m_resultUrl = dialog.GetResultUrl();

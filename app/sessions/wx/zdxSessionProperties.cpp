@@ -2,6 +2,7 @@
 #include "appgui/HelpBook.h"
 
 #include "Config/zdConfig.h"
+#include "Net/RemotePicker.h"
 #include "dialogs/TextIgnoreOptions.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
@@ -866,12 +867,26 @@ void zdxSessionProperties::OnBrowse(wxCommandEvent& event)
     LastFolderBrowsed() = path;
 }
 
-void zdxSessionProperties::OnRemoteOpen(wxCommandEvent&)
+void zdxSessionProperties::OnRemoteOpen(wxCommandEvent& event)
 {
     // The lock is checked where a remote open starts, whatever the page.
     if (RemoteLocked())
         return;
-    ZDxMessageBox(_("Remote files are not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
+    const int page = m_model.Page();
+    int side = 0;
+    while (side < 3 && kRows[page][side].remote != event.GetId())
+        ++side;
+    if (side == 3)
+        return;
+    const std::shared_ptr<orv::RemotePicker> picker = orv::ProgramRemotePicker();
+    if (!picker) {
+        ZDxMessageBox(
+            _("Remote files could not be started, so no remote file can be opened.").wc_str(),
+            zdxBoxStyle::kOkError);
+        return;
+    }
+    // The folder page picks folders.
+    TryToSetFTPNames(side + 1, picker->Pick(this, side + 1, page == 2));
 }
 
 void zdxSessionProperties::OnSetFTPName(orvCommandEvent& event)
