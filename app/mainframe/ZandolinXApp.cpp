@@ -225,10 +225,12 @@ void ZandolinXApp::LoadDefaultFileExtensions()
 // it runs, before the rest of the main window is built.
 void ZandolinXApp::OnSessionsOpened(ZandolinXFrame& frame)
 {
-    // A remote side is resolved through the remote files, which come with the rest of
-    // the window: its session starts once the window is built.
+    // A remote folder side is resolved through the remote files, which come with the
+    // rest of the window: its session starts once the window is built. A binary
+    // session waits for them itself, and its panes are made only at the start.
     const auto& paths = m_processor.Options().ordered;
-    if (std::any_of(paths.begin(), paths.end(),
+    if (!IsBinaryMode(static_cast<int>(m_processor.CompareMode())) &&
+        std::any_of(paths.begin(), paths.end(),
                     [](const auto& entry) { return IsRemoteAddress(entry.second); }))
         frame.CallAfter([this, &frame]() { StartCommandLineSession(frame); });
     else

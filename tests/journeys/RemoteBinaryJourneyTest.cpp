@@ -210,13 +210,12 @@ protected:
 
     // The comparison is the one cmp -l gives for the served file and the local one: its
     // summary names the remote side with the line named and counts what cmp lists, and
-    // with onScreen the hex views show cmp's first difference.
-    void ExpectCmpsResult(const std::string& named, bool onScreen = true)
+    // the hex views show cmp's first difference.
+    void ExpectCmpsResult(const std::string& named)
     {
         const CmpListing cmp = CmpList(desktop, served, local);
         ASSERT_EQ(cmp.bytes, 2);
-        if (onScreen)
-            EXPECT_EQ(FirstDifferingRow(), RowAddress(cmp.firstOffset));
+        EXPECT_EQ(FirstDifferingRow(), RowAddress(cmp.firstOffset));
         const std::string summary = LastSummary(OutputWindowText());
         const std::string counts =
             std::to_string(cmp.bytes) + " : " + std::to_string(cmp.bytes) + " Byte(s) diff";
@@ -245,9 +244,7 @@ TEST_P(RemoteBinaryCommandLine, ARemoteFileIsComparedAsCmpSeesIt)
     const std::string address = Address(GetParam());
     ASSERT_TRUE(desktop.Start({"-p", address, local}, site.Environment()));
     ASSERT_TRUE(desktop.WaitSettled());
-    // The window started from a command line with a remote side shows its panes blank
-    // (its session starts after the window is built): the program's own summary is read.
-    ExpectCmpsResult("First file name: " + address + "\r\n", false);
+    ExpectCmpsResult("First file name: " + address + "\r\n");
     desktop.Keys({"Escape", "ctrl+q"});
     const int end = desktop.WaitExit();
     if (end != 0)
