@@ -4,6 +4,7 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/RemoteAddressResolution.h"
+#include "Net/RemotePathEnds.h"
 #include "common/UuidText.h"
 
 #include <wx/app.h>
@@ -57,14 +58,6 @@ void PumpInterfaceEvents()
     // A yield for some kinds only leaves the queued events, and the answers are such.
     if (wxTheApp)
         wxTheApp->ProcessPendingEvents();
-}
-
-wxString WithoutTrailingSlash(const wxString& path)
-{
-    wxString trimmed = path;
-    while (trimmed.length() > 1 && trimmed.EndsWith("/"))
-        trimmed.RemoveLast();
-    return trimmed;
 }
 
 NET_USER_DATA ListingData(const RemoteListingRequest& request)

@@ -15,6 +15,14 @@ wxString FixLeadingCharacter(const wxString& separator, const wxString& path)
     return wxString(ch) + path.Mid(run);
 }
 
+wxString WithoutTrailingSlash(const wxString& path)
+{
+    wxString bare = path;
+    while (bare.length() > 1 && bare.EndsWith("/"))
+        bare.RemoveLast();
+    return bare;
+}
+
 wxString FixTrailingCharacter(const wxString& separator, const wxString& path)
 {
     if (path.empty())

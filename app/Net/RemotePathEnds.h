@@ -13,6 +13,9 @@ wxString FixLeadingCharacter(const wxString& separator, const wxString& path);
 // The path ending with the separator, never with a second one.
 wxString FixTrailingCharacter(const wxString& separator, const wxString& path);
 
+// The path without its trailing "/"s; "/" itself stays.
+wxString WithoutTrailingSlash(const wxString& path);
+
 // The text without every leading and every trailing ch.
 wxString StripBoth(const wxString& text, wxUniChar ch);
 

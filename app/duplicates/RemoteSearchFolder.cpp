@@ -1,19 +1,12 @@
 #include "duplicates/RemoteSearchFolder.h"
 
+#include "Net/RemotePathEnds.h"
 #include "duplicates/FDAccountStore.h"
 #include "duplicates/SearchFolders.h"
 
 #include <wx/intl.h>
 
 namespace {
-
-wxString WithoutTrailingSlash(const wxString& text)
-{
-    wxString out = text;
-    while (out.length() > 1 && out.EndsWith("/"))
-        out.RemoveLast();
-    return out;
-}
 
 // Addresses are read with their escapes decoded: a name's own "%", "#" and "?" are
 // escaped so that the file's address names that file again.
@@ -41,8 +34,8 @@ wxString RemoteEntryRelativePath(const wxString& folderPath, const orv::FileItem
     if (full.empty())
         full = item.remoteFolder.empty()
                    ? item.name
-                   : WithoutTrailingSlash(item.remoteFolder) + "/" + item.name;
-    const wxString folder = WithoutTrailingSlash(folderPath);
+                   : orv::WithoutTrailingSlash(item.remoteFolder) + "/" + item.name;
+    const wxString folder = orv::WithoutTrailingSlash(folderPath);
     const wxString prefix = folder == "/" ? folder : folder + "/";
     if (!folder.empty() && full.StartsWith(prefix) && full.length() > prefix.length())
         return full.Mid(prefix.length());
@@ -59,7 +52,7 @@ RemoteSearchFolder::RemoteSearchFolder(orv::RemoteFiles* remote,
 void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& result)
 {
     // What the results show and name; the folder as given is what is resolved.
-    const wxString root = WithoutUrlPassword(WithoutTrailingSlash(url));
+    const wxString root = WithoutUrlPassword(orv::WithoutTrailingSlash(url));
     if (!m_remote) {
         result.refusedFolders.push_back(
             {root, _("Remote files cannot be reached: remote files could not be started.")});
@@ -95,7 +88,7 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
         if (!FilePasses(fileUrl, item))
             continue;
         const wxString serverPath = item.remotePath.empty()
-                                        ? WithoutTrailingSlash(folder.path) + "/" + relative
+                                        ? orv::WithoutTrailingSlash(folder.path) + "/" + relative
                                         : item.remotePath;
         if (!m_seen.insert({folder.accountId, serverPath}).second)
             continue;

@@ -202,25 +202,7 @@ PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* p
             return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
         }
     }
-    int error = 0;
-    const zdPlatform::ContentsAnswer answer = zdPlatform::CompareOpenFiles(
-        fds[0], fds[1], row->size[a], [this]() { return m_engine.StopRequested(); }, error);
-    zdPlatform::CloseFile(fds[0]);
-    zdPlatform::CloseFile(fds[1]);
-    errorCode = error ? error : ZD_ERR_SHORT_READ;
-    switch (answer) {
-    case zdPlatform::ContentsAnswer::Same:
-        return PairVerdict::Same;
-    case zdPlatform::ContentsAnswer::Differ:
-        return PairVerdict::Differ;
-    case zdPlatform::ContentsAnswer::FailedA:
-        return PairVerdict::ErrorFirst;
-    case zdPlatform::ContentsAnswer::FailedB:
-        return PairVerdict::ErrorSecond;
-    case zdPlatform::ContentsAnswer::Stopped:
-        break;
-    }
-    return PairVerdict::Stopped;
+    return CompareOpenPair(fds[0], fds[1], row->size[a], errorCode);
 }
 
 PairVerdict FilePairJudge::CompareContents(const directory_result_file_data* parent,
@@ -239,9 +221,15 @@ PairVerdict FilePairJudge::CompareContents(const directory_result_file_data* par
         errorCode = error;
         return PairVerdict::ErrorSecond;
     }
+    return CompareOpenPair(fdA, fdB, row->size[a], errorCode);
+}
+
+// Both files are closed before the verdict is given.
+PairVerdict FilePairJudge::CompareOpenPair(int fdA, int fdB, uint64_t size, int32_t& errorCode)
+{
     int error = 0;
     const zdPlatform::ContentsAnswer answer = zdPlatform::CompareOpenFiles(
-        fdA, fdB, row->size[a], [this]() { return m_engine.StopRequested(); }, error);
+        fdA, fdB, size, [this]() { return m_engine.StopRequested(); }, error);
     zdPlatform::CloseFile(fdA);
     zdPlatform::CloseFile(fdB);
     errorCode = error ? error : ZD_ERR_SHORT_READ;

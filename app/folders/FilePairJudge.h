@@ -84,6 +84,7 @@ private:
     PairVerdict CompareContents(const directory_result_file_data* parent,
                                 const directory_result_file_data* row, int a, int b,
                                 int32_t& errorCode, JudgeFolders& folders);
+    PairVerdict CompareOpenPair(int fdA, int fdB, uint64_t size, int32_t& errorCode);
     // A pair with a remote side: its remote files downloaded, then compared as text
     // (asText) or byte by byte.
     PairVerdict CompareWithRemote(const directory_result_file_data* parent,

@@ -1,18 +1,11 @@
 #include "Net/protocols/ListedNames.h"
 
 #include "Net/NetPathForms.h"
+#include "Net/RemotePathEnds.h"
 #include "Net/protocols/Utf8Text.h"
 
 namespace orv {
 namespace {
-
-wxString WithoutTrailingSlash(const wxString& path)
-{
-    wxString bare = path;
-    while (bare.length() > 1 && bare.EndsWith("/"))
-        bare.RemoveLast();
-    return bare;
-}
 
 std::string StripSlashes(const std::string& bytes)
 {

@@ -99,9 +99,7 @@ bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
     itemName_ = name;
     if (RefusedName(name))
         return false;
-    wxString folder = name;
-    while (folder.length() > 1 && folder.EndsWith("/"))
-        folder.RemoveLast();
+    const wxString folder = WithoutTrailingSlash(name);
     const wxString path = folder.StartsWith("/") ? folder : InCurrentFolder(folder);
     // The path must end in the very folder asked for, never in a sibling whose
     // name only begins the same.
