@@ -1,5 +1,6 @@
 #include "Net/NetRemoteFiles.h"
 
+#include "Net/BatchDownloadFlags.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
@@ -26,18 +27,6 @@ constexpr std::chrono::seconds kStopLimit(30);
 // After the operation left its worker, the time for its answer still on the way.
 constexpr std::chrono::seconds kLastAnswerLimit(2);
 
-// Listing flags of the engine's folder download.
-enum : std::uint64_t
-{
-    kListOnly = 0x04,
-    kReportFolders = 0x10,
-    kIncludeOn = 0x40,
-    kExcludeOn = 0x80,
-    kPatternsOnFiles = 0x100,
-    kPatternsOnFolders = 0x200,
-    kChecksums = 0x400
-};
-
 class AnswerHandler : public wxEvtHandler
 {
 public:
@@ -63,17 +52,17 @@ void PumpInterfaceEvents()
 NET_USER_DATA ListingData(const RemoteListingRequest& request)
 {
     NET_USER_DATA data;
-    data.flags = kListOnly | kReportFolders;
+    data.flags = noTransfer | recordSubfolders;
     if (request.checksums) {
-        data.flags |= kChecksums;
+        data.flags |= checksums;
         data.value = request.checksumKind;
     }
     if (!request.include.empty()) {
-        data.flags |= kIncludeOn | kPatternsOnFiles | kPatternsOnFolders;
+        data.flags |= includeMasksOn | masksOnFiles | masksOnFolders;
         data.includeFilters = request.include;
     }
     if (!request.exclude.empty()) {
-        data.flags |= kExcludeOn | kPatternsOnFiles | kPatternsOnFolders;
+        data.flags |= excludeMasksOn | masksOnFiles | masksOnFolders;
         data.excludeFilters = request.exclude;
     }
     return data;

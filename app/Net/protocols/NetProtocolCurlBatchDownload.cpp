@@ -3,6 +3,7 @@
 // carries its name before it is whole. Local folders are made only where no
 // link or file stands in their place.
 #include "Config/NativePath.h"
+#include "Net/BatchDownloadFlags.h"
 #include "Net/FileItemTextForm.h"
 #include "Net/RemoteNameTexts.h"
 #include "Net/RemotePathEnds.h"
@@ -35,21 +36,6 @@ struct NetProtocolCurl::DownloadRequest
 };
 
 namespace {
-
-enum : std::uint64_t
-{
-    cacheFiles = 0x001,
-    sharedIndex = 0x002,
-    noTransfer = 0x004,
-    sizesAndDates = 0x008,
-    recordSubfolders = 0x010,
-    makeSubfolders = 0x020,
-    includeMasksOn = 0x040,
-    excludeMasksOn = 0x080,
-    masksOnFiles = 0x100,
-    masksOnFolders = 0x200,
-    checksums = 0x400,
-};
 
 bool Matches(const wxString& name, const wxArrayString& masks)
 {
