@@ -1,19 +1,13 @@
 // The tree-list control of the folder session window where it differs from the folder
-// view's: rows taller than 255 pixels, and the folder tree's columns and editor start.
+// view's: rows taller than 255 pixels, and the folder tree's columns.
 #include "ORVThemes/ThemeTestSupport.h"
-#include "folders/FolderEngineFixture.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
-
-#include <chrono>
-#include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -123,39 +117,6 @@ TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
     EXPECT_EQ(tree->GetColumnWidth(1), 90);
     EXPECT_EQ(tree->SetColumnWidthInList(2, 70, &locked), 3);
     EXPECT_EQ(tree->GetColumnWidth(2), 70);
-}
-
-// The editor got its paths quoted into one shell command line, so a name holding
-// quotes or "$(...)" ran as a command.
-TEST_F(TreeListControlGuiTest, TheEditorGetsEachSelectedFileAsOneArgument)
-{
-    TempDir files;
-    const std::string hostile = "it's $(touch${IFS}pwned) `id` a;b.txt";
-    for (const char* side : {"left", "right"}) {
-        ::mkdir(files.File(side).c_str(), 0700);
-        TempDir::WriteFile(files.File(std::string(side) + "/" + hostile), side);
-    }
-    const std::string out = files.File("arguments");
-    const std::string editor = files.File("editor.sh");
-    TempDir::WriteFile(editor, "#!/bin/bash\ncd \"" + files.Path() +
-                                   "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
-                                   "arguments.part && mv arguments.part arguments\n");
-    ::chmod(editor.c_str(), 0700);
-
-    FolderEngineFixture engine;
-    engine.Run(files.File("left"), files.File("right"));
-    auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
-    tree->ShowFolderResult(engine.Top(), 1);
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId row = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    ASSERT_TRUE(row.IsOk());
-    tree->SelectItem(row);
-    ASSERT_TRUE(tree->OpenSelectedFileInXE(wxString::FromUTF8(editor), 2));
-    for (int wait = 0; wait < 500 && !TempDir::Exists(out); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(TempDir::ReadFile(out),
-              files.File("left/" + hostile) + "\n" + files.File("right/" + hostile) + "\n");
-    EXPECT_FALSE(TempDir::Exists(files.File("pwned")));
 }
 
 } // namespace

@@ -91,10 +91,25 @@ public:
 
     // The row's path below the first row: each text followed by "/".
     wxString FindItemPath(const wxTreeItemId& item) const;
-    // The existing files of the selected rows, sides 1 to sides, one path each.
-    std::vector<wxString> SelectedFilePaths(int sides) const;
+    // The existing files of the rows selected in the first pane that has a selection,
+    // on sides 1 and 2 (and 3 in a 3-way comparison), one path each; none before a row
+    // was clicked in this tree.
+    std::vector<wxString> SelectedFilePaths() const;
     // Starts editor with those paths as its arguments; false when none or not started.
-    bool OpenSelectedFileInXE(const wxString& editor, int sides) const;
+    bool OpenSelectedFileInXE(const wxString& editor) const;
+    // The compare window's status images for this side.
+    void LoadImageList();
+    // Hands a folder dropped on the rows to the side's folder pane.
+    void LoadDroppedFolder(const wxString& path);
+
+    // The owner of page navigation stores WXK_PAGEUP or WXK_PAGEDOWN before the scroll
+    // it causes; that scroll then selects the row the page ends on.
+    void SetLastPageKey(int key) { m_lastPageKey = key; }
+    int LastPageKey() const { return m_lastPageKey; }
+    void SetStartNEndSelection();
+    // Brings row into view and keeps the position it scrolled to.
+    void ScrollToNew(const wxTreeItemId& row);
+    void SaveVScrollPosition() { SetLastVScrollPos(m_vPos); }
 
 private:
     void BindHeader();
@@ -119,6 +134,8 @@ private:
     DirTreeMeasuredWidths MeasureFixedColumns(bool all) const;
     void AppendRows(const wxTreeItemId& parent, const directory_result_file_data* folder);
     void AppendRow(const wxTreeItemId& parent, const directory_result_file_data* row);
+    void InstallDropTarget();
+    void SelectPageEnd(const wxTreeItemId& row);
 
     DirTreeColumns m_columns;
     wxString m_pendingColumnState;
@@ -140,4 +157,5 @@ private:
     bool m_doubleClick = false;
     int m_vPos = 0;
     int m_hPos = 0;
+    int m_lastPageKey = 0;
 };
