@@ -158,11 +158,9 @@ public:
     wxImageList pairImages{32, 16};
     std::vector<std::pair<int, wxString>> droppedFolders;
 
-    void OpenRemoteUpload() override { ++uploadDialogs; }
     void SetPromptOnReplaceNewerFile(bool prompt) override { promptOnReplaceNewer = prompt; }
     void SetRefreshAfterMerge(bool refresh) override { refreshAfterMerge = refresh; }
 
-    int uploadDialogs = 0;
     int promptOnReplaceNewer = -1; // -1 until a session sets it
     int refreshAfterMerge = -1;
 
