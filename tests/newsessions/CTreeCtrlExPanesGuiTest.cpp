@@ -2,6 +2,7 @@
 // window on a press, a release, a drop and a page scroll, the status images it takes,
 // and the editor started over the selection of the panes.
 #include "SessionWindowTest.h"
+#include "appgui/DragDropState.h"
 #include "folders/FolderEngineFixture.h"
 #include "folders/directory_result_file_data.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
@@ -129,9 +130,11 @@ TEST_F(CTreeCtrlExPanesGuiTest, EachSideTakesItsStatusImagesAndHandsDroppedFolde
         dropped.Add(At("dropped"));
         dropped.Add(At("second"));
         parent->droppedFolders.clear();
+        bTreeDragDrop = bExternalDragDrop = true;
         EXPECT_TRUE(static_cast<wxFileDropTarget*>(target)->OnDropFiles(5, 5, dropped));
         EXPECT_EQ(parent->droppedFolders,
                   (std::vector<std::pair<int, wxString>>{{c.side, At("dropped")}}));
+        EXPECT_FALSE(bTreeDragDrop || bExternalDragDrop) << "the drag is over once loaded";
     }
     // A tree of no compare window takes no drop rather than losing it.
     auto* inert = new CTreeCtrlEx(parent, wxID_ANY, wxDefaultPosition, wxSize(100, 100), 0);
@@ -140,6 +143,10 @@ TEST_F(CTreeCtrlExPanesGuiTest, EachSideTakesItsStatusImagesAndHandsDroppedFolde
     wxArrayString dropped;
     dropped.Add(At("dropped"));
     EXPECT_FALSE(static_cast<wxFileDropTarget*>(target)->OnDropFiles(5, 5, dropped));
+    bTreeDragDrop = bExternalDragDrop = true;
+    inert->LoadDroppedFolder(At("dropped"));
+    EXPECT_FALSE(bTreeDragDrop || bExternalDragDrop);
+    EXPECT_EQ(parent->droppedFolders.size(), 1u);
 }
 
 TEST_F(CTreeCtrlExPanesGuiTest, APressShowsBothStatusTextsAndTheReleasePreviewsTheSide)

@@ -1,6 +1,7 @@
 #include "newsessions/foldermode/CTreeCtrlEx.h"
 
 #include "Config/NativePath.h"
+#include "appgui/DragDropState.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/directory_result_file_data.h"
@@ -106,6 +107,13 @@ void CTreeCtrlEx::LoadDroppedFolder(const wxString& path)
 {
     if (m_host && m_side >= 1 && m_side <= 3)
         m_host->LoadDroppedFolder(m_side, path);
+    bTreeDragDrop = false;
+    bExternalDragDrop = false;
+}
+
+void CTreeCtrlEx::OnTreeGeneric(wxTreeEvent& event)
+{
+    event.Skip();
 }
 
 void CTreeCtrlEx::LoadImageList()
@@ -403,7 +411,7 @@ void CTreeCtrlEx::SetHeaderData(const wxString& text)
 void CTreeCtrlEx::CreateColumns()
 {
     for (const stDirTreeColumnData& record : m_columns.Records()) {
-        if ((record.flags & stDirTreeColumnData::kUnavailable) || record.position < 0)
+        if (!record.IsAvailable() || record.position < 0)
             continue;
         wxString title;
         DirTreeColumns::GetColName_AL_FromID(record.id, m_side, &title);
@@ -441,6 +449,21 @@ bool CTreeCtrlEx::IsColOn(unsigned id) const
 {
     const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));
     return record && record->IsOn();
+}
+
+bool CTreeCtrlEx::SetColumnData(unsigned id, const stDirTreeColumnData& record)
+{
+    return m_columns.Set(static_cast<int>(id), record);
+}
+
+void CTreeCtrlEx::GetColSepCount(unsigned short& count, int all) const
+{
+    count = m_columns.CountAvailable(all != 0);
+}
+
+int CTreeCtrlEx::GetColumnWidthByID(unsigned id, int* fallback, int* position, int) const
+{
+    return m_columns.WidthOf(static_cast<int>(id), fallback, position);
 }
 
 void CTreeCtrlEx::ShowFolderResult(const directory_result_file_data* top, int side)
@@ -645,7 +668,7 @@ void CTreeCtrlEx::SetDirShowHideColumnSetting(unsigned id)
 void CTreeCtrlEx::ShowHideColumn(unsigned id, bool show)
 {
     const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));
-    if (!record || (record->flags & stDirTreeColumnData::kUnavailable))
+    if (!record || !record->IsAvailable())
         return;
     // Only the control's column closes: the record keeps width and lock for later.
     if (!show && record->position >= 0)

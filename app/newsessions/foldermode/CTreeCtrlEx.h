@@ -15,6 +15,7 @@ class CZD_TreeCombo;
 class FolderTreeHost;
 class orvCommandEvent;
 class wxListEvent;
+class wxTreeEvent;
 
 class CTreeCtrlEx : public zdTreeListControl
 {
@@ -40,6 +41,12 @@ public:
     // true and the column gets back its stored width. The column's id, or 0.
     int SetColumnWidthInList(int position, int width, bool* locked);
     bool IsColOn(unsigned id) const;
+    // Overwrites the first record with id (every field); false when none has it.
+    bool SetColumnData(unsigned id, const stDirTreeColumnData& record);
+    // Available columns that are shown (all: every available one).
+    void GetColSepCount(unsigned short& count, int all) const;
+    // An on column's width, or *fallback where none is set; 0 for other columns.
+    int GetColumnWidthByID(unsigned id, int* fallback, int* position, int = 0) const;
 
     using zdTreeListControl::SetInitialSize;
     void SetInitialSize(int paneWidth) { m_initialSize = paneWidth; }
@@ -99,7 +106,8 @@ public:
     bool OpenSelectedFileInXE(const wxString& editor) const;
     // The compare window's status images for this side.
     void LoadImageList();
-    // Hands a folder dropped on the rows to the side's folder pane.
+    // Hands a folder dropped on the rows to the side's folder pane; the drag is over
+    // either way.
     void LoadDroppedFolder(const wxString& path);
 
     // The owner of page navigation stores WXK_PAGEUP or WXK_PAGEDOWN before the scroll
@@ -130,6 +138,8 @@ private:
     void OnColDragging(wxListEvent& event);
     void OnColEndDrag(wxListEvent& event);
     void ColumnDragged(wxListEvent& event, bool ended);
+    // Lets a tree event pass; bound by nobody.
+    void OnTreeGeneric(wxTreeEvent& event);
     int TextWidth(const wxString& text) const;
     DirTreeMeasuredWidths MeasureFixedColumns(bool all) const;
     void AppendRows(const wxTreeItemId& parent, const directory_result_file_data* folder);
