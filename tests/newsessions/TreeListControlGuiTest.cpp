@@ -96,6 +96,33 @@ TEST_F(TreeListControlGuiTest, ASecondLabelEditReplacesTheFirstEditor)
     }
 }
 
+TEST_F(TreeListControlGuiTest, ScrollingToTheBottomShowsTheLastRowUntilTheNextAdjustment)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+    tree->AddColumn("Name", 200);
+    const wxTreeItemId root = tree->AddRoot("root");
+    wxTreeItemId last;
+    for (int row = 0; row < 100; ++row)
+        last = tree->AppendItem(root, wxString::Format("row %d", row), -1);
+    top->Show();
+    wxTheApp->ProcessIdle();
+    tree->SetLastVScrollPos(5);
+    tree->UpdateScrollbars();
+    ASSERT_EQ(tree->ZDx_GetVScroolPos(), 5);
+    ASSERT_FALSE(tree->IsVisible(last));
+
+    tree->ScrollToBottom();
+    EXPECT_TRUE(tree->IsVisible(last));
+    EXPECT_GT(tree->ZDx_GetVScroolPos(), 5);
+    tree->UpdateScrollbars();
+    EXPECT_EQ(tree->ZDx_GetVScroolPos(), 5) << "the remembered position comes back";
+
+    tree->DeleteRoot();
+    tree->ScrollToBottom();
+    EXPECT_EQ(tree->ZDx_GetVScroolPos(), 0) << "no rows, no bars";
+}
+
 TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
 {
     auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
