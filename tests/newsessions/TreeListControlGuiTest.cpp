@@ -134,6 +134,31 @@ TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
     EXPECT_TRUE(tree->IsColOn(1));
     EXPECT_FALSE(tree->IsColOn(4));
     EXPECT_EQ(tree->GetName(), "treelistctrl");
+    EXPECT_EQ(tree->GetItemCount(), 5);
+    struct Lookup
+    {
+        int key;
+        int reverse;
+        int answer;
+    } const lookups[] = {{6, 0, 4}, {5, 0, -1}, {9, 0, 0}, {4, 1, 6}, {2, 1, 3}, {7, 1, 0}};
+    for (const Lookup& l : lookups)
+        EXPECT_EQ(tree->GetColPos(l.key, l.reverse), l.answer) << l.key << " " << l.reverse;
+    unsigned short count = 0;
+    tree->GetColSepCount(count, 0);
+    EXPECT_EQ(count, 3);
+    tree->GetColSepCount(count, 1);
+    EXPECT_EQ(count, 7);
+    stDirTreeColumnData record;
+    ASSERT_TRUE(tree->GetColumnData(4, record));
+    record.flags = stDirTreeColumnData::kShown;
+    record.width = 66;
+    EXPECT_TRUE(tree->SetColumnData(4, record));
+    int fallback = 50, position = -9;
+    EXPECT_EQ(tree->GetColumnWidthByID(4, &fallback, &position), 66);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(tree->GetColumnWidthByID(1, &fallback, &position), 50) << "no width set yet";
+    EXPECT_EQ(tree->GetColumnWidthByID(5, &fallback, &position), 0);
+    EXPECT_FALSE(tree->GetColumnData(8, record));
 
     // A locked column snaps back to its stored width.
     tree->SetPendingColumnState("2|17|90");

@@ -451,6 +451,24 @@ bool CTreeCtrlEx::IsColOn(unsigned id) const
     return record && record->IsOn();
 }
 
+bool CTreeCtrlEx::GetColumnData(unsigned id, stDirTreeColumnData& record) const
+{
+    const stDirTreeColumnData* found = m_columns.Find(static_cast<int>(id));
+    if (found)
+        record = *found;
+    return found != nullptr;
+}
+
+int CTreeCtrlEx::GetColPos(int key, int reverse) const
+{
+    if (reverse) {
+        const stDirTreeColumnData* record = m_columns.AtPosition(key);
+        return record ? record->id : 0;
+    }
+    const stDirTreeColumnData* record = m_columns.Find(key);
+    return record ? record->position : 0;
+}
+
 bool CTreeCtrlEx::SetColumnData(unsigned id, const stDirTreeColumnData& record)
 {
     return m_columns.Set(static_cast<int>(id), record);

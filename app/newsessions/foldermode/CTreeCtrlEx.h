@@ -41,6 +41,12 @@ public:
     // true and the column gets back its stored width. The column's id, or 0.
     int SetColumnWidthInList(int position, int width, bool* locked);
     bool IsColOn(unsigned id) const;
+    // A copy of the first record with id; false when none has it.
+    bool GetColumnData(unsigned id, stDirTreeColumnData& record) const;
+    // reverse 0: the position of the column with id key; else the id of the column at
+    // position key. 0 when there is none.
+    int GetColPos(int key, int reverse) const;
+    int GetItemCount() const { return GetColumnCount(); }
     // Overwrites the first record with id (every field); false when none has it.
     bool SetColumnData(unsigned id, const stDirTreeColumnData& record);
     // Available columns that are shown (all: every available one).
