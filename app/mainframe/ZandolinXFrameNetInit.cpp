@@ -43,6 +43,9 @@ wxString ZandolinXFrame::CreateAccountStoreDescriptor() const
 
 bool ZandolinXFrame::NetInit()
 {
+    // Cannot fail: the network library starts at its first use. Downloads go to the
+    // folder it keeps or makes, which goes at exit.
+    orv::NetManager::ClassInit(zdConfig::TempPath(false));
     orv::NET_MANAGER_PARAMS params;
     params.accountStoreDescriptor = CreateAccountStoreDescriptor();
     params.eventHandler = GetEventHandler();
@@ -108,9 +111,11 @@ void ZandolinXFrame::RemoteFilesShutDown()
     m_remoteFiles.reset();
 }
 
-void ZandolinXFrame::NetShutDown()
+bool ZandolinXFrame::NetShutDown()
 {
     RemoteFilesShutDown();
-    if (m_netManager)
-        m_netManager->ShutDown();
+    if (!m_netManager)
+        return true;
+    m_netManager->ShutDown();
+    return m_netManager->IsShutdownComplete();
 }
