@@ -207,6 +207,8 @@ public:
     FramePlaces* Places() const { return m_places.get(); }
     // The Find Duplicates window's keeper.
     FrameDuplicates* Duplicates() const { return m_duplicates.get(); }
+    // Null when the remote files could not be started.
+    const orv::NetManager* RemoteManager() const { return m_netManager.get(); }
 
     // The side panes, made once with the frame.
     LegendAndFiltersNB* LegendPane() const { return m_legendPane; }

@@ -9,13 +9,11 @@
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
 #include "Net/RemoteFiles.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountStoreLocation.h"
-#include "Net/protocols/NetConnectionSettings.h"
-#include "Net/protocols/ProgramConnectionSettings.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "Net/wx/zdxThemedControlsObjectFactory.h"
+#include "mainframe/ProgramWorkerFactory.h"
 
 #include <new>
 
@@ -77,12 +75,7 @@ bool ZandolinXFrame::NetInit()
     // The window shows the transfers on its own page.
     params.managerFlags = orv::NET_MANAGER_OWN_TRANSFER_VIEW;
     try {
-        const orv::NetConnectionSettings connection = orv::ProgramConnectionSettings();
-        m_netManager = std::make_unique<orv::NetManager>(
-            params, [connection](const orv::AccountSettings& account,
-                                 std::shared_ptr<wxEvtHandler> handler) {
-                return orv::ThreadFactory(account, std::move(handler), connection);
-            });
+        m_netManager = std::make_unique<orv::NetManager>(params, ProgramWorkerFactory());
         auto windows = std::make_unique<orv::NetManagerWindows>(*m_netManager);
         windows->SetControlsFactory(std::make_unique<zdxThemedControlsObjectFactory>());
         m_netManager->SetWindows(std::move(windows));
