@@ -127,7 +127,12 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
 
     // The SFTP account in the remote tree: its first connection asks about the host key.
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    if (!desktop.WaitForWindowCount(1)) {
+        desktop.Shot("/tmp/mgr-acct.png");
+        for (auto& t : desktop.WindowTitles())
+            printf("TITLE %s\n", t.c_str());
+        FAIL();
+    }
     desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(396, 175); // its tab "Remote"
@@ -149,11 +154,14 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
     desktop.Click(yes.CentreX(), yes.CentreY());
-    // The slid-out pane slides back while the box has the focus: bring it out again.
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    desktop.Click(210, 210);
+    // The slid-out pane may slide back while the box has the focus: then bring it out
+    // again.
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175);
+    if (desktop.WindowCount() == 1) {
+        desktop.Click(210, 210);
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175);
+    }
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);
