@@ -53,6 +53,12 @@ int OnlySide(const DeleteData& entry, int sideCount)
     return only;
 }
 
+// An unlink of a file with data can wait on the disk for its blocks' discard; many
+// deletions in flight overlap those waits; 20,000 deletions of small files
+// gained little beyond this on an SSD mounted with discard.
+constexpr unsigned kDeleteThreads = 32;
+constexpr size_t kDeleteWindow = 256;
+
 // Another program may have written the target since the comparison: what it wrote is
 // kept, never replaced by a copy planned over what was seen then.
 const char* const kTargetChanged = "the target changed since the comparison; kept";
@@ -674,7 +680,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
         return 0;
     Sides sides(m_roots, m_nSideCount);
     const RemoteStopDuring during(m_remoteStop, host);
-    SyncCommitQueue queue;
+    SyncCommitQueue queue(kDeleteThreads, kDeleteWindow);
     DeleteRun run{host, sides, queue, {}, rowsUpdated, host.Rows(), total};
     run.numbers.assign(m_delete.size(), UINT64_MAX);
     run.finish = [this, &run](size_t at, const SyncEntryOutcome& outcome) {
