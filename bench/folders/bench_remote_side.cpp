@@ -7,23 +7,14 @@
 // ZD_BENCH_REMOTE_FILES sets the tree's size (3,000 files in 150 folders by default).
 // Needs root (the server's throw-away account).
 #include "Config/NativePath.h"
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetManager.h"
-#include "Net/NetPromptAnswerer.h"
-#include "Net/NetPromptRequest.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
-#include "Net/accounts/AccountKeys.h"
-#include "Net/protocols/NetConnectionSettings.h"
 #include "folders/CDirResultNew.h"
 #include "folders/FolderCompareHostFake.h"
 #include "folders/FolderControllerFake.h"
 #include "folders/FolderListingLinks.h"
 #include "folders/RemoteListingEntries.h"
 #include "platform/Process.h"
-#include "support/LoopbackSshServer.h"
+#include "support/SftpProgramSite.h"
 #include "support/TempDir.h"
-#include "support/TestAccount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,19 +41,10 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-class BenchAnswerer : public orv::NetPromptAnswerer
-{
-public:
-    wxString AskSecret(const orv::NetPromptRequest&) override { return TestAccount::kPassword; }
-    bool ConfirmNewHostKey(const orv::NetPromptRequest&) override { return true; }
-};
-
-// The server, its account, the two trees and the program's remote files over a manager.
-struct RemoteSideBench
+// The two trees: the local one and its copy on the server.
+struct RemoteSideBench : SftpProgramSite
 {
     RemoteSideBench()
-        : account(dir.File("home")),
-          server(dir.File("ssh"), account, LoopbackSshServer::Commands::Allowed)
     {
         local = dir.File("local");
         ::mkdir(local.c_str(), 0755);
@@ -75,62 +57,10 @@ struct RemoteSideBench
         served = account.Home() + "/tree";
         zdPlatform::RunProcess({"/bin/cp", "-a", local, served});
         zdPlatform::RunProcess({"/bin/chmod", "-R", "a+rwX", account.Home()});
-        // The ssh client trusts the server's keys and logs in with the account's key.
-        knownHosts = dir.File("known_hosts");
-        TempDir::WriteFile(knownHosts, server.KnownHostsLine(server.Shown().ed25519) + "\n");
-        ::chmod(server.ClientKey().privateKey.c_str(), 0600);
-
-        connection.connectTimeoutSeconds = 10;
-        connection.knownHostsFile = dir.File("program_known_hosts");
-        manager = std::make_unique<orv::NetManager>(
-            [this](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
-                return orv::ThreadFactory(s, std::move(h), connection);
-            });
-        orv::AccountList accounts;
-        accounts.Insert({{orv::keyAccountId, "B"},
-                         {orv::keyAccountType, "AccountTypeSFTP"},
-                         {orv::keyProtocol, "SFTP"},
-                         {orv::keySSHAuthenticationType, "AuthenticationTypePassword"},
-                         {orv::keyServerAddress, "127.0.0.1"},
-                         {orv::keyPort, wxString::Format("%d", server.Port())},
-                         {orv::keyUserName, account.Name()},
-                         {orv::keyPassword, account.Password()},
-                         {orv::keyConnectionLimit, "1"},
-                         {orv::keyNoPassword, "false"},
-                         {orv::keyUseProxy, "false"},
-                         {orv::keySSHKeyRequiresPassphrase, "false"},
-                         {orv::keySSLCertificateRequiresPassphrase, "false"}});
-        manager->SetAccountList(accounts);
-        manager->SetPromptAnswerer(&answerer);
-        files = std::make_shared<orv::NetRemoteFiles>(*manager);
     }
 
-    // Runs work on a thread while this one handles the remote answers.
-    template <typename Work> void OnWorker(Work work)
-    {
-        std::atomic<bool> done{false};
-        std::thread worker([&]() {
-            work();
-            done.store(true);
-        });
-        while (!done.load()) {
-            wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        worker.join();
-    }
-
-    wxInitializer toolkit;
-    TempDir dir;
-    TestAccount account;
-    LoopbackSshServer server;
     std::string local;
     std::string served;
-    std::string knownHosts;
-    orv::NetConnectionSettings connection;
-    BenchAnswerer answerer;
-    std::unique_ptr<orv::NetManager> manager;
-    std::shared_ptr<orv::NetRemoteFiles> files;
 };
 
 RemoteSideBench& Bench()
@@ -167,18 +97,11 @@ uint64_t EngineRun(RemoteSideBench& b)
     return engine.RowCount();
 }
 
-Clock::duration RsyncRun(RemoteSideBench& b)
+double RsyncRun(RemoteSideBench& b)
 {
-    const std::string ssh =
-        "ssh -p " + std::to_string(b.server.Port()) + " -i " + b.server.ClientKey().privateKey +
-        " -o UserKnownHostsFile=" + b.knownHosts + " -o StrictHostKeyChecking=yes -o BatchMode=yes";
-    const Clock::time_point from = Clock::now();
-    const zdPlatform::ProcessOutput run =
-        zdPlatform::RunProcess({"/usr/bin/rsync", "-rn", "--delete", "-e", ssh, b.local + "/",
-                                b.account.Name() + "@127.0.0.1:" + b.served + "/"});
-    const Clock::duration took = Clock::now() - from;
-    if (run.exitStatus != 0)
-        std::fprintf(stderr, "rsync failed (%d)\n", run.exitStatus);
+    const double took = b.Rsync({"-rn", "--delete"}, b.local, b.served);
+    if (took < 0)
+        std::fprintf(stderr, "rsync failed\n");
     return took;
 }
 
@@ -195,7 +118,7 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
         const double took = Seconds(Clock::now() - from);
         state.SetIterationTime(took);
         engine += took;
-        rsync += Seconds(RsyncRun(b));
+        rsync += RsyncRun(b);
     }
     // The listing's share: the request alone, then its conversion to entries.
     orv::FileItemList items;
