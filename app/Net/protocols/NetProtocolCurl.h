@@ -162,6 +162,7 @@ protected:
     bool StagesUploads() const;
     std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
                                                   bool staged) const;
+    std::string SftpRenameCommand(const wxString& from, const wxString& to) const;
     // The download of the running command (set up already) into localPath.
     bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
     // unsupported: the server knows no checksum command for the algorithm.
