@@ -4,6 +4,8 @@
 // server, in the same run, with their ratio. The listing's own share is timed too:
 // the request (round trips and the library's parsing) and the conversion to entries.
 //
+// Run with the account allowing one connection and four.
+//
 // ZD_BENCH_REMOTE_FILES sets the tree's size (3,000 files in 150 folders by default).
 // Needs root (the server's throw-away account).
 #include "Config/NativePath.h"
@@ -25,9 +27,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -41,10 +45,27 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// The processor time of every thread of the process but the interface thread, whose
+// event polling while it waits is no part of the listing.
+double WorkerCpuSeconds()
+{
+    double seconds = 0;
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& task : TempDir::Names("/proc/self/task")) {
+        if (task == self)
+            continue;
+        std::ifstream schedstat("/proc/self/task/" + task + "/schedstat");
+        unsigned long long onCpu = 0;
+        if (schedstat >> onCpu)
+            seconds += static_cast<double>(onCpu) / 1e9;
+    }
+    return seconds;
+}
+
 // The two trees: the local one and its copy on the server.
 struct RemoteSideBench : SftpProgramSite
 {
-    RemoteSideBench()
+    explicit RemoteSideBench(int connections) : SftpProgramSite(connections)
     {
         local = dir.File("local");
         ::mkdir(local.c_str(), 0755);
@@ -63,10 +84,14 @@ struct RemoteSideBench : SftpProgramSite
     std::string served;
 };
 
-RemoteSideBench& Bench()
+// One server and tree for each connection limit.
+RemoteSideBench& Bench(int connections)
 {
-    static RemoteSideBench bench;
-    return bench;
+    static std::map<int, std::unique_ptr<RemoteSideBench>> benches;
+    std::unique_ptr<RemoteSideBench>& made = benches[connections];
+    if (!made)
+        made = std::make_unique<RemoteSideBench>(connections);
+    return *made;
 }
 
 // One whole run of the engine; the rows it made.
@@ -107,7 +132,7 @@ double RsyncRun(RemoteSideBench& b)
 
 void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
 {
-    RemoteSideBench& b = Bench();
+    RemoteSideBench& b = Bench(static_cast<int>(state.range(0)));
     double engine = 0;
     double rsync = 0;
     uint64_t rows = 0;
@@ -120,9 +145,12 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
         engine += took;
         rsync += RsyncRun(b);
     }
-    // The listing's share: the request alone, then its conversion to entries.
+    // The listing's share: the request alone, then its conversion to entries. The
+    // workers' processor time in the request is the library's parsing (and the
+    // encryption); the rest of its time is spent waiting for the server's answers.
     orv::FileItemList items;
     Clock::duration listing{};
+    const double cpuBefore = WorkerCpuSeconds();
     b.OnWorker([&]() {
         wxString error;
         orv::RemoteListingRequest request;
@@ -130,6 +158,7 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
         b.files->List({"B", wxString::FromUTF8(b.served)}, request, items, error, nullptr);
         listing = Clock::now() - from;
     });
+    const double listingCpu = WorkerCpuSeconds() - cpuBefore;
     directory_file_data* root = NewListingEntry(L"/", nullptr);
     const Clock::time_point from = Clock::now();
     RemoteListingEntries(wxString::FromUTF8(b.served), false, nullptr).Add(root, items);
@@ -141,14 +170,20 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
     state.counters["ratio"] = engine / rsync;
     state.counters["list_request_s"] = Seconds(listing);
     state.counters["list_entries_s"] = Seconds(conversion);
-    std::printf("remote side by size and time: %.3f s, rsync -rn --delete: %.3f s, ratio %.2f; "
-                "listing request %.3f s, conversion %.4f s, %zu entries\n",
-                engine / n, rsync / n, engine / rsync, Seconds(listing), Seconds(conversion),
-                items.size());
+    state.counters["list_request_cpu_s"] = listingCpu;
+    std::printf("remote side by size and time over %d connection(s): %.3f s, rsync -rn --delete: "
+                "%.3f s, ratio %.2f; "
+                "listing request %.3f s (processor %.3f s, the rest waiting for answers)"
+                ", conversion %.4f s, %zu entries\n",
+                static_cast<int>(state.range(0)), engine / n, rsync / n, engine / rsync,
+                Seconds(listing), listingCpu, Seconds(conversion), items.size());
 }
 
 BENCHMARK(BM_RemoteSideSftpBySizeAndTime)
     ->Name("RemoteSide/SftpBySizeAndTimeVsRsync")
+    ->ArgName("connections")
+    ->Arg(1)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
