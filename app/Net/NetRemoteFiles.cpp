@@ -89,6 +89,13 @@ wxString FirstFailure(const std::vector<wxString>& errors)
     return stopped;
 }
 
+// The caller's stop, asked by one lane at a time as a single request would ask it.
+bool OneAtATime(const RemoteStop& stop, std::mutex& lock)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    return stop && stop();
+}
+
 int FeatureBits(const wxArrayString& lines)
 {
     int bits = 0;
@@ -350,7 +357,8 @@ bool NetRemoteFiles::List(const RemoteAddress& folder, const RemoteListingReques
     std::vector<FileItemList> below(folders.size());
     std::vector<wxString> errors(folders.size());
     std::atomic<bool> failed{false};
-    const RemoteStop stopOrFailed = [&]() { return failed.load() || (stop && stop()); };
+    std::mutex stopLock;
+    const RemoteStop stopOrFailed = [&]() { return failed.load() || OneAtATime(stop, stopLock); };
     RunInLanes(
         folders.size(), lanes,
         [&](std::size_t at) {
@@ -445,10 +453,12 @@ bool NetRemoteFiles::UploadItems(const wxString& localFolder, const RemoteAddres
     }
     std::vector<wxString> errors(slices.size());
     std::atomic<bool> failed{false};
+    std::mutex stopLock;
+    const RemoteStop laneStop = [&]() { return OneAtATime(stop, stopLock); };
     RunInLanes(
         slices.size(), lanes,
         [&](std::size_t at) {
-            if (!UploadBatch(localFolder, folder, slices[at], errors[at], stop))
+            if (!UploadBatch(localFolder, folder, slices[at], errors[at], laneStop))
                 failed.store(true);
             return true;
         },
