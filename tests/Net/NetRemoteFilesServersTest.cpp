@@ -449,9 +449,10 @@ std::vector<std::string> ListedLines(const FileItemList& items)
     return lines;
 }
 
-// With three connections allowed the first level's folders are listed and the items
-// uploaded side by side: what comes out is what one connection gives, in its order,
-// and a refused folder or item fails the request by name with the others done.
+// With three connections allowed an SFTP account's first-level folders are listed and
+// its items uploaded side by side (FTP accounts still go one request at a time): what
+// comes out is what one connection gives, in its order, and a refused folder or item
+// fails the request by name with the others done.
 TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGives)
 {
     RemoteFilesRig threeConnections(*site, "3");
