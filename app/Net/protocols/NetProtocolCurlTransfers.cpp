@@ -211,7 +211,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     SetOption(CURLOPT_POSTQUOTE, after);
     PostProgressBeginEvent();
     StartTransferMeasure();
-    CURLcode code = curl_->easy_perform(handle_);
+    const CURLcode code = curl_->easy_perform(handle_);
     EndTransferMeasure();
     lastCode_ = code;
     localFile_.Close();
@@ -223,29 +223,36 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     curl_off_t sentBytes = 0;
     curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
-    if (staged && IsSftp() && code == CURLE_QUOTE_ERROR && sentBytes == length) {
-        // The rename refused a name in use: the old file goes now that the new one is
-        // whole, and the rename is made again; a stop does not come between the two.
-        ignoreAbort_ = true;
-        code = RunQuoteCommands(
-            {"*rm " + SftpArgument(remotePath), SftpRenameCommand(sent, remotePath)});
-        ignoreAbort_ = false;
-    }
-    if (code == CURLE_OK) {
+    const bool whole = sentBytes == length;
+    const CURLcode result = staged && IsSftp() && code == CURLE_QUOTE_ERROR && whole
+                                ? CommitOverOldFile(sent, remotePath)
+                                : code;
+    if (result == CURLE_OK) {
         SetResultText(_("File uploaded successfully."));
     } else {
-        SetCurlFailure(code);
+        SetCurlFailure(result);
         // All of it arrived and only the rename failed: the new file is the one
         // copy of the user's data, so it stays and is named.
-        if (staged && code == CURLE_QUOTE_ERROR && sentBytes == length)
+        if (staged && result == CURLE_QUOTE_ERROR && whole)
             SetResultText(
                 GetResultText() + " " +
                 wxString::Format(_("The whole upload is kept on the server as %s."), sent));
         else if (staged)
             DiscardStagedUpload(sent);
     }
-    PostProgressEndEvent(code == CURLE_OK);
-    return code == CURLE_OK;
+    PostProgressEndEvent(result == CURLE_OK);
+    return result == CURLE_OK;
+}
+
+// The rename refused a name in use: the old file goes now that the new one is whole,
+// and the rename is made again; a stop does not come between the two.
+CURLcode NetProtocolCurl::CommitOverOldFile(const wxString& sent, const wxString& target)
+{
+    ignoreAbort_ = true;
+    const CURLcode code =
+        RunQuoteCommands({"*rm " + SftpArgument(target), SftpRenameCommand(sent, target)});
+    ignoreAbort_ = false;
+    return code;
 }
 
 bool NetProtocolCurl::StagesUploads() const
