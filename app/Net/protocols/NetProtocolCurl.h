@@ -150,6 +150,9 @@ protected:
     ServerType PathRules() const;
     wxString InCurrentFolder(const wxString& name) const;
     std::string SftpArgument(const wxString& path) const;
+    std::string SftpRenameCommand(const wxString& from, const wxString& to) const;
+    // SFTP: an upload under sent takes the place of the file at target.
+    CURLcode CommitOverOldFile(const wxString& sent, const wxString& target);
     // True, with the reason as the result, for a name no command may carry.
     bool RefusedName(const wxString& name);
     // Commands with a body-less request; the result text is success or libcurl's.

@@ -221,23 +221,38 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     // would fail them.
     url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    if (code == CURLE_OK) {
+    curl_off_t sentBytes = 0;
+    curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+    const bool whole = sentBytes == length;
+    const CURLcode result = staged && IsSftp() && code == CURLE_QUOTE_ERROR && whole
+                                ? CommitOverOldFile(sent, remotePath)
+                                : code;
+    if (result == CURLE_OK) {
         SetResultText(_("File uploaded successfully."));
     } else {
-        SetCurlFailure(code);
-        curl_off_t sentBytes = 0;
-        curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        SetCurlFailure(result);
         // All of it arrived and only the rename failed: the new file is the one
         // copy of the user's data, so it stays and is named.
-        if (staged && code == CURLE_QUOTE_ERROR && sentBytes == length)
+        if (staged && result == CURLE_QUOTE_ERROR && whole)
             SetResultText(
                 GetResultText() + " " +
                 wxString::Format(_("The whole upload is kept on the server as %s."), sent));
         else if (staged)
             DiscardStagedUpload(sent);
     }
-    PostProgressEndEvent(code == CURLE_OK);
-    return code == CURLE_OK;
+    PostProgressEndEvent(result == CURLE_OK);
+    return result == CURLE_OK;
+}
+
+// The rename refused a name in use: the old file goes now that the new one is whole,
+// and the rename is made again; a stop does not come between the two.
+CURLcode NetProtocolCurl::CommitOverOldFile(const wxString& sent, const wxString& target)
+{
+    ignoreAbort_ = true;
+    const CURLcode code =
+        RunQuoteCommands({"*rm " + SftpArgument(target), SftpRenameCommand(sent, target)});
+    ignoreAbort_ = false;
+    return code;
 }
 
 bool NetProtocolCurl::StagesUploads() const
@@ -255,15 +270,20 @@ std::vector<std::string> NetProtocolCurl::UploadCommitCommands(const wxString& s
     if (IsSftp()) {
         if (!staged)
             return {};
-        // SFTP's rename never replaces a file: the old one goes once the new one is whole.
-        return {"*rm " + SftpArgument(target),
-                "rename " + SftpArgument(sent) + " " + SftpArgument(target)};
+        // SFTP's rename never replaces a file; a new file's name is free, so the rename
+        // alone commits it, and only when it is refused does the old file go first.
+        return {SftpRenameCommand(sent, target)};
     }
     std::vector<std::string> commands;
     if (staged)
         commands = {"RNFR " + listedNames_.Bytes(sent), "RNTO " + listedNames_.Bytes(target)};
     commands.push_back("PWD");
     return commands;
+}
+
+std::string NetProtocolCurl::SftpRenameCommand(const wxString& from, const wxString& to) const
+{
+    return "rename " + SftpArgument(from) + " " + SftpArgument(to);
 }
 
 void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
