@@ -41,10 +41,11 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     if (!HasSession() || !load || !answer || pane < 1 || pane > 3)
         return 0;
     *answer = zdxANSWER_NO;
-    const bool merged = PaneHasMerges(pane);
+    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    // A copy its server did not take holds changes as merges do.
+    const bool merged = PaneHasMerges(pane) || (ps.remote && ps.unsent);
     const unsigned frames = m_pFrame->GetUndoFrames();
     const bool edited = (frames & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
-    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     wxString name;
     GetWindowTextC(pane, name);
     const bool remote = ps.remote && IsRemotePathText(name);
@@ -75,6 +76,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
             SavePaneForQuestion(pane, ps.path.empty(), answer);
         }
     }
+    if (*answer == zdxANSWER_NO)
+        m_pFrame->PaneSession(pane).unsent = false;
     if (*answer != zdxANSWER_CANCEL)
         ForgetPaneChanges(pane);
     return 1;
