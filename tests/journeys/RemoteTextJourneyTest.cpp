@@ -155,6 +155,13 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    // The declined save is asked about at the quit; No leaves the server's file.
+    desktop.Keys({"ctrl+q"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    desktop.Keys({"alt+n"});
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(TempDir::ReadFile(served), theirs);
     if (HasFailure())
         Keep("changed");
 }
