@@ -4,6 +4,7 @@
 
 #include "encoding/TextEncodings.h"
 #include "files/NullDevice.h"
+#include "files/RemotePathForms.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
 #include "services/zdxResult.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr std::size_t k_pathChars = 782;
 
-bool IsRemotePathText(const wxString& text)
-{
-    const wxString lower = text.Lower();
-    return lower.StartsWith(wxS("ftp://")) || lower.StartsWith(wxS("sftp://"));
-}
-
 } // namespace
 
 int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, int quiet,
@@ -48,7 +43,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     const bool edited = (frames & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
     wxString name;
     GetWindowTextC(pane, name);
-    const bool remote = ps.remote && IsRemotePathText(name);
+    // Every remote form: the URLs, "FTP::" and "ORVNET::".
+    const bool remote = ps.remote && IsRemoteAddress(name);
     if (ps.nonText)
         name = ps.nonTextName;
     const bool editWords = editWording || (edited && !merged);

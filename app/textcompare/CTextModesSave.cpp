@@ -285,7 +285,7 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
     const bool edited = (edits & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
     // The stored path of a remote copy is the local copy; the remote path says where
     // it came from.
-    if (!ps.remote || !(IsFTPFile(ps.remotePath.wc_str()) || IsFTPFile(ps.path.wc_str())))
+    if (!ps.remote || !(IsRemoteAddress(ps.remotePath) || IsFTPFile(ps.path.wc_str())))
         return 0;
     wxString name;
     if (ps.nonText)

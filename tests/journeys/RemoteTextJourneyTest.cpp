@@ -135,6 +135,42 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
     }
 }
 
+// A merge the server refused is still asked about when the program quits; the Yes then
+// sends it once the server takes files again, so the copy that held it is not lost.
+TEST_P(RemoteTextJourney, AMergeTheServerRefusedIsAskedAboutAtTheQuitAndSentThen)
+{
+    StartOn(GetParam());
+    MergeIntoRemoteSide();
+    const std::string folder = site.User().Home() + "/docs";
+    ::chmod(served.c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no word of the refused upload";
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string refusal = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    EXPECT_NE(refusal.find("changes are in"), std::string::npos) << refusal;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_EQ(TempDir::ReadFile(served), kServerText);
+
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(served.c_str(), 0644);
+    desktop.Keys({"ctrl+q"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
+    const std::string asked =
+        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+    EXPECT_NE(asked.find("changed"), std::string::npos) << asked;
+    desktop.Keys({"alt+y"});
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
+    if (HasFailure()) {
+        Keep(std::string("refused-") + GetParam().name);
+        std::cerr << desktop.Output();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, RemoteTextJourney, ::testing::ValuesIn(kForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -164,42 +200,6 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
     EXPECT_EQ(TempDir::ReadFile(served), theirs);
     if (HasFailure())
         Keep("changed");
-}
-
-// A merge the server refused is still asked about when the program quits; the Yes then
-// sends it once the server takes files again, so the copy that held it is not lost.
-TEST_F(RemoteTextChangeJourney, AMergeTheServerRefusedIsAskedAboutAtTheQuitAndSentThen)
-{
-    StartOn(kForms[0]);
-    MergeIntoRemoteSide();
-    const std::string folder = site.User().Home() + "/docs";
-    ::chmod(served.c_str(), 0444);
-    ::chmod(folder.c_str(), 0555);
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no word of the refused upload";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string refusal = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
-    EXPECT_NE(refusal.find("not sent"), std::string::npos) << refusal;
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    EXPECT_EQ(TempDir::ReadFile(served), kServerText);
-
-    ::chmod(folder.c_str(), 0755);
-    ::chmod(served.c_str(), 0644);
-    desktop.Keys({"ctrl+q"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
-    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
-    const std::string asked =
-        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
-    EXPECT_NE(asked.find("changed"), std::string::npos) << asked;
-    desktop.Keys({"alt+y"});
-    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
-    EXPECT_TRUE(
-        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
-    if (HasFailure()) {
-        Keep("refused");
-        std::cerr << desktop.Output();
-    }
 }
 
 TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
