@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "FolderSynchronization/BatchedCommits.h"
 #include "FolderSynchronization/OpenFolders.h"
+#include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
@@ -83,6 +84,8 @@ struct RemoteStopDuring
 };
 
 const char* const kRemoteLink = "a link on the server; not copied";
+// An upload would send what the link points to, which may be outside the tree.
+const char* const kLinkToServer = "a link; not copied to the server";
 
 std::string TextBytes(const wxString& text)
 {
@@ -423,12 +426,15 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
-        const bool remoteLink = m_remote[entry.source] && entry.facts.kind == EntryKind::Link;
+        const bool link = entry.facts.kind == EntryKind::Link;
+        const bool remoteLink = link && m_remote[entry.source];
+        const bool linkToServer = link && m_remote[1 - entry.source];
         std::shared_ptr<const ConfinedFolder> source, to;
-        if (other || remoteLink) {
+        if (other || remoteLink || linkToServer) {
             outcome.result = SyncEntryOutcome::Skipped;
-            outcome.error =
-                StepError{"copy " + entry.item, other ? zdPlatform::kOtherKind : kRemoteLink};
+            outcome.error = StepError{"copy " + entry.item, other        ? zdPlatform::kOtherKind
+                                                            : remoteLink ? kRemoteLink
+                                                                         : kLinkToServer};
         } else if (!PrepareRemote(entry, host, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
@@ -508,10 +514,12 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
     for (int side = 0; side < 2; ++side) {
         if (!m_remote[side])
             continue;
+        if (!stopped)
+            KeepChangedOnServer(side, held);
         std::list<RemoteItem> items;
         for (const auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
-            if (1 - entry.source == side)
+            if (1 - entry.source == side && copy.second.result == SyncEntryOutcome::Done)
                 AddFTPItemWithFolders(items, wxString(),
                                       FromNativeBytes(Joined(entry.rel_folder, entry.item)),
                                       entry.facts.kind == EntryKind::Folder);
@@ -531,7 +539,9 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                 continue;
             const std::string path = Joined(entry.rel_folder, entry.item);
             const auto answer = answers.find(path);
-            if (stopped || answer == answers.end() || !answer->second->done) {
+            if (copy.second.result != SyncEntryOutcome::Done) {
+                // Kept back before the upload.
+            } else if (stopped || answer == answers.end() || !answer->second->done) {
                 copy.second.result = SyncEntryOutcome::Failed;
                 copy.second.error =
                     StepError{"upload " + path, stopped || answer == answers.end()
@@ -542,6 +552,34 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         }
     }
     held.clear();
+}
+
+void CDirMergeD3M::KeepChangedOnServer(int side,
+                                       std::vector<std::pair<size_t, SyncEntryOutcome>>& held)
+{
+    std::map<std::string, std::vector<std::pair<size_t, SyncEntryOutcome>*>> byFolder;
+    for (auto& copy : held) {
+        const MergeData& entry = m_merge[copy.first];
+        if (1 - entry.source == side && entry.facts.kind != EntryKind::Folder)
+            byFolder[entry.rel_folder].push_back(&copy);
+    }
+    for (auto& [folder, copies] : byFolder) {
+        std::map<wxString, zdPlatform::ItemFacts> now;
+        wxString why;
+        const bool listed = m_remote[side]->Look(FromNativeBytes(folder), now, why, m_remoteStop);
+        for (auto* copy : copies) {
+            const MergeData& entry = m_merge[copy->first];
+            // A folder not listed may not be there yet; what it holds was not either.
+            if (!listed ? !entry.replaces
+                        : ListedAsCompared(entry.replaces, entry.target_facts, now,
+                                           FromNativeBytes(entry.item)))
+                continue;
+            copy->second.result = SyncEntryOutcome::Failed;
+            copy->second.error =
+                listed ? StepError{"replace " + entry.item, kTargetChanged}
+                       : StepError{"examine " + Joined(folder, entry.item), TextBytes(why)};
+        }
+    }
 }
 
 bool CDirMergeD3M::DeleteOnServer(const DeleteData& entry, int side, StepError& error)

@@ -125,6 +125,8 @@ private:
     bool PrepareRemote(const MergeData& entry, SyncRunHost& host, zdPlatform::StepError& error);
     // Sends the copies held for remote targets, then finishes each as the server answered.
     void SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& held, CopyRun& run);
+    // Marks the held copies to the server side whose target is no longer as compared.
+    void KeepChangedOnServer(int side, std::vector<std::pair<size_t, SyncEntryOutcome>>& held);
     bool DeleteOnServer(const DeleteData& entry, int side, zdPlatform::StepError& error);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);

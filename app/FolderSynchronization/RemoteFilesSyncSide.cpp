@@ -2,6 +2,8 @@
 
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
+#include "folders/RemoteEntryFacts.h"
+#include "folders/directory_file_data.h"
 #include "platform/TreeRemoval.h"
 #include "platform/UserFolders.h"
 #include "platform/Uuid.h"
@@ -307,4 +309,30 @@ bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,
         if (!result.done)
             error += result.path + ": " + result.error + "\n";
     return error.empty();
+}
+
+bool RemoteFilesSyncSide::Look(const wxString& path,
+                               std::map<wxString, zdPlatform::ItemFacts>& entries, wxString& error,
+                               const Stop& stop)
+{
+    entries.clear();
+    if (!path.empty() && !IsConfinedRemotePath(path)) {
+        error = wxString::Format(_("%s is no name below the server folder."), path);
+        return false;
+    }
+    orv::RemoteListingRequest request;
+    request.recursive = false;
+    orv::FileItemList listed;
+    if (!m_files->List(At(path), request, listed, error, stop))
+        return false;
+    for (const orv::FileItem& item : listed) {
+        const uint8_t kind = RemoteEntryKind(item.type);
+        if (kind == ZD_KIND_UNKNOWN)
+            continue;
+        zdPlatform::ItemFacts& facts = entries[item.name];
+        facts.kind = static_cast<zdPlatform::EntryKind>(kind);
+        facts.size = item.size > 0 ? static_cast<uint64_t>(item.size) : 0;
+        facts.mtimeMs = RemoteEntryTime(item);
+    }
+    return true;
 }

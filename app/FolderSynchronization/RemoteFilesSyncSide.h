@@ -31,6 +31,8 @@ public:
     bool Fetch(const RemoteItem& item, wxString& error, const Stop& stop) override;
     bool Apply(const std::list<RemoteItem>& items, bool upload,
                std::vector<RemoteItemResult>& results, wxString& error, const Stop& stop) override;
+    bool Look(const wxString& path, std::map<wxString, zdPlatform::ItemFacts>& entries,
+              wxString& error, const Stop& stop) override;
     void Hold(const std::list<RemoteItem>& items) override;
     std::set<wxString> Waiting() const override;
 

@@ -5,8 +5,11 @@
 // server answered. Worker thread of the job's run.
 #pragma once
 
+#include "platform/ConfinedItems.h"
+
 #include <functional>
 #include <list>
+#include <map>
 #include <set>
 #include <vector>
 #include <wx/string.h>
@@ -44,6 +47,11 @@ public:
     virtual bool Apply(const std::list<RemoteItem>& items, bool upload,
                        std::vector<RemoteItemResult>& results, wxString& error,
                        const Stop& stop) = 0;
+    // The entries of the server folder at path (below the side's folder, "" for the
+    // folder itself) as its listing gives them now, by name: kind, size and time at the
+    // listing's grain. False with the reason when the folder could not be listed.
+    virtual bool Look(const wxString& path, std::map<wxString, zdPlatform::ItemFacts>& entries,
+                      wxString& error, const Stop& stop) = 0;
     // Items placed in the download folder and not sent (the run stopped first); they
     // wait to be uploaded, as do uploads the server did not take. Any thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;

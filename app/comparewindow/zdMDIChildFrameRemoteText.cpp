@@ -154,6 +154,7 @@ void zdMDIChildFrame::OnRemoteFetched(const std::vector<stRemoteFetch>& jobs)
         ps.remotePath = job.address;
         ps.remoteAccount = job.where.accountId;
         ps.remoteStamp = job.stamp;
+        ps.unsent = false;
         if (!LoadRemoteCopy(job.pane, job.local))
             return;
     }
@@ -186,6 +187,7 @@ void zdMDIChildFrame::TakeRemoteSave(int pane, const stFTPResponse& response)
     ps.remotePath = response.remotePath;
     ps.remoteAccount = response.accountId;
     ps.remoteStamp = stRemoteStamp();
+    ps.unsent = false;
     // The next save asks when another writer changes the file from now on.
     if (const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles()) {
         orv::RemoteAddress where;

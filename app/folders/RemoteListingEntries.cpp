@@ -2,6 +2,7 @@
 
 #include "folders/FolderErrors.h"
 #include "folders/FolderListingLinks.h"
+#include "folders/RemoteEntryFacts.h"
 
 #include <algorithm>
 #include <map>
@@ -34,22 +35,6 @@ wchar_t* NewText(const wxString& text)
     auto* copy = new wchar_t[wide.size() + 1];
     std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, copy);
     return copy;
-}
-
-uint8_t KindOf(orv::FileItemType type)
-{
-    switch (type) {
-    case orv::FileItemTypeDirectory:
-        return ZD_KIND_FOLDER;
-    case orv::FileItemTypeLink:
-    case orv::FileItemTypeLinkFile:
-    case orv::FileItemTypeLinkDirectory: // never entered, as a local scan never follows one
-        return ZD_KIND_LINK;
-    case orv::FileItemTypeFile:
-        return ZD_KIND_FILE;
-    default:
-        return ZD_KIND_UNKNOWN; // accounts, "..", status lines: no entries of the folder
-    }
 }
 
 int64_t CountBelow(const directory_file_data* folder)
@@ -137,7 +122,7 @@ void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items
                                     const wxString& parentRel)
 {
     for (const orv::FileItem& item : items) {
-        const uint8_t kind = KindOf(item.type);
+        const uint8_t kind = RemoteEntryKind(item.type);
         if (kind == ZD_KIND_UNKNOWN || item.name == "." || item.name == "..")
             continue;
         // A flat listing places each entry by its path, a nested one by its parent.
@@ -166,7 +151,7 @@ void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items
             continue;
         }
         const wxString rel = Joined(folderRel, name);
-        const int64_t time = item.date.IsValid() ? item.date.GetValue().GetValue() : 0;
+        const int64_t time = RemoteEntryTime(item);
         if (kind == ZD_KIND_FOLDER) {
             directory_file_data* folder = FolderAt(build, rel);
             if (!folder)

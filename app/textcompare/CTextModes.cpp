@@ -559,12 +559,13 @@ int CTextModes::NeedToSaveFTPMergedFiles() const
         return 0;
     const unsigned edits = m_pFrame->GetUndoFrames();
     int bits = 0;
-    if (m_pFrame->PaneSession(1).remote && ((edits & 1) || m_nMerged1 != 0))
+    const auto remote = [this](int pane) { return m_pFrame->PaneSession(pane).remote; };
+    const auto unsent = [this](int pane) { return m_pFrame->PaneSession(pane).unsent; };
+    if (remote(1) && ((edits & 1) || m_nMerged1 != 0 || unsent(1)))
         bits |= 1;
-    if (m_pFrame->PaneSession(2).remote &&
-        ((edits & 6) || m_nMerged2Of12 != 0 || m_nMerged2Of23 != 0))
+    if (remote(2) && ((edits & 6) || m_nMerged2Of12 != 0 || m_nMerged2Of23 != 0 || unsent(2)))
         bits |= 2;
-    if (m_pFrame->PaneSession(3).remote && ((edits & 8) || m_nMerged3 != 0))
+    if (remote(3) && ((edits & 8) || m_nMerged3 != 0 || unsent(3)))
         bits |= 4;
     return bits;
 }

@@ -4,6 +4,7 @@
 
 #include "encoding/TextEncodings.h"
 #include "files/NullDevice.h"
+#include "files/RemotePathForms.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
 #include "services/zdxResult.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr std::size_t k_pathChars = 782;
 
-bool IsRemotePathText(const wxString& text)
-{
-    const wxString lower = text.Lower();
-    return lower.StartsWith(wxS("ftp://")) || lower.StartsWith(wxS("sftp://"));
-}
-
 } // namespace
 
 int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, int quiet,
@@ -41,13 +36,15 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     if (!HasSession() || !load || !answer || pane < 1 || pane > 3)
         return 0;
     *answer = zdxANSWER_NO;
-    const bool merged = PaneHasMerges(pane);
+    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    // A copy its server did not take holds changes as merges do.
+    const bool merged = PaneHasMerges(pane) || (ps.remote && ps.unsent);
     const unsigned frames = m_pFrame->GetUndoFrames();
     const bool edited = (frames & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
-    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     wxString name;
     GetWindowTextC(pane, name);
-    const bool remote = ps.remote && IsRemotePathText(name);
+    // Every remote form: the URLs, "FTP::" and "ORVNET::".
+    const bool remote = ps.remote && IsRemoteAddress(name);
     if (ps.nonText)
         name = ps.nonTextName;
     const bool editWords = editWording || (edited && !merged);
@@ -75,6 +72,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
             SavePaneForQuestion(pane, ps.path.empty(), answer);
         }
     }
+    if (*answer == zdxANSWER_NO)
+        m_pFrame->PaneSession(pane).unsent = false;
     if (*answer != zdxANSWER_CANCEL)
         ForgetPaneChanges(pane);
     return 1;

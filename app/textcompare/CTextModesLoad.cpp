@@ -193,6 +193,7 @@ int CTextModes::AcceptUnopenedPath(int pane, const wchar_t* path, bool remote,
     ps.remote = false;
     ps.remotePath.clear();
     ps.remoteStamp = stRemoteStamp();
+    ps.unsent = false;
     ps.remoteAccount = remote && account ? account : L"";
     if (remote)
         InsertStringC(static_cast<unsigned char>(pane), 0, ps.path.wc_str());
@@ -213,6 +214,7 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
         ps.remotePath.clear();
         ps.remoteAccount.clear();
         ps.remoteStamp = stRemoteStamp();
+        ps.unsent = false;
         ps.nonText = 0;
     }
     ps.path = path.Left(k_pathChars);

@@ -167,6 +167,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         ps.remotePath.clear();
         ps.remoteAccount.clear();
         ps.remoteStamp = stRemoteStamp();
+        ps.unsent = false;
     } else if (!noUpload) {
         int uploadDone = 1;
         m_pFrame->SaveToFTP(pane, 1, uploadDone);
@@ -253,9 +254,10 @@ int CTextModes::TryToSaveFiles(int reason)
             return 0;
     }
     for (int pane = 1; pane <= 3; ++pane) {
-        const bool changed = pane == 1   ? (edits & 1) || m_nMerged1 > 0
-                             : pane == 2 ? (edits & 6) || m_nMerged2Of12 > 0 || m_nMerged2Of23 > 0
-                                         : (edits & 8) || m_nMerged3 >= 1;
+        const bool changed = m_pFrame->PaneSession(pane).unsent ||
+                             (pane == 1   ? (edits & 1) || m_nMerged1 > 0
+                              : pane == 2 ? (edits & 6) || m_nMerged2Of12 > 0 || m_nMerged2Of23 > 0
+                                          : (edits & 8) || m_nMerged3 >= 1);
         if (!changed)
             continue;
         int answer = zdxANSWER_NO;
@@ -278,11 +280,12 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     const unsigned edits = m_pFrame->GetUndoFrames();
     const unsigned bit = pane == 1 ? 1u : pane == 2 ? 2u : 4u;
-    const bool merged = PaneHasMerges(pane);
+    // A copy its server did not take holds changes as merges do.
+    const bool merged = PaneHasMerges(pane) || ps.unsent;
     const bool edited = (edits & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
     // The stored path of a remote copy is the local copy; the remote path says where
     // it came from.
-    if (!ps.remote || !(IsFTPFile(ps.remotePath.wc_str()) || IsFTPFile(ps.path.wc_str())))
+    if (!ps.remote || !(IsRemoteAddress(ps.remotePath) || IsFTPFile(ps.path.wc_str())))
         return 0;
     wxString name;
     if (ps.nonText)
@@ -301,6 +304,8 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
         return 0;
     }
     int result = 0;
+    if (answer == zdxANSWER_NO)
+        ps.unsent = false;
     if (answer == zdxANSWER_YES) {
         const int flags = static_cast<int>(bit) + (reason == 1 ? 8 : 0) + (reason == 2 ? 16 : 0);
         int declined = 0;
@@ -321,6 +326,8 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
             result = 1;
         }
     }
+    // A copy not sent keeps the pane counted as changed (its unsent mark), so the
+    // changes are asked about again.
     ForgetPaneChanges(pane);
     pending = false;
     return result;

@@ -99,6 +99,7 @@ int TextPairCompare::LoadFile_Lite(int pane, const wxString& path, int flag)
         ps.remotePath.clear();
         ps.remoteAccount.clear();
         ps.remoteStamp = stRemoteStamp();
+        ps.unsent = false;
         ps.nonText = 0; // the document's name stays
     }
     const wxString wide = path.Left(k_pathChars);

@@ -13,6 +13,7 @@ struct stTextPaneSession
     wxString remotePath;
     wxString remoteAccount;    // the id of the account that serves it, empty: any that does
     stRemoteStamp remoteStamp; // as the server listed it when it was fetched or last sent
+    bool unsent = false;       // the copy holds saved changes its server has not taken
     bool urlDownload = false;  // the file was downloaded from a web address
     wxString pageName;
     bool alias = false; // the path box shows another name

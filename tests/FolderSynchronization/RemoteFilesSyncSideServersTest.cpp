@@ -9,6 +9,7 @@
 #include "Net/ServerSites.h"
 #include "Net/ThreadFactory.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "SyncFixture.h"
 #include "folders/FolderEngineFixture.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/FolderTree.h"
@@ -18,9 +19,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace {
@@ -112,6 +120,20 @@ bool OnServedWorker(const std::function<bool()>& work)
     EXPECT_TRUE(ProcessEventsUntil([&] { return ended.load(); }, 120s));
     worker.join();
     return result;
+}
+
+// Each entry below folder: its path, kind and a link's target.
+std::set<std::string> FoundBelowFolder(const std::string& folder)
+{
+    std::set<std::string> found;
+    std::istringstream lines(
+        ProgramOutput({"find", folder, "-mindepth", "1", "-printf", "%P %y %l\n"}));
+    for (std::string line; std::getline(lines, line);) {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        found.insert(line);
+    }
+    return found;
 }
 
 std::list<RemoteItem> Queued(const std::vector<std::pair<std::string, bool>>& paths)
@@ -217,6 +239,164 @@ TEST_P(ServedSide, AStoppedUploadSendsNothingAndSaysSo)
     for (const RemoteItemResult& result : results)
         EXPECT_FALSE(result.done) << result.path;
     EXPECT_EQ(ProgramOutput({"find", rig.root + "/tree", "-mindepth", "1"}), "");
+}
+
+// A server file another writer changed after the comparison is kept, as a local one
+// is; what is still as compared is replaced, though the server lists times coarser
+// than the comparison of the disk saw them: to the minute, or for old files the day.
+TEST_P(ServedSide, AServerFileChangedSinceTheComparisonIsKeptAndTheOthersReplaced)
+{
+    const int64_t recent = std::time(nullptr) - 3600;
+    const int64_t now = recent + 3000;
+    const struct
+    {
+        const char* name;
+        int64_t time;    // on the server when compared
+        bool there;      // on the server when compared
+        const char* now; // what another writer leaves there after it; null: nothing
+        int64_t nowTime;
+        bool kept;
+    } cases[] = {
+        {"old_same", kTreeTime, true, "server", kTreeTime, false},
+        {"recent_same", recent, true, "server", recent, false},
+        {"old_rewritten", kTreeTime, true, "SERVER", now, true},
+        {"recent_rewritten", recent, true, "SERVER", recent + 300, true},
+        {"old_grown", kTreeTime, true, "server+", kTreeTime, true},
+        {"recent_grown", recent, true, "server+", recent, true},
+        {"appeared", 0, false, "server", recent, true},
+        {"gone", kTreeTime, true, nullptr, 0, true},
+        {"sub/recent_same", recent, true, "server", recent, false},
+        {"sub/recent_rewritten", recent, true, "SERVER", recent + 300, true},
+    };
+    const std::string l = dir.File("L"), tree = rig.root + "/tree";
+    std::vector<TreeEntry> left, served;
+    for (const auto& c : cases) {
+        left.push_back(TreeFile(c.name, "local", now + 60));
+        if (c.there)
+            served.push_back(TreeFile(c.name, "server", c.time));
+    }
+    BuildTree(l, left);
+    BuildTree(tree, served);
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+
+    SyncRun run;
+    auto job = run.Plan(l, tree, 1, false);
+    const std::string dl = dir.File("dl");
+    ::mkdir(dl.c_str(), 0700);
+    std::shared_ptr<RemoteFilesSyncSide> side = rig.Side("tree", dl);
+    wxString why;
+    ASSERT_TRUE(job->SetRoots(PathText(l), PathText(dl), why)) << why;
+    job->SetRemoteSide(1, side);
+    job->m_nRightRemoteSide = 2;
+    ASSERT_TRUE(job->CheckRunnable(why)) << why;
+    for (const auto& c : cases) {
+        const std::string path = tree + "/" + c.name;
+        if (!c.now) {
+            ::unlink(path.c_str());
+            continue;
+        }
+        TempDir::WriteFile(path, c.now);
+        const struct timespec times[2] = {{c.nowTime, 0}, {c.nowTime, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+
+    FakeRunHost host;
+    SyncRunResult result;
+    OnServedWorker([&] {
+        result = SyncRun::Execute(*job, host);
+        return true;
+    });
+    EXPECT_EQ(result.failed, 0) << job->m_strErrors;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tree + "/" + c.name;
+        EXPECT_EQ(TempDir::Exists(path) ? TempDir::ReadFile(path) : "<none>",
+                  c.kept ? (c.now ? c.now : "<none>") : "local");
+        const wxString said = "\n" + PathText(dl + "/" + c.name) + ": replace " +
+                              wxString::FromUTF8(c.name).AfterLast('/') +
+                              ": the target changed since the comparison; kept\n";
+        EXPECT_EQ(("\n" + job->m_strSkipped).Find(said) != wxNOT_FOUND, c.kept)
+            << job->m_strSkipped;
+    }
+}
+
+// A local link is not sent: the upload would carry what it points to, here a file
+// outside the tree; the server keeps its own link, which is listed and left alone.
+TEST_P(ServedSide, LinksAreNeitherSentNorFollowed)
+{
+    const std::string outside = dir.File("outside.txt");
+    TempDir::WriteFile(outside, "not for the server\n");
+    const std::string l = dir.File("L"), tree = rig.root + "/tree";
+    BuildTree(l, {TreeFile("plain", "plain\n"), TreeLink("to outside", outside)});
+    BuildTree(tree, {TreeLink("server link", "nowhere")});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    SyncRun run;
+    auto job = run.Plan(l, tree, 3, false);
+    const std::string dl = dir.File("dl");
+    ::mkdir(dl.c_str(), 0700);
+    wxString why;
+    ASSERT_TRUE(job->SetRoots(PathText(l), PathText(dl), why)) << why;
+    job->SetRemoteSide(1, rig.Side("tree", dl));
+    job->m_nRightRemoteSide = 2;
+    ASSERT_TRUE(job->CheckRunnable(why)) << why;
+    FakeRunHost host;
+    SyncRunResult result;
+    OnServedWorker([&] {
+        result = SyncRun::Execute(*job, host);
+        return true;
+    });
+    EXPECT_EQ(result.failed, 0) << job->m_strErrors;
+    EXPECT_NE(
+        job->m_strSkipped.Find("to outside: copy to outside: a link; not copied to the server"),
+        wxNOT_FOUND)
+        << job->m_strSkipped;
+    EXPECT_EQ(FoundBelowFolder(tree), (std::set<std::string>{"plain f", "server link l nowhere"}));
+    EXPECT_EQ(TempDir::ReadFile(tree + "/plain"), "plain\n");
+}
+
+// A fetch from the server that does not fit on the disk (a file-size limit in a child)
+// fails by name; no part of the file is left where the user looks, the older file
+// there stays whole, and the file that fits is copied.
+TEST_P(ServedSide, AFetchThatDoesNotFitFailsByNameAndLeavesNothingHalfWritten)
+{
+    const std::string big(200 * 1024, 'b');
+    BuildTree(rig.root + "/tree", {TreeFile("small.txt", "fits\n", kTreeTime + 100),
+                                   TreeFile("sub/big.bin", big, kTreeTime + 100)});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    const std::string l = dir.File("L");
+    BuildTree(l, {TreeFile("sub/big.bin", "older\n", kTreeTime)});
+    const std::string dl = dir.File("dl");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SyncRun run;
+        auto job = run.Plan(l, rig.root + "/tree", 2, false);
+        ::mkdir(dl.c_str(), 0700);
+        wxString why;
+        job->SetRoots(PathText(l), PathText(dl), why);
+        job->SetRemoteSide(1, rig.Side("tree", dl));
+        job->m_nRightRemoteSide = 2;
+        FakeRunHost host;
+        SyncRunResult result;
+        const bool ran = job->CheckRunnable(why) && OnServedWorker([&] {
+                             result = SyncRun::Execute(*job, host);
+                             return true;
+                         });
+        const bool named = job->m_strErrors.Contains("sub/big.bin: download sub/big.bin: ");
+        std::cerr << job->m_strErrors << why << "\n";
+        ::_exit(ran && result.failed == 1 && named ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure was not named";
+    EXPECT_EQ(FoundBelowFolder(l),
+              (std::set<std::string>{"small.txt f", "sub d", "sub/big.bin f"}));
+    EXPECT_EQ(TempDir::ReadFile(l + "/small.txt"), "fits\n");
+    EXPECT_EQ(TempDir::ReadFile(l + "/sub/big.bin"), "older\n");
+    // The child ended without removing its download folder: no part of the file there.
+    EXPECT_EQ(TempDir::Names(dl + "/sub"), std::set<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServedSide,

@@ -60,6 +60,16 @@ public:
         for (size_t end; (end = names.find('\n', from)) != std::string::npos; from = end + 1) {
             orv::FileItem item;
             item.name = FromNativeBytes(names.substr(from, end - from));
+            // Described as a server's listing describes an entry, to the second.
+            struct stat info;
+            if (::lstat((Here(folder.path) + "/" + names.substr(from, end - from)).c_str(),
+                        &info) == 0) {
+                item.type = S_ISDIR(info.st_mode)   ? orv::FileItemTypeDirectory
+                            : S_ISLNK(info.st_mode) ? orv::FileItemTypeLink
+                                                    : orv::FileItemTypeFile;
+                item.size = info.st_size;
+                item.date = wxDateTime(static_cast<time_t>(info.st_mtime));
+            }
             items.push_back(item);
         }
         return true;

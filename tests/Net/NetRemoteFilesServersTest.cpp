@@ -153,7 +153,8 @@ std::vector<std::string> Lines(const std::vector<std::string>& argv)
     return run.out;
 }
 
-// The served folder's entries below folder as find names them, folders marked "/".
+// The served folder's entries below folder as find names them, folders marked "/",
+// links "@".
 std::set<std::string> FoundBelow(const std::string& folder, bool recursive)
 {
     std::vector<std::string> argv{"/usr/bin/find", folder, "-mindepth", "1"};
@@ -164,7 +165,7 @@ std::set<std::string> FoundBelow(const std::string& folder, bool recursive)
     for (std::string line : Lines(argv)) {
         const char kind = line.back();
         line.pop_back();
-        found.insert(kind == 'd' ? line + "/" : line);
+        found.insert(kind == 'd' ? line + "/" : kind == 'l' ? line + "@" : line);
     }
     return found;
 }
@@ -178,7 +179,9 @@ std::set<std::string> ListedBelow(const FileItemList& items, const std::string& 
             path.pop_back();
         EXPECT_EQ(path.rfind(folder + "/", 0), 0u) << path;
         path.erase(0, folder.size() + 1);
-        listed.insert(IsTypeDir(item.type) ? path + "/" : path);
+        const bool link = item.type == FileItemTypeLink || item.type == FileItemTypeLinkFile ||
+                          item.type == FileItemTypeLinkDirectory;
+        listed.insert(link ? path + "@" : IsTypeDir(item.type) ? path + "/" : path);
     }
     return listed;
 }
@@ -259,6 +262,10 @@ TEST_P(RemoteFilesServers, ListingsNameEveryEntryFindSeesAndStatDescribesOne)
     }
     tree.push_back(TreeFolder("top/empty folder"));
     tree.push_back(TreeFile("top/deep/er/est/file", "deep"));
+    // Links are listed as links, and one to a folder is not entered.
+    tree.push_back(TreeLink("top/link to file", "plain.txt"));
+    tree.push_back(TreeLink("top/sub plai/-link  blanks", "../deep"));
+    tree.push_back(TreeLink("top/dangling", "nowhere"));
     BuildTree(site->Root(), tree);
     OpenToServer(site->Root());
     const std::string top = Served("top");

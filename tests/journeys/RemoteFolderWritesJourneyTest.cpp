@@ -1,7 +1,8 @@
 // Copies and deletions in a folder comparison of a local tree and a folder on a server,
 // made as a person makes them: the server's address typed as the right side, a row chosen with the
 // keys, Alt+Right / Alt+Left to copy, Alt+Delete to delete, each question answered Yes. The result
-// is judged on the server's disk and the local one.
+// is judged on the server's disk and the local one; a server file another writer changed
+// since the comparison is not replaced.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
@@ -92,6 +93,28 @@ TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
 
     EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", left, server}), "");
     EXPECT_EQ(TreeOf(server), "a new\nb nested\nb nested/deep -x\nc on server\n");
+}
+
+// Another writer changes the server's file after the comparison: the copy over it keeps
+// what that writer wrote; the file still as compared is replaced.
+TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
+{
+    // Rows: 1 "changed there", 2 "same there".
+    Open({TreeFile("changed there", "mine\n", kTreeTime + 100),
+          TreeFile("same there", "mine\n", kTreeTime + 100)},
+         {TreeFile("changed there", "old\n", kTreeTime),
+          TreeFile("same there", "old\n", kTreeTime)});
+    TempDir::WriteFile(server + "/changed there", "theirs\n");
+
+    ChooseRow(desktop, kLeftPaneX, 1, {"shift+Down", "alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    if (desktop.WindowCount() > 1) {
+        desktop.Keys({"Return"});
+        desktop.WaitForWindowCount(1);
+    }
+    EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
+    EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
+    EXPECT_EQ(TempDir::ReadFile(left + "/changed there"), "mine\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderWrites, ::testing::ValuesIn(kWriteSites),

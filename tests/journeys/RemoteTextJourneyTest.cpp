@@ -2,8 +2,8 @@
 // with it: named on the command line (a URL, or the remote tree's "FTP::" form), a
 // block merged into the remote side with the keys and saved with Ctrl+S, judged on the
 // server's disk; a file another writer changed on the server meanwhile is not
-// overwritten when the question is answered with Escape; the remote tree's item menu
-// loads a file into a pane.
+// overwritten when the question is answered with Escape; a merge the server refused is
+// asked about again at the quit; the remote tree's item menu loads a file into a pane.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,6 +135,42 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
     }
 }
 
+// A merge the server refused is still asked about when the program quits; the Yes then
+// sends it once the server takes files again, so the copy that held it is not lost.
+TEST_P(RemoteTextJourney, AMergeTheServerRefusedIsAskedAboutAtTheQuitAndSentThen)
+{
+    StartOn(GetParam());
+    MergeIntoRemoteSide();
+    const std::string folder = site.User().Home() + "/docs";
+    ::chmod(served.c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no word of the refused upload";
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string refusal = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    EXPECT_NE(refusal.find("changes are in"), std::string::npos) << refusal;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_EQ(TempDir::ReadFile(served), kServerText);
+
+    ::chmod(folder.c_str(), 0755);
+    ::chmod(served.c_str(), 0644);
+    desktop.Keys({"ctrl+q"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
+    const std::string asked =
+        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+    EXPECT_NE(asked.find("changed"), std::string::npos) << asked;
+    desktop.Keys({"alt+y"});
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
+    if (HasFailure()) {
+        Keep(std::string("refused-") + GetParam().name);
+        std::cerr << desktop.Output();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, RemoteTextJourney, ::testing::ValuesIn(kForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,6 +190,13 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    // The declined save is asked about at the quit; No leaves the server's file.
+    desktop.Keys({"ctrl+q"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    desktop.Keys({"alt+n"});
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
     EXPECT_EQ(TempDir::ReadFile(served), theirs);
     if (HasFailure())
         Keep("changed");

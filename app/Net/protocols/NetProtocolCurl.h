@@ -244,6 +244,8 @@ private:
                        const wxString& localFolder, std::list<FileItem>& items, int depth);
     void DownloadFolder(const DownloadRequest& request, FileItem& item,
                         const wxString& remoteFolder, const wxString& localFolder, int depth);
+    void ListLink(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
+                  const wxString& path);
     void DownloadFile(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
                       const wxString& localFolder);
     void CollectUntouched(const DownloadRequest& request, const wxString& level,

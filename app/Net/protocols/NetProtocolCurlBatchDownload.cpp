@@ -163,12 +163,31 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
             DownloadFolder(request, item, level, localFolder, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
             DownloadFile(request, item, level, localFolder);
+        else if (item.type == FileItemTypeLink && request.Has(noTransfer))
+            ListLink(request, item, level, path);
         else if (item.type == FileItemTypeLink)
             batch_.LeaveOut(path, _("a link of unknown kind"));
     }
     listing_ = copies;
     remoteFolder_ = kept;
     return batch_.Failures() == before;
+}
+
+// A listing names a link as the entry it is, as a local scan does; it is never entered.
+void NetProtocolCurl::ListLink(const DownloadRequest& request, FileItem& item,
+                               const wxString& remoteFolder, const wxString& path)
+{
+    if (!UsableName(item.name)) {
+        batch_.Fail(path, _("not a usable name"));
+        return;
+    }
+    if (request.Has(masksOnFiles) &&
+        !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
+        return;
+    item.remoteFolder = remoteFolder;
+    item.remotePath = path;
+    item.processed = true;
+    collected_.push_back(item);
 }
 
 // A stopped batch still names what it did not reach, not done, so the caller sees

@@ -141,8 +141,11 @@ bool TextSessionHost::SaveToFTP(int pane, int chooseTarget, int& uploadDone)
     }
     if (ps.path.empty() || ps.remotePath.empty())
         return false;
+    // Until a server takes the copy, the pane counts as changed, so a close asks again
+    // rather than dropping the copy with the session.
     if (chooseTarget) {
         uploadDone = 0;
+        PaneSession(pane).unsent = true;
         return ChooseRemoteTarget(pane);
     }
     const bool sent = SendRemotePane(pane);
@@ -156,6 +159,13 @@ bool TextSessionHost::ChooseRemoteTarget(int)
 }
 
 bool TextSessionHost::SendRemotePane(int pane)
+{
+    const bool sent = SendPaneCopy(pane);
+    PaneSession(pane).unsent = !sent;
+    return sent;
+}
+
+bool TextSessionHost::SendPaneCopy(int pane)
 {
     if (m_remoteTransfer)
         return false; // one transfer at a time: the window waits for this one

@@ -250,8 +250,10 @@ private:
         ColumnRule columns;
         CDiffSettings diff;
     };
-    // Sends the pane's saved copy to its own remote place; false when it was not sent.
+    // Sends the pane's saved copy to its own remote place; false when it was not sent,
+    // and the pane then holds changes its server has not taken.
     bool SendRemotePane(int pane);
+    bool SendPaneCopy(int pane);
     const ColumnRule& Columns() const { return OnWorker() ? m_job.columns : m_columns; }
 
     std::atomic<int> m_mode;

@@ -1,0 +1,16 @@
+#include "FolderSynchronization/RemoteTargetCheck.h"
+
+#include "folders/ListedTimes.h"
+
+bool ListedAsCompared(bool replaces, const zdPlatform::ItemFacts& seen,
+                      const std::map<wxString, zdPlatform::ItemFacts>& now, const wxString& name)
+{
+    const auto found = now.find(name);
+    if (!replaces || found == now.end())
+        return !replaces && found == now.end();
+    const zdPlatform::ItemFacts& listed = found->second;
+    return listed.kind == seen.kind &&
+           (seen.kind == zdPlatform::EntryKind::Folder ||
+            (listed.size == seen.size &&
+             CompareListedTimes(listed.mtimeMs, true, seen.mtimeMs, true) == 0));
+}
