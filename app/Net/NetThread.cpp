@@ -126,10 +126,10 @@ void NetThread::DestroyProtocol()
 
 void NetThread::PushCommand(NET_THREAD_COMMAND_PARAMS* command)
 {
-    {
-        Lock lock(m_section);
-        m_queue.push_back(command);
-    }
+    // All under the lock: a detached worker that takes a stop deletes itself, and its
+    // destructor waits for the lock, so nothing here may touch the object after it.
+    Lock lock(m_section);
+    m_queue.push_back(command);
     m_queued.notify_all();
     if (IsPaused())
         Resume();
