@@ -1,0 +1,103 @@
+// One 1 GiB file's checksum where the server has no checksum command (vsftpd,
+// OpenSSH), timed beside Remote/Download1GiB/*/engine of the same run: alone, and
+// as a batch download that records each file's checksum.
+#include "Net/EngineConnection.h"
+
+#include "Net/BatchDownloadFlags.h"
+#include "files/FileDigest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+std::string ServedBig()
+{
+    return RemoteBenchSite::Shared().ServedFolder() + "/" + RemoteBenchSite::kBigFile;
+}
+
+// 1 GiB of zeros, as the sparse file reads.
+const char* ZerosMd5()
+{
+    return "CD573CFAACE07E7949BC0C46028904FF";
+}
+
+bool SiteReady(benchmark::State& state)
+{
+    try {
+        RemoteBenchSite::Shared();
+        return true;
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return false;
+    }
+}
+
+void Checksum(benchmark::State& state, RemoteProtocol protocol)
+{
+    if (!SiteReady(state))
+        return;
+    for (auto _ : state) {
+        auto connection = Connection(protocol);
+        if (connection->FileRemoteCRCStart(ServedBig(), 3, kDigestMd5, RemoteBenchSite::kBigFile) !=
+                kDigestMd5 ||
+            connection->GetReplyText() != ZerosMd5()) {
+            state.SkipWithError("the checksum failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * RemoteBenchSite::kBigFileSize);
+}
+
+void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol)
+{
+    if (!SiteReady(state))
+        return;
+    const RemoteBenchSite& site = RemoteBenchSite::Shared();
+    for (auto _ : state) {
+        auto connection = Connection(protocol);
+        orv::FileItem file;
+        file.name = RemoteBenchSite::kBigFile;
+        file.type = orv::FileItemTypeFile;
+        file.size = RemoteBenchSite::kBigFileSize;
+        std::list<orv::FileItem> items{file};
+        const bool done =
+            connection->BatchDownloadStart(site.ServedFolder(), site.LocalFolder(), items,
+                                           orv::checksums, false, {}, {}, kDigestMd5);
+        const std::list<orv::FileItem>& got = connection->GetListing();
+        if (!done || got.size() != 1 || got.front().checksum != ZerosMd5()) {
+            state.SkipWithError("the download or its checksum failed");
+            break;
+        }
+        state.PauseTiming();
+        ::unlink((site.LocalFolder() + "/" + RemoteBenchSite::kBigFile).c_str());
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * RemoteBenchSite::kBigFileSize);
+}
+
+const bool kRegistered = [] {
+    const struct
+    {
+        RemoteProtocol protocol;
+        const char* name;
+    } protocols[] = {{RemoteProtocol::Ftp, "ftp"},
+                     {RemoteProtocol::Ftps, "ftps"},
+                     {RemoteProtocol::Sftp, "sftp"}};
+    for (const auto& p : protocols) {
+        benchmark::RegisterBenchmark(
+            (std::string("Remote/Checksum1GiB/") + p.name + "/engine-md5").c_str(), Checksum,
+            p.protocol)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("Remote/DownloadWithChecksum1GiB/") + p.name + "/engine-md5").c_str(),
+            DownloadWithChecksum, p.protocol)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
