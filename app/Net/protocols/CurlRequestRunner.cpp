@@ -11,6 +11,9 @@ namespace {
 
 // libcurl's own wait ends sooner whenever its timers say so.
 const int kWaitMilliseconds = 1000;
+// libcurl 7.88 can also read a control answer within a perform and then set no timer
+// to act on it, so a watched request never waits long for nothing.
+const int kWatchedWaitMilliseconds = 5;
 
 bool Readable(curl_socket_t socket)
 {
@@ -96,7 +99,8 @@ CURLcode CurlRequestRunner::Run(CURL* handle, bool watchAllSockets)
         std::vector<curl_waitfd> extra;
         if (watchAllSockets)
             extra = QuietSockets();
-        if (curl_.multi_wait(multi_, extra.data(), unsigned(extra.size()), kWaitMilliseconds,
+        if (curl_.multi_wait(multi_, extra.data(), unsigned(extra.size()),
+                             watchAllSockets ? kWatchedWaitMilliseconds : kWaitMilliseconds,
                              nullptr) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;

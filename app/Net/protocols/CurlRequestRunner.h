@@ -5,7 +5,8 @@
 // under way, though the server first answers a command (TYPE, SIZE) on the control
 // connection and starts the handshake only after the next one: it then sits out a
 // 200 ms timer before it reads that answer. With watchAllSockets the wait also ends
-// when any socket of the handle becomes readable, so the answer is read at once.
+// when any socket of the handle becomes readable, so the answer is read at once,
+// and it is never longer than a few milliseconds.
 #pragma once
 
 #include "platform/CurlLibrary.h"
