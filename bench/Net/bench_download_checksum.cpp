@@ -17,11 +17,18 @@ std::string ServedBig()
     return RemoteBenchSite::Shared().ServedFolder() + "/" + RemoteBenchSite::kBigFile;
 }
 
-// 1 GiB of zeros, as the sparse file reads.
-const char* ZerosMd5()
+// The digests of 1 GiB of zeros, as the sparse file reads.
+const struct
 {
-    return "CD573CFAACE07E7949BC0C46028904FF";
-}
+    int kind;
+    const char* name;
+    const char* zeros;
+} kDigests[] = {
+    {kDigestMd5, "md5", "CD573CFAACE07E7949BC0C46028904FF"},
+    {kDigestSha256, "sha256", "49BC20DF15E412A64472421E13FE86FF1C5165E18B2AFCCF160D4DC19FE68A14"},
+    {kDigestCrc32, "crc32", "5B64C2B0"},
+};
+using Digest = decltype(kDigests[0]);
 
 bool SiteReady(benchmark::State& state)
 {
@@ -34,15 +41,15 @@ bool SiteReady(benchmark::State& state)
     }
 }
 
-void Checksum(benchmark::State& state, RemoteProtocol protocol)
+void Checksum(benchmark::State& state, RemoteProtocol protocol, Digest digest)
 {
     if (!SiteReady(state))
         return;
     for (auto _ : state) {
         auto connection = Connection(protocol);
-        if (connection->FileRemoteCRCStart(ServedBig(), 3, kDigestMd5, RemoteBenchSite::kBigFile) !=
-                kDigestMd5 ||
-            connection->GetReplyText() != ZerosMd5()) {
+        if (connection->FileRemoteCRCStart(ServedBig(), 3, digest.kind,
+                                           RemoteBenchSite::kBigFile) != digest.kind ||
+            connection->GetReplyText() != digest.zeros) {
             state.SkipWithError("the checksum failed");
             break;
         }
@@ -50,7 +57,7 @@ void Checksum(benchmark::State& state, RemoteProtocol protocol)
     state.SetBytesProcessed(state.iterations() * RemoteBenchSite::kBigFileSize);
 }
 
-void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol)
+void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol, Digest digest)
 {
     if (!SiteReady(state))
         return;
@@ -66,7 +73,7 @@ void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol)
             connection->BatchDownloadStart(site.ServedFolder(), site.LocalFolder(), items,
                                            orv::checksums, false, {}, {}, kDigestMd5);
         const std::list<orv::FileItem>& got = connection->GetListing();
-        if (!done || got.size() != 1 || got.front().checksum != ZerosMd5()) {
+        if (!done || got.size() != 1 || got.front().checksum != digest.zeros) {
             state.SkipWithError("the download or its checksum failed");
             break;
         }
@@ -85,18 +92,18 @@ const bool kRegistered = [] {
     } protocols[] = {{RemoteProtocol::Ftp, "ftp"},
                      {RemoteProtocol::Ftps, "ftps"},
                      {RemoteProtocol::Sftp, "sftp"}};
-    for (const auto& p : protocols) {
-        benchmark::RegisterBenchmark(
-            (std::string("Remote/Checksum1GiB/") + p.name + "/engine-md5").c_str(), Checksum,
-            p.protocol)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            (std::string("Remote/DownloadWithChecksum1GiB/") + p.name + "/engine-md5").c_str(),
-            DownloadWithChecksum, p.protocol)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-    }
+    for (const auto& p : protocols)
+        for (const auto& digest : kDigests) {
+            const std::string suffix = std::string("/") + p.name + "/engine-" + digest.name;
+            benchmark::RegisterBenchmark(("Remote/Checksum1GiB" + suffix).c_str(), Checksum,
+                                         p.protocol, digest)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Remote/DownloadWithChecksum1GiB" + suffix).c_str(),
+                                         DownloadWithChecksum, p.protocol, digest)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     return true;
 }();
 

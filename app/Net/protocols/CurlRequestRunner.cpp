@@ -70,6 +70,14 @@ std::vector<curl_waitfd> CurlRequestRunner::QuietSockets() const
     return quiet;
 }
 
+bool CurlRequestRunner::Moving(CURL* handle) const
+{
+    curl_off_t down = 0, up = 0;
+    curl_.easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &down);
+    curl_.easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &up);
+    return down > 0 || up > 0;
+}
+
 bool CurlRequestRunner::AnyReadable() const
 {
     return std::any_of(sockets_.begin(), sockets_.end(), Readable);
@@ -89,6 +97,8 @@ CURLcode CurlRequestRunner::Run(CURL* handle, bool watchAllSockets)
         }
         if (!running)
             break;
+        // Once bytes move the handshake is over, and libcurl waits on what it needs.
+        watchAllSockets = watchAllSockets && !Moving(handle);
         // An answer that came in while libcurl was at work gets one more perform.
         if (watchAllSockets && AnyReadable() && curl_.multi_perform(multi_, &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;

@@ -38,6 +38,8 @@ private:
     // watching it would only spin.
     std::vector<curl_waitfd> QuietSockets() const;
     bool AnyReadable() const;
+    // Whether the request's transfer has begun.
+    bool Moving(CURL* handle) const;
 
     const CurlLibrary& curl_;
     CURLM* multi_ = nullptr;
