@@ -71,7 +71,7 @@ void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol, Dige
         std::list<orv::FileItem> items{file};
         const bool done =
             connection->BatchDownloadStart(site.ServedFolder(), site.LocalFolder(), items,
-                                           orv::checksums, false, {}, {}, kDigestMd5);
+                                           orv::checksums, false, {}, {}, digest.kind);
         const std::list<orv::FileItem>& got = connection->GetListing();
         if (!done || got.size() != 1 || got.front().checksum != digest.zeros) {
             state.SkipWithError("the download or its checksum failed");
