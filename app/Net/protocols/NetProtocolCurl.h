@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Net/parse/ListingSink.h"
+#include "Net/protocols/BackgroundDigest.h"
 #include "Net/protocols/BatchOutcome.h"
 #include "Net/protocols/ConnectFailure.h"
 #include "Net/protocols/CurlRequestRunner.h"
@@ -30,8 +31,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class DigestStream;
 
 namespace orv {
 
@@ -169,13 +168,13 @@ protected:
     // The download of the running command (set up already) into localPath; the
     // bytes also go to digest when one is given.
     bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date,
-                    DigestStream* digest = nullptr);
+                    BackgroundDigest* digest = nullptr);
     // The download of folder/name; an empty localPath as FileDownloadStart takes it.
     bool DownloadNamed(const wxString& folder, const wxString& name, wxString localPath,
-                       wxDateTime* date, DigestStream* digest);
+                       wxDateTime* date, BackgroundDigest* digest);
     // The server's checksum of a batch item into its checksum; where the server has no
     // command for the algorithm, a digest for the item's download to fill instead.
-    std::unique_ptr<DigestStream> BatchItemChecksum(FileItem& item, int algorithm);
+    std::unique_ptr<BackgroundDigest> BatchItemChecksum(FileItem& item, int algorithm);
     // The transfer of remotePath into the running download's sinks, its length checked.
     CURLcode Fetch(const wxString& remotePath);
     // False, with the reason as the result, when remotePath names no file.
@@ -212,7 +211,7 @@ protected:
     wxFile localFile_;
     // The running download's destination, and the bytes written to it.
     zdPlatform::ReplacementFile* download_ = nullptr;
-    DigestStream* digest_ = nullptr;
+    BackgroundDigest* digest_ = nullptr;
     curl_off_t downloaded_ = 0;
     // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
     bool ignoreAbort_ = false;

@@ -10,7 +10,6 @@
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/RemotePathBuilder.h"
 #include "common/UuidText.h"
-#include "files/FileDigest.h"
 #include "platform/FileStatus.h"
 
 #include <wx/file.h>
@@ -272,7 +271,7 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
             item.checksum = replyText_;
     }
     // Without the server's checksum the download's own bytes give it: never a second download.
-    std::unique_ptr<DigestStream> digest;
+    std::unique_ptr<BackgroundDigest> digest;
     if (checksum && !request.Has(noTransfer))
         digest = BatchItemChecksum(item, request.checksumKind);
     if (request.Has(cacheFiles) && !PlaceInCache(request, item, localPath)) {

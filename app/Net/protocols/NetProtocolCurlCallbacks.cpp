@@ -11,7 +11,6 @@
 #include "Net/protocols/ProtocolPrompts.h"
 #include "Net/protocols/SshHostKey.h"
 #include "Net/protocols/Utf8Text.h"
-#include "files/FileDigest.h"
 
 #include <wx/intl.h>
 

@@ -128,7 +128,7 @@ bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, int algorithm, 
     return !replyText_.empty();
 }
 
-std::unique_ptr<DigestStream> NetProtocolCurl::BatchItemChecksum(FileItem& item, int algorithm)
+std::unique_ptr<BackgroundDigest> NetProtocolCurl::BatchItemChecksum(FileItem& item, int algorithm)
 {
     bool unsupported = IsSftp() || noServerChecksum_;
     if (!CommandWord(algorithm) || RefusedName(item.remotePath))
@@ -137,7 +137,7 @@ std::unique_ptr<DigestStream> NetProtocolCurl::BatchItemChecksum(FileItem& item,
     if (!unsupported && ServerChecksum(item.remotePath, algorithm, unsupported))
         item.checksum = replyText_;
     noServerChecksum_ = unsupported;
-    return unsupported ? std::make_unique<DigestStream>(algorithm) : nullptr;
+    return unsupported ? std::make_unique<BackgroundDigest>(algorithm) : nullptr;
 }
 
 // The bytes are digested as they arrive: nothing is written to disk or read back.
@@ -150,7 +150,7 @@ bool NetProtocolCurl::DownloadedChecksum(const wxString& remotePath, int algorit
         PostProgressEndEvent(false);
         return false;
     }
-    DigestStream digest(algorithm);
+    BackgroundDigest digest(algorithm);
     digest_ = &digest;
     const CURLcode code = Fetch(remotePath);
     digest_ = nullptr;

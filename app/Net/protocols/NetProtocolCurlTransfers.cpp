@@ -59,7 +59,7 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& 
 }
 
 bool NetProtocolCurl::DownloadNamed(const wxString& folder, const wxString& name,
-                                    wxString localPath, wxDateTime* date, DigestStream* digest)
+                                    wxString localPath, wxDateTime* date, BackgroundDigest* digest)
 {
     const CommandScope scope(*this, NetCommandFileDownload);
     const wxString remotePath = BuildPathFromParts(PathRules(), folder, name, false);
@@ -122,7 +122,7 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
 }
 
 bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& localPath,
-                                 wxDateTime* date, DigestStream* digest)
+                                 wxDateTime* date, BackgroundDigest* digest)
 {
     progress_.Reset();
     StartTransferMeasure();
