@@ -55,11 +55,20 @@ wxString StagingName(const wxString& name)
 bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& name,
                                         wxString localPath, wxDateTime* date)
 {
+    return DownloadNamed(folder, name, localPath, date, nullptr);
+}
+
+bool NetProtocolCurl::DownloadNamed(const wxString& folder, const wxString& name,
+                                    wxString localPath, wxDateTime* date, BackgroundDigest* digest)
+{
+    const CommandScope scope(*this, NetCommandFileDownload);
     const wxString remotePath = BuildPathFromParts(PathRules(), folder, name, false);
     if (localPath.empty())
         localPath = TemporaryDownloadPath(connection_.temporaryFolder, name);
     itemName_ = name;
-    return FileDownloadStart(remotePath, localPath, date);
+    if (!DoConnectionSetup(false))
+        return false;
+    return DownloadTo(remotePath, localPath, date, digest);
 }
 
 void NetProtocolCurl::SetFolderRefresh(curl_slist*& list)
@@ -113,7 +122,7 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
 }
 
 bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& localPath,
-                                 wxDateTime* date)
+                                 wxDateTime* date, BackgroundDigest* digest)
 {
     progress_.Reset();
     StartTransferMeasure();
@@ -126,33 +135,15 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
         PostProgressEndEvent(false);
         return false;
     }
-    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
-                            remotePath);
-    wxString folder, name;
-    bool isFolder = false;
-    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
-    if (name.empty() || name == ".") {
-        lastCode_ = CURLE_URL_MALFORMAT;
-        SetResultText(_("A filename was not specified."));
+    if (!NamesFile(remotePath)) {
         PostProgressEndEvent(false);
         return false;
     }
-    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    curl_slist* list = nullptr;
-    SetFolderRefresh(list);
     download_ = &target;
-    downloaded_ = 0;
-    PostProgressBeginEvent();
-    CURLcode code = curl_->easy_perform(handle_);
-    EndTransferMeasure();
+    digest_ = digest;
+    CURLcode code = Fetch(remotePath);
     download_ = nullptr;
-    EndTransferOptions(list);
-    curl_off_t expected = -1;
-    curl_->easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    // Text transfers change line ends, and so the length.
-    if (code == CURLE_OK && expected >= 0 && expected != downloaded_ &&
-        Ftp().GetTransferType() != TransferTypeASCII)
-        code = CURLE_PARTIAL_FILE;
+    digest_ = nullptr;
     lastCode_ = code;
     std::string error;
     // Only a file that was there before is worth the wait for the disk.
@@ -171,6 +162,39 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
     }
     PostProgressEndEvent(lastCode_ == CURLE_OK);
     return lastCode_ == CURLE_OK;
+}
+
+bool NetProtocolCurl::NamesFile(const wxString& remotePath)
+{
+    wxString folder, name;
+    bool isFolder = false;
+    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
+    if (!name.empty() && name != ".")
+        return true;
+    lastCode_ = CURLE_URL_MALFORMAT;
+    SetResultText(_("A filename was not specified."));
+    return false;
+}
+
+CURLcode NetProtocolCurl::Fetch(const wxString& remotePath)
+{
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
+                            remotePath);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    curl_slist* list = nullptr;
+    SetFolderRefresh(list);
+    downloaded_ = 0;
+    PostProgressBeginEvent();
+    CURLcode code = Perform();
+    EndTransferMeasure();
+    EndTransferOptions(list);
+    curl_off_t expected = -1;
+    curl_->easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    // Text transfers change line ends, and so the length.
+    if (code == CURLE_OK && expected >= 0 && expected != downloaded_ &&
+        Ftp().GetTransferType() != TransferTypeASCII)
+        code = CURLE_PARTIAL_FILE;
+    return code;
 }
 
 bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString& localPath)
@@ -211,7 +235,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     SetOption(CURLOPT_POSTQUOTE, after);
     PostProgressBeginEvent();
     StartTransferMeasure();
-    const CURLcode code = curl_->easy_perform(handle_);
+    const CURLcode code = Perform();
     EndTransferMeasure();
     lastCode_ = code;
     localFile_.Close();
