@@ -189,11 +189,16 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
     desktop.Click(yes.CentreX(), yes.CentreY());
-    // The slid-out pane slides back while the box has the focus: bring it out again.
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    desktop.Click(210, 210);
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !asked(); }, std::chrono::seconds(40)))
+        << "the host key question stayed";
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175);
+    // Whether the slid-out pane slides back while the box has the focus depends on the
+    // machine's speed: bring it out again if it did.
+    if (desktop.WindowCount() == 1) {
+        desktop.Click(210, 210);
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175);
+    }
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);
