@@ -169,7 +169,6 @@ public:
     // windows and themed controls, and the remote pages; false when the accounts could
     // not be loaded (the manager stays, without them).
     bool NetInit();
-    wxString CreateAccountStoreDescriptor() const;
     // Saves changed accounts, closes the remote dialogs and stops the workers; the
     // manager waits for them when it goes with the window.
     void NetShutDown();

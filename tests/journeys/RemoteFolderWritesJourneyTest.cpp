@@ -26,9 +26,12 @@ void PrintTo(const WriteSite& c, std::ostream* os)
     *os << c.name;
 }
 
+// Explicit FTPS: the ftp:// address of an account that asks for TLS on both
+// connections, the server's certificate from the test authority.
 const WriteSite kWriteSites[] = {
     {"Sftp", RemoteSite::Login::Sftp},
     {"Ftp", RemoteSite::Login::Ftp},
+    {"Ftps", RemoteSite::Login::FtpsData},
 };
 
 std::string TreeOf(const std::string& root)
