@@ -48,14 +48,19 @@ NET_MANAGER_PARAMS ProgramNetManagerParams()
     return params;
 }
 
-std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& params)
+NetManager::WorkerFactory ProgramWorkerFactory()
 {
     const NetConnectionSettings connection = ProgramConnectionSettings();
-    return std::make_unique<NetManager>(
-        params,
-        [connection](const AccountSettings& account, std::shared_ptr<wxEvtHandler> handler) {
-            return ThreadFactory(account, std::move(handler), connection);
-        });
+    return [connection](const AccountSettings& account, std::shared_ptr<wxEvtHandler> handler) {
+        return ThreadFactory(account, std::move(handler), connection);
+    };
+}
+
+std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& params)
+{
+    // Cannot fail: the network library starts at its first use.
+    NetManager::ClassInit(zdConfig::TempPath(false));
+    return std::make_unique<NetManager>(params, ProgramWorkerFactory());
 }
 
 std::shared_ptr<NetRemoteFiles> InstallProgramRemoteFiles(NetManager& manager)

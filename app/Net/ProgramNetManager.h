@@ -4,13 +4,13 @@
 // over it, taken away again before the manager shuts down.
 #pragma once
 
+#include "Net/NetManager.h"
 #include "Net/NetManagerParams.h"
 
 #include <memory>
 
 namespace orv {
 
-class NetManager;
 class NetRemoteFiles;
 
 // The account store and the windows' options the settings' "Remote Settings" hold;
@@ -18,7 +18,12 @@ class NetRemoteFiles;
 // settings store.
 NET_MANAGER_PARAMS ProgramNetManagerParams();
 
-// The manager of params over the program's workers; throws std::bad_alloc.
+// The workers with the program's connection settings as they are when it is called.
+NetManager::WorkerFactory ProgramWorkerFactory();
+
+// The manager of params over the program's workers; throws std::bad_alloc. Downloads
+// go to the run's private folder (or one the library makes); once every manager has
+// gone, the host calls NetManager::ClassCleanup.
 std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& params);
 
 // The sessions' remote files over manager, installed as the program's. Interface

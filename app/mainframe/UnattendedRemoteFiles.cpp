@@ -21,6 +21,10 @@ UnattendedRemoteFiles::UnattendedRemoteFiles()
 UnattendedRemoteFiles::~UnattendedRemoteFiles()
 {
     orv::RemoveProgramRemoteFiles(m_files);
-    if (m_manager)
-        m_manager->ShutDown();
+    if (!m_manager)
+        return;
+    m_manager->ShutDown();
+    // Its workers end before the library's download folder goes.
+    m_manager.reset();
+    orv::NetManager::ClassCleanup();
 }

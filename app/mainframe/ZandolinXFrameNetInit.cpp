@@ -57,9 +57,11 @@ void ZandolinXFrame::RemoteFilesShutDown()
     orv::RemoveProgramRemoteFiles(m_remoteFiles);
 }
 
-void ZandolinXFrame::NetShutDown()
+bool ZandolinXFrame::NetShutDown()
 {
     RemoteFilesShutDown();
-    if (m_netManager)
-        m_netManager->ShutDown();
+    if (!m_netManager)
+        return true;
+    m_netManager->ShutDown();
+    return m_netManager->IsShutdownComplete();
 }

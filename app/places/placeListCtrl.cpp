@@ -1,6 +1,7 @@
 #include "places/placeListCtrl.h"
 
 #include "Config/zdConfig.h"
+#include "appgui/DragDropState.h"
 #include "places/model/EntryKinds.h"
 #include "places/model/PaneLoading.h"
 #include "places/model/PlaceColumns.h"
@@ -387,6 +388,7 @@ void placeListCtrl::OnDragInit(wxListEvent&)
         return;
     wxFileDataObject data;
     data.AddFile(path);
+    bTreeDragDrop = true;
     wxDropSource source(data, this);
     source.DoDragDrop(0);
 }

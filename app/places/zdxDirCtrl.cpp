@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
+#include "appgui/DragDropState.h"
 #include "dialogs/dlgSetFilters.h"
 #include "menus/wx/CommandImages.h"
 #include "places/model/EntryKinds.h"
@@ -572,6 +573,7 @@ void zdxDirCtrl::OnDragInit(wxTreeEvent&)
         return;
     wxFileDataObject data;
     data.AddFile(path);
+    bTreeDragDrop = true;
     wxDropSource source(data, m_tree);
     source.DoDragDrop(0);
 }

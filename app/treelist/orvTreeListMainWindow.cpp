@@ -440,6 +440,16 @@ void orvTreeListMainWindow::OnRenameAccept(bool unchanged)
 
 void orvTreeListMainWindow::AdjustMyScrollbars()
 {
+    ResetScrollbars(false);
+}
+
+void orvTreeListMainWindow::ScrollToEnd()
+{
+    ResetScrollbars(true);
+}
+
+void orvTreeListMainWindow::ResetScrollbars(bool toEnd)
+{
     if (!rows_.GetRootItem()) {
         SetScrollbars(0, 0, 0, 0, 0, 0);
         return;
@@ -454,6 +464,11 @@ void orvTreeListMainWindow::AdjustMyScrollbars()
     const int extentX = columns_.GetTotalWidth() + 2;
     SetScrollbars(unitX, unitY, extentX / unitX, extentY / unitY, rows_.GetLastHScrollPos(),
                   rows_.GetLastVScrollPos(), true);
+    // Asked for past the last position, the scrolled window stops at the end (the bars
+    // alone would show the rows beyond it). The remembered position stays, so the
+    // next adjustment goes back to it.
+    if (toEnd)
+        Scroll(-1, extentY / unitY);
 }
 
 int orvTreeListMainWindow::GetBestColumnWidth(int column, const wxTreeItemId& parent)

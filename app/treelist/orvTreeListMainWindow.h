@@ -76,6 +76,8 @@ public:
     void OnRenameAccept(bool unchanged);
     // Marks nothing: sets the scroll bars from the tree's height and the columns.
     void AdjustMyScrollbars();
+    // The same bars, scrolled to the end of the rows.
+    void ScrollToEnd();
     int GetBestColumnWidth(int column, const wxTreeItemId& parent = wxTreeItemId());
     void CorrectScrollPos(int& position, int orientation);
     void SetLastVScrollPos(int position);
@@ -103,6 +105,7 @@ private:
     void ReleaseMouseCapture() override;
 
     void Init();
+    void ResetScrollbars(bool toEnd);
     void ImageListsChanged();
     void SetOwnedList(wxImageList*& slot, bool& owned, wxImageList* list);
     void OnPaint(wxPaintEvent& event);

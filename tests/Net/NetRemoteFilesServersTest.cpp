@@ -10,6 +10,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
+#include "Net/RemoteTreeChildren.h"
 #include "Net/ThreadFactory.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "platform/Process.h"
@@ -288,6 +289,42 @@ TEST_P(RemoteFilesServers, ListingsNameEveryEntryFindSeesAndStatDescribesOne)
     EXPECT_TRUE(IsTypeDir(item.type));
     EXPECT_FALSE(files.Stat(At("top/missing"), item, error, {}));
     EXPECT_TRUE(error.Contains("missing")) << error;
+}
+
+// A folder tree's item gets the folder's own entries, folders first, each by its full
+// path, as find names them.
+TEST_P(RemoteFilesServers, ATreeItemsChildrenAreTheFoldersEntriesFoldersFirst)
+{
+    std::vector<TreeEntry> tree;
+    for (const std::string& name : kHostileNames)
+        tree.push_back(TreeFile("top/" + name, name));
+    tree.push_back(TreeFile("top/zeta folder/inside", "deeper"));
+    tree.push_back(TreeFolder("top/Alpha folder"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    const std::string top = Served("top");
+
+    std::vector<RemoteTreeChild> children;
+    wxString error;
+    ASSERT_TRUE(
+        ListRemoteTreeChildren(files, "S", wxString::FromUTF8(top + "/"), children, error, {}))
+        << error;
+    std::set<std::string> listed;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const RemoteTreeChild& child = children[i];
+        EXPECT_EQ(child.path, wxString::FromUTF8(top + "/") + child.name);
+        EXPECT_EQ(child.folder, i < 2) << child.name;
+        listed.insert(std::string(child.name.utf8_str()) + (child.folder ? "/" : ""));
+    }
+    EXPECT_EQ(listed, FoundBelow(top, false));
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_EQ(children[0].name, "Alpha folder");
+    EXPECT_EQ(children[1].name, "zeta folder");
+
+    EXPECT_FALSE(ListRemoteTreeChildren(files, "S", wxString::FromUTF8(top + "/missing"), children,
+                                        error, {}));
+    EXPECT_TRUE(children.empty());
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_P(RemoteFilesServers, ItemsUploadIntoAnExistingFolderAndDeleteFromIt)

@@ -74,6 +74,51 @@ TEST(DirTreeColumnsTest, StoredStatesAndLocksChangeOnlyTheirColumns)
     EXPECT_EQ(columns.SetWidthAt(9, 10, &locked), 0);
 }
 
+TEST(DirTreeColumnsTest, CountsAndWidthsTakeOnlyAvailableColumns)
+{
+    DirTreeColumns columns;
+    // Size is shown but unavailable, Date and Type have no width set, CRC is hidden.
+    columns.SetHeaderData("1|1|200|2|9|80|3|1|0|4|0|50|6|1|-1", DirTreeColumnsContext{});
+    EXPECT_EQ(columns.CountAvailable(false), 3);
+    EXPECT_EQ(columns.CountAvailable(true), 4);
+
+    const int seventy = 70, none = 0, negative = -5;
+    struct Case
+    {
+        int id;
+        const int* fallback;
+        int width;
+        int position; // -9: left alone
+    } const cases[] = {
+        {1, &seventy, 200, 0}, {2, &seventy, 0, -9},  {3, &seventy, 70, 2},
+        {3, &none, 0, 2},      {3, nullptr, 0, 2},    {4, &seventy, 0, -9},
+        {6, &seventy, 70, 3},  {6, &negative, -1, 3}, {7, &seventy, 0, -9},
+    };
+    for (const Case& c : cases) {
+        int position = -9;
+        EXPECT_EQ(columns.WidthOf(c.id, c.fallback, &position), c.width) << c.id;
+        EXPECT_EQ(position, c.position) << c.id;
+    }
+}
+
+TEST(DirTreeColumnsTest, SettingARecordReplacesTheFirstWithItsId)
+{
+    DirTreeColumns columns;
+    columns.SetHeaderData("1|1|10|1|1|20|2|1|30", DirTreeColumnsContext{});
+    stDirTreeColumnData record;
+    record.id = 1;
+    record.flags = stDirTreeColumnData::kShown | stDirTreeColumnData::kLocked;
+    record.width = 99;
+    record.position = 5;
+    record.alignment = 0x900;
+    EXPECT_TRUE(columns.Set(1, record));
+    EXPECT_EQ(columns.GetHeaderData(), "1|17|99|1|1|20|2|1|30");
+    EXPECT_EQ(columns.Records()[0].position, 5);
+    EXPECT_EQ(columns.Records()[0].alignment, 0x900);
+    EXPECT_FALSE(columns.Set(4, record));
+    EXPECT_EQ(columns.GetHeaderData(), "1|17|99|1|1|20|2|1|30");
+}
+
 TEST(DirTreeColumnsTest, StatusTitleFollowsTheSide)
 {
     wxString text;

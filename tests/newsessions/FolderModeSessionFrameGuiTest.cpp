@@ -4,6 +4,7 @@
 // commands it leaves alone.
 #include "ORVThemes/wx/orvSashLayoutWindow.h"
 #include "SessionWindowTest.h"
+#include "comparewindow/CFTPCommitDLG.h"
 #include "folders/FolderEngineFixture.h"
 #include "newsessions/addressbar.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
@@ -13,11 +14,13 @@
 #include "newsessions/gobutton.h"
 #include "sessions/SessionFields.h"
 #include "support/AuiToolClick.h"
+#include "support/ModalDialogOf.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/sashwin.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -300,20 +303,37 @@ TEST_F(FolderModeSessionFrameGuiTest, MergeTogglesKeepTheApplicationFlagsInStep)
     EXPECT_EQ(parent->promptOnReplaceNewer, !newer ? 1 : 0);
 }
 
-TEST_F(FolderModeSessionFrameGuiTest, SavingToTheServerOpensTheUploadDialogOfItsHolder)
+// Nothing in this session waits for a server, so the upload dialog comes up with no
+// side to upload from, whether a holder is there or not.
+TEST_F(FolderModeSessionFrameGuiTest, SavingToTheServerShowsTheUploadDialogWithNothingToSend)
 {
-    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
-    prompts.boxes.clear();
-    frame->FTPSave();
-    EXPECT_EQ(parent->uploadDialogs, 1);
-    EXPECT_TRUE(prompts.boxes.empty());
-
-    // A window without a holder says so rather than doing nothing.
+    FolderModeSessionFrame* held = Make<FolderModeSessionFrame>(1);
     auto* loose = new FolderModeSessionFrame;
-    prompts.AnswerBox(zdxANSWER_OK);
-    loose->FTPSave();
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Implement FolderModeSessionFrame::FTPSave");
+    for (FolderModeSessionFrame* frame : {held, loose}) {
+        int shown = 0;
+        int uploadsOffered = 0;
+        std::function<void()> look = [&]() {
+            CFTPCommitDLG* dialog = ModalDialogOf<CFTPCommitDLG>();
+            if (!dialog) {
+                parent->CallAfter(look);
+                return;
+            }
+            ++shown;
+            EXPECT_EQ(dialog->GetId(), 10231);
+            for (const char* name :
+                 {"IDC_FTPCD_COMMIT_BTN", "IDC_FTPCD_COMMIT_BTN2", "IDC_FTPCD_COMMIT_BTN3"}) {
+                wxWindow* upload = dialog->FindWindow(name);
+                uploadsOffered += upload && upload->IsEnabled();
+            }
+            dialog->EndModal(wxID_OK);
+        };
+        parent->CallAfter(look);
+        prompts.boxes.clear();
+        frame->FTPSave();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(uploadsOffered, 0);
+        EXPECT_TRUE(prompts.boxes.empty());
+    }
     delete loose;
 }
 

@@ -11,6 +11,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/tabmdi.h>
+#include <wx/imaglist.h>
 
 #include <map>
 #include <vector>
@@ -84,6 +85,19 @@ public:
     }
     void SelectRowsFrom(int side, int position) override { selections.push_back({side, position}); }
     void RowClicked(int side, const directory_result_file_data*) override { activePane = side; }
+    void RestartNavigationAtClick() override { ++navigationRestarts; }
+    void SetStatusBarText(const wxString& text) override { statusBar.push_back(text); }
+    void PreviewFile(int side) override { previews.push_back(side); }
+    std::vector<const directory_result_file_data*> PaneSelection(int side) const override
+    {
+        return side >= 1 && side <= 3 ? paneSelections[side - 1]
+                                      : std::vector<const directory_result_file_data*>();
+    }
+    wxImageList* StatusImages(bool pairs) override { return pairs ? &pairImages : &singleImages; }
+    void LoadDroppedFolder(int side, const wxString& path) override
+    {
+        droppedFolders.push_back({side, path});
+    }
     void SelectRow(int side, const directory_result_file_data* row) override
     {
         singleSelections.push_back({side, row});
@@ -136,12 +150,17 @@ public:
     std::vector<RowMenu> rowMenus;
     std::vector<const directory_result_file_data*> changedActions;
     std::vector<std::pair<int, int>> selections;
+    int navigationRestarts = 0;
+    std::vector<wxString> statusBar;
+    std::vector<int> previews;
+    std::vector<const directory_result_file_data*> paneSelections[3];
+    wxImageList singleImages{16, 16};
+    wxImageList pairImages{32, 16};
+    std::vector<std::pair<int, wxString>> droppedFolders;
 
-    void OpenRemoteUpload() override { ++uploadDialogs; }
     void SetPromptOnReplaceNewerFile(bool prompt) override { promptOnReplaceNewer = prompt; }
     void SetRefreshAfterMerge(bool refresh) override { refreshAfterMerge = refresh; }
 
-    int uploadDialogs = 0;
     int promptOnReplaceNewer = -1; // -1 until a session sets it
     int refreshAfterMerge = -1;
 

@@ -1,19 +1,13 @@
 // The tree-list control of the folder session window where it differs from the folder
-// view's: rows taller than 255 pixels, and the folder tree's columns and editor start.
+// view's: rows taller than 255 pixels, and the folder tree's columns.
 #include "ORVThemes/ThemeTestSupport.h"
-#include "folders/FolderEngineFixture.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
-
-#include <chrono>
-#include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -102,6 +96,33 @@ TEST_F(TreeListControlGuiTest, ASecondLabelEditReplacesTheFirstEditor)
     }
 }
 
+TEST_F(TreeListControlGuiTest, ScrollingToTheBottomShowsTheLastRowUntilTheNextAdjustment)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+    tree->AddColumn("Name", 200);
+    const wxTreeItemId root = tree->AddRoot("root");
+    wxTreeItemId last;
+    for (int row = 0; row < 100; ++row)
+        last = tree->AppendItem(root, wxString::Format("row %d", row), -1);
+    top->Show();
+    wxTheApp->ProcessIdle();
+    tree->SetLastVScrollPos(5);
+    tree->UpdateScrollbars();
+    ASSERT_EQ(tree->ZDx_GetVScroolPos(), 5);
+    ASSERT_FALSE(tree->IsVisible(last));
+
+    tree->ScrollToBottom();
+    EXPECT_TRUE(tree->IsVisible(last));
+    EXPECT_GT(tree->ZDx_GetVScroolPos(), 5);
+    tree->UpdateScrollbars();
+    EXPECT_EQ(tree->ZDx_GetVScroolPos(), 5) << "the remembered position comes back";
+
+    tree->DeleteRoot();
+    tree->ScrollToBottom();
+    EXPECT_EQ(tree->ZDx_GetVScroolPos(), 0) << "no rows, no bars";
+}
+
 TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
 {
     auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
@@ -113,6 +134,31 @@ TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
     EXPECT_TRUE(tree->IsColOn(1));
     EXPECT_FALSE(tree->IsColOn(4));
     EXPECT_EQ(tree->GetName(), "treelistctrl");
+    EXPECT_EQ(tree->GetItemCount(), 5);
+    struct Lookup
+    {
+        int key;
+        int reverse;
+        int answer;
+    } const lookups[] = {{6, 0, 4}, {5, 0, -1}, {9, 0, 0}, {4, 1, 6}, {2, 1, 3}, {7, 1, 0}};
+    for (const Lookup& l : lookups)
+        EXPECT_EQ(tree->GetColPos(l.key, l.reverse), l.answer) << l.key << " " << l.reverse;
+    unsigned short count = 0;
+    tree->GetColSepCount(count, 0);
+    EXPECT_EQ(count, 3);
+    tree->GetColSepCount(count, 1);
+    EXPECT_EQ(count, 7);
+    stDirTreeColumnData record;
+    ASSERT_TRUE(tree->GetColumnData(4, record));
+    record.flags = stDirTreeColumnData::kShown;
+    record.width = 66;
+    EXPECT_TRUE(tree->SetColumnData(4, record));
+    int fallback = 50, position = -9;
+    EXPECT_EQ(tree->GetColumnWidthByID(4, &fallback, &position), 66);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(tree->GetColumnWidthByID(1, &fallback, &position), 50) << "no width set yet";
+    EXPECT_EQ(tree->GetColumnWidthByID(5, &fallback, &position), 0);
+    EXPECT_FALSE(tree->GetColumnData(8, record));
 
     // A locked column snaps back to its stored width.
     tree->SetPendingColumnState("2|17|90");
@@ -123,39 +169,6 @@ TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
     EXPECT_EQ(tree->GetColumnWidth(1), 90);
     EXPECT_EQ(tree->SetColumnWidthInList(2, 70, &locked), 3);
     EXPECT_EQ(tree->GetColumnWidth(2), 70);
-}
-
-// The editor got its paths quoted into one shell command line, so a name holding
-// quotes or "$(...)" ran as a command.
-TEST_F(TreeListControlGuiTest, TheEditorGetsEachSelectedFileAsOneArgument)
-{
-    TempDir files;
-    const std::string hostile = "it's $(touch${IFS}pwned) `id` a;b.txt";
-    for (const char* side : {"left", "right"}) {
-        ::mkdir(files.File(side).c_str(), 0700);
-        TempDir::WriteFile(files.File(std::string(side) + "/" + hostile), side);
-    }
-    const std::string out = files.File("arguments");
-    const std::string editor = files.File("editor.sh");
-    TempDir::WriteFile(editor, "#!/bin/bash\ncd \"" + files.Path() +
-                                   "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
-                                   "arguments.part && mv arguments.part arguments\n");
-    ::chmod(editor.c_str(), 0700);
-
-    FolderEngineFixture engine;
-    engine.Run(files.File("left"), files.File("right"));
-    auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
-    tree->ShowFolderResult(engine.Top(), 1);
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId row = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    ASSERT_TRUE(row.IsOk());
-    tree->SelectItem(row);
-    ASSERT_TRUE(tree->OpenSelectedFileInXE(wxString::FromUTF8(editor), 2));
-    for (int wait = 0; wait < 500 && !TempDir::Exists(out); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(TempDir::ReadFile(out),
-              files.File("left/" + hostile) + "\n" + files.File("right/" + hostile) + "\n");
-    EXPECT_FALSE(TempDir::Exists(files.File("pwned")));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "newsessions/foldermode/CTreeCtrlEx.h"
 
 #include "Config/NativePath.h"
+#include "appgui/DragDropState.h"
+#include "comparewindow/zdxDropTarget.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/model/FolderRowColours.h"
@@ -63,6 +65,7 @@ CTreeCtrlEx::CTreeCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 {
     SetHeaderData(wxString());
     CreateColumns();
+    InstallDropTarget();
     BindHeader();
     if (parent)
         SetSize(parent->GetSize());
@@ -78,6 +81,7 @@ CTreeCtrlEx::CTreeCtrlEx(int initialSize, wxWindow* parent, FolderTreeHost* host
     m_columns.SetHeaderData(header, DirTreeColumnsContext{compareMode, side, m_threeWay});
     CreateColumns();
     m_rootRow = AddRoot("Directory Root");
+    InstallDropTarget();
     BindHeader();
     m_actionCombo = new CZD_TreeCombo(this, 1893);
     m_actionCombo->Hide();
@@ -86,6 +90,36 @@ CTreeCtrlEx::CTreeCtrlEx(int initialSize, wxWindow* parent, FolderTreeHost* host
     Bind(wxEVT_LEFT_DCLICK, &CTreeCtrlEx::OnDoubleClick, this);
     Bind(wxEVT_RIGHT_UP, &CTreeCtrlEx::OnRightMouseUP, this);
     Bind(zdxEVT_UPDATE_AFTER_COMBO, &CTreeCtrlEx::OnUpdateAfterCombo, this);
+}
+
+void CTreeCtrlEx::InstallDropTarget()
+{
+    if (!GetParent())
+        return;
+    // A tree of no side refuses drops rather than taking them nowhere.
+    zdxDropTarget::DropHandler handler;
+    if (m_host && m_side >= 1 && m_side <= 3)
+        handler = [this](int, TARGET_TYPE, const wxString& path) { LoadDroppedFolder(path); };
+    SetDropTargetEx(new zdxDropTarget(m_side, TARGET_FOLDER_TREE, std::move(handler)));
+}
+
+void CTreeCtrlEx::LoadDroppedFolder(const wxString& path)
+{
+    if (m_host && m_side >= 1 && m_side <= 3)
+        m_host->LoadDroppedFolder(m_side, path);
+    bTreeDragDrop = false;
+    bExternalDragDrop = false;
+}
+
+void CTreeCtrlEx::OnTreeGeneric(wxTreeEvent& event)
+{
+    event.Skip();
+}
+
+void CTreeCtrlEx::LoadImageList()
+{
+    if (m_host)
+        SetImageList(m_host->StatusImages(m_host->CompareMode() == 2 && m_side == 2));
 }
 
 bool CTreeCtrlEx::OnExpandButton() const
@@ -124,6 +158,9 @@ void CTreeCtrlEx::OnLeftMouseDown(wxMouseEvent& event)
     m_currentRow = HitTest(event.GetPosition(), m_hitFlags, column);
     const directory_result_file_data* row = GetRowRecord(m_currentRow);
     m_host->RowClicked(m_side, row);
+    m_host->RestartNavigationAtClick();
+    if (row && row->status_text[0] && row->status_text[1])
+        m_host->SetStatusBarText(Text(row->status_text[0]) + " " + Text(row->status_text[1]));
     const stDirTreeColumnData* record = m_columns.AtPosition(column);
     const bool actionCell = record && record->id == DirTreeColumns::kAction;
     wxRect cell;
@@ -158,6 +195,7 @@ void CTreeCtrlEx::OnLeftMouseUP(wxMouseEvent& event)
         m_host->SelectRowsFrom(m_side, m_vPos);
     else if (m_currentRow.IsOk())
         m_host->SelectRow(m_side, row);
+    m_host->PreviewFile(m_side);
 }
 
 void CTreeCtrlEx::OnDoubleClick(wxMouseEvent& event)
@@ -226,16 +264,79 @@ void CTreeCtrlEx::OnScroll(wxScrollWinEvent& event)
                        event.GetEventType() == wxEVT_SCROLLWIN_THUMBRELEASE;
     const int position =
         thumb ? event.GetPosition() : std::max(GetScrollPos(event.GetOrientation()), 0);
+    const bool paging = m_lastPageKey == WXK_PAGEUP || m_lastPageKey == WXK_PAGEDOWN;
     if (event.GetOrientation() == wxHORIZONTAL) {
         m_hPos = position;
         m_host->SyncScroll(wxHORIZONTAL, m_hPos);
     } else {
-        m_vPos = position;
+        m_vPos = paging ? std::max(GetScrollPos(wxVERTICAL), 0) : position;
         m_host->SyncScroll(wxVERTICAL, m_vPos);
         SetLastVScrollPos(m_vPos);
     }
+    if (paging) {
+        SetStartNEndSelection();
+        m_lastPageKey = 0;
+        return;
+    }
     Refresh();
     Update();
+}
+
+void CTreeCtrlEx::SetStartNEndSelection()
+{
+    if (!m_host || !m_rootRow.IsOk())
+        return;
+    const wxTreeItemId first = GetNext(m_rootRow);
+    if (m_lastPageKey == WXK_PAGEUP) {
+        wxTreeItemId row = GetFirstVisibleItem();
+        if (row.IsOk() && row != first)
+            row = GetNextVisible(row);
+        SelectPageEnd(row);
+        return;
+    }
+    wxTreeItemId lastVisible;
+    for (wxTreeItemId row = GetSelection(); row.IsOk(); row = GetNextVisible(row))
+        lastVisible = row;
+    if (!lastVisible.IsOk())
+        return;
+    wxTreeItemId row = GetPrevVisible(lastVisible);
+    if (!row.IsOk())
+        return;
+    // At the bottom of the tree the page ends on the very last row.
+    wxTreeItemIdValue cookie;
+    wxTreeItemId deepest = first.IsOk() ? GetLastChild(first, cookie) : wxTreeItemId();
+    while (deepest.IsOk() && HasChildren(deepest) && IsExpanded(deepest)) {
+        const wxTreeItemId child = GetLastChild(deepest, cookie);
+        if (!child.IsOk())
+            break;
+        deepest = child;
+    }
+    if (deepest.IsOk() && GetPrevVisible(deepest) == row)
+        row = deepest;
+    SelectPageEnd(row);
+}
+
+void CTreeCtrlEx::SelectPageEnd(const wxTreeItemId& row)
+{
+    if (!row.IsOk())
+        return;
+    m_host->SelectRow(m_side, GetRowRecord(row));
+    SetCurrentItem(row);
+}
+
+void CTreeCtrlEx::ScrollToNew(const wxTreeItemId& row)
+{
+    ScrollTo(row);
+    const wxTreeItemId firstVisible = GetFirstVisibleItem();
+    wxRect root;
+    wxRect top;
+    const int unit = ZDx_GetTreeLineHeight();
+    if (!m_rootRow.IsOk() || !firstVisible.IsOk() || unit <= 0 ||
+        !GetBoundingRect(m_rootRow, root) || !GetBoundingRect(firstVisible, top))
+        return;
+    // The root sits above the view by as much as the view scrolled; positions count in
+    // the rows window's scroll units, which are rows.
+    m_vPos = (top.y - root.y) / unit;
 }
 
 void CTreeCtrlEx::SetVScrollPosition(int position)
@@ -310,7 +411,7 @@ void CTreeCtrlEx::SetHeaderData(const wxString& text)
 void CTreeCtrlEx::CreateColumns()
 {
     for (const stDirTreeColumnData& record : m_columns.Records()) {
-        if ((record.flags & stDirTreeColumnData::kUnavailable) || record.position < 0)
+        if (!record.IsAvailable() || record.position < 0)
             continue;
         wxString title;
         DirTreeColumns::GetColName_AL_FromID(record.id, m_side, &title);
@@ -350,6 +451,39 @@ bool CTreeCtrlEx::IsColOn(unsigned id) const
     return record && record->IsOn();
 }
 
+bool CTreeCtrlEx::GetColumnData(unsigned id, stDirTreeColumnData& record) const
+{
+    const stDirTreeColumnData* found = m_columns.Find(static_cast<int>(id));
+    if (found)
+        record = *found;
+    return found != nullptr;
+}
+
+int CTreeCtrlEx::GetColPos(int key, int reverse) const
+{
+    if (reverse) {
+        const stDirTreeColumnData* record = m_columns.AtPosition(key);
+        return record ? record->id : 0;
+    }
+    const stDirTreeColumnData* record = m_columns.Find(key);
+    return record ? record->position : 0;
+}
+
+bool CTreeCtrlEx::SetColumnData(unsigned id, const stDirTreeColumnData& record)
+{
+    return m_columns.Set(static_cast<int>(id), record);
+}
+
+void CTreeCtrlEx::GetColSepCount(unsigned short& count, int all) const
+{
+    count = m_columns.CountAvailable(all != 0);
+}
+
+int CTreeCtrlEx::GetColumnWidthByID(unsigned id, int* fallback, int* position, int) const
+{
+    return m_columns.WidthOf(static_cast<int>(id), fallback, position);
+}
+
 void CTreeCtrlEx::ShowFolderResult(const directory_result_file_data* top, int side)
 {
     m_side = side;
@@ -358,6 +492,8 @@ void CTreeCtrlEx::ShowFolderResult(const directory_result_file_data* top, int si
     m_rootRow = AddRoot("Directory Root");
     if (top)
         AppendRows(m_rootRow, top);
+    // A hidden root still has to be open for its rows to be hit and walked.
+    Expand(m_rootRow);
 }
 
 void CTreeCtrlEx::AppendRows(const wxTreeItemId& parent, const directory_result_file_data* folder)
@@ -415,16 +551,19 @@ wxString CTreeCtrlEx::FindItemPath(const wxTreeItemId& item) const
     return path + "/";
 }
 
-std::vector<wxString> CTreeCtrlEx::SelectedFilePaths(int sides) const
+std::vector<wxString> CTreeCtrlEx::SelectedFilePaths() const
 {
     std::vector<wxString> paths;
-    wxArrayTreeItemIds selected;
-    GetSelections(selected);
-    for (const wxTreeItemId& item : selected) {
-        const directory_result_file_data* row = GetRowRecord(item);
+    if (!m_host || !m_currentRow.IsOk())
+        return paths;
+    std::vector<const directory_result_file_data*> selected;
+    for (int pane = 1; pane <= 3 && selected.empty(); ++pane)
+        selected = m_host->PaneSelection(pane);
+    const int sides = m_host->CompareMode() == 2 ? 3 : 2;
+    for (const directory_result_file_data* row : selected) {
         if (!row || (row->status & ZdStatusBit(ZD_ST_FOLDER)))
             continue;
-        for (int side = 1; side <= sides && side <= 3; ++side) {
+        for (int side = 1; side <= sides; ++side) {
             const wxString path = Text(row->path[side - 1]) + Text(row->name);
             if (PresentOn(row, side) && IsFile(path))
                 paths.push_back(path);
@@ -433,9 +572,9 @@ std::vector<wxString> CTreeCtrlEx::SelectedFilePaths(int sides) const
     return paths;
 }
 
-bool CTreeCtrlEx::OpenSelectedFileInXE(const wxString& editor, int sides) const
+bool CTreeCtrlEx::OpenSelectedFileInXE(const wxString& editor) const
 {
-    const std::vector<wxString> paths = SelectedFilePaths(sides);
+    const std::vector<wxString> paths = SelectedFilePaths();
     if (editor.empty() || paths.empty())
         return false;
     // Each path reaches the editor as one argument, whatever characters it holds.
@@ -547,7 +686,7 @@ void CTreeCtrlEx::SetDirShowHideColumnSetting(unsigned id)
 void CTreeCtrlEx::ShowHideColumn(unsigned id, bool show)
 {
     const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));
-    if (!record || (record->flags & stDirTreeColumnData::kUnavailable))
+    if (!record || !record->IsAvailable())
         return;
     // Only the control's column closes: the record keeps width and lock for later.
     if (!show && record->position >= 0)

@@ -15,6 +15,7 @@ class CZD_TreeCombo;
 class FolderTreeHost;
 class orvCommandEvent;
 class wxListEvent;
+class wxTreeEvent;
 
 class CTreeCtrlEx : public zdTreeListControl
 {
@@ -40,6 +41,18 @@ public:
     // true and the column gets back its stored width. The column's id, or 0.
     int SetColumnWidthInList(int position, int width, bool* locked);
     bool IsColOn(unsigned id) const;
+    // A copy of the first record with id; false when none has it.
+    bool GetColumnData(unsigned id, stDirTreeColumnData& record) const;
+    // reverse 0: the position of the column with id key; else the id of the column at
+    // position key. 0 when there is none.
+    int GetColPos(int key, int reverse) const;
+    int GetItemCount() const { return GetColumnCount(); }
+    // Overwrites the first record with id (every field); false when none has it.
+    bool SetColumnData(unsigned id, const stDirTreeColumnData& record);
+    // Available columns that are shown (all: every available one).
+    void GetColSepCount(unsigned short& count, int all) const;
+    // An on column's width, or *fallback where none is set; 0 for other columns.
+    int GetColumnWidthByID(unsigned id, int* fallback, int* position, int = 0) const;
 
     using zdTreeListControl::SetInitialSize;
     void SetInitialSize(int paneWidth) { m_initialSize = paneWidth; }
@@ -91,10 +104,26 @@ public:
 
     // The row's path below the first row: each text followed by "/".
     wxString FindItemPath(const wxTreeItemId& item) const;
-    // The existing files of the selected rows, sides 1 to sides, one path each.
-    std::vector<wxString> SelectedFilePaths(int sides) const;
+    // The existing files of the rows selected in the first pane that has a selection,
+    // on sides 1 and 2 (and 3 in a 3-way comparison), one path each; none before a row
+    // was clicked in this tree.
+    std::vector<wxString> SelectedFilePaths() const;
     // Starts editor with those paths as its arguments; false when none or not started.
-    bool OpenSelectedFileInXE(const wxString& editor, int sides) const;
+    bool OpenSelectedFileInXE(const wxString& editor) const;
+    // The compare window's status images for this side.
+    void LoadImageList();
+    // Hands a folder dropped on the rows to the side's folder pane; the drag is over
+    // either way.
+    void LoadDroppedFolder(const wxString& path);
+
+    // The owner of page navigation stores WXK_PAGEUP or WXK_PAGEDOWN before the scroll
+    // it causes; that scroll then selects the row the page ends on.
+    void SetLastPageKey(int key) { m_lastPageKey = key; }
+    int LastPageKey() const { return m_lastPageKey; }
+    void SetStartNEndSelection();
+    // Brings row into view and keeps the position it scrolled to.
+    void ScrollToNew(const wxTreeItemId& row);
+    void SaveVScrollPosition() { SetLastVScrollPos(m_vPos); }
 
 private:
     void BindHeader();
@@ -115,10 +144,14 @@ private:
     void OnColDragging(wxListEvent& event);
     void OnColEndDrag(wxListEvent& event);
     void ColumnDragged(wxListEvent& event, bool ended);
+    // Lets a tree event pass; bound by nobody.
+    void OnTreeGeneric(wxTreeEvent& event);
     int TextWidth(const wxString& text) const;
     DirTreeMeasuredWidths MeasureFixedColumns(bool all) const;
     void AppendRows(const wxTreeItemId& parent, const directory_result_file_data* folder);
     void AppendRow(const wxTreeItemId& parent, const directory_result_file_data* row);
+    void InstallDropTarget();
+    void SelectPageEnd(const wxTreeItemId& row);
 
     DirTreeColumns m_columns;
     wxString m_pendingColumnState;
@@ -140,4 +173,5 @@ private:
     bool m_doubleClick = false;
     int m_vPos = 0;
     int m_hPos = 0;
+    int m_lastPageKey = 0;
 };

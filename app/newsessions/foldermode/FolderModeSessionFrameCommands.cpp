@@ -2,6 +2,7 @@
 #include "newsessions/foldermode/FolderModeSessionFrame.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/CFTPCommitDLG.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "newsessions/AddressBarEvents.h"
 #include "newsessions/foldermode/foldermodemainpanel.h"
@@ -113,12 +114,11 @@ void FolderModeSessionFrame::MergeRefreshAfterMerge()
 
 void FolderModeSessionFrame::FTPSave()
 {
-    SessionHost* host = Host();
-    if (!host) {
-        ReportMissing("FTPSave");
-        return;
-    }
-    host->OpenRemoteUpload();
+    // No compare window runs this session's jobs, so no side holds copies waiting for a
+    // server: the dialog lists none and offers no upload rather than claiming one.
+    const std::shared_ptr<RemoteSyncSide> noSides[3];
+    CFTPCommitDLG dialog(nullptr, noSides, false);
+    dialog.ShowModal();
 }
 
 void FolderModeSessionFrame::FileOpen(int pane)

@@ -1,5 +1,7 @@
 #include "newsessions/foldermode/zdTreeListControl.h"
 
+#include "treelist/orvTreeListMainWindow.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(zdTreeListControl, orvTreeListCtrl);
 
 const char zdTreeListControlNameString[] = "treelistctrl";
@@ -29,4 +31,21 @@ bool zdTreeListControl::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
     SetValidator(validator);
     SetName(name);
     return true;
+}
+
+void zdTreeListControl::UpdateScrollbars()
+{
+    if (m_mainWin)
+        m_mainWin->AdjustMyScrollbars();
+}
+
+void zdTreeListControl::ScrollToBottom()
+{
+    if (m_mainWin)
+        m_mainWin->ScrollToEnd();
+}
+
+wxFont zdTreeListControl::GetItemFont(const wxTreeItemId& item)
+{
+    return m_mainWin ? m_mainWin->GetItemFont(item) : wxNullFont;
 }

@@ -26,6 +26,13 @@ public:
                 const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = zdTreeListControlNameString);
 
+    // The scroll bars set again from the rows and columns, at the remembered position.
+    void UpdateScrollbars();
+    // Shows the end of the rows; the remembered position stays for the next adjustment.
+    void ScrollToBottom();
+    bool GetItemBold(const wxTreeItemId& item) const { return IsBold(item); }
+    wxFont GetItemFont(const wxTreeItemId& item);
+
 private:
     wxDECLARE_DYNAMIC_CLASS(zdTreeListControl);
 };

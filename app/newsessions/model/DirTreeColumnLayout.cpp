@@ -17,8 +17,7 @@ int FitSum(const DirTreeColumnFit& fit, bool nameCounts, int count)
 bool Takes(const DirTreeColumns& columns, int id, bool all)
 {
     const stDirTreeColumnData* record = columns.Find(id);
-    return record && !(record->flags & stDirTreeColumnData::kUnavailable) &&
-           (all || record->IsOn());
+    return record && record->IsAvailable() && (all || record->IsOn());
 }
 
 bool IsOn(const DirTreeColumns& columns, int id)

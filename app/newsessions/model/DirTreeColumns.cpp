@@ -165,6 +165,35 @@ int DirTreeColumns::PositionOf(int id) const
     return id >= 1 && id <= 7 ? positionById_[id] : -1;
 }
 
+bool DirTreeColumns::Set(int id, const stDirTreeColumnData& record)
+{
+    const int at = IndexOf(id);
+    if (at < 0)
+        return false;
+    records_[at] = record;
+    return true;
+}
+
+unsigned short DirTreeColumns::CountAvailable(bool all) const
+{
+    return static_cast<unsigned short>(
+        std::count_if(records_.begin(), records_.end(), [all](const stDirTreeColumnData& r) {
+            return r.IsAvailable() && (all || (r.flags & stDirTreeColumnData::kShown));
+        }));
+}
+
+int DirTreeColumns::WidthOf(int id, const int* fallback, int* position) const
+{
+    const stDirTreeColumnData* record = Find(id);
+    if (!record || !record->IsOn())
+        return 0;
+    if (position)
+        *position = record->position;
+    if (record->width <= 0 && fallback && *fallback > 0)
+        return *fallback;
+    return record->width;
+}
+
 void DirTreeColumns::ReadColumnsData(const wxString& text)
 {
     const wxArrayString fields = wxStringTokenize(text, "|", wxTOKEN_RET_EMPTY_ALL);
@@ -216,7 +245,7 @@ void DirTreeColumns::ToggleLock(int id)
 bool DirTreeColumns::SetShown(int id, bool shown)
 {
     const int at = IndexOf(id);
-    if (at < 0 || (records_[at].flags & stDirTreeColumnData::kUnavailable))
+    if (at < 0 || !records_[at].IsAvailable())
         return false;
     if (shown)
         records_[at].flags |= stDirTreeColumnData::kShown;

@@ -22,7 +22,8 @@ struct stDirTreeColumnData
     int position = -1; // index in the control; -1 when not in it
     int alignment = 0;
 
-    bool IsOn() const { return (flags & kShown) && !(flags & kUnavailable); }
+    bool IsAvailable() const { return !(flags & kUnavailable); }
+    bool IsOn() const { return (flags & kShown) && IsAvailable(); }
 };
 
 // Where the tree stands: what the standard columns depend on.
@@ -72,6 +73,13 @@ public:
     const stDirTreeColumnData* Find(int id) const;
     // The position of the column with the id; -1 when it is not in the control.
     int PositionOf(int id) const;
+    // The first record with the id takes all of record; false when none has the id.
+    bool Set(int id, const stDirTreeColumnData& record);
+    // The available records that are shown, or all available ones.
+    unsigned short CountAvailable(bool all) const;
+    // For a column that is on: its width, or *fallback when its width is not set and
+    // *fallback is positive; its position into *position. 0 for any other column.
+    int WidthOf(int id, const int* fallback, int* position) const;
 
     // The header text of a column (untranslated "CRC" aside, through the catalogue)
     // into text when given; answers the column's alignment.

@@ -6,7 +6,10 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 struct directory_result_file_data;
+class wxImageList;
 
 class FolderTreeHost
 {
@@ -44,6 +47,20 @@ public:
 
     // A click in the side's tree: that pane becomes the active one; row may be null.
     virtual void RowClicked(int side, const directory_result_file_data* row) = 0;
+    // A row was pressed: the next difference navigation starts from it, and the Merge
+    // menu is rebuilt for it.
+    virtual void RestartNavigationAtClick() = 0;
+    // The first status-bar pane.
+    virtual void SetStatusBarText(const wxString& text) = 0;
+    // The file-preview pane shows the side's item.
+    virtual void PreviewFile(int side) = 0;
+    // The records of the rows selected in the side's pane (1 to 3); none without it.
+    virtual std::vector<const directory_result_file_data*> PaneSelection(int side) const = 0;
+    // The status images the side's tree shows: pairs for the middle of a 3-way folder
+    // comparison. Not owned; null before they are made.
+    virtual wxImageList* StatusImages(bool pairs) = 0;
+    // A folder dropped on the side's tree goes to that side's folder pane, if it has one.
+    virtual void LoadDroppedFolder(int side, const wxString& path) = 0;
     // The row alone becomes the selection of all panes.
     virtual void SelectRow(int side, const directory_result_file_data* row) = 0;
     virtual void OpenFilePair(int side, const directory_result_file_data* row) = 0;

@@ -1,8 +1,7 @@
 // What a session window needs of the docking window that holds it (the main window):
-// the stored path histories, the remote accounts, the remote open and upload dialogs
-// and the application-wide merge flags. The
-// holder implements it; a session window whose holder does not has no histories and
-// takes no remote path. User-interface thread only.
+// the stored path histories, the remote accounts, the remote open dialog and the
+// application-wide merge flags. The holder implements it; a session window whose
+// holder does not has no histories and takes no remote path. User-interface thread only.
 #pragma once
 
 #include <wx/string.h>
@@ -24,9 +23,6 @@ public:
     // Shows the remote open dialog for side; a chosen path comes back to requester as a
     // zdxEVT_SET_FTP_NAME event, to that window itself and no other.
     virtual void OpenRemote(wxWindow& requester, int side) = 0;
-    // Shows the remote upload dialog modally, for no compare window: it sends through
-    // the program's remote files what the user picks there.
-    virtual void OpenRemoteUpload() = 0;
 
     // The application-wide flags a session's merge toggles keep in step with its record.
     virtual void SetPromptOnReplaceNewerFile(bool prompt) = 0;

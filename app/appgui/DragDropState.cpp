@@ -1,0 +1,4 @@
+#include "appgui/DragDropState.h"
+
+bool bTreeDragDrop = false;
+bool bExternalDragDrop = false;
