@@ -211,6 +211,9 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
     if (ReportOntoInput(processor, settings, settings.mode == 4 ? 3 : 2, err))
         return 2;
 
+    std::optional<UnattendedRemoteFiles> remoteFiles;
+    if (AnyRemoteSide(settings, settings.mode == 4 ? 3 : 2))
+        remoteFiles.emplace();
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());
     // One line for each file, each with its reason.
