@@ -2,7 +2,7 @@
 // a person does: File > FTP > Open FTP File..., Connect, into its folder, the file's row,
 // Open First. A merged block saved with Ctrl+S goes back to the server; File > FTP >
 // Save FTP File As sends the pane under a new name, and the pane's next save goes there
-// too, the first file left as it was. Judged on the server's disk.
+// too, the first file left as it was, and the tab names it. Judged on the server's disk.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -92,6 +92,8 @@ protected:
                 packed += c;
         return packed;
     }
+    // The session's tab, above the path boxes.
+    std::string TabCaption() { return ScreenText(desktop, 200, 192, 520, 26); }
     bool WaitSummary(const std::string& part)
     {
         return DesktopProgram::WaitFor([&] { return Summary().find(part) != std::string::npos; },
@@ -169,6 +171,11 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
         ASSERT_TRUE(desktop.ClickInWindow(kSaveDialog, kCloseX, kCloseY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     ASSERT_TRUE(desktop.WaitSettled());
+    // The tab names the new file.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TabCaption().find("picked copy.txt") != std::string::npos; },
+        std::chrono::seconds(10)))
+        << TabCaption();
 
     // The pane is the new file now: its next save goes there, the first file stays.
     MergeIntoFirst();
