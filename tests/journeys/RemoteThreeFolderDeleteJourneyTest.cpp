@@ -6,6 +6,7 @@
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -92,12 +93,18 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     EXPECT_EQ(trashed, (std::vector<std::string>{first + "/everywhere.txt: one\n",
                                                  second + "/everywhere.txt: two\n"}));
 
+    // The row gone from every side has left the list, so the folder is the third row.
     // A folder on the server only, with what is in it.
-    AskToDelete(kThirdPaneX, 4, {});
+    AskToDelete(kThirdPaneX, 3, {});
     EXPECT_EQ(Tree(served), "kept.txt\n");
     EXPECT_EQ(Tree(first), "both.txt\nkept.txt\n");
     EXPECT_EQ(Tree(second), "both.txt\nkept.txt\n");
     EXPECT_EQ(TrashedEntries(Trash()).size(), 2u);
+    // The server's pane lists what is left on the server, as a local pane would.
+    const std::string listed = ScreenText(desktop, 880, 285, 310, 90);
+    EXPECT_NE(listed.find("kept.txt"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("everywhere"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("only"), std::string::npos) << listed;
     if (HasFailure())
         Keep("end");
 }
