@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
@@ -84,7 +86,11 @@ TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
 
     ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
     ASSERT_TRUE(AnswerYes(desktop));
-    EXPECT_EQ(TempDir::ReadFile(left + "/c on server"), "served\n");
+    // The copy down runs on after the question; over TLS it may take a moment.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(left + "/c on server") == "served\n"; },
+        std::chrono::seconds(20)))
+        << TempDir::ReadFile(left + "/c on server");
 
     ChooseRow(desktop, kRightPaneX, 3, {"alt+Delete"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";
