@@ -100,9 +100,17 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     EXPECT_EQ(Tree(first), "both.txt\nkept.txt\n");
     EXPECT_EQ(Tree(second), "both.txt\nkept.txt\n");
     EXPECT_EQ(TrashedEntries(Trash()).size(), 2u);
+
+    // The row whose server copy went first: both local copies are offered again, with
+    // All (the server's choice is not), and All sends both to the trash.
+    AskToDelete(kFirstPaneX, 1, {"Down", "Down"});
+    EXPECT_EQ(Tree(first), "kept.txt\n");
+    EXPECT_EQ(Tree(second), "kept.txt\n");
+    EXPECT_EQ(TrashedEntries(Trash()).size(), 4u);
     // The server's pane lists what is left on the server, as a local pane would.
     const std::string listed = ScreenText(desktop, 880, 285, 310, 90);
     EXPECT_NE(listed.find("kept.txt"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("both"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("everywhere"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("only"), std::string::npos) << listed;
     if (HasFailure())
