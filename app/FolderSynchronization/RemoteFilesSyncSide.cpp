@@ -239,6 +239,10 @@ void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
     for (const RemoteItemResult& result : results)
         if (result.done)
             zdPlatform::RemoveTree(Bytes(Below(m_download, result.path)));
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const RemoteItemResult& result : results)
+        if (result.done)
+            m_deleted.insert(result.path);
 }
 
 void RemoteFilesSyncSide::CheckDeleted(std::vector<RemoteItemResult>& results, const wxString& why,
@@ -276,6 +280,16 @@ std::set<wxString> RemoteFilesSyncSide::Waiting() const
 {
     std::lock_guard<std::mutex> hold(m_lock);
     return m_waiting;
+}
+
+bool RemoteFilesSyncSide::Deleted(const wxString& path) const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (wxString at = path; !at.empty();
+         at = at.Find('/') == wxNOT_FOUND ? wxString() : at.BeforeLast('/'))
+        if (m_deleted.count(at))
+            return true;
+    return false;
 }
 
 bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,

@@ -35,6 +35,7 @@ public:
               wxString& error, const Stop& stop) override;
     void Hold(const std::list<RemoteItem>& items) override;
     std::set<wxString> Waiting() const override;
+    bool Deleted(const wxString& path) const override;
 
 private:
     orv::RemoteAddress At(const wxString& path) const;
@@ -56,6 +57,7 @@ private:
     wxString m_url;
     wxString m_download;
     wxString m_stage;          // empty folders are uploaded from here
-    mutable std::mutex m_lock; // guards m_waiting
+    mutable std::mutex m_lock; // guards m_waiting and m_deleted
     std::set<wxString> m_waiting;
+    std::set<wxString> m_deleted;
 };

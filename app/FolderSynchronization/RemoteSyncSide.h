@@ -56,6 +56,9 @@ public:
     // wait to be uploaded, as do uploads the server did not take. Any thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;
     virtual std::set<wxString> Waiting() const = 0;
+    // Whether an Apply deleted path (below the side's server folder) or a folder holding
+    // it from the server. Any thread.
+    virtual bool Deleted(const wxString& path) const = 0;
 };
 
 // Appends item unless the list holds it already (same account, path and kind).

@@ -330,7 +330,10 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
             const zdxComboBox* box = FolderBox(pane);
             const stTextPaneSession& session = PaneSession(pane);
             const bool titled = text && session.hasTitle && !session.title.empty();
+            // A server's file is named by its address, not by its local copy.
+            const bool remote = text && session.remote && !session.remotePath.empty();
             names[pane - 1] = titled                          ? session.title
+                              : remote                        ? RemoteTabName(session.remotePath)
                               : text                          ? SelectFileName(pane)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()

@@ -11,8 +11,6 @@
 #include "files/RemotePathForms.h"
 #include "files/TypedPath.h"
 #include "files/UrlUserInfo.h"
-#include "platform/ConfinedItems.h"
-#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/stFTPResponse.h"
 #include "textcompare/CTextModes.h"
@@ -113,15 +111,8 @@ void zdMDIChildFrame::StopRemoteFetches()
 
 wxString zdMDIChildFrame::RemoteCopyPath(int pane, const wxString& remotePath)
 {
-    const wxString folder = m_scratch.Folder();
-    if (folder.empty())
-        return wxString();
-    const wxString own = wxString::Format("%s/remote-%d-%d", folder, pane, ++m_remoteCopies);
-    if (!zdPlatform::CreateNewPrivateFolder(own.utf8_string()))
-        return wxString();
-    // The server names the file: only a plain name is taken as the copy's.
-    const wxString name = remotePath.AfterLast('/');
-    return own + "/" + (zdPlatform::IsPlainName(name.utf8_string()) ? name : wxString("file"));
+    return NewRemoteCopyPath(m_scratch.Folder(),
+                             wxString::Format("remote-%d-%d", pane, ++m_remoteCopies), remotePath);
 }
 
 bool zdMDIChildFrame::LoadRemoteCopy(int pane, const wxString& local)
@@ -205,4 +196,5 @@ void zdMDIChildFrame::TakeRemoteSave(int pane, const stFTPResponse& response)
     }
     if (LoadRemoteCopy(pane, response.localPath))
         m_modes->SetWindowTextC(static_cast<unsigned char>(pane), ps.remotePath.wc_str());
+    UpdateTabCaption(false);
 }

@@ -320,6 +320,21 @@ std::shared_ptr<RemoteSyncSide> zdxFolderCompareWindow::MakeRemoteSide(const wxS
     return RemoteFilesSyncSide::Make(orv::ProgramRemoteFiles(), root, why);
 }
 
+bool zdxFolderCompareWindow::IsFTPFileDeleted(int side, const wxString& path)
+{
+    if (side < 1 || side > 3)
+        return false;
+    const std::shared_ptr<RemoteSyncSide> remote = m_syncJobs.RemoteSide(m_paths[side - 1]);
+    wxString below;
+    if (!remote || !GetFTPRemoteDirName(m_paths[side - 1], path, below))
+        return false;
+    while (below.StartsWith("/"))
+        below.erase(0, 1);
+    while (below.EndsWith("/"))
+        below.RemoveLast();
+    return remote->Deleted(below);
+}
+
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 {
     const FolderRemoteStart start = StartFolderRun(

@@ -187,7 +187,7 @@ public:
     void SubFolderScanThread(stDirScanParams& params) override;
     void CompareFolderThread(stDirCompareParamsNew& params) override;
     bool IsClosePending() override { return m_closing.load(); }
-    bool IsFTPFileDeleted(int, const wxString&) override { return false; }
+    bool IsFTPFileDeleted(int side, const wxString& path) override;
     bool GetResultOnly() override { return m_resultOnly.load(); }
     void SetResultOnly(bool value) override { m_resultOnly.store(value); }
     bool HasFolderPane() override { return View(1) != nullptr; }

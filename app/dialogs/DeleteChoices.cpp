@@ -16,22 +16,18 @@ void DecideTwoWay(const ConfirmDialogStruct& q, zdxDeleteChoices& choices)
     choices.offered[3] = choices.offered[0] && choices.offered[1];
 }
 
+// A side whose copy is gone comes without a path; the sides still holding the item
+// are offered, and All while two or more do.
 void DecideThreeWay(const ConfirmDialogStruct& q, zdxDeleteChoices& choices)
 {
-    const bool flags[3] = {q.firstExists != 0, q.secondExists != 0, q.thirdExists != 0};
-    if (!q.firstPath.empty() && !q.secondPath.empty() && !q.thirdPath.empty()) {
-        for (int side = 0; side < 3; ++side)
-            choices.offered[side] = flags[side];
-        choices.offered[3] = (flags[0] + flags[1] + flags[2]) >= 2;
-        return;
-    }
     const wxString* paths[3] = {&q.firstPath, &q.secondPath, &q.thirdPath};
+    const int flags[3] = {q.firstExists, q.secondExists, q.thirdExists};
+    int count = 0;
     for (int side = 0; side < 3; ++side) {
-        if (Deletable(*paths[side], flags[side])) {
-            choices.offered[side] = true;
-            return;
-        }
+        choices.offered[side] = Deletable(*paths[side], flags[side]);
+        count += choices.offered[side] ? 1 : 0;
     }
+    choices.offered[3] = count >= 2;
 }
 
 } // namespace

@@ -14,9 +14,9 @@ struct zdxDeleteChoices
 };
 
 // Folder modes 1 and 7 offer the sides with a path (the third never), and All when
-// both have one; 3-way mode 2 with all three paths offers the sides whose exists flag
-// is set and All for two or more of them, otherwise only the first side with a path
-// and the flag set. Every other mode (and no asking window, mode -1) offers nothing.
+// both have one; 3-way mode 2 offers the sides with a path and the exists flag set,
+// and All for two or more of them. Every other mode (and no asking window, mode -1)
+// offers nothing.
 zdxDeleteChoices DecideDeleteChoices(const ConfirmDialogStruct& question, int compareMode);
 
 // The side to preselect: the proposed one (any value above 2 meaning All) when it is

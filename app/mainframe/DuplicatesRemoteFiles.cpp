@@ -2,8 +2,8 @@
 
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
+#include "Net/ProgramNetManager.h"
 #include "Net/wx/NetWindowPrompts.h"
-#include "mainframe/ProgramWorkerFactory.h"
 
 DuplicatesRemoteFiles::DuplicatesRemoteFiles(const orv::NetManager& main, wxWindow* parent)
     : m_prompts(std::make_unique<orv::NetWindowPrompts>(parent))
@@ -13,7 +13,7 @@ DuplicatesRemoteFiles::DuplicatesRemoteFiles(const orv::NetManager& main, wxWind
     params.eventHandler = nullptr;
     params.eventIds.clear();
     params.managerFlags = orv::NET_MANAGER_OWN_TRANSFER_VIEW;
-    m_manager = std::make_unique<orv::NetManager>(params, ProgramWorkerFactory());
+    m_manager = std::make_unique<orv::NetManager>(params, orv::ProgramWorkerFactory());
     m_manager->SetPromptAnswerer(m_prompts.get());
     m_manager->StartUp();
     const orv::AccountList accounts = main.GetAccountList();

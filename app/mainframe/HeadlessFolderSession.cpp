@@ -7,6 +7,7 @@
 #include "foldersession/FolderSideCheck.h"
 #include "services/zdxProgressReporter.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 
 #include <algorithm>
@@ -94,6 +95,9 @@ FolderRunReport HeadlessFolderSession::Compare()
         }
         if (task)
             task();
+        // The answers to remote requests are this thread's queued events.
+        if (wxTheApp)
+            wxTheApp->ProcessPendingEvents();
     }
     return m_modes->Engine().LastReport();
 }

@@ -1,7 +1,8 @@
 // A folder session without a window, for an unattended run: the folder controller and
 // its engine over the session's settings, with no views. The engine's validation,
 // which a window runs on its user-interface thread, runs on the thread that waits in
-// Compare, so a whole comparison needs no display.
+// Compare, so a whole comparison needs no display; so do the queued answers of the
+// program's remote files to a remote side's requests.
 //
 // Threads: the controller's and the engine's workers call the host methods marked
 // "any thread" in FolderCompareHost; m_lock guards m_tasks.

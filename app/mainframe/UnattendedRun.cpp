@@ -8,9 +8,11 @@
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/ReportOntoInput.h"
+#include "mainframe/UnattendedRemoteFiles.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "reports/ReportSettings.h"
@@ -24,6 +26,7 @@
 #include <wx/intl.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -152,6 +155,14 @@ wxString FolderRunProblem(const FolderRunReport& report)
     }
 }
 
+bool AnyRemoteSide(const stSessionSettings& settings, int sides)
+{
+    for (int side = 1; side <= sides; ++side)
+        if (IsRemoteAddress(settings.panes[side - 1].path))
+            return true;
+    return false;
+}
+
 int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
 {
     HeadlessTarget target;
@@ -159,6 +170,10 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     const int sides = mode == 2 ? 3 : 2;
     if (ReportOntoInput(processor, settings, sides, err))
         return 2;
+    // Only a run with a server side reads the accounts and their keyring.
+    std::optional<UnattendedRemoteFiles> remoteFiles;
+    if (AnyRemoteSide(settings, sides))
+        remoteFiles.emplace();
     HeadlessFolderSession session(settings, mode);
     wxString problem;
     for (int side = 1; side <= sides; ++side) {
@@ -196,6 +211,9 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
     if (ReportOntoInput(processor, settings, settings.mode == 4 ? 3 : 2, err))
         return 2;
 
+    std::optional<UnattendedRemoteFiles> remoteFiles;
+    if (AnyRemoteSide(settings, settings.mode == 4 ? 3 : 2))
+        remoteFiles.emplace();
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());
     // One line for each file, each with its reason.

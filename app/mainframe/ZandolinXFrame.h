@@ -169,7 +169,6 @@ public:
     // windows and themed controls, and the remote pages; false when the accounts could
     // not be loaded (the manager stays, without them).
     bool NetInit();
-    wxString CreateAccountStoreDescriptor() const;
     // Saves changed accounts, closes the remote dialogs and stops the workers, once;
     // true once every worker has ended (asked again on each pass of the close).
     bool NetShutDown();

@@ -435,7 +435,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         const wxString names[3] = {choice.files[0].name, choice.files[1].name,
                                    choice.files[2].name};
         if (reload)
-            ReloadAfterSave(saved, names, uploadDone == 0 || !anyRemote);
+            ReloadAfterSave(saved, names);
         else
             TakeSavedNames(saved, names);
     }

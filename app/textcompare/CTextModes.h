@@ -680,8 +680,9 @@ private:
     // A saved pane's session path and file object take the name it was saved under.
     void RenameSavedPane(int pane, const wxString& name);
     // After the save command: the saved panes take their names and, when no pane has
-    // unsaved changes left, every pane is read again (and compared with compare).
-    void ReloadAfterSave(const bool saved[3], const wxString names[3], bool compare);
+    // unsaved changes left, every pane is read again and compared. A server's file is
+    // read from its local copy, which was sent, and stays the server's.
+    void ReloadAfterSave(const bool saved[3], const wxString names[3]);
 
     // --- difference navigation
     struct CharStep;

@@ -383,7 +383,7 @@ void CTextModes::TakeSavedNames(const bool saved[3], const wxString names[3])
     m_pFrame->SetSavedSinceLastMerge(true);
 }
 
-void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], bool compare)
+void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3])
 {
     const int panes = m_b3Way ? 3 : 2;
     TakeSavedNames(saved, names);
@@ -392,14 +392,15 @@ void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], b
         return;
     SetNeedScrollData(false);
     for (int p = 1; p <= panes; ++p) {
+        const int remoteCopy = m_pFrame->PaneSession(p).remote ? 1 : 0;
         const wxString name = m_pFrame->SelectFileName(p).Left(k_displayChars);
         std::vector<wchar_t> buffer(k_displayChars + 1, L'\0');
         std::wcsncpy(buffer.data(), name.wc_str(), k_displayChars);
-        LoadFileText(static_cast<unsigned char>(p), nullptr, buffer.data(), 1, 0, 0, 0, 0, 0, 1);
+        LoadFileText(static_cast<unsigned char>(p), nullptr, buffer.data(), 1, 0, 0, 0, 0,
+                     remoteCopy, 1);
     }
     m_pFrame->SetSavedSinceLastMerge(true);
     SetNeedScrollData(false);
     m_pFrame->SetCompareRunning(false);
-    if (compare)
-        Compare(0, 0, false, false);
+    Compare(0, 0, false, false);
 }

@@ -192,6 +192,15 @@ TEST_P(ServedSide, NestedHostileNamesGoUpComeBackAndGo)
     EXPECT_FALSE(TempDir::Exists(rig.root + "/tree/plain.txt"));
     EXPECT_FALSE(TempDir::Exists(dl + "/plain.txt")) << "the download folder mirrors the server";
     EXPECT_TRUE(TempDir::Exists(rig.root + "/tree/pct%41.txt"));
+    // The side remembers what left the server, so the session drops those rows.
+    const struct
+    {
+        const char* path;
+        bool deleted;
+    } asked[] = {{"plain.txt", true},   {"name with  blanks", true}, {"name with  blanks/x", true},
+                 {"pct%41.txt", false}, {"plain.txt.bak", false},    {"name with", false}};
+    for (const auto& a : asked)
+        EXPECT_EQ(side->Deleted(wxString::FromUTF8(a.path)), a.deleted) << a.path;
 }
 
 TEST_P(ServedSide, AReadOnlyServerFolderRefusesByNameAndTheRestIsDone)
@@ -219,6 +228,7 @@ TEST_P(ServedSide, AReadOnlyServerFolderRefusesByNameAndTheRestIsDone)
     }));
     EXPECT_NE(why.Find("locked/old: "), wxNOT_FOUND) << why;
     EXPECT_TRUE(TempDir::Exists(rig.root + "/tree/locked/old"));
+    EXPECT_FALSE(side->Deleted("locked/old")) << "a refused deletion counts as done";
     ::chmod((rig.root + "/tree/locked").c_str(), 0755);
 }
 

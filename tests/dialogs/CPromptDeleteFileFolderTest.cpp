@@ -61,6 +61,11 @@ const OfferCase kOffers[] = {
      2,
      Question("/a/f", "", "/c/f", {0, 1, 1}, 0),
      {false, false, true, false}},
+    // After the third side's copy was deleted, the two left are asked for again.
+    {"three way, no third path",
+     2,
+     Question("/a/f", "/b/f", "", {1, 1, 0}, 3),
+     {true, true, false, true}},
     {"text mode offers nothing",
      3,
      Question("/a/f", "/b/f", "", {1, 1, 0}, 0),

@@ -207,22 +207,3 @@ INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderJourney, ::testing::ValuesIn(kServ
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-
-namespace {
-
-// An unattended run has no remote files (they come with the main window): a remote
-// side is refused, saying why, and no report is written as if the side were empty.
-TEST(RemoteFolderReportJourney, AnUnattendedRunRefusesARemoteSideSayingWhy)
-{
-    DesktopProgram desktop;
-    ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/L";
-    BuildTree(left, {TreeFile("a.txt", "a\n")});
-    const std::string report = desktop.Home() + "/r.txt";
-    EXPECT_EQ(desktop.RunToEnd({"-o", report, "-d", left, "sftp://127.0.0.1:22/srv/tree/"}), 2);
-    EXPECT_NE(desktop.Output().find("remote files cannot be reached"), std::string::npos)
-        << desktop.Output();
-    EXPECT_FALSE(TempDir::Exists(report));
-}
-
-} // namespace

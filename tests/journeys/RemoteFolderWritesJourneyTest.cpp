@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
@@ -27,9 +29,12 @@ void PrintTo(const WriteSite& c, std::ostream* os)
     *os << c.name;
 }
 
+// Explicit FTPS: the ftp:// address of an account that asks for TLS on both
+// connections, the server's certificate from the test authority.
 const WriteSite kWriteSites[] = {
     {"Sftp", RemoteSite::Login::Sftp},
     {"Ftp", RemoteSite::Login::Ftp},
+    {"Ftps", RemoteSite::Login::FtpsData},
 };
 
 std::string TreeOf(const std::string& root)
@@ -82,7 +87,11 @@ TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
 
     ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
     ASSERT_TRUE(AnswerYes(desktop));
-    EXPECT_EQ(TempDir::ReadFile(left + "/c on server"), "served\n");
+    // The copy down runs on after the question; over TLS it may take a moment.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(left + "/c on server") == "served\n"; },
+        std::chrono::seconds(20)))
+        << TempDir::ReadFile(left + "/c on server");
 
     ChooseRow(desktop, kRightPaneX, 3, {"alt+Delete"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";

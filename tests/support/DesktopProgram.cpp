@@ -120,9 +120,10 @@ bool DesktopProgram::WaitShown(int ready, size_t windows, Limit limit)
     return shown && WaitForWindowCount(windows, limit) && WaitSettled(limit);
 }
 
-int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)
+int DesktopProgram::RunToEnd(const std::vector<std::string>& args,
+                             const std::vector<std::string>& env, Limit limit)
 {
-    return WaitEnded(Launch(args, {}), limit);
+    return WaitEnded(Launch(args, env), limit);
 }
 
 int DesktopProgram::RunToEndUnprivileged(const std::vector<std::string>& args, Limit limit)

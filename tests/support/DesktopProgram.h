@@ -44,8 +44,9 @@ public:
                            Limit limit = std::chrono::seconds(60));
     pid_t Pid() const { return m_pid; }
     // Runs the program with args to its end, as an unattended run goes; its exit status
-    // (-1 when it did not end within limit or not normally).
-    int RunToEnd(const std::vector<std::string>& args, Limit limit = std::chrono::seconds(60));
+    // (-1 when it did not end within limit or not normally). Extra environment as Start.
+    int RunToEnd(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                 Limit limit = std::chrono::seconds(60));
     // RunToEnd as the ordinary user StartUnprivileged starts as.
     int RunToEndUnprivileged(const std::vector<std::string>& args,
                              Limit limit = std::chrono::seconds(60));

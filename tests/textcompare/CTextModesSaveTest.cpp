@@ -255,6 +255,30 @@ TEST_F(CTextModesSaveTest, ARemoteCopyWaitingForItsUploadIsNotReadAgain)
     EXPECT_FALSE(host->savedSinceLastMerge);
 }
 
+// Once the server took the copy, the pane is read again from it and compared, and it
+// stays the server's file: its next save goes there too.
+TEST_F(CTextModesSaveTest, ARemoteCopyTheServerTookIsComparedAgainAndStaysTheServers)
+{
+    Start(k_save_left, k_save_right);
+    stTextPaneSession& ps = host->panes[1];
+    ps.remote = true;
+    ps.remotePath = wxS("sftp://host/right.txt");
+    ps.remoteAccount = wxS("account");
+    load->boxes[1].shown = ps.remotePath;
+    host->remoteUploadDone = 1;
+    MergeLineInto(2);
+    RunCompare([&] { modes->OnMSave(1); });
+    EXPECT_EQ(std::vector<int>{2}, host->uploads);
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
+    EXPECT_EQ(1, modes->m_bSame12);
+    EXPECT_EQ("L", Line(1, 2));
+    EXPECT_TRUE(ps.remote);
+    EXPECT_EQ(wxString(right), ps.path);
+    EXPECT_EQ(wxS("sftp://host/right.txt"), ps.remotePath);
+    EXPECT_EQ(wxS("account"), ps.remoteAccount);
+    EXPECT_EQ(wxS("sftp://host/right.txt"), load->boxes[1].shown);
+}
+
 // --- saving a pane under a name
 
 TEST_F(CTextModesSaveTest, SaveAsWritesThePaneAndForgetsOnlyItsMerges)

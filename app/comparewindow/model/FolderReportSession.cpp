@@ -1,5 +1,6 @@
 #include "comparewindow/model/FolderReportSession.h"
 
+#include "files/RemotePathForms.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/CDirModes.h"
 #include "folderview/model/FolderColumnList.h"
@@ -99,7 +100,8 @@ wxString FolderReportSession::GetPath(int side) const
 wxDateTime FolderReportSession::GetFileTime(int side) const
 {
     wxDateTime time;
-    if (HasPath(side))
+    // A server's folder has no time on this disk; asking the disk would log an error.
+    if (HasPath(side) && !IsRemoteAddress(m_info.paths[side - 1]))
         wxFileName(m_info.paths[side - 1]).GetTimes(nullptr, &time, nullptr);
     return time;
 }

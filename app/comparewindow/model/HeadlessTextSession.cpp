@@ -1,8 +1,11 @@
 #include "comparewindow/model/HeadlessTextSession.h"
 
 #include "comparewindow/model/ColumnRule.h"
+#include "comparewindow/model/RemotePaneFiles.h"
 #include "encoding/TextEncodings.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -44,9 +47,40 @@ HeadlessTextSession::~HeadlessTextSession()
     SetTextController(nullptr);
 }
 
+wxString HeadlessTextSession::FetchRemotePane(int pane, const wxString& address, wxString* problem)
+{
+    const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
+    wxString error = files ? wxString() : RemoteFilesUnreachable();
+    stTextPaneSession& session = PaneSession(pane);
+    wxString local;
+    if (files) {
+        RemotePaneFiles remote(*files);
+        orv::RemoteAddress where;
+        if (remote.Resolve(address, wxString(), where, error)) {
+            local =
+                NewRemoteCopyPath(GetWorkFolder(), wxString::Format("remote-%d", pane), where.path);
+            if (local.empty())
+                error = _("No private folder could be made for the remote file's copy.");
+            else if (remote.Fetch(where, local, session.remoteStamp, error, [] { return false; })) {
+                session.remote = true;
+                session.remotePath = address;
+                session.remoteAccount = where.accountId;
+                return local;
+            }
+        }
+    }
+    if (problem)
+        *problem = wxString::Format(_("The remote file %s could not be fetched: %s"),
+                                    StripUrlUserInfo(address, true), error);
+    return wxString();
+}
+
 bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
 {
-    const wxString& path = m_settings.panes[pane - 1].path;
+    const wxString& given = m_settings.panes[pane - 1].path;
+    const wxString path = IsRemoteAddress(given) ? FetchRemotePane(pane, given, problem) : given;
+    if (path.empty() && !given.empty())
+        return false;
     CTextFile*& file = pane == 1   ? m_modes->m_pFile1
                        : pane == 2 ? m_modes->m_pFile2
                                    : m_modes->m_pFile3;

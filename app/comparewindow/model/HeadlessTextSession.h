@@ -2,7 +2,8 @@
 // text controller and event handler, which loads the files of the session's panes,
 // runs the comparison on the task thread and answers its stages on a console event
 // loop, as the compare window does, but shows nothing. Its report is the compare
-// window's byte for byte (TextReportSession over either).
+// window's byte for byte (TextReportSession over either). A pane's file on a server is
+// fetched into the work folder through the program's remote files first.
 // User-interface thread (the thread that runs Compare), as the window's.
 #pragma once
 
@@ -45,6 +46,9 @@ public:
 
 private:
     bool LoadPane(int pane, wxString* problem);
+    // The local copy of the server's file address, the pane made its copy; empty with
+    // the reason in *problem.
+    wxString FetchRemotePane(int pane, const wxString& address, wxString* problem);
     void BindStages();
 
     stSessionSettings m_settings;

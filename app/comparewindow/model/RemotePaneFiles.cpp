@@ -1,6 +1,8 @@
 #include "comparewindow/model/RemotePaneFiles.h"
 
 #include "comparewindow/model/OffInterfaceThread.h"
+#include "platform/ConfinedItems.h"
+#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -12,6 +14,18 @@ stRemoteStamp RemoteStampOf(const orv::FileItem& item)
     stamp.size = item.size;
     stamp.date = item.date;
     return stamp;
+}
+
+wxString NewRemoteCopyPath(const wxString& folder, const wxString& folderName,
+                           const wxString& remotePath)
+{
+    if (folder.empty())
+        return wxString();
+    const wxString own = folder + "/" + folderName;
+    if (!zdPlatform::CreateNewPrivateFolder(own.utf8_string()))
+        return wxString();
+    const wxString name = remotePath.AfterLast('/');
+    return own + "/" + (zdPlatform::IsPlainName(name.utf8_string()) ? name : wxString("file"));
 }
 
 RemoteServerCopy CompareServerCopy(const stRemoteStamp& recorded, bool listed,

@@ -61,5 +61,11 @@ private:
     orv::RemoteFiles& m_files;
 };
 
+// A path for the local copy of the server's file remotePath, in a new private folder
+// named folderName inside folder; empty when that folder cannot be made. The server
+// names the file: only a plain name is taken as the copy's.
+wxString NewRemoteCopyPath(const wxString& folder, const wxString& folderName,
+                           const wxString& remotePath);
+
 // What the pane says when remote files cannot be reached at all.
 wxString RemoteFilesUnreachable();

@@ -1,5 +1,6 @@
 #include "comparewindow/model/TabCaption.h"
 
+#include "common/PercentEncoding.h"
 #include "files/RemotePathForms.h"
 #include "services/PathTextMeasurer.h"
 
@@ -60,6 +61,12 @@ wxString GetTabName(const wxString& path)
         return name;
     name = ComponentBeforeGap(trimmed);
     return name.empty() ? path : name;
+}
+
+wxString RemoteTabName(const wxString& address)
+{
+    wxString decoded;
+    return GetTabName(orv::PercentDecode(address, decoded) ? decoded : address);
 }
 
 wxString TabCaptionPart(const wxString& effectiveName, bool separator)

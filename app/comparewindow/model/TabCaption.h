@@ -17,6 +17,10 @@ wxString CompareModeTitle(int mode);
 // kTabNameMaxLength characters.
 wxString GetTabName(const wxString& path);
 
+// The name shown for a server's file, address its URL: GetTabName of the address
+// percent-decoded, or as written where it does not decode.
+wxString RemoteTabName(const wxString& address);
+
 // What one pane adds to the caption: its display name without a leading and a
 // trailing "|", followed by the separator when another shown pane follows; nothing
 // for an empty name.

@@ -1,6 +1,7 @@
 #include "comparewindow/model/TextReportSession.h"
 
 #include "comparewindow/model/TextSessionHost.h"
+#include "files/UrlUserInfo.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 
@@ -39,7 +40,12 @@ bool TextReportSession::HasPath(int side) const
 
 wxString TextReportSession::GetPath(int side) const
 {
-    return HasPath(side) ? m_host.PaneSession(side).path : wxString();
+    if (!HasPath(side))
+        return wxString();
+    // A server's file is named by its address, not by the copy that goes with the session.
+    const stTextPaneSession& pane = m_host.PaneSession(side);
+    return pane.remote && !pane.remotePath.empty() ? StripUrlUserInfo(pane.remotePath, true)
+                                                   : pane.path;
 }
 
 wxDateTime TextReportSession::GetFileTime(int side) const

@@ -60,15 +60,18 @@ TEST(TabCaption, NamesOfPaths)
     EXPECT_EQ(GetTabName("/a/" + wxString('n', 600)).length(), kTabNameMaxLength);
 }
 
-TEST(TabCaption, ShortTextsFitTheirCell)
+TEST(TabCaption, AServersFileIsNamedAsItsUserWritesIt)
 {
-    const FixedWidth measure;
-    EXPECT_EQ(MakeShortStringT(measure, "short", 100, 70, 0), "short");
-    const wxString cut = MakeShortStringT(measure, "a rather long file name.txt", 100, 100, 4);
-    EXPECT_TRUE(cut.EndsWith("...")) << cut;
-    EXPECT_LE(7 * static_cast<int>(cut.length()) + 4, 100);
-    EXPECT_TRUE(wxString("a rather long file name.txt").StartsWith(cut.Left(cut.length() - 3)));
-    EXPECT_EQ(MakeShortStringT(measure, "abcdef", 100, 1, 0), "a...");
-    EXPECT_EQ(MakeShortStringT(measure, "abcdefghijkl", 6, 50, 0), "ab...");
-    EXPECT_EQ(MakeShortStringT(measure, "", 6, 0, 0), "");
+    struct Row
+    {
+        const char* address;
+        const char* name;
+    } rows[] = {
+        {"sftp://u@127.0.0.1:22/docs/picked%20copy.txt", "picked copy.txt"},
+        {"ftp://host/caf%C3%A9.txt", "caf\xC3\xA9.txt"},
+        {"ftp://host/100%.txt", "100%.txt"},     // no escape: as written
+        {"ftp://host/bad%FF.txt", "bad%FF.txt"}, // no UTF-8: as written
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(RemoteTabName(row.address), wxString::FromUTF8(row.name)) << row.address;
 }

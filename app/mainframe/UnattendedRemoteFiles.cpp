@@ -1,0 +1,30 @@
+#include "mainframe/UnattendedRemoteFiles.h"
+
+#include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
+#include "Net/ProgramNetManager.h"
+
+#include <new>
+
+UnattendedRemoteFiles::UnattendedRemoteFiles()
+{
+    try {
+        m_manager = orv::MakeProgramNetManager(orv::ProgramNetManagerParams());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    // Accounts that cannot be read serve no address, which the sides name.
+    m_manager->StartUp();
+    m_files = orv::InstallProgramRemoteFiles(*m_manager);
+}
+
+UnattendedRemoteFiles::~UnattendedRemoteFiles()
+{
+    orv::RemoveProgramRemoteFiles(m_files);
+    if (!m_manager)
+        return;
+    m_manager->ShutDown();
+    // Its workers end before the library's download folder goes.
+    m_manager.reset();
+    orv::NetManager::ClassCleanup();
+}

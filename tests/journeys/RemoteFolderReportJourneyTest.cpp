@@ -1,0 +1,182 @@
+// The unattended report (-o) of a local tree against its copy on a server, as a person
+// runs it from a shell: the program's own accounts and keyring, no window. Its rows say
+// what diff -rq --no-dereference says of the two trees on disk; a side it may not reach
+// without a person's answer is refused with the reason, and nothing is written.
+#include "folders/DiffRqOracle.h"
+#include "journeys/RemoteSite.h"
+#include "support/FolderReportListing.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// A real source tree, nested folders, and names a shell or a parser trips over.
+void BuildServedTrees(DesktopProgram& desktop, const std::string& left, const std::string& served)
+{
+    ::mkdir(left.c_str(), 0755);
+    for (const char* folder : {"json", "email", "xml"})
+        desktop.Tool({"cp", "-a", std::string("/usr/lib/python3.11/") + folder, left + "/"});
+    desktop.Tool({"find", left, "-name", "__pycache__", "-prune", "-exec", "rm", "-rf", "{}", ";"});
+    BuildTree(left,
+              {TreeFile("-rf", "dash\n"), TreeFile("two  spaces.txt", "same\n"),
+               TreeFile("caf\xC3\xA9.txt", "accent\n"), TreeFile("here only/inner.txt", "i\n")});
+    desktop.Tool({"cp", "-a", left, served});
+    desktop.Tool({"rm", "-r", served + "/here only", served + "/email/charset.py"});
+    BuildTree(served, {TreeFile("-rf", "DASH\n"), TreeFile("json/served only.py", "x = 1\n"),
+                       TreeFile("there only/deeper/t.txt", "t\n")});
+    const std::string changed = served + "/xml/dom/minidom.py";
+    TempDir::WriteFile(changed, TempDir::ReadFile(changed) + "# changed on the server\n");
+    TempDir::WriteFile(left + "/email/utils.py",
+                       TempDir::ReadFile(left + "/email/utils.py") + "#\n");
+}
+
+bool Present(const std::string& words)
+{
+    return words.find("Absent") == std::string::npos;
+}
+
+// The report's rows as diff -rq's verdicts: a file on both sides that is not identical
+// differs; an entry on one side only counts where its folder is on both.
+std::map<std::string, OracleVerdict> ReportVerdicts(const FolderReportListing& listing)
+{
+    std::map<std::string, OracleVerdict> verdicts;
+    const size_t name1 = listing.Column("File/Folder");
+    const size_t name2 = listing.Column("File/Folder", name1 + 1);
+    const size_t status = listing.Column("Status 1-2");
+    if (name2 >= listing.header.size() || status >= listing.header.size()) {
+        ADD_FAILURE() << "no name or status columns";
+        return verdicts;
+    }
+    std::map<std::string, bool> oneSidedFolder;
+    std::string folder;
+    // The first row is the compared folders' own.
+    for (size_t r = 1; r < listing.rows.size(); ++r) {
+        const std::vector<std::string>& cells = listing.rows[r];
+        const std::string name = cells[name1] == "none" ? cells[name2] : cells[name1];
+        const std::string& words = cells[status];
+        const size_t second = words.find(", Second -");
+        if (words.rfind("First -", 0) != 0 || second == std::string::npos) {
+            ADD_FAILURE() << "a status of another form: " << words;
+            continue;
+        }
+        const bool first = Present(words.substr(0, second));
+        const bool other = Present(words.substr(second));
+        const bool isFolder = name.rfind("../", 0) == 0;
+        const std::string path = isFolder         ? name.substr(3)
+                                 : folder.empty() ? name
+                                                  : folder + "/" + name;
+        const size_t slash = path.rfind('/');
+        const bool insideOneSided =
+            slash != std::string::npos && oneSidedFolder[path.substr(0, slash)];
+        if (isFolder) {
+            folder = path;
+            oneSidedFolder[path] = insideOneSided || first != other;
+        }
+        if (insideOneSided)
+            continue;
+        if (first != other)
+            verdicts[path] = first ? OracleVerdict::OnlyFirst : OracleVerdict::OnlySecond;
+        else if (!isFolder && words.find("File-Identical") == std::string::npos)
+            verdicts[path] = OracleVerdict::Differ;
+    }
+    return verdicts;
+}
+
+struct ReportSite
+{
+    const char* name;
+    RemoteSite::Login login;
+};
+
+void PrintTo(const ReportSite& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Explicit FTPS: the ftp:// address of an account that asks for TLS on both connections.
+const ReportSite kReportSites[] = {{"Sftp", RemoteSite::Login::Sftp},
+                                   {"Ftps", RemoteSite::Login::FtpsData}};
+
+std::string ServedUrl(RemoteSite& site, RemoteSite::Login login, const std::string& folder)
+{
+    const bool sftp = login == RemoteSite::Login::Sftp;
+    return std::string(sftp ? "sftp" : "ftp") + "://" + site.User().Name() +
+           "@127.0.0.1:" + std::to_string(site.PortOf(login)) + folder + "/";
+}
+
+class RemoteFolderReport : public ::testing::TestWithParam<ReportSite>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string left = desktop.Home() + "/local tree";
+    std::string served = site.User().Home() + "/served tree";
+    std::string report = desktop.Home() + "/report.txt";
+};
+
+TEST_P(RemoteFolderReport, TheRowsSayWhatDiffSaysOfTheTwoTreesOnDisk)
+{
+    const RemoteSite::Login login = GetParam().login;
+    if (login == RemoteSite::Login::Sftp)
+        site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    BuildServedTrees(desktop, left, served);
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
+    ASSERT_GE(oracle.size(), 7u);
+
+    ASSERT_EQ(
+        desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, ServedUrl(site, login, served)},
+                         site.Environment(), std::chrono::seconds(120)),
+        0)
+        << desktop.Output();
+    const std::string text = TempDir::ReadFile(report);
+    const FolderReportListing listing = ReadFolderReportListing(text);
+    ASSERT_TRUE(listing.found) << text;
+    EXPECT_TRUE(listing.broken.empty()) << listing.broken.front();
+    EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    // The password is the keyring's alone, and a whole run has nothing to complain of.
+    EXPECT_EQ(text.find(site.User().Password()), std::string::npos);
+    EXPECT_EQ(desktop.Output().find("rror"), std::string::npos) << desktop.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderReport, ::testing::ValuesIn(kReportSites),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nobody is there to answer a question: a side that needs one is refused with the
+// reason, and no report is written as if the side were empty.
+TEST_F(RemoteFolderReport, ASideThatNeedsAnAnswerOrHasNoAccountIsRefusedAndNothingWritten)
+{
+    BuildTree(left, {TreeFile("a.txt", "a\n")});
+    BuildTree(served, {TreeFile("a.txt", "a\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const struct
+    {
+        const char* name;
+        std::string url;
+        const char* reason;
+    } cases[] = {
+        // The host key was never accepted: the first-use question goes unanswered.
+        {"new host key", ServedUrl(site, RemoteSite::Login::Sftp, served), "host key"},
+        {"no account", "sftp://nobody@127.0.0.1:1/srv/tree/", "no remote account serves"},
+    };
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "tree server")}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t earlier = desktop.Output().size();
+        EXPECT_EQ(desktop.RunToEnd({"-o", report, "-d", left, c.url}, site.Environment()), 2);
+        const std::string said = desktop.Output().substr(earlier);
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_FALSE(TempDir::Exists(report));
+    }
+    EXPECT_FALSE(TempDir::Exists(site.KnownHostsFile())) << "a host key was taken unasked";
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// A deletion in a comparison of three folders whose third is on a server, as a person
+// makes it: the server's folder named on the command line, a row chosen with the keys,
+// Alt+Delete, the side chosen in the question and Yes. The server's copy leaves its
+// disk; the local copies stay where the question did not choose them, and go to the
+// trash where it did, never the server's.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/RemoteFolderSide.h"
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
+#include "support/DesktopTrash.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kQuestion[] = "Prompt on delete file/folder";
+// The question's Yes, from its bottom left corner; the panes of three folders.
+constexpr int kYesX = 47, kButtonsY = -20, kFirstPaneX = 380, kThirdPaneX = 1040;
+
+class RemoteThreeFolderDelete : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        site.TrustSftpHostKeys();
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "tree server")}));
+        // Rows, files first: 1 "both.txt", 2 "everywhere.txt", 3 "kept.txt", 4 "served only".
+        for (const std::string* root : {&first, &second, &served})
+            BuildTree(*root, {TreeFile("both.txt", "b\n"), TreeFile("kept.txt", "k\n")});
+        BuildTree(first, {TreeFile("everywhere.txt", "one\n")});
+        BuildTree(second, {TreeFile("everywhere.txt", "two\n")});
+        BuildTree(served,
+                  {TreeFile("everywhere.txt", "three\n"), TreeFile("served only/-rf", "x\n")});
+        desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    }
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-three-" + name + ".png");
+    }
+    // Alt+Delete on the pane's row, the question's side chosen with the keys, then Yes.
+    void AskToDelete(int paneX, int row, const std::vector<std::string>& choose)
+    {
+        ChooseRow(desktop, paneX, row, {"alt+Delete"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys(choose);
+        ASSERT_TRUE(desktop.ClickInWindow(kQuestion, kYesX, kButtonsY));
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    std::string Trash() const { return desktop.DataHome() + "/Trash"; }
+    std::string Tree(const std::string& root)
+    {
+        return ProgramOutput(
+            {"sh", "-c", "cd \"$0\" && find . -mindepth 1 -printf '%P\\n' | LC_ALL=C sort", root});
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string first = desktop.Home() + "/first";
+    std::string second = desktop.Home() + "/second";
+    std::string served = site.User().Home() + "/served";
+};
+
+TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
+{
+    ASSERT_TRUE(desktop.Start(
+        {"-w", "-r", first, second, ServerFolderUrl(site, RemoteSite::Login::Sftp, served)},
+        site.Environment()));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    // The server's copy alone: the third of the question's choices.
+    AskToDelete(kThirdPaneX, 1, {"Down", "Down"});
+    EXPECT_FALSE(TempDir::Exists(served + "/both.txt"));
+    EXPECT_EQ(TempDir::ReadFile(first + "/both.txt"), "b\n");
+    EXPECT_EQ(TempDir::ReadFile(second + "/both.txt"), "b\n");
+    EXPECT_TRUE(TrashedEntries(Trash()).empty());
+
+    // Every side's: the local copies go to the trash, the server's leaves its disk.
+    AskToDelete(kFirstPaneX, 2, {"Down", "Down", "Down"});
+    EXPECT_FALSE(TempDir::Exists(served + "/everywhere.txt"));
+    std::vector<std::string> trashed;
+    for (const TrashedEntry& entry : TrashedEntries(Trash()))
+        trashed.push_back(entry.path + ": " + TempDir::ReadFile(Trash() + "/files/" + entry.name));
+    std::sort(trashed.begin(), trashed.end());
+    EXPECT_EQ(trashed, (std::vector<std::string>{first + "/everywhere.txt: one\n",
+                                                 second + "/everywhere.txt: two\n"}));
+
+    // The row gone from every side has left the list, so the folder is the third row.
+    // A folder on the server only, with what is in it.
+    AskToDelete(kThirdPaneX, 3, {});
+    EXPECT_EQ(Tree(served), "kept.txt\n");
+    EXPECT_EQ(Tree(first), "both.txt\nkept.txt\n");
+    EXPECT_EQ(Tree(second), "both.txt\nkept.txt\n");
+    EXPECT_EQ(TrashedEntries(Trash()).size(), 2u);
+
+    // The row whose server copy went first: both local copies are offered again, with
+    // All (the server's choice is not), and All sends both to the trash.
+    AskToDelete(kFirstPaneX, 1, {"Down", "Down"});
+    EXPECT_EQ(Tree(first), "kept.txt\n");
+    EXPECT_EQ(Tree(second), "kept.txt\n");
+    EXPECT_EQ(TrashedEntries(Trash()).size(), 4u);
+    // The server's pane lists what is left on the server, as a local pane would.
+    const std::string listed = ScreenText(desktop, 880, 285, 310, 90);
+    EXPECT_NE(listed.find("kept.txt"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("both"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("everywhere"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("only"), std::string::npos) << listed;
+    if (HasFailure())
+        Keep("end");
+}
+
+} // namespace
