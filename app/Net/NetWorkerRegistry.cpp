@@ -29,14 +29,32 @@ NetThread* NetWorkerRegistry::Choose(const wxString& accountId) const
     if (account == m_threads.end() || account->second.empty())
         return nullptr;
     // A worker that took a command but has not started it yet is not busy, but is not
-    // free either: requests made together go to different workers.
-    for (const auto& worker : account->second)
-        if (!worker.second->IsBusy() && worker.second->GetCommandQueueLength() == 0)
-            return worker.second;
+    // free either: requests made together go to different workers. Among free ones the
+    // least shared goes first: a window's own worker stays its own while others are
+    // free, so the window never finds its worker running someone else's command.
+    NetThread* chosen = nullptr;
+    size_t chosenUsers = 0;
+    for (const auto& worker : account->second) {
+        if (worker.second->IsBusy() || worker.second->GetCommandQueueLength() != 0)
+            continue;
+        const size_t users = Users(worker.first);
+        if (!chosen || users < chosenUsers) {
+            chosen = worker.second;
+            chosenUsers = users;
+        }
+    }
+    if (chosen)
+        return chosen;
     for (const auto& worker : account->second)
         if (!worker.second->IsBusy())
             return worker.second;
     return account->second.begin()->second;
+}
+
+size_t NetWorkerRegistry::Users(const wxString& workerId) const
+{
+    const auto users = m_threadOperations.find(workerId);
+    return users == m_threadOperations.end() ? 0 : users->second.size();
 }
 
 void NetWorkerRegistry::Add(const wxString& accountId, NetThread* worker)

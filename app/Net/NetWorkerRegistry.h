@@ -23,8 +23,9 @@ public:
     // The worker of that id recorded for the account when the key is one of its users.
     NetThread* Find(const wxString& accountId, const wxString& key, const wxString& workerId) const;
     size_t Count(const wxString& accountId) const;
-    // The account's first worker that runs no command and has none queued, else the
-    // first that runs none, else its first worker; null when it has none.
+    // The account's worker with the fewest users of those that run no command and have
+    // none queued, else the first that runs none, else its first worker; null when it
+    // has none.
     NetThread* Choose(const wxString& accountId) const;
 
     void Add(const wxString& accountId, NetThread* worker);
@@ -41,6 +42,8 @@ public:
     std::vector<NetThread*> TakeAll();
 
 private:
+    size_t Users(const wxString& workerId) const;
+
     std::map<wxString, std::map<wxString, NetThread*>> m_threads; // account -> id -> worker
     std::map<wxString, std::set<wxString>> m_threadOperations;    // worker id -> keys
 };

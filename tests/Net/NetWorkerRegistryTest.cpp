@@ -38,4 +38,30 @@ TEST(NetWorkerRegistry, AWorkerWithACommandQueuedIsPassedOverForOneWithNone)
     relay->Detach();
 }
 
+// A window keeps its worker for its own commands: while another free worker of the
+// account has fewer users, a new request goes there, so the window never finds its
+// worker busy with a command it did not give (and never aborts it at its close).
+TEST(NetWorkerRegistry, AFreeWorkerWithFewerUsersIsChosenBeforeAWindowsOwn)
+{
+    NetEventRecorder recorder;
+    auto relay = std::make_shared<orv::NetEventRelay>(&recorder);
+    auto control = std::make_shared<FakeProtocolControl>();
+    std::unique_ptr<TestWorker> windows(new TestWorker(FakeNetProtocol::Make(control), relay));
+    std::unique_ptr<TestWorker> held(new TestWorker(FakeNetProtocol::Make(control), relay));
+    orv::NetWorkerRegistry registry;
+    registry.Add("A", windows.get());
+    registry.Add("A", held.get());
+    registry.AddUser(windows->GetUUID(), "dialog");
+    registry.AddUser(windows->GetUUID(), "hold-1");
+    registry.AddUser(held->GetUUID(), "hold-2");
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(held.get(), registry.Choose("A"));
+    // Once the other is queued up, sharing the window's worker beats refusing.
+    ASSERT_TRUE(held->StatusStart("k", "op"));
+    EXPECT_EQ(windows.get(), registry.Choose("A"));
+    registry.Remove(windows->GetUUID());
+    registry.Remove(held->GetUUID());
+    relay->Detach();
+}
+
 } // namespace
