@@ -29,6 +29,13 @@ struct RemoteItemResult
     wxString error; // why, when not done
 };
 
+// What a comparison saw at a copy's target on the server: the entry, or nothing there.
+struct ComparedTarget
+{
+    bool replaces = false;
+    zdPlatform::ItemFacts seen;
+};
+
 class RemoteSyncSide
 {
 public:
@@ -56,6 +63,12 @@ public:
     // wait to be uploaded, as do uploads the server did not take. Any thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;
     virtual std::set<wxString> Waiting() const = 0;
+    // A copy at path in the download folder kept back because the server's entry is no
+    // longer what the comparison saw: a later upload of it goes only while the server's
+    // entry is again as compared, and fails as kept otherwise. Any thread.
+    virtual void KeepBack(const wxString& path, const ComparedTarget& compared) = 0;
+    // The copy at path is checked afresh: no longer held back.
+    virtual void Release(const wxString& path) = 0;
 };
 
 // Appends item unless the list holds it already (same account, path and kind).
