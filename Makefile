@@ -46,21 +46,27 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# A failing stage does not stop the later ones: a checker's run takes long, and its window
+# tests and its race reports are worth seeing whatever the first stage gave.
+TESTS_FAILED := $(CURDIR)/$(BUILD)/tests-failed
+
 test: build
+	rm -f $(TESTS_FAILED)
 ifeq ($(TSAN),1)
 	# Tests run some programs as an unprivileged user: their reports land here too.
 	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS) && chmod 1777 $(TSAN_REPORTS)
 endif
 	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L base -j $(JOBS) --output-on-failure
+	  ctest -L base -j $(JOBS) --output-on-failure || touch $(TESTS_FAILED)
 	# Each shard of window tests starts a display of its own, so they run side by side too;
 	# they spend much of their time waiting for the display, so twice as many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore
+	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore || touch $(TESTS_FAILED)
 ifeq ($(TSAN),1)
-	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS)
+	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS) || touch $(TESTS_FAILED)
 endif
+	@if [ -e $(TESTS_FAILED) ]; then echo "make test: some tests failed (listed above)"; exit 1; fi
 
 # ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
 # virtual one.

@@ -54,6 +54,12 @@ int OnlySide(const DeleteData& entry, int sideCount)
     return only;
 }
 
+// An unlink of a file with data can wait on the disk for its blocks' discard; many
+// deletions in flight overlap those waits; 20,000 deletions of small files
+// gained little beyond this on an SSD mounted with discard.
+constexpr unsigned kDeleteThreads = 32;
+constexpr size_t kDeleteWindow = 256;
+
 // Copies reach the disk a batch at a time: one flush of the volume per thousand small
 // files, and no more than a few hundred megabytes waiting for one.
 constexpr size_t kBatchFiles = 1000;
@@ -714,7 +720,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
         return 0;
     Sides sides(m_roots, m_nSideCount);
     const RemoteStopDuring during(m_remoteStop, host);
-    SyncCommitQueue queue;
+    SyncCommitQueue queue(kDeleteThreads, kDeleteWindow);
     DeleteRun run{host, sides, queue, {}, rowsUpdated, host.Rows(), total};
     run.numbers.assign(m_delete.size(), UINT64_MAX);
     run.finish = [this, &run](size_t at, const SyncEntryOutcome& outcome) {

@@ -6,6 +6,8 @@
 #include "Net/NetManager.h"
 #include "Net/RemoteAddressResolution.h"
 #include "Net/RemotePathEnds.h"
+#include "Net/RequestLanes.h"
+#include "Net/WorkerHolds.h"
 #include "common/UuidText.h"
 
 #include <wx/app.h>
@@ -13,7 +15,11 @@
 #include <wx/intl.h>
 #include <wx/thread.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <iterator>
+#include <vector>
 
 namespace orv {
 
@@ -26,6 +32,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kStopLimit(30);
 // After the operation left its worker, the time for its answer still on the way.
 constexpr std::chrono::seconds kLastAnswerLimit(2);
+// How long an account stays logged in after its last request.
+constexpr std::chrono::seconds kLoginLinger(30);
+// However many connections an account allows, no more requests than this at once.
+constexpr std::size_t kMostLanes = 8;
 
 class AnswerHandler : public wxEvtHandler
 {
@@ -68,6 +78,24 @@ NET_USER_DATA ListingData(const RemoteListingRequest& request)
     return data;
 }
 
+// What the requests of a laned call answered: the first failure of its own, not a
+// stop that failure caused in the other lanes.
+wxString FirstFailure(const std::vector<wxString>& errors)
+{
+    const wxString stopped = _("Stopped");
+    for (const wxString& error : errors)
+        if (!error.empty() && error != stopped)
+            return error;
+    return stopped;
+}
+
+// The caller's stop, asked by one lane at a time as a single request would ask it.
+bool OneAtATime(const RemoteStop& stop, std::mutex& lock)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    return stop && stop();
+}
+
 int FeatureBits(const wxArrayString& lines)
 {
     int bits = 0;
@@ -90,7 +118,8 @@ NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump)
     : m_manager(&manager), m_managerHandlerName(manager.GetHandlerName()),
       m_handler(std::make_unique<AnswerHandler>(
           [this](NetEventData answer) { OnAnswer(std::move(answer)); })),
-      m_pump(pump ? std::move(pump) : EventPump(PumpInterfaceEvents))
+      m_pump(pump ? std::move(pump) : EventPump(PumpInterfaceEvents)),
+      m_holds(std::make_unique<WorkerHolds>(manager, kLoginLinger))
 {
     // The ids under which the manager answers its own operations.
     manager.RegisterForEvents(m_handler.get(),
@@ -106,6 +135,7 @@ NetRemoteFiles::~NetRemoteFiles()
 
 void NetRemoteFiles::Close()
 {
+    m_holds->Close();
     std::unique_ptr<wxEvtHandler> handler;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -134,9 +164,10 @@ void NetRemoteFiles::OnAnswer(NetEventData answer)
     m_answered.notify_all();
 }
 
-NetRemoteFiles::Outcome NetRemoteFiles::Exchange(const Start& start, const RemoteStop& stop,
-                                                 NetEventData& answer)
+NetRemoteFiles::Outcome NetRemoteFiles::Exchange(const wxString& accountId, const Start& start,
+                                                 const RemoteStop& stop, NetEventData& answer)
 {
+    const WorkerHolds::Use held = m_holds->Hold(accountId);
     const wxString operationId = GenerateUUID();
     const auto waiting = std::make_shared<Waiting>();
     {
@@ -247,6 +278,7 @@ bool NetRemoteFiles::Download(const RemoteAddress& file, const wxString& localPa
     }
     NetEventData answer;
     const Outcome outcome = Exchange(
+        file.accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.OpenFile(localPath, file.path, file.accountId, operationId,
                                     NET_USER_DATA_DEFAULT);
@@ -260,6 +292,7 @@ bool NetRemoteFiles::Upload(const wxString& localPath, const RemoteAddress& file
 {
     NetEventData answer;
     const Outcome outcome = Exchange(
+        file.accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.SaveFile(localPath, file.path, file.accountId, operationId,
                                     NET_USER_DATA_DEFAULT);
@@ -275,6 +308,7 @@ bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteList
     const NET_USER_DATA data = ListingData(request);
     NetEventData answer;
     const Outcome outcome = Exchange(
+        folder.accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.DownloadDirectory(wxString(), path, folder.accountId, request.recursive,
                                              operationId, data);
@@ -293,10 +327,61 @@ bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteList
     return true;
 }
 
+std::size_t NetRemoteFiles::Lanes(const wxString& accountId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed)
+        return 1;
+    // Only held workers keep their logins: other requests side by side would each log in.
+    return std::min(kMostLanes, std::max<std::size_t>(HeldWorkers(*m_manager, accountId), 1));
+}
+
 bool NetRemoteFiles::List(const RemoteAddress& folder, const RemoteListingRequest& request,
                           FileItemList& items, wxString& error, const RemoteStop& stop)
 {
-    return FolderListing(folder, request, items, error, stop);
+    const std::size_t lanes = request.recursive ? Lanes(folder.accountId) : 1;
+    if (lanes < 2)
+        return FolderListing(folder, request, items, error, stop);
+    // Each round trip waits for the server: with the account's connections the first
+    // level's folders are walked side by side, their entries kept in the order one walk
+    // gives. The first level alone comes first, so a new login's questions are asked once.
+    RemoteListingRequest level = request;
+    level.recursive = false;
+    FileItemList first;
+    if (!FolderListing(folder, level, first, error, stop))
+        return false;
+    std::vector<FileItem*> folders;
+    for (FileItem& item : first)
+        if (IsTypeDir(item.type))
+            folders.push_back(&item);
+    std::vector<FileItemList> below(folders.size());
+    std::vector<wxString> errors(folders.size());
+    std::atomic<bool> failed{false};
+    std::mutex stopLock;
+    const RemoteStop stopOrFailed = [&]() { return failed.load() || OneAtATime(stop, stopLock); };
+    RunInLanes(
+        folders.size(), lanes,
+        [&](std::size_t at) {
+            const bool listed = FolderListing({folder.accountId, folders[at]->remotePath}, request,
+                                              below[at], errors[at], stopOrFailed);
+            if (!listed)
+                failed.store(true);
+            return listed;
+        },
+        m_pump);
+    if (failed.load() || (stop && stop())) {
+        error = FirstFailure(errors);
+        return false;
+    }
+    items.clear();
+    std::size_t next = 0;
+    for (FileItem& item : first) {
+        const bool isFolder = next < folders.size() && folders[next] == &item;
+        items.push_back(std::move(item));
+        if (isFolder)
+            items.splice(items.end(), below[next++]);
+    }
+    return true;
 }
 
 bool NetRemoteFiles::Stat(const RemoteAddress& entry, FileItem& item, wxString& error,
@@ -336,8 +421,63 @@ bool NetRemoteFiles::Stat(const RemoteAddress& entry, FileItem& item, wxString& 
 bool NetRemoteFiles::UploadItems(const wxString& localFolder, const RemoteAddress& folder,
                                  const FileItemList& items, wxString& error, const RemoteStop& stop)
 {
+    const std::size_t lanes = items.size() > 1 ? Lanes(folder.accountId) : 1;
+    if (lanes < 2)
+        return UploadBatch(localFolder, folder, items, error, stop);
+    // The first item alone first, so that a new login's questions are asked once; the
+    // rest in slices side by side over the account's connections, a few per lane so
+    // that one large item holds up only its own slice. As in one batch, an item that
+    // fails leaves the others to go on.
+    FileItemList rest = items;
+    FileItemList head;
+    head.splice(head.end(), rest, rest.begin());
+    std::vector<FileItemList> slices;
+    const std::size_t size = (rest.size() + 2 * lanes - 1) / (2 * lanes);
+    while (!rest.empty()) {
+        slices.emplace_back();
+        auto end = rest.begin();
+        std::advance(end, std::min(size, rest.size()));
+        slices.back().splice(slices.back().end(), rest, rest.begin(), end);
+    }
+    wxString headError;
+    if (!UploadBatch(localFolder, folder, head, headError, stop)) {
+        // Perhaps the login itself: the rest goes over this one connection.
+        FileItemList others;
+        for (FileItemList& slice : slices)
+            others.splice(others.end(), slice);
+        wxString othersError;
+        error = UploadBatch(localFolder, folder, others, othersError, stop)
+                    ? headError
+                    : headError + "\n" + othersError;
+        return false;
+    }
+    std::vector<wxString> errors(slices.size());
+    std::atomic<bool> failed{false};
+    std::mutex stopLock;
+    const RemoteStop laneStop = [&]() { return OneAtATime(stop, stopLock); };
+    RunInLanes(
+        slices.size(), lanes,
+        [&](std::size_t at) {
+            if (!UploadBatch(localFolder, folder, slices[at], errors[at], laneStop))
+                failed.store(true);
+            return true;
+        },
+        m_pump);
+    if (!failed.load())
+        return true;
+    error.clear();
+    for (const wxString& failure : errors)
+        if (!failure.empty())
+            error += (error.empty() ? "" : "\n") + failure;
+    return false;
+}
+
+bool NetRemoteFiles::UploadBatch(const wxString& localFolder, const RemoteAddress& folder,
+                                 const FileItemList& items, wxString& error, const RemoteStop& stop)
+{
     NetEventData answer;
     const Outcome outcome = Exchange(
+        folder.accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.UploadDirectoryItems(localFolder, WithoutTrailingSlash(folder.path),
                                                 items, folder.accountId, true, operationId,
@@ -352,6 +492,7 @@ bool NetRemoteFiles::DeleteItems(const RemoteAddress& folder, const FileItemList
 {
     NetEventData answer;
     const Outcome outcome = Exchange(
+        folder.accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.DeleteItems(WithoutTrailingSlash(folder.path), items, folder.accountId,
                                        true, operationId, NET_USER_DATA_DEFAULT);
@@ -364,6 +505,7 @@ int NetRemoteFiles::Features(const wxString& accountId, wxString& error, const R
 {
     NetEventData answer;
     const Outcome outcome = Exchange(
+        accountId,
         [&](NetManager& manager, const wxString& operationId) {
             return manager.CheckFeatures(accountId, operationId);
         },

@@ -5,6 +5,10 @@
 // threads, and each gets its own answer; an answer that comes before its request
 // waits is kept, and one whose request is gone is dropped.
 //
+// The account stays logged in between requests and a while after the last one.
+// A recursive listing and an upload of several items use as many of the account's
+// connections as its limit allows, each request on its own.
+//
 // Threads: answers are handled on the interface thread. A request made there goes
 // on handling that thread's events while it waits (through the pump); any other
 // thread waits on the condition. Make and Close on the interface thread.
@@ -26,6 +30,7 @@ class wxEvtHandler;
 namespace orv {
 
 class NetManager;
+class WorkerHolds;
 
 class NetRemoteFiles : public RemoteFiles
 {
@@ -76,7 +81,8 @@ private:
     using Start = std::function<bool(NetManager&, const wxString& operationId)>;
 
     // Starts the operation and waits for its answer, the stop or the close.
-    Outcome Exchange(const Start& start, const RemoteStop& stop, NetEventData& answer);
+    Outcome Exchange(const wxString& accountId, const Start& start, const RemoteStop& stop,
+                     NetEventData& answer);
     // Until the answer, the close, or after a stop the operation's end.
     Outcome Wait(const wxString& operationId, const std::shared_ptr<Waiting>& waiting,
                  const RemoteStop& stop);
@@ -86,6 +92,10 @@ private:
     static bool Succeeded(Outcome outcome, const NetEventData& answer, wxString& error);
     bool FolderListing(const RemoteAddress& folder, const RemoteListingRequest& request,
                        FileItemList& items, wxString& error, const RemoteStop& stop);
+    bool UploadBatch(const wxString& localFolder, const RemoteAddress& folder,
+                     const FileItemList& items, wxString& error, const RemoteStop& stop);
+    // How many requests of the account may run at once: its connection limit.
+    std::size_t Lanes(const wxString& accountId);
     void OnAnswer(NetEventData answer);
 
     std::mutex m_mutex;
@@ -96,6 +106,8 @@ private:
     std::map<wxString, std::shared_ptr<Waiting>> m_waiting; // by operation id
     bool m_closed = false;
     const EventPump m_pump;
+    // Made last and closed first: it lets go of the manager's workers.
+    std::unique_ptr<WorkerHolds> m_holds;
 };
 
 } // namespace orv

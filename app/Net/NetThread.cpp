@@ -7,6 +7,7 @@
 #include "Net/protocols/NetProtocol.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace orv {
@@ -57,10 +58,13 @@ bool NetThread::RunOnePass()
     std::unique_ptr<NET_THREAD_COMMAND_PARAMS> command = TakeCommand();
     const int code = command ? command->code : NetCommandNone;
     switch (code) {
-    case NetCommandNone:
-        Sleep(10);
-        Yield();
+    case NetCommandNone: {
+        // Woken by the next command at once; the limit keeps the loop's destroy check.
+        std::unique_lock<std::recursive_mutex> lock(m_section);
+        m_queued.wait_for(lock, std::chrono::milliseconds(10),
+                          [this]() { return !m_queue.empty(); });
         return true;
+    }
     case NetCommandSetAccountData: {
         Lock lock(m_section);
         m_protocol->SetAccountData(command->settings);
@@ -122,10 +126,11 @@ void NetThread::DestroyProtocol()
 
 void NetThread::PushCommand(NET_THREAD_COMMAND_PARAMS* command)
 {
-    {
-        Lock lock(m_section);
-        m_queue.push_back(command);
-    }
+    // All under the lock: a detached worker that takes a stop deletes itself, and its
+    // destructor waits for the lock, so nothing here may touch the object after it.
+    Lock lock(m_section);
+    m_queue.push_back(command);
+    m_queued.notify_all();
     if (IsPaused())
         Resume();
 }

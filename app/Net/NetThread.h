@@ -15,6 +15,7 @@
 // - m_section (recursive) guards the queue, the protocol pointer as other threads see
 //   it, the protocol's command identity and its account settings. It is never held
 //   while a command runs, so callers wait only for queue operations.
+// - m_queued wakes the idle loop when a command is queued (waited on under m_section).
 // - the abort, busy and long-command flags are atomic; they change under m_section.
 // - the prompts keep their own lock (NetWorkerPrompts).
 #pragma once
@@ -25,6 +26,7 @@
 #include "common/orvRegisteredThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<NetProtocol> m_protocol;
     NetWorkerPrompts m_prompts;
     std::deque<NET_THREAD_COMMAND_PARAMS*> m_queue; // owned; the front runs next
+    std::condition_variable_any m_queued;           // a command was queued
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_longCommand{false};

@@ -28,6 +28,11 @@ NetThread* NetWorkerRegistry::Choose(const wxString& accountId) const
     const auto account = m_threads.find(accountId);
     if (account == m_threads.end() || account->second.empty())
         return nullptr;
+    // A worker that took a command but has not started it yet is not busy, but is not
+    // free either: requests made together go to different workers.
+    for (const auto& worker : account->second)
+        if (!worker.second->IsBusy() && worker.second->GetCommandQueueLength() == 0)
+            return worker.second;
     for (const auto& worker : account->second)
         if (!worker.second->IsBusy())
             return worker.second;

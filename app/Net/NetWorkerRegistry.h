@@ -23,8 +23,8 @@ public:
     // The worker of that id recorded for the account when the key is one of its users.
     NetThread* Find(const wxString& accountId, const wxString& key, const wxString& workerId) const;
     size_t Count(const wxString& accountId) const;
-    // The account's first worker that runs no command, else its first worker; null
-    // when it has none.
+    // The account's first worker that runs no command and has none queued, else the
+    // first that runs none, else its first worker; null when it has none.
     NetThread* Choose(const wxString& accountId) const;
 
     void Add(const wxString& accountId, NetThread* worker);

@@ -32,12 +32,13 @@ bool IsKnownKind(int kind)
     return kind == kDigestCrc32 || EvpAlgorithm(kind) != nullptr;
 }
 
+} // namespace
+
 // The running state of one digest: zlib's CRC-32 or one of OpenSSL's digests.
-class DigestState
+class DigestStream::State
 {
 public:
-    explicit DigestState(int kind)
-        : m_isCrc(kind == kDigestCrc32), m_context(nullptr, EVP_MD_CTX_free)
+    explicit State(int kind) : m_isCrc(kind == kDigestCrc32), m_context(nullptr, EVP_MD_CTX_free)
     {
         if (m_isCrc)
             return;
@@ -78,6 +79,31 @@ private:
     uLong m_crc = crc32(0L, Z_NULL, 0);
     bool m_failed = false;
 };
+
+DigestStream::DigestStream(int kind)
+{
+    if (IsKnownKind(kind))
+        m_state = std::make_unique<State>(kind);
+}
+
+DigestStream::~DigestStream() = default;
+
+void DigestStream::Update(const void* bytes, size_t count)
+{
+    if (m_state)
+        m_state->Update(static_cast<const unsigned char*>(bytes), count);
+}
+
+std::string DigestStream::Finish()
+{
+    if (!m_state)
+        return std::string();
+    std::string text = m_state->Finish();
+    m_state.reset();
+    return text;
+}
+
+namespace {
 
 // A file opened for its digest. Only regular files qualify: a folder has no bytes to
 // digest, and opening does not wait on a named pipe.
@@ -133,7 +159,7 @@ std::string CZD_CRC::digest_calculatehash(int kind, DigestSource& source)
 {
     if (!IsKnownKind(kind))
         return std::string();
-    DigestState state(kind);
+    DigestStream state(kind);
     std::vector<unsigned char> block(kBlockSize);
     for (;;) {
         const ssize_t got = source.Read(block.data(), block.size());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <wx/string.h>
@@ -24,6 +25,25 @@ class DigestSource
 public:
     virtual ~DigestSource() = default;
     virtual ssize_t Read(void* buffer, size_t size) = 0;
+};
+
+// The digest of bytes given piece by piece, as they arrive.
+class DigestStream
+{
+public:
+    explicit DigestStream(int kind);
+    ~DigestStream();
+    DigestStream(const DigestStream&) = delete;
+    DigestStream& operator=(const DigestStream&) = delete;
+
+    void Update(const void* bytes, size_t count);
+    // The digest text of all bytes given; empty for an unknown kind or a failure.
+    // Ends the stream.
+    std::string Finish();
+
+private:
+    class State;
+    std::unique_ptr<State> m_state;
 };
 
 // The digest of one file.

@@ -4,6 +4,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "foldersession/FolderSelectionFolders.h"
+#include "mainframe/DuplicatesRemoteFiles.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 
@@ -20,8 +21,12 @@ void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
         open->Raise();
         return;
     }
+    std::unique_ptr<zdxFindDuplicatesRemote> remote;
+    if (const orv::NetManager* main = m_frame.RemoteManager())
+        remote = std::make_unique<DuplicatesRemoteFiles>(*main, &m_frame);
     auto* window = new zdxFindDuplicatesDlg(&m_frame, this, startPaths,
-                                            std::string(zdConfig::TempPath(false).fn_str()));
+                                            std::string(zdConfig::TempPath(false).fn_str()),
+                                            std::move(remote));
     m_window = window;
     window->Show();
 }

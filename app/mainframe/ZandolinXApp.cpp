@@ -5,6 +5,7 @@
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLCheck.h"
 #include "Generated/CommandsXMLWriter.h"
+#include "Net/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"
@@ -302,6 +303,8 @@ int ZandolinXApp::OnExit()
     // A main window closed by a signal or the window manager is still waiting for
     // deletion here; its sessions repaint as they go, so it goes while the themes are whole.
     DeletePendingObjects();
+    // Every remote-files manager went with its window.
+    orv::NetManager::ClassCleanup();
     // Result tables still being freed in the background finish first.
     while (g_iCleanTreadsCounter.load() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

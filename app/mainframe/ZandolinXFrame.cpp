@@ -74,6 +74,8 @@ namespace {
 constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
 constexpr int kCursorTimerId = 3;
+constexpr int kCloseRetryTimerId = 4;
+constexpr int kCloseRetryMs = 20;
 const wxSize kMinimumSize(1000, 700);
 constexpr int kCursorTimerMs = 500;
 
@@ -98,7 +100,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
                                const SessionsOpened& sessionsOpened)
     : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
               wxDEFAULT_FRAME_STYLE, "frame"),
-      m_cursorTimer(this, kCursorTimerId), m_requests([this](int code, stSendMessageParams* block) {
+      m_cursorTimer(this, kCursorTimerId), m_closeRetry(this, kCloseRetryTimerId),
+      m_requests([this](int code, stSendMessageParams* block) {
           static const std::pair<int, wxEventType> kTypes[] = {
               {ZDX_ASK_TO_DELETE, zdxEVT_ASK_TO_DELETE},
               {ZDX_ASK_TO_REPLACE_NEW, zdxEVT_ASK_TO_REPLACE_NEW},
@@ -168,6 +171,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);
     Bind(zdxEVT_ASK_TO_DELETE, &ZandolinXFrame::OnAskToDelete, this);
     Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
     Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
@@ -722,14 +727,37 @@ void ZandolinXFrame::CheckActiveSessionFiles()
 
 void ZandolinXFrame::OnClose(wxCloseEvent& event)
 {
+    if (!m_closePending) {
+        if (!CloseSessionsForExit(event.CanVeto())) {
+            event.Veto();
+            return;
+        }
+        m_closePending = true;
+    }
+    // The remote workers end in their own time; their last events are handled between
+    // two passes, while the window they go to is still whole.
+    if (!NetShutDown() && event.CanVeto()) {
+        m_closeRetry.StartOnce(kCloseRetryMs);
+        return;
+    }
+    m_closeRetry.Stop();
+    zdConfig::Instance()->Flush();
+    SetPromptsClosing(true);
+    m_requests.Close();
+    m_cursorTimer.Stop();
+    Destroy();
+    // On this desktop closing the main window ends the program.
+    wxTheApp->ExitMainLoop();
+}
+
+bool ZandolinXFrame::CloseSessionsForExit(bool canVeto)
+{
     std::vector<zdxClosableSession*> sessions;
     for (zdxSessionPage* page : Sessions())
         sessions.push_back(page);
     const auto open = CloseSessions(sessions);
-    if (!open && event.CanVeto()) {
-        event.Veto();
-        return;
-    }
+    if (!open && canVeto)
+        return false;
     m_closing = true;
     zdConfig* settings = zdConfig::Instance();
     if (open)
@@ -741,14 +769,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     if (m_duplicates)
         m_duplicates->Close();
     orv::SetProgramRemotePicker(nullptr);
-    NetShutDown();
-    settings->Flush();
-    SetPromptsClosing(true);
-    m_requests.Close();
-    m_cursorTimer.Stop();
-    Destroy();
-    // On this desktop closing the main window ends the program.
-    wxTheApp->ExitMainLoop();
+    return true;
 }
 
 void ZandolinXFrame::OnExit(wxCommandEvent&)

@@ -170,9 +170,9 @@ public:
     // not be loaded (the manager stays, without them).
     bool NetInit();
     wxString CreateAccountStoreDescriptor() const;
-    // Saves changed accounts, closes the remote dialogs and stops the workers; the
-    // manager waits for them when it goes with the window.
-    void NetShutDown();
+    // Saves changed accounts, closes the remote dialogs and stops the workers, once;
+    // true once every worker has ended (asked again on each pass of the close).
+    bool NetShutDown();
     // The sessions' remote files go before the manager: their waiting requests answer.
     void RemoteFilesShutDown();
     // The library's log lines, and the reasons failed operations give, to the output
@@ -207,6 +207,8 @@ public:
     FramePlaces* Places() const { return m_places.get(); }
     // The Find Duplicates window's keeper.
     FrameDuplicates* Duplicates() const { return m_duplicates.get(); }
+    // Null when the remote files could not be started.
+    const orv::NetManager* RemoteManager() const { return m_netManager.get(); }
 
     // The side panes, made once with the frame.
     LegendAndFiltersNB* LegendPane() const { return m_legendPane; }
@@ -266,6 +268,8 @@ private:
     void SaveLayout();
 
     void OnClose(wxCloseEvent& event);
+    // The close's first pass: false when a session stays open and the close may be refused.
+    bool CloseSessionsForExit(bool canVeto);
     void OnActivate(wxActivateEvent& event);
     // Offers to reload the active session's files changed on disk meanwhile.
     void CheckActiveSessionFiles();
@@ -339,6 +343,7 @@ private:
     std::unique_ptr<zdxEmptyAreaTheme> m_emptyAreaTheme; // the start page's ground
     bool m_newSessionOptionShown = false;
     wxTimer m_cursorTimer;
+    wxTimer m_closeRetry; // the next pass of a close waiting for the remote workers
     zdxFrameRequestChannel m_requests;
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
@@ -354,6 +359,7 @@ private:
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
+    bool m_closePending = false; // the sessions are closed; waiting for the remote workers
     int m_nextSessionId = 1;
     LegendAndFiltersNB* m_legendPane = nullptr; // docking manager's panes
     FilePreviewNB* m_previewPane = nullptr;

@@ -9,13 +9,11 @@
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
 #include "Net/RemoteFiles.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountStoreLocation.h"
-#include "Net/protocols/NetConnectionSettings.h"
-#include "Net/protocols/ProgramConnectionSettings.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "Net/wx/zdxThemedControlsObjectFactory.h"
+#include "mainframe/ProgramWorkerFactory.h"
 
 #include <new>
 
@@ -43,6 +41,9 @@ wxString ZandolinXFrame::CreateAccountStoreDescriptor() const
 
 bool ZandolinXFrame::NetInit()
 {
+    // Cannot fail: the network library starts at its first use. Downloads go to the
+    // folder it keeps or makes, which goes at exit.
+    orv::NetManager::ClassInit(zdConfig::TempPath(false));
     orv::NET_MANAGER_PARAMS params;
     params.accountStoreDescriptor = CreateAccountStoreDescriptor();
     params.eventHandler = GetEventHandler();
@@ -74,12 +75,7 @@ bool ZandolinXFrame::NetInit()
     // The window shows the transfers on its own page.
     params.managerFlags = orv::NET_MANAGER_OWN_TRANSFER_VIEW;
     try {
-        const orv::NetConnectionSettings connection = orv::ProgramConnectionSettings();
-        m_netManager = std::make_unique<orv::NetManager>(
-            params, [connection](const orv::AccountSettings& account,
-                                 std::shared_ptr<wxEvtHandler> handler) {
-                return orv::ThreadFactory(account, std::move(handler), connection);
-            });
+        m_netManager = std::make_unique<orv::NetManager>(params, ProgramWorkerFactory());
         auto windows = std::make_unique<orv::NetManagerWindows>(*m_netManager);
         windows->SetControlsFactory(std::make_unique<zdxThemedControlsObjectFactory>());
         m_netManager->SetWindows(std::move(windows));
@@ -108,9 +104,11 @@ void ZandolinXFrame::RemoteFilesShutDown()
     m_remoteFiles.reset();
 }
 
-void ZandolinXFrame::NetShutDown()
+bool ZandolinXFrame::NetShutDown()
 {
     RemoteFilesShutDown();
-    if (m_netManager)
-        m_netManager->ShutDown();
+    if (!m_netManager)
+        return true;
+    m_netManager->ShutDown();
+    return m_netManager->IsShutdownComplete();
 }

@@ -24,7 +24,14 @@ const CurlLibrary* Load()
                           Resolve(module, "curl_easy_strerror", curl.easy_strerror) &&
                           Resolve(module, "curl_slist_append", curl.slist_append) &&
                           Resolve(module, "curl_slist_free_all", curl.slist_free_all) &&
-                          Resolve(module, "curl_version_info", curl.version_info);
+                          Resolve(module, "curl_version_info", curl.version_info) &&
+                          Resolve(module, "curl_multi_init", curl.multi_init) &&
+                          Resolve(module, "curl_multi_cleanup", curl.multi_cleanup) &&
+                          Resolve(module, "curl_multi_add_handle", curl.multi_add_handle) &&
+                          Resolve(module, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+                          Resolve(module, "curl_multi_perform", curl.multi_perform) &&
+                          Resolve(module, "curl_multi_wait", curl.multi_wait) &&
+                          Resolve(module, "curl_multi_info_read", curl.multi_info_read);
     if (!complete || global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return nullptr;
     return &curl;

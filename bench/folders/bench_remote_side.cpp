@@ -4,26 +4,19 @@
 // server, in the same run, with their ratio. The listing's own share is timed too:
 // the request (round trips and the library's parsing) and the conversion to entries.
 //
+// Run with the account allowing one connection and four.
+//
 // ZD_BENCH_REMOTE_FILES sets the tree's size (3,000 files in 150 folders by default).
 // Needs root (the server's throw-away account).
 #include "Config/NativePath.h"
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetManager.h"
-#include "Net/NetPromptAnswerer.h"
-#include "Net/NetPromptRequest.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
-#include "Net/accounts/AccountKeys.h"
-#include "Net/protocols/NetConnectionSettings.h"
 #include "folders/CDirResultNew.h"
 #include "folders/FolderCompareHostFake.h"
 #include "folders/FolderControllerFake.h"
 #include "folders/FolderListingLinks.h"
 #include "folders/RemoteListingEntries.h"
 #include "platform/Process.h"
-#include "support/LoopbackSshServer.h"
+#include "support/SftpProgramSite.h"
 #include "support/TempDir.h"
-#include "support/TestAccount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +27,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -50,19 +45,27 @@ double Seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-class BenchAnswerer : public orv::NetPromptAnswerer
+// The processor time of every thread of the process but the interface thread, whose
+// event polling while it waits is no part of the listing.
+double WorkerCpuSeconds()
 {
-public:
-    wxString AskSecret(const orv::NetPromptRequest&) override { return TestAccount::kPassword; }
-    bool ConfirmNewHostKey(const orv::NetPromptRequest&) override { return true; }
-};
+    double seconds = 0;
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& task : TempDir::Names("/proc/self/task")) {
+        if (task == self)
+            continue;
+        std::ifstream schedstat("/proc/self/task/" + task + "/schedstat");
+        unsigned long long onCpu = 0;
+        if (schedstat >> onCpu)
+            seconds += static_cast<double>(onCpu) / 1e9;
+    }
+    return seconds;
+}
 
-// The server, its account, the two trees and the program's remote files over a manager.
-struct RemoteSideBench
+// The two trees: the local one and its copy on the server.
+struct RemoteSideBench : SftpProgramSite
 {
-    RemoteSideBench()
-        : account(dir.File("home")),
-          server(dir.File("ssh"), account, LoopbackSshServer::Commands::Allowed)
+    explicit RemoteSideBench(int connections) : SftpProgramSite(connections)
     {
         local = dir.File("local");
         ::mkdir(local.c_str(), 0755);
@@ -75,68 +78,20 @@ struct RemoteSideBench
         served = account.Home() + "/tree";
         zdPlatform::RunProcess({"/bin/cp", "-a", local, served});
         zdPlatform::RunProcess({"/bin/chmod", "-R", "a+rwX", account.Home()});
-        // The ssh client trusts the server's keys and logs in with the account's key.
-        knownHosts = dir.File("known_hosts");
-        TempDir::WriteFile(knownHosts, server.KnownHostsLine(server.Shown().ed25519) + "\n");
-        ::chmod(server.ClientKey().privateKey.c_str(), 0600);
-
-        connection.connectTimeoutSeconds = 10;
-        connection.knownHostsFile = dir.File("program_known_hosts");
-        manager = std::make_unique<orv::NetManager>(
-            [this](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
-                return orv::ThreadFactory(s, std::move(h), connection);
-            });
-        orv::AccountList accounts;
-        accounts.Insert({{orv::keyAccountId, "B"},
-                         {orv::keyAccountType, "AccountTypeSFTP"},
-                         {orv::keyProtocol, "SFTP"},
-                         {orv::keySSHAuthenticationType, "AuthenticationTypePassword"},
-                         {orv::keyServerAddress, "127.0.0.1"},
-                         {orv::keyPort, wxString::Format("%d", server.Port())},
-                         {orv::keyUserName, account.Name()},
-                         {orv::keyPassword, account.Password()},
-                         {orv::keyConnectionLimit, "1"},
-                         {orv::keyNoPassword, "false"},
-                         {orv::keyUseProxy, "false"},
-                         {orv::keySSHKeyRequiresPassphrase, "false"},
-                         {orv::keySSLCertificateRequiresPassphrase, "false"}});
-        manager->SetAccountList(accounts);
-        manager->SetPromptAnswerer(&answerer);
-        files = std::make_shared<orv::NetRemoteFiles>(*manager);
     }
 
-    // Runs work on a thread while this one handles the remote answers.
-    template <typename Work> void OnWorker(Work work)
-    {
-        std::atomic<bool> done{false};
-        std::thread worker([&]() {
-            work();
-            done.store(true);
-        });
-        while (!done.load()) {
-            wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        worker.join();
-    }
-
-    wxInitializer toolkit;
-    TempDir dir;
-    TestAccount account;
-    LoopbackSshServer server;
     std::string local;
     std::string served;
-    std::string knownHosts;
-    orv::NetConnectionSettings connection;
-    BenchAnswerer answerer;
-    std::unique_ptr<orv::NetManager> manager;
-    std::shared_ptr<orv::NetRemoteFiles> files;
 };
 
-RemoteSideBench& Bench()
+// One server and tree for each connection limit.
+RemoteSideBench& Bench(int connections)
 {
-    static RemoteSideBench bench;
-    return bench;
+    static std::map<int, std::unique_ptr<RemoteSideBench>> benches;
+    std::unique_ptr<RemoteSideBench>& made = benches[connections];
+    if (!made)
+        made = std::make_unique<RemoteSideBench>(connections);
+    return *made;
 }
 
 // One whole run of the engine; the rows it made.
@@ -167,24 +122,17 @@ uint64_t EngineRun(RemoteSideBench& b)
     return engine.RowCount();
 }
 
-Clock::duration RsyncRun(RemoteSideBench& b)
+double RsyncRun(RemoteSideBench& b)
 {
-    const std::string ssh =
-        "ssh -p " + std::to_string(b.server.Port()) + " -i " + b.server.ClientKey().privateKey +
-        " -o UserKnownHostsFile=" + b.knownHosts + " -o StrictHostKeyChecking=yes -o BatchMode=yes";
-    const Clock::time_point from = Clock::now();
-    const zdPlatform::ProcessOutput run =
-        zdPlatform::RunProcess({"/usr/bin/rsync", "-rn", "--delete", "-e", ssh, b.local + "/",
-                                b.account.Name() + "@127.0.0.1:" + b.served + "/"});
-    const Clock::duration took = Clock::now() - from;
-    if (run.exitStatus != 0)
-        std::fprintf(stderr, "rsync failed (%d)\n", run.exitStatus);
+    const double took = b.Rsync({"-rn", "--delete"}, b.local, b.served);
+    if (took < 0)
+        std::fprintf(stderr, "rsync failed\n");
     return took;
 }
 
 void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
 {
-    RemoteSideBench& b = Bench();
+    RemoteSideBench& b = Bench(static_cast<int>(state.range(0)));
     double engine = 0;
     double rsync = 0;
     uint64_t rows = 0;
@@ -195,11 +143,14 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
         const double took = Seconds(Clock::now() - from);
         state.SetIterationTime(took);
         engine += took;
-        rsync += Seconds(RsyncRun(b));
+        rsync += RsyncRun(b);
     }
-    // The listing's share: the request alone, then its conversion to entries.
+    // The listing's share: the request alone, then its conversion to entries. The
+    // workers' processor time in the request is the library's parsing (and the
+    // encryption); the rest of its time is spent waiting for the server's answers.
     orv::FileItemList items;
     Clock::duration listing{};
+    const double cpuBefore = WorkerCpuSeconds();
     b.OnWorker([&]() {
         wxString error;
         orv::RemoteListingRequest request;
@@ -207,6 +158,7 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
         b.files->List({"B", wxString::FromUTF8(b.served)}, request, items, error, nullptr);
         listing = Clock::now() - from;
     });
+    const double listingCpu = WorkerCpuSeconds() - cpuBefore;
     directory_file_data* root = NewListingEntry(L"/", nullptr);
     const Clock::time_point from = Clock::now();
     RemoteListingEntries(wxString::FromUTF8(b.served), false, nullptr).Add(root, items);
@@ -218,14 +170,20 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
     state.counters["ratio"] = engine / rsync;
     state.counters["list_request_s"] = Seconds(listing);
     state.counters["list_entries_s"] = Seconds(conversion);
-    std::printf("remote side by size and time: %.3f s, rsync -rn --delete: %.3f s, ratio %.2f; "
-                "listing request %.3f s, conversion %.4f s, %zu entries\n",
-                engine / n, rsync / n, engine / rsync, Seconds(listing), Seconds(conversion),
-                items.size());
+    state.counters["list_request_cpu_s"] = listingCpu;
+    std::printf("remote side by size and time over %d connection(s): %.3f s, rsync -rn --delete: "
+                "%.3f s, ratio %.2f; "
+                "listing request %.3f s (processor %.3f s, the rest waiting for answers)"
+                ", conversion %.4f s, %zu entries\n",
+                static_cast<int>(state.range(0)), engine / n, rsync / n, engine / rsync,
+                Seconds(listing), listingCpu, Seconds(conversion), items.size());
 }
 
 BENCHMARK(BM_RemoteSideSftpBySizeAndTime)
     ->Name("RemoteSide/SftpBySizeAndTimeVsRsync")
+    ->ArgName("connections")
+    ->Arg(1)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

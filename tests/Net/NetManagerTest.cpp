@@ -8,6 +8,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/NetPromptAnswerer.h"
+#include "Net/WorkerHolds.h"
 #include "Net/accounts/AccountKeys.h"
 #include "common/orvCommandEvent.h"
 
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -244,6 +246,53 @@ TEST_F(NetManagerTest, LogLinesReachTheHostsAndTheWindowOfTheirCommand)
     EXPECT_EQ(orv::orvID_NET_LOGGING_HEADER_IN, window.events[1].id);
     EXPECT_EQ("QUIT", host.events[1].text);
     EXPECT_TRUE(other.events.empty());
+}
+
+// The remote files' holds keep an SFTP account's workers, as many as its limit, from
+// one request to the next, so the next needs no new login, and let them go after the
+// linger or at the close. An FTP connection would go on in a folder made anew since:
+// its workers are not held.
+TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClose)
+{
+    orv::AccountList accounts;
+    for (const auto& [id, limit, protocol] :
+         {std::make_tuple("S", "2", "SFTP"), std::make_tuple("T", "1", "SFTP"),
+          std::make_tuple("F", "2", "FTP")}) {
+        orv::AccountSettings settings = Account(id, limit);
+        settings[orv::keyProtocol] = protocol;
+        settings[orv::keyAccountType] = wxString("AccountType") + protocol;
+        accounts.Insert(settings);
+    }
+    manager->SetAccountList(accounts);
+
+    orv::WorkerHolds lasting(*manager, std::chrono::hours(1));
+    {
+        const orv::WorkerHolds::Use use = lasting.Hold("S");
+        EXPECT_EQ(2, manager->GetActiveConnectionsForAccount("S"));
+        wxString id;
+        ASSERT_TRUE(Get("S", "request", id));
+        manager->UnregisterThread("S", "request", id);
+        const orv::WorkerHolds::Use ftp = lasting.Hold("F");
+        EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("F"));
+    }
+    {
+        const orv::WorkerHolds::Use again = lasting.Hold("S");
+        EXPECT_EQ(2, manager->GetActiveConnectionsForAccount("S"));
+    }
+    EXPECT_EQ(2u, workers.size());
+    lasting.Close();
+    EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("S"));
+
+    orv::WorkerHolds brief(*manager, std::chrono::milliseconds(0));
+    {
+        const orv::WorkerHolds::Use use = brief.Hold("T");
+        EXPECT_EQ(1, manager->GetActiveConnectionsForAccount("T"));
+    }
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return manager->GetActiveConnectionsForAccount("T") == 0; }));
+    // A closed one holds nothing.
+    const orv::WorkerHolds::Use late = lasting.Hold("T");
+    EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("T"));
 }
 
 TEST_F(NetManagerTest, ShutDownStopsEveryWorkerAndCompletesOnceTheyHaveEnded)

@@ -10,6 +10,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
+#include "Net/RemoteTreeChildren.h"
 #include "Net/ThreadFactory.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "platform/Process.h"
@@ -297,6 +298,42 @@ TEST_P(RemoteFilesServers, ListingsNameEveryEntryFindSeesAndStatDescribesOne)
     EXPECT_TRUE(error.Contains("missing")) << error;
 }
 
+// A folder tree's item gets the folder's own entries, folders first, each by its full
+// path, as find names them.
+TEST_P(RemoteFilesServers, ATreeItemsChildrenAreTheFoldersEntriesFoldersFirst)
+{
+    std::vector<TreeEntry> tree;
+    for (const std::string& name : kHostileNames)
+        tree.push_back(TreeFile("top/" + name, name));
+    tree.push_back(TreeFile("top/zeta folder/inside", "deeper"));
+    tree.push_back(TreeFolder("top/Alpha folder"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    const std::string top = Served("top");
+
+    std::vector<RemoteTreeChild> children;
+    wxString error;
+    ASSERT_TRUE(
+        ListRemoteTreeChildren(files, "S", wxString::FromUTF8(top + "/"), children, error, {}))
+        << error;
+    std::set<std::string> listed;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const RemoteTreeChild& child = children[i];
+        EXPECT_EQ(child.path, wxString::FromUTF8(top + "/") + child.name);
+        EXPECT_EQ(child.folder, i < 2) << child.name;
+        listed.insert(std::string(child.name.utf8_str()) + (child.folder ? "/" : ""));
+    }
+    EXPECT_EQ(listed, FoundBelow(top, false));
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_EQ(children[0].name, "Alpha folder");
+    EXPECT_EQ(children[1].name, "zeta folder");
+
+    EXPECT_FALSE(ListRemoteTreeChildren(files, "S", wxString::FromUTF8(top + "/missing"), children,
+                                        error, {}));
+    EXPECT_TRUE(children.empty());
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_P(RemoteFilesServers, ItemsUploadIntoAnExistingFolderAndDeleteFromIt)
 {
     BuildTree(site->Root(), {TreeFile("target/already there", "old\n")});
@@ -444,6 +481,94 @@ TEST_P(RemoteFilesServers, AServerWithoutChecksumCommandsAnnouncesNone)
     EXPECT_EQ(files.Features("S", error, {}), 0);
     EXPECT_EQ(files.Features("no such account", error, {}), 0);
     EXPECT_FALSE(error.empty());
+}
+
+// The items of a listing as one line each, in the listing's order.
+std::vector<std::string> ListedLines(const FileItemList& items)
+{
+    std::vector<std::string> lines;
+    for (const FileItem& item : items)
+        lines.push_back(std::string(item.remotePath.utf8_str()) +
+                        (IsTypeDir(item.type) ? "/ " : " ") + std::to_string(item.size));
+    return lines;
+}
+
+// With three connections allowed an SFTP account's first-level folders are listed and
+// its items uploaded side by side (FTP accounts still go one request at a time): what
+// comes out is what one connection gives, in its order, and a refused folder or item
+// fails the request by name with the others done.
+TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGives)
+{
+    RemoteFilesRig threeConnections(*site, "3");
+    std::vector<TreeEntry> tree;
+    for (int folder = 0; folder < 7; ++folder)
+        for (const std::string& name : {kHostileNames[folder], std::string("deep/er/f")})
+            tree.push_back(TreeFile("top/sub " + std::to_string(folder) + "/" + name,
+                                    std::string(folder * 10 + name.size(), 'x')));
+    tree.push_back(TreeFile("top/loose file", "loose"));
+    tree.push_back(TreeFolder("top/empty folder"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    const std::string top = Served("top");
+
+    FileItemList one, three;
+    wxString error;
+    ASSERT_TRUE(files.List(At("top"), RemoteListingRequest(), one, error, {})) << error;
+    ASSERT_TRUE(OnWorker<bool>([&] {
+        return threeConnections.files->List(At("top"), RemoteListingRequest(), three, error, {});
+    })) << error;
+    EXPECT_EQ(ListedBelow(three, top), FoundBelow(top, true));
+    EXPECT_EQ(ListedLines(three), ListedLines(one));
+
+    // A folder the server refuses to list fails the whole listing, naming it.
+    ASSERT_EQ(::chmod(Served("top/sub 4/deep").c_str(), 0), 0);
+    three.clear();
+    EXPECT_FALSE(threeConnections.files->List(At("top"), RemoteListingRequest(), three, error, {}));
+    EXPECT_TRUE(error.Contains("sub 4/deep")) << error;
+    ::chmod(Served("top/sub 4/deep").c_str(), 0777);
+
+    const std::string from = local.File("from");
+    std::vector<TreeEntry> sent;
+    for (int n = 0; n < 12; ++n)
+        sent.push_back(TreeFile(kHostileNames[n % kHostileNames.size()] + " " + std::to_string(n),
+                                std::string(n * 1000, 'u')));
+    sent.push_back(TreeFile("folder/inner/one", "inner\n"));
+    BuildTree(from, sent);
+    FileItemList items;
+    for (const std::string& name : TempDir::Names(from)) {
+        FileItem item;
+        item.name = wxString::FromUTF8(name);
+        item.localFolder = wxString::FromUTF8(from);
+        item.localPath = wxString::FromUTF8(from + "/" + name);
+        item.type = name == "folder" ? FileItemTypeDirectory : FileItemTypeFile;
+        items.push_back(item);
+    }
+    ::mkdir(Served("up").c_str(), 0777);
+    OpenToServer(site->Root());
+    ASSERT_TRUE(OnWorker<bool>([&] {
+        return threeConnections.files->UploadItems(wxString::FromUTF8(from), At("up"), items, error,
+                                                   {});
+    })) << error;
+    EXPECT_EQ(
+        zdPlatform::RunProcess({"/usr/bin/diff", "-r", "--no-dereference", from, Served("up")})
+            .exitStatus,
+        0);
+
+    // An item missing on the local side fails by name; every other one still goes.
+    FileItem missing = items.back();
+    missing.name = "not here";
+    missing.localPath = wxString::FromUTF8(from + "/not here");
+    missing.type = FileItemTypeFile;
+    items.insert(std::next(items.begin(), 5), missing);
+    ::mkdir(Served("again").c_str(), 0777);
+    OpenToServer(site->Root());
+    EXPECT_FALSE(threeConnections.files->UploadItems(wxString::FromUTF8(from), At("again"), items,
+                                                     error, {}));
+    EXPECT_TRUE(error.Contains("not here")) << error;
+    EXPECT_EQ(
+        zdPlatform::RunProcess({"/usr/bin/diff", "-r", "--no-dereference", from, Served("again")})
+            .exitStatus,
+        0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 // in the private keyring and never in the account file; one whose password is not to
 // be saved keeps it nowhere. The SFTP account, opened in the remote tree, asks first
 // whether to trust the server's host key.
+#include "journeys/AccountManagerSteps.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -17,22 +18,10 @@
 
 namespace {
 
-// Places in the dialog as fresh settings show it, from its client area's top left.
-constexpr int kAddAccountX = 88, kAddAccountY = 490;
-constexpr int kAccountNameX = 430, kAccountNameY = 90;
-constexpr int kOkX = 630, kOkY = 588;
 // The list box's rows; the first, selected one white on the selection colour.
 constexpr int kListX = 14, kListY = -2, kListWidth = 146, kRowHeight = 21;
 
-struct Typed
-{
-    const char* name;
-    RemoteSite::Login login;
-    int protocolDowns; // from "FTP" in the protocol choice
-    bool savePassword;
-};
-
-const Typed kTyped[] = {
+const TypedAccount kTyped[] = {
     // Names the screen reader reads without mistaking letters, in list order.
     {"Amber", RemoteSite::Login::Ftp, 0, true},
     {"Carbon", RemoteSite::Login::FtpsData, 3, true},
@@ -47,38 +36,9 @@ protected:
 
     void Start() { ASSERT_TRUE(desktop.Start({}, site.Environment())); }
 
-    // File > FTP > Account Manager...
-    void OpenManager()
-    {
-        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Up", "Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Account Manager";
-        ASSERT_TRUE(desktop.WaitSettled());
-        ASSERT_EQ(desktop.ActiveTitle(), "Account Manager");
-    }
-
-    void Click(int x, int y) { ASSERT_TRUE(desktop.ClickInWindow("Account Manager", x, y)); }
-
-    void Add(const Typed& account)
-    {
-        Click(kAddAccountX, kAddAccountY);
-        Click(kAccountNameX, kAccountNameY);
-        desktop.Keys({"ctrl+a"});
-        desktop.Type(account.name);
-        desktop.Keys({"Tab"});
-        for (int i = 0; i < account.protocolDowns; ++i)
-            desktop.Keys({"Down"});
-        desktop.Keys({"Tab"});
-        desktop.Type("127.0.0.1");
-        desktop.Keys({"Tab", "ctrl+a"});
-        desktop.Type(std::to_string(site.PortOf(account.login)));
-        desktop.Keys({"Tab"});
-        desktop.Type(site.User().Name());
-        desktop.Keys({"Tab"});
-        desktop.Type(site.User().Password());
-        if (!account.savePassword)
-            desktop.Keys({"Tab", "space"});
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void OpenManager() { OpenAccountManager(desktop); }
+    void Click(int x, int y) { ClickInAccountManager(desktop, x, y); }
+    void Add(const TypedAccount& account) { AddInAccountManager(desktop, site, account); }
 
     // The stored accounts by name.
     std::map<std::string, orv::AccountSettings> Stored()
@@ -124,9 +84,9 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     site.User().HandOver(site.User().Home() + "/notes.txt");
     Start();
     OpenManager();
-    for (const Typed& account : kTyped)
+    for (const TypedAccount& account : kTyped)
         Add(account);
-    Click(kOkX, kOkY);
+    Click(kAccountManagerOkX, kAccountManagerOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
@@ -135,7 +95,7 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     EXPECT_EQ(file.find(site.User().Password()), std::string::npos);
     std::map<std::string, orv::AccountSettings> stored = Stored();
     ASSERT_EQ(stored.size(), std::size(kTyped)) << file;
-    for (const Typed& typed : kTyped) {
+    for (const TypedAccount& typed : kTyped) {
         SCOPED_TRACE(typed.name);
         const orv::AccountSettings& account = stored[typed.name];
         const orv::AccountSettings expected = site.AccountFor(typed.login, typed.name);
@@ -167,7 +127,12 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
 
     // The SFTP account in the remote tree: its first connection asks about the host key.
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    if (!desktop.WaitForWindowCount(1)) {
+        desktop.Shot("/tmp/mgr-acct.png");
+        for (auto& t : desktop.WindowTitles())
+            printf("TITLE %s\n", t.c_str());
+        FAIL();
+    }
     desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(396, 175); // its tab "Remote"
@@ -189,11 +154,14 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
     desktop.Click(yes.CentreX(), yes.CentreY());
-    // The slid-out pane slides back while the box has the focus: bring it out again.
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    desktop.Click(210, 210);
+    // The slid-out pane may slide back while the box has the focus: then bring it out
+    // again.
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175);
+    if (desktop.WindowCount() == 1) {
+        desktop.Click(210, 210);
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175);
+    }
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);

@@ -2,6 +2,7 @@
 // person runs it: the window opened with its keys, the two folders typed and added,
 // Start, the groups read off the screen; then the remote folder removed, a local copy
 // of the served folder added instead, and the same groups read again.
+#include "journeys/AccountManagerSteps.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -167,6 +168,43 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
     EXPECT_EQ(ProgramOutput({"find", desktop.Home(), "-name", "ZDXFDRemote-*"}), "");
     if (HasFailure())
         Keep("end");
+}
+
+// An account made in the account manager is saved only when the program closes; the
+// Find Duplicates window opened meanwhile is given the accounts of the main window and
+// searches a folder that account serves.
+TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const std::string a = desktop.Home() + "/a";
+    ::mkdir(a.c_str(), 0755);
+    TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
+    const std::string served = site.User().Home() + "/b";
+    ProgramOutput({"cp", "-a", "--", a, served});
+    site.User().HandOver(served);
+    ASSERT_TRUE(site.WriteAccounts({}));
+    const std::string settings = site.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
+                                     "[FindDuplicate]\nFileNameChecked=false\n"
+                                     "FileSizeChecked=true\nFileContentChecked=true\n");
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    OpenAccountManager(desktop);
+    AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    ASSERT_TRUE(site.ReadAccounts().empty());
+
+    Open();
+    AddFolder(a);
+    AddFolder("ftp://" + site.User().Name() +
+              "@127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served);
+    const std::vector<std::string> groups = SearchGroups(1);
+    ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+    const std::string locations = FirstGroupLocations();
+    EXPECT_NE(locations.find("ftp://"), std::string::npos) << locations;
+    if (HasFailure())
+        Keep("applied");
 }
 
 } // namespace

@@ -215,7 +215,12 @@ protected:
     {
         const CmpListing cmp = CmpList(desktop, served, local);
         ASSERT_EQ(cmp.bytes, 2);
-        EXPECT_EQ(FirstDifferingRow(), RowAddress(cmp.firstOffset));
+        // The views may still be painting when the program goes quiet: read until they show it.
+        const std::string expected = RowAddress(cmp.firstOffset);
+        std::string row;
+        DesktopProgram::WaitFor([&] { return (row = FirstDifferingRow()) == expected; },
+                                std::chrono::seconds(20));
+        EXPECT_EQ(row, expected);
         const std::string summary = LastSummary(OutputWindowText());
         const std::string counts =
             std::to_string(cmp.bytes) + " : " + std::to_string(cmp.bytes) + " Byte(s) diff";

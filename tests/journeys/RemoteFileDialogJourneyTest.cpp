@@ -5,6 +5,7 @@
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
+#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
 #include "support/FolderTree.h"
 
@@ -134,6 +135,43 @@ TEST_F(RemoteFileDialogJourney, EnterOnAFolderRowGoesIntoIt)
     ASSERT_TRUE(WaitListed("report.txt")) << ListNames();
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
     EXPECT_EQ(desktop.WindowCount(), 2u) << "nothing was opened";
+}
+
+// The filter typed in the dialog is kept with the account: in the account file after
+// the program is closed, and applied again when the account is connected in a new run.
+TEST_F(RemoteFileDialogJourney, TheFilterAndItsHistoryOutlastARestart)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
+    desktop.Type("*.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(ListNames(), "notes.txt report.txt");
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+
+    const std::vector<orv::AccountSettings> stored = site.ReadAccounts();
+    ASSERT_EQ(stored.size(), 1u);
+    const orv::AccountSettings& account = stored.front();
+    ASSERT_EQ(account.count(orv::keyRemoteLastFilter), 1u);
+    EXPECT_EQ(account.at(orv::keyRemoteLastFilter), "*.txt");
+    wxArrayString history;
+    orv::FromString(history, account.at(orv::keyRemoteFilterHistory));
+    EXPECT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.Index("*.txt"), 0);
+
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
 }
 
 } // namespace

@@ -35,10 +35,21 @@ int NetProtocolCurl::ServerPort() const
 
 bool NetProtocolCurl::CloseStart()
 {
+    // The connections go first: closing them calls back into the runner.
+    if (runner_)
+        runner_->Reset();
     if (handle_)
         curl_->easy_cleanup(handle_);
     handle_ = nullptr;
     return true;
+}
+
+CURLcode NetProtocolCurl::Perform()
+{
+    // Only a protected data connection has a handshake of its own to wait for.
+    const bool dataTls = !IsSftp() && Ftp().GetProtocol() != ProtocolTypeFTP &&
+                         Ftp().GetProtocol() != ProtocolTypeFTPSControlOnly;
+    return runner_->Run(handle_, dataTls);
 }
 
 bool NetProtocolCurl::StatusStart()
@@ -90,7 +101,7 @@ CURLcode NetProtocolCurl::RunQuoteCommands(const std::vector<std::string>& comma
     // Replies before the first command of this request (a new connection's
     // greeting) answer nothing asked.
     capture_ = ReplyCapture();
-    const CURLcode code = curl_->easy_perform(handle_);
+    const CURLcode code = Perform();
     lastCode_ = code;
     curl_->slist_free_all(list);
     SetOption(CURLOPT_NOBODY, 0L);

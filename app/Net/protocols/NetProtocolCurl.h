@@ -9,8 +9,10 @@
 #pragma once
 
 #include "Net/parse/ListingSink.h"
+#include "Net/protocols/BackgroundDigest.h"
 #include "Net/protocols/BatchOutcome.h"
 #include "Net/protocols/ConnectFailure.h"
+#include "Net/protocols/CurlRequestRunner.h"
 #include "Net/protocols/ListedNames.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolFileBased.h"
@@ -26,6 +28,7 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,9 @@ protected:
     ServerType PathRules() const;
     wxString InCurrentFolder(const wxString& name) const;
     std::string SftpArgument(const wxString& path) const;
+    std::string SftpRenameCommand(const wxString& from, const wxString& to) const;
+    // SFTP: an upload under sent takes the place of the file at target.
+    CURLcode CommitOverOldFile(const wxString& sent, const wxString& target);
     // True, with the reason as the result, for a name no command may carry.
     bool RefusedName(const wxString& name);
     // Commands with a body-less request; the result text is success or libcurl's.
@@ -162,8 +168,20 @@ protected:
     bool StagesUploads() const;
     std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
                                                   bool staged) const;
-    // The download of the running command (set up already) into localPath.
-    bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
+    // The download of the running command (set up already) into localPath; the
+    // bytes also go to digest when one is given.
+    bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date,
+                    BackgroundDigest* digest = nullptr);
+    // The download of folder/name; an empty localPath as FileDownloadStart takes it.
+    bool DownloadNamed(const wxString& folder, const wxString& name, wxString localPath,
+                       wxDateTime* date, BackgroundDigest* digest);
+    // The server's checksum of a batch item into its checksum; where the server has no
+    // command for the algorithm, a digest for the item's download to fill instead.
+    std::unique_ptr<BackgroundDigest> BatchItemChecksum(FileItem& item, int algorithm);
+    // The transfer of remotePath into the running download's sinks, its length checked.
+    CURLcode Fetch(const wxString& remotePath);
+    // False, with the reason as the result, when remotePath names no file.
+    bool NamesFile(const wxString& remotePath);
     // unsupported: the server knows no checksum command for the algorithm.
     bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
@@ -171,6 +189,8 @@ protected:
     void DiscardStagedUpload(const wxString& sent);
     // The account's port, or the protocol's own when the account names none.
     int ServerPort() const;
+    // One request of the handle, as it is set up now.
+    CURLcode Perform();
     // The quote commands run around one request with no body, on the current URL.
     CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
     // One command with a path, on the current URL; notSupported as GetSize sets it.
@@ -185,6 +205,7 @@ protected:
 
     const CurlLibrary* curl_ = nullptr;
     CURL* handle_ = nullptr;
+    std::unique_ptr<CurlRequestRunner> runner_;
     int lastCode_ = CURLE_OK;
     ReplyCapture capture_;
     bool featureProbe_ = false;
@@ -193,6 +214,7 @@ protected:
     wxFile localFile_;
     // The running download's destination, and the bytes written to it.
     zdPlatform::ReplacementFile* download_ = nullptr;
+    BackgroundDigest* digest_ = nullptr;
     curl_off_t downloaded_ = 0;
     // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
     bool ignoreAbort_ = false;
@@ -296,6 +318,8 @@ private:
     // The batch running now: its failures, the folders it entered, and for a
     // download its local folder and the entries of every level.
     BatchOutcome batch_;
+    // The running batch's server answered that it has no checksum command.
+    bool noServerChecksum_ = false;
     wxString downloadBase_;
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".

@@ -128,6 +128,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
         return false;
     const BatchMeasure measure(*this);
     batch_.Start();
+    noServerChecksum_ = false;
     downloadBase_ = localFolder;
     collected_.clear();
     const DownloadRequest request{flags, recursive, includeMasks, excludeMasks, checksumKind};
@@ -282,11 +283,16 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
     if (request.Has(masksOnFiles) &&
         !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
         return;
-    if (request.Has(checksums) && item.size > 0) {
+    const bool checksum = request.Has(checksums) && item.size > 0;
+    if (checksum && request.Has(noTransfer)) {
         replyText_.clear();
         if (FileRemoteCRCStart(remoteFolder, item.name, 3, request.checksumKind) != 0)
             item.checksum = replyText_;
     }
+    // Without the server's checksum the download's own bytes give it: never a second download.
+    std::unique_ptr<BackgroundDigest> digest;
+    if (checksum && !request.Has(noTransfer))
+        digest = BatchItemChecksum(item, request.checksumKind);
     if (request.Has(cacheFiles) && !PlaceInCache(request, item, localPath)) {
         batch_.Fail(remotePath, _("Unable to make its place in the cache: ") + localPath);
         collected_.push_back(item);
@@ -297,8 +303,10 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
         item.remoteFolder = remoteFolder;
     } else {
         wxDateTime date = item.date;
-        if (FileDownloadStart(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
-                              date.IsValid() ? &date : nullptr)) {
+        if (DownloadNamed(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
+                          date.IsValid() ? &date : nullptr, digest.get())) {
+            if (digest)
+                item.checksum = wxString::FromAscii(digest->Finish().c_str());
             item.processed = true;
             item.localFolder = wxFileName(localPath).GetPath(wxPATH_GET_VOLUME);
             item.localPath = localPath;

@@ -162,11 +162,13 @@ size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
         ListEnd(data, length);
         return length;
     }
-    if (!download_ ||
+    if ((!download_ && !digest_) ||
         (commandCode_ != NetCommandFileDownload && commandCode_ != NetCommandFileRemoteCRC))
         return length;
-    if (!download_->Write(data, length))
+    if (download_ && !download_->Write(data, length))
         return 0;
+    if (digest_)
+        digest_->Update(data, length);
     downloaded_ += curl_off_t(length);
     return length;
 }

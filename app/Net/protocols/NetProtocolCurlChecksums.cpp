@@ -1,6 +1,6 @@
 // Checksums of remote files. The server's own command answers where it has one
-// (XCRC, XMD5, XSHA1, XSHA256, or HASH); otherwise the file is downloaded into a
-// private temporary file and digested here, and that download's progress events
+// (XCRC, XMD5, XSHA1, XSHA256, or HASH); otherwise the file is downloaded and
+// digested here as it arrives, and that download's progress events
 // carry the checksum command, so the windows can say what the transfer is for.
 #include "Net/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -128,33 +128,41 @@ bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, int algorithm, 
     return !replyText_.empty();
 }
 
+std::unique_ptr<BackgroundDigest> NetProtocolCurl::BatchItemChecksum(FileItem& item, int algorithm)
+{
+    bool unsupported = IsSftp() || noServerChecksum_;
+    if (!CommandWord(algorithm) || RefusedName(item.remotePath))
+        return nullptr;
+    replyText_.clear();
+    if (!unsupported && ServerChecksum(item.remotePath, algorithm, unsupported))
+        item.checksum = replyText_;
+    noServerChecksum_ = unsupported;
+    return unsupported ? std::make_unique<BackgroundDigest>(algorithm) : nullptr;
+}
+
+// The bytes are digested as they arrive: nothing is written to disk or read back.
 bool NetProtocolCurl::DownloadedChecksum(const wxString& remotePath, int algorithm)
 {
-    wxFileName temporary;
-    temporary.AssignTempFileName(connection_.temporaryFolder.empty()
-                                     ? wxString("zd-checksum")
-                                     : connection_.temporaryFolder + "/zd-checksum");
-    const wxString local = temporary.GetFullPath();
-    if (local.empty()) {
-        SetResultText(_("Unable to open local file: ") + local);
+    progress_.Reset();
+    StartTransferMeasure();
+    localPath_.clear();
+    if (!NamesFile(remotePath)) {
+        PostProgressEndEvent(false);
         return false;
     }
-    // Written anew: the empty file made for the name holds nothing to keep.
-    if (wxFileExists(local))
-        wxRemoveFile(local);
-    const bool downloaded = DownloadTo(remotePath, local, nullptr);
-    if (downloaded)
-        replyText_ = GetLocalCRC(local, algorithm);
-    if (wxFileExists(local))
-        wxRemoveFile(local);
-    if (!downloaded)
-        return false;
-    if (replyText_.empty()) {
-        SetResultText(_("Unable to read local file: ") + local);
-        return false;
+    BackgroundDigest digest(algorithm);
+    digest_ = &digest;
+    const CURLcode code = Fetch(remotePath);
+    digest_ = nullptr;
+    lastCode_ = code;
+    if (code == CURLE_OK) {
+        replyText_ = wxString::FromAscii(digest.Finish().c_str());
+        SetResultText(_("CRC calculated sucessfully."));
+    } else {
+        SetCurlFailure(code);
     }
-    SetResultText(_("CRC calculated sucessfully."));
-    return true;
+    PostProgressEndEvent(code == CURLE_OK);
+    return code == CURLE_OK && !replyText_.empty();
 }
 
 } // namespace orv

@@ -132,7 +132,7 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     curl_slist* list = nullptr;
     SetFolderRefresh(list);
     SetOption(CURLOPT_CUSTOMREQUEST, request.empty() ? nullptr : request.c_str());
-    CURLcode code = curl_->easy_perform(handle_);
+    CURLcode code = Perform();
     EndTransferOptions(list);
     SetOption(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
     // A last line without a line end is still an entry.

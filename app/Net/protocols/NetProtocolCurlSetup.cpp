@@ -75,9 +75,15 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
 bool NetProtocolCurl::CreateHandle()
 {
     curl_ = LoadCurlLibrary();
-    if (curl_ && !handle_)
-        handle_ = curl_->easy_init();
-    return handle_ != nullptr;
+    if (!curl_ || handle_)
+        return handle_ != nullptr;
+    handle_ = curl_->easy_init();
+    if (!handle_)
+        return false;
+    if (!runner_)
+        runner_ = std::make_unique<CurlRequestRunner>(*curl_);
+    runner_->Attach(handle_);
+    return true;
 }
 
 wxString NetProtocolCurl::StartFolder() const

@@ -55,11 +55,20 @@ wxString StagingName(const wxString& name)
 bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& name,
                                         wxString localPath, wxDateTime* date)
 {
+    return DownloadNamed(folder, name, localPath, date, nullptr);
+}
+
+bool NetProtocolCurl::DownloadNamed(const wxString& folder, const wxString& name,
+                                    wxString localPath, wxDateTime* date, BackgroundDigest* digest)
+{
+    const CommandScope scope(*this, NetCommandFileDownload);
     const wxString remotePath = BuildPathFromParts(PathRules(), folder, name, false);
     if (localPath.empty())
         localPath = TemporaryDownloadPath(connection_.temporaryFolder, name);
     itemName_ = name;
-    return FileDownloadStart(remotePath, localPath, date);
+    if (!DoConnectionSetup(false))
+        return false;
+    return DownloadTo(remotePath, localPath, date, digest);
 }
 
 void NetProtocolCurl::SetFolderRefresh(curl_slist*& list)
@@ -113,7 +122,7 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
 }
 
 bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& localPath,
-                                 wxDateTime* date)
+                                 wxDateTime* date, BackgroundDigest* digest)
 {
     progress_.Reset();
     StartTransferMeasure();
@@ -126,33 +135,15 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
         PostProgressEndEvent(false);
         return false;
     }
-    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
-                            remotePath);
-    wxString folder, name;
-    bool isFolder = false;
-    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
-    if (name.empty() || name == ".") {
-        lastCode_ = CURLE_URL_MALFORMAT;
-        SetResultText(_("A filename was not specified."));
+    if (!NamesFile(remotePath)) {
         PostProgressEndEvent(false);
         return false;
     }
-    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    curl_slist* list = nullptr;
-    SetFolderRefresh(list);
     download_ = &target;
-    downloaded_ = 0;
-    PostProgressBeginEvent();
-    CURLcode code = curl_->easy_perform(handle_);
-    EndTransferMeasure();
+    digest_ = digest;
+    CURLcode code = Fetch(remotePath);
     download_ = nullptr;
-    EndTransferOptions(list);
-    curl_off_t expected = -1;
-    curl_->easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
-    // Text transfers change line ends, and so the length.
-    if (code == CURLE_OK && expected >= 0 && expected != downloaded_ &&
-        Ftp().GetTransferType() != TransferTypeASCII)
-        code = CURLE_PARTIAL_FILE;
+    digest_ = nullptr;
     lastCode_ = code;
     std::string error;
     // Only a file that was there before is worth the wait for the disk.
@@ -171,6 +162,39 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
     }
     PostProgressEndEvent(lastCode_ == CURLE_OK);
     return lastCode_ == CURLE_OK;
+}
+
+bool NetProtocolCurl::NamesFile(const wxString& remotePath)
+{
+    wxString folder, name;
+    bool isFolder = false;
+    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
+    if (!name.empty() && name != ".")
+        return true;
+    lastCode_ = CURLE_URL_MALFORMAT;
+    SetResultText(_("A filename was not specified."));
+    return false;
+}
+
+CURLcode NetProtocolCurl::Fetch(const wxString& remotePath)
+{
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
+                            remotePath);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    curl_slist* list = nullptr;
+    SetFolderRefresh(list);
+    downloaded_ = 0;
+    PostProgressBeginEvent();
+    CURLcode code = Perform();
+    EndTransferMeasure();
+    EndTransferOptions(list);
+    curl_off_t expected = -1;
+    curl_->easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    // Text transfers change line ends, and so the length.
+    if (code == CURLE_OK && expected >= 0 && expected != downloaded_ &&
+        Ftp().GetTransferType() != TransferTypeASCII)
+        code = CURLE_PARTIAL_FILE;
+    return code;
 }
 
 bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString& localPath)
@@ -211,7 +235,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     SetOption(CURLOPT_POSTQUOTE, after);
     PostProgressBeginEvent();
     StartTransferMeasure();
-    const CURLcode code = curl_->easy_perform(handle_);
+    const CURLcode code = Perform();
     EndTransferMeasure();
     lastCode_ = code;
     localFile_.Close();
@@ -221,23 +245,38 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     // would fail them.
     url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    if (code == CURLE_OK) {
+    curl_off_t sentBytes = 0;
+    curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+    const bool whole = sentBytes == length;
+    const CURLcode result = staged && IsSftp() && code == CURLE_QUOTE_ERROR && whole
+                                ? CommitOverOldFile(sent, remotePath)
+                                : code;
+    if (result == CURLE_OK) {
         SetResultText(_("File uploaded successfully."));
     } else {
-        SetCurlFailure(code);
-        curl_off_t sentBytes = 0;
-        curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        SetCurlFailure(result);
         // All of it arrived and only the rename failed: the new file is the one
         // copy of the user's data, so it stays and is named.
-        if (staged && code == CURLE_QUOTE_ERROR && sentBytes == length)
+        if (staged && result == CURLE_QUOTE_ERROR && whole)
             SetResultText(
                 GetResultText() + " " +
                 wxString::Format(_("The whole upload is kept on the server as %s."), sent));
         else if (staged)
             DiscardStagedUpload(sent);
     }
-    PostProgressEndEvent(code == CURLE_OK);
-    return code == CURLE_OK;
+    PostProgressEndEvent(result == CURLE_OK);
+    return result == CURLE_OK;
+}
+
+// The rename refused a name in use: the old file goes now that the new one is whole,
+// and the rename is made again; a stop does not come between the two.
+CURLcode NetProtocolCurl::CommitOverOldFile(const wxString& sent, const wxString& target)
+{
+    ignoreAbort_ = true;
+    const CURLcode code =
+        RunQuoteCommands({"*rm " + SftpArgument(target), SftpRenameCommand(sent, target)});
+    ignoreAbort_ = false;
+    return code;
 }
 
 bool NetProtocolCurl::StagesUploads() const
@@ -255,15 +294,20 @@ std::vector<std::string> NetProtocolCurl::UploadCommitCommands(const wxString& s
     if (IsSftp()) {
         if (!staged)
             return {};
-        // SFTP's rename never replaces a file: the old one goes once the new one is whole.
-        return {"*rm " + SftpArgument(target),
-                "rename " + SftpArgument(sent) + " " + SftpArgument(target)};
+        // SFTP's rename never replaces a file; a new file's name is free, so the rename
+        // alone commits it, and only when it is refused does the old file go first.
+        return {SftpRenameCommand(sent, target)};
     }
     std::vector<std::string> commands;
     if (staged)
         commands = {"RNFR " + listedNames_.Bytes(sent), "RNTO " + listedNames_.Bytes(target)};
     commands.push_back("PWD");
     return commands;
+}
+
+std::string NetProtocolCurl::SftpRenameCommand(const wxString& from, const wxString& to) const
+{
+    return "rename " + SftpArgument(from) + " " + SftpArgument(to);
 }
 
 void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)

@@ -52,7 +52,7 @@ void zdxFindDuplicatesDlg::DoStart(zdxDuplicateCriteria criteria)
     m_scan = std::make_unique<zdxFDScanThread>(
         std::move(criteria), *m_listener,
         [](const wxDateTime& time) { return time.IsValid() ? time.Format() : wxString(); },
-        DuplicateRemoteSide{orv::ProgramRemoteFiles(), m_privateFolder});
+        DuplicateRemoteSide{RemoteFiles(), m_privateFolder});
     try {
         m_scan->RunIt();
     } catch (const std::system_error&) {

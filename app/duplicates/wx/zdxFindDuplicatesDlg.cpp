@@ -62,13 +62,15 @@ wxChoice* UnitChoice(wxWindow* parent, int id)
 
 zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHost* host,
                                            const std::vector<wxString>& startPaths,
-                                           std::string privateFolder)
+                                           std::string privateFolder,
+                                           std::unique_ptr<zdxFindDuplicatesRemote> remote)
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
       m_host(host), m_copies(privateFolder), m_privateFolder(std::move(privateFolder)),
       m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
-      })
+      }),
+      m_remote(std::move(remote))
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     for (const wxString& path : startPaths)
@@ -87,10 +89,16 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
 
 zdxFindDuplicatesDlg::~zdxFindDuplicatesDlg()
 {
-    // The thread ends before anything it reports to goes.
+    // The thread ends before anything it reports to goes, and before its remote files.
     m_scan.reset();
+    m_remote.reset();
     if (m_host)
         m_host->FindDuplicatesClosed();
+}
+
+std::shared_ptr<orv::RemoteFiles> zdxFindDuplicatesDlg::RemoteFiles() const
+{
+    return m_remote ? m_remote->Files() : orv::ProgramRemoteFiles();
 }
 
 void zdxFindDuplicatesDlg::CreateControls()
@@ -563,7 +571,7 @@ void zdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
         return;
     }
     // A remote folder is offered by the remote browse button from now on.
-    RememberRemoteFolder(m_remoteFolders, orv::ProgramRemoteFiles().get(), m_folders.Folders()[0]);
+    RememberRemoteFolder(m_remoteFolders, RemoteFiles().get(), m_folders.Folders()[0]);
     FillFoldersList(0);
     m_searchFolder->Clear();
 }

@@ -10,6 +10,7 @@
 #include "duplicates/FDAccountStore.h"
 #include "duplicates/FDColumnStates.h"
 #include "duplicates/FDFilterLists.h"
+#include "duplicates/FindDuplicatesRemote.h"
 #include "duplicates/MemberCopies.h"
 #include "duplicates/SearchFolders.h"
 #include "duplicates/zdxFDScanThread.h"
@@ -108,8 +109,10 @@ public:
     };
 
     // privateFolder: the run's private folder, where copies of archive members go.
+    // remote: the window's own way to the servers; without it the program's is used.
     zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHost* host,
-                         const std::vector<wxString>& startPaths, std::string privateFolder);
+                         const std::vector<wxString>& startPaths, std::string privateFolder,
+                         std::unique_ptr<zdxFindDuplicatesRemote> remote = nullptr);
     ~zdxFindDuplicatesDlg() override;
 
     // Tests start no programs: they record what would be started.
@@ -220,6 +223,7 @@ private:
     void OnDupListBeginLabelEdit(wxListEvent& event);
     void OnDupListEndLabelEdit(wxListEvent& event);
     bool OpenablePath(const stDupFileData& file, wxString& path);
+    std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
 
@@ -240,6 +244,7 @@ private:
     class Listener;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<zdxFDScanThread> m_scan;
+    std::unique_ptr<zdxFindDuplicatesRemote> m_remote; // goes after the search
     unsigned m_search = 0;
     bool m_paused = false;
     bool m_searchStarted = false;

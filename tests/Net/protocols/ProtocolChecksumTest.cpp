@@ -3,6 +3,7 @@
 // has them is asked and nothing is downloaded.
 #include "Net/protocols/ProtocolSites.h"
 
+#include "Net/BatchDownloadFlags.h"
 #include "Net/NetEventIds.h"
 #include "support/ProgramOutput.h"
 
@@ -93,8 +94,49 @@ TEST_P(ProtocolChecksum, AServerWithoutChecksumCommandsHasItsFileDownloadedAndDi
         EXPECT_EQ(event.data.command, orv::NetCommandFileRemoteCRC) << "the progress says why";
 }
 
+// Without the server's checksum each file's own download gives it: one transfer a
+// file, never a second download only to digest it.
+TEST_P(ProtocolChecksum, ABatchDownloadDigestsEachFileAsItArrives)
+{
+    const std::string folder = sites_->ftp.Root() + "/batchsums";
+    ::mkdir(folder.c_str(), 0755);
+    const std::vector<std::string> names = {"one.bin", "two words.bin", "three.bin"};
+    std::list<orv::FileItem> items;
+    for (size_t n = 0; n < names.size(); ++n) {
+        std::string bytes;
+        for (size_t i = 0; i < 70000 * (n + 1); ++i)
+            bytes += char((i + n) * 37 % 253);
+        TempDir::WriteFile(folder + "/" + names[n], bytes);
+        orv::FileItem item;
+        item.name = names[n];
+        item.type = orv::FileItemTypeFile;
+        item.size = bytes.size();
+        items.push_back(item);
+    }
+    sites_->account.HandOver(folder);
+    auto protocol = ProtocolFor(AccountFor(*sites_, GetParam()), events_, *sites_,
+                                TrustingKnownHosts(dir_, sites_->ssh));
+    const std::string into = dir_.File("into");
+    ::mkdir(into.c_str(), 0700);
+
+    ASSERT_TRUE(protocol->BatchDownloadStart(wxString(folder), wxString(into), items,
+                                             orv::checksums, false, {}, {}, 2))
+        << protocol->GetResultText();
+    EXPECT_EQ(ProgramOutput({"diff", "-rq", "--no-dereference", folder, into}), "");
+    ASSERT_EQ(protocol->GetListing().size(), names.size());
+    for (const orv::FileItem& item : protocol->GetListing())
+        EXPECT_EQ(item.checksum.ToStdString(),
+                  Digest({"md5sum", folder + "/" + item.name.ToStdString()}))
+            << item.name;
+    int downloads = 0;
+    for (const auto& event : events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN))
+        downloads += event.data.command == orv::NetCommandFileDownload ||
+                     event.data.command == orv::NetCommandFileRemoteCRC;
+    EXPECT_EQ(downloads, int(names.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(FtpAndSftp, ProtocolChecksum,
-                         testing::Values(Login::Ftp, Login::SftpPassword));
+                         testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
 
 // An FTP server that knows the checksum commands and no data transfer at all:
 // vsftpd has no such commands, and a checksum must not need a download.

@@ -87,6 +87,42 @@ TEST_F(ProtocolSession, TheLogShowsTheDialogueButNeverTheSecretsOrFileData)
     }
 }
 
+int OpenSocketCount()
+{
+    int sockets = 0;
+    for (const std::string& name : TempDir::Names("/proc/self/fd")) {
+        struct stat info;
+        sockets += ::stat(("/proc/self/fd/" + name).c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    }
+    return sockets;
+}
+
+// The connections of a session, data connections among them, all close with it,
+// and a closed session connects anew on its next command.
+TEST_F(ProtocolSession, EveryConnectionEndsWithTheSessionAndAClosedOneConnectsAgain)
+{
+    Served("kept.txt", "kept contents\n");
+    const int before = OpenSocketCount();
+    for (Login login : {Login::Ftp, Login::FtpsData, Login::FtpsImplicit, Login::SftpPassword}) {
+        {
+            auto protocol = Protocol(AccountFor(*sites_, login));
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_TRUE(protocol->ListStart(wxString(sites_->ftp.Root()), wxString(), false))
+                    << int(login) << ": " << protocol->GetResultText();
+                EXPECT_TRUE(protocol->FileDownloadStart(sites_->ftp.Root() + "/kept.txt",
+                                                        dir_.File("kept.txt"), nullptr))
+                    << int(login) << ": " << protocol->GetResultText();
+                EXPECT_EQ(TempDir::ReadFile(dir_.File("kept.txt")), "kept contents\n");
+                EXPECT_GT(OpenSocketCount(), before) << "the session stays connected";
+                protocol->CloseStart();
+                EXPECT_EQ(OpenSocketCount(), before) << int(login) << " round " << round;
+            }
+            EXPECT_TRUE(protocol->StatusStart()) << protocol->GetResultText();
+        }
+        EXPECT_EQ(OpenSocketCount(), before) << int(login) << " after the object went";
+    }
+}
+
 // The account's password becomes one no 8-bit locale can hold; the program must
 // log in with it whatever the locale says.
 TEST_F(ProtocolSession, ANonAsciiPasswordLogsInUnderEveryLocale)

@@ -118,6 +118,12 @@ TEST_P(ProtocolTransfer, AnUploadReplacesTheServersFileOnlyWhenItIsWhole)
     ASSERT_TRUE(protocol->FileUploadStart(area_ + "/kept.bin", local)) << protocol->GetResultText();
     EXPECT_TRUE(Same(local, old));
     EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"kept.bin"}));
+
+    // A name not in use takes the whole upload too, with nothing left beside it.
+    ASSERT_TRUE(protocol->FileUploadStart(area_ + "/fresh.bin", local))
+        << protocol->GetResultText();
+    EXPECT_TRUE(Same(local, area_ + "/fresh.bin"));
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"fresh.bin", "kept.bin"}));
 }
 
 // The upload arrives whole but cannot take the place of a folder of that name:

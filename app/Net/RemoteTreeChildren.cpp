@@ -1,0 +1,42 @@
+#include "Net/RemoteTreeChildren.h"
+
+#include "Net/FileItemSort.h"
+#include "Net/NetPathForms.h"
+
+#include <wx/uri.h>
+
+#include <algorithm>
+
+namespace orv {
+
+wxString RemoteTreeItemFolder(const wxString& itemPath)
+{
+    if (itemPath.empty())
+        return "/";
+    wxString folder = UnescapeURL(wxURI(itemPath).GetPath());
+    while (folder.size() > 1 && folder.EndsWith("/"))
+        folder.RemoveLast();
+    return folder.empty() ? wxString("/") : folder;
+}
+
+bool ListRemoteTreeChildren(RemoteFiles& files, const wxString& accountId, const wxString& itemPath,
+                            std::vector<RemoteTreeChild>& children, wxString& error,
+                            const RemoteStop& stop)
+{
+    children.clear();
+    const wxString folder = RemoteTreeItemFolder(itemPath);
+    RemoteListingRequest request;
+    request.recursive = false;
+    FileItemList items;
+    if (!files.List({accountId, folder}, request, items, error, stop))
+        return false;
+    std::vector<FileItem> entries(items.begin(), items.end());
+    std::stable_sort(entries.begin(), entries.end(), FileItemSort(FileItemSortNameAscending));
+    const wxString below = folder.EndsWith("/") ? folder : folder + "/";
+    for (const FileItem& entry : entries)
+        if (entry.name != "." && entry.name != "..")
+            children.push_back({entry.name, below + entry.name, IsTypeDir(entry.type)});
+    return true;
+}
+
+} // namespace orv

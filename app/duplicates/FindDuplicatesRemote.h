@@ -1,0 +1,15 @@
+// The find-duplicates window's own way to the servers. The window owns it and lets it
+// go only after its search has ended, so no search reaches a server through it later.
+#pragma once
+
+#include "Net/RemoteFiles.h"
+
+#include <memory>
+
+class zdxFindDuplicatesRemote
+{
+public:
+    virtual ~zdxFindDuplicatesRemote() = default;
+    // Null when the remote files could not be started.
+    virtual std::shared_ptr<orv::RemoteFiles> Files() const = 0;
+};

@@ -1,0 +1,41 @@
+// Which of an account's workers the registry hands out.
+#include "FakeNetProtocol.h"
+#include "NetEventRecorder.h"
+#include "NetWorkerFixture.h"
+
+#include "Net/NetEventRelay.h"
+#include "Net/NetWorkerRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Requests made together must not all land on the worker that took the first one
+// and has not started it yet: a worker with a command queued is passed over while
+// another has none.
+TEST(NetWorkerRegistry, AWorkerWithACommandQueuedIsPassedOverForOneWithNone)
+{
+    NetEventRecorder recorder;
+    auto relay = std::make_shared<orv::NetEventRelay>(&recorder);
+    auto control = std::make_shared<FakeProtocolControl>();
+    // Never run, so what is queued stays queued.
+    std::unique_ptr<TestWorker> first(new TestWorker(FakeNetProtocol::Make(control), relay));
+    std::unique_ptr<TestWorker> second(new TestWorker(FakeNetProtocol::Make(control), relay));
+    orv::NetWorkerRegistry registry;
+    registry.Add("A", first.get());
+    registry.Add("A", second.get());
+    TestWorker* queuedOn = static_cast<TestWorker*>(registry.Choose("A"));
+    TestWorker* other = queuedOn == first.get() ? second.get() : first.get();
+    ASSERT_TRUE(queuedOn->StatusStart("k", "op"));
+    EXPECT_EQ(other, registry.Choose("A"));
+    ASSERT_TRUE(other->StatusStart("k", "op2"));
+    // Both have one: either will do, none is refused.
+    EXPECT_NE(nullptr, registry.Choose("A"));
+    registry.Remove(first->GetUUID());
+    registry.Remove(second->GetUUID());
+    relay->Detach();
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The account manager's steps as a person takes them on fresh settings: File > FTP >
+// Account Manager..., an account added by typing its fields, OK.
+#pragma once
+
+#include "journeys/RemoteSite.h"
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Places in the dialog as fresh settings show it, from its client area's top left.
+constexpr int kAccountManagerAddX = 88, kAccountManagerAddY = 490;
+constexpr int kAccountManagerNameX = 430, kAccountManagerNameY = 90;
+constexpr int kAccountManagerOkX = 630, kAccountManagerOkY = 588;
+
+struct TypedAccount
+{
+    const char* name;
+    RemoteSite::Login login;
+    int protocolDowns; // from "FTP" in the protocol choice
+    bool savePassword;
+};
+
+inline void OpenAccountManager(DesktopProgram& desktop)
+{
+    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Up", "Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Account Manager";
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(desktop.ActiveTitle(), "Account Manager");
+}
+
+inline void ClickInAccountManager(DesktopProgram& desktop, int x, int y)
+{
+    ASSERT_TRUE(desktop.ClickInWindow("Account Manager", x, y));
+}
+
+inline void AddInAccountManager(DesktopProgram& desktop, RemoteSite& site,
+                                const TypedAccount& account)
+{
+    ClickInAccountManager(desktop, kAccountManagerAddX, kAccountManagerAddY);
+    ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(account.name);
+    desktop.Keys({"Tab"});
+    for (int i = 0; i < account.protocolDowns; ++i)
+        desktop.Keys({"Down"});
+    desktop.Keys({"Tab"});
+    desktop.Type("127.0.0.1");
+    desktop.Keys({"Tab", "ctrl+a"});
+    desktop.Type(std::to_string(site.PortOf(account.login)));
+    desktop.Keys({"Tab"});
+    desktop.Type(site.User().Name());
+    desktop.Keys({"Tab"});
+    desktop.Type(site.User().Password());
+    if (!account.savePassword)
+        desktop.Keys({"Tab", "space"});
+    ASSERT_TRUE(desktop.WaitSettled());
+}
