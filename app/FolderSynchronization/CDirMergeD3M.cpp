@@ -60,10 +60,6 @@ int OnlySide(const DeleteData& entry, int sideCount)
 constexpr unsigned kDeleteThreads = 32;
 constexpr size_t kDeleteWindow = 256;
 
-// Another program may have written the target since the comparison: what it wrote is
-// kept, never replaced by a copy planned over what was seen then.
-const char* const kTargetChanged = "the target changed since the comparison; kept";
-
 // Copies reach the disk a batch at a time: one flush of the volume per thousand small
 // files, and no more than a few hundred megabytes waiting for one.
 constexpr size_t kBatchFiles = 1000;
@@ -569,11 +565,17 @@ void CDirMergeD3M::KeepChangedOnServer(int side,
         const bool listed = m_remote[side]->Look(FromNativeBytes(folder), now, why, m_remoteStop);
         for (auto* copy : copies) {
             const MergeData& entry = m_merge[copy->first];
+            const bool asCompared = listed && ListedAsCompared(entry.replaces, entry.target_facts,
+                                                               now, FromNativeBytes(entry.item));
             // A folder not listed may not be there yet; what it holds was not either.
-            if (!listed ? !entry.replaces
-                        : ListedAsCompared(entry.replaces, entry.target_facts, now,
-                                           FromNativeBytes(entry.item)))
+            const bool kept = listed ? !asCompared : entry.replaces;
+            // A copy kept stays in the download folder: an upload of it later checks again.
+            const wxString path = FromNativeBytes(Joined(folder, entry.item));
+            if (!kept) {
+                m_remote[side]->Release(path);
                 continue;
+            }
+            m_remote[side]->KeepBack(path, ComparedTarget{entry.replaces, entry.target_facts});
             copy->second.result = SyncEntryOutcome::Failed;
             copy->second.error =
                 listed ? StepError{"replace " + entry.item, kTargetChanged}

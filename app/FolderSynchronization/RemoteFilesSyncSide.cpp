@@ -2,6 +2,7 @@
 
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/RemoteTargetCheck.h"
 #include "folders/RemoteEntryFacts.h"
 #include "folders/directory_file_data.h"
 #include "platform/TreeRemoval.h"
@@ -194,6 +195,8 @@ void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
     size_t at = 0;
     for (const RemoteItem& item : items) {
         RemoteItemResult& result = results[at++];
+        if (!result.error.empty())
+            continue;
         if (Inside(item.path, failedFolders))
             result.error = _("its folder could not be made on the server");
         else if (Stopped(stop))
@@ -308,12 +311,13 @@ bool RemoteFilesSyncSide::Apply(const std::list<RemoteItem>& items, bool upload,
             result.error = IsConfinedRemotePath(result.path) ? _("not sent with a bad name")
                                                              : _("no name below the server folder");
     } else if (upload) {
+        RefuseKept(items, results, stop);
         Upload(items, results, stop);
         std::lock_guard<std::mutex> hold(m_lock);
         for (const RemoteItemResult& result : results)
             if (result.done)
                 m_waiting.erase(result.path);
-            else
+            else if (!m_kept.count(result.path))
                 m_waiting.insert(result.path);
     } else {
         Delete(items, results, stop);
@@ -349,4 +353,46 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
         facts.mtimeMs = RemoteEntryTime(item);
     }
     return true;
+}
+
+void RemoteFilesSyncSide::KeepBack(const wxString& path, const ComparedTarget& compared)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_kept[path] = compared;
+}
+
+void RemoteFilesSyncSide::Release(const wxString& path)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_kept.erase(path);
+}
+
+void RemoteFilesSyncSide::RefuseKept(const std::list<RemoteItem>& items,
+                                     std::vector<RemoteItemResult>& results, const Stop& stop)
+{
+    std::map<wxString, std::vector<std::pair<RemoteItemResult*, ComparedTarget>>> byFolder;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        size_t at = 0;
+        for (const RemoteItem& item : items) {
+            RemoteItemResult& result = results[at++];
+            const auto kept = m_kept.find(item.path);
+            if (!item.folder && kept != m_kept.end())
+                byFolder[Parent(item.path)].emplace_back(&result, kept->second);
+        }
+    }
+    for (auto& [folder, copies] : byFolder) {
+        std::map<wxString, zdPlatform::ItemFacts> now;
+        wxString why;
+        const bool listed = Look(folder, now, why, stop);
+        for (auto& [result, compared] : copies) {
+            if (listed &&
+                ListedAsCompared(compared.replaces, compared.seen, now, Name(result->path))) {
+                Release(result->path);
+                continue;
+            }
+            result->error = listed ? wxString(kTargetChanged)
+                                   : wxString::Format(_("its folder could not be listed: %s"), why);
+        }
+    }
 }

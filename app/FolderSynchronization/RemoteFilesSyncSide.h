@@ -5,6 +5,7 @@
 #include "FolderSynchronization/RemoteSyncSide.h"
 #include "Net/RemoteFiles.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -36,6 +37,8 @@ public:
     void Hold(const std::list<RemoteItem>& items) override;
     std::set<wxString> Waiting() const override;
     bool Deleted(const wxString& path) const override;
+    void KeepBack(const wxString& path, const ComparedTarget& compared) override;
+    void Release(const wxString& path) override;
 
 private:
     orv::RemoteAddress At(const wxString& path) const;
@@ -44,6 +47,10 @@ private:
     // Uploads the files at the results' paths, all in the folder parent.
     void UploadFiles(const wxString& parent, std::vector<RemoteItemResult*>& files,
                      const Stop& stop);
+    // Fails each kept copy among the items whose server entry is still not as compared
+    // (its folder listed afresh); the others are no longer kept.
+    void RefuseKept(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
+                    const Stop& stop);
     void Upload(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
                 const Stop& stop);
     void Delete(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
@@ -57,7 +64,8 @@ private:
     wxString m_url;
     wxString m_download;
     wxString m_stage;          // empty folders are uploaded from here
-    mutable std::mutex m_lock; // guards m_waiting and m_deleted
+    mutable std::mutex m_lock; // guards m_waiting, m_deleted and m_kept
     std::set<wxString> m_waiting;
     std::set<wxString> m_deleted;
+    std::map<wxString, ComparedTarget> m_kept;
 };

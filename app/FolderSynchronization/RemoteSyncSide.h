@@ -29,6 +29,13 @@ struct RemoteItemResult
     wxString error; // why, when not done
 };
 
+// What a comparison saw at a copy's target on the server: the entry, or nothing there.
+struct ComparedTarget
+{
+    bool replaces = false;
+    zdPlatform::ItemFacts seen;
+};
+
 class RemoteSyncSide
 {
 public:
@@ -59,6 +66,12 @@ public:
     // Whether an Apply deleted path (below the side's server folder) or a folder holding
     // it from the server. Any thread.
     virtual bool Deleted(const wxString& path) const = 0;
+    // A copy at path in the download folder kept back because the server's entry is no
+    // longer what the comparison saw: a later upload of it goes only while the server's
+    // entry is again as compared, and fails as kept otherwise. Any thread.
+    virtual void KeepBack(const wxString& path, const ComparedTarget& compared) = 0;
+    // The copy at path is checked afresh: no longer held back.
+    virtual void Release(const wxString& path) = 0;
 };
 
 // Appends item unless the list holds it already (same account, path and kind).

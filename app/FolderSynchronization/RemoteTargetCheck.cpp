@@ -2,6 +2,8 @@
 
 #include "folders/ListedTimes.h"
 
+const char* const kTargetChanged = "the target changed since the comparison; kept";
+
 bool ListedAsCompared(bool replaces, const zdPlatform::ItemFacts& seen,
                       const std::map<wxString, zdPlatform::ItemFacts>& now, const wxString& name)
 {

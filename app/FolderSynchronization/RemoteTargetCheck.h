@@ -9,6 +9,9 @@
 #include <map>
 #include <wx/string.h>
 
+// Why a copy was not sent over a target changed since the comparison.
+extern const char* const kTargetChanged;
+
 // replaces: the comparison saw seen at name; otherwise nothing was there. now is the
 // folder's listing just taken.
 bool ListedAsCompared(bool replaces, const zdPlatform::ItemFacts& seen,

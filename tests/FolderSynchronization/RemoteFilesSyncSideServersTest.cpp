@@ -23,6 +23,7 @@
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -328,6 +329,36 @@ TEST_P(ServedSide, AServerFileChangedSinceTheComparisonIsKeptAndTheOthersReplace
         EXPECT_EQ(("\n" + job->m_strSkipped).Find(said) != wxNOT_FOUND, c.kept)
             << job->m_strSkipped;
     }
+
+    // The kept copies wait in the download folder; sent from there later, as the upload
+    // dialog sends them, each is refused while the server's file is not as compared.
+    std::vector<std::pair<std::string, bool>> all;
+    for (const auto& c : cases)
+        all.emplace_back(c.name, false);
+    std::vector<RemoteItemResult> results;
+    OnServedWorker([&] { return side->Apply(Queued(all), true, results, why, nullptr); });
+    std::map<std::string, wxString> refused;
+    for (const RemoteItemResult& r : results)
+        if (!r.done)
+            refused[r.path.ToStdString()] = r.error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tree + "/" + c.name;
+        EXPECT_EQ(TempDir::Exists(path) ? TempDir::ReadFile(path) : "<none>",
+                  c.kept ? (c.now ? c.now : "<none>") : "local");
+        EXPECT_EQ(refused.count(c.name) ? refused[c.name] : wxString("<sent>"),
+                  c.kept ? "the target changed since the comparison; kept" : "<sent>");
+    }
+    EXPECT_EQ(side->Waiting().count("recent_grown"), 0u) << "a kept copy offered ticked";
+
+    // Put back as compared, the file is replaced by the kept copy.
+    TempDir::WriteFile(tree + "/recent_grown", "server");
+    const struct timespec back[2] = {{recent, 0}, {recent, 0}};
+    ::utimensat(AT_FDCWD, (tree + "/recent_grown").c_str(), back, 0);
+    EXPECT_TRUE(OnServedWorker([&] {
+        return side->Apply(Queued({{"recent_grown", false}}), true, results, why, nullptr);
+    })) << why;
+    EXPECT_EQ(TempDir::ReadFile(tree + "/recent_grown"), "local");
 }
 
 // A local link is not sent: the upload would carry what it points to, here a file

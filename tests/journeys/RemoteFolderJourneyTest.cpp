@@ -6,6 +6,7 @@
 #include "FolderWindowScreen.h"
 #include "Net/accounts/AccountKeys.h"
 #include "folders/DiffRqOracle.h"
+#include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "support/FolderTree.h"
 #include "support/LoopbackPyFtpServer.h"
@@ -99,16 +100,7 @@ protected:
         TempDir::WriteFile(left + "/email/added_here.py", "z = 3\n");
     }
 
-    // The output window's text through its own Copy To Clipboard.
-    std::string CopiedOutput()
-    {
-        // The output window waits folded into a tab at the main window's foot; opened,
-        // it lies above that tab.
-        EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
-        EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -160, 3));
-        desktop.Keys({"Down", "Down", "Down", "Down", "Return"});
-        return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
-    }
+    std::string CopiedOutput() { return CopiedOutputWindow(desktop); }
 };
 
 TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)

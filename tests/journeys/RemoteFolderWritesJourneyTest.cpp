@@ -6,6 +6,7 @@
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -17,6 +18,12 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
+// The File menu as it opens, its FTP item; in the upload dialog's client area the
+// second side's root check box, its Upload button and OK.
+constexpr int kFileMenuX = 219, kFileMenuY = 132;
+constexpr int kFtpItemX = 243, kFtpItemY = 307;
+constexpr int kSecondRootBoxX = 307, kSecondRootBoxY = 41;
+constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
 
 struct WriteSite
 {
@@ -124,6 +131,38 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
     EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
     EXPECT_EQ(TempDir::ReadFile(left + "/changed there"), "mine\n");
+    const std::string said = CopiedOutputWindow(desktop);
+    EXPECT_NE(said.find("Folder operation left 1 items as they were:"), std::string::npos) << said;
+    EXPECT_NE(said.find("changed there: replace changed there: the target changed since the "
+                        "comparison; kept"),
+              std::string::npos)
+        << said;
+
+    // The kept copy waits in the upload dialog; ticked and sent, it is refused by name.
+    // The main window takes the focus back from the output window first.
+    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(kFileMenuX, kFileMenuY);
+    desktop.Click(kFtpItemX, kFtpItemY);
+    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    desktop.Click(dialog.x + kSecondRootBoxX, dialog.y + kSecondRootBoxY);
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadY);
+    std::string status;
+    DesktopProgram::WaitFor(
+        [&] {
+            status = DialogText(desktop, dialog.x + 80, dialog.y + 376, 680, 26, 7);
+            return status.find("kept") != std::string::npos;
+        },
+        std::chrono::seconds(30));
+    desktop.Shot(std::string(::testing::TempDir()) + "/upload-kept.png");
+    EXPECT_NE(status.find("changed there"), std::string::npos) << status;
+    EXPECT_NE(status.find("changed since the comparison"), std::string::npos) << status;
+    desktop.Click(dialog.x + kOkX, dialog.y + kOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
+    EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderWrites, ::testing::ValuesIn(kWriteSites),

@@ -48,6 +48,17 @@ void SayFailures(const FolderJob& job, FolderRunHost& host)
             "\n" + errors);
 }
 
+// A copy keeps a target another program changed since the comparison; the user learns
+// which, as of a failure.
+void SayKept(const FolderJob& job, FolderRunHost& host)
+{
+    const wxString kept = job.Counts().skipped;
+    if (!kept.empty())
+        host.ReportFailures(
+            Counted(_("Folder operation left %number% items as they were:"), ErrorCount(kept)) +
+            "\n" + kept);
+}
+
 } // namespace
 
 wxString SyncLogStart()
@@ -87,6 +98,7 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     if (acted != 0)
         AfterChanges(*job, host, rowsUpdated, false);
     SayFailures(*job, host);
+    SayKept(*job, host);
     host.ResetActiveLine();
 }
 

@@ -45,7 +45,10 @@ int SyncFolderJob::CopyAll(uint64_t totalBytes, int& rowsUpdated, std::atomic<in
     if (aborted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
-    End(aborted ? 5 : 2);
+    // A run that failed or kept something back does not end as complete.
+    const bool whole =
+        m_beforeError.empty() && m_job->m_strErrors.empty() && m_job->m_strSkipped.empty();
+    End(aborted ? 5 : whole ? 2 : 4);
     Finished(aborted != 0);
     return acted;
 }

@@ -242,6 +242,28 @@ TEST_F(CopyJobs, AReadOnlyTargetFolderIsReportedAsAFailure)
     EXPECT_TRUE(passed);
 }
 
+// Another program rewrites a target after the comparison: the copy keeps it and says
+// which and why, beside the copies done.
+TEST_F(CopyJobs, ATargetChangedSinceTheComparisonIsKeptAndSaid)
+{
+    FolderEngineFixture engine;
+    const FolderCopyPlan plan = Plan(engine);
+    TempDir::WriteFile(b + "/sub/deep.txt", "theirs, written after the comparison\n");
+    SyncFolderJobs jobs = Jobs(engine);
+    wxString why;
+    std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DirMerge(std::move(job), host);
+    EXPECT_EQ(TempDir::ReadFile(b + "/sub/deep.txt"), "theirs, written after the comparison\n");
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_EQ(host.failures[0], "Folder operation left 1 items as they were:\n" + b +
+                                    "/sub/deep.txt: replace deep.txt: the target changed since "
+                                    "the comparison; kept\n");
+    EXPECT_EQ(ProgramOutput({"rsync", "-rlcn", "--out-format=%n", a + "/", b + "/"}),
+              "sub/deep.txt\n");
+}
+
 TEST_F(CopyJobs, ServerAndArchiveSidesAreRefusedBeforeAnythingIsMade)
 {
     FolderEngineFixture engine;
