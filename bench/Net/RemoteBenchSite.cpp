@@ -4,6 +4,7 @@
 #include "support/LoopbackSshServer.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdexcept>
@@ -83,6 +84,11 @@ const std::string& RemoteBenchSite::CaFile() const
 const std::string& RemoteBenchSite::HostKeySha256() const
 {
     return parts_->ssh.Shown().ed25519.sha256;
+}
+
+std::string RemoteBenchSite::KnownHostsLine() const
+{
+    return parts_->ssh.KnownHostsLine(parts_->ssh.Shown().ed25519);
 }
 
 const std::string& RemoteBenchSite::ServedFolder() const
@@ -181,11 +187,17 @@ void RegisterRemoteBenchmarks(const RemoteBenchClient& client)
         Operation run;
     } operations[] = {{"Download1GiB", Download}, {"Upload1GiB", Upload}, {"List10000", List}};
     for (const auto& operation : operations)
-        for (const auto& protocol : kProtocols)
+        for (const auto& protocol : kProtocols) {
+            const bool spoken = client.protocols.empty() ||
+                                std::find(client.protocols.begin(), client.protocols.end(),
+                                          protocol.protocol) != client.protocols.end();
+            if (!spoken || (operation.run == List && !client.list))
+                continue;
             benchmark::RegisterBenchmark(
                 ("Remote/" + std::string(operation.name) + "/" + protocol.name + "/" + client.name)
                     .c_str(),
                 operation.run, client, protocol.protocol)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
+        }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 enum class RemoteProtocol
 {
@@ -39,6 +40,8 @@ public:
     // (base64, as OpenSSH prints it after "SHA256:").
     const std::string& CaFile() const;
     const std::string& HostKeySha256() const;
+    // The SFTP server's host key as a known_hosts line, for OpenSSH's own client.
+    std::string KnownHostsLine() const;
     // Our path of the served folder, and a private folder for the client's local files.
     const std::string& ServedFolder() const;
     const std::string& LocalFolder() const;
@@ -60,7 +63,10 @@ struct RemoteBenchClient
     std::function<bool(RemoteProtocol, const std::string& localFile, const std::string& remotePath)>
         upload;
     // The entries listed (without "." and ".."), -1 when the listing failed.
+    // Left empty by a client that cannot list the way an engine reads a listing.
     std::function<long(RemoteProtocol, const std::string& remoteFolder)> list;
+    // The protocols the client speaks; none named: all of them.
+    std::vector<RemoteProtocol> protocols;
 };
 
 // Registers Remote/Download1GiB, Remote/Upload1GiB and Remote/List10000 for each

@@ -2,6 +2,7 @@
 // batches beside lftp's mirror (FTP, FTPS) and OpenSSH's sftp -b (SFTP), each on
 // one connection.
 #include "Net/EngineConnection.h"
+#include "Net/SftpBatchClient.h"
 
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -83,42 +84,18 @@ bool Lftp(RemoteProtocol protocol, const std::string& command)
     return RunProgram({"lftp", "-f", "/dev/stdin"}, script).status == 0;
 }
 
-// sftp -b takes its commands on its standard input, the password from an askpass
-// program of a private folder.
-bool Sftp(const std::string& command)
-{
-    const RemoteBenchSite& site = RemoteBenchSite::Shared();
-    static TempDir own;
-    const std::string askpass = own.File("askpass");
-    if (!TempDir::Exists(askpass)) {
-        TempDir::WriteFile(askpass, "#!/bin/bash\nprintf '%s\\n' '" + site.Login().password + "'\n");
-        ::chmod(askpass.c_str(), 0700);
-    }
-    const std::string url = site.Url(RemoteProtocol::Sftp, "");
-    const std::string port = url.substr(url.rfind(':') + 1, url.find('/', 7) - url.rfind(':') - 1);
-    ::setenv("SSH_ASKPASS", askpass.c_str(), 1);
-    ::setenv("SSH_ASKPASS_REQUIRE", "force", 1);
-    // Batch mode forbids asking for a password unless told otherwise first.
-    return RunProgram({"sftp", "-q", "-o", "BatchMode=no", "-b", "-", "-P", port, "-o",
-                       "StrictHostKeyChecking=accept-new", "-o",
-                       "UserKnownHostsFile=" + own.File("known_hosts"), "-o",
-                       "PubkeyAuthentication=no", site.Login().user + "@127.0.0.1"},
-                      command + "\n")
-               .status == 0;
-}
-
 bool OtherDownload(RemoteProtocol protocol, const std::string& into)
 {
     ::mkdir(into.c_str(), 0700);
     if (protocol == RemoteProtocol::Sftp)
-        return Sftp("get -r " + Served(kServedBatch) + " " + into + "/");
+        return RunSftpBatch("get -r " + Served(kServedBatch) + " " + into + "/");
     return Lftp(protocol, "mirror " + Served(kServedBatch) + " " + into + "/" + kServedBatch);
 }
 
 bool OtherUpload(RemoteProtocol protocol, const std::string& target)
 {
     if (protocol == RemoteProtocol::Sftp)
-        return Sftp("put -r " + SourceFolder() + " " + Served(target) + "/");
+        return RunSftpBatch("put -r " + SourceFolder() + " " + Served(target) + "/");
     return Lftp(protocol,
                 "mirror -R " + SourceFolder() + " " + Served(target) + "/" + kServedBatch);
 }

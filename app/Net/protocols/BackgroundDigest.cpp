@@ -1,11 +1,14 @@
 #include "Net/protocols/BackgroundDigest.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace orv {
 namespace {
 
-// Enough to ride out a pause of either side, little enough to stay in the caches.
+// The receive loop hands over what one read gave, often far less than this; gathering
+// it spares a hand-over (and a wake of the thread) per read.
+const size_t kBlockSize = 1 << 20;
+// Enough to ride out a pause of either side.
 const size_t kBlocksAhead = 8;
 
 } // namespace
@@ -19,18 +22,30 @@ BackgroundDigest::~BackgroundDigest()
 
 void BackgroundDigest::Update(const void* bytes, size_t count)
 {
+    const char* from = static_cast<const char*>(bytes);
+    while (count > 0) {
+        if (filling_.capacity() < kBlockSize)
+            filling_.reserve(kBlockSize);
+        const size_t taken = std::min(count, kBlockSize - filling_.size());
+        filling_.insert(filling_.end(), from, from + taken);
+        from += taken;
+        count -= taken;
+        if (filling_.size() == kBlockSize)
+            HandOver();
+    }
+}
+
+void BackgroundDigest::HandOver()
+{
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return full_.size() < kBlocksAhead; });
-    std::vector<char> block;
+    full_.push_back(std::move(filling_));
+    filling_.clear();
     if (!spare_.empty()) {
-        block.swap(spare_.back());
+        filling_.swap(spare_.back());
         spare_.pop_back();
+        filling_.clear();
     }
-    lock.unlock();
-    block.resize(count);
-    std::memcpy(block.data(), bytes, count);
-    lock.lock();
-    full_.push_back(std::move(block));
     changed_.notify_all();
 }
 
@@ -42,6 +57,8 @@ std::string BackgroundDigest::Finish()
 
 void BackgroundDigest::Stop()
 {
+    if (!filling_.empty())
+        HandOver();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         ending_ = true;

@@ -29,10 +29,12 @@ public:
     std::string Finish();
 
 private:
+    void HandOver();
     void Digest();
     void Stop();
 
     DigestStream stream_;
+    std::vector<char> filling_; // only the receiving thread's
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<char>> full_;
