@@ -400,6 +400,11 @@ TEST_P(ServedSide, LinksAreNeitherSentNorFollowed)
 // there stays whole, and the file that fits is copied.
 TEST_P(ServedSide, AFetchThatDoesNotFitFailsByNameAndLeavesNothingHalfWritten)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker ends a forked child at its first thread, with the exit code it
+    // is given for reports: the child's verdict would be lost or read as a pass.
+    GTEST_SKIP() << "a forked child cannot start threads under the thread checker";
+#endif
     const std::string big(200 * 1024, 'b');
     BuildTree(rig.root + "/tree", {TreeFile("small.txt", "fits\n", kTreeTime + 100),
                                    TreeFile("sub/big.bin", big, kTreeTime + 100)});

@@ -168,7 +168,11 @@ TEST_F(SyncJourney, NewerRightToLeftWritesIntoAZipOnTheLeft)
     ChooseRuleSet(4);
     StartAndConfirm();
     EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
-    EXPECT_EQ(ProgramOutput({"unzip", "-p", left, "d/b.txt"}), "newer\n");
+    // On a loaded machine the program can seem idle while it waits on the disk, before
+    // the archive is written.
+    const auto inArchive = [&] { return ProgramOutput({"unzip", "-p", left, "d/b.txt"}); };
+    DesktopProgram::WaitFor([&] { return inArchive() == "newer\n"; }, std::chrono::seconds(20));
+    EXPECT_EQ(inArchive(), "newer\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-p", left, "a.txt"}), "a\n");
 }
 

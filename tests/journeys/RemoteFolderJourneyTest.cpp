@@ -132,8 +132,14 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
     ASSERT_TRUE(site.WriteAccounts({account}));
     if (served.useChecksums) {
         const std::string conf = site.OwnFolder() + "/zdx.conf";
-        TempDir::WriteFile(conf, TempDir::ReadFile(conf) +
-                                     "[Settings]\nFTPUseCRC=1\nFTPShowCRCNSMsg=1\n");
+        // Into the group the site wrote: a second group of that name trips the
+        // configuration reader's check.
+        std::string text = TempDir::ReadFile(conf);
+        const std::string group = "[Settings]\n";
+        const size_t at = text.find(group);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.insert(at + group.size(), "FTPUseCRC=1\nFTPShowCRCNSMsg=1\n");
+        TempDir::WriteFile(conf, text);
     }
     BuildTrees(serverTree);
 
