@@ -1,6 +1,8 @@
 #include "Net/protocols/NetProtocolCurl.h"
 
 #include "Net/ProtocolDefaults.h"
+#include "Net/protocols/FtpUrlFolder.h"
+#include "Net/protocols/Utf8Text.h"
 
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -41,6 +43,7 @@ bool NetProtocolCurl::CloseStart()
     if (handle_)
         curl_->easy_cleanup(handle_);
     handle_ = nullptr;
+    performedFolder_.clear();
     return true;
 }
 
@@ -49,7 +52,39 @@ CURLcode NetProtocolCurl::Perform()
     // Only a protected data connection has a handshake of its own to wait for.
     const bool dataTls = !IsSftp() && Ftp().GetProtocol() != ProtocolTypeFTP &&
                          Ftp().GetProtocol() != ProtocolTypeFTPSControlOnly;
-    return runner_->Run(handle_, dataTls);
+    if (IsSftp())
+        return runner_->Run(handle_, dataTls);
+    return PerformInFolder(dataTls);
+}
+
+// libcurl skips the CWD when a request's folder is the one its connection last went
+// into. That folder may have been removed and made anew since, and the server still
+// works in the removed one: uploads would vanish and listings come back empty. So each
+// request enters its folder afresh, ahead of its own commands; the steps of one batch
+// go on where its first went.
+CURLcode NetProtocolCurl::PerformInFolder(bool dataTls)
+{
+    const std::string folder = FtpUrlFolder(Utf8Bytes(url_));
+    const bool reenter =
+        folder == performedFolder_ && (commandCode_ == NetCommandNone || !folderChecked_);
+    performedFolder_ = folder;
+    folderChecked_ = true;
+    const char* entry = nullptr;
+    curl_->easy_getinfo(handle_, CURLINFO_FTP_ENTRY_PATH, &entry);
+    const std::vector<std::string> enter =
+        reenter ? FtpEnterFolderCommands(folder, entry ? entry : "") : std::vector<std::string>();
+    if (enter.empty())
+        return runner_->Run(handle_, dataTls);
+    curl_slist* list = nullptr;
+    for (const std::string& command : enter)
+        list = curl_->slist_append(list, command.c_str());
+    for (const curl_slist* item = quote_; item; item = item->next)
+        list = curl_->slist_append(list, item->data);
+    curl_->easy_setopt(handle_, CURLOPT_QUOTE, list);
+    const CURLcode code = runner_->Run(handle_, dataTls);
+    curl_->easy_setopt(handle_, CURLOPT_QUOTE, quote_);
+    curl_->slist_free_all(list);
+    return code;
 }
 
 bool NetProtocolCurl::StatusStart()

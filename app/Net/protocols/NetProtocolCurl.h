@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace orv {
@@ -200,12 +201,24 @@ protected:
 
     template <class Value> void SetOption(CURLoption option, Value value)
     {
+        if constexpr (std::is_same_v<Value, curl_slist*>) {
+            if (option == CURLOPT_QUOTE)
+                quote_ = value;
+        }
         curl_->easy_setopt(handle_, option, value);
     }
+    // The perform itself, with the commands that enter the URL's folder afresh where
+    // libcurl would take the connection's folder as it is.
+    CURLcode PerformInFolder(bool dataTls);
 
     const CurlLibrary* curl_ = nullptr;
     CURL* handle_ = nullptr;
     std::unique_ptr<CurlRequestRunner> runner_;
+    // The commands set to go before this request's own, the folder the last FTP
+    // perform went into, and whether the running request has checked it already.
+    curl_slist* quote_ = nullptr;
+    std::string performedFolder_;
+    bool folderChecked_ = false;
     int lastCode_ = CURLE_OK;
     ReplyCapture capture_;
     bool featureProbe_ = false;

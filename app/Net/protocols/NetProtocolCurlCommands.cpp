@@ -14,6 +14,8 @@ namespace orv {
 NetProtocolCurl::CommandScope::CommandScope(NetProtocolCurl& protocol, NetCommand command)
     : protocol_(protocol), outer_(protocol.commandCode_)
 {
+    if (outer_ == NetCommandNone)
+        protocol_.folderChecked_ = false;
     protocol_.commandCode_ = command;
 }
 
