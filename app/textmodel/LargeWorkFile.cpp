@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "files/TempFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -123,6 +124,41 @@ void LargeWorkFile::Unmap()
         ::munmap(m_map, m_mapped);
     m_map = nullptr;
     m_mapped = 0;
+}
+
+void LargeWorkFile::WillNeed(std::vector<std::uint64_t> offsets) const
+{
+    if (!m_map || offsets.empty())
+        return;
+    const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t pages = (m_mapped + page - 1) / page;
+    for (std::uint64_t& offset : offsets)
+        offset /= page;
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    offsets.erase(std::lower_bound(offsets.begin(), offsets.end(), pages), offsets.end());
+    if (offsets.empty())
+        return;
+    // Pages still resident need no advice: a merge in a warm table makes no calls.
+    char* base = static_cast<char*>(m_map);
+    const std::uint64_t first = offsets.front();
+    std::vector<unsigned char> resident(offsets.back() - first + 1);
+    if (::mincore(base + first * page, resident.size() * page, resident.data()) != 0)
+        resident.assign(resident.size(), 0);
+    // Adjacent dropped pages go in one call. The advice is only a hint: a refusal costs
+    // nothing but the waits it would have saved.
+    const auto dropped = [&](std::size_t k) { return !(resident[offsets[k] - first] & 1); };
+    for (std::size_t k = 0; k < offsets.size();) {
+        if (!dropped(k)) {
+            ++k;
+            continue;
+        }
+        const std::uint64_t from = offsets[k];
+        std::uint64_t to = from + 1;
+        for (++k; k < offsets.size() && offsets[k] == to && dropped(k); ++k)
+            ++to;
+        ::madvise(base + from * page, (to - from) * page, MADV_WILLNEED);
+    }
 }
 
 bool LargeWorkFile::Truncate()
