@@ -158,8 +158,10 @@ TEST(LineClassCountsOnDisk, ASlotsReadAheadLeavesNoCountToFaultOnTheDisk)
         keys.push_back(entry.first);
     for (const bool ahead : {false, true}) {
         SCOPED_TRACE(ahead ? "read ahead" : "not read ahead");
-        if (DropPagesOfFilesNamed(dir.Path()) != 0)
-            GTEST_SKIP() << "this system keeps the table's pages";
+        // A few pages the system is still sorting may stay; they fault on neither pass.
+        const double resident = DropPagesOfFilesNamed(dir.Path());
+        if (resident < 0 || resident > 50)
+            GTEST_SKIP() << "this system keeps " << resident << " % of the table's pages";
         if (ahead)
             counts.WillNeed(keys);
         const long before = MajorFaultsOfThisThread();
