@@ -56,6 +56,9 @@ bool CDiff::OtherSideCounts(int side, MappedArray<int>& counts, Phase& phase,
                             std::uint64_t& visited)
 {
     if (m_region && m_region->counts) {
+        // Both sides count the same classes: one read-ahead serves both.
+        if (side == 0)
+            m_region->counts->WillNeed(m_classKeys);
         for (std::size_t c = 1; c < m_classKeys.size() && c < counts.Capacity(); ++c)
             counts[c] = m_region->counts->Count(m_classKeys[c], 1 - side);
         return true;

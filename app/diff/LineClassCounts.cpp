@@ -137,3 +137,15 @@ std::int32_t LineClassCounts::Count(std::uint64_t key, int side) const
     const Slot& slot = m_slots[Find(key | kUsed)];
     return slot.key ? slot.count[side] : 0;
 }
+
+void LineClassCounts::WillNeed(const std::vector<std::uint64_t>& keys) const
+{
+    if (m_size == 0 || !m_onDisk)
+        return;
+    // A key's probe starts at its home slot and seldom leaves its page.
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(keys.size());
+    for (std::uint64_t key : keys)
+        offsets.push_back((Spread(key | kUsed) & (m_size - 1)) * sizeof(Slot));
+    m_file.WillNeed(std::move(offsets));
+}

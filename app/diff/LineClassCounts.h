@@ -51,6 +51,9 @@ public:
     // 0 stays, counted as none.
     void Add(std::uint64_t key, int side, std::int32_t delta);
     std::int32_t Count(std::uint64_t key, int side) const;
+    // Has a table on disk read back the slots of these keys ahead of counting them: a
+    // stretch's lines fall on slots all over the table.
+    void WillNeed(const std::vector<std::uint64_t>& keys) const;
     std::size_t Classes() const { return m_used; }
 
     // The common prefix of the pair (lines of each side not hashed) and the hashed

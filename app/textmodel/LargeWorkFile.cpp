@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "files/TempFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -123,6 +124,51 @@ void LargeWorkFile::Unmap()
         ::munmap(m_map, m_mapped);
     m_map = nullptr;
     m_mapped = 0;
+}
+
+void LargeWorkFile::WillNeed(std::vector<std::uint64_t> offsets) const
+{
+    if (!m_map || offsets.empty())
+        return;
+    const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t pages = (m_mapped + page - 1) / page;
+    for (std::uint64_t& offset : offsets)
+        offset /= page;
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    offsets.erase(std::lower_bound(offsets.begin(), offsets.end(), pages), offsets.end());
+    if (offsets.empty())
+        return;
+    // Pages still resident need no advice: a merge in a warm table makes no calls. Close
+    // pages are looked up together; the pages between far ones are not walked at all, as
+    // a look-up of a whole table of dropped pages costs milliseconds.
+    constexpr std::uint64_t kCloseGap = 16;
+    char* base = static_cast<char*>(m_map);
+    std::vector<unsigned char> resident;
+    for (std::size_t k = 0; k < offsets.size();) {
+        std::size_t end = k + 1;
+        while (end < offsets.size() && offsets[end] - offsets[end - 1] <= kCloseGap)
+            ++end;
+        const std::uint64_t first = offsets[k];
+        resident.assign(offsets[end - 1] - first + 1, 0);
+        if (::mincore(base + first * page, resident.size() * page, resident.data()) != 0)
+            std::fill(resident.begin(), resident.end(), 0);
+        const auto dropped = [&](std::size_t j) { return !(resident[offsets[j] - first] & 1); };
+        // Adjacent dropped pages go in one call. The advice is only a hint: a refusal
+        // costs nothing but the waits it would have saved.
+        for (std::size_t j = k; j < end;) {
+            if (!dropped(j)) {
+                ++j;
+                continue;
+            }
+            const std::uint64_t from = offsets[j];
+            std::uint64_t to = from + 1;
+            for (++j; j < end && offsets[j] == to && dropped(j); ++j)
+                ++to;
+            ::madvise(base + from * page, (to - from) * page, MADV_WILLNEED);
+        }
+        k = end;
+    }
 }
 
 bool LargeWorkFile::Truncate()

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class LargeWorkFile
 {
@@ -37,6 +38,10 @@ public:
     // Unmap, Remove or the file; one at a time.
     void* MapZeros(std::uint64_t length);
     void Unmap();
+    // Asks the system to read back, in the background, the pages of the mapping holding
+    // these byte offsets that it has dropped, so that touching them all then waits on the
+    // disk about once rather than once per page. Offsets past the mapping are ignored.
+    void WillNeed(std::vector<std::uint64_t> offsets) const;
     // Writes made by all work files so far, whatever else the process writes: what a
     // change of the store cost.
     static std::uint64_t WritesMade();

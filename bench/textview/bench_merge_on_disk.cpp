@@ -10,10 +10,14 @@
 // files are written into a fresh folder under the temporary folder (TMPDIR) and go with
 // it; the huge pair's size in MiB comes from ZD_MERGE_HUGE_MB (default 2048):
 //     xvfb-run -a build/bench/zd_bench_textview --benchmark_filter=OnDisk
+// The cold variant first writes out and drops the cached pages of the store's work
+// files, as the system does to those of a 2 GiB pair during its half-hour set-up, so
+// that a smaller pair shows what the first merge then waits for.
 #include "diff/SourcePairs.h"
 #include "services/zdxCompareOwnerFake.h"
 #include "services/zdxResult.h"
 #include "support/Cmp.h"
+#include "support/DroppedPages.h"
 #include "textview/TextViewFixture.h"
 
 #include "support/ToolkitReady.h"
@@ -245,8 +249,9 @@ void BM_MergeEveryBlockOnDisk(benchmark::State& state)
     state.counters["undo_ms_each"] = 1000 * undoSeconds / merges;
 }
 
-// The merge and its undo of the block in the middle of the huge pair, timed apart.
-void BM_MergeInHugePairOnDisk(benchmark::State& state)
+// The merge and its undo of the block in the middle of the huge pair, timed apart; cold:
+// with the work files' pages dropped before the first merge.
+void MergeInHugePairOnDisk(benchmark::State& state, bool cold)
 {
     if (!ToolkitReady()) {
         state.SkipWithError("no display");
@@ -272,6 +277,7 @@ void BM_MergeInHugePairOnDisk(benchmark::State& state)
     double firstMergeSeconds = 0;
     double undoSeconds = 0;
     int merges = 0;
+    const double resident = cold ? DropPagesOfFilesNamed("/ZDX-") : -1;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         merged = merged && rig.MergeIntoFirst(block);
@@ -300,9 +306,25 @@ void BM_MergeInHugePairOnDisk(benchmark::State& state)
     state.counters["merge_ms_each"] = 1000 * mergeSeconds / merges;
     state.counters["first_merge_ms"] = 1000 * firstMergeSeconds;
     state.counters["undo_ms_each"] = 1000 * undoSeconds / merges;
+    if (cold)
+        state.counters["mapped_resident_pct"] = resident;
+}
+
+void BM_MergeInHugePairOnDisk(benchmark::State& state)
+{
+    MergeInHugePairOnDisk(state, false);
+}
+
+void BM_MergeInHugePairOnDiskCold(benchmark::State& state)
+{
+    MergeInHugePairOnDisk(state, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_MergeEveryBlockOnDisk)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_MergeInHugePairOnDisk)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeInHugePairOnDiskCold)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // The class counts a comparison leaves for the merges after it, held in memory or in a
 // mapped work file: the same counts through every growth of the table, one private file
 // in the work folder that goes with the table, and a table that cannot have its file
-// counts nothing instead of reading or writing what is not there.
+// counts nothing instead of reading or writing what is not there. A table on disk whose
+// pages the system dropped reads the slots asked for back ahead of the counts.
 #include "diff/LineClassCounts.h"
+#include "support/DroppedPages.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -132,6 +134,50 @@ TEST(LineClassCountsOnDisk, ATableWhoseFileCannotGrowFailsWithoutACrash)
     ASSERT_EQ(child, ::waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
     EXPECT_EQ(0, WEXITSTATUS(status));
+}
+
+long MajorFaultsOfThisThread()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_majflt;
+}
+
+// Counting every class of a table whose pages were dropped: with the read-ahead first
+// no count waits on a page of its own, and the counts are the same either way.
+TEST(LineClassCountsOnDisk, ASlotsReadAheadLeavesNoCountToFaultOnTheDisk)
+{
+    TempDir dir;
+    LineClassCounts counts;
+    counts.PlaceOnDisk(dir.Path());
+    Oracle oracle;
+    AddRandomly(counts, oracle, 400000, 200000);
+    ASSERT_FALSE(counts.Failed());
+    std::vector<std::uint64_t> keys;
+    for (const auto& entry : oracle)
+        keys.push_back(entry.first);
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "not read ahead");
+        // A few pages the system is still sorting may stay; they fault on neither pass.
+        const double resident = DropPagesOfFilesNamed(dir.Path());
+        if (resident < 0 || resident > 50)
+            GTEST_SKIP() << "this system keeps " << resident << " % of the table's pages";
+        if (ahead)
+            counts.WillNeed(keys);
+        const long before = MajorFaultsOfThisThread();
+        EXPECT_EQ("", MismatchedCount(counts, oracle));
+        const long faults = MajorFaultsOfThisThread() - before;
+        if (ahead)
+            EXPECT_EQ(0, faults);
+        else
+            EXPECT_GT(faults, 0);
+    }
+    // Nothing to read ahead, or a table with no slots yet.
+    counts.WillNeed({});
+    LineClassCounts empty;
+    empty.PlaceOnDisk(dir.Path());
+    empty.WillNeed(keys);
+    EXPECT_EQ(0, empty.Count(keys.front(), 0));
 }
 
 } // namespace
