@@ -44,21 +44,26 @@ wxString PercentEncode(const wxString& text)
     return encoded;
 }
 
-bool PercentDecode(const wxString& text, wxString& decoded)
+std::string PercentDecodedBytes(const std::string& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const std::string in(utf8.data(), utf8.length());
     std::string bytes;
-    for (size_t at = 0; at < in.size(); ++at) {
-        const int high = at + 2 < in.size() && in[at] == '%' ? HexValue(in[at + 1]) : -1;
-        const int low = high >= 0 ? HexValue(in[at + 2]) : -1;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const int high = at + 2 < text.size() && text[at] == '%' ? HexValue(text[at + 1]) : -1;
+        const int low = high >= 0 ? HexValue(text[at + 2]) : -1;
         if (low < 0) {
-            bytes += in[at];
+            bytes += text[at];
             continue;
         }
         bytes += static_cast<char>(high * 16 + low);
         at += 2;
     }
+    return bytes;
+}
+
+bool PercentDecode(const wxString& text, wxString& decoded)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::string bytes = PercentDecodedBytes(std::string(utf8.data(), utf8.length()));
     if (bytes.find('\0') != std::string::npos || !IsWellFormedUtf8(bytes))
         return false;
     decoded = wxString::FromUTF8(bytes.data(), bytes.size());

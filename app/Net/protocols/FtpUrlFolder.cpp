@@ -1,39 +1,8 @@
 #include "Net/protocols/FtpUrlFolder.h"
 
-#include <cctype>
+#include "common/PercentEncoding.h"
 
 namespace orv {
-
-namespace {
-
-int HexValue(char c)
-{
-    if (std::isdigit(static_cast<unsigned char>(c)))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecoded(const std::string& text)
-{
-    std::string bytes;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const int high = text[at] == '%' && at + 2 < text.size() ? HexValue(text[at + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[at + 2]) : -1;
-        if (low < 0) {
-            bytes += text[at];
-            continue;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-        at += 2;
-    }
-    return bytes;
-}
-
-} // namespace
 
 std::string FtpUrlFolder(const std::string& url)
 {
@@ -49,7 +18,7 @@ std::string FtpUrlFolder(const std::string& url)
     const size_t lastSlash = path.rfind('/');
     if (lastSlash == std::string::npos)
         return std::string();
-    return PercentDecoded(path.substr(0, lastSlash + 1));
+    return PercentDecodedBytes(path.substr(0, lastSlash + 1));
 }
 
 std::vector<std::string> FtpEnterFolderCommands(const std::string& folder, const std::string& entry)
