@@ -7,6 +7,8 @@
 #include "treelist/orvTreeListRenameTimer.h"
 #include "treelist/orvTreeListRowFont.h"
 
+#include "ORVThemes/ThemeLibrary.h"
+
 #include <wx/settings.h>
 
 using namespace treelist;
@@ -42,6 +44,13 @@ namespace {
 orvTreeListItem* RowOf(const wxTreeItemId& item)
 {
     return static_cast<orvTreeListItem*>(item.GetID());
+}
+
+std::optional<uint32_t> RgbOf(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return std::nullopt;
+    return (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) | colour.Blue();
 }
 
 wxEventType ToolkitType(TreeListEventType type)
@@ -290,6 +299,30 @@ wxFont orvTreeListMainWindow::GetItemFont(const wxTreeItemId& item)
         return wxNullFont;
     const orvTreeListItemAttr& attr = row->Attr();
     return attr.font ? static_cast<const orvTreeListRowFont&>(*attr.font).GetFont() : wxNullFont;
+}
+
+void orvTreeListMainWindow::SetItemTextColour(const wxTreeItemId& item, const wxColour& colour)
+{
+    rows_.SetItemTextRgb(RowOf(item), RgbOf(colour));
+}
+
+void orvTreeListMainWindow::SetItemBackgroundColour(const wxTreeItemId& item,
+                                                    const wxColour& colour)
+{
+    rows_.SetItemBackgroundRgb(RowOf(item), RgbOf(colour));
+}
+
+wxColour orvTreeListMainWindow::GetItemTextColour(const wxTreeItemId& item) const
+{
+    const orvTreeListItem* row = RowOf(item);
+    return row ? RowTextColour(orvThemes::ThemeLibrary::Get().GetCurrent(), row) : wxNullColour;
+}
+
+wxColour orvTreeListMainWindow::GetItemBackgroundColour(const wxTreeItemId& item) const
+{
+    const orvTreeListItem* row = RowOf(item);
+    return row ? RowBackgroundColour(orvThemes::ThemeLibrary::Get().GetCurrent(), row)
+               : wxNullColour;
 }
 
 bool orvTreeListMainWindow::SendEvent(wxEventType type, const wxTreeItemId& item,

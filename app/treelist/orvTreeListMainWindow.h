@@ -65,6 +65,12 @@ public:
     wxFont RowFont(const orvTreeListItem* row) const;
     // The font of the row's attribute record (made when missing).
     wxFont GetItemFont(const wxTreeItemId& item);
+    // Fixed row colours over the theme's; an invalid colour gives the row back to the theme.
+    void SetItemTextColour(const wxTreeItemId& item, const wxColour& colour);
+    void SetItemBackgroundColour(const wxTreeItemId& item, const wxColour& colour);
+    // The colour the row paints in; the null colour for a null row.
+    wxColour GetItemTextColour(const wxTreeItemId& item) const;
+    wxColour GetItemBackgroundColour(const wxTreeItemId& item) const;
 
     // Sends an event through the control's handler; true when processed.
     bool SendEvent(wxEventType type, const wxTreeItemId& item, wxTreeEvent* event = nullptr);
@@ -120,6 +126,8 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
     void PaintRows(wxDC& dc, const wxRect& update);
+    wxColour RowTextColour(const orvThemes::Theme* theme, const orvTreeListItem* row) const;
+    wxColour RowBackgroundColour(const orvThemes::Theme* theme, const orvTreeListItem* row) const;
     void PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc,
                    TreeListGlyphPainter& text, int y);
     void PaintExpander(orvTreeListItem* row, wxDC& dc, int x, int yMid);

@@ -27,6 +27,11 @@ namespace {
 // The band the painting tests against the update region is this wide.
 constexpr int kClipTall = 10000;
 
+wxColour RgbColour(uint32_t rgb)
+{
+    return wxColour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
 int ImageWidthAt(wxImageList* list, int index)
 {
     int w = 0, h = 0;
@@ -203,19 +208,36 @@ void orvTreeListMainWindow::PaintConnectionLines(const std::vector<orvTreeListIt
         }
 }
 
+wxColour orvTreeListMainWindow::RowTextColour(const orvThemes::Theme* theme,
+                                              const orvTreeListItem* row) const
+{
+    const orvTreeListItemAttr* attr = row->GetAttributes();
+    if (attr && attr->textRgb)
+        return RgbColour(*attr->textRgb);
+    const orvThemes::Compare& compare = *orvThemes::GetCompare(theme);
+    return attr && attr->hasTextColorIndex
+               ? orvThemes::wxCol(compare.GetColorFromDataIndex(attr->textColorIndex))
+               : orvThemes::wxCol(compare.folderMatchPair_.foreground);
+}
+
+wxColour orvTreeListMainWindow::RowBackgroundColour(const orvThemes::Theme* theme,
+                                                    const orvTreeListItem* row) const
+{
+    const orvTreeListItemAttr* attr = row->GetAttributes();
+    if (attr && attr->backgroundRgb)
+        return RgbColour(*attr->backgroundRgb);
+    if (!attr || !attr->hasBackgroundColorIndex)
+        return GetBackgroundColour();
+    const orvThemes::Compare& compare = *orvThemes::GetCompare(theme);
+    return orvThemes::wxCol(compare.GetColorFromDataIndex(attr->backgroundColorIndex));
+}
+
 void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc,
                                       TreeListGlyphPainter& text, int y)
 {
     const orvThemes::Compare& compare = *orvThemes::GetCompare(theme);
-    const orvTreeListItemAttr* attr = row->GetAttributes();
-    const wxColour rowText =
-        attr && attr->hasTextColorIndex
-            ? orvThemes::wxCol(compare.GetColorFromDataIndex(attr->textColorIndex))
-            : orvThemes::wxCol(compare.folderMatchPair_.foreground);
-    const wxColour background =
-        attr && attr->hasBackgroundColorIndex
-            ? orvThemes::wxCol(compare.GetColorFromDataIndex(attr->backgroundColorIndex))
-            : GetBackgroundColour();
+    const wxColour rowText = RowTextColour(theme, row);
+    const wxColour background = RowBackgroundColour(theme, row);
     const bool focused = rows_.HasFocus() && !rows_.IsDragging();
     const bool current = row == rows_.GetCurrentItem();
     const int mainColumn = rows_.GetMainColumn();

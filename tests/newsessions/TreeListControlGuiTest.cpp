@@ -2,9 +2,11 @@
 // view's: rows taller than 255 pixels, and the folder tree's columns.
 #include "ORVThemes/ThemeTestSupport.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
@@ -121,6 +123,65 @@ TEST_F(TreeListControlGuiTest, ScrollingToTheBottomShowsTheLastRowUntilTheNextAd
     tree->DeleteRoot();
     tree->ScrollToBottom();
     EXPECT_EQ(tree->ZDx_GetVScroolPos(), 0) << "no rows, no bars";
+}
+
+// The control with its rows window reachable, to paint it off screen.
+class PaintableTreeListControl : public zdTreeListControl
+{
+public:
+    using zdTreeListControl::zdTreeListControl;
+    orvTreeListMainWindow& RowsWindow() const { return *m_mainWin; }
+};
+
+wxColour TreeListControlRowPixel(PaintableTreeListControl& tree, const wxTreeItemId& row, int x)
+{
+    wxRect rect;
+    tree.GetBoundingRect(row, rect);
+    wxBitmap bitmap(tree.RowsWindow().GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        tree.RowsWindow().DrawVisibleRows(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const int y = rect.y + rect.height / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+TEST_F(TreeListControlGuiTest, FixedRowColoursArePaintedAndReadBackOverTheTheme)
+{
+    auto* tree =
+        new PaintableTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                     wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
+    tree->AddColumn("Name", 400);
+    const wxTreeItemId root = tree->AddRoot("root");
+    const wxTreeItemId plain = tree->AppendItem(root, "plain", -1);
+    const wxTreeItemId coloured = tree->AppendItem(root, "coloured", -1);
+    top->Show();
+    wxTheApp->ProcessIdle();
+    const wxColour themeText = tree->GetItemTextColour(plain);
+    const wxColour themeBackground = tree->GetItemBackgroundColour(plain);
+    ASSERT_TRUE(themeText.IsOk());
+    ASSERT_EQ(themeBackground, tree->RowsWindow().GetBackgroundColour());
+    ASSERT_EQ(TreeListControlRowPixel(*tree, plain, 380), themeBackground);
+
+    const wxColour text(10, 200, 30);
+    const wxColour background(250, 20, 140);
+    tree->SetItemBackgroundColorIndex(coloured, 1);
+    tree->SetItemTextColour(coloured, text);
+    tree->SetItemBackgroundColour(coloured, background);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(tree->GetItemTextColour(coloured), text);
+    EXPECT_EQ(tree->GetItemBackgroundColour(coloured), background);
+    EXPECT_EQ(TreeListControlRowPixel(*tree, coloured, 380), background);
+    EXPECT_EQ(tree->GetItemTextColour(plain), themeText) << "other rows keep the theme";
+    EXPECT_EQ(TreeListControlRowPixel(*tree, plain, 380), themeBackground);
+
+    tree->SetItemTextColour(coloured, wxNullColour);
+    tree->SetItemBackgroundColour(coloured, wxNullColour);
+    EXPECT_EQ(tree->GetItemTextColour(coloured), themeText);
+    EXPECT_NE(tree->GetItemBackgroundColour(coloured), background)
+        << "back to the theme's index colour";
+    EXPECT_EQ(tree->GetItemTextColour(wxTreeItemId()), wxNullColour);
 }
 
 TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)

@@ -49,3 +49,25 @@ wxFont zdTreeListControl::GetItemFont(const wxTreeItemId& item)
 {
     return m_mainWin ? m_mainWin->GetItemFont(item) : wxNullFont;
 }
+
+void zdTreeListControl::SetItemTextColour(const wxTreeItemId& item, const wxColour& colour)
+{
+    if (m_mainWin)
+        m_mainWin->SetItemTextColour(item, colour);
+}
+
+void zdTreeListControl::SetItemBackgroundColour(const wxTreeItemId& item, const wxColour& colour)
+{
+    if (m_mainWin)
+        m_mainWin->SetItemBackgroundColour(item, colour);
+}
+
+wxColour zdTreeListControl::GetItemTextColour(const wxTreeItemId& item) const
+{
+    return m_mainWin ? m_mainWin->GetItemTextColour(item) : wxNullColour;
+}
+
+wxColour zdTreeListControl::GetItemBackgroundColour(const wxTreeItemId& item) const
+{
+    return m_mainWin ? m_mainWin->GetItemBackgroundColour(item) : wxNullColour;
+}

@@ -32,6 +32,12 @@ public:
     void ScrollToBottom();
     bool GetItemBold(const wxTreeItemId& item) const { return IsBold(item); }
     wxFont GetItemFont(const wxTreeItemId& item);
+    // A fixed colour over the theme's; an invalid colour gives the row back to the theme.
+    void SetItemTextColour(const wxTreeItemId& item, const wxColour& colour);
+    void SetItemBackgroundColour(const wxTreeItemId& item, const wxColour& colour);
+    // The colour the row paints in: the fixed one, else the theme's.
+    wxColour GetItemTextColour(const wxTreeItemId& item) const;
+    wxColour GetItemBackgroundColour(const wxTreeItemId& item) const;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(zdTreeListControl);

@@ -272,6 +272,22 @@ void TreeListModel::SetItemBackgroundColorIndex(orvTreeListItem* row, size_t ind
     RefreshLine(row);
 }
 
+void TreeListModel::SetItemTextRgb(orvTreeListItem* row, std::optional<uint32_t> rgb)
+{
+    if (!row)
+        return;
+    row->Attr().textRgb = rgb;
+    RefreshLine(row);
+}
+
+void TreeListModel::SetItemBackgroundRgb(orvTreeListItem* row, std::optional<uint32_t> rgb)
+{
+    if (!row)
+        return;
+    row->Attr().backgroundRgb = rgb;
+    RefreshLine(row);
+}
+
 void TreeListModel::SetItemFont(orvTreeListItem* row, std::unique_ptr<TreeListRowFont> font)
 {
     if (!row)

@@ -176,6 +176,9 @@ public:
     size_t GetItemBackgroundColorIndex(const orvTreeListItem* row) const;
     void SetItemTextColorIndex(orvTreeListItem* row, size_t index);
     void SetItemBackgroundColorIndex(orvTreeListItem* row, size_t index);
+    // None gives the row back to its theme colour.
+    void SetItemTextRgb(orvTreeListItem* row, std::optional<uint32_t> rgb);
+    void SetItemBackgroundRgb(orvTreeListItem* row, std::optional<uint32_t> rgb);
     void SetItemFont(orvTreeListItem* row, std::unique_ptr<TreeListRowFont> font);
     void SetActionColZDX(orvTreeListItem* row, bool flag);
     orvTreeListItem* GetCurrentItem() const { return current_; }

@@ -6,7 +6,9 @@
 #include "treelist/model/TreeListRowFont.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class orvTreeListItemAttr
 {
@@ -15,6 +17,9 @@ public:
     size_t textColorIndex = 0;
     bool hasBackgroundColorIndex = false;
     size_t backgroundColorIndex = 0;
+    // Fixed 0xRRGGBB colours that win over the indexes; unset, the row follows the theme.
+    std::optional<uint32_t> textRgb;
+    std::optional<uint32_t> backgroundRgb;
     // None until a font is set: the row then paints in the normal or bold font.
     std::unique_ptr<TreeListRowFont> font;
 
