@@ -2,6 +2,8 @@
 
 #include "Net/NetThread.h"
 
+#include <algorithm>
+
 namespace orv {
 
 NetThread* NetWorkerRegistry::Find(const wxString& accountId, const wxString& key,
@@ -22,6 +24,8 @@ size_t NetWorkerRegistry::Count(const wxString& accountId) const
     const auto account = m_threads.find(accountId);
     return account == m_threads.end() ? 0 : account->second.size();
 }
+
+const char* const kWorkerHoldKeyPrefix = "remote-files-hold-";
 
 NetThread* NetWorkerRegistry::Choose(const wxString& accountId) const
 {
@@ -54,7 +58,11 @@ NetThread* NetWorkerRegistry::Choose(const wxString& accountId) const
 size_t NetWorkerRegistry::Users(const wxString& workerId) const
 {
     const auto users = m_threadOperations.find(workerId);
-    return users == m_threadOperations.end() ? 0 : users->second.size();
+    if (users == m_threadOperations.end())
+        return 0;
+    return static_cast<size_t>(
+        std::count_if(users->second.begin(), users->second.end(),
+                      [](const wxString& key) { return !key.StartsWith(kWorkerHoldKeyPrefix); }));
 }
 
 void NetWorkerRegistry::Add(const wxString& accountId, NetThread* worker)

@@ -17,6 +17,10 @@ namespace orv {
 
 class NetThread;
 
+// Keys of users that only keep a worker logged in between requests start with this; they
+// do not count as sharing the worker.
+extern const char* const kWorkerHoldKeyPrefix;
+
 class NetWorkerRegistry
 {
 public:

@@ -1,5 +1,7 @@
 #include "Net/WorkerHolds.h"
 
+#include "Net/NetWorkerRegistry.h"
+
 #include "Net/NetManager.h"
 #include "Net/accounts/AccountFTP.h"
 #include "common/UuidText.h"
@@ -66,7 +68,7 @@ void WorkerHolds::Renew(const wxString& accountId, Account& account)
                        account.held.end());
     const size_t limit = HeldWorkers(m_manager, accountId);
     while (account.held.size() < limit) {
-        Held held{"remote-files-hold-" + GenerateUUID(), wxString()};
+        Held held{kWorkerHoldKeyPrefix + GenerateUUID(), wxString()};
         if (!m_manager.GetRegisteredThread(accountId, held.key, held.workerId, true))
             break;
         account.held.push_back(held);
