@@ -1,9 +1,11 @@
 #include "support/LoopbackSshServer.h"
 
 #include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -33,6 +35,30 @@ LoopbackSshServer::KeyPair NewKey(const std::string& path, const std::string& ty
     return {path, path + ".pub"};
 }
 
+void CopyKeyFile(const std::string& from, const std::string& to, mode_t mode)
+{
+    TempDir::WriteFile(to, TempDir::ReadFile(from));
+    if (::chmod(to.c_str(), mode) != 0)
+        throw std::runtime_error("cannot set the mode of " + to);
+}
+
+// Making an RSA key takes most of a server's start (about 0.7 s of processor), so a
+// process makes each of its two once and every server gets copies; the ed25519 keys,
+// which clients prefer, stay new for each server.
+LoopbackSshServer::KeyPair CopiedRsaKey(const std::string& path, int slot)
+{
+    static std::mutex making;
+    static TempDir made;
+    const std::lock_guard<std::mutex> lock(making);
+    const std::string key = made.File("rsa-" + std::to_string(slot));
+    // A forked child that ran the exit handlers may have removed the folder's content.
+    if (!TempDir::Exists(key) || !TempDir::Exists(key + ".pub"))
+        NewKey(key, "rsa");
+    CopyKeyFile(key, path, 0600);
+    CopyKeyFile(key + ".pub", path + ".pub", 0644);
+    return {path, path + ".pub"};
+}
+
 // "256 SHA256:abc zandolin-test (ED25519)" gives "abc".
 std::string Fingerprint(const std::string& publicKey, const std::string& hash)
 {
@@ -45,10 +71,10 @@ std::string Fingerprint(const std::string& publicKey, const std::string& hash)
     return print;
 }
 
-LoopbackSshServer::HostKey NewHostKey(const std::string& path, const std::string& type)
+LoopbackSshServer::HostKey HostKeyOf(const LoopbackSshServer::KeyPair& files)
 {
     LoopbackSshServer::HostKey key;
-    key.files = NewKey(path, type);
+    key.files = files;
     std::istringstream line(ReadLine(key.files.publicKey));
     line >> key.type >> key.base64;
     key.sha256 = Fingerprint(key.files.publicKey, "sha256");
@@ -56,9 +82,10 @@ LoopbackSshServer::HostKey NewHostKey(const std::string& path, const std::string
     return key;
 }
 
-LoopbackSshServer::HostKeys NewHostKeys(const std::string& base)
+LoopbackSshServer::HostKeys NewHostKeys(const std::string& base, int rsaSlot)
 {
-    return {NewHostKey(base + "-ed25519", "ed25519"), NewHostKey(base + "-rsa", "rsa")};
+    return {HostKeyOf(NewKey(base + "-ed25519", "ed25519")),
+            HostKeyOf(CopiedRsaKey(base + "-rsa", rsaSlot))};
 }
 
 void WriteConfiguration(const std::string& path, int port, const std::string& user,
@@ -103,8 +130,8 @@ LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccoun
     ::chmod(folder_.c_str(), 0711);
     // sshd's privilege separation needs it; a fresh machine has it only once sshd ran.
     ::mkdir("/run/sshd", 0755);
-    first_ = NewHostKeys(folder_ + "/host");
-    changed_ = NewHostKeys(folder_ + "/changed-host");
+    first_ = NewHostKeys(folder_ + "/host", 0);
+    changed_ = NewHostKeys(folder_ + "/changed-host", 1);
     clientKey_ = NewKey(folder_ + "/client", "ed25519");
     clientKeyWithPassphrase_ = NewKey(folder_ + "/client-locked", "ed25519", kKeyPassphrase);
     const std::string authorised = folder_ + "/authorized_keys";
