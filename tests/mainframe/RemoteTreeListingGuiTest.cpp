@@ -85,10 +85,12 @@ protected:
     {
         if (!files)
             return;
-        EXPECT_TRUE(PumpUntil([&] { return frame->RemoteTreeListingsRunning() == 0; }, 60));
         if (window)
             window->Destroy();
-        MainFrame::TearDown();
+        if (frame) {
+            EXPECT_TRUE(Listed());
+            MainFrame::TearDown();
+        }
         files->Close();
         manager->ShutDown();
         EXPECT_TRUE(PumpUntil([&] { return manager->IsShutdownComplete(); }, 30));
@@ -279,11 +281,16 @@ TEST_P(RemoteTreeListing, ATreeClosedWhileItsListingRunsIsNotTouched)
     BuildServedTree(*site);
     const wxTreeItemId root = Root(wxString::FromUTF8(Served("top")));
     ASSERT_TRUE(frame->ListDirToSMFTP(tree, root));
+    // And an event for it, still queued when the tree goes.
+    auto* event = new orvCommandEvent(zdxEVT_LOAD_FTP_LIST, wxID_ANY);
+    event->SetClientData(new stFTPTreeItem{tree, root});
+    wxQueueEvent(frame, event);
     window->Destroy();
     window = nullptr;
     wxTheApp->ProcessIdle(); // the tree is deleted here
     tree = nullptr;
     EXPECT_TRUE(Listed());
+    EXPECT_EQ(frame->RemoteTreeListingsRunning(), 0u);
 
     // The window goes on listing into a tree of another window.
     window = new wxFrame(nullptr, wxID_ANY, "remote tree");
@@ -293,6 +300,21 @@ TEST_P(RemoteTreeListing, ATreeClosedWhileItsListingRunsIsNotTouched)
     ASSERT_TRUE(frame->ListDirToSMFTP(tree, again));
     ASSERT_TRUE(Listed());
     EXPECT_EQ(Shown(again, top), FoundOnServer(top));
+}
+
+// The answer of a listing still running when the main window goes is dropped, and the
+// loader, asked to stop, ends.
+TEST_P(RemoteTreeListing, TheMainWindowClosedWhileAListingRunsLeavesTheTreeAlone)
+{
+    BuildServedTree(*site);
+    const wxTreeItemId root = Root(wxString::FromUTF8(Served("top")));
+    ASSERT_TRUE(frame->ListDirToSMFTP(tree, root));
+    frame->Destroy();
+    frame = nullptr;
+    wxTheApp->ProcessIdle();
+    // The loader's record held the remote files until it ended.
+    EXPECT_TRUE(PumpUntil([&] { return files.use_count() == 1; }, 60));
+    EXPECT_EQ(tree->GetChildrenCount(root), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
