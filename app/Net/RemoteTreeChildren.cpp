@@ -9,11 +9,13 @@
 
 namespace orv {
 
+const char* const kRemoteTreeRootPlaceholder = "54DB6C34-C00F-11E0-A844-65654824019B";
+
 wxString RemoteTreeItemFolder(const wxString& itemPath)
 {
-    if (itemPath.empty())
+    if (itemPath.empty() || itemPath == kRemoteTreeRootPlaceholder)
         return "/";
-    wxString folder = UnescapeURL(wxURI(itemPath).GetPath());
+    wxString folder = itemPath.StartsWith("/") ? itemPath : UnescapeURL(wxURI(itemPath).GetPath());
     while (folder.size() > 1 && folder.EndsWith("/"))
         folder.RemoveLast();
     return folder.empty() ? wxString("/") : folder;

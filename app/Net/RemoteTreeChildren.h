@@ -25,8 +25,13 @@ struct RemoteTreeChild
     }
 };
 
-// The folder an item's path stands for: "/" for an empty path (the account's own
-// item); otherwise the path of the address, percent-decoded, without a trailing "/".
+// The path of the placeholder item below an account's own item: its root folder.
+extern const char* const kRemoteTreeRootPlaceholder;
+
+// The folder an item's path stands for: "/" for an empty path and for the placeholder;
+// a path on the server ("/...") as the server names it, since a child's path holds the
+// entry's name unescaped; any other text as an address, its path percent-decoded.
+// Without a trailing "/" (but "/" itself).
 wxString RemoteTreeItemFolder(const wxString& itemPath);
 
 // Lists the item's folder one level deep; false, with the reason in error and no

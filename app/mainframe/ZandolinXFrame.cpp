@@ -25,6 +25,7 @@
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/RemoteStartFailure.h"
+#include "mainframe/RemoteTreeFills.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -168,6 +169,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     ShowActiveSessionStatus();
     BindCommandRows();
     BindRemoteSessionEvents();
+    BindRemoteTreeListing();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);

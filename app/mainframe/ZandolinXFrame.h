@@ -55,6 +55,9 @@ class xeManageThemesFrameZDX;
 } // namespace orvThemes
 
 class FramePasswordPrompt;
+class RemoteTreeFills;
+class wxTreeCtrl;
+class wxTreeItemId;
 class FramePlaces;
 class FrameDuplicates;
 class FilePreviewNB;
@@ -208,6 +211,14 @@ public:
     FrameDuplicates* Duplicates() const { return m_duplicates.get(); }
     // Null when the remote files could not be started.
     const orv::NetManager* RemoteManager() const { return m_netManager.get(); }
+    // Lists the remote folder of item's data (path, and account id in its name slot)
+    // into item's children on a loader thread and returns at once; the children come
+    // when the server has answered, and a failed listing leaves none. False without a
+    // tree, a valid item, the folder explorer or the remote files, or when the loader
+    // could not start; true, listing nothing, for an item without a path or account.
+    bool ListDirToSMFTP(wxTreeCtrl* tree, const wxTreeItemId& item);
+    // Listings started by ListDirToSMFTP whose answer has not been handled yet.
+    std::size_t RemoteTreeListingsRunning() const;
 
     // The side panes, made once with the frame.
     LegendAndFiltersNB* LegendPane() const { return m_legendPane; }
@@ -301,6 +312,9 @@ private:
     // File > Save FTP File As...: a text session's files to a server, a folder
     // session's upload dialog.
     void OnFTPSave(wxCommandEvent& event);
+    // zdxEVT_LOAD_FTP_LIST: ListDirToSMFTP for the stFTPTreeItem it carries.
+    void BindRemoteTreeListing();
+    void OnLoadFTPDir(orvCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
@@ -354,6 +368,7 @@ private:
     std::unique_ptr<orv::NetManager> m_netManager;
     // The sessions' way to the manager, the program's remote files while it lives.
     std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
+    std::unique_ptr<RemoteTreeFills> m_remoteTreeFills;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
