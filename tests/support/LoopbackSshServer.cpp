@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -48,10 +49,13 @@ void CopyKeyFile(const std::string& from, const std::string& to, mode_t mode)
 LoopbackSshServer::KeyPair CopiedRsaKey(const std::string& path, int slot)
 {
     static std::mutex making;
-    static TempDir made;
+    static std::unique_ptr<TempDir> made;
     const std::lock_guard<std::mutex> lock(making);
-    const std::string key = made.File("rsa-" + std::to_string(slot));
-    // A forked child that ran the exit handlers may have removed the folder's content.
+    // Not under TMPDIR, which tests point into folders of their own; and made again when
+    // a forked child that ran the exit handlers removed it.
+    if (!made || !TempDir::Exists(made->Path()))
+        made = std::make_unique<TempDir>("/tmp");
+    const std::string key = made->File("rsa-" + std::to_string(slot));
     if (!TempDir::Exists(key) || !TempDir::Exists(key + ".pub"))
         NewKey(key, "rsa");
     CopyKeyFile(key, path, 0600);
