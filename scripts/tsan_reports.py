@@ -11,6 +11,17 @@ thread was started: every thread of the program is started from our code. A supp
 this: our workers are started from inside the toolkit's thread class, so every one of
 their stacks has a frame in the toolkit's library.
 
+A thread leak (a thread that ended and was never joined) has only the stack that started
+the thread: it is ours when that stack is. A process forked from the program (the
+libraries' helpers do) inherits the checker's record of every thread its parent had, and
+its _exit reports those its parent had not joined yet; such a thread is older than the
+process (its id is below the process id) and the parent joins it itself, so those are
+left out and counted apart.
+
+A process the checker ends because it starts a thread after a fork from a many-threaded
+parent ("... Dying") ends with the run's exit code, 0, as if it had done its work: each
+such line is shown and fails the run.
+
 Usage: tsan_reports.py [--root CHECKOUT] FOLDER|FILE...
        tsan_reports.py --self-test
        tsan_reports.py --planted PROGRAM   (runs a program with a race planted through
@@ -28,7 +39,9 @@ import tempfile
 SEPARATOR = "=================="
 # A frame: its place (file:line, or <null>) and its module.
 FRAME = re.compile(r"^\s*#\d+ .* (\S+) \(([^()]*)\)$")
-HEADER = re.compile(r"^WARNING: ThreadSanitizer: (.+?) \(pid=\d+\)")
+HEADER = re.compile(r"^WARNING: ThreadSanitizer: (.+?) \(pid=(\d+)\)")
+LEAKED = re.compile(r"^  Thread T\d+ \(tid=(\d+), finished\) created by")
+DYING = re.compile(r"^ThreadSanitizer: starting new threads after multi-threaded fork .*Dying")
 OURS = re.compile(r"(?:^|/)(?:app|tests)/")
 
 
@@ -65,13 +78,24 @@ def ours(path, root):
     return not path.startswith("/usr/") and bool(OURS.search(path))
 
 
+def inherited_leak(report):
+    """A thread leak of threads older than the process that reports it: a forked child's."""
+    header = HEADER.match(report[0])
+    if header.group(1) != "thread leak":
+        return False
+    tids = [int(match.group(1)) for match in map(LEAKED.match, report) if match]
+    return bool(tids) and all(tid < int(header.group(2)) for tid in tids)
+
+
 def our_frames(report, root):
     """The frames of our code that make one of report's accesses: in each access stack,
-    the first frame past those acting on their caller's behalf, when it is ours."""
+    the first frame past those acting on their caller's behalf, when it is ours. A thread
+    leak's only stack is the one that started the thread."""
+    leak = HEADER.match(report[0]).group(1) == "thread leak"
     frames, in_context, deciding = [], False, False
     for line in report:
         if line.startswith("  ") and not line.startswith("   "):
-            in_context = bool(CONTEXT.match(line))
+            in_context = bool(CONTEXT.match(line)) and not (leak and LEAKED.match(line))
             deciding = not in_context
             continue
         match = FRAME.match(line)
@@ -110,7 +134,7 @@ def report_files(paths):
 
 
 def run(paths, root, out):
-    kept, left_out, shown = 0, 0, set()
+    kept, left_out, inherited, dying, shown = 0, 0, 0, 0, set()
     for path in report_files(paths):
         try:
             with open(path, encoding="utf-8", errors="replace") as handle:
@@ -118,7 +142,15 @@ def run(paths, root, out):
         except OSError as error:
             print(f"{path}: {error.strerror}", file=out)
             return 2
+        for line in text.splitlines():
+            if DYING.match(line):
+                dying += 1
+                print(SEPARATOR, file=out)
+                print(f"{os.path.basename(path)}: {line}", file=out)
         for report in split_reports(text):
+            if inherited_leak(report):
+                inherited += 1
+                continue
             frames = our_frames(report, root)
             if not frames:
                 left_out += 1
@@ -133,8 +165,10 @@ def run(paths, root, out):
             print("\n".join(report), file=out)
     distinct = len(shown)
     print(f"ThreadSanitizer: {kept} reports through our code ({distinct} distinct), "
-          f"{left_out} wholly inside other libraries left out", file=out)
-    return 1 if kept else 0
+          f"{left_out} wholly inside other libraries left out, {inherited} thread leaks "
+          f"a forked process inherited left out, {dying} processes ended after a fork",
+          file=out)
+    return 1 if kept or dying else 0
 
 
 TOOLKIT_ONLY = """==================
@@ -198,6 +232,25 @@ SUMMARY: ThreadSanitizer: data race (/lib/x86_64-linux-gnu/libwx_baseu-3.2.so.0+
 """
 
 
+def leak_report(pid, tid):
+    return f"""==================
+WARNING: ThreadSanitizer: thread leak (pid={pid})
+  Thread T1 (tid={tid}, finished) created by main thread at:
+    #0 pthread_create ../../../../src/libsanitizer/tsan/tsan_interceptors_posix.cpp:1001 (libtsan.so.2+0x5e686)
+    #1 std::thread::_M_start_thread(std::unique_ptr<std::thread::_State, std::default_delete<std::thread::_State> >, void (*)()) <null> (libstdc++.so.6+0xd4578)
+    #2 std::thread& std::vector<std::thread>::emplace_back() /usr/include/c++/12/bits/vector.tcc:123 (zandolin+0x46318c)
+    #3 EncodingPrecheck::Start(std::vector<wxString> const&, int) ../app/textcompare/EncodingPrecheck.cpp:86 (zandolin+0x4621cf)
+    #4 main ../app/mainframe/program/ZandolinXMain.cpp:63 (zandolin+0xccba4)
+
+SUMMARY: ThreadSanitizer: thread leak (/lib/x86_64-linux-gnu/libstdc++.so.6+0xd4578)
+==================
+"""
+
+
+DYING_CHILD = ("ThreadSanitizer: starting new threads after multi-threaded fork is not "
+               "supported. Dying (set die_after_fork=0 to override)\n")
+
+
 def self_test():
     failures = []
     with tempfile.TemporaryDirectory() as folder:
@@ -215,12 +268,20 @@ def self_test():
                                 f"{shown.count('RowTable::Clear() ../app')} times, not {want_shown}")
             if "g_slice_alloc" in shown:
                 failures.append(f"{name}: a report wholly inside other libraries is shown")
+            return shown
 
         check("toolkit.1", TOOLKIT_ONLY, 0, 0)
         check("worker.2", OUR_WORKER, 1, 1)
         check("both.3", TOOLKIT_ONLY + OUR_WORKER + OUR_WORKER, 1, 1)
         check("empty.4", "", 0, 0)
         check("started.5", TOOLKIT_STARTED_BY_US, 0, 0)
+        # A thread of ours never joined, in the process that made it; the same thread as
+        # a forked child inherits it.
+        if "EncodingPrecheck::Start" not in check("leak.6", leak_report(200, 230), 1, 0):
+            failures.append("leak.6: the unjoined thread of ours is not shown")
+        check("inherited.7", leak_report(260, 230), 0, 0)
+        if "Dying" not in check("dying.8", DYING_CHILD, 1, 0):
+            failures.append("dying.8: the ended process is not shown")
     for failure in failures:
         print(failure)
     return 1 if failures else 0

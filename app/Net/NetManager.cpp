@@ -205,7 +205,7 @@ bool NetManager::IsBusy() const
 }
 
 NetThread* NetManager::GetRegisteredThread(const wxString& accountId, const wxString& key,
-                                           wxString& workerId, bool create)
+                                           wxString& workerId, bool create, WorkerUserKind kind)
 {
     Lock lock(m_mutex);
     if (NetThread* held = m_registry.Find(accountId, key, workerId))
@@ -221,7 +221,7 @@ NetThread* NetManager::GetRegisteredThread(const wxString& accountId, const wxSt
     if (!worker)
         return nullptr;
     workerId = worker->GetUUID();
-    m_registry.AddUser(workerId, key);
+    m_registry.AddUser(workerId, key, kind);
     return worker;
 }
 

@@ -147,9 +147,10 @@ public:
     // With a worker id the key already uses, that worker (unless create is set and it
     // runs a long command); else, with create, a new, idle or first worker of the
     // account, whose id is written back and on which the key is recorded. Null when
-    // the account is unknown or gets no worker.
+    // the account is unknown or gets no worker. A new key is recorded as of that kind.
     NetThread* GetRegisteredThread(const wxString& accountId, const wxString& key,
-                                   wxString& workerId, bool create);
+                                   wxString& workerId, bool create,
+                                   WorkerUserKind kind = WorkerUserKind::User);
     // Removes the key from the worker's users; the last one gone stops the worker.
     void UnregisterThread(const wxString& accountId, const wxString& key, const wxString& workerId);
     int GetActiveConnectionsForAccount(const wxString& accountId) const;

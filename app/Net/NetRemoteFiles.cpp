@@ -32,8 +32,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kStopLimit(30);
 // After the operation left its worker, the time for its answer still on the way.
 constexpr std::chrono::seconds kLastAnswerLimit(2);
-// How long an account stays logged in after its last request.
-constexpr std::chrono::seconds kLoginLinger(30);
 // However many connections an account allows, no more requests than this at once.
 constexpr std::size_t kMostLanes = 8;
 
@@ -114,12 +112,13 @@ int FeatureBits(const wxArrayString& lines)
 
 } // namespace
 
-NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump)
+NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump,
+                               std::chrono::steady_clock::duration linger)
     : m_manager(&manager), m_managerHandlerName(manager.GetHandlerName()),
       m_handler(std::make_unique<AnswerHandler>(
           [this](NetEventData answer) { OnAnswer(std::move(answer)); })),
       m_pump(pump ? std::move(pump) : EventPump(PumpInterfaceEvents)),
-      m_holds(std::make_unique<WorkerHolds>(manager, kLoginLinger))
+      m_holds(std::make_unique<WorkerHolds>(manager, linger))
 {
     // The ids under which the manager answers its own operations.
     manager.RegisterForEvents(m_handler.get(),
@@ -332,7 +331,7 @@ std::size_t NetRemoteFiles::Lanes(const wxString& accountId)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_closed)
         return 1;
-    // Only held workers keep their logins: other requests side by side would each log in.
+    // As many as are held, since only held workers keep their logins.
     return std::min(kMostLanes, std::max<std::size_t>(HeldWorkers(*m_manager, accountId), 1));
 }
 

@@ -19,6 +19,7 @@
 #include "Net/NetEventData.h"
 #include "Net/RemoteFiles.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -38,9 +39,13 @@ public:
     // Handles the interface thread's events while a request made there waits.
     using EventPump = std::function<void()>;
 
+    // How long an account stays logged in after its last request.
+    static constexpr std::chrono::seconds kLoginLinger{30};
+
     // The manager must live until Close. Without a pump the active event loop yields
     // for everything but user input, and the queued events are handled.
-    explicit NetRemoteFiles(NetManager& manager, EventPump pump = EventPump());
+    explicit NetRemoteFiles(NetManager& manager, EventPump pump = EventPump(),
+                            std::chrono::steady_clock::duration linger = kLoginLinger);
     ~NetRemoteFiles() override;
     NetRemoteFiles(const NetRemoteFiles&) = delete;
     NetRemoteFiles& operator=(const NetRemoteFiles&) = delete;

@@ -164,6 +164,27 @@ void NetThread::AbortAll()
     AbortRunning();
 }
 
+void NetThread::AbortOf(const wxString& handlerName)
+{
+    Lock lock(m_section);
+    const auto theirs = std::stable_partition(m_queue.begin(), m_queue.end(), [&](const auto* c) {
+        return c->handlerName != handlerName;
+    });
+    for (auto command = theirs; command != m_queue.end(); ++command)
+        delete *command;
+    m_queue.erase(theirs, m_queue.end());
+    if (m_busy && m_protocol && m_protocol->GetHandlerName() == handlerName) {
+        m_abort = true;
+        AbortRunning();
+    }
+}
+
+bool NetThread::IsBusyFor(const wxString& handlerName) const
+{
+    Lock lock(m_section);
+    return m_busy && m_protocol && m_protocol->GetHandlerName() == handlerName;
+}
+
 void NetThread::AbortRunning()
 {
     if (m_protocol)

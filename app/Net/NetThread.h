@@ -47,6 +47,11 @@ public:
     virtual void Abort(const wxString& operationId);
     // Removes every queued command (no events) and aborts the running one.
     virtual void AbortAll();
+    // As AbortAll, for the commands of that requester only: a worker may be shared, and
+    // the others' commands go on.
+    void AbortOf(const wxString& handlerName);
+    // IsBusy with a command of that requester.
+    bool IsBusyFor(const wxString& handlerName) const;
     // Runs one dispatched command on the worker thread and posts its answer.
     virtual void ExecuteCommand(NET_THREAD_COMMAND_PARAMS* command) = 0;
     // Null once the body has ended.

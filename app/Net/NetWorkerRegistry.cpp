@@ -25,8 +25,6 @@ size_t NetWorkerRegistry::Count(const wxString& accountId) const
     return account == m_threads.end() ? 0 : account->second.size();
 }
 
-const char* const kWorkerHoldKeyPrefix = "remote-files-hold-";
-
 NetThread* NetWorkerRegistry::Choose(const wxString& accountId) const
 {
     const auto account = m_threads.find(accountId);
@@ -62,7 +60,7 @@ size_t NetWorkerRegistry::Users(const wxString& workerId) const
         return 0;
     return static_cast<size_t>(
         std::count_if(users->second.begin(), users->second.end(),
-                      [](const wxString& key) { return !key.StartsWith(kWorkerHoldKeyPrefix); }));
+                      [](const auto& user) { return user.second != WorkerUserKind::Hold; }));
 }
 
 void NetWorkerRegistry::Add(const wxString& accountId, NetThread* worker)
@@ -70,9 +68,9 @@ void NetWorkerRegistry::Add(const wxString& accountId, NetThread* worker)
     m_threads[accountId][worker->GetUUID()] = worker;
 }
 
-void NetWorkerRegistry::AddUser(const wxString& workerId, const wxString& key)
+void NetWorkerRegistry::AddUser(const wxString& workerId, const wxString& key, WorkerUserKind kind)
 {
-    m_threadOperations[workerId].insert(key);
+    m_threadOperations[workerId].emplace(key, kind);
 }
 
 NetThread* NetWorkerRegistry::RemoveUser(const wxString& key, const wxString& workerId)

@@ -10,16 +10,19 @@
 #include <wx/string.h>
 
 #include <map>
-#include <set>
 #include <vector>
 
 namespace orv {
 
 class NetThread;
 
-// Keys of users that only keep a worker logged in between requests start with this; they
-// do not count as sharing the worker.
-extern const char* const kWorkerHoldKeyPrefix;
+// A hold only keeps a worker logged in between requests: it does not count as sharing
+// the worker.
+enum class WorkerUserKind
+{
+    User,
+    Hold
+};
 
 class NetWorkerRegistry
 {
@@ -33,7 +36,8 @@ public:
     NetThread* Choose(const wxString& accountId) const;
 
     void Add(const wxString& accountId, NetThread* worker);
-    void AddUser(const wxString& workerId, const wxString& key);
+    void AddUser(const wxString& workerId, const wxString& key,
+                 WorkerUserKind kind = WorkerUserKind::User);
     // Removes the key from the worker's users; when it was the last, the worker is
     // forgotten and returned (null otherwise).
     NetThread* RemoveUser(const wxString& key, const wxString& workerId);
@@ -49,7 +53,7 @@ private:
     size_t Users(const wxString& workerId) const;
 
     std::map<wxString, std::map<wxString, NetThread*>> m_threads; // account -> id -> worker
-    std::map<wxString, std::set<wxString>> m_threadOperations;    // worker id -> keys
+    std::map<wxString, std::map<wxString, WorkerUserKind>> m_threadOperations; // worker id -> keys
 };
 
 } // namespace orv

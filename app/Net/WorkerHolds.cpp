@@ -13,8 +13,8 @@ namespace orv {
 size_t HeldWorkers(NetManager& manager, const wxString& accountId)
 {
     const std::unique_ptr<AccountFTP> account = manager.GetAccountList().GetAccount(accountId);
-    // An FTP connection keeps the folder it was in and goes on from there, also when that
-    // folder was removed and made anew meanwhile: its files would go nowhere.
+    // On a kept FTP connection a new folder's request can enter that folder before making
+    // it, and fail: FTP logins are not kept.
     if (!account || account->GetProtocol() != ProtocolTypeSFTP)
         return 0;
     return static_cast<size_t>(std::max(account->GetConnectionLimit(), 1));
@@ -68,8 +68,9 @@ void WorkerHolds::Renew(const wxString& accountId, Account& account)
                        account.held.end());
     const size_t limit = HeldWorkers(m_manager, accountId);
     while (account.held.size() < limit) {
-        Held held{kWorkerHoldKeyPrefix + GenerateUUID(), wxString()};
-        if (!m_manager.GetRegisteredThread(accountId, held.key, held.workerId, true))
+        Held held{GenerateUUID(), wxString()};
+        if (!m_manager.GetRegisteredThread(accountId, held.key, held.workerId, true,
+                                           WorkerUserKind::Hold))
             break;
         account.held.push_back(held);
     }

@@ -250,8 +250,8 @@ TEST_F(NetManagerTest, LogLinesReachTheHostsAndTheWindowOfTheirCommand)
 
 // The remote files' holds keep an SFTP account's workers, as many as its limit, from
 // one request to the next, so the next needs no new login, and let them go after the
-// linger or at the close. An FTP connection would go on in a folder made anew since:
-// its workers are not held.
+// linger or at the close. A kept FTP connection cannot make folders: its workers, and
+// an unknown account's, are not held.
 TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClose)
 {
     orv::AccountList accounts;
@@ -274,6 +274,8 @@ TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClo
         manager->UnregisterThread("S", "request", id);
         const orv::WorkerHolds::Use ftp = lasting.Hold("F");
         EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("F"));
+        const orv::WorkerHolds::Use unknown = lasting.Hold("U");
+        EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("U"));
     }
     {
         const orv::WorkerHolds::Use again = lasting.Hold("S");

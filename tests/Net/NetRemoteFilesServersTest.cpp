@@ -27,10 +27,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -98,7 +100,8 @@ void PrintTo(const SiteCase& c, std::ostream* os)
 class RemoteFilesRig
 {
 public:
-    RemoteFilesRig(const BridgeSite& site, const wxString& connectionLimit = "1")
+    RemoteFilesRig(const BridgeSite& site, const wxString& connectionLimit = "1",
+                   std::chrono::steady_clock::duration linger = NetRemoteFiles::kLoginLinger)
         : answerer(wxString::FromUTF8(site.Password()))
     {
         // The run's typed passwords are kept by account id, and each site has its own.
@@ -116,7 +119,7 @@ public:
         accounts.Insert(settings);
         manager->SetAccountList(accounts);
         manager->SetPromptAnswerer(&answerer);
-        files = std::make_shared<NetRemoteFiles>(*manager);
+        files = std::make_shared<NetRemoteFiles>(*manager, NetRemoteFiles::EventPump(), linger);
     }
     ~RemoteFilesRig()
     {
@@ -198,6 +201,27 @@ void OpenToServer(const std::string& root)
     Lines({"/bin/chmod", "-R", "a+rwX", root});
 }
 
+// The client ports of the connections the server on port has open, as the kernel's
+// socket table tells: one per login, the same while a login is kept.
+std::set<int> ServerPeers(int port)
+{
+    std::set<int> peers;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line); // the heading
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        const size_t localColon = local.find(':');
+        const size_t remoteColon = remote.find(':');
+        if (state == "01" && localColon != std::string::npos && remoteColon != std::string::npos &&
+            std::stoi(local.substr(localColon + 1), nullptr, 16) == port)
+            peers.insert(std::stoi(remote.substr(remoteColon + 1), nullptr, 16));
+    }
+    return peers;
+}
+
 class RemoteFilesServers : public testing::TestWithParam<SiteCase>
 {
 protected:
@@ -206,6 +230,8 @@ protected:
     {
         return {"S", wxString::FromUTF8(Served(name))};
     }
+
+    int Port() const { return wxAtoi(site->Settings()[keyPort]); }
 
     std::unique_ptr<BridgeSite> site = GetParam().make();
     RemoteFilesRig rig{*site};
@@ -571,6 +597,85 @@ TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGiv
         0);
 }
 
+// Between two requests another client removes the folder and makes it anew: the login
+// kept from the first request lists and uploads into the new folder, not the removed
+// one its server would still be in.
+// The sites whose logins the remote files keep between requests.
+class HeldRemoteFilesServers : public RemoteFilesServers
+{
+};
+
+TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
+{
+    const std::string folder = Served("replaced");
+    BuildTree(site->Root(), {TreeFile("replaced/old.txt", "old\n")});
+    OpenToServer(site->Root());
+    for (const char* name : {"first.txt", "second.txt", "a.txt", "b.txt"})
+        TempDir::WriteFile(local.File(name), std::string(name) + " uploaded\n");
+    wxString error;
+    FileItemList listed;
+    ASSERT_TRUE(files.List(At("replaced"), RemoteListingRequest(), listed, error, {})) << error;
+    ASSERT_TRUE(files.Upload(wxString::FromUTF8(local.File("first.txt")), At("replaced/first.txt"),
+                             error, {}))
+        << error;
+    const std::set<int> login = ServerPeers(Port());
+    ASSERT_EQ(login.size(), 1u);
+
+    Lines({"/bin/rm", "-rf", folder});
+    BuildTree(site->Root(), {TreeFile("replaced/planted.txt", "planted\n")});
+    OpenToServer(site->Root());
+
+    listed.clear();
+    ASSERT_TRUE(files.List(At("replaced"), RemoteListingRequest(), listed, error, {})) << error;
+    EXPECT_EQ(ListedBelow(listed, folder), (std::set<std::string>{"planted.txt"}));
+    ASSERT_TRUE(files.Upload(wxString::FromUTF8(local.File("second.txt")),
+                             At("replaced/second.txt"), error, {}))
+        << error;
+    FileItemList items;
+    for (const char* name : {"a.txt", "b.txt"}) {
+        FileItem item;
+        item.name = name;
+        item.localFolder = wxString::FromUTF8(local.Path());
+        item.localPath = wxString::FromUTF8(local.File(name));
+        item.type = FileItemTypeFile;
+        items.push_back(item);
+    }
+    ASSERT_TRUE(
+        files.UploadItems(wxString::FromUTF8(local.Path()), At("replaced"), items, error, {}))
+        << error;
+    EXPECT_EQ(TempDir::Names(folder),
+              (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt"}));
+    for (const char* name : {"second.txt", "a.txt", "b.txt"})
+        EXPECT_EQ(CmpFirstDifference(local.File(name), folder + "/" + name), -1) << name;
+    // All of it over the login of the first request.
+    EXPECT_EQ(ServerPeers(Port()), login);
+}
+
+// Held logins end a while after the last request, and at once when the remote files
+// close; none is left open on the server.
+TEST_P(HeldRemoteFilesServers, HeldLoginsEndAfterTheLingerAndAtTheClose)
+{
+    BuildTree(site->Root(), {TreeFile("a/x", "x"), TreeFile("b/y", "y")});
+    OpenToServer(site->Root());
+    RemoteFilesRig brief(*site, "2", 200ms);
+    FileItemList items;
+    wxString error;
+    ASSERT_TRUE(brief.files->List(At(""), RemoteListingRequest(), items, error, {})) << error;
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] {
+            return brief.manager->GetActiveConnectionsForAccount("S") == 0 &&
+                   ServerPeers(Port()).empty();
+        },
+        20s));
+
+    ASSERT_TRUE(files.List(At(""), RemoteListingRequest(), items, error, {})) << error;
+    EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 1);
+    EXPECT_EQ(ServerPeers(Port()).size(), 1u);
+    files.Close();
+    EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 0);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return ServerPeers(Port()).empty(); }, 20s));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Servers, RemoteFilesServers,
     testing::Values(SiteCase{"Ftp",
@@ -589,6 +694,11 @@ INSTANTIATE_TEST_SUITE_P(
                                      "FTPS - Implicit", LoopbackFtpServer::Tls::Implicit));
                              }},
                     SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
+    [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, HeldRemoteFilesServers,
+    testing::Values(SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
     [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
 
 // pyftpdlib answers the checksum commands: each listed file's checksum is the one

@@ -54,8 +54,8 @@ TEST(NetWorkerRegistry, AFreeWorkerWithFewerUsersIsChosenBeforeAWindowsOwn)
     // A hold on each, and on the other a request's user too: holds never count, so the
     // window's worker still counts as the more shared.
     registry.AddUser(windows->GetUUID(), "dialog");
-    registry.AddUser(windows->GetUUID(), wxString(orv::kWorkerHoldKeyPrefix) + "1");
-    registry.AddUser(held->GetUUID(), wxString(orv::kWorkerHoldKeyPrefix) + "2");
+    registry.AddUser(windows->GetUUID(), "hold 1", orv::WorkerUserKind::Hold);
+    registry.AddUser(held->GetUUID(), "hold 2", orv::WorkerUserKind::Hold);
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(held.get(), registry.Choose("A"));
     // Once the other is queued up, sharing the window's worker beats refusing.

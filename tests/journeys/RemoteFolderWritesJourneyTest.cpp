@@ -132,7 +132,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
     EXPECT_EQ(TempDir::ReadFile(left + "/changed there"), "mine\n");
     const std::string said = CopiedOutputWindow(desktop);
-    EXPECT_NE(said.find("Folder operation left 1 items as they were:"), std::string::npos) << said;
+    EXPECT_NE(said.find("Folder operation left 1 item as it was:"), std::string::npos) << said;
     EXPECT_NE(said.find("changed there: replace changed there: the target changed since the "
                         "comparison; kept"),
               std::string::npos)

@@ -482,10 +482,10 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
     const bool bound = !m_currentAccountId.empty() && !m_threadId.empty();
     if (bound) {
         if (orv::NetThreadFileBased* worker = GetThread()) {
-            if (worker->IsBusy() && !AskAbort())
+            if (worker->IsBusyFor(m_handlerName) && !AskAbort())
                 return;
             AbortToClose();
-            worker->AbortAll();
+            worker->AbortOf(m_handlerName);
             worker->CloseStart(m_handlerName, orv::GenerateUUID());
             m_connected = false;
             EnableControls();
@@ -614,7 +614,7 @@ bool NetBrowserDialog::AskAbort()
     orv::NetThreadFileBased* worker = GetThread();
     if (!worker)
         return false;
-    if (!worker->IsBusy())
+    if (!worker->IsBusyFor(m_handlerName))
         return true;
     return ZDxMessageBox(_("Do you wish to abort the current operation?").wc_str(),
                          zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion,
@@ -624,7 +624,7 @@ bool NetBrowserDialog::AskAbort()
 void NetBrowserDialog::OnClose()
 {
     if (orv::NetThreadFileBased* worker = GetThread()) {
-        worker->AbortAll();
+        worker->AbortOf(m_handlerName);
         AbortToClose();
         worker->CloseStart(m_handlerName, orv::GenerateUUID());
     }
@@ -634,9 +634,9 @@ void NetBrowserDialog::OnClose()
 void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 {
     orv::NetThreadFileBased* worker = GetThread();
-    if (worker && worker->IsBusy()) {
+    if (worker && worker->IsBusyFor(m_handlerName)) {
         if (AskAbort())
-            worker->AbortAll();
+            worker->AbortOf(m_handlerName);
     } else {
         OnClose();
     }
@@ -646,7 +646,7 @@ void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
 {
     orv::NetThreadFileBased* worker = GetThread();
-    if (!worker || !worker->IsBusy() || AskAbort()) {
+    if (!worker || !worker->IsBusyFor(m_handlerName) || AskAbort()) {
         OnClose();
         event.Skip();
         return;
@@ -685,7 +685,7 @@ void NetBrowserDialog::ReplaceAccountList(const orv::AccountList& accounts)
     const wxString noted = m_currentAccountId;
     if (!accounts.Find(noted))
         if (orv::NetThreadFileBased* worker = GetThread())
-            worker->AbortAll();
+            worker->AbortOf(m_handlerName);
     *m_accountList = accounts;
     LoadAccountsToComboBox();
     const int index = GetAccountIndexFromAccountId(noted);

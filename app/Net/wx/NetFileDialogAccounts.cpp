@@ -107,10 +107,10 @@ void NetFileDialog::HandleAccountSelection(const wxString& accountId)
         return;
     if (!m_accountId.empty() && !m_threadId.empty()) {
         if (NetThreadFileBased* thread = GetThread()) {
-            if (thread->IsBusy() && !AskAbort())
+            if (!AskAbort())
                 return;
             AbortToClose();
-            thread->AbortAll();
+            thread->AbortOf(m_handlerName);
             thread->CloseStart(m_handlerName, GenerateUUID());
             m_connected = false;
             EnableControls();
@@ -191,7 +191,7 @@ bool NetFileDialog::AskAbort()
     NetThreadFileBased* thread = GetThread();
     if (!thread)
         return false;
-    if (!thread->IsBusy())
+    if (!thread->IsBusyFor(m_handlerName))
         return true;
     return ZDxMessageBox(_("Do you wish to abort the current operation?").wc_str(),
                          zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion, wxString()) == wxYES;
@@ -200,7 +200,7 @@ bool NetFileDialog::AskAbort()
 void NetFileDialog::OnClose()
 {
     if (NetThreadFileBased* thread = GetThread()) {
-        thread->AbortAll();
+        thread->AbortOf(m_handlerName);
         AbortToClose();
         thread->CloseStart(m_handlerName, GenerateUUID());
     }
@@ -246,7 +246,7 @@ void NetFileDialog::OnButtonConnectClick(wxCommandEvent& event)
         Connect();
     } else if (thread && AskAbort()) {
         AbortToClose();
-        thread->AbortAll();
+        thread->AbortOf(m_handlerName);
         thread->CloseStart(m_handlerName, GenerateUUID());
     }
     event.Skip();
@@ -256,9 +256,9 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
 {
     m_textFile->SetFocus();
     NetThreadFileBased* thread = GetThread();
-    if (thread && thread->IsBusy()) {
+    if (thread && thread->IsBusyFor(m_handlerName)) {
         if (AskAbort())
-            thread->AbortAll();
+            thread->AbortOf(m_handlerName);
         return;
     }
     OnClose();
@@ -316,7 +316,7 @@ void NetFileDialog::OnAccountEvent(orvCommandEvent& event)
         AccountList accounts = m_netManager->GetAccountList();
         if (!accounts.Find(remembered))
             if (NetThreadFileBased* thread = GetThread())
-                thread->AbortAll();
+                thread->AbortOf(m_handlerName);
         m_accountList = accounts;
         LoadAccountsToComboBox();
         const int index = GetAccountIndexFromAccountId(remembered);

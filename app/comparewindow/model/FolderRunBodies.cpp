@@ -53,10 +53,14 @@ void SayFailures(const FolderJob& job, FolderRunHost& host)
 void SayKept(const FolderJob& job, FolderRunHost& host)
 {
     const wxString kept = job.Counts().skipped;
-    if (!kept.empty())
-        host.ReportFailures(
-            Counted(_("Folder operation left %number% items as they were:"), ErrorCount(kept)) +
-            "\n" + kept);
+    if (kept.empty())
+        return;
+    const int count = ErrorCount(kept);
+    host.ReportFailures(
+        wxString::Format(wxPLURAL("Folder operation left %d item as it was:",
+                                  "Folder operation left %d items as they were:", count),
+                         count) +
+        "\n" + kept);
 }
 
 } // namespace

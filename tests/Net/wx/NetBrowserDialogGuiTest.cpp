@@ -5,6 +5,7 @@
 // not be downloaded says so.
 #include "Net/NetManager.h"
 #include "Net/NetPromptAnswerer.h"
+#include "Net/NetRemoteFiles.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/ThreadFactory.h"
 #include "Net/ValueTextForms.h"
@@ -12,6 +13,7 @@
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/wx/NetBrowserDialog.h"
 #include "Net/wx/NetManagerWindows.h"
+#include "support/Cmp.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
@@ -28,10 +30,13 @@
 #include <wx/listctrl.h>
 #include <wx/statusbr.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <set>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -340,6 +345,45 @@ TEST_P(BrowserOnServer, AFileThatCouldNotComeDownSaysSoInsteadOfComplete)
     WaitDone();
     EXPECT_FALSE(Status().Contains("complete")) << Status();
     EXPECT_TRUE(Status().StartsWith("Download of wanted.txt failed: ")) << Status();
+}
+
+// The browser's one connection is the one the program's remote files hold between
+// their requests: closing the browser leaves their download on it to finish, without
+// asking about it.
+TEST_P(BrowserOnServer, ClosingLeavesAnotherUsersDownloadOnTheSharedWorkerToFinish)
+{
+    const std::string big = Served("big.bin");
+    TempDir::WriteFile(big, "");
+    ASSERT_EQ(::truncate(big.c_str(), 1LL << 30), 0);
+    site->User().HandOver(big);
+    Connect();
+    orv::NetThread* worker = browser->GetThread();
+    ASSERT_TRUE(worker);
+    const wxString own = browser->GetHandlerName();
+
+    orv::NetRemoteFiles files(*manager);
+    const std::string got = dir.File("got.bin");
+    std::atomic<bool> returned{false};
+    bool downloaded = false;
+    wxString error;
+    std::thread other([&] {
+        downloaded =
+            files.Download({"BROWSE", wxString::FromUTF8(big)}, wxString::FromUTF8(got), error, {});
+        returned = true;
+    });
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return (worker->IsBusy() && !worker->IsBusyFor(own)) || returned.load(); },
+        std::chrono::seconds(30)));
+    Click(10099);
+    EXPECT_FALSE(browser->IsShown());
+    EXPECT_FALSE(returned.load());
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }, std::chrono::seconds(120)));
+    other.join();
+    EXPECT_TRUE(downloaded) << error;
+    EXPECT_EQ(CmpFirstDifference(big, got), -1);
+    files.Close();
 }
 
 const ServerCase kServers[] = {

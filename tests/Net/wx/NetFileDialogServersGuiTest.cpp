@@ -6,6 +6,7 @@
 
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
 #include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/protocols/NetConnectionSettings.h"
@@ -26,8 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +39,7 @@ using orv::NetFileDialog;
 
 struct DialogSite
 {
-    DialogSite()
+    explicit DialogSite(const wxString& connectionLimit = "2")
         : account(dir.File("home")), authority(dir.File("ca")),
           server(dir.File("ftp"), account, authority)
     {
@@ -57,7 +61,7 @@ struct DialogSite
                                          {orv::keyUserName, account.Name()},
                                          {orv::keyPassword, account.Password()},
                                          {orv::keyFilterType, "FilterTypeLocal"},
-                                         {orv::keyConnectionLimit, "2"},
+                                         {orv::keyConnectionLimit, connectionLimit},
                                          {orv::keyNoPassword, "false"},
                                          {orv::keyUseProxy, "false"},
                                          {orv::keySSHKeyRequiresPassphrase, "false"},
@@ -264,6 +268,59 @@ TEST(NetFileDialogServers, ReplacingOrDeletingOnTheServerAsksAndEnterKeeps)
     EXPECT_FALSE(OnServer(site.server.Root() + "/docs/txt"));
     EXPECT_FALSE(OnServer(site.server.Root() + "/docs/reportxtxt"));
     EXPECT_TRUE(OnServer(site.server.Root() + "/docs/report.txt"));
+}
+
+// With one connection allowed the dialog shares its worker with the program's remote
+// files, which hold it between requests. Closing the dialog ends its own commands and
+// leaves the other user's download on that worker to finish, without asking about it.
+TEST(NetFileDialogServers, ClosingEndsItsOwnCommandsAndNotAnotherUsersOnTheSharedWorker)
+{
+    DialogSite site("1");
+    ScriptedPrompts prompts;
+    const std::string big = site.server.Root() + "/big.bin";
+    TempDir::WriteFile(big, "");
+    ASSERT_EQ(::truncate(big.c_str(), 1LL << 30), 0);
+    site.account.HandOver(big);
+    ASSERT_TRUE(site.manager.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT));
+    site.Click(NetFileDialog::ID_BUTTON_CONNECT);
+    ASSERT_TRUE(site.Shows("docs")) << site.Status().ToStdString();
+    // The one worker of the account, seen as a third user.
+    wxString probeId;
+    orv::NetThread* worker = site.manager.GetRegisteredThread("SITE", "probe", probeId, true);
+    ASSERT_TRUE(worker);
+    const wxString own = site.Dialog().GetHandlerName();
+
+    orv::NetRemoteFiles files(site.manager);
+    const std::string got = site.dir.File("got.bin");
+    std::atomic<bool> returned{false};
+    bool downloaded = false;
+    wxString error;
+    std::thread other([&] {
+        downloaded =
+            files.Download({"SITE", wxString::FromUTF8(big)}, wxString::FromUTF8(got), error, {});
+        returned = true;
+    });
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] {
+            return (worker->IsBusy() && !worker->IsBusyFor(own) &&
+                    worker->GetCommandQueueLength() == 0) ||
+                   returned.load();
+        },
+        std::chrono::seconds(30)));
+    // A listing of the dialog's own waits behind the download; the close drops it.
+    site.Click(NetFileDialog::ID_BITMAPBUTTON_REFRESH);
+    ASSERT_EQ(worker->GetCommandQueueLength(), 1u);
+    site.Click(wxID_CLOSE);
+    EXPECT_FALSE(site.Dialog().IsShown());
+    EXPECT_FALSE(returned.load());
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }, std::chrono::seconds(120)));
+    other.join();
+    EXPECT_TRUE(downloaded) << error;
+    EXPECT_EQ(CmpFirstDifference(big, got), -1);
+    files.Close();
+    site.manager.UnregisterThread("SITE", "probe", probeId);
 }
 
 } // namespace

@@ -171,6 +171,30 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
     }
 }
 
+// A copy that kept targets another program changed names them under a count whose
+// words agree with its number.
+TEST(FolderRunBodies, ACopyThatKeptChangedTargetsCountsThemInTheRightNumber)
+{
+    const struct
+    {
+        const char* kept;
+        const char* said;
+    } cases[] = {
+        {"/t/a.txt\n", "Folder operation left 1 item as it was:\n/t/a.txt\n"},
+        {"/t/a.txt\n/t/b c.txt\n",
+         "Folder operation left 2 items as they were:\n/t/a.txt\n/t/b c.txt\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        Script script;
+        script.syncMode = 0;
+        script.counts.skipped = c.kept;
+        RecordingHost host;
+        DirMerge(std::make_unique<ScriptedJob>(script), host);
+        EXPECT_EQ(host.failures, std::vector<std::string>{c.said});
+    }
+}
+
 TEST(FolderRunBodies, AClosingWindowDiscardsTheJobUnrun)
 {
     for (auto body : {&DirMerge, &SyncFolders, &DeleteFolders}) {

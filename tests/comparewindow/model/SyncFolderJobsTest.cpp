@@ -257,7 +257,7 @@ TEST_F(CopyJobs, ATargetChangedSinceTheComparisonIsKeptAndSaid)
     DirMerge(std::move(job), host);
     EXPECT_EQ(TempDir::ReadFile(b + "/sub/deep.txt"), "theirs, written after the comparison\n");
     ASSERT_EQ(host.failures.size(), 1u);
-    EXPECT_EQ(host.failures[0], "Folder operation left 1 items as they were:\n" + b +
+    EXPECT_EQ(host.failures[0], "Folder operation left 1 item as it was:\n" + b +
                                     "/sub/deep.txt: replace deep.txt: the target changed since "
                                     "the comparison; kept\n");
     EXPECT_EQ(ProgramOutput({"rsync", "-rlcn", "--out-format=%n", a + "/", b + "/"}),
