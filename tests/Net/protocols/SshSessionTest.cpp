@@ -186,9 +186,9 @@ TEST_F(SshSessionLogin, EachLoginEndsInItsOwnOutcomeAndLeavesNoSocket)
                 EXPECT_EQ(SftpVersion(session.Channel()), 3) << "opened again";
             }
         }
+        EXPECT_EQ(SessionSocketsOpen(), before) << "gone with the object";
         if (bound >= 0)
             ::close(bound);
-        EXPECT_EQ(SessionSocketsOpen(), before) << "gone with the object";
     }
 }
 
