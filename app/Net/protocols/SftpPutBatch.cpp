@@ -10,12 +10,9 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t kOpenFiles = 64;
 constexpr std::uint32_t kChunk = 32 * 1024;
 constexpr std::uint64_t kWriteBudget = 2 * 1024 * 1024;
 constexpr std::uint32_t kWritesPerFile = 16;
-constexpr int kWaitMs = 20;
-const char* const kStopped = "Stopped before it was uploaded.";
 const char* const kPosixRename = "posix-rename@openssh.com";
 
 std::string LocalFailure(const std::string& what, const std::string& path, const std::string& why)
@@ -27,8 +24,8 @@ std::string LocalFailure(const std::string& what, const std::string& path, const
 
 SftpPutBatch::SftpPutBatch(SftpWire& wire, const std::vector<SftpPut>& jobs,
                            const SftpPipeline::Stop& stop, const SftpPipeline::Progress& progress)
-    : wire_(wire), jobs_(jobs), stop_(stop), progress_(progress), state_(jobs.size()),
-      outcomes_(jobs.size()), chunk_(kChunk)
+    : SftpBatch(wire, jobs.size(), stop, progress, "Stopped before it was uploaded."), jobs_(jobs),
+      state_(jobs.size()), chunk_(kChunk)
 {
 }
 
@@ -39,61 +36,18 @@ SftpPutBatch::~SftpPutBatch()
             ::close(job.fd);
 }
 
-std::vector<SftpOutcome> SftpPutBatch::Run()
-{
-    while (!wire_.Failed()) {
-        CheckStop();
-        while (!stopping_ && begun_ < jobs_.size() && active_.size() < kOpenFiles)
-            Begin(begun_++);
-        for (std::size_t index : active_)
-            SendWrites(index);
-        active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                     [this](std::size_t index) { return !state_[index].active; }),
-                      active_.end());
-        if (active_.empty()) {
-            if (stopping_ || begun_ == jobs_.size())
-                break;
-            continue;
-        }
-        wire_.Pump(*this, kWaitMs);
-    }
-    if (wire_.Failed())
-        FailAllOpen(wire_.Failure());
-    for (std::size_t index = begun_; index < jobs_.size(); ++index)
-        outcomes_[index].failure = wire_.Failed() ? wire_.Failure() : kStopped;
-    return std::move(outcomes_);
-}
-
-void SftpPutBatch::CheckStop()
-{
-    if (stopping_ || !stop_ || !stop_())
-        return;
-    stopping_ = true;
-    // Files still being written go; those being closed or renamed are whole and finish.
-    for (std::size_t index : active_) {
-        const Job& job = state_[index];
-        if (job.active && !job.closing && !job.failing) {
-            Fail(index, kStopped);
-            Advance(index);
-        }
-    }
-}
-
 void SftpPutBatch::Begin(std::size_t index)
 {
-    Job& job = state_[index];
-    job.active = true;
     if (!OpenLocal(index)) {
-        Finish(index);
+        End(index);
         return;
     }
-    job.opening = true;
+    state_[index].opening = true;
     wire_.Request(SftpOpen, {std::uint32_t(index), Open})
         .Text(Written(index))
         .U32(kSftpOpenWrite | kSftpOpenCreate | kSftpOpenTruncate)
         .NoAttributes()
         .Finish();
-    active_.push_back(index);
 }
 
 bool SftpPutBatch::OpenLocal(std::size_t index)
@@ -103,15 +57,15 @@ bool SftpPutBatch::OpenLocal(std::size_t index)
     // Non-blocking, so a fifo in the list cannot hold the batch at its open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        Fail(index, LocalFailure(what, path,
-                                 errno == ELOOP ? "it is a link, which is not uploaded"
-                                                : std::strerror(errno)));
+        Abandon(index, LocalFailure(what, path,
+                                    errno == ELOOP ? "it is a link, which is not uploaded"
+                                                   : std::strerror(errno)));
         return false;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        Fail(index, LocalFailure(what, path, "it is not a file"));
+        Abandon(index, LocalFailure(what, path, "it is not a file"));
         return false;
     }
     state_[index].fd = fd;
@@ -119,14 +73,13 @@ bool SftpPutBatch::OpenLocal(std::size_t index)
     return true;
 }
 
-void SftpPutBatch::SendWrites(std::size_t index)
+void SftpPutBatch::SendMore(std::size_t index)
 {
     Job& job = state_[index];
-    if (!job.active || job.failing || job.opening || job.closing)
+    if (job.failing || job.opening || job.closing)
         return;
     while (job.next < job.size && writesInFlight_ < kWriteBudget && job.writes < kWritesPerFile) {
-        const std::uint32_t length =
-            std::uint32_t(std::min<std::uint64_t>(kChunk, job.size - job.next));
+        const auto length = std::uint32_t(std::min<std::uint64_t>(kChunk, job.size - job.next));
         std::uint32_t got = 0;
         while (got < length) {
             const ssize_t n =
@@ -134,10 +87,9 @@ void SftpPutBatch::SendWrites(std::size_t index)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                const char* why =
-                    n == 0 ? "it became shorter while it was uploaded" : std::strerror(errno);
-                Fail(index,
-                     LocalFailure("Unable to read local file: ", jobs_[index].localPath, why));
+                Abandon(index, LocalFailure("Unable to read local file: ", jobs_[index].localPath,
+                                            n == 0 ? "it became shorter while it was uploaded"
+                                                   : std::strerror(errno)));
                 Advance(index);
                 return;
             }
@@ -154,6 +106,21 @@ void SftpPutBatch::SendWrites(std::size_t index)
     }
 }
 
+// Files still being written go; those being closed or renamed are whole and finish.
+void SftpPutBatch::Stop(std::size_t index)
+{
+    const Job& job = state_[index];
+    if (!job.closing && !job.failing) {
+        Abandon(index, StoppedText());
+        Advance(index);
+    }
+}
+
+void SftpPutBatch::Drop(std::size_t index)
+{
+    End(index);
+}
+
 void SftpPutBatch::Advance(std::size_t index)
 {
     Job& job = state_[index];
@@ -162,7 +129,7 @@ void SftpPutBatch::Advance(std::size_t index)
     if (job.failing) {
         // Nothing was made on the server unless it gave a handle.
         if (job.handle.empty())
-            Finish(index);
+            End(index);
         else
             SendClose(index, CloseFailed);
     } else if (job.next == job.size) {
@@ -200,10 +167,10 @@ void SftpPutBatch::SendRename(std::size_t index, Step step)
 void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& reply)
 {
     const std::size_t index = request.job;
-    if (index >= state_.size() || !state_[index].active)
+    if (index >= state_.size() || !IsOpen(index))
         return (void)wire_.Break("The server answered for a file no longer sent.");
     Job& job = state_[index];
-    const Step step = static_cast<Step>(request.step);
+    const auto step = static_cast<Step>(request.step);
     if (step == Open && reply.type == SftpHandle) {
         job.opening = false;
         job.handle = reply.handle;
@@ -217,30 +184,26 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
     switch (step) {
     case Open:
         job.opening = false;
-        Fail(index, Written(index) + ": " + SftpStatusText(reply));
+        Abandon(index, Written(index) + ": " + SftpStatusText(reply));
         Advance(index);
         break;
     case Write:
         --job.writes;
         writesInFlight_ -= request.length;
-        if (ok) {
-            outcomes_[index].bytes += request.length;
-            moved_ += request.length;
-            if (progress_)
-                progress_(moved_);
-        } else {
-            Fail(index, Written(index) + ": " + SftpStatusText(reply));
-        }
+        if (ok)
+            Moved(index, request.length);
+        else
+            Abandon(index, Written(index) + ": " + SftpStatusText(reply));
         Advance(index);
         break;
     case Close:
         job.handle.clear();
         if (!ok) {
-            Fail(index, Written(index) + ": " + SftpStatusText(reply));
+            Abandon(index, Written(index) + ": " + SftpStatusText(reply));
             SendRemove(index, Written(index), RemoveFailed);
         } else if (jobs_[index].stagingPath.empty()) {
             outcomes_[index].done = true;
-            Finish(index);
+            End(index);
         } else {
             SendRename(index, Rename);
         }
@@ -250,7 +213,7 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
         SendRemove(index, Written(index), RemoveFailed);
         break;
     case RemoveFailed:
-        Finish(index);
+        End(index);
         break;
     case Rename:
     case RemoveOld:
@@ -277,36 +240,24 @@ void SftpPutBatch::OnCommitted(std::size_t index, const SftpReply& reply, Step s
     if (ok)
         outcomes_[index].done = true;
     else
-        Fail(index, put.remotePath + ": " + SftpStatusText(reply) +
-                        " The whole upload is kept on the server as " + put.stagingPath + ".");
-    Finish(index);
+        Abandon(index, put.remotePath + ": " + SftpStatusText(reply) +
+                           " The whole upload is kept on the server as " + put.stagingPath + ".");
+    End(index);
 }
 
-void SftpPutBatch::Fail(std::size_t index, const std::string& why)
+void SftpPutBatch::Abandon(std::size_t index, const std::string& why)
 {
     state_[index].failing = true;
-    outcomes_[index].done = false;
-    if (outcomes_[index].failure.empty())
-        outcomes_[index].failure = why;
+    Fail(index, why);
 }
 
-void SftpPutBatch::Finish(std::size_t index)
+void SftpPutBatch::End(std::size_t index)
 {
     Job& job = state_[index];
-    job.active = false;
     if (job.fd >= 0)
         ::close(job.fd);
     job.fd = -1;
-}
-
-void SftpPutBatch::FailAllOpen(const std::string& why)
-{
-    for (std::size_t index : active_)
-        if (state_[index].active) {
-            Fail(index, why);
-            Finish(index);
-        }
-    active_.clear();
+    Finish(index);
 }
 
 const std::string& SftpPutBatch::Written(std::size_t index) const
