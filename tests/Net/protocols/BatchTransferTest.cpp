@@ -7,6 +7,7 @@
 
 #include "support/Unprivileged.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -183,13 +184,13 @@ TEST_P(BatchTransfer, AStoppedBatchTouchesNothingAndSaysItStopped)
     EXPECT_TRUE(TempDir::Exists(area_ + "/tree/plain.txt"));
 }
 
-// Asks the protocol to stop at the first progress of a transfer of more than a MiB, as
-// a person's Stop does while a large file goes (the loopback moves one faster than a
+// Asks the protocol to stop once more than 16 MiB moved, which only the large file
+// holds, as a person's Stop does while it goes (the loopback moves one faster than a
 // person can click); in the protocol's own thread, as its progress is told.
 class StopInLargeFile : public EventRecorder
 {
 public:
-    static constexpr double kLarge = 1 << 20;
+    static constexpr double kLarge = 16 << 20;
     orv::NetProtocol* protocol = nullptr;
     void QueueEvent(wxEvent* event) override
     {
@@ -197,14 +198,15 @@ public:
         const auto* data = command && command->GetId() == orv::orvID_NET_PROTOCOL_PROGRESS
                                ? dynamic_cast<const orv::NetEventData*>(command->GetClientObject())
                                : nullptr;
-        if (protocol && data && data->totalBytes > kLarge)
+        if (protocol && data && data->doneBytes > kLarge)
             protocol->RequestAbort();
         EventRecorder::QueueEvent(event);
     }
 };
 
 // A batch stopped inside its second file: the first is done, the second left no part
-// of it on the side it was going to, the third was not touched.
+// of it on the side it was going to, and the third is whole or absent, as its mark
+// says (many files may be in flight at once).
 TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntouched)
 {
     std::string large(size_t{48} << 20, '\0');
@@ -213,17 +215,19 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
     const std::vector<TreeEntry> files = {TreeFile("a first.txt", "first\n"),
                                           TreeFile("b large.bin", large),
                                           TreeFile("c third.txt", "third\n")};
-    const auto items = [] {
-        return std::list<FileItem>{Item("a first.txt", FileItemTypeFile),
-                                   Item("b large.bin", FileItemTypeFile),
-                                   Item("c third.txt", FileItemTypeFile)};
+    // Sized as a listing gives them.
+    const auto items = [&files] {
+        std::list<FileItem> listed;
+        for (const char* name : {"a first.txt", "b large.bin", "c third.txt"})
+            listed.push_back(Item(name, FileItemTypeFile));
+        auto size = files.begin();
+        for (FileItem& item : listed)
+            item.size = static_cast<wxLongLong_t>((size++)->data.size());
+        return listed;
     };
     const std::string source = dir_.File("source");
     ::mkdir(source.c_str(), 0755);
     BuildTree(source, files);
-    const std::string first = dir_.File("first");
-    ::mkdir(first.c_str(), 0755);
-    BuildTree(first, {files[0]});
     Serve(files);
 
     for (const bool upload : {false, true}) {
@@ -251,14 +255,20 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
                    : protocol->BatchDownloadStart(area_, local_, batch, 0, false, {}, {}, 0);
         EXPECT_FALSE(answered);
         EXPECT_TRUE(protocol->WasAborted());
-        EXPECT_EQ(Differences(first, into), "") << "more or less than the first file";
         std::vector<std::string> done, listed;
+        const std::string expected = dir_.File(upload ? "done up" : "done down");
+        ::mkdir(expected.c_str(), 0755);
         for (const FileItem& item : protocol->GetListing()) {
-            listed.push_back(std::string(item.name.utf8_str()));
-            if (item.processed)
-                done.push_back(std::string(item.name.utf8_str()));
+            const std::string name(item.name.utf8_str());
+            listed.push_back(name);
+            if (item.processed) {
+                done.push_back(name);
+                TempDir::WriteFile(expected + "/" + name, TempDir::ReadFile(source + "/" + name));
+            }
         }
-        EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
+        EXPECT_EQ(Differences(expected, into), "") << "each file done is whole, no other there";
+        EXPECT_EQ(done.front(), "a first.txt");
+        EXPECT_EQ(std::count(done.begin(), done.end(), "b large.bin"), 0);
         // What the stop left untouched is still reported, not done.
         EXPECT_EQ(listed, (std::vector<std::string>{"a first.txt", "b large.bin", "c third.txt"}));
         stopper.Deliver();
@@ -282,11 +292,12 @@ TEST_P(BatchTransfer, PlantedLocalLinksAreReplacedOrRefusedNeverWrittenThrough)
     EXPECT_EQ(TempDir::ReadFile(local_ + "/tree/plain.txt"), "plain\n");
 }
 
-// The local side of a download fails the same whatever the protocol; FTP shows it.
+// The local side of a download: libcurl's writes (FTP; FTPS writes as FTP does) and
+// the SFTP pipeline's own.
 TEST_P(BatchTransfer, AReadOnlyLocalFolderFailsEachFileByNameAndGetsNothing)
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "the local side is the same for every protocol";
+    if (GetParam() == Login::FtpsData)
+        GTEST_SKIP() << "FTPS writes local files as FTP does";
     Serve(HostileTree("tree"));
     BuildTree(local_, {TreeFolder("tree"), TreeMode("tree", 0555)});
     ::chmod(dir_.Path().c_str(), 0755);
@@ -303,8 +314,8 @@ TEST_P(BatchTransfer, AReadOnlyLocalFolderFailsEachFileByNameAndGetsNothing)
 
 TEST_P(BatchTransfer, AFullDiskFailsTheFileThatDoesNotFitAndLeavesNoPartOfIt)
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "the local side is the same for every protocol";
+    if (GetParam() == Login::FtpsData)
+        GTEST_SKIP() << "FTPS writes local files as FTP does";
     Serve(HostileTree("tree"));
     auto protocol = Protocol();
     const pid_t child = ::fork();

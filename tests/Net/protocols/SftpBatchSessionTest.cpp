@@ -83,10 +83,12 @@ TEST_P(SftpBatchSession, BatchesShareOneSessionThatEndsWithTheConnection)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(UploadTree(*protocol)) << protocol->GetResultText();
+        const int open = BatchSocketsOpen();
+        EXPECT_GT(open, sockets);
         ASSERT_TRUE(UploadOne(*protocol)) << protocol->GetResultText();
         ASSERT_TRUE(DownloadTree(*protocol)) << protocol->GetResultText();
         EXPECT_EQ(ServerSaid("Accepted "), logins + 2 * (round + 1));
-        EXPECT_EQ(BatchSocketsOpen(), sockets + 2);
+        EXPECT_EQ(BatchSocketsOpen(), open) << "no connection more";
         EXPECT_EQ(Differences(source_ + "/tree", area_ + "/tree"), "");
         EXPECT_EQ(Differences(source_ + "/tree", local_ + "/tree"), "");
         EXPECT_EQ(TempDir::ReadFile(area_ + "/one.txt"), "one\n");
