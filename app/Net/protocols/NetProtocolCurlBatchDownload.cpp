@@ -419,6 +419,9 @@ void NetProtocolCurl::GetPending(std::vector<PendingGet>& pending)
             batch_.Fail(item.remotePath, wxString::FromUTF8(outcome.failure.c_str()));
         }
     }
+    // Also when the stop came as the last job ended.
+    if (IsAbortRequested())
+        MarkAborted();
     EndTransferMeasure();
     SetResultText(all ? _("File downloaded successfully.") : batch_.Text(wxString()));
     PostProgressEndEvent(all);

@@ -257,6 +257,9 @@ void NetProtocolCurl::PutPending(std::vector<PendingPut>& pending)
             batch_.Fail(put.localPath, wxString::FromUTF8(outcome.failure.c_str()));
         }
     }
+    // Also when the stop came as the last job ended.
+    if (IsAbortRequested())
+        MarkAborted();
     EndTransferMeasure();
     SetResultText(all ? _("File uploaded successfully.") : batch_.Text(wxString()));
     PostProgressEndEvent(all);

@@ -184,13 +184,13 @@ TEST_P(BatchTransfer, AStoppedBatchTouchesNothingAndSaysItStopped)
     EXPECT_TRUE(TempDir::Exists(area_ + "/tree/plain.txt"));
 }
 
-// Asks the protocol to stop once more than 16 MiB moved, which only the large file
-// holds, as a person's Stop does while it goes (the loopback moves one faster than a
+// Asks the protocol to stop at the first progress of a transfer of more than a MiB, as
+// a person's Stop does while a large file goes (the loopback moves one faster than a
 // person can click); in the protocol's own thread, as its progress is told.
 class StopInLargeFile : public EventRecorder
 {
 public:
-    static constexpr double kLarge = 16 << 20;
+    static constexpr double kLarge = 1 << 20;
     orv::NetProtocol* protocol = nullptr;
     void QueueEvent(wxEvent* event) override
     {
@@ -198,15 +198,15 @@ public:
         const auto* data = command && command->GetId() == orv::orvID_NET_PROTOCOL_PROGRESS
                                ? dynamic_cast<const orv::NetEventData*>(command->GetClientObject())
                                : nullptr;
-        if (protocol && data && data->doneBytes > kLarge)
+        if (protocol && data && data->totalBytes > kLarge)
             protocol->RequestAbort();
         EventRecorder::QueueEvent(event);
     }
 };
 
-// A batch stopped inside its second file: the first is done, the second left no part
-// of it on the side it was going to, and the third is whole or absent, as its mark
-// says (many files may be in flight at once).
+// A batch stopped inside its second file: the second left no part of it on the side
+// it was going to, and the others are whole or absent, as their marks say. One file
+// at a time, the first is done and the third untouched; SFTP has many in flight.
 TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntouched)
 {
     std::string large(size_t{48} << 20, '\0');
@@ -267,8 +267,9 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
             }
         }
         EXPECT_EQ(Differences(expected, into), "") << "each file done is whole, no other there";
-        EXPECT_EQ(done.front(), "a first.txt");
         EXPECT_EQ(std::count(done.begin(), done.end(), "b large.bin"), 0);
+        if (GetParam() != Login::SftpPassword)
+            EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
         // What the stop left untouched is still reported, not done.
         EXPECT_EQ(listed, (std::vector<std::string>{"a first.txt", "b large.bin", "c third.txt"}));
         stopper.Deliver();
