@@ -106,6 +106,21 @@ TEST_P(SftpBatchSession, BatchesShareOneSessionThatEndsWithTheConnection)
     EXPECT_FALSE(log.Contains("one file at a time")) << "the batches went over the session";
 }
 
+// "/~/" names the home folder in the batches' own requests as in libcurl's.
+TEST_P(SftpBatchSession, AHomeRelativeFolderIsTheFolderItNames)
+{
+    const wxString home = "/~/" + wxString::FromUTF8(area_.substr(sites_->ssh.Root().size() + 1));
+    auto protocol = Protocol();
+    std::list<FileItem> up{Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchUploadStart(home, source_, up)) << protocol->GetResultText();
+    EXPECT_EQ(Differences(source_ + "/tree", area_ + "/tree"), "");
+    std::list<FileItem> down{Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchDownloadStart(home, local_, down, 0x010 | 0x020 | 0x100 | 0x200,
+                                             true, {}, {}, 0))
+        << protocol->GetResultText();
+    EXPECT_EQ(Differences(source_ + "/tree", local_ + "/tree"), "");
+}
+
 // The known hosts change after libcurl connected: the batch's session meets a key
 // the record no longer holds, and is refused with the words a connection gets.
 TEST_P(SftpBatchSession, AChangedHostKeyFailsTheBatchAsAConnectionWouldAndSendsNothing)
