@@ -177,6 +177,11 @@ void SftpGetBatch::OnData(std::size_t index, const SftpRequestRecord& request,
         return (void)wire_.Break("The server sent more bytes than were asked for.");
     if (job.failing)
         return;
+    // Asking again after an empty answer would never end.
+    if (reply.dataSize == 0) {
+        Abandon(index, jobs_[index].remotePath + ": the server answered a read with no bytes.");
+        return;
+    }
     const std::uint64_t end = request.offset + reply.dataSize;
     if (job.sized && end > job.size) {
         Abandon(index, jobs_[index].remotePath + ": the file grew while it was downloaded.");

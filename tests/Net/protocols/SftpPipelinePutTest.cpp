@@ -146,7 +146,7 @@ TEST_F(SftpPipelinePut, RefusedJobsFailByNameLeavingNothingAndTheOthersAreDone)
         {1, jobs[1].localPath, "link"},
         {2, jobs[2].localPath, "not a file"},
         {3, jobs[3].localPath, "No such file"},
-        {4, jobs[4].stagingPath, "SSH_FX_NO_SUCH_FILE"},
+        {4, jobs[4].remotePath, "SSH_FX_NO_SUCH_FILE"},
         {5, jobs[5].remotePath, "SSH_FX_NO_SUCH_FILE"},
     };
     for (const auto& e : expected) {
