@@ -54,7 +54,7 @@ TEST_F(SftpPipelineGet, ManyFilesComeDownEqualToTheServersBytesWithItsTimesAndDi
     };
     std::string mebibyte;
     for (int i = 0; i < 1024 * 1024; ++i)
-        mebibyte.push_back(char((i * 7919) >> 5));
+        mebibyte.push_back(char((unsigned(i) * 7919u) >> 5));
     tree.push_back(TreeFile("sub/mebibyte", mebibyte));
     for (int i = 0; i < 150; ++i)
         tree.push_back(
