@@ -230,7 +230,7 @@ void SftpGetBatch::Store(std::size_t index, std::uint64_t offset, const char* da
     Moved(index, size);
 }
 
-// The digest takes the bytes in order: a piece ahead of it waits for those before.
+// The digest takes the bytes in order: bytes ahead of it wait for those before.
 void SftpGetBatch::Digest(std::size_t index, std::uint64_t offset, const char* data,
                           std::uint32_t size)
 {
