@@ -49,7 +49,9 @@ std::vector<SftpOutcome> SftpBatch::Run()
     if (wire_.Failed())
         for (std::size_t index : active_)
             if (open_[index]) {
-                Fail(index, wire_.Failure());
+                // A download already in place waits only for its close: it stays done.
+                if (!outcomes_[index].done)
+                    Fail(index, wire_.Failure());
                 Drop(index);
                 Finish(index);
             }

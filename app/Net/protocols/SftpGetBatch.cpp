@@ -177,6 +177,11 @@ void SftpGetBatch::OnData(std::size_t index, const SftpRequestRecord& request,
         return (void)wire_.Break("The server sent more bytes than were asked for.");
     if (job.failing)
         return;
+    // Asking again after an empty answer would never end.
+    if (reply.dataSize == 0) {
+        Abandon(index, jobs_[index].remotePath + ": the server answered a read with no bytes.");
+        return;
+    }
     const std::uint64_t end = request.offset + reply.dataSize;
     if (job.sized && end > job.size) {
         Abandon(index, jobs_[index].remotePath + ": the file grew while it was downloaded.");
@@ -225,7 +230,7 @@ void SftpGetBatch::Store(std::size_t index, std::uint64_t offset, const char* da
     Moved(index, size);
 }
 
-// The digest takes the bytes in order: a piece ahead of it waits for those before.
+// The digest takes the bytes in order: bytes ahead of it wait for those before.
 void SftpGetBatch::Digest(std::size_t index, std::uint64_t offset, const char* data,
                           std::uint32_t size)
 {

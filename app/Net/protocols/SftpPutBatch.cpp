@@ -184,7 +184,7 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
     switch (step) {
     case Open:
         job.opening = false;
-        Abandon(index, Written(index) + ": " + SftpStatusText(reply));
+        Abandon(index, jobs_[index].remotePath + ": " + SftpStatusText(reply));
         Advance(index);
         break;
     case Write:
@@ -193,13 +193,13 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
         if (ok)
             Moved(index, request.length);
         else
-            Abandon(index, Written(index) + ": " + SftpStatusText(reply));
+            Abandon(index, jobs_[index].remotePath + ": " + SftpStatusText(reply));
         Advance(index);
         break;
     case Close:
         job.handle.clear();
         if (!ok) {
-            Abandon(index, Written(index) + ": " + SftpStatusText(reply));
+            Abandon(index, jobs_[index].remotePath + ": " + SftpStatusText(reply));
             SendRemove(index, Written(index), RemoveFailed);
         } else if (jobs_[index].stagingPath.empty()) {
             outcomes_[index].done = true;

@@ -2,6 +2,7 @@
 // apart and refuses every malformed one without reading past it; the wire ends on
 // one rather than guess.
 #include "Net/protocols/SftpPacket.h"
+#include "Net/protocols/ScriptedSftpServer.h"
 #include "Net/protocols/SftpPipeline.h"
 
 #include "support/TempDir.h"
@@ -112,28 +113,6 @@ TEST(SftpPacket, MalformedPacketsAreRefused)
     }
 }
 
-// A server that answers with the bytes given, whatever it is sent.
-class ScriptedSftpChannel : public orv::SftpByteChannel
-{
-public:
-    explicit ScriptedSftpChannel(std::string replies) : replies_(std::move(replies)) {}
-    long Send(const char*, std::size_t size) override { return long(size); }
-    long Receive(char* data, std::size_t size) override
-    {
-        if (replies_.empty())
-            return -1;
-        const std::size_t n = std::min(size, replies_.size());
-        std::memcpy(data, replies_.data(), n);
-        replies_.erase(0, n);
-        return long(n);
-    }
-    bool Wait(bool, int) override { return true; }
-    std::string Failure() const override { return "the server ended the stream"; }
-
-private:
-    std::string replies_;
-};
-
 TEST(SftpPacket, AReplyThePipelineCannotPlaceEndsItAndFailsTheBatch)
 {
     const std::string greeting = Packet(2, U32Bytes(3));
@@ -147,14 +126,14 @@ TEST(SftpPacket, AReplyThePipelineCannotPlaceEndsItAndFailsTheBatch)
          Packet(101, U32Bytes(999) + U32Bytes(0) + Str("") + Str("")), "never made"},
         {"oversized length", U32Bytes(0x01000000) + std::string(16, 'x'), "malformed"},
         {"data where a handle is due", Packet(103, U32Bytes(1) + Str("x")), "type 103"},
-        {"stream ending inside a packet", U32Bytes(40) + char(102), "ended the stream"},
+        {"stream ending inside a packet", U32Bytes(40) + char(102), "stream ended"},
         {"second greeting", greeting, "twice"},
     };
     TempDir dir;
     TempDir::WriteFile(dir.File("a"), "a\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedSftpChannel channel(greeting + c.replies);
+        ScriptedSftpServer channel(c.replies);
         orv::SftpPipeline pipeline(channel);
         std::string failure;
         ASSERT_TRUE(pipeline.Start(failure)) << failure;
@@ -168,11 +147,31 @@ TEST(SftpPacket, AReplyThePipelineCannotPlaceEndsItAndFailsTheBatch)
 
 TEST(SftpPacket, AServerOfAnotherVersionIsRefusedAtTheGreeting)
 {
-    ScriptedSftpChannel channel(Packet(2, U32Bytes(2)));
+    ScriptedSftpServer channel("", Packet(2, U32Bytes(2)));
     orv::SftpPipeline pipeline(channel);
     std::string failure;
     EXPECT_FALSE(pipeline.Start(failure));
     EXPECT_NE(failure.find("version 2"), std::string::npos) << failure;
+    EXPECT_FALSE(pipeline.Usable());
+}
+
+// The file took its place once its bytes were whole; a wire lost before the close's
+// answer does not make that a failure.
+TEST(SftpPacket, ADownloadAlreadyInPlaceStaysDoneWhenTheWireFailsBeforeItsClose)
+{
+    const std::string handle = Packet(102, U32Bytes(1) + Str("h"));
+    const std::string size3 = Packet(105, U32Bytes(2) + U32Bytes(1) + U32Bytes(0) + U32Bytes(3));
+    const std::string data = Packet(103, U32Bytes(3) + Str("abc"));
+    TempDir dir;
+    TempDir::WriteFile(dir.File("down"), "old\n");
+    ScriptedSftpServer channel(handle + size3 + data + U32Bytes(0x7fffffff));
+    orv::SftpPipeline pipeline(channel);
+    std::string failure;
+    ASSERT_TRUE(pipeline.Start(failure)) << failure;
+    const auto outcomes = pipeline.Get({{"/down", dir.File("down")}}, {}, {});
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].done) << outcomes[0].failure;
+    EXPECT_EQ(TempDir::ReadFile(dir.File("down")), "abc");
     EXPECT_FALSE(pipeline.Usable());
 }
 

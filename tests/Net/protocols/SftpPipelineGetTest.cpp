@@ -54,7 +54,7 @@ TEST_F(SftpPipelineGet, ManyFilesComeDownEqualToTheServersBytesWithItsTimesAndDi
     };
     std::string mebibyte;
     for (int i = 0; i < 1024 * 1024; ++i)
-        mebibyte.push_back(char((i * 7919) >> 5));
+        mebibyte.push_back(char((unsigned(i) * 7919u) >> 5));
     tree.push_back(TreeFile("sub/mebibyte", mebibyte));
     for (int i = 0; i < 150; ++i)
         tree.push_back(
@@ -89,6 +89,47 @@ TEST_F(SftpPipelineGet, ManyFilesComeDownEqualToTheServersBytesWithItsTimesAndDi
     EXPECT_EQ(CmpFirstDifference(served_ + "/sub/mebibyte", local_ + "/sub/mebibyte"), -1);
     EXPECT_EQ(Lower(digest.Finish()), Md5Sum(served_ + "/sub/mebibyte"));
     EXPECT_EQ(Entries(local_), Entries(served_));
+}
+
+// Servers may answer a read short and answers out of order: every byte still lands
+// at its place and each digest takes them in order.
+TEST_F(SftpPipelineGet, ShortAndReorderedAnswersStillGiveTheServersBytesAndDigests)
+{
+    std::string varied;
+    for (int i = 0; i < 200 * 1024; ++i)
+        varied.push_back(char((i * 131) >> 3));
+    const std::vector<TreeEntry> tree = {TreeFile("empty", ""), TreeFile("small", "small\n"),
+                                         TreeFile("chunk and a byte", varied.substr(0, 32769)),
+                                         TreeFile("varied", varied)};
+    BuildTree(served_, tree);
+    const struct
+    {
+        const char* name;
+        bool shortReads;
+        bool swapAnswers;
+    } cases[] = {{"short", true, false}, {"swapped", false, true}, {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunProgram({"rm", "-rf", local_});
+        ::mkdir(local_.c_str(), 0755);
+        std::vector<std::unique_ptr<orv::BackgroundDigest>> digests;
+        std::vector<SftpGet> jobs;
+        for (const TreeEntry& entry : tree) {
+            digests.push_back(std::make_unique<orv::BackgroundDigest>(kDigestMd5));
+            jobs.push_back(GetOf(served_, local_, entry.path));
+            jobs.back().digest = digests.back().get();
+        }
+        SftpServerPipe::Options options;
+        options.shortReads = c.shortReads;
+        options.swapAnswers = c.swapAnswers;
+        const auto outcomes = Connect(options).Get(jobs, {}, {});
+        for (std::size_t i = 0; i < tree.size(); ++i) {
+            EXPECT_TRUE(outcomes[i].done) << outcomes[i].failure;
+            EXPECT_EQ(Lower(digests[i]->Finish()), Md5Sum(served_ + "/" + tree[i].path))
+                << tree[i].path;
+        }
+        EXPECT_EQ(Differences(served_, local_), "");
+    }
 }
 
 // Each failure leaves the local folder as it was: no temporary file, the old copy whole.

@@ -146,7 +146,7 @@ TEST_F(SftpPipelinePut, RefusedJobsFailByNameLeavingNothingAndTheOthersAreDone)
         {1, jobs[1].localPath, "link"},
         {2, jobs[2].localPath, "not a file"},
         {3, jobs[3].localPath, "No such file"},
-        {4, jobs[4].stagingPath, "SSH_FX_NO_SUCH_FILE"},
+        {4, jobs[4].remotePath, "SSH_FX_NO_SUCH_FILE"},
         {5, jobs[5].remotePath, "SSH_FX_NO_SUCH_FILE"},
     };
     for (const auto& e : expected) {
@@ -200,7 +200,9 @@ TEST_F(SftpPipelinePut, AFolderTheServersUserMayNotWriteFailsItsJobsOnly)
     EXPECT_EQ(Differences(local_ + "/b", served_ + "/open/b"), "");
 }
 
-TEST_F(SftpPipelinePut, AStopMidwayLeavesNoStagingFileAndEachTargetOldOrWholeNew)
+// Staged, a target is whole new or as it was; written under its own name, a file cut
+// off midway goes rather than stay half-written.
+TEST_F(SftpPipelinePut, AStopMidwayLeavesNoStagingFileAndNoTargetHalfWritten)
 {
     std::vector<TreeEntry> tree, old;
     for (int i = 0; i < 200; ++i) {
@@ -210,36 +212,41 @@ TEST_F(SftpPipelinePut, AStopMidwayLeavesNoStagingFileAndEachTargetOldOrWholeNew
             old.push_back(TreeFile(name, "old " + name));
     }
     BuildTree(local_, tree);
-    BuildTree(served_, old);
-    std::vector<SftpPut> jobs;
-    for (const TreeEntry& entry : tree)
-        jobs.push_back(PutOf(local_, served_, entry.path));
-    std::uint64_t moved = 0;
-    const auto outcomes = Connect().Put(
-        jobs, [&] { return moved > 3 * 1000 * 1000; }, [&](std::uint64_t bytes) { moved = bytes; });
+    for (const bool staged : {true, false}) {
+        SCOPED_TRACE(staged ? "staged" : "unstaged");
+        RunProgram({"rm", "-rf", served_});
+        BuildTree(served_, old);
+        std::vector<SftpPut> jobs;
+        for (const TreeEntry& entry : tree)
+            jobs.push_back(PutOf(local_, served_, entry.path, staged));
+        std::uint64_t moved = 0;
+        const auto outcomes = Connect().Put(
+            jobs, [&] { return moved > 3 * 1000 * 1000; },
+            [&](std::uint64_t bytes) { moved = bytes; });
 
-    std::size_t done = 0, stopped = 0;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        SCOPED_TRACE(jobs[i].remotePath);
-        const bool exists = TempDir::Exists(jobs[i].remotePath);
-        if (outcomes[i].done) {
-            ++done;
-            EXPECT_TRUE(TempDir::ReadFile(jobs[i].remotePath) == tree[i].data);
-        } else {
+        std::size_t done = 0, stopped = 0;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            SCOPED_TRACE(jobs[i].remotePath);
+            const bool exists = TempDir::Exists(jobs[i].remotePath);
+            if (outcomes[i].done) {
+                ++done;
+                EXPECT_TRUE(TempDir::ReadFile(jobs[i].remotePath) == tree[i].data);
+                continue;
+            }
             ++stopped;
             EXPECT_EQ(outcomes[i].failure, "Stopped before it was uploaded.");
-            if (i % 2)
+            if (i % 2 && (staged || exists))
                 EXPECT_EQ(TempDir::ReadFile(jobs[i].remotePath), old[i / 2].data);
             else
                 EXPECT_FALSE(exists);
         }
+        EXPECT_GT(done, 0u);
+        EXPECT_GT(stopped, 0u);
+        EXPECT_FALSE(AnyStaging(Entries(served_)));
+        // A stop ends only the batch: the pipeline goes on.
+        BuildTree(local_, {TreeFile("after", "after\n")});
+        EXPECT_TRUE(pipeline_->Put({PutOf(local_, served_, "after")}, {}, {})[0].done);
     }
-    EXPECT_GT(done, 0u);
-    EXPECT_GT(stopped, 0u);
-    EXPECT_FALSE(AnyStaging(Entries(served_)));
-    // A stop ends only the batch: the pipeline goes on.
-    BuildTree(local_, {TreeFile("after", "after\n")});
-    EXPECT_TRUE(pipeline_->Put({PutOf(local_, served_, "after")}, {}, {})[0].done);
 }
 
 TEST_F(SftpPipelinePut, ALostConnectionFailsEveryJobNotDoneAndEndsThePipeline)

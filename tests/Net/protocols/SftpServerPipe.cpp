@@ -1,5 +1,6 @@
 #include "Net/protocols/SftpServerPipe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -23,8 +25,7 @@ std::string SystemFailure(const char* what)
 
 } // namespace
 
-SftpServerPipe::SftpServerPipe(const std::string& folder, Options options)
-    : hideExtensions_(options.hideExtensions)
+SftpServerPipe::SftpServerPipe(const std::string& folder, Options options) : options_(options)
 {
     // A server that has gone must fail a write, not end the test process.
     ::signal(SIGPIPE, SIG_IGN);
@@ -109,8 +110,8 @@ long SftpServerPipe::Send(const char* data, std::size_t size)
 
 long SftpServerPipe::Receive(char* data, std::size_t size)
 {
-    if (hideExtensions_ && !greeted_)
-        return ReceiveGreeting(data, size);
+    if (options_.hideExtensions || options_.shortReads || options_.swapAnswers)
+        return ReceiveRewritten(data, size);
     const ssize_t n = ::read(fromServer_, data, size);
     if (n > 0)
         return long(n);
@@ -120,34 +121,66 @@ long SftpServerPipe::Receive(char* data, std::size_t size)
     return -1;
 }
 
-// Holds the greeting back until it is whole, then gives a bare version 3 in its place.
-long SftpServerPipe::ReceiveGreeting(char* data, std::size_t size)
+// Takes the server's bytes apart into packets, rewrites them and hands them on.
+long SftpServerPipe::ReceiveRewritten(char* data, std::size_t size)
 {
-    char buffer[4096];
-    const ssize_t n = ::read(fromServer_, buffer, sizeof buffer);
-    if (n <= 0) {
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            return 0;
-        failure_ = "sftp-server ended the stream";
-        return -1;
+    if (ready_.empty()) {
+        char buffer[65536];
+        const ssize_t n = ::read(fromServer_, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            failure_ = "sftp-server ended the stream";
+            return -1;
+        }
+        raw_.append(buffer, std::size_t(std::max<ssize_t>(n, 0)));
+        std::vector<std::string> packets;
+        while (raw_.size() >= 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(raw_.data());
+            const std::size_t length =
+                std::size_t(b[0]) << 24 | std::size_t(b[1]) << 16 | std::size_t(b[2]) << 8 | b[3];
+            if (raw_.size() < length + 4)
+                break;
+            packets.push_back(Rewritten(raw_.substr(0, length + 4)));
+            raw_.erase(0, length + 4);
+        }
+        // An answer waits for the next one to overtake it; one that no other follows
+        // soon goes on alone, so the client is never left waiting for it.
+        for (std::string& packet : packets) {
+            if (!options_.swapAnswers) {
+                ready_ += packet;
+            } else if (held_.empty()) {
+                held_.swap(packet);
+            } else {
+                ready_ += packet + held_;
+                held_.clear();
+            }
+        }
+        if (packets.empty() && n < 0)
+            ready_.swap(held_);
     }
-    greeting_.append(buffer, std::size_t(n));
-    if (greeting_.size() < 4)
-        return 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(greeting_.data());
-    const std::size_t length = std::size_t(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
-    if (greeting_.size() < length + 4)
-        return 0;
-    const std::string rest = greeting_.substr(length + 4);
-    const std::string bare("\0\0\0\5\2\0\0\0\3", 9);
-    if (size < bare.size() + rest.size()) {
-        failure_ = "no room for the greeting";
-        return -1;
+    const std::size_t n = std::min(size, ready_.size());
+    std::memcpy(data, ready_.data(), n);
+    ready_.erase(0, n);
+    return long(n);
+}
+
+std::string SftpServerPipe::Rewritten(std::string packet)
+{
+    const auto type = static_cast<unsigned char>(packet[4]);
+    if (type == 2 && options_.hideExtensions && !greeted_) {
+        greeted_ = true;
+        return std::string("\0\0\0\5\2\0\0\0\3", 9);
     }
-    greeted_ = true;
-    std::memcpy(data, bare.data(), bare.size());
-    std::memcpy(data + bare.size(), rest.data(), rest.size());
-    return long(bare.size() + rest.size());
+    // A data answer: length, type, id, then the bytes' own length and the bytes.
+    if (type == 103 && options_.shortReads && packet.size() > 13 + 1) {
+        const std::size_t bytes = (packet.size() - 13) / 2;
+        packet.resize(13 + bytes);
+        const std::uint32_t length = std::uint32_t(packet.size() - 4);
+        for (int i = 0; i < 4; ++i) {
+            packet[i] = char(length >> (24 - 8 * i));
+            packet[9 + i] = char(bytes >> (24 - 8 * i));
+        }
+    }
+    return packet;
 }
 
 bool SftpServerPipe::Wait(bool sending, int timeoutMs)

@@ -18,6 +18,12 @@ public:
         // The server's greeting reaches the client without its extensions, as from a
         // server that offers none.
         bool hideExtensions = false;
+        // Each read's answer carries only the first half of its bytes, as a server
+        // may answer short.
+        bool shortReads = false;
+        // Two answers that come together reach the client the other way round, as a
+        // server working on several requests at once may send them.
+        bool swapAnswers = false;
     };
 
     // Serves with folder as its starting folder; throws std::runtime_error when the
@@ -37,14 +43,17 @@ public:
     void Kill();
 
 private:
-    long ReceiveGreeting(char* data, std::size_t size);
+    long ReceiveRewritten(char* data, std::size_t size);
+    std::string Rewritten(std::string packet);
     void End();
 
     pid_t pid_ = -1;
     int toServer_ = -1;
     int fromServer_ = -1;
-    bool hideExtensions_ = false;
-    std::string greeting_; // the greeting's bytes held back until whole
+    Options options_;
+    std::string raw_;   // the server's bytes not yet a whole packet
+    std::string ready_; // rewritten packets for the client
+    std::string held_;  // an answer waiting to be overtaken
     bool greeted_ = false;
     std::string failure_;
 };
