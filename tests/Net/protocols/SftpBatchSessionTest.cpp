@@ -148,6 +148,29 @@ TEST_P(SftpBatchSession, AChangedHostKeyFailsTheBatchAsAConnectionWouldAndSendsN
     EXPECT_TRUE(person_.questions.empty()) << "a changed key is refused, not asked about";
 }
 
+// An account's pinned MD5 fingerprint decides for the batches' session as for
+// libcurl's connection, whatever the known hosts say.
+TEST_P(SftpBatchSession, AnAccountsPinnedFingerprintDecidesForTheSessionToo)
+{
+    int accepted = 0;
+    for (const LoopbackSshServer::HostKey* key :
+         {&sites_->ssh.Shown().ed25519, &sites_->ssh.Shown().rsa}) {
+        auto protocol = Protocol({{"SFTP Server Fingerprint", wxString::FromUTF8(key->md5)}});
+        const LoopbackSshServer::HostKeys& other = sites_->ssh.Changed();
+        TempDir::WriteFile(dir_.File("known_hosts"),
+                           sites_->ssh.KnownHostsLine(other.ed25519) + "\n" +
+                               sites_->ssh.KnownHostsLine(other.rsa) + "\n");
+        if (!protocol->StatusStart())
+            continue;
+        ++accepted;
+        EXPECT_TRUE(UploadOne(*protocol)) << protocol->GetResultText();
+        EXPECT_EQ(TempDir::ReadFile(area_ + "/one.txt"), "one\n");
+    }
+    EXPECT_EQ(accepted, 1) << "the key the server shows, and only it";
+    EXPECT_TRUE(person_.questions.empty());
+    EXPECT_FALSE(events_.Log().Contains("one file at a time"));
+}
+
 // Refused at the log-in, or by the batch's own session once the password changed
 // on the server: the batch fails with the log-in's words, once, sending nothing.
 TEST_P(SftpBatchSession, ARefusedLoginFailsTheBatchOnceAndSendsNothing)
