@@ -7,7 +7,6 @@
 #include "Net/protocols/NetProtocol.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace orv {
@@ -58,14 +57,10 @@ bool NetThread::RunOnePass()
     std::unique_ptr<NET_THREAD_COMMAND_PARAMS> command = TakeCommand();
     const int code = command ? command->code : NetCommandNone;
     switch (code) {
-    case NetCommandNone: {
-        // Woken by the next command rather than a poll, which would add its period to
-        // every request; the time-out keeps a deletion noticed.
-        std::unique_lock<std::recursive_mutex> lock(m_section);
-        if (m_queue.empty())
-            m_queued.wait_for(lock, std::chrono::milliseconds(10));
+    case NetCommandNone:
+        Sleep(10);
+        Yield();
         return true;
-    }
     case NetCommandSetAccountData: {
         Lock lock(m_section);
         m_protocol->SetAccountData(command->settings);
@@ -131,7 +126,6 @@ void NetThread::PushCommand(NET_THREAD_COMMAND_PARAMS* command)
     // destructor waits for the lock, so nothing here may touch the object after it.
     Lock lock(m_section);
     m_queue.push_back(command);
-    m_queued.notify_one();
     if (IsPaused())
         Resume();
 }

@@ -25,7 +25,6 @@
 #include "common/orvRegisteredThread.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -92,7 +91,6 @@ private:
     std::unique_ptr<NetProtocol> m_protocol;
     NetWorkerPrompts m_prompts;
     std::deque<NET_THREAD_COMMAND_PARAMS*> m_queue; // owned; the front runs next
-    std::condition_variable_any m_queued;           // notified under m_section
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_longCommand{false};
