@@ -701,6 +701,64 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
     [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
 
+// An SFTP account's held worker keeps its batches' session from one request to the
+// next: the server sees two log-ins (the connection's and the batches' session) for
+// any number of uploads, and no more sockets open than for the first.
+TEST(RemoteFilesSftpBatches, RequestsOnAHeldWorkerReuseOneSession)
+{
+    BridgeSftp site;
+    RemoteFilesRig rig(site);
+    TempDir local;
+    BuildTree(site.Root(), {TreeFolder("up")});
+    OpenToServer(site.Root());
+    const auto logins = [&site] {
+        const std::string log = site.site.server.Log();
+        int count = 0;
+        for (std::size_t at = log.find("Accepted "); at != std::string::npos;
+             at = log.find("Accepted ", at + 1))
+            ++count;
+        return count;
+    };
+    const auto sockets = [] {
+        int count = 0;
+        for (const std::string& name : TempDir::Names("/proc/self/fd")) {
+            struct stat info;
+            count +=
+                ::stat(("/proc/self/fd/" + name).c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+        }
+        return count;
+    };
+    const int before = logins();
+    int open = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string from = local.File("from" + std::to_string(round));
+        BuildTree(from, {TreeFile("f" + std::to_string(round), "round\n"),
+                         TreeFile("sub/g" + std::to_string(round), std::string(5000, 'g'))});
+        FileItemList items;
+        for (const std::string& name : {"f" + std::to_string(round), std::string("sub")}) {
+            FileItem item;
+            item.name = wxString::FromUTF8(name);
+            item.localFolder = wxString::FromUTF8(from);
+            item.localPath = wxString::FromUTF8(from + "/" + name);
+            item.type = name == "sub" ? FileItemTypeDirectory : FileItemTypeFile;
+            items.push_back(item);
+        }
+        wxString error;
+        ASSERT_TRUE(OnWorker<bool>([&] {
+            return rig.files->UploadItems(wxString::FromUTF8(from),
+                                          {"S", wxString::FromUTF8(site.Root() + "/up")}, items,
+                                          error, {});
+        })) << error;
+        EXPECT_EQ(logins(), before + 2);
+        if (round == 0)
+            open = sockets();
+        EXPECT_EQ(sockets(), open);
+    }
+    EXPECT_EQ(FoundBelow(site.Root() + "/up", true),
+              (std::set<std::string>{"f0", "f1", "f2", "sub/", "sub/g0", "sub/g1", "sub/g2"}));
+}
+
 // pyftpdlib answers the checksum commands: each listed file's checksum is the one
 // md5sum or zlib's CRC-32 gives for the served file; empty files are not asked.
 struct PyFtpChecksumSite : BridgeSite

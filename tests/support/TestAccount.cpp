@@ -141,6 +141,11 @@ TestAccount::~TestAccount()
     Remove(name_);
 }
 
+bool TestAccount::SetPassword(const std::string& password) const
+{
+    return RunLocking({"chpasswd"}, name_ + ":" + password + "\n").status == 0;
+}
+
 void TestAccount::HandOver(const std::string& path) const
 {
     ::lchown(path.c_str(), uid_, gid_);

@@ -29,6 +29,9 @@ public:
     // Gives path and everything below it (links themselves, not their targets) to the
     // account, so files a test put into the home can be replaced and deleted remotely.
     void HandOver(const std::string& path) const;
+    // Another password for the account, as a server-side change of it; false when
+    // chpasswd failed.
+    bool SetPassword(const std::string& password) const;
 
 private:
     std::string name_;

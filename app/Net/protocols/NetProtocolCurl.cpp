@@ -37,6 +37,11 @@ int NetProtocolCurl::ServerPort() const
 
 bool NetProtocolCurl::CloseStart()
 {
+    // The pipeline speaks over the session's channel, so it goes first.
+    pipeline_.reset();
+    ssh_.reset();
+    noPipeline_.clear();
+    sshLogin_.WipeSecrets();
     // The connections go first: closing them calls back into the runner.
     if (runner_)
         runner_->Reset();

@@ -18,6 +18,8 @@
 #include "Net/protocols/NetProtocolFileBased.h"
 #include "Net/protocols/ProgressThrottle.h"
 #include "Net/protocols/ReplyCapture.h"
+#include "Net/protocols/SftpPipeline.h"
+#include "Net/protocols/SshSession.h"
 #include "Net/protocols/TransferRate.h"
 
 #include <wx/file.h>
@@ -234,6 +236,11 @@ protected:
     ProgressThrottle progress_;
     ListedNames listedNames_;
 
+    // The progress of the running transfer; stop is what the transfer answers.
+    int ReportProgress(double amount, double total, int stop);
+    // A fresh name beside the target for an upload until it is whole.
+    static wxString StagingName(const wxString& name);
+
     // The speed of the running transfer, or of the running batch as a whole.
     class BatchMeasure
     {
@@ -256,6 +263,24 @@ protected:
 private:
     struct Credentials;
     struct DownloadRequest;
+    // A file of a batch level that goes with the level's others through the pipeline.
+    struct PendingPut
+    {
+        FileItem* item;
+        wxString localPath;
+        wxString remoteFolder;
+        wxString remotePath;
+        SftpPut job;
+        std::uint64_t size;
+    };
+    struct PendingGet
+    {
+        std::list<FileItem>::iterator collected;
+        wxString localPath;
+        wxString remoteFolder;
+        std::unique_ptr<BackgroundDigest> digest;
+        SftpGet job;
+    };
 
     bool RunListing(const wxString& url, const wxString& filter);
     void CompleteSizesAndDates(const wxString& folder);
@@ -266,7 +291,13 @@ private:
                      std::list<FileItem>& items, int depth);
     bool UploadFolder(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
                       int depth);
-    bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath);
+    // Through the pipeline the file joins pending, else it goes now.
+    bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
+                    std::vector<PendingPut>& pending);
+    // The remote folder made, or found there already.
+    bool MakeRemoteFolder(const wxString& remotePath, wxString& failure);
+    void PutPending(std::vector<PendingPut>& pending);
+    void GetPending(std::vector<PendingGet>& pending);
     // oldName to newName inside folder; an empty folder is the current one.
     bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName);
     bool DeleteLevel(const wxString& remoteFolder, std::list<FileItem>& items, bool recursive,
@@ -279,7 +310,7 @@ private:
     void ListLink(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
                   const wxString& path);
     void DownloadFile(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
-                      const wxString& localFolder);
+                      const wxString& localFolder, std::vector<PendingGet>& pending);
     void CollectUntouched(const DownloadRequest& request, const wxString& level,
                           std::list<FileItem>::iterator from, std::list<FileItem>::iterator to);
     bool PlaceInCache(const DownloadRequest& request, const FileItem& item, wxString& cachePath);
@@ -301,7 +332,19 @@ private:
     // The reply of the last command, logged and captured.
     void TakeReplyLine(const wxString& line);
     void PostLog(int kind, const wxString& text);
-    int HostKeyVerdict(const curl_khkey* found);
+    // The known-hosts rule for a server's key blob; false refuses it, with the
+    // reason in hostKeyRefusal_.
+    bool HostKeyVerdict(const std::string& blob);
+    // The same for the batches' own session, with the account's pinned fingerprint.
+    bool SessionHostKeyVerdict(const std::string& blob, std::string& why);
+    // The pipeline of an SFTP batch, made at the first and kept; null where the batch
+    // goes through libcurl. refused: the host key or the login was refused, the
+    // connection is closed and the result text says why.
+    SftpPipeline* BatchPipeline(bool& refused);
+    SshSession::Outcome OpenSession(std::string& failure);
+    // The bytes an SFTP request names path by, "/~/" read as the home folder.
+    std::string SftpWirePath(const wxString& path) const;
+    void PostPipelineProgress(std::uint64_t done, std::uint64_t total);
 
     static size_t StaticHeaderFunction(char* data, size_t size, size_t count, void* object);
     static int StaticProgressFunction(void* object, curl_off_t downloadTotal,
@@ -326,6 +369,14 @@ private:
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
     wxString hostKeyRefusal_;
+    std::string acceptedHostKey_;
+    // The login of the batches' own SSH session, its secrets as libcurl was given them.
+    SshLogin sshLogin_;
+    std::unique_ptr<SshSession> ssh_;
+    std::unique_ptr<SftpPipeline> pipeline_;
+    // Why the batches go through libcurl, once said; and the running batch's pipeline.
+    wxString noPipeline_;
+    SftpPipeline* batchPipeline_ = nullptr;
     ListingSink sink_;
     bool sizeAndDateAlways_ = false;
     // The batch running now: its failures, the folders it entered, and for a

@@ -19,8 +19,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace orv {
 
@@ -126,6 +128,10 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
     const CommandScope scope(*this, NetCommandBatchDownload);
     if (!DoConnectionSetup(false))
         return false;
+    bool refused = false;
+    batchPipeline_ = BatchPipeline(refused);
+    if (refused)
+        return false;
     const BatchMeasure measure(*this);
     batch_.Start();
     noServerChecksum_ = false;
@@ -133,6 +139,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
     collected_.clear();
     const DownloadRequest request{flags, recursive, includeMasks, excludeMasks, checksumKind};
     DownloadLevel(request, remoteFolder, localFolder, items, 0);
+    batchPipeline_ = nullptr;
     listing_.swap(collected_);
     collected_.clear();
     downloadBase_.clear();
@@ -147,6 +154,7 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
     const wxString level = remoteFolder.empty() ? remoteFolder_ : remoteFolder;
     const std::size_t before = batch_.Failures();
     std::list<FileItem> copies = items;
+    std::vector<PendingGet> pending;
     for (auto at = copies.begin(); at != copies.end(); ++at) {
         FileItem& item = *at;
         item.processed = false;
@@ -163,12 +171,14 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
         else if (IsTypeDir(item.type))
             DownloadFolder(request, item, level, localFolder, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
-            DownloadFile(request, item, level, localFolder);
+            DownloadFile(request, item, level, localFolder, pending);
         else if (item.type == FileItemTypeLink && request.Has(noTransfer))
             ListLink(request, item, level, path);
         else if (item.type == FileItemTypeLink)
             batch_.LeaveOut(path, _("a link of unknown kind"));
     }
+    if (!pending.empty())
+        GetPending(pending);
     listing_ = copies;
     remoteFolder_ = kept;
     return batch_.Failures() == before;
@@ -274,7 +284,8 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
 }
 
 void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& item,
-                                   const wxString& remoteFolder, const wxString& localFolder)
+                                   const wxString& remoteFolder, const wxString& localFolder,
+                                   std::vector<PendingGet>& pending)
 {
     wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
@@ -301,6 +312,17 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
     if (request.Has(noTransfer)) {
         item.processed = true;
         item.remoteFolder = remoteFolder;
+    } else if (batchPipeline_ && !localFolder.empty()) {
+        // Its place in the listing now, its outcome once the level's files are in.
+        collected_.push_back(item);
+        SftpGet job;
+        job.remotePath = SftpWirePath(remotePath);
+        job.localPath = Native(localPath);
+        job.keepServerTime = item.date.IsValid();
+        job.digest = digest.get();
+        pending.push_back(
+            {std::prev(collected_.end()), localPath, remoteFolder, std::move(digest), job});
+        return;
     } else {
         wxDateTime date = item.date;
         if (DownloadNamed(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
@@ -353,6 +375,56 @@ void NetProtocolCurl::AddPathToDirectoryList(const wxString& remotePath, const w
                  wxTextFileType_Unix);
     file.Write(wxTextFileType_Unix, wxConvUTF8);
     file.Close();
+}
+
+// The level's files at once, many in flight; each keeps its own outcome.
+void NetProtocolCurl::GetPending(std::vector<PendingGet>& pending)
+{
+    const CommandScope scope(*this, NetCommandFileDownload);
+    std::vector<SftpGet> jobs;
+    std::uint64_t total = 0;
+    for (const PendingGet& get : pending) {
+        jobs.push_back(get.job);
+        total += std::uint64_t(std::max<wxLongLong_t>(get.collected->size, 0));
+    }
+    itemName_ = pending.front().collected->name;
+    localPath_ = pending.front().localPath;
+    remotePath_ = pending.front().collected->remotePath;
+    progress_.Reset();
+    StartTransferMeasure();
+    PostProgressBeginEvent();
+    const std::vector<SftpOutcome> outcomes = batchPipeline_->Get(
+        jobs, [this]() { return IsAbortRequested() && !ignoreAbort_; },
+        [this, total](std::uint64_t done) { PostPipelineProgress(done, total); });
+    bool all = true;
+    transferBytes_ = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        PendingGet& get = pending[i];
+        FileItem& item = *get.collected;
+        const SftpOutcome outcome = i < outcomes.size() ? outcomes[i] : SftpOutcome();
+        all = all && outcome.done;
+        transferBytes_ += double(outcome.bytes);
+        if (outcome.done) {
+            if (get.digest)
+                item.checksum = wxString::FromAscii(get.digest->Finish().c_str());
+            item.processed = true;
+            item.localFolder = wxFileName(get.localPath).GetPath(wxPATH_GET_VOLUME);
+            item.localPath = get.localPath;
+            item.remoteFolder = get.remoteFolder;
+            item.type = FileItemTypeFile;
+        } else if (IsAbortRequested() && outcome.failure.empty()) {
+            batch_.Stop(item.remotePath, _("Stopped before it was downloaded."));
+            MarkAborted();
+        } else {
+            batch_.Fail(item.remotePath, wxString::FromUTF8(outcome.failure.c_str()));
+        }
+    }
+    // Also when the stop came as the last job ended.
+    if (IsAbortRequested())
+        MarkAborted();
+    EndTransferMeasure();
+    SetResultText(all ? _("File downloaded successfully.") : batch_.Text(wxString()));
+    PostProgressEndEvent(all);
 }
 
 } // namespace orv

@@ -53,9 +53,14 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remoteFolder, const wxStr
     const CommandScope scope(*this, NetCommandBatchUpload);
     if (!DoConnectionSetup(false))
         return false;
+    bool refused = false;
+    batchPipeline_ = BatchPipeline(refused);
+    if (refused)
+        return false;
     const BatchMeasure measure(*this);
     batch_.Start();
     UploadLevel(remoteFolder, localFolder, items, 0);
+    batchPipeline_ = nullptr;
     return EndBatch(true, _("Batch upload completed successfully."));
 }
 
@@ -74,6 +79,7 @@ bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& 
     const wxString level = remoteFolder.empty() ? remoteFolder_ : remoteFolder;
     const std::size_t before = batch_.Failures();
     std::list<FileItem> copies = items;
+    std::vector<PendingPut> pending;
     for (FileItem& item : copies) {
         item.processed = false;
         remoteFolder_ = level;
@@ -86,15 +92,17 @@ bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& 
         if (IsTypeDir(item.type))
             UploadFolder(item, level, localPath, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
-            UploadFile(item, level, localPath);
+            UploadFile(item, level, localPath, pending);
     }
+    if (!pending.empty())
+        PutPending(pending);
     listing_ = copies;
     remoteFolder_ = kept;
     return batch_.Failures() == before;
 }
 
 bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
-                                 const wxString& localPath)
+                                 const wxString& localPath, std::vector<PendingPut>& pending)
 {
     zdPlatform::FileStatus status;
     if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
@@ -110,6 +118,20 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
         return false;
     }
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
+    if (batchPipeline_) {
+        if (RefusedName(item.name)) {
+            batch_.Fail(localPath, GetResultText());
+            return false;
+        }
+        SftpPut job;
+        job.localPath = Native(localPath);
+        job.remotePath = SftpWirePath(remotePath);
+        if (StagesUploads())
+            job.stagingPath = SftpWirePath(
+                BuildPathFromParts(PathRules(), remoteFolder, StagingName(item.name), false));
+        pending.push_back({&item, localPath, remoteFolder, remotePath, job, status.size});
+        return true;
+    }
     if (!FileUploadStart(remotePath, localPath)) {
         batch_.Fail(localPath, GetResultText());
         return false;
@@ -169,13 +191,10 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
     entries.sort([](const FileItem& a, const FileItem& b) { return a.name < b.name; });
 
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
-    if (!FolderCreateStart(remotePath)) {
-        const wxString refusal = GetResultText();
-        // A folder that is there already is uploaded into.
-        if (!RemoteFolderExists(remotePath)) {
-            batch_.Fail(localPath, refusal);
-            return false;
-        }
+    wxString refusal;
+    if (!MakeRemoteFolder(remotePath, refusal)) {
+        batch_.Fail(localPath, refusal);
+        return false;
     }
     if (!UploadLevel(remotePath, localPath, entries, depth + 1))
         return false;
@@ -183,6 +202,67 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
     item.remoteFolder = remoteFolder;
     item.type = FileItemTypeDirectory;
     return true;
+}
+
+bool NetProtocolCurl::MakeRemoteFolder(const wxString& remotePath, wxString& failure)
+{
+    if (batchPipeline_) {
+        std::string reason;
+        if (batchPipeline_->MakeFolder(SftpWirePath(remotePath), true, reason))
+            return true;
+        failure = wxString::FromUTF8(reason.c_str());
+        return false;
+    }
+    if (FolderCreateStart(remotePath))
+        return true;
+    failure = GetResultText();
+    // A folder that is there already is uploaded into.
+    return RemoteFolderExists(remotePath);
+}
+
+// The level's files at once, many in flight; each keeps its own outcome.
+void NetProtocolCurl::PutPending(std::vector<PendingPut>& pending)
+{
+    const CommandScope scope(*this, NetCommandFileUpload);
+    std::vector<SftpPut> jobs;
+    std::uint64_t total = 0;
+    for (const PendingPut& put : pending) {
+        jobs.push_back(put.job);
+        total += put.size;
+    }
+    itemName_ = pending.front().item->name;
+    localPath_ = pending.front().localPath;
+    remotePath_ = pending.front().remotePath;
+    progress_.Reset();
+    StartTransferMeasure();
+    PostProgressBeginEvent();
+    const std::vector<SftpOutcome> outcomes = batchPipeline_->Put(
+        jobs, [this]() { return IsAbortRequested() && !ignoreAbort_; },
+        [this, total](std::uint64_t done) { PostPipelineProgress(done, total); });
+    bool all = true;
+    transferBytes_ = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingPut& put = pending[i];
+        const SftpOutcome outcome = i < outcomes.size() ? outcomes[i] : SftpOutcome();
+        all = all && outcome.done;
+        transferBytes_ += double(outcome.bytes);
+        if (outcome.done) {
+            put.item->processed = true;
+            put.item->remoteFolder = put.remoteFolder;
+            put.item->remotePath = put.remotePath;
+        } else if (IsAbortRequested() && outcome.failure.empty()) {
+            batch_.Stop(put.localPath, _("Stopped before it was uploaded."));
+            MarkAborted();
+        } else {
+            batch_.Fail(put.localPath, wxString::FromUTF8(outcome.failure.c_str()));
+        }
+    }
+    // Also when the stop came as the last job ended.
+    if (IsAbortRequested())
+        MarkAborted();
+    EndTransferMeasure();
+    SetResultText(all ? _("File uploaded successfully.") : batch_.Text(wxString()));
+    PostProgressEndEvent(all);
 }
 
 } // namespace orv

@@ -82,7 +82,7 @@ int NetProtocolCurl::StaticLoggingFunction(CURL*, curl_infotype kind, char* data
 int NetProtocolCurl::StaticSSHKeyFunction(CURL*, const curl_khkey*, const curl_khkey* found,
                                           curl_khmatch, void* object)
 {
-    return Self(object).HostKeyVerdict(found);
+    return Self(object).HostKeyVerdict(FoundKeyBlob(found)) ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
 }
 
 size_t NetProtocolCurl::HeaderFunction(const char* data, size_t length)
@@ -135,6 +135,11 @@ int NetProtocolCurl::ProgressFunction(double downloadTotal, double downloadNow, 
     default:
         return stop;
     }
+    return ReportProgress(amount, total, stop);
+}
+
+int NetProtocolCurl::ReportProgress(double amount, double total, int stop)
+{
     transferBytes_ = amount;
     rate_.Add(batchBytes_ + amount, TransferRate::Clock::now());
     if (!GetEventHandler() || !progress_.ShouldPost(amount, total))
@@ -202,9 +207,12 @@ void NetProtocolCurl::PostLog(int kind, const wxString& text)
     wxQueueEvent(handler, event);
 }
 
-int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
+bool NetProtocolCurl::HostKeyVerdict(const std::string& blob)
 {
-    const std::string blob = FoundKeyBlob(found);
+    // Accepted once by the person in this session: not asked again when the file
+    // could not keep it.
+    if (!acceptedHostKey_.empty() && blob == acceptedHostKey_)
+        return true;
     const wxString host = Ftp().GetHostName();
     const int port = ServerPort();
     const wxString name = wxString::FromUTF8(KnownHosts::EntryName(Utf8Bytes(host), port));
@@ -213,17 +221,17 @@ int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
         hostKeyRefusal_ =
             wxString::Format(_("The host key of %s (%s) cannot be checked: no known-hosts file."),
                              name, fingerprint);
-        return CURLKHSTAT_REJECT;
+        return false;
     }
     const KnownHosts hosts(Utf8Bytes(connection_.knownHostsFile));
     const KnownHosts::Answer answer = hosts.Check(Utf8Bytes(host), port, blob);
     switch (answer.verdict) {
     case KnownHosts::Verdict::Known:
-        return CURLKHSTAT_FINE;
+        return true;
     case KnownHosts::Verdict::Revoked:
         hostKeyRefusal_ =
             wxString::Format(_("The host key of %s (%s) has been revoked."), name, fingerprint);
-        return CURLKHSTAT_REJECT;
+        return false;
     case KnownHosts::Verdict::Changed:
         hostKeyRefusal_ = wxString::Format(
             _("The host key of %s has changed: it was %s and is now %s. The connection was "
@@ -231,7 +239,7 @@ int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
               "if the server's key was replaced on purpose, remove its old entry from %s."),
             name, wxString::FromUTF8(answer.storedFingerprint), fingerprint,
             connection_.knownHostsFile);
-        return CURLKHSTAT_REJECT;
+        return false;
     case KnownHosts::Verdict::Unknown:
         break;
     }
@@ -243,13 +251,14 @@ int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
     if (!prompts_ || !prompts_->ConfirmNewHostKey(question)) {
         hostKeyRefusal_ = wxString::Format(
             _("The host key of %s (%s) is not known and was not accepted."), name, fingerprint);
-        return CURLKHSTAT_REJECT;
+        return false;
     }
     std::string error;
     if (!hosts.Add(Utf8Bytes(host), port, blob, &error))
         AddToLog(wxString::Format(_("The host key of %s could not be kept: %s"), name,
                                   wxString::FromUTF8(error)));
-    return CURLKHSTAT_FINE;
+    acceptedHostKey_ = blob;
+    return true;
 }
 
 } // namespace orv

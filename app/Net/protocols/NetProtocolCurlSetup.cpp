@@ -279,6 +279,8 @@ bool NetProtocolCurl::SetSecrets(Credentials& credentials)
             }
         }
         SetOption(CURLOPT_PASSWORD, Utf8Bytes(password).c_str());
+        if (IsSftp())
+            sshLogin_.password = Utf8Bytes(password);
     }
     const bool keyWithPassphrase =
         IsSftp() ? account.GetSSHKeyRequiresPassword() : account.GetSSLKeyRequiresPassword();
@@ -296,6 +298,8 @@ bool NetProtocolCurl::SetSecrets(Credentials& credentials)
     }
     if (!passphrase.empty())
         SetOption(CURLOPT_KEYPASSWD, Utf8Bytes(passphrase).c_str());
+    if (IsSftp())
+        sshLogin_.passphrase = Utf8Bytes(passphrase);
     return true;
 }
 

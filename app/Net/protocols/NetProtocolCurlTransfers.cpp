@@ -42,15 +42,15 @@ wxString TemporaryDownloadPath(const wxString& folder, const wxString& name)
     return path + "." + extension;
 }
 
+} // namespace
+
 // A name of its own for each upload, so an earlier upload's server session still
 // winding down never writes into this one's file.
-wxString StagingName(const wxString& name)
+wxString NetProtocolCurl::StagingName(const wxString& name)
 {
     std::random_device random;
     return wxString::Format(".%s.zdpart-%08x", name, unsigned(random()));
 }
-
-} // namespace
 
 bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& name,
                                         wxString localPath, wxDateTime* date)

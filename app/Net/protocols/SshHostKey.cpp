@@ -29,6 +29,21 @@ std::string SshSha256Fingerprint(const std::string& blob)
     return "SHA256:" + text;
 }
 
+std::string SshMd5Digits(const std::string& blob)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(blob.data(), blob.size(), digest, &length, EVP_md5(), nullptr))
+        return std::string();
+    static const char hex[] = "0123456789abcdef";
+    std::string digits;
+    for (unsigned int i = 0; i < length; ++i) {
+        digits += hex[digest[i] >> 4];
+        digits += hex[digest[i] & 15];
+    }
+    return digits;
+}
+
 std::string Base64Encode(const std::string& bytes)
 {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');

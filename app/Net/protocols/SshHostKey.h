@@ -13,6 +13,9 @@ std::string SshKeyType(const std::string& blob);
 // "SHA256:" and the base64 digest without padding, as ssh and ssh-keygen show it.
 std::string SshSha256Fingerprint(const std::string& blob);
 
+// The blob's MD5 as the 32 lower-case digits Md5FingerprintDigits gives.
+std::string SshMd5Digits(const std::string& blob);
+
 // Standard base64 with padding, and back; Base64Decode answers false for text
 // that is not base64.
 std::string Base64Encode(const std::string& bytes);

@@ -7,6 +7,7 @@
 
 #include "support/Unprivileged.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -203,8 +204,9 @@ public:
     }
 };
 
-// A batch stopped inside its second file: the first is done, the second left no part
-// of it on the side it was going to, the third was not touched.
+// A batch stopped inside its second file: the second left no part of it on the side
+// it was going to, and the others are whole or absent, as their marks say. One file
+// at a time, the first is done and the third untouched; SFTP has many in flight.
 TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntouched)
 {
     std::string large(size_t{48} << 20, '\0');
@@ -213,17 +215,19 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
     const std::vector<TreeEntry> files = {TreeFile("a first.txt", "first\n"),
                                           TreeFile("b large.bin", large),
                                           TreeFile("c third.txt", "third\n")};
-    const auto items = [] {
-        return std::list<FileItem>{Item("a first.txt", FileItemTypeFile),
-                                   Item("b large.bin", FileItemTypeFile),
-                                   Item("c third.txt", FileItemTypeFile)};
+    // Sized as a listing gives them.
+    const auto items = [&files] {
+        std::list<FileItem> listed;
+        for (const char* name : {"a first.txt", "b large.bin", "c third.txt"})
+            listed.push_back(Item(name, FileItemTypeFile));
+        auto size = files.begin();
+        for (FileItem& item : listed)
+            item.size = static_cast<wxLongLong_t>((size++)->data.size());
+        return listed;
     };
     const std::string source = dir_.File("source");
     ::mkdir(source.c_str(), 0755);
     BuildTree(source, files);
-    const std::string first = dir_.File("first");
-    ::mkdir(first.c_str(), 0755);
-    BuildTree(first, {files[0]});
     Serve(files);
 
     for (const bool upload : {false, true}) {
@@ -251,14 +255,21 @@ TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntou
                    : protocol->BatchDownloadStart(area_, local_, batch, 0, false, {}, {}, 0);
         EXPECT_FALSE(answered);
         EXPECT_TRUE(protocol->WasAborted());
-        EXPECT_EQ(Differences(first, into), "") << "more or less than the first file";
         std::vector<std::string> done, listed;
+        const std::string expected = dir_.File(upload ? "done up" : "done down");
+        ::mkdir(expected.c_str(), 0755);
         for (const FileItem& item : protocol->GetListing()) {
-            listed.push_back(std::string(item.name.utf8_str()));
-            if (item.processed)
-                done.push_back(std::string(item.name.utf8_str()));
+            const std::string name(item.name.utf8_str());
+            listed.push_back(name);
+            if (item.processed) {
+                done.push_back(name);
+                TempDir::WriteFile(expected + "/" + name, TempDir::ReadFile(source + "/" + name));
+            }
         }
-        EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
+        EXPECT_EQ(Differences(expected, into), "") << "each file done is whole, no other there";
+        EXPECT_EQ(std::count(done.begin(), done.end(), "b large.bin"), 0);
+        if (GetParam() != Login::SftpPassword)
+            EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
         // What the stop left untouched is still reported, not done.
         EXPECT_EQ(listed, (std::vector<std::string>{"a first.txt", "b large.bin", "c third.txt"}));
         stopper.Deliver();
@@ -282,11 +293,12 @@ TEST_P(BatchTransfer, PlantedLocalLinksAreReplacedOrRefusedNeverWrittenThrough)
     EXPECT_EQ(TempDir::ReadFile(local_ + "/tree/plain.txt"), "plain\n");
 }
 
-// The local side of a download fails the same whatever the protocol; FTP shows it.
+// The local side of a download: libcurl's writes (FTP; FTPS writes as FTP does) and
+// the SFTP pipeline's own.
 TEST_P(BatchTransfer, AReadOnlyLocalFolderFailsEachFileByNameAndGetsNothing)
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "the local side is the same for every protocol";
+    if (GetParam() == Login::FtpsData)
+        GTEST_SKIP() << "FTPS writes local files as FTP does";
     Serve(HostileTree("tree"));
     BuildTree(local_, {TreeFolder("tree"), TreeMode("tree", 0555)});
     ::chmod(dir_.Path().c_str(), 0755);
@@ -303,8 +315,8 @@ TEST_P(BatchTransfer, AReadOnlyLocalFolderFailsEachFileByNameAndGetsNothing)
 
 TEST_P(BatchTransfer, AFullDiskFailsTheFileThatDoesNotFitAndLeavesNoPartOfIt)
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "the local side is the same for every protocol";
+    if (GetParam() == Login::FtpsData)
+        GTEST_SKIP() << "FTPS writes local files as FTP does";
     Serve(HostileTree("tree"));
     auto protocol = Protocol();
     const pid_t child = ::fork();

@@ -128,11 +128,15 @@ TEST_P(ProtocolChecksum, ABatchDownloadDigestsEachFileAsItArrives)
         EXPECT_EQ(item.checksum.ToStdString(),
                   Digest({"md5sum", folder + "/" + item.name.ToStdString()}))
             << item.name;
-    int downloads = 0;
-    for (const auto& event : events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN))
-        downloads += event.data.command == orv::NetCommandFileDownload ||
-                     event.data.command == orv::NetCommandFileRemoteCRC;
-    EXPECT_EQ(downloads, int(names.size()));
+    // No transfer of its own for a checksum: one per file, or one for all of them
+    // where many go at once.
+    int downloads = 0, checksums = 0;
+    for (const auto& event : events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN)) {
+        downloads += event.data.command == orv::NetCommandFileDownload;
+        checksums += event.data.command == orv::NetCommandFileRemoteCRC;
+    }
+    EXPECT_EQ(checksums, 0);
+    EXPECT_EQ(downloads, GetParam() == Login::SftpPassword ? 1 : int(names.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(FtpAndSftp, ProtocolChecksum,

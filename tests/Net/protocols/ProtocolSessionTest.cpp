@@ -4,7 +4,6 @@
 
 #include "Net/FTPCachedSecrets.h"
 #include "Net/NetEventIds.h"
-#include "support/ProgramRun.h"
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -40,15 +39,8 @@ protected:
     }
     static bool SetPassword(const std::string& password)
     {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            if (RunProgram({"chpasswd"}, sites_->account.Name() + ":" + password + "\n").status ==
-                0)
-                return true;
-            ::usleep(100000);
-        }
-        return false;
+        return sites_->account.SetPassword(password);
     }
-
     static ProtocolSites* sites_;
     TempDir dir_;
     EventRecorder events_;

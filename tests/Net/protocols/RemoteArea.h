@@ -34,13 +34,14 @@ protected:
     }
     void TearDown() override { ProgramOutput({"rm", "-rf", area_}); }
 
-    std::unique_ptr<orv::NetProtocolCurl> Protocol(orv::AccountSettings settings = {})
+    std::unique_ptr<orv::NetProtocolCurl> Protocol(orv::AccountSettings settings = {},
+                                                   orv::ProtocolPrompts* prompts = nullptr)
     {
         orv::AccountSettings account = AccountFor(*sites_, GetParam());
         for (const auto& setting : settings)
             account[setting.first] = setting.second;
         auto protocol =
-            ProtocolFor(account, events_, *sites_, TrustingKnownHosts(dir_, sites_->ssh));
+            ProtocolFor(account, events_, *sites_, TrustingKnownHosts(dir_, sites_->ssh), prompts);
         orv::NetConnectionSettings connection;
         connection.caFile = sites_->authority.CaFile();
         connection.knownHostsFile = dir_.File("known_hosts");

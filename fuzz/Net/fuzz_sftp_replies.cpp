@@ -1,0 +1,66 @@
+// An SFTP server's stream is outside input: each packet the decoder takes keeps its
+// fields inside the packet, and an upload and a download fed the stream as their
+// server's answers end with an outcome for every job, whatever the bytes.
+#include "Net/protocols/ScriptedSftpServer.h"
+#include "Net/protocols/SftpPacket.h"
+#include "Net/protocols/SftpPipeline.h"
+#include "driver/FuzzInput.h"
+#include "support/TempDir.h"
+
+namespace {
+
+void CheckPackets(const std::string& bytes)
+{
+    std::size_t at = 0, size = 0;
+    while (orv::FrameSftpPacket(bytes.data() + at, bytes.size() - at, &size) ==
+           orv::SftpFrame::Whole) {
+        orv::SftpReply reply;
+        std::string why;
+        const char* packet = bytes.data() + at;
+        if (orv::DecodeSftpReply(packet, size, reply, why)) {
+            Check(reply.handle.size() <= orv::kSftpMaxHandle);
+            Check(reply.dataSize == 0 ||
+                  (reply.data >= packet && reply.data + reply.dataSize <= packet + size));
+        } else {
+            Check(!why.empty());
+        }
+        at += size;
+    }
+}
+
+const TempDir& Folder()
+{
+    static const TempDir folder;
+    static const bool made = (TempDir::WriteFile(folder.File("up"), "up\n"), true);
+    (void)made;
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    CheckPackets(bytes);
+    const TempDir& folder = Folder();
+    {
+        ScriptedSftpServer server(bytes);
+        orv::SftpPipeline pipeline(server);
+        std::string failure;
+        Check(pipeline.Start(failure));
+        const auto outcomes = pipeline.Put({{folder.File("up"), "/up", "/.up.part"}}, {}, {});
+        Check(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
+    }
+    {
+        ScriptedSftpServer server(bytes);
+        orv::SftpPipeline pipeline(server);
+        std::string failure;
+        Check(pipeline.Start(failure));
+        const auto outcomes = pipeline.Get({{"/down", folder.File("down")}}, {}, {});
+        Check(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
+        // Only a whole download takes the local name.
+        Check(outcomes[0].done == TempDir::Exists(folder.File("down")));
+        std::remove(folder.File("down").c_str());
+    }
+    return 0;
+}
