@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -647,8 +648,11 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
               (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt"}));
     for (const char* name : {"second.txt", "a.txt", "b.txt"})
         EXPECT_EQ(CmpFirstDifference(local.File(name), folder + "/" + name), -1) << name;
-    // All of it over the login of the first request.
-    EXPECT_EQ(ServerPeers(Port()), login);
+    // All of it over the login of the first request, and the batch over the one session
+    // SFTP batches add beside it.
+    const std::set<int> after = ServerPeers(Port());
+    EXPECT_TRUE(std::includes(after.begin(), after.end(), login.begin(), login.end()));
+    EXPECT_LE(after.size(), login.size() + 1);
 }
 
 // Held logins end a while after the last request, and at once when the remote files

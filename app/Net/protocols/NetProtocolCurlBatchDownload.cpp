@@ -129,7 +129,8 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
     if (!DoConnectionSetup(false))
         return false;
     bool refused = false;
-    batchPipeline_ = BatchPipeline(refused);
+    // A listing moves no file, so it logs in no batch session.
+    batchPipeline_ = (flags & noTransfer) != 0 ? nullptr : BatchPipeline(refused);
     if (refused)
         return false;
     const BatchMeasure measure(*this);
