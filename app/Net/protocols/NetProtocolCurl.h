@@ -344,6 +344,13 @@ private:
     SshSession::Outcome OpenSession(std::string& failure);
     // The bytes an SFTP request names path by, "/~/" read as the home folder.
     std::string SftpWirePath(const wxString& path) const;
+    // The steps around one pipelined level of a batch: its first file named for the
+    // progress, each unfinished job's outcome, the level's result text.
+    void BeginPipelinedLevel(const wxString& name, const wxString& localPath,
+                             const wxString& remotePath);
+    void NoteUnfinishedJob(const wxString& path, const SftpOutcome& outcome,
+                           const wxString& stopped);
+    void EndPipelinedLevel(bool all, const wxString& success);
     void PostPipelineProgress(std::uint64_t done, std::uint64_t total);
 
     static size_t StaticHeaderFunction(char* data, size_t size, size_t count, void* object);

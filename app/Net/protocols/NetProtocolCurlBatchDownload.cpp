@@ -388,12 +388,8 @@ void NetProtocolCurl::GetPending(std::vector<PendingGet>& pending)
         jobs.push_back(get.job);
         total += std::uint64_t(std::max<wxLongLong_t>(get.collected->size, 0));
     }
-    itemName_ = pending.front().collected->name;
-    localPath_ = pending.front().localPath;
-    remotePath_ = pending.front().collected->remotePath;
-    progress_.Reset();
-    StartTransferMeasure();
-    PostProgressBeginEvent();
+    BeginPipelinedLevel(pending.front().collected->name, pending.front().localPath,
+                        pending.front().collected->remotePath);
     const std::vector<SftpOutcome> outcomes = batchPipeline_->Get(
         jobs, [this]() { return IsAbortRequested() && !ignoreAbort_; },
         [this, total](std::uint64_t done) { PostPipelineProgress(done, total); });
@@ -413,19 +409,11 @@ void NetProtocolCurl::GetPending(std::vector<PendingGet>& pending)
             item.localPath = get.localPath;
             item.remoteFolder = get.remoteFolder;
             item.type = FileItemTypeFile;
-        } else if (IsAbortRequested() && outcome.failure.empty()) {
-            batch_.Stop(item.remotePath, _("Stopped before it was downloaded."));
-            MarkAborted();
         } else {
-            batch_.Fail(item.remotePath, wxString::FromUTF8(outcome.failure.c_str()));
+            NoteUnfinishedJob(item.remotePath, outcome, _("Stopped before it was downloaded."));
         }
     }
-    // Also when the stop came as the last job ended.
-    if (IsAbortRequested())
-        MarkAborted();
-    EndTransferMeasure();
-    SetResultText(all ? _("File downloaded successfully.") : batch_.Text(wxString()));
-    PostProgressEndEvent(all);
+    EndPipelinedLevel(all, _("File downloaded successfully."));
 }
 
 } // namespace orv

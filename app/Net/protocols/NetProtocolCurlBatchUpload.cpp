@@ -230,12 +230,8 @@ void NetProtocolCurl::PutPending(std::vector<PendingPut>& pending)
         jobs.push_back(put.job);
         total += put.size;
     }
-    itemName_ = pending.front().item->name;
-    localPath_ = pending.front().localPath;
-    remotePath_ = pending.front().remotePath;
-    progress_.Reset();
-    StartTransferMeasure();
-    PostProgressBeginEvent();
+    BeginPipelinedLevel(pending.front().item->name, pending.front().localPath,
+                        pending.front().remotePath);
     const std::vector<SftpOutcome> outcomes = batchPipeline_->Put(
         jobs, [this]() { return IsAbortRequested() && !ignoreAbort_; },
         [this, total](std::uint64_t done) { PostPipelineProgress(done, total); });
@@ -250,19 +246,11 @@ void NetProtocolCurl::PutPending(std::vector<PendingPut>& pending)
             put.item->processed = true;
             put.item->remoteFolder = put.remoteFolder;
             put.item->remotePath = put.remotePath;
-        } else if (IsAbortRequested() && outcome.failure.empty()) {
-            batch_.Stop(put.localPath, _("Stopped before it was uploaded."));
-            MarkAborted();
         } else {
-            batch_.Fail(put.localPath, wxString::FromUTF8(outcome.failure.c_str()));
+            NoteUnfinishedJob(put.localPath, outcome, _("Stopped before it was uploaded."));
         }
     }
-    // Also when the stop came as the last job ended.
-    if (IsAbortRequested())
-        MarkAborted();
-    EndTransferMeasure();
-    SetResultText(all ? _("File uploaded successfully.") : batch_.Text(wxString()));
-    PostProgressEndEvent(all);
+    EndPipelinedLevel(all, _("File uploaded successfully."));
 }
 
 } // namespace orv

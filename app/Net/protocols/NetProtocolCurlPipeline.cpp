@@ -113,6 +113,38 @@ std::string NetProtocolCurl::SftpWirePath(const wxString& path) const
     return bytes;
 }
 
+void NetProtocolCurl::BeginPipelinedLevel(const wxString& name, const wxString& localPath,
+                                          const wxString& remotePath)
+{
+    itemName_ = name;
+    localPath_ = localPath;
+    remotePath_ = remotePath;
+    progress_.Reset();
+    StartTransferMeasure();
+    PostProgressBeginEvent();
+}
+
+void NetProtocolCurl::NoteUnfinishedJob(const wxString& path, const SftpOutcome& outcome,
+                                        const wxString& stopped)
+{
+    if (IsAbortRequested() && outcome.failure.empty()) {
+        batch_.Stop(path, stopped);
+        MarkAborted();
+    } else {
+        batch_.Fail(path, wxString::FromUTF8(outcome.failure.c_str()));
+    }
+}
+
+void NetProtocolCurl::EndPipelinedLevel(bool all, const wxString& success)
+{
+    // Also when the stop came as the last job ended.
+    if (IsAbortRequested())
+        MarkAborted();
+    EndTransferMeasure();
+    SetResultText(all ? success : batch_.Text(wxString()));
+    PostProgressEndEvent(all);
+}
+
 void NetProtocolCurl::PostPipelineProgress(std::uint64_t done, std::uint64_t total)
 {
     const int stop = IsAbortRequested() && !ignoreAbort_ ? 1 : 0;
