@@ -15,9 +15,8 @@
 #include "FolderSynchronization/SyncJobRun.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "folders/CDirResultNew.h"
-#include "folders/FolderCompareHostFake.h"
-#include "folders/FolderControllerFake.h"
 #include "folders/directory_result_file_data.h"
+#include "support/RemoteComparisonRun.h"
 #include "support/SftpProgramSite.h"
 
 #include <benchmark/benchmark.h>
@@ -81,28 +80,9 @@ struct RemoteSyncBench : SftpProgramSite
 double Synchronize(RemoteSyncBench& b)
 {
     const Clock::time_point from = Clock::now();
-    FolderCompareHostFake host;
-    FolderControllerFake controller(host);
-    CDirResultNew engine(host, controller);
-    host.engine = &engine;
-    host.settings.compareMethod = 0;
-    host.settings.remote[1] = true;
-    host.settings.remoteAddress[1] = orv::RemoteAddress{"B", wxString::FromUTF8(b.served)};
-    host.settings.remoteFiles = b.files;
-    std::atomic<bool> compared{false};
-    std::thread start([&]() {
-        bool started = false;
-        engine.GetDirResult(wxString::FromUTF8(b.local), "sftp://bench/tree/", wxString(), 0,
-                            started, 0, nullptr, 0, 0, 0, false);
-        compared.store(true);
-    });
-    host.PumpUntil(
-        [&]() {
-            wxTheApp->ProcessPendingEvents();
-            return compared.load() && !engine.IsRunning();
-        },
-        std::chrono::minutes(10));
-    start.join();
+    RemoteComparisonRun comparison(b.files, b.served);
+    comparison.Compare(b.local);
+    CDirResultNew& engine = comparison.engine;
 
     wxString why;
     auto side = RemoteFilesSyncSide::Make(

@@ -9,12 +9,10 @@
 // ZD_BENCH_REMOTE_FILES sets the tree's size (3,000 files in 150 folders by default).
 // Needs root (the server's throw-away account).
 #include "Config/NativePath.h"
-#include "folders/CDirResultNew.h"
-#include "folders/FolderCompareHostFake.h"
-#include "folders/FolderControllerFake.h"
 #include "folders/FolderListingLinks.h"
 #include "folders/RemoteListingEntries.h"
 #include "platform/Process.h"
+#include "support/RemoteComparisonRun.h"
 #include "support/SftpProgramSite.h"
 #include "support/TempDir.h"
 
@@ -23,14 +21,12 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -97,29 +93,9 @@ RemoteSideBench& Bench(int connections)
 // One whole run of the engine; the rows it made.
 uint64_t EngineRun(RemoteSideBench& b)
 {
-    FolderCompareHostFake host;
-    FolderControllerFake controller(host);
-    CDirResultNew engine(host, controller);
-    host.engine = &engine;
-    host.settings.compareMethod = 0;
-    host.settings.remote[1] = true;
-    host.settings.remoteAddress[1] = orv::RemoteAddress{"B", wxString::FromUTF8(b.served)};
-    host.settings.remoteFiles = b.files;
-    std::atomic<bool> done{false};
-    std::thread start([&]() {
-        bool started = false;
-        engine.GetDirResult(wxString::FromUTF8(b.local), "sftp://bench/tree/", wxString(), 0,
-                            started, 0, nullptr, 0, 0, 0, false);
-        done.store(true);
-    });
-    host.PumpUntil(
-        [&]() {
-            wxTheApp->ProcessPendingEvents();
-            return done.load() && !engine.IsRunning();
-        },
-        std::chrono::seconds(600));
-    start.join();
-    return engine.RowCount();
+    RemoteComparisonRun comparison(b.files, b.served);
+    comparison.Compare(b.local);
+    return comparison.engine.RowCount();
 }
 
 double RsyncRun(RemoteSideBench& b)
