@@ -33,7 +33,8 @@ struct FileItem
     bool isNewFile = false;
     bool processed = false;   // batch work mark: handled
     bool wholeFolder = false; // the request acts on the whole folder
-    bool mergeMark = false;   // queued by the folder merge for upload
+    bool mergeMark = false;   // queued by the folder merge for upload: a folder's children
+                              // are what goes of it
     bool keep = true;         // cleared on entries asked to be deleted on the server
     wxString checksum;
     // How the server's listing wrote name: a command naming the entry sends it so again.

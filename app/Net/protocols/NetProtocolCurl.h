@@ -291,6 +291,11 @@ private:
                      std::list<FileItem>& items, int depth);
     bool UploadFolder(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
                       int depth);
+    // The entry of the open local folder with the name's bytes, checked as a walk
+    // checks what it finds, joins entries with its mark and children; else it fails
+    // or is left out.
+    void AddLocalEntry(int folderFd, const wxString& folderPath, const std::string& name,
+                       const FileItem& entry, std::list<FileItem>& entries);
     // Through the pipeline the file joins pending, else it goes now.
     bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
                     std::vector<PendingPut>& pending);

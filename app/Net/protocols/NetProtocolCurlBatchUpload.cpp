@@ -1,7 +1,9 @@
 // Uploading local files and folders, a folder being made on the server (or
 // found there already) and filled before the next item. Local symbolic links
 // are never followed: they are left out and named, as are hidden entries of an
-// uploaded folder's content.
+// uploaded folder's content. A folder queued by the folder merge (mergeMark)
+// carries what goes of it as its children, hidden or not; its local folder is
+// not read.
 #include "Config/NativePath.h"
 #include "Net/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -171,21 +173,17 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
         return false;
     }
     std::list<FileItem> entries;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.empty() || name[0] == '.')
-            continue;
-        const wxString text = wxString::FromUTF8(name.c_str());
-        zdPlatform::FileStatus found;
-        if (!zdPlatform::StatusAt(::dirfd(dir), name, found, false))
-            batch_.Fail(FixTrailingCharacter("/", localPath) + text, SystemError(errno));
-        else if (S_ISLNK(found.mode))
-            batch_.LeaveOut(FixTrailingCharacter("/", localPath) + text,
-                            _("a symbolic link, not followed"));
-        else if (S_ISDIR(found.mode) || S_ISREG(found.mode))
-            entries.push_back(LocalEntry(localPath, text, found));
-        else
-            batch_.LeaveOut(FixTrailingCharacter("/", localPath) + text, _("not a file or folder"));
+    if (item.mergeMark) {
+        for (const FileItem& chosen : item.children)
+            AddLocalEntry(::dirfd(dir), localPath, Native(chosen.name), chosen, entries);
+    } else {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            FileItem found;
+            found.name = wxString::FromUTF8(name.c_str());
+            if (!name.empty() && name[0] != '.')
+                AddLocalEntry(::dirfd(dir), localPath, name, found, entries);
+        }
     }
     ::closedir(dir);
     entries.sort([](const FileItem& a, const FileItem& b) { return a.name < b.name; });
@@ -202,6 +200,29 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
     item.remoteFolder = remoteFolder;
     item.type = FileItemTypeDirectory;
     return true;
+}
+
+void NetProtocolCurl::AddLocalEntry(int folderFd, const wxString& folderPath,
+                                    const std::string& name, const FileItem& entry,
+                                    std::list<FileItem>& entries)
+{
+    const wxString path = FixTrailingCharacter("/", folderPath) + entry.name;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        batch_.Fail(path, _("not a name in its folder"));
+        return;
+    }
+    zdPlatform::FileStatus found;
+    if (!zdPlatform::StatusAt(folderFd, name, found, false)) {
+        batch_.Fail(path, SystemError(errno));
+    } else if (S_ISLNK(found.mode)) {
+        batch_.LeaveOut(path, _("a symbolic link, not followed"));
+    } else if (S_ISDIR(found.mode) || S_ISREG(found.mode)) {
+        entries.push_back(LocalEntry(folderPath, entry.name, found));
+        entries.back().mergeMark = entry.mergeMark;
+        entries.back().children = entry.children;
+    } else {
+        batch_.LeaveOut(path, _("not a file or folder"));
+    }
 }
 
 bool NetProtocolCurl::MakeRemoteFolder(const wxString& remotePath, wxString& failure)

@@ -103,6 +103,41 @@ TEST_P(BatchTransfer, AnUploadIntoAFolderThatIsThereFillsIt)
               "Only in " + area_ + "/tree: kept.txt\n");
 }
 
+// The folder merge sends what it chose of a folder, never what else its local copy holds.
+TEST_P(BatchTransfer, AFolderQueuedWithItsChildrenSendsThoseAloneHiddenOnesToo)
+{
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, {TreeFolder("tree"), TreeFile("tree/a.txt", "a\n"),
+                       TreeFile("tree/.hidden", "hidden\n"), TreeFile("tree/not chosen", "no\n"),
+                       TreeFile("tree/sub/-inner", "inner\n"), TreeFile("tree/sub/other", "no\n"),
+                       TreeFolder("tree/made"), TreeFile("tree/made/left", "no\n"),
+                       TreeLink("tree/to-a", "a.txt"), TreeFile("escape", "outside\n")});
+    const auto queued = [](const wxString& name, orv::FileItemType type,
+                           std::list<FileItem> children = {}) {
+        FileItem item = Item(name, type);
+        item.mergeMark = true;
+        item.children = std::move(children);
+        return item;
+    };
+    std::list<FileItem> items{
+        queued("tree", FileItemTypeDirectory,
+               {queued("a.txt", FileItemTypeFile), queued(".hidden", FileItemTypeFile),
+                queued("sub", FileItemTypeDirectory, {queued("-inner", FileItemTypeFile)}),
+                queued("made", FileItemTypeDirectory), queued("to-a", FileItemTypeFile),
+                queued("../escape", FileItemTypeFile), queued("sub/other", FileItemTypeFile)})};
+
+    auto protocol = Protocol();
+    EXPECT_FALSE(protocol->BatchUploadStart(area_, source, items));
+    for (const char* named : {"to-a", "../escape", "sub/other"})
+        EXPECT_TRUE(protocol->GetResultText().Contains(named)) << protocol->GetResultText();
+    const std::string expected = dir_.File("expected");
+    ::mkdir(expected.c_str(), 0755);
+    BuildTree(expected, {TreeFile("tree/a.txt", "a\n"), TreeFile("tree/.hidden", "hidden\n"),
+                         TreeFile("tree/sub/-inner", "inner\n"), TreeFolder("tree/made")});
+    EXPECT_EQ(Differences(expected, area_), "");
+}
+
 TEST_P(BatchTransfer, ABatchWithAFailedItemAnswersFalseNamesItAndDoesTheRest)
 {
     const std::string source = dir_.File("source");
