@@ -16,12 +16,16 @@ BatchedCommits::BatchedCommits(SyncCommitQueue& queue, SyncCommitQueue::Finish f
 {
 }
 
-void BatchedCommits::OpenFor(const zdPlatform::ConfinedFolder& folder)
+void BatchedCommits::OpenFor(const zdPlatform::ConfinedFolder& folder, bool lasting)
 {
     struct stat info;
-    if (m_batch && ::fstat(folder.Descriptor(), &info) == 0 && info.st_dev != m_batch->Device())
+    if (m_batch &&
+        ((::fstat(folder.Descriptor(), &info) == 0 && info.st_dev != m_batch->Device()) ||
+         m_batch->Flushes() != lasting))
         Seal();
-    if (!m_batch && m_flushVolumes)
+    if (!m_batch && !lasting)
+        m_batch = SyncCopyBatch::Passing(folder);
+    else if (!m_batch && m_flushVolumes)
         m_batch = SyncCopyBatch::Open(folder);
 }
 

@@ -4,6 +4,7 @@
 #include "FolderSynchronization/BatchedCommits.h"
 #include "FolderSynchronization/OpenFolders.h"
 #include "FolderSynchronization/RemoteTargetCheck.h"
+#include "FolderSynchronization/ServerFolderLooks.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
@@ -439,8 +440,10 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else {
+            // A copy into a server side's download folder is uploaded next: the server
+            // keeps the lasting copy.
             if (entry.facts.kind == EntryKind::File)
-                batches.OpenFor(*to);
+                batches.OpenFor(*to, !m_remote[1 - entry.source]);
             // The target is looked at before the copy is written and again just before
             // it takes its place.
             const bool watch = WatchesTarget(1 - entry.source);
@@ -513,12 +516,13 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         if (!stopped)
             KeepChangedOnServer(side, held);
         std::list<RemoteItem> items;
+        RemoteItemKeys keys;
         for (const auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source == side && copy.second.result == SyncEntryOutcome::Done)
                 AddFTPItemWithFolders(items, wxString(),
                                       FromNativeBytes(Joined(entry.rel_folder, entry.item)),
-                                      entry.facts.kind == EntryKind::Folder);
+                                      entry.facts.kind == EntryKind::Folder, &keys);
         }
         std::vector<RemoteItemResult> results;
         wxString why;
@@ -559,14 +563,15 @@ void CDirMergeD3M::KeepChangedOnServer(int side,
         if (1 - entry.source == side && entry.facts.kind != EntryKind::Folder)
             byFolder[entry.rel_folder].push_back(&copy);
     }
+    ServerFolderLooks looks(*m_remote[side], m_remoteStop);
     for (auto& [folder, copies] : byFolder) {
-        std::map<wxString, zdPlatform::ItemFacts> now;
         wxString why;
-        const bool listed = m_remote[side]->Look(FromNativeBytes(folder), now, why, m_remoteStop);
+        const ServerFolderLooks::Entries* now = looks.Look(FromNativeBytes(folder), why);
+        const bool listed = now != nullptr;
         for (auto* copy : copies) {
             const MergeData& entry = m_merge[copy->first];
             const bool asCompared = listed && ListedAsCompared(entry.replaces, entry.target_facts,
-                                                               now, FromNativeBytes(entry.item));
+                                                               *now, FromNativeBytes(entry.item));
             // A folder not listed may not be there yet; what it holds was not either.
             const bool kept = listed ? !asCompared : entry.replaces;
             // A copy kept stays in the download folder: an upload of it later checks again.

@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/RemoteTargetCheck.h"
+#include "FolderSynchronization/ServerFolderLooks.h"
 #include "folders/RemoteEntryFacts.h"
 #include "folders/directory_file_data.h"
 #include "platform/TreeRemoval.h"
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -105,8 +107,6 @@ RemoteFilesSyncSide::RemoteFilesSyncSide(std::shared_ptr<orv::RemoteFiles> files
 RemoteFilesSyncSide::~RemoteFilesSyncSide()
 {
     zdPlatform::RemoveTree(Bytes(m_download));
-    if (!m_stage.empty())
-        zdPlatform::RemoveTree(Bytes(m_stage));
 }
 
 orv::RemoteAddress RemoteFilesSyncSide::At(const wxString& path) const
@@ -129,93 +129,128 @@ bool RemoteFilesSyncSide::Fetch(const RemoteItem& item, wxString& error, const S
     return item.folder || m_files->Download(At(item.path), local, error, stop);
 }
 
-bool RemoteFilesSyncSide::MakeFolder(const wxString& path, wxString& error, const Stop& stop)
+orv::FileItem RemoteFilesSyncSide::Entry(const wxString& path, bool folder) const
 {
-    // Beside the download folder, so that it is as private.
-    if (m_stage.empty() && zdPlatform::CreateNewPrivateFolder(Bytes(m_download + "-stage")))
-        m_stage = m_download + "-stage";
-    if (m_stage.empty()) {
-        error = _("No folder to make the server's folders from.");
-        return false;
-    }
-    orv::FileItem folder;
-    folder.name = Name(path);
-    folder.localFolder = m_stage;
-    folder.localPath = Below(m_stage, folder.name);
-    folder.type = orv::FileItemTypeDirectory;
-    folder.accountId = m_folder.accountId;
-    const std::string local = Bytes(folder.localPath);
-    if (::mkdir(local.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = wxString::FromUTF8(std::strerror(errno));
-        return false;
-    }
-    const bool made = m_files->UploadItems(m_stage, At(Parent(path)), {folder}, error, stop);
-    ::rmdir(local.c_str());
-    return made;
+    orv::FileItem entry;
+    entry.name = Name(path);
+    entry.localFolder = Below(m_download, Parent(path));
+    entry.localPath = Below(m_download, path);
+    entry.type = folder ? orv::FileItemTypeDirectory : orv::FileItemTypeFile;
+    entry.accountId = m_folder.accountId;
+    // A folder goes with the children given, never with all its download copy holds.
+    entry.mergeMark = true;
+    return entry;
 }
 
-void RemoteFilesSyncSide::UploadFiles(const wxString& parent, std::vector<RemoteItemResult*>& files,
-                                      const Stop& stop)
+orv::FileItemList RemoteFilesSyncSide::Tree(const std::vector<Pending>& pending) const
+{
+    orv::FileItemList top;
+    std::map<wxString, orv::FileItem*> folders;
+    // The folder's entry, made with those on its way when the list lacks it.
+    std::function<orv::FileItemList&(const wxString&)> into =
+        [&](const wxString& folder) -> orv::FileItemList& {
+        if (folder.empty())
+            return top;
+        const auto known = folders.find(folder);
+        if (known != folders.end())
+            return known->second->children;
+        orv::FileItemList& above = into(Parent(folder));
+        above.push_back(Entry(folder, true));
+        folders[folder] = &above.back();
+        return above.back().children;
+    };
+    for (const Pending& item : pending)
+        if (item.folder)
+            into(item.result->path);
+        else
+            into(Parent(item.result->path)).push_back(Entry(item.result->path, false));
+    return top;
+}
+
+void RemoteFilesSyncSide::UploadEach(const wxString& parent, std::vector<Pending>& entries,
+                                     const Stop& stop)
 {
     const wxString localFolder = Below(m_download, parent);
-    const auto itemOf = [&](const RemoteItemResult& file) {
-        orv::FileItem item;
-        item.name = Name(file.path);
-        item.localFolder = localFolder;
-        item.localPath = Below(localFolder, item.name);
-        item.type = orv::FileItemTypeFile;
-        item.accountId = m_folder.accountId;
-        return item;
-    };
     orv::FileItemList all;
-    for (const RemoteItemResult* file : files)
-        all.push_back(itemOf(*file));
+    for (const Pending& entry : entries)
+        all.push_back(Entry(entry.result->path, entry.folder));
     wxString error;
     if (m_files->UploadItems(localFolder, At(parent), all, error, stop)) {
-        for (RemoteItemResult* file : files)
-            file->done = true;
+        for (Pending& entry : entries)
+            entry.result->done = true;
         return;
     }
     // The batch said that one failed, not which: each goes again on its own.
-    for (RemoteItemResult* file : files) {
-        if (files.size() > 1 && !Stopped(stop))
+    for (Pending& entry : entries) {
+        RemoteItemResult& result = *entry.result;
+        if (entries.size() > 1 && !Stopped(stop))
             error.clear();
-        file->done = files.size() > 1 && !Stopped(stop) &&
-                     m_files->UploadItems(localFolder, At(parent), {itemOf(*file)}, error, stop);
-        if (!file->done)
-            file->error = error;
+        result.done = entries.size() > 1 && !Stopped(stop) &&
+                      m_files->UploadItems(localFolder, At(parent),
+                                           {Entry(result.path, entry.folder)}, error, stop);
+        if (!result.done)
+            result.error = error;
+    }
+}
+
+void RemoteFilesSyncSide::UploadByFolder(std::vector<Pending>& pending, const Stop& stop)
+{
+    std::set<wxString> failedFolders;
+    std::map<wxString, std::vector<Pending>> files;
+    for (Pending& item : pending) {
+        RemoteItemResult& result = *item.result;
+        if (Inside(result.path, failedFolders)) {
+            result.error = _("its folder could not be made on the server");
+        } else if (!item.folder) {
+            files[Parent(result.path)].push_back(item);
+        } else {
+            std::vector<Pending> folder{item};
+            UploadEach(Parent(result.path), folder, stop);
+            if (!result.done)
+                failedFolders.insert(result.path);
+        }
+    }
+    for (auto& folder : files) {
+        std::vector<Pending> left;
+        for (Pending& file : folder.second)
+            if (Inside(file.result->path, failedFolders))
+                file.result->error = _("its folder could not be made on the server");
+            else
+                left.push_back(file);
+        if (!left.empty())
+            UploadEach(folder.first, left, stop);
     }
 }
 
 void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
                                  std::vector<RemoteItemResult>& results, const Stop& stop)
 {
-    std::set<wxString> failedFolders;
-    std::map<wxString, std::vector<RemoteItemResult*>> files;
+    std::vector<Pending> pending;
     size_t at = 0;
     for (const RemoteItem& item : items) {
         RemoteItemResult& result = results[at++];
         if (!result.error.empty())
             continue;
-        if (Inside(item.path, failedFolders))
-            result.error = _("its folder could not be made on the server");
-        else if (Stopped(stop))
+        if (Stopped(stop))
             result.error = _("Stopped");
-        else if (!item.folder)
-            files[Parent(item.path)].push_back(&result);
-        else if (!(result.done = MakeFolder(item.path, result.error, stop)))
-            failedFolders.insert(item.path);
+        else
+            pending.push_back(Pending{&result, item.folder});
     }
-    for (auto& folder : files) {
-        std::vector<RemoteItemResult*> pending;
-        for (RemoteItemResult* file : folder.second)
-            if (Inside(file->path, failedFolders))
-                file->error = _("its folder could not be made on the server");
-            else
-                pending.push_back(file);
-        if (!pending.empty())
-            UploadFiles(folder.first, pending, stop);
+    if (pending.empty())
+        return;
+    // The whole tree in one request, over as many connections as the account allows.
+    wxString error;
+    if (m_files->UploadItems(m_download, At(wxString()), Tree(pending), error, stop)) {
+        for (Pending& item : pending)
+            item.result->done = true;
+        return;
     }
+    if (Stopped(stop)) {
+        for (Pending& item : pending)
+            item.result->error = _("Stopped");
+        return;
+    }
+    UploadByFolder(pending, stop);
 }
 
 void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
@@ -381,13 +416,14 @@ void RemoteFilesSyncSide::RefuseKept(const std::list<RemoteItem>& items,
                 byFolder[Parent(item.path)].emplace_back(&result, kept->second);
         }
     }
+    ServerFolderLooks looks(*this, stop);
     for (auto& [folder, copies] : byFolder) {
-        std::map<wxString, zdPlatform::ItemFacts> now;
         wxString why;
-        const bool listed = Look(folder, now, why, stop);
+        const ServerFolderLooks::Entries* now = looks.Look(folder, why);
+        const bool listed = now != nullptr;
         for (auto& [result, compared] : copies) {
             if (listed &&
-                ListedAsCompared(compared.replaces, compared.seen, now, Name(result->path))) {
+                ListedAsCompared(compared.replaces, compared.seen, *now, Name(result->path))) {
                 Release(result->path);
                 continue;
             }

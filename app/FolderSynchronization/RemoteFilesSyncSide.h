@@ -42,11 +42,21 @@ public:
 
 private:
     orv::RemoteAddress At(const wxString& path) const;
-    // Makes the folder at path on the server (an upload of an empty folder).
-    bool MakeFolder(const wxString& path, wxString& error, const Stop& stop);
-    // Uploads the files at the results' paths, all in the folder parent.
-    void UploadFiles(const wxString& parent, std::vector<RemoteItemResult*>& files,
-                     const Stop& stop);
+    // An item still to be uploaded: its result and whether it is a folder.
+    struct Pending
+    {
+        RemoteItemResult* result;
+        bool folder;
+    };
+    // The batch entry of the item at path.
+    orv::FileItem Entry(const wxString& path, bool folder) const;
+    // The items as entries of the side's folder, each folder holding what goes in it.
+    orv::FileItemList Tree(const std::vector<Pending>& pending) const;
+    // Uploads the entries, all of the folder parent, together, then one by one when
+    // that failed.
+    void UploadEach(const wxString& parent, std::vector<Pending>& entries, const Stop& stop);
+    // Each folder made before what it holds, each folder's files together.
+    void UploadByFolder(std::vector<Pending>& pending, const Stop& stop);
     // Fails each kept copy among the items whose server entry is still not as compared
     // (its folder listed afresh); the others are no longer kept.
     void RefuseKept(const std::list<RemoteItem>& items, std::vector<RemoteItemResult>& results,
@@ -63,7 +73,6 @@ private:
     orv::RemoteAddress m_folder;
     wxString m_url;
     wxString m_download;
-    wxString m_stage;          // empty folders are uploaded from here
     mutable std::mutex m_lock; // guards m_waiting, m_deleted and m_kept
     std::set<wxString> m_waiting;
     std::set<wxString> m_deleted;

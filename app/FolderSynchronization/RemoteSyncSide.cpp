@@ -2,25 +2,30 @@
 
 #include <wx/tokenzr.h>
 
-void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item)
+void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item, RemoteItemKeys* keys)
 {
-    for (const RemoteItem& listed : list)
-        if (listed.account == item.account && listed.path == item.path &&
-            listed.folder == item.folder)
+    if (keys) {
+        if (!keys->emplace(item.account, item.path, item.folder).second)
             return;
+    } else {
+        for (const RemoteItem& listed : list)
+            if (listed.account == item.account && listed.path == item.path &&
+                listed.folder == item.folder)
+                return;
+    }
     list.push_back(item);
 }
 
 void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
-                           const wxString& path, bool folder)
+                           const wxString& path, bool folder, RemoteItemKeys* keys)
 {
     wxString way;
     wxStringTokenizer parts(path.BeforeLast('/'), "/", wxTOKEN_STRTOK);
     while (path.Contains("/") && parts.HasMoreTokens()) {
         way += (way.empty() ? "" : "/") + parts.GetNextToken();
-        AddFTPItemToList(list, {account, way, true});
+        AddFTPItemToList(list, {account, way, true}, keys);
     }
-    AddFTPItemToList(list, {account, path, folder});
+    AddFTPItemToList(list, {account, path, folder}, keys);
 }
 
 bool GetFTPRemoteDirName(const wxString& downloadFolder, const wxString& localPath,

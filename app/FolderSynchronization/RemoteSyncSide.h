@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 #include <wx/string.h>
 
@@ -74,12 +75,17 @@ public:
     virtual void Release(const wxString& path) = 0;
 };
 
-// Appends item unless the list holds it already (same account, path and kind).
-void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item);
+// What a long list holds (account, path, kind), so that it need not be searched.
+using RemoteItemKeys = std::set<std::tuple<wxString, wxString, bool>>;
+
+// Appends item unless the list holds it already (same account, path and kind); keys,
+// when given, holds the list's items and is searched instead.
+void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item,
+                      RemoteItemKeys* keys = nullptr);
 
 // Queues path (a copy placed on the side) with each folder on its way first.
 void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
-                           const wxString& path, bool folder);
+                           const wxString& path, bool folder, RemoteItemKeys* keys = nullptr);
 
 // The remote path of localPath, a file in the side's download folder: the part below
 // that folder, which must be a whole-component prefix. False (nothing made) otherwise.

@@ -2,8 +2,10 @@
 
 #include "platform/VolumeFlush.h"
 
+#include <sys/stat.h>
+
 SyncCopyBatch::SyncCopyBatch(dev_t device, Flush flush)
-    : m_device(device), m_flush(std::move(flush))
+    : m_device(device), m_flush(std::move(flush)), m_flushes(static_cast<bool>(m_flush))
 {
 }
 
@@ -15,6 +17,14 @@ std::shared_ptr<SyncCopyBatch> SyncCopyBatch::Open(const zdPlatform::ConfinedFol
     const dev_t device = volume->Device();
     return std::make_shared<SyncCopyBatch>(
         device, [volume](std::string& reason) { return volume->Flush(reason); });
+}
+
+std::shared_ptr<SyncCopyBatch> SyncCopyBatch::Passing(const zdPlatform::ConfinedFolder& folder)
+{
+    struct stat info;
+    if (::fstat(folder.Descriptor(), &info) != 0)
+        return nullptr;
+    return std::make_shared<SyncCopyBatch>(info.st_dev, Flush());
 }
 
 bool SyncCopyBatch::Join(zdPlatform::StagedCopy&& staged,
@@ -37,7 +47,7 @@ bool SyncCopyBatch::Commit(size_t member, zdPlatform::StepError& error)
         std::lock_guard<std::mutex> hold(m_lock);
         if (!m_flushed) {
             m_flushed = true;
-            m_flushFailed = !m_flush(m_reason);
+            m_flushFailed = m_flushes && !m_flush(m_reason);
             if (m_flushFailed && m_reason.empty())
                 m_reason = "the volume could not be flushed";
         }

@@ -31,8 +31,12 @@ public:
     // A batch on the volume of folder, begun before anything of it is written; null
     // where that volume does not flush as a whole (each copy then syncs itself).
     static std::shared_ptr<SyncCopyBatch> Open(const zdPlatform::ConfinedFolder& folder);
+    // A batch on the volume of folder whose copies need not outlast the run: nothing is
+    // flushed before they take their places.
+    static std::shared_ptr<SyncCopyBatch> Passing(const zdPlatform::ConfinedFolder& folder);
 
     dev_t Device() const { return m_device; }
+    bool Flushes() const { return m_flushes; }
     // The commit of staged (on this batch's volume) as work of the run's queue: the
     // volume flushed, then before (the last look at the target), then the copy put in
     // place. staged is closed here; false with the step when that fails.
@@ -49,6 +53,7 @@ private:
 
     dev_t m_device;
     Flush m_flush;
+    bool m_flushes;
     std::mutex m_lock;
     std::vector<Member> m_members;
     bool m_flushed = false;

@@ -45,15 +45,18 @@ TEST(RemoteSyncSide, ACopyIsQueuedAfterTheFoldersOnItsWay)
         {{"A//f"}, "A folder\nA//f file\n"},
         {{"A/B"}, "A folder\nA/B file\n"},
     };
-    for (const auto& c : cases) {
-        std::list<RemoteItem> list;
-        for (const char* copy : c.copies)
-            AddFTPItemWithFolders(list, "acc", copy, false);
-        wxString queued;
-        for (const RemoteItem& item : list)
-            queued += item.path + (item.folder ? " folder\n" : " file\n");
-        EXPECT_EQ(queued, c.queued);
-    }
+    // A long list's keys give the same queue as searching the list.
+    for (const bool keyed : {false, true})
+        for (const auto& c : cases) {
+            std::list<RemoteItem> list;
+            RemoteItemKeys keys;
+            for (const char* copy : c.copies)
+                AddFTPItemWithFolders(list, "acc", copy, false, keyed ? &keys : nullptr);
+            wxString queued;
+            for (const RemoteItem& item : list)
+                queued += item.path + (item.folder ? " folder\n" : " file\n");
+            EXPECT_EQ(queued, c.queued) << (keyed ? "keyed" : "searched");
+        }
 }
 
 TEST(RemoteSyncSide, OnlyPlainNamesStayBelowTheServerFolder)

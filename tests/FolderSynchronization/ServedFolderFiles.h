@@ -74,21 +74,24 @@ public:
         }
         return true;
     }
-    bool UploadItems(const wxString&, const orv::RemoteAddress& folder,
+    // A folder the folder merge queued goes with its children.
+    bool UploadItems(const wxString& localFolder, const orv::RemoteAddress& folder,
                      const orv::FileItemList& items, wxString& error,
                      const orv::RemoteStop& stop) override
     {
         bool all = true;
         for (const orv::FileItem& item : items) {
-            const std::string to = Here(folder.path + "/" + item.name);
+            const orv::RemoteAddress at{folder.accountId, folder.path + "/" + item.name};
+            const wxString local = localFolder + "/" + item.name;
             wxString why;
             const bool sent =
                 !refuse.count(item.name) &&
-                (orv::IsTypeDir(item.type) ? Run({"mkdir", "-p", to}, why, stop)
-                                           : Run({"cp", Bytes(item.localPath), to}, why, stop));
+                (orv::IsTypeDir(item.type) ? Run({"mkdir", "-p", Here(at.path)}, why, stop)
+                                           : Run({"cp", Bytes(local), Here(at.path)}, why, stop));
             if (!sent)
                 error += item.name + ": refused\n";
-            all = all && sent;
+            all = all && sent &&
+                  (!item.mergeMark || UploadItems(local, at, item.children, error, stop));
         }
         return all;
     }
