@@ -13,11 +13,18 @@ namespace orv {
 size_t HeldWorkers(NetManager& manager, const wxString& accountId)
 {
     const std::unique_ptr<AccountFTP> account = manager.GetAccountList().GetAccount(accountId);
-    // On a kept FTP connection a new folder's request can enter that folder before making
-    // it, and fail: FTP logins are not kept.
-    if (!account || account->GetProtocol() != ProtocolTypeSFTP)
+    if (!account)
         return 0;
-    return static_cast<size_t>(std::max(account->GetConnectionLimit(), 1));
+    switch (account->GetProtocol()) {
+    case ProtocolTypeFTP:
+    case ProtocolTypeFTPSControlOnly:
+    case ProtocolTypeFTPSControlAndData:
+    case ProtocolTypeFTPSImplicit:
+    case ProtocolTypeSFTP:
+        return static_cast<size_t>(std::max(account->GetConnectionLimit(), 1));
+    default:
+        return 0;
+    }
 }
 
 WorkerHolds::WorkerHolds(NetManager& manager, Clock::duration linger)

@@ -2,7 +2,8 @@
 // next: the manager stops a worker when its last user is gone, and a request on a new
 // worker logs in anew, which costs more than most requests themselves. The account's
 // workers, as many as its connection limit, are held while its requests run and for a
-// while after the last one ends, then let go. Only SFTP accounts' workers are held.
+// while after the last one ends, then let go. FTP, FTPS and SFTP accounts' workers are
+// held.
 //
 // Threads: any. Lock: m_mutex guards m_accounts and m_closed; it is taken before the
 // manager's own lock, never the other way round.
@@ -22,8 +23,8 @@ namespace orv {
 
 class NetManager;
 
-// How many workers of the account are held: an SFTP account's connection limit; none
-// of the others.
+// How many workers of the account are held: an FTP, FTPS or SFTP account's connection
+// limit; none of the others.
 size_t HeldWorkers(NetManager& manager, const wxString& accountId);
 
 class WorkerHolds

@@ -248,19 +248,21 @@ TEST_F(NetManagerTest, LogLinesReachTheHostsAndTheWindowOfTheirCommand)
     EXPECT_TRUE(other.events.empty());
 }
 
-// The remote files' holds keep an SFTP account's workers, as many as its limit, from
-// one request to the next, so the next needs no new login, and let them go after the
-// linger or at the close. A kept FTP connection cannot make folders: its workers, and
-// an unknown account's, are not held.
+// The remote files' holds keep an FTP, FTPS or SFTP account's workers, as many as its
+// limit, from one request to the next, so the next needs no new login, and let them go
+// after the linger or at the close. Another kind's workers, and an unknown account's,
+// are not held.
 TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClose)
 {
     orv::AccountList accounts;
-    for (const auto& [id, limit, protocol] :
-         {std::make_tuple("S", "2", "SFTP"), std::make_tuple("T", "1", "SFTP"),
-          std::make_tuple("F", "2", "FTP")}) {
+    for (const auto& [id, limit, type, protocol] :
+         {std::make_tuple("S", "2", "SFTP", "SFTP"), std::make_tuple("T", "1", "SFTP", "SFTP"),
+          std::make_tuple("F", "2", "FTP", "FTP"),
+          std::make_tuple("I", "3", "FTPS", "FTPS - Implicit"),
+          std::make_tuple("W", "2", "WebDAV", "WebDAV")}) {
         orv::AccountSettings settings = Account(id, limit);
         settings[orv::keyProtocol] = protocol;
-        settings[orv::keyAccountType] = wxString("AccountType") + protocol;
+        settings[orv::keyAccountType] = wxString("AccountType") + type;
         accounts.Insert(settings);
     }
     manager->SetAccountList(accounts);
@@ -273,7 +275,11 @@ TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClo
         ASSERT_TRUE(Get("S", "request", id));
         manager->UnregisterThread("S", "request", id);
         const orv::WorkerHolds::Use ftp = lasting.Hold("F");
-        EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("F"));
+        EXPECT_EQ(2, manager->GetActiveConnectionsForAccount("F"));
+        const orv::WorkerHolds::Use ftps = lasting.Hold("I");
+        EXPECT_EQ(3, manager->GetActiveConnectionsForAccount("I"));
+        const orv::WorkerHolds::Use webdav = lasting.Hold("W");
+        EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("W"));
         const orv::WorkerHolds::Use unknown = lasting.Hold("U");
         EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("U"));
     }
@@ -281,9 +287,10 @@ TEST_F(NetManagerTest, HeldWorkersOutliveTheirRequestsUntilTheLingerEndsOrTheClo
         const orv::WorkerHolds::Use again = lasting.Hold("S");
         EXPECT_EQ(2, manager->GetActiveConnectionsForAccount("S"));
     }
-    EXPECT_EQ(2u, workers.size());
+    EXPECT_EQ(7u, workers.size());
     lasting.Close();
-    EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("S"));
+    for (const char* id : {"S", "F", "I"})
+        EXPECT_EQ(0, manager->GetActiveConnectionsForAccount(id)) << id;
 
     orv::WorkerHolds brief(*manager, std::chrono::milliseconds(0));
     {

@@ -520,10 +520,9 @@ std::vector<std::string> ListedLines(const FileItemList& items)
     return lines;
 }
 
-// With three connections allowed an SFTP account's first-level folders are listed and
-// its items uploaded side by side (FTP accounts still go one request at a time): what
-// comes out is what one connection gives, in its order, and a refused folder or item
-// fails the request by name with the others done.
+// With three connections allowed an account's first-level folders are listed and its
+// items uploaded side by side: what comes out is what one connection gives, in its
+// order, and a refused folder or item fails the request by name with the others done.
 TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGives)
 {
     RemoteFilesRig threeConnections(*site, "3");
@@ -598,14 +597,14 @@ TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGiv
         0);
 }
 
-// Between two requests another client removes the folder and makes it anew: the login
-// kept from the first request lists and uploads into the new folder, not the removed
-// one its server would still be in.
-// The sites whose logins the remote files keep between requests.
+// The logins the remote files keep between requests.
 class HeldRemoteFilesServers : public RemoteFilesServers
 {
 };
 
+// Between two requests another client removes the folder and makes it anew: the login
+// kept from the first request lists and uploads into the new folder, not the removed
+// one its server would still be in; a folder uploaded there is made in it.
 TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
 {
     const std::string folder = Served("replaced");
@@ -613,6 +612,7 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
     OpenToServer(site->Root());
     for (const char* name : {"first.txt", "second.txt", "a.txt", "b.txt"})
         TempDir::WriteFile(local.File(name), std::string(name) + " uploaded\n");
+    BuildTree(local.Path(), {TreeFile("sub/c.txt", "c uploaded\n")});
     wxString error;
     FileItemList listed;
     ASSERT_TRUE(files.List(At("replaced"), RemoteListingRequest(), listed, error, {})) << error;
@@ -633,20 +633,20 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
                              At("replaced/second.txt"), error, {}))
         << error;
     FileItemList items;
-    for (const char* name : {"a.txt", "b.txt"}) {
+    for (const char* name : {"a.txt", "b.txt", "sub"}) {
         FileItem item;
         item.name = name;
         item.localFolder = wxString::FromUTF8(local.Path());
         item.localPath = wxString::FromUTF8(local.File(name));
-        item.type = FileItemTypeFile;
+        item.type = name == std::string("sub") ? FileItemTypeDirectory : FileItemTypeFile;
         items.push_back(item);
     }
     ASSERT_TRUE(
         files.UploadItems(wxString::FromUTF8(local.Path()), At("replaced"), items, error, {}))
         << error;
     EXPECT_EQ(TempDir::Names(folder),
-              (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt"}));
-    for (const char* name : {"second.txt", "a.txt", "b.txt"})
+              (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt", "sub"}));
+    for (const char* name : {"second.txt", "a.txt", "b.txt", "sub/c.txt"})
         EXPECT_EQ(CmpFirstDifference(local.File(name), folder + "/" + name), -1) << name;
     // All of it over the login of the first request, and the batch over the one session
     // SFTP batches add beside it.
@@ -680,30 +680,32 @@ TEST_P(HeldRemoteFilesServers, HeldLoginsEndAfterTheLingerAndAtTheClose)
     EXPECT_TRUE(ProcessEventsUntil([&] { return ServerPeers(Port()).empty(); }, 20s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Servers, RemoteFilesServers,
-    testing::Values(SiteCase{"Ftp",
-                             [] {
-                                 return std::unique_ptr<BridgeSite>(
-                                     new BridgeVsftpd("FTP", LoopbackFtpServer::Tls::Explicit));
-                             }},
-                    SiteCase{"ExplicitFtps",
-                             [] {
-                                 return std::unique_ptr<BridgeSite>(new BridgeVsftpd(
-                                     "FTPS - Control + Data", LoopbackFtpServer::Tls::Explicit));
-                             }},
-                    SiteCase{"ImplicitFtps",
-                             [] {
-                                 return std::unique_ptr<BridgeSite>(new BridgeVsftpd(
-                                     "FTPS - Implicit", LoopbackFtpServer::Tls::Implicit));
-                             }},
-                    SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
-    [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
+const SiteCase kSiteCases[] = {
+    {"Ftp",
+     [] {
+         return std::unique_ptr<BridgeSite>(
+             new BridgeVsftpd("FTP", LoopbackFtpServer::Tls::Explicit));
+     }},
+    {"ExplicitFtps",
+     [] {
+         return std::unique_ptr<BridgeSite>(
+             new BridgeVsftpd("FTPS - Control + Data", LoopbackFtpServer::Tls::Explicit));
+     }},
+    {"ImplicitFtps",
+     [] {
+         return std::unique_ptr<BridgeSite>(
+             new BridgeVsftpd("FTPS - Implicit", LoopbackFtpServer::Tls::Implicit));
+     }},
+    {"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Servers, HeldRemoteFilesServers,
-    testing::Values(SiteCase{"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}),
-    [](const testing::TestParamInfo<SiteCase>& info) { return info.param.label; });
+std::string SiteCaseLabel(const testing::TestParamInfo<SiteCase>& info)
+{
+    return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteFilesServers, testing::ValuesIn(kSiteCases), SiteCaseLabel);
+INSTANTIATE_TEST_SUITE_P(Servers, HeldRemoteFilesServers, testing::ValuesIn(kSiteCases),
+                         SiteCaseLabel);
 
 // An SFTP account's held worker keeps its batches' session from one request to the
 // next: the server sees two log-ins (the connection's and the batches' session) for

@@ -66,12 +66,14 @@ CURLcode NetProtocolCurl::Perform()
 // into. That folder may have been removed and made anew since, and the server still
 // works in the removed one: uploads would vanish and listings come back empty. So each
 // request enters its folder afresh, ahead of its own commands; the steps of one batch
-// go on where its first went.
+// go on where its first went. Into another folder libcurl goes only after the quoted
+// commands, which would act where the last request left the server.
 CURLcode NetProtocolCurl::PerformInFolder(bool dataTls)
 {
     const std::string folder = FtpUrlFolder(Utf8Bytes(url_));
-    const bool reenter =
-        folder == performedFolder_ && (commandCode_ == NetCommandNone || !folderChecked_);
+    const bool reenter = folder == performedFolder_
+                             ? commandCode_ == NetCommandNone || !folderChecked_
+                             : commandsInFolder_;
     performedFolder_ = folder;
     folderChecked_ = true;
     const char* entry = nullptr;

@@ -161,9 +161,13 @@ protected:
     CURLcode CommitOverOldFile(const wxString& sent, const wxString& target);
     // True, with the reason as the result, for a name no command may carry.
     bool RefusedName(const wxString& name);
-    // Commands with a body-less request; the result text is success or libcurl's.
-    bool RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
-                         const wxString& success);
+    // Commands with a body-less request that act in folder: over FTP the server goes
+    // there first, so a bare name in them is one of folder's. The result text is
+    // success or libcurl's.
+    bool RunFileCommands(const wxString& folder, const std::vector<std::string>& commands,
+                         bool progressEvents, const wxString& success);
+    // The folder a command on path acts in: a full path's parent, else the current folder.
+    wxString FolderHolding(const wxString& path) const;
     // "pwd" before (SFTP) or "PWD" after (FTP) a transfer, refreshing the folder.
     void SetFolderRefresh(curl_slist*& list);
     void EndTransferOptions(curl_slist*& list);
@@ -217,10 +221,12 @@ protected:
     CURL* handle_ = nullptr;
     std::unique_ptr<CurlRequestRunner> runner_;
     // The commands set to go before this request's own, the folder the last FTP
-    // perform went into, and whether the running request has checked it already.
+    // perform went into, whether the running request has checked it already, and
+    // whether the commands must run inside the URL's folder.
     curl_slist* quote_ = nullptr;
     std::string performedFolder_;
     bool folderChecked_ = false;
+    bool commandsInFolder_ = false;
     int lastCode_ = CURLE_OK;
     ReplyCapture capture_;
     bool featureProbe_ = false;

@@ -1,5 +1,5 @@
 // The commands that change the server's files without moving data: delete,
-// create a folder, rename. Each runs on the address the handle already has.
+// create a folder, rename. Each runs in the folder it acts in.
 #include "Net/RemotePathEnds.h"
 #include "Net/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -59,12 +59,32 @@ bool NetProtocolCurl::RefusedName(const wxString& name)
     return true;
 }
 
-bool NetProtocolCurl::RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
+wxString NetProtocolCurl::FolderHolding(const wxString& path) const
+{
+    const wxString item = WithoutTrailingSlash(path);
+    if (!IsFullFTPPath(PathRules(), item))
+        return remoteFolder_;
+    wxString folder = remoteFolder_, name;
+    bool isFolder = false;
+    SplitFTPPath(EscapePercentSigns(item), PathRules(), folder, name, isFolder);
+    return folder;
+}
+
+// Over FTP the commands go with their folder's address: the one the last request left
+// may name a folder removed since, or one that the commands are about to make.
+bool NetProtocolCurl::RunFileCommands(const wxString& folder,
+                                      const std::vector<std::string>& commands, bool progressEvents,
                                       const wxString& success)
 {
+    if (!IsSftp()) {
+        url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
+        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    }
     if (progressEvents)
         PostProgressBeginEvent();
+    commandsInFolder_ = true;
     const CURLcode code = RunQuoteCommands(commands);
+    commandsInFolder_ = false;
     if (code == CURLE_OK)
         SetResultText(success);
     else
@@ -83,14 +103,14 @@ bool NetProtocolCurl::FileDeleteStart(const wxString& path)
     if (RefusedName(path))
         return false;
     const bool rooted = path.StartsWith("//");
-    std::string command;
     if (IsSftp())
-        command = "rm " + SftpArgument(rooted ? path.Mid(1) : InCurrentFolder(path));
-    else
-        command =
-            "DELE " + listedNames_.Bytes(rooted ? BuildPathFromParts(PathRules(), path, "", false)
-                                                : InCurrentFolder(path));
-    return RunFileCommands({command}, true, _("File deleted successfully."));
+        return RunFileCommands(remoteFolder_,
+                               {"rm " + SftpArgument(rooted ? path.Mid(1) : InCurrentFolder(path))},
+                               true, _("File deleted successfully."));
+    const wxString sent =
+        rooted ? BuildPathFromParts(PathRules(), path, "", false) : InCurrentFolder(path);
+    return RunFileCommands(FolderHolding(sent), {"DELE " + listedNames_.Bytes(sent)}, true,
+                           _("File deleted successfully."));
 }
 
 bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
@@ -116,7 +136,7 @@ bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
     }
     const std::string command =
         IsSftp() ? "rmdir " + SftpArgument(path) : "RMD " + listedNames_.Bytes(path);
-    return RunFileCommands({command}, true, _("Folder deleted successfully."));
+    return RunFileCommands(FolderHolding(path), {command}, true, _("Folder deleted successfully."));
 }
 
 bool NetProtocolCurl::FolderCreateStart(const wxString& name)
@@ -137,7 +157,9 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
             itemName_.RemoveLast();
         command = "MKD " + Utf8Bytes(itemName_);
     }
-    return RunFileCommands({command}, false, _("Folder created successfully."));
+    // A new folder is made in its parent; the server cannot go into it before it is there.
+    return RunFileCommands(FolderHolding(itemName_), {command}, false,
+                           _("Folder created successfully."));
 }
 
 bool NetProtocolCurl::RenameStart(const wxString& oldName, const wxString& newName)
@@ -166,8 +188,10 @@ bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
         return folder.empty() ? InCurrentFolder(name)
                               : BuildPathFromParts(PathRules(), folder, name, false);
     };
+    const wxString in = folder.empty() ? remoteFolder_ : folder;
     if (IsSftp())
         return RunFileCommands(
+            in,
             {"rename " + SftpArgument(inFolder(oldName)) + " " + SftpArgument(inFolder(newName))},
             false, _("Rename successful."));
     // Bare names go bare, in the bytes they were listed in.
@@ -179,7 +203,8 @@ bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
         PathRules() == ServerTypeStratusVOS
             ? Utf8Bytes((folder.empty() ? newName : inFolder(newName)).AfterLast('>'))
             : sent(newName);
-    return RunFileCommands({"RNFR " + sent(oldName), "RNTO " + to}, false, _("Rename successful."));
+    return RunFileCommands(in, {"RNFR " + sent(oldName), "RNTO " + to}, false,
+                           _("Rename successful."));
 }
 
 bool NetProtocolCurl::FolderDownloadStart(const wxString&, wxString)

@@ -148,6 +148,109 @@ TEST_P(ProtocolReplacedFolder, RequestsOnAKeptConnectionReachTheFolderMadeAnew)
     }
 }
 
+// Each step on the connection the steps before left where they did: in a folder not
+// there (a failed listing), in the folder just removed, below the folder to make.
+// Every command acts on the path it names; the served tree after each step says so.
+TEST_P(ProtocolReplacedFolder, CommandsActOnTheirOwnPathWhereverTheConnectionStands)
+{
+    using Step = std::function<bool(orv::NetProtocolCurl&, const std::string& fresh)>;
+    struct Case
+    {
+        const char* what;
+        Step step;
+        bool succeeds;
+        const char* tree; // of the served area, as find lists it
+    };
+    const TempDir local;
+    TempDir::WriteFile(local.File("one.txt"), "one");
+    ::mkdir(local.File("sub").c_str(), 0755);
+    TempDir::WriteFile(local.File("sub/inner.txt"), "inner");
+    const std::vector<Case> cases{
+        {"listing a folder not made yet",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.ListStart(fresh, "", false);
+         },
+         false, "kept.txt\n"},
+        {"making it, as a batch names it",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.FolderCreateStart(fresh + "/");
+         },
+         true, "fresh\nkept.txt\n"},
+        {"listing it",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.ListStart(fresh, "", false) && p.GetListing().empty();
+         },
+         true, "fresh\nkept.txt\n"},
+        {"uploading into it",
+         [&local](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.FileUploadStart(fresh + "/one.txt", local.File("one.txt"));
+         },
+         true, "fresh\nfresh/one.txt\nkept.txt\n"},
+        {"renaming in it",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.RenameInFolderStart(fresh, "one.txt", "two.txt");
+         },
+         true, "fresh\nfresh/two.txt\nkept.txt\n"},
+        {"deleting the file",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.FileDeleteStart(fresh + "/two.txt");
+         },
+         true, "fresh\nkept.txt\n"},
+        {"removing the folder",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.FolderDeleteStart(fresh + "/");
+         },
+         true, "kept.txt\n"},
+        {"renaming beside the folder removed",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             const std::string area = fresh.substr(0, fresh.rfind('/'));
+             return p.RenameInFolderStart(area, "kept.txt", "still.txt");
+         },
+         true, "still.txt\n"},
+        {"making it again",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             return p.FolderCreateStart(fresh + "/");
+         },
+         true, "fresh\nstill.txt\n"},
+        {"uploading a folder into it",
+         [&local](orv::NetProtocolCurl& p, const std::string& fresh) {
+             std::list<orv::FileItem> items(1);
+             items.front().name = "sub";
+             items.front().type = orv::FileItemTypeDirectory;
+             return p.BatchUploadStart(fresh, local.Path(), items);
+         },
+         true, "fresh\nfresh/sub\nfresh/sub/inner.txt\nstill.txt\n"},
+        {"deleting beside the folder listed",
+         [](orv::NetProtocolCurl& p, const std::string& fresh) {
+             const std::string area = fresh.substr(0, fresh.rfind('/'));
+             return p.ListStart(fresh + "/sub", "", false) &&
+                    p.FileDeleteStart(area + "/still.txt");
+         },
+         true, "fresh\nfresh/sub\nfresh/sub/inner.txt\n"},
+        {"renaming by bare names in the folder listed",
+         [](orv::NetProtocolCurl& p, const std::string&) {
+             return p.RenameStart("inner.txt", "moved.txt");
+         },
+         true, "fresh\nfresh/sub\nfresh/sub/moved.txt\n"},
+    };
+    const std::string area = sites_->ftp.Root() + "/kept";
+    const std::string fresh = area + "/fresh";
+    ProgramOutput({"rm", "-rf", area});
+    ::mkdir(area.c_str(), 0755);
+    TempDir::WriteFile(area + "/kept.txt", "kept");
+    sites_->account.HandOver(area);
+    sites_->account.HandOver(area + "/kept.txt");
+    auto protocol = Protocol();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.step(*protocol, fresh), c.succeeds) << protocol->GetResultText();
+        EXPECT_EQ(ProgramOutput({"sh", "-c",
+                                 "cd \"$0\" && find . -mindepth 1 -printf '%P\\n' | LC_ALL=C sort",
+                                 area}),
+                  c.tree);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FtpAndSftp, ProtocolReplacedFolder,
                          testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
 
