@@ -25,6 +25,7 @@
 #include "common/orvRegisteredThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,8 @@ private:
     std::unique_ptr<NET_THREAD_COMMAND_PARAMS> TakeCommand();
     // False when the loop ends.
     bool RunOnePass();
+    // Returns once a command is queued, or after a while so a deletion is noticed.
+    void WaitForCommand();
     void RunDispatched(NET_THREAD_COMMAND_PARAMS* command);
     void AbortRunning();
     void PostAbortNotice(const NET_THREAD_COMMAND_PARAMS& command);
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<NetProtocol> m_protocol;
     NetWorkerPrompts m_prompts;
     std::deque<NET_THREAD_COMMAND_PARAMS*> m_queue; // owned; the front runs next
+    std::condition_variable_any m_queued;           // notified under m_section
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_longCommand{false};
