@@ -16,6 +16,8 @@
 //   it, the protocol's command identity and its account settings. It is never held
 //   while a command runs, so callers wait only for queue operations.
 // - the abort, busy and long-command flags are atomic; they change under m_section.
+// - m_queued wakes the idle loop: notified and waited on under m_section, so a command
+//   pushed while the loop checks the queue is never missed.
 // - the prompts keep their own lock (NetWorkerPrompts).
 #pragma once
 
