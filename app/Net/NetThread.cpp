@@ -7,6 +7,7 @@
 #include "Net/protocols/NetProtocol.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace orv {
@@ -58,8 +59,7 @@ bool NetThread::RunOnePass()
     const int code = command ? command->code : NetCommandNone;
     switch (code) {
     case NetCommandNone:
-        Sleep(10);
-        Yield();
+        WaitForCommand();
         return true;
     case NetCommandSetAccountData: {
         Lock lock(m_section);
@@ -95,6 +95,14 @@ std::unique_ptr<NET_THREAD_COMMAND_PARAMS> NetThread::TakeCommand()
     return command;
 }
 
+void NetThread::WaitForCommand()
+{
+    // The queue is checked under the same hold the wait releases, so a command pushed
+    // in between still wakes it; the time-out keeps a deletion request noticed.
+    std::unique_lock<std::recursive_mutex> lock(m_section);
+    m_queued.wait_for(lock, std::chrono::milliseconds(100), [this] { return !m_queue.empty(); });
+}
+
 void NetThread::RunDispatched(NET_THREAD_COMMAND_PARAMS* command)
 {
     ExecuteCommand(command);
@@ -126,6 +134,7 @@ void NetThread::PushCommand(NET_THREAD_COMMAND_PARAMS* command)
     // destructor waits for the lock, so nothing here may touch the object after it.
     Lock lock(m_section);
     m_queue.push_back(command);
+    m_queued.notify_one();
     if (IsPaused())
         Resume();
 }

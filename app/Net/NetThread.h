@@ -16,6 +16,8 @@
 //   it, the protocol's command identity and its account settings. It is never held
 //   while a command runs, so callers wait only for queue operations.
 // - the abort, busy and long-command flags are atomic; they change under m_section.
+// - m_queued wakes the idle loop: notified and waited on under m_section, so a command
+//   pushed while the loop checks the queue is never missed.
 // - the prompts keep their own lock (NetWorkerPrompts).
 #pragma once
 
@@ -25,6 +27,7 @@
 #include "common/orvRegisteredThread.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<NET_THREAD_COMMAND_PARAMS> TakeCommand();
     // False when the loop ends.
     bool RunOnePass();
+    // Returns once a command is queued, or after a while so a deletion is noticed.
+    void WaitForCommand();
     void RunDispatched(NET_THREAD_COMMAND_PARAMS* command);
     void AbortRunning();
     void PostAbortNotice(const NET_THREAD_COMMAND_PARAMS& command);
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<NetProtocol> m_protocol;
     NetWorkerPrompts m_prompts;
     std::deque<NET_THREAD_COMMAND_PARAMS*> m_queue; // owned; the front runs next
+    std::condition_variable_any m_queued;           // notified under m_section
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_longCommand{false};

@@ -252,7 +252,7 @@ void NetFileDialog::OnButtonConnectClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void NetFileDialog::OnCloseClick(wxCommandEvent& event)
+void NetFileDialog::OnCloseClick(wxCommandEvent&)
 {
     m_textFile->SetFocus();
     NetThreadFileBased* thread = GetThread();
@@ -261,8 +261,9 @@ void NetFileDialog::OnCloseClick(wxCommandEvent& event)
             thread->AbortOf(m_handlerName);
         return;
     }
+    // Not passed on: the dialogs' own Close handler would close again through the close
+    // box, and find the worker running the logout just queued.
     OnClose();
-    event.Skip();
 }
 
 void NetFileDialog::OnCloseWindow(wxCloseEvent& event)

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
@@ -268,6 +269,35 @@ TEST(NetFileDialogServers, ReplacingOrDeletingOnTheServerAsksAndEnterKeeps)
     EXPECT_FALSE(OnServer(site.server.Root() + "/docs/txt"));
     EXPECT_FALSE(OnServer(site.server.Root() + "/docs/reportxtxt"));
     EXPECT_TRUE(OnServer(site.server.Root() + "/docs/report.txt"));
+}
+
+// Closing a connected dialog logs its worker out: a quick worker is already running that
+// logout while the close goes on, and the logout is no operation to ask about.
+TEST(NetFileDialogServers, ClosingAConnectedDialogAsksNothingAndLogsOut)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void(DialogSite&)> close;
+    } ways[] = {
+        {"the Close button", [](DialogSite& site) { site.Click(wxID_CLOSE); }},
+        {"the title bar's close box", [](DialogSite& site) { site.Dialog().Close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        DialogSite site;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(site.manager.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT));
+        site.Click(NetFileDialog::ID_BUTTON_CONNECT);
+        ASSERT_TRUE(site.Shows("docs")) << site.Status().ToStdString();
+        way.close(site);
+        EXPECT_FALSE(site.Dialog().IsShown());
+        EXPECT_TRUE(prompts.boxes.empty());
+        // The logout's answer empties the list.
+        EXPECT_TRUE(
+            ProcessEventsUntil([&] { return site.Row("docs") < 0; }, std::chrono::seconds(30)));
+        EXPECT_TRUE(prompts.boxes.empty());
+    }
 }
 
 // With one connection allowed the dialog shares its worker with the program's remote
