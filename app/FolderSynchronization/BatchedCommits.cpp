@@ -19,9 +19,11 @@ BatchedCommits::BatchedCommits(SyncCommitQueue& queue, SyncCommitQueue::Finish f
 void BatchedCommits::OpenFor(const zdPlatform::ConfinedFolder& folder, bool lasting)
 {
     struct stat info;
+    // A passing copy may ride with a batch that flushes; a lasting one may not go
+    // without its flush.
     if (m_batch &&
         ((::fstat(folder.Descriptor(), &info) == 0 && info.st_dev != m_batch->Device()) ||
-         m_batch->Flushes() != lasting))
+         (lasting && !m_batch->Flushes())))
         Seal();
     if (!m_batch && !lasting)
         m_batch = SyncCopyBatch::Passing(folder);

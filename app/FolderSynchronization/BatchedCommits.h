@@ -28,9 +28,10 @@ public:
     // The last look at the target before the copy takes its place.
     using Check = std::function<bool(zdPlatform::StepError& error)>;
 
-    // Before a copy into folder: a batch open on another volume, or of the other
-    // lasting, is sealed, and one is opened on folder's volume when none is. Copies that
-    // need not outlast the run (lasting false) always go in a batch that flushes nothing.
+    // Before a copy into folder: a batch open on another volume, or one that flushes
+    // nothing when the copy is lasting, is sealed, and one is opened on folder's volume
+    // when none is. A copy that need not outlast the run (lasting false) goes in the
+    // open batch, or in a new one that flushes nothing.
     void OpenFor(const zdPlatform::ConfinedFolder& folder, bool lasting);
     void AddCopy(size_t entry, const SyncEntryOutcome& outcome, Stage stage, uint64_t bytes,
                  Check before);
