@@ -1,6 +1,7 @@
 // Logging in to real servers, and every way a connection is refused saying why.
 #include "Net/protocols/ProtocolSites.h"
 
+#include "Net/FTPCachedSecrets.h"
 #include "Net/NetEventIds.h"
 #include "support/LoopbackPorts.h"
 
@@ -19,6 +20,8 @@ protected:
         delete sites_;
         sites_ = nullptr;
     }
+    // A passphrase an earlier test of the run cached would not be asked.
+    void SetUp() override { orv::ClearFTPCachedKeyPhrase(); }
 
     std::unique_ptr<orv::NetProtocolCurl> Protocol(const orv::AccountSettings& settings,
                                                    orv::ProtocolPrompts* prompts = nullptr)
