@@ -1,6 +1,10 @@
 #include "Net/protocols/BackgroundDigest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace orv {
@@ -22,10 +26,13 @@ BackgroundDigest::~BackgroundDigest()
 {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
+        dropping_ = true;
         full_.clear();
         filling_.clear();
     }
     EndThread();
+    if (file_ >= 0)
+        ::close(file_);
 }
 
 void BackgroundDigest::Update(const void* bytes, size_t count)
@@ -48,6 +55,24 @@ void BackgroundDigest::Update(const void* bytes, size_t count)
         from += taken;
         count -= taken;
     }
+}
+
+void BackgroundDigest::Written(int fd, std::uint64_t end)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (file_ < 0 && !unreadable_) {
+        file_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        unreadable_ = file_ < 0;
+    }
+    if (unreadable_)
+        return;
+    const bool block = end - read_ >= kBlockSize && written_ - read_ < kBlockSize;
+    written_ = end;
+    // A small file's bytes wait in it for Finish.
+    if (!running_ && end >= kInPlace)
+        StartThread(lock);
+    else if (running_ && block)
+        changed_.notify_all();
 }
 
 void BackgroundDigest::Gather(const char* bytes, size_t count, std::unique_lock<std::mutex>& lock)
@@ -91,6 +116,8 @@ void BackgroundDigest::DigestQueued()
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     running_ = false;
+    if (file_ >= 0)
+        DigestFileHere();
     for (const std::vector<char>& block : full_)
         stream_.Update(block.data(), block.size());
     full_.clear();
@@ -100,11 +127,14 @@ std::string BackgroundDigest::Finish()
 {
     EndThread();
     const std::lock_guard<std::mutex> lock(mutex_);
+    if (file_ >= 0)
+        DigestFileHere();
     // An empty update would restart a CRC: zlib takes a null buffer as "begin".
     if (!filling_.empty())
         stream_.Update(filling_.data(), filling_.size());
     std::vector<char>().swap(filling_);
-    return stream_.Finish();
+    const std::string text = stream_.Finish();
+    return unreadable_ ? std::string() : text;
 }
 
 // The thread digests the blocks handed over and ends; the bytes still gathering stay.
@@ -122,6 +152,16 @@ void BackgroundDigest::EndThread()
 void BackgroundDigest::Digest()
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    if (file_ >= 0)
+        DigestFile(lock);
+    else
+        DigestBlocks(lock);
+    std::vector<std::vector<char>>().swap(spare_);
+    running_ = false;
+}
+
+void BackgroundDigest::DigestBlocks(std::unique_lock<std::mutex>& lock)
+{
     for (;;) {
         changed_.wait_for(lock, idle_, [this] { return ending_ || !full_.empty(); });
         std::vector<char> block;
@@ -134,7 +174,7 @@ void BackgroundDigest::Digest()
             // waiting for its end keeps none of them.
             block.swap(filling_);
         } else {
-            break;
+            return;
         }
         lock.unlock();
         stream_.Update(block.data(), block.size());
@@ -144,8 +184,54 @@ void BackgroundDigest::Digest()
             spare_.push_back(std::move(block));
         }
     }
-    std::vector<std::vector<char>>().swap(spare_);
-    running_ = false;
+}
+
+// A whole block at a time while the file grows, what there is once it stops.
+void BackgroundDigest::DigestFile(std::unique_lock<std::mutex>& lock)
+{
+    std::vector<char> buffer(kBlockSize);
+    for (;;) {
+        changed_.wait_for(lock, idle_,
+                          [this] { return ending_ || written_ - read_ >= kBlockSize; });
+        const std::uint64_t count = std::min<std::uint64_t>(written_ - read_, kBlockSize);
+        if (dropping_ || unreadable_ || count == 0)
+            return;
+        const std::uint64_t at = read_;
+        lock.unlock();
+        const bool read = ReadBack(buffer.data(), count, at);
+        if (read)
+            stream_.Update(buffer.data(), count);
+        lock.lock();
+        unreadable_ = !read;
+        read_ += count;
+    }
+}
+
+void BackgroundDigest::DigestFileHere()
+{
+    std::vector<char> buffer(std::min<std::uint64_t>(written_ - read_, kBlockSize));
+    while (!unreadable_ && read_ < written_) {
+        const std::uint64_t count = std::min<std::uint64_t>(written_ - read_, kBlockSize);
+        unreadable_ = !ReadBack(buffer.data(), count, read_);
+        if (!unreadable_)
+            stream_.Update(buffer.data(), count);
+        read_ += count;
+    }
+}
+
+bool BackgroundDigest::ReadBack(char* into, std::uint64_t count, std::uint64_t at)
+{
+    while (count > 0) {
+        const ssize_t n = ::pread(file_, into, count, off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        into += n;
+        at += std::uint64_t(n);
+        count -= std::uint64_t(n);
+    }
+    return true;
 }
 
 } // namespace orv

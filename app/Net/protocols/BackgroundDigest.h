@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -30,10 +31,15 @@ public:
     BackgroundDigest(const BackgroundDigest&) = delete;
     BackgroundDigest& operator=(const BackgroundDigest&) = delete;
 
+    // A digest takes its bytes one way only, from one thread.
     // Copies the bytes; waits only while the thread is several blocks behind.
-    // Called from one thread only.
     void Update(const void* bytes, size_t count);
-    // The digest text of all bytes given, as DigestStream::Finish gives it.
+    // The bytes of the file are written up to end: the thread reads them back from it,
+    // so the receiving thread copies none and never waits. The descriptor is
+    // duplicated: the file may be closed or renamed before Finish.
+    void Written(int fd, std::uint64_t end);
+    // The digest text of all bytes given, as DigestStream::Finish gives it; empty
+    // when the file could not be read back.
     std::string Finish();
 
 private:
@@ -41,6 +47,11 @@ private:
     void StartThread(std::unique_lock<std::mutex>& lock);
     void DigestQueued();
     void Digest();
+    void DigestBlocks(std::unique_lock<std::mutex>& lock);
+    void DigestFile(std::unique_lock<std::mutex>& lock);
+    // Reads and digests the file's bytes up to written_ where no thread runs.
+    void DigestFileHere();
+    bool ReadBack(char* into, std::uint64_t count, std::uint64_t at);
     void EndThread();
 
     // Fed by one thread at a time: the caller before the first thread starts and after
@@ -54,8 +65,13 @@ private:
     std::vector<char> filling_;
     std::deque<std::vector<char>> full_;
     std::vector<std::vector<char>> spare_;
+    int file_ = -1; // set before the thread starts, closed after it ended
+    std::uint64_t written_ = 0;
+    std::uint64_t read_ = 0;
+    bool unreadable_ = false;
     bool running_ = false;
     bool ending_ = false;
+    bool dropping_ = false;
     // Started and joined by the caller only.
     std::thread thread_;
 };
