@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 const char* const RemoteBenchSite::kBigFile = "big.bin";
 const char* const RemoteBenchSite::kFolder = "many";
@@ -23,6 +24,7 @@ struct RemoteBenchSite::Parts
     {
         ::mkdir(local.c_str(), 0700);
         MakeSparseFile(account.Home() + "/" + kBigFile);
+        ReadThrough(account.Home() + "/" + kBigFile);
         MakeFolder(account.Home() + "/" + kFolder);
         account.HandOver(account.Home());
     }
@@ -36,6 +38,21 @@ struct RemoteBenchSite::Parts
             ::close(fd);
         if (!made)
             throw std::runtime_error("cannot make " + path);
+    }
+
+    // The first read of the holes fills the page cache; made here, that cost falls on no
+    // benchmark, so whichever runs first is timed as the ones after it are.
+    static void ReadThrough(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::vector<char> buffer(std::size_t(1) << 20);
+        ssize_t got = fd < 0 ? -1 : 1;
+        while (got > 0)
+            got = ::read(fd, buffer.data(), buffer.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (got < 0)
+            throw std::runtime_error("cannot read " + path);
     }
 
     static void MakeFolder(const std::string& path)

@@ -1,6 +1,8 @@
 // One 1 GiB file's checksum where the server has no checksum command (vsftpd,
-// OpenSSH), timed beside Remote/Download1GiB/*/engine of the same run: alone, and
-// as a batch download that records each file's checksum.
+// OpenSSH): alone, timed beside Remote/Download1GiB/*/engine of the same run, and as
+// a batch download that records each file's checksum, timed in turn with the plain
+// download of the same file so that both see the same load; its ratio_to_download
+// is the batch's time over the download's.
 #include "Net/EngineConnection.h"
 
 #include "Net/BatchDownloadFlags.h"
@@ -8,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -57,12 +61,25 @@ void Checksum(benchmark::State& state, RemoteProtocol protocol, Digest digest)
     state.SetBytesProcessed(state.iterations() * RemoteBenchSite::kBigFileSize);
 }
 
+// The seconds a run took; negative when it failed. The file it made goes untimed.
+double DownloadSeconds(const std::function<bool()>& run, const std::string& made)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = run();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ::unlink(made.c_str());
+    return done ? seconds : -1;
+}
+
 void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol, Digest digest)
 {
     if (!SiteReady(state))
         return;
     const RemoteBenchSite& site = RemoteBenchSite::Shared();
-    for (auto _ : state) {
+    const std::string batchFile = site.LocalFolder() + "/" + RemoteBenchSite::kBigFile;
+    const std::string aloneFile = site.LocalFolder() + "/alone.bin";
+    const auto withChecksum = [&] {
         auto connection = Connection(protocol);
         orv::FileItem file;
         file.name = RemoteBenchSite::kBigFile;
@@ -73,15 +90,32 @@ void DownloadWithChecksum(benchmark::State& state, RemoteProtocol protocol, Dige
             connection->BatchDownloadStart(site.ServedFolder(), site.LocalFolder(), items,
                                            orv::checksums, false, {}, {}, digest.kind);
         const std::list<orv::FileItem>& got = connection->GetListing();
-        if (!done || got.size() != 1 || got.front().checksum != digest.zeros) {
-            state.SkipWithError("the download or its checksum failed");
+        return done && got.size() == 1 && got.front().checksum == digest.zeros;
+    };
+    const auto alone = [&] {
+        return Connection(protocol)->FileDownloadStart(ServedBig(), aloneFile, nullptr);
+    };
+    double withTotal = 0, aloneTotal = 0;
+    bool aloneFirst = true;
+    for (auto _ : state) {
+        // Turn about, so that neither always comes first after the other's disk writes.
+        double aloneTime = aloneFirst ? DownloadSeconds(alone, aloneFile) : 0;
+        const double withTime = DownloadSeconds(withChecksum, batchFile);
+        if (!aloneFirst)
+            aloneTime = DownloadSeconds(alone, aloneFile);
+        aloneFirst = !aloneFirst;
+        if (withTime < 0 || aloneTime < 0) {
+            state.SkipWithError(withTime < 0 ? "the download or its checksum failed"
+                                             : "the download alone failed");
             break;
         }
-        state.PauseTiming();
-        ::unlink((site.LocalFolder() + "/" + RemoteBenchSite::kBigFile).c_str());
-        state.ResumeTiming();
+        state.SetIterationTime(withTime);
+        withTotal += withTime;
+        aloneTotal += aloneTime;
     }
     state.SetBytesProcessed(state.iterations() * RemoteBenchSite::kBigFileSize);
+    if (aloneTotal > 0)
+        state.counters["ratio_to_download"] = withTotal / aloneTotal;
 }
 
 const bool kRegistered = [] {
@@ -101,7 +135,8 @@ const bool kRegistered = [] {
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("Remote/DownloadWithChecksum1GiB" + suffix).c_str(),
                                          DownloadWithChecksum, p.protocol, digest)
-                ->UseRealTime()
+                ->UseManualTime()
+                ->Iterations(3)
                 ->Unit(benchmark::kMillisecond);
         }
     return true;

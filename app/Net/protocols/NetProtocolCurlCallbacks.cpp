@@ -172,9 +172,12 @@ size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
         return length;
     if (download_ && !download_->Write(data, length))
         return 0;
-    if (digest_)
-        digest_->Update(data, length);
     downloaded_ += curl_off_t(length);
+    // Read back from the file on the digest's thread: this one only receives.
+    if (digest_ && download_)
+        digest_->Written(download_->Descriptor(), std::uint64_t(downloaded_));
+    else if (digest_)
+        digest_->Update(data, length);
     return length;
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::uint32_t kChunk = 32 * 1024;
 constexpr std::uint64_t kReadBudget = 4 * 1024 * 1024;
-constexpr std::uint32_t kReadsPerFile = 8;
+// A large file alone needs this much in flight to keep the server busy through the
+// pauses of either side; many files share the budget.
+constexpr std::uint32_t kReadsPerFile = 32;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "Net/protocols/TcpConnect.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,8 +40,13 @@ int ConnectOne(const addrinfo& address, int timeoutMs, std::string& failure)
                 error = errno;
         }
     }
-    if (error == 0)
+    if (error == 0) {
+        // Many small requests are in flight at once: Nagle would hold each new one
+        // back until the server's delayed acknowledgement of the one before.
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         return fd;
+    }
     failure = std::strerror(error);
     ::close(fd);
     return -1;

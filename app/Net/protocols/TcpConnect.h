@@ -6,7 +6,8 @@
 
 namespace orv {
 
-// The connected socket, non-blocking and closed on exec; -1 with the reason in
+// The connected socket, non-blocking, closed on exec and sending each write at once
+// (no Nagle delay); -1 with the reason in
 // failure. unknownHost is set when the name has no address.
 int ConnectTcp(const std::string& host, int port, int timeoutMs, std::string& failure,
                bool& unknownHost);

@@ -100,11 +100,13 @@ TEST_P(ProtocolChecksum, ABatchDownloadDigestsEachFileAsItArrives)
 {
     const std::string folder = sites_->ftp.Root() + "/batchsums";
     ::mkdir(folder.c_str(), 0755);
+    // Smaller than the part digested as it comes, smaller than a block, several blocks.
     const std::vector<std::string> names = {"one.bin", "two words.bin", "three.bin"};
+    const size_t sizes[] = {9000, 210000, (size_t(3) << 20) + 7};
     std::list<orv::FileItem> items;
     for (size_t n = 0; n < names.size(); ++n) {
         std::string bytes;
-        for (size_t i = 0; i < 70000 * (n + 1); ++i)
+        for (size_t i = 0; i < sizes[n]; ++i)
             bytes += char((i + n) * 37 % 253);
         TempDir::WriteFile(folder + "/" + names[n], bytes);
         orv::FileItem item;
