@@ -50,7 +50,9 @@ public:
     void Update(const unsigned char* bytes, size_t count)
     {
         if (m_isCrc) {
-            m_crc = crc32(m_crc, bytes, static_cast<uInt>(count));
+            // zlib reads a missing buffer as a call for the starting value.
+            if (count > 0)
+                m_crc = crc32_z(m_crc, bytes, count);
             return;
         }
         m_failed = m_failed || EVP_DigestUpdate(m_context.get(), bytes, count) != 1;

@@ -75,6 +75,25 @@ TEST_P(FileDigestVectors, MatchTheStandards)
     EXPECT_EQ(GetLocalCRC(path, kDigestSha256), c.sha256);
 }
 
+// Bytes as a transfer gives them: pieces of any length, empty ones without a buffer.
+TEST_P(FileDigestVectors, AStreamInPiecesWithEmptyOnesBetweenGivesTheSame)
+{
+    const DigestCase& c = GetParam();
+    const std::pair<int, const char*> kinds[] = {{kDigestCrc32, c.crc32},
+                                                 {kDigestMd5, c.md5},
+                                                 {kDigestSha1, c.sha1},
+                                                 {kDigestSha256, c.sha256}};
+    for (const auto& [kind, expected] : kinds) {
+        DigestStream stream(kind);
+        stream.Update(nullptr, 0);
+        for (size_t at = 0; at < c.content.size(); at += 7) {
+            stream.Update(c.content.data() + at, std::min<size_t>(7, c.content.size() - at));
+            stream.Update(nullptr, 0);
+        }
+        EXPECT_EQ(stream.Finish(), expected) << kind;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FileDigest, FileDigestVectors, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
