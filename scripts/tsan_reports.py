@@ -14,9 +14,10 @@ their stacks has a frame in the toolkit's library.
 A thread leak (a thread that ended and was never joined) has only the stack that started
 the thread: it is ours when that stack is. A process forked from the program (the
 libraries' helpers do) inherits the checker's record of every thread its parent had, and
-its _exit reports those its parent had not joined yet; such a thread is older than the
-process (its id is below the process id) and the parent joins it itself, so those are
-left out and counted apart.
+its _exit reports those its parent had not joined yet, and the parent joins them itself:
+they are left out and counted apart. A test's child writes to report files of its own
+("<log_path>.forked.<pid>"), where every leak is such; elsewhere a thread older than the
+process (its id below the process id) tells one, until process ids wrap around.
 
 A process the checker ends because it starts a thread after a fork from a many-threaded
 parent ("... Dying") ends with the run's exit code, 0, as if it had done its work: each
@@ -43,6 +44,7 @@ HEADER = re.compile(r"^WARNING: ThreadSanitizer: (.+?) \(pid=(\d+)\)")
 LEAKED = re.compile(r"^  Thread T\d+ \(tid=(\d+), finished\) created by")
 DYING = re.compile(r"^ThreadSanitizer: starting new threads after multi-threaded fork .*Dying")
 OURS = re.compile(r"(?:^|/)(?:app|tests)/")
+FORKED = re.compile(r"\.forked\.\d+$")
 
 
 def split_reports(text):
@@ -78,11 +80,14 @@ def ours(path, root):
     return not path.startswith("/usr/") and bool(OURS.search(path))
 
 
-def inherited_leak(report):
-    """A thread leak of threads older than the process that reports it: a forked child's."""
+def inherited_leak(report, path):
+    """A thread leak a forked child reports of its parent's threads: in a test child's
+    own report file, or of threads older than the process that reports it."""
     header = HEADER.match(report[0])
     if header.group(1) != "thread leak":
         return False
+    if FORKED.search(os.path.basename(path)):
+        return True
     tids = [int(match.group(1)) for match in map(LEAKED.match, report) if match]
     return bool(tids) and all(tid < int(header.group(2)) for tid in tids)
 
@@ -148,7 +153,7 @@ def run(paths, root, out):
                 print(SEPARATOR, file=out)
                 print(f"{os.path.basename(path)}: {line}", file=out)
         for report in split_reports(text):
-            if inherited_leak(report):
+            if inherited_leak(report, path):
                 inherited += 1
                 continue
             frames = our_frames(report, root)
@@ -280,6 +285,8 @@ def self_test():
         if "EncodingPrecheck::Start" not in check("leak.6", leak_report(200, 230), 1, 0):
             failures.append("leak.6: the unjoined thread of ours is not shown")
         check("inherited.7", leak_report(260, 230), 0, 0)
+        # Process ids wrapped around before the fork: the child's own file tells.
+        check("report.forked.9", leak_report(200, 230), 0, 0)
         if "Dying" not in check("dying.8", DYING_CHILD, 1, 0):
             failures.append("dying.8: the ended process is not shown")
     for failure in failures:

@@ -1,8 +1,11 @@
+#include "support/ForkedChildReports.h"
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
 int main(int argc, char** argv)
 {
+    MarkForkedChildReports();
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer toolkit;
     if (!toolkit.IsOk())
