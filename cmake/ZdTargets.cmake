@@ -24,6 +24,23 @@ foreach(flavour base gui)
                             ${CMAKE_SOURCE_DIR}/app/pch/wx_${flavour}.h <gtest/gtest.h>)
 endforeach()
 
+# zd_unity_batches(target size): the target's files compile in batches of that size, one
+# translation unit per batch, so the headers' inline code and templates are built once per
+# batch rather than once per file. A size of 1 builds each file alone.
+function(zd_unity_batches name size)
+  if(size GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+    # A file's helpers in an anonymous namespace are its own in a batch as well; the
+    # compiler warns only because the file is no longer the main one.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
+# The libraries' files compile in batches too; a file whose file-local names another
+# file of its library also uses compiles alone (SKIP_UNITY_BUILD_INCLUSION, the list at
+# the end of app/CMakeLists.txt).
+set(ZD_APP_UNITY_BATCH 16 CACHE STRING "Library files compiled together as one unit")
+
 # zd_library(name DIR folder | SOURCES files, FLAVOUR base|gui [EXCLUDE files] [DEPS targets])
 # A folder's sources are globbed; EXCLUDE takes out the ones another library builds.
 function(zd_library name)
@@ -50,22 +67,16 @@ function(zd_library name)
   target_link_libraries(${name} PRIVATE wx_${ARG_FLAVOUR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   zd_use_pch(${name} ${ARG_FLAVOUR})
+  zd_unity_batches(${name} ${ZD_APP_UNITY_BATCH})
 endfunction()
 
-# Test files compile in batches, one translation unit per batch: the framework's, the
-# toolkit's and our own headers' templates and inline code are then built once per batch
-# rather than once per file. A batch size of 1 builds each file alone.
+# Test files compile in batches as well: the test framework's templates then build once
+# per batch too.
 set(ZD_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together as one unit")
 
 function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})
-  if(ZD_TEST_UNITY_BATCH GREATER 1)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
-                          UNITY_BUILD_BATCH_SIZE ${ZD_TEST_UNITY_BATCH})
-    # A test file's fixtures in an anonymous namespace are its own in a batch as well;
-    # the compiler warns only because the file is no longer the main one.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
+  zd_unity_batches(${name} ${ZD_TEST_UNITY_BATCH})
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM zd_pch_test_${flavour})
   # Test code needs no full optimisation or full debug information; line tables keep

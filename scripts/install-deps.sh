@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format lld
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libxml2-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev
   zlib1g-dev libbz2-dev libarchive-dev libboost-regex-dev libicu-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -188,6 +188,9 @@ std::string DesktopProgram::Tool(std::vector<std::string> args)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("DISPLAY", m_display->desktop.Name().c_str(), 1);
+        // tesseract's threads spin while they wait for each other: with other tests on the
+        // same few processors one thread reads a line in less than half the time.
+        ::setenv("OMP_THREAD_LIMIT", "1", 1);
         const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int devNull = ::open("/dev/null", O_RDWR);
         ::dup2(devNull, 0);
