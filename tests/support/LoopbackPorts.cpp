@@ -22,17 +22,11 @@ sockaddr_in Loopback(int port)
 // The port bound (0 picks one), or 0 when it is taken.
 int Bind(int port)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = LoopbackSocket(port, false);
     if (fd < 0)
         return 0;
-    sockaddr_in address = Loopback(port);
-    socklen_t size = sizeof address;
-    int bound = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        bound = ntohs(address.sin_port);
     ::close(fd);
-    return bound;
+    return port;
 }
 
 bool Connects(int domain, const sockaddr* address, socklen_t size)
@@ -45,6 +39,23 @@ bool Connects(int domain, const sockaddr* address, socklen_t size)
 }
 
 } // namespace
+
+int LoopbackSocket(int& port, bool listening)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address = Loopback(port);
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        (listening && ::listen(fd, 1) != 0) ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
 
 int FreeLoopbackPort()
 {

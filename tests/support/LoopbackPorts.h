@@ -5,6 +5,9 @@
 #include <string>
 
 int FreeLoopbackPort();
+// A socket bound to the loopback port (0 picks one, then written back), listening when
+// asked; -1 when it cannot be had. The caller closes it.
+int LoopbackSocket(int& port, bool listening);
 // The first of count consecutive ports that are all free now.
 int FreeLoopbackPortRange(int count);
 bool LoopbackAccepts(int port);

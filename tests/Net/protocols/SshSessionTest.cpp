@@ -4,6 +4,7 @@
 #include "Net/protocols/SshSession.h"
 #include "Net/protocols/SshHostKey.h"
 
+#include "support/LoopbackPorts.h"
 #include "support/LoopbackSshServer.h"
 #include "support/TempDir.h"
 
@@ -57,21 +58,6 @@ int SftpVersion(orv::SftpByteChannel& channel)
     if (reply.size() < 9 || reply[4] != 2)
         return -1;
     return static_cast<unsigned char>(reply[8]);
-}
-
-// A socket bound to a loopback port of its own that never listens, and the port.
-int BoundPort(int& port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return -1;
-    port = ntohs(address.sin_port);
-    return fd;
 }
 
 class SshSessionLogin : public testing::Test
@@ -160,7 +146,9 @@ TEST_F(SshSessionLogin, EachLoginEndsInItsOwnOutcomeAndLeavesNoSocket)
             login.passphrase = c.way == KeyWithPassphrase ? LoopbackSshServer::kKeyPassphrase : "";
         }
         // A port bound but not listening: the connection is refused.
-        const int bound = c.way == NothingListening ? BoundPort(login.port) : -1;
+        if (c.way == NothingListening)
+            login.port = 0;
+        const int bound = c.way == NothingListening ? LoopbackSocket(login.port, false) : -1;
         const int before = SessionSocketsOpen();
         bool checked = false;
         const auto check = [&](const std::string& blob, std::string&) {

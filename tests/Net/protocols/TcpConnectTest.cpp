@@ -3,6 +3,7 @@
 // pipeline's requests wait for delayed acknowledgements, some ten times slower);
 // a port nobody listens on fails with the reason.
 #include "Net/protocols/TcpConnect.h"
+#include "support/LoopbackPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +16,10 @@
 
 namespace {
 
-// A listening socket on 127.0.0.1 and the port it got.
-int TcpConnectListener(int& port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 1) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return -1;
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
 TEST(TcpConnect, TheSocketIsNonBlockingClosedOnExecAndSendsAtOnce)
 {
     int port = 0;
-    const int listener = TcpConnectListener(port);
+    const int listener = LoopbackSocket(port, true);
     ASSERT_GE(listener, 0);
     std::string failure;
     bool unknownHost = true;
