@@ -26,11 +26,6 @@ std::string Bytes(const wxString& path)
     return NativeBytes(path.ToStdWstring());
 }
 
-wxString Parent(const wxString& path)
-{
-    return path.Contains("/") ? path.BeforeLast('/') : wxString();
-}
-
 wxString Name(const wxString& path)
 {
     return path.AfterLast('/');
@@ -52,7 +47,8 @@ wxString NewPrivateFolder()
 
 bool Inside(const wxString& path, const std::set<wxString>& folders)
 {
-    for (wxString folder = Parent(path); !folder.empty(); folder = Parent(folder))
+    for (wxString folder = RemoteParentPath(path); !folder.empty();
+         folder = RemoteParentPath(folder))
         if (folders.count(folder))
             return true;
     return false;
@@ -122,7 +118,8 @@ bool RemoteFilesSyncSide::Fetch(const RemoteItem& item, wxString& error, const S
     }
     const wxString local = Below(m_download, item.path);
     std::string made;
-    if (!zdPlatform::CreatePrivateFolders(Bytes(item.folder ? local : Parent(local)), &made)) {
+    if (!zdPlatform::CreatePrivateFolders(Bytes(item.folder ? local : RemoteParentPath(local)),
+                                          &made)) {
         error = wxString::FromUTF8(made.c_str());
         return false;
     }
@@ -133,7 +130,7 @@ orv::FileItem RemoteFilesSyncSide::Entry(const wxString& path, bool folder) cons
 {
     orv::FileItem entry;
     entry.name = Name(path);
-    entry.localFolder = Below(m_download, Parent(path));
+    entry.localFolder = Below(m_download, RemoteParentPath(path));
     entry.localPath = Below(m_download, path);
     entry.type = folder ? orv::FileItemTypeDirectory : orv::FileItemTypeFile;
     entry.accountId = m_folder.accountId;
@@ -154,7 +151,7 @@ orv::FileItemList RemoteFilesSyncSide::Tree(const std::vector<Pending>& pending)
         const auto known = folders.find(folder);
         if (known != folders.end())
             return known->second->children;
-        orv::FileItemList& above = into(Parent(folder));
+        orv::FileItemList& above = into(RemoteParentPath(folder));
         above.push_back(Entry(folder, true));
         folders[folder] = &above.back();
         return above.back().children;
@@ -163,7 +160,7 @@ orv::FileItemList RemoteFilesSyncSide::Tree(const std::vector<Pending>& pending)
         if (item.folder)
             into(item.result->path);
         else
-            into(Parent(item.result->path)).push_back(Entry(item.result->path, false));
+            into(RemoteParentPath(item.result->path)).push_back(Entry(item.result->path, false));
     return top;
 }
 
@@ -202,10 +199,10 @@ void RemoteFilesSyncSide::UploadByFolder(std::vector<Pending>& pending, const St
         if (Inside(result.path, failedFolders)) {
             result.error = _("its folder could not be made on the server");
         } else if (!item.folder) {
-            files[Parent(result.path)].push_back(item);
+            files[RemoteParentPath(result.path)].push_back(item);
         } else {
             std::vector<Pending> folder{item};
-            UploadEach(Parent(result.path), folder, stop);
+            UploadEach(RemoteParentPath(result.path), folder, stop);
             if (!result.done)
                 failedFolders.insert(result.path);
         }
@@ -260,7 +257,7 @@ void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
     for (const RemoteItem& item : items) {
         orv::FileItem entry;
         entry.name = Name(item.path);
-        entry.remoteFolder = At(Parent(item.path)).path;
+        entry.remoteFolder = At(RemoteParentPath(item.path)).path;
         entry.remotePath = At(item.path).path;
         entry.type = item.folder ? orv::FileItemTypeDirectory : orv::FileItemTypeFile;
         entry.accountId = m_folder.accountId;
@@ -288,7 +285,7 @@ void RemoteFilesSyncSide::CheckDeleted(std::vector<RemoteItemResult>& results, c
 {
     std::map<wxString, std::vector<RemoteItemResult*>> byFolder;
     for (RemoteItemResult& result : results)
-        byFolder[Parent(result.path)].push_back(&result);
+        byFolder[RemoteParentPath(result.path)].push_back(&result);
     for (auto& folder : byFolder) {
         orv::RemoteListingRequest request;
         request.recursive = false;
@@ -323,8 +320,7 @@ std::set<wxString> RemoteFilesSyncSide::Waiting() const
 bool RemoteFilesSyncSide::Deleted(const wxString& path) const
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    for (wxString at = path; !at.empty();
-         at = at.Find('/') == wxNOT_FOUND ? wxString() : at.BeforeLast('/'))
+    for (wxString at = path; !at.empty(); at = RemoteParentPath(at))
         if (m_deleted.count(at))
             return true;
     return false;
@@ -413,7 +409,7 @@ void RemoteFilesSyncSide::RefuseKept(const std::list<RemoteItem>& items,
             RemoteItemResult& result = results[at++];
             const auto kept = m_kept.find(item.path);
             if (!item.folder && kept != m_kept.end())
-                byFolder[Parent(item.path)].emplace_back(&result, kept->second);
+                byFolder[RemoteParentPath(item.path)].emplace_back(&result, kept->second);
         }
     }
     ServerFolderLooks looks(*this, stop);

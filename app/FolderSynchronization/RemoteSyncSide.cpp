@@ -16,6 +16,11 @@ void AddFTPItemToList(std::list<RemoteItem>& list, const RemoteItem& item, Remot
     list.push_back(item);
 }
 
+wxString RemoteParentPath(const wxString& path)
+{
+    return path.Contains("/") ? path.BeforeLast('/') : wxString();
+}
+
 void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
                            const wxString& path, bool folder, RemoteItemKeys* keys)
 {

@@ -92,6 +92,9 @@ void AddFTPItemWithFolders(std::list<RemoteItem>& list, const wxString& account,
 bool GetFTPRemoteDirName(const wxString& downloadFolder, const wxString& localPath,
                          wxString& remotePath);
 
+// The folder holding path (below the side's server folder), "" at the top.
+wxString RemoteParentPath(const wxString& path);
+
 // True when path is a relative "/" separated path whose every component is a plain
 // name: no empty, "." or ".." component, so it stays below the folder it is joined to.
 bool IsConfinedRemotePath(const wxString& path);

@@ -1,14 +1,5 @@
 #include "FolderSynchronization/ServerFolderLooks.h"
 
-namespace {
-
-wxString Parent(const wxString& path)
-{
-    return path.Contains("/") ? path.BeforeLast('/') : wxString();
-}
-
-} // namespace
-
 ServerFolderLooks::ServerFolderLooks(RemoteSyncSide& side, RemoteSyncSide::Stop stop)
     : m_side(side), m_stop(std::move(stop))
 {
@@ -43,7 +34,7 @@ bool ServerFolderLooks::Absent(const wxString& folder, bool askParent)
 {
     if (folder.empty())
         return false;
-    const wxString parent = Parent(folder);
+    const wxString parent = RemoteParentPath(folder);
     const auto known = m_seen.find(parent);
     if (known == m_seen.end() && !askParent)
         return false;
