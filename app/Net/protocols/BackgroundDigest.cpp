@@ -129,9 +129,7 @@ std::string BackgroundDigest::Finish()
     const std::lock_guard<std::mutex> lock(mutex_);
     if (file_ >= 0)
         DigestFileHere();
-    // An empty update would restart a CRC: zlib takes a null buffer as "begin".
-    if (!filling_.empty())
-        stream_.Update(filling_.data(), filling_.size());
+    stream_.Update(filling_.data(), filling_.size());
     std::vector<char>().swap(filling_);
     const std::string text = stream_.Finish();
     return unreadable_ ? std::string() : text;
