@@ -172,6 +172,11 @@ public:
     // windows and themed controls, and the remote pages; false when the accounts could
     // not be loaded (the manager stays, without them).
     bool NetInit();
+    // Where the settings in force keep the remote accounts (ProgramAccountStore.h).
+    wxString CreateAccountStoreDescriptor() const;
+    // Moves the remote-files manager to that store when it keeps them elsewhere (the
+    // user is asked what to do with the accounts in use); true when it moved.
+    bool ChangeAccountStore();
     // Saves changed accounts, closes the remote dialogs and stops the workers, once;
     // true once every worker has ended (asked again on each pass of the close).
     bool NetShutDown();
