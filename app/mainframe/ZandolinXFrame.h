@@ -8,6 +8,7 @@
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
 
+#include "Net/AccountLookup.h"
 #include "aui/zdAuiManager.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "menus/wx/MenuHost.h"
@@ -371,6 +372,9 @@ private:
     std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
     std::unique_ptr<orv::NetManager> m_netManager;
+    // Asks which account serves a remote folder side when several do; outlives the
+    // remote files that use it.
+    std::unique_ptr<orv::AccountChooser> m_accountChooser;
     // The sessions' way to the manager, the program's remote files while it lives.
     std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
     std::unique_ptr<RemoteTreeFills> m_remoteTreeFills;
