@@ -1,6 +1,7 @@
 #include "Net/ProgramAccountStore.h"
 
 #include "Config/zdConfig.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "Net/accounts/AccountStoreLocation.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 const char* const kGroup = "Remote";
 const char* const kTakenOver = "Accounts Taken Over";
+const char* const kKeyringTimeout = "Keyring Timeout";
 
 wxString Descriptor(const zdConfig& settings, bool shared)
 {
@@ -43,6 +45,15 @@ void TakeOverAccountsLeftElsewhere(const wxString& descriptor)
         return;
     if (MergeAccountStores(other, descriptor))
         settings.WriteString(kGroup, kTakenOver, other, ZD_MAIN);
+}
+
+void ApplyKeyringTimeLimit()
+{
+    long seconds = 0;
+    const wxString text = zdConfig::Instance()->GetString(kGroup, kKeyringTimeout, "", ZD_MAIN);
+    if (!text.ToLong(&seconds) || seconds <= 0)
+        seconds = 60;
+    AccountSecrets::DefaultStore().SetWaitLimit(std::chrono::seconds(seconds));
 }
 
 } // namespace orv

@@ -56,6 +56,7 @@ std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& para
 {
     // Cannot fail: the network library starts at its first use.
     NetManager::ClassInit(zdConfig::TempPath(false));
+    ApplyKeyringTimeLimit();
     TakeOverAccountsLeftElsewhere(params.accountStoreDescriptor);
     return std::make_unique<NetManager>(params, ProgramWorkerFactory());
 }
