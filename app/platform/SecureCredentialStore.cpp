@@ -172,7 +172,8 @@ private:
                                            [&] { return request->done || request->stopped; });
             if (request->done) {
                 outcome = request->outcome;
-                secret = request->secret;
+                if (outcome == Outcome::Done)
+                    secret = request->secret;
             } else if (!ended) {
                 m_silent = true;
             }
