@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <mutex>
 #include <set>
 
 namespace orv {
@@ -86,16 +87,24 @@ bool ReadGroup(wxFileConfig& config, const wxString& group, AccountSettings& set
 // The toolkit's reader warns about repeated keys and asserts on repeated groups; a
 // hand-edited file may hold both, and neither is the user's to see as a box, so its
 // complaints are silenced while it reads (it keeps the later value, and both groups'
-// entries).
+// entries). The handler is the process's: one reading at a time swaps it, so that
+// readings on several threads put the right one back.
 class QuietReading
 {
 public:
-    QuietReading() : m_assert(wxSetAssertHandler(nullptr)) {}
+    QuietReading() : m_hold(Mutex()), m_assert(wxSetAssertHandler(nullptr)) {}
     ~QuietReading() { wxSetAssertHandler(m_assert); }
     QuietReading(const QuietReading&) = delete;
     QuietReading& operator=(const QuietReading&) = delete;
 
 private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    std::lock_guard<std::mutex> m_hold;
     wxLogNull m_noLog;
     wxAssertHandler_t m_assert;
 };
