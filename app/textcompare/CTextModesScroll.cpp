@@ -286,7 +286,7 @@ int CTextModes::SetPosLineCol(int line, int column, int select, int fallback)
         return 1;
     const int pane = m_nActivePane == 3 && !m_b3Way ? 1 : m_nActivePane;
     const auto slot = static_cast<unsigned char>(SlotOfPane(pane));
-    line = std::min(line, m_pTextWrapper->GetRealCount(slot));
+    line = std::min(line, m_pTextWrapper->GetShownLineCount(slot));
     int row =
         line == 0 && fallback >= 1 ? fallback : m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
     const int col = std::max(column - 1, 0);
