@@ -313,10 +313,14 @@ int CTextModes::SetPosLineCol(int line, int column, int select, int fallback)
     DeselectAll();
     zdxTextPaneList* list = ViewList(pane);
     if (list) {
-        list->EnsureVisibleCenter(row - 1);
+        // The row above is centred; the first row has none.
+        list->EnsureVisibleCenter(std::max(row - 1, 0));
         list->SelectRow(row, true);
     }
     activeLine = row;
+    // The next step to a difference starts from the row gone to, as after a click.
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_nActivePair;
+    (pair == 2 ? m_bLineChosen23 : m_bLineChosen12) = 1;
     SetBottomLine(pane, row, 1, 0, 1, 0);
     if (list)
         list->Repaint(true);
