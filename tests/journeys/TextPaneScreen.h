@@ -226,8 +226,10 @@ private:
                     best = digit;
                 }
             }
+            // The marker column follows the digits: a row's current-row frame or its
+            // difference marker ends the number.
             if (best < 0 || fewest > 3)
-                return -1;
+                return cell == 0 ? -1 : number;
             number = number * 10 + best;
         }
         return number;
