@@ -4,10 +4,9 @@
 // report (-o) lists the first file's lines and counts its matching ones as GNU diff
 // leaves them unchanged, and a printout (to a PDF, read back with pdftotext) holds the
 // comparison's lines and nothing after them.
+#include "journeys/PrintToFile.h"
 #include "journeys/TextJourney.h"
 #include "support/ProgramOutput.h"
-
-#include <sys/stat.h>
 
 #include <regex>
 #include <sstream>
@@ -94,20 +93,7 @@ TEST_F(LineCountJourney, ATextPrintoutEndsWithTheComparisonsLastLines)
     const std::string second = head(newer, "second.cpp");
     const std::string pdf = desktop.Home() + "/output.pdf";
     ASSERT_TRUE(desktop.Start({first, second}));
-    desktop.Keys({"ctrl+p"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no print dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"Down", "alt+p"}); // "Print to File", Print
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            struct stat info
-            {
-            };
-            return ::stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
-        },
-        std::chrono::seconds(30)))
-        << "nothing printed";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(PrintToFile(desktop, pdf));
 
     // "[ 1 ]     200 ..." is line 200 of the first file (a row both files hold alike
     // shows the first file's number), "==========" parts the runs.
