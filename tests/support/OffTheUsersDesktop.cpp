@@ -29,12 +29,19 @@ void LeaveTheUsersDesktop(TestDisplay display)
         ::mkdir((path + folder.folder).c_str(), 0700);
         ::setenv(folder.name, (path + folder.folder).c_str(), 1);
     }
-    // An address GLib and libdbus refuse at once: without one they would look for the
-    // user's bus in XDG_RUNTIME_DIR, or start one for the display (dbus-launch).
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ::unsetenv("DBUS_STARTER_ADDRESS");
     ::unsetenv("DBUS_STARTER_BUS_TYPE");
     ::unsetenv("WAYLAND_DISPLAY");
-    if (display == TestDisplay::None)
+    if (display == TestDisplay::None) {
+        // Without an address, a runtime folder holding no bus and no display, GLib and
+        // libdbus give up before they make a connection; a forked child that asks again
+        // gets the same answer, where a connection's set-up on GLib's worker threads
+        // would wait for threads the child does not have.
         ::unsetenv("DISPLAY");
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        // An address both refuse: without one they would start a bus for the display
+        // (dbus-launch), and a keyring that asks on it.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
 }

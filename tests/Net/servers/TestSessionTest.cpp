@@ -56,18 +56,18 @@ TEST(UnprivilegedProgram, ACopyOfAProgramInAPrivateCheckoutRunsAsTheOrdinaryUser
 TEST(TestSession, TheBusLeadsNowhereAndTheHomeIsTheTestProgramsOwn)
 {
     GError* error = nullptr;
-    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    ASSERT_NE(address, nullptr) << error->message;
-    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-        address,
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-    EXPECT_EQ(bus, nullptr) << address;
-    if (bus)
-        g_object_unref(bus);
+    if (gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error)) {
+        GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+            address,
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, nullptr);
+        EXPECT_EQ(bus, nullptr) << address;
+        if (bus)
+            g_object_unref(bus);
+        g_free(address);
+    }
     g_clear_error(&error);
-    g_free(address);
 
     const char* home = std::getenv("HOME");
     ASSERT_NE(home, nullptr);
