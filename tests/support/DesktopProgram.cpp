@@ -244,20 +244,12 @@ std::vector<std::string> DesktopProgram::WindowTitles()
 {
     if (m_pid <= 0)
         return {};
-    std::vector<std::string> titles;
-    for (const std::string& id :
-         Lines(Tool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid)}))) {
-        const std::vector<std::string> name = Lines(Tool({"xdotool", "getwindowname", id}));
-        titles.push_back(name.empty() ? std::string() : name.front());
-    }
-    return titles;
+    return m_display->desktop.TitlesOf(m_pid);
 }
 
 std::string DesktopProgram::ActiveTitle()
 {
-    const std::vector<std::string> lines =
-        Lines(Tool({"xdotool", "getactivewindow", "getwindowname"}));
-    return lines.empty() ? std::string() : lines.front();
+    return m_display->desktop.ActiveTitle();
 }
 
 bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)
