@@ -57,12 +57,12 @@ ifeq ($(TSAN),1)
 	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS) && chmod 1777 $(TSAN_REPORTS)
 endif
 	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
-	# Each shard of window tests starts a display of its own, so they run side by side, and
-	# beside the tests without a display: window tests spend much of their time waiting for
-	# the display, so there are twice as many slots as cores, and a test without a display
-	# takes two (cmake/ZdTargets.cmake).
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -j $$(( $(JOBS) * 2 )) --output-on-failure || touch $(TESTS_FAILED)
+	  ctest -L base -j $(JOBS) --output-on-failure || touch $(TESTS_FAILED)
+	# Each shard of window tests starts a display of its own, so they run side by side too;
+	# they spend much of their time waiting for the display, so twice as many as cores.
+	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
+	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore || touch $(TESTS_FAILED)
 ifeq ($(TSAN),1)
 	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS) || touch $(TESTS_FAILED)
 endif

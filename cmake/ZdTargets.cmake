@@ -89,8 +89,7 @@ function(zd_test_executable name flavour sources deps)
     zd_add_test_shards(${name} "${sources}" base ${ZD_BASE_TEST_SHARDS} ${zd_base_shard_timeout})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${flavour} TIMEOUT ${zd_base_test_timeout}
-                         PROCESSORS ${zd_base_test_processors})
+                         PROPERTIES LABELS ${flavour} TIMEOUT ${zd_base_test_timeout})
   endif()
 endfunction()
 
@@ -120,13 +119,6 @@ else()
   set(zd_base_shard_timeout 600)
 endif()
 
-# `make test` runs the tests without a display and the window tests in one ctest run with
-# twice as many slots as cores: a window test waits for its display much of the time and
-# takes one slot, a test without a display keeps a core busy and takes two. So the window
-# tests' waits are filled with the other tests' work instead of each kind waiting for the
-# other's slowest shard. (`ctest -L base -j N` runs N/2 of them at a time.)
-set(zd_base_test_processors 2)
-
 # zd_add_test_shards(program sources label shards timeout [launcher]): the program's
 # tests as that many ctest tests, each running its share of them in one process.
 function(zd_add_test_shards name sources label shards timeout)
@@ -139,14 +131,10 @@ function(zd_add_test_shards name sources label shards timeout)
     list(LENGTH cases count)
     math(EXPR cost "${cost} + ${count}")
   endforeach()
-  set(processors 1)
-  if(label STREQUAL "base")
-    set(processors ${zd_base_test_processors})
-  endif()
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${ARGN} $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.shard${index} PROPERTIES
-      LABELS ${label} TIMEOUT ${timeout} COST ${cost} PROCESSORS ${processors}
+      LABELS ${label} TIMEOUT ${timeout} COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
