@@ -2,8 +2,9 @@
 // with it: named on the command line (a URL, or the remote tree's "FTP::" form), a
 // block merged into the remote side with the keys and saved with Ctrl+S, judged on the
 // server's disk; a file another writer changed on the server meanwhile is not
-// overwritten when the question is answered with Escape; a merge the server refused is
-// asked about again at the quit; the remote tree's item menu loads a file into a pane.
+// overwritten when the question is answered with Escape, and Save asks again after No;
+// a save keeps the server's file's permission bits; a merge the server refused is asked
+// about again at the quit; the remote tree's item menu loads a file into a pane.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -135,6 +136,26 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
     }
 }
 
+// The save replaces the server's file whole: the new one keeps the old one's permission
+// bits, a private file staying private and a script runnable.
+TEST_P(RemoteTextJourney, ASaveKeepsThePermissionBitsOfTheServersFile)
+{
+    ::chmod(served.c_str(), 0750);
+    StartOn(GetParam());
+    if (HasFatalFailure())
+        return;
+    MergeIntoRemoteSide();
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    struct stat info;
+    ASSERT_EQ(::stat(served.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    if (HasFailure())
+        Keep(std::string("mode-") + GetParam().name);
+}
+
 // A merge the server refused is still asked about when the program quits; the Yes then
 // sends it once the server takes files again, so the copy that held it is not lost.
 TEST_P(RemoteTextJourney, AMergeTheServerRefusedIsAskedAboutAtTheQuitAndSentThen)
@@ -200,6 +221,32 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
     EXPECT_EQ(TempDir::ReadFile(served), theirs);
     if (HasFailure())
         Keep("changed");
+}
+
+// No to the overwrite leaves the merge unsent: Save asks again, and Yes then sends it.
+TEST_F(RemoteTextChangeJourney, AfterNoToTheOverwriteSaveAsksAgainAndYesSendsTheMerge)
+{
+    StartOn(kForms[0]);
+    MergeIntoRemoteSide();
+    const std::string theirs = "alpha\nbeta\ngamma\ndelta from another writer\n";
+    TempDir::WriteFile(served, theirs);
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before the overwrite";
+    desktop.Keys({"alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the second save asked nothing";
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    if (HasFailure())
+        Keep("asked-again");
 }
 
 TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
