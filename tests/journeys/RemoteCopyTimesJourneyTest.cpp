@@ -1,9 +1,10 @@
-// Copies to a folder on an SFTP server keep their sources' modification times, as a
-// person needs them to for the next comparison by size and time: a row copy, a copy
-// over the server's older file and a folder copy, each made with Alt+Right and its
-// question answered Yes. The times are read on the server's disk with stat; the next
-// unattended report (-dmb) then calls the copies identical, and tells apart a pair the
-// server's listing would give the same minute.
+// Copies to a folder on a server keep their sources' modification times, as a person
+// needs them to for the next comparison by size and time, and a file they replace keeps
+// its permission bits: a row copy, a copy over the server's older file and a folder copy,
+// each made with Alt+Right and its question answered Yes. Times and bits are read on the
+// server's disk with stat; over SFTP the next unattended report (-dmb) then calls the
+// copies identical, and tells apart a pair the server's listing would give the same
+// minute; over FTP without MFMT the log says the times are not kept.
 #include "journeys/FileTimes.h"
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +97,33 @@ TEST_F(RemoteCopyTimes, CopiesKeepTheirSourcesTimesSoTheNextReportCallsThemIdent
     // Twenty seconds apart with the same size: the server's file is the newer.
     ASSERT_EQ(statuses.count("d seconds apart"), 1u) << text;
     EXPECT_EQ(statuses.at("d seconds apart").find("Identical"), std::string::npos) << text;
+}
+
+// vsftpd offers no MFMT: the copy over the server's private file keeps that file's bits,
+// and the log says that the copies keep the time of their upload.
+TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndTheLogSaysTheTimeIsNot)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "tree server")}));
+    const std::string conf = site.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(conf, TempDir::ReadFile(conf) + "FTPShowFTPLog=1\n");
+    BuildTree(left, {TreeFile("private", "mine\n", kCopied)});
+    BuildTree(server, {TreeFile("private", "old\n", kTreeTime), TreeMode("private", 0600)});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", server});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, server)));
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/private") == "mine\n"; },
+                                std::chrono::seconds(20)));
+    struct stat info;
+    ASSERT_EQ(::stat((server + "/private").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    const std::string said = CopiedOutputWindow(desktop);
+    EXPECT_NE(said.find("The server offers no MFMT command: the files sent keep the time of "
+                        "their upload."),
+              std::string::npos)
+        << said;
 }
 
 } // namespace
