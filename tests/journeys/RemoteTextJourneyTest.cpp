@@ -55,6 +55,9 @@ const RemoteForm kForms[] = {{"SftpUrl", RemoteSite::Login::Sftp, false},
                              {"FtpAccountForm", RemoteSite::Login::Ftp, true},
                              {"FtpsUrl", RemoteSite::Login::FtpsData, false}};
 
+// The first pane's path box.
+constexpr int kFirstPathX = 460, kPathY = 235;
+
 const char kServerText[] = "alpha\nbeta\ngamma\n";
 const char kLocalText[] = "alpha\nBETA\ngamma\n";
 
@@ -334,6 +337,13 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     // The file is compared as soon as it has arrived.
     EXPECT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    // Its address in the pane's path box, as a person writes it.
+    desktop.Click(kFirstPathX, kPathY);
+    desktop.Keys({"ctrl+a", "ctrl+c"});
+    const std::string shown =
+        desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    EXPECT_EQ(shown, "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) +
+                         site.User().Home() + "/tree%20pick.txt");
     if (HasFailure())
         Keep("tree");
 }
