@@ -208,6 +208,8 @@ protected:
     // Whether a file is at remotePath and its bits, from its folder's listing (kept for
     // the rest of a batch).
     void ListedMode(const wxString& remotePath, UploadKeeps& keeps);
+    // The bits of the folder's files by name.
+    std::map<wxString, int> FolderModes(const wxString& folder);
     // FTP: the commands, their failures ignored, that give sent what it keeps; their
     // replies are read afterwards by TellUnkeptFtp.
     std::vector<std::string> FtpKeepCommands(const wxString& sent, const UploadKeeps& keeps);

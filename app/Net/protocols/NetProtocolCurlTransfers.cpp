@@ -345,11 +345,24 @@ void NetProtocolCurl::RemoveLeftovers()
     std::vector<std::string> commands;
     for (const wxString& path : left)
         commands.push_back(RemoveCommand(path));
+    const CommandScope scope(*this, NetCommandNone);
     const int code = lastCode_;
     const wxString text = GetResultText();
+    const wxString address = url_;
+    // Over FTP the commands go with a folder that is there, not a file the running
+    // request may be about to make.
+    if (!IsSftp()) {
+        const wxString folder = FolderHolding(left.front());
+        url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
+        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    }
     if (RunQuoteCommands(commands) != CURLE_OK)
         for (const wxString& path : left)
             StagedLeftovers::Note(AccountId(), path);
+    if (!IsSftp() && !address.empty()) {
+        url_ = address;
+        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    }
     lastCode_ = code;
     SetResultText(text);
 }

@@ -69,38 +69,42 @@ void NetProtocolCurl::ListedMode(const wxString& remotePath, UploadKeeps& keeps)
     wxString folder, name;
     bool isFolder = false;
     SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
-    const auto known = inBatch_ ? listedModes_.find(folder) : listedModes_.end();
-    if (known == listedModes_.end()) {
-        const std::list<FileItem> kept = listing_;
-        const wxString current = remoteFolder_;
-        const int code = lastCode_;
-        const wxString text = GetResultText();
-        std::map<wxString, int>& modes = listedModes_[folder];
-        const CommandScope scope(*this, NetCommandList);
-        if (RunListing(
-                listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder),
-                wxString()))
-            for (const FileItem& item : listing_)
-                if (item.type == FileItemTypeFile)
-                    modes[item.name] = item.permissions;
-        listing_ = kept;
-        remoteFolder_ = current;
-        lastCode_ = code;
-        SetResultText(text);
-        const auto found = modes.find(name);
-        if (found != modes.end()) {
-            keeps.replaces = true;
-            keeps.mode = found->second;
-        }
-        if (!inBatch_)
-            listedModes_.clear();
-        return;
+    std::map<wxString, int> alone;
+    const std::map<wxString, int>* modes = &alone;
+    if (inBatch_) {
+        auto known = listedModes_.find(folder);
+        if (known == listedModes_.end())
+            known = listedModes_.emplace(folder, FolderModes(folder)).first;
+        modes = &known->second;
+    } else {
+        alone = FolderModes(folder);
     }
-    const auto found = known->second.find(name);
-    if (found != known->second.end()) {
+    const auto found = modes->find(name);
+    if (found != modes->end()) {
         keeps.replaces = true;
         keeps.mode = found->second;
     }
+}
+
+std::map<wxString, int> NetProtocolCurl::FolderModes(const wxString& folder)
+{
+    const std::list<FileItem> kept = listing_;
+    const wxString current = remoteFolder_;
+    const int code = lastCode_;
+    const wxString text = GetResultText();
+    std::map<wxString, int> modes;
+    const CommandScope scope(*this, NetCommandList);
+    if (RunListing(
+            listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder),
+            wxString()))
+        for (const FileItem& item : listing_)
+            if (item.type == FileItemTypeFile)
+                modes[item.name] = item.permissions;
+    listing_ = kept;
+    remoteFolder_ = current;
+    lastCode_ = code;
+    SetResultText(text);
+    return modes;
 }
 
 std::vector<std::string> NetProtocolCurl::FtpKeepCommands(const wxString& sent,

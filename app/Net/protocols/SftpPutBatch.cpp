@@ -243,11 +243,13 @@ void SftpPutBatch::OnOldFile(std::size_t index, const SftpReply& reply)
 {
     Job& job = state_[index];
     job.oldPending = false;
-    if (reply.type == SftpAttrs && reply.attributes.hasPermissions) {
-        job.hasOldMode = true;
-        job.oldMode = reply.attributes.permissions & 07777;
-    } else if (reply.type == SftpAttrs) {
+    const SftpAttributes& old = reply.attributes;
+    if (reply.type == SftpAttrs && !old.hasPermissions) {
         job.oldUnknown = "the server did not say the old file's permissions";
+    } else if (reply.type == SftpAttrs) {
+        // Only a file's bits are taken over; a folder in its place is no file replaced.
+        job.hasOldMode = (old.permissions & 0170000) == 0100000;
+        job.oldMode = old.permissions & 07777;
     } else if (reply.type != SftpStatus) {
         return (void)wire_.Break("The server sent a reply of type " + std::to_string(reply.type) +
                                  " to a look at a file.");
