@@ -327,6 +327,7 @@ private:
     // session cannot list it; refused: the session's login was refused, the result
     // says why.
     bool ListThroughSession(const wxString& folder, const wxString& url, bool& refused);
+    void LogUnreadLines();
     void CompleteSizesAndDates(const wxString& folder);
     bool ListParentFolder(const wxString& folder, wxString& parent);
     // Whether path lists as a folder; the listing is not completed with queries.

@@ -70,6 +70,7 @@ bool NetProtocolCurl::ListThroughSession(const wxString& folder, const wxString&
             attributes.push_back(&entry.attributes);
     }
     sink_.Finish();
+    LogUnreadLines();
     url_ = url;
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     remoteFolder_ = FixTrailingCharacter("/", current);
