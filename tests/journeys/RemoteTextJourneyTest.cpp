@@ -59,6 +59,8 @@ const RemoteForm kForms[] = {{"SftpUrl", RemoteSite::Login::Sftp, false},
 constexpr int kFirstPathX = 460, kPathY = 235;
 
 const char kServerText[] = "alpha\nbeta\ngamma\n";
+// What another writer made of the server's file meanwhile.
+const char kTheirs[] = "alpha\nbeta\ngamma\ndelta from another writer\n";
 const char kLocalText[] = "alpha\nBETA\ngamma\n";
 
 class RemoteTextJourney : public ::testing::TestWithParam<RemoteForm>
@@ -116,32 +118,25 @@ protected:
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-text-" + name + ".png");
     }
 
+    // Ctrl+S and the text of the question it brings; empty when none comes.
+    std::string SaveAndReadQuestion()
+    {
+        desktop.Keys({"ctrl+s"});
+        if (!desktop.WaitForWindowCount(2))
+            return std::string();
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    }
+
     DesktopProgram desktop;
     RemoteSite site{desktop};
     std::string served;
     std::string local;
 };
 
-TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBackToIt)
-{
-    StartOn(GetParam());
-    if (HasFatalFailure())
-        return;
-    MergeIntoRemoteSide();
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
-    EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
-    if (HasFailure()) {
-        Keep(GetParam().name);
-        std::cerr << desktop.Output();
-    }
-}
-
 // The save replaces the server's file whole: the new one keeps the old one's permission
 // bits, a private file staying private and a script runnable.
-TEST_P(RemoteTextJourney, ASaveKeepsThePermissionBitsOfTheServersFile)
+TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBackToIt)
 {
     ::chmod(served.c_str(), 0750);
     StartOn(GetParam());
@@ -150,13 +145,16 @@ TEST_P(RemoteTextJourney, ASaveKeepsThePermissionBitsOfTheServersFile)
     MergeIntoRemoteSide();
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
     struct stat info;
     ASSERT_EQ(::stat(served.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0750u);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
-    if (HasFailure())
-        Keep(std::string("mode-") + GetParam().name);
+    EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
+    if (HasFailure()) {
+        Keep(GetParam().name);
+        std::cerr << desktop.Output();
+    }
 }
 
 // A merge the server refused is still asked about when the program quits; the Yes then
@@ -204,24 +202,21 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
 {
     StartOn(kForms[0]);
     MergeIntoRemoteSide();
-    const std::string theirs = "alpha\nbeta\ngamma\ndelta from another writer\n";
-    TempDir::WriteFile(served, theirs);
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before the overwrite";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    TempDir::WriteFile(served, kTheirs);
+    const std::string question = SaveAndReadQuestion();
+    ASSERT_NE(question, "") << "no question before the overwrite";
     EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
     // The declined save is asked about at the quit; No leaves the server's file.
     desktop.Keys({"ctrl+q"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
     desktop.Keys({"alt+n"});
     EXPECT_TRUE(
         DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
-    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
     if (HasFailure())
         Keep("changed");
 }
@@ -231,20 +226,16 @@ TEST_F(RemoteTextChangeJourney, AfterNoToTheOverwriteSaveAsksAgainAndYesSendsThe
 {
     StartOn(kForms[0]);
     MergeIntoRemoteSide();
-    const std::string theirs = "alpha\nbeta\ngamma\ndelta from another writer\n";
-    TempDir::WriteFile(served, theirs);
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before the overwrite";
+    TempDir::WriteFile(served, kTheirs);
+    ASSERT_NE(SaveAndReadQuestion(), "") << "no question before the overwrite";
     desktop.Keys({"alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
 
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the second save asked nothing";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
-    EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
+    const std::string question = SaveAndReadQuestion();
+    EXPECT_NE(question.find("changed on the server"), std::string::npos)
+        << "the second save asked: " << question;
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);

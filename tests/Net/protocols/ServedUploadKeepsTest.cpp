@@ -1,16 +1,13 @@
 // A server that offers MFMT (pyftpdlib) gives each file a batch sends its source's time,
 // and a file that replaces another keeps the other's permission bits through SITE
 // CHMOD: both read on the served folder's disk; the log says nothing was lost.
-#include "Net/protocols/ProtocolSites.h"
+#include "Net/protocols/PyFtpProtocol.h"
 
 #include "support/FolderTree.h"
-#include "support/LoopbackPyFtpServer.h"
 
 #include <sys/stat.h>
 
 namespace {
-
-using Py = LoopbackPyFtpServer;
 
 orv::FileItem LocalFile(const std::string& folder, const std::string& name)
 {
@@ -25,30 +22,15 @@ orv::FileItem LocalFile(const std::string& folder, const std::string& name)
 TEST(ServedUploadKeeps, ABatchGivesItsFilesTheirSourcesTimesAndKeepsTheBitsOfThoseReplaced)
 {
     TempDir dir;
-    Py server(dir.File("py"), dir.File("root"));
+    LoopbackPyFtpServer server(dir.File("py"), dir.File("root"));
     const std::string local = dir.File("local");
     BuildTree(local, {TreeFile("fresh.txt", "new\n", 1600000037),
                       TreeFile("private.txt", "mine\n", 1600000059)});
     BuildTree(server.Root(), {TreeFile("private.txt", "old\n"), TreeMode("private.txt", 0600)});
 
-    const orv::AccountSettings account{
-        {"Account Id", "4F0C2B8E-0000-4000-8000-000000009002"},
-        {"Account Type", "AccountTypeFTP"},
-        {"Protocol", "FTP"},
-        {"Server Address", "127.0.0.1"},
-        {"Port", wxString::Format("%d", server.Port())},
-        {"User Name", Py::kUser},
-        {"Password", Py::kPassword},
-        {"No Password", "false"},
-        {"Use Proxy", "false"},
-    };
     EventRecorder events;
-    std::unique_ptr<orv::NetProtocol> made = orv::ProtocolFactory(account, &events);
-    auto* protocol = dynamic_cast<orv::NetProtocolCurl*>(made.get());
+    const std::unique_ptr<orv::NetProtocolCurl> protocol = PyFtpProtocol(server, "Auto", events);
     ASSERT_NE(protocol, nullptr);
-    orv::NetConnectionSettings connection;
-    connection.connectTimeoutSeconds = 10;
-    protocol->SetConnectionSettings(connection);
     std::list<orv::FileItem> items{LocalFile(local, "fresh.txt"), LocalFile(local, "private.txt")};
     ASSERT_TRUE(protocol->BatchUploadStart("/", wxString::FromUTF8(local), items))
         << protocol->GetResultText();
