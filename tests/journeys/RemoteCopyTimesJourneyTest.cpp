@@ -105,7 +105,7 @@ TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndTheLogSays
 {
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "tree server")}));
     const std::string conf = site.OwnFolder() + "/zdx.conf";
-    TempDir::WriteFile(conf, TempDir::ReadFile(conf) + "FTPShowFTPLog=1\n");
+    TempDir::WriteFile(conf, TempDir::ReadFile(conf) + "[Remote\\ Settings]\nFTPShowFTPLog=1\n");
     BuildTree(left, {TreeFile("private", "mine\n", kCopied)});
     BuildTree(server, {TreeFile("private", "old\n", kTreeTime), TreeMode("private", 0600)});
     desktop.Tool({"chown", "-R", site.User().Name() + ":", server});
