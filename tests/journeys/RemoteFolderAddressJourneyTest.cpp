@@ -63,9 +63,12 @@ TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
         std::chrono::seconds(60)))
         << status;
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
-    // The right side's path box, above its pane.
-    const std::string shown = ScreenText(desktop, 725, 126, 510, 26);
-    EXPECT_NE(shown.find("served tree"), std::string::npos) << shown;
+    // The right side's path box, above its pane, names the folder.
+    desktop.Click(960, 136);
+    desktop.Keys({"ctrl+a", "ctrl+c"});
+    const std::string shown =
+        desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    EXPECT_EQ(shown, Address() + "/");
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-folder-address-" +
                      GetParam().name + ".png");
