@@ -600,6 +600,9 @@ TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGiv
 // The logins the remote files keep between requests.
 class HeldRemoteFilesServers : public RemoteFilesServers
 {
+protected:
+    // An SFTP login lists and sends batches over a session of its own beside libcurl's.
+    std::size_t PeersOfALogin() const { return std::string(GetParam().label) == "Sftp" ? 2u : 1u; }
 };
 
 // Between two requests another client removes the folder and makes it anew: the login
@@ -620,7 +623,7 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
                              error, {}))
         << error;
     const std::set<int> login = ServerPeers(Port());
-    ASSERT_EQ(login.size(), 1u);
+    ASSERT_EQ(login.size(), PeersOfALogin());
 
     Lines({"/bin/rm", "-rf", folder});
     BuildTree(site->Root(), {TreeFile("replaced/planted.txt", "planted\n")});
@@ -648,11 +651,9 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
               (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt", "sub"}));
     for (const char* name : {"second.txt", "a.txt", "b.txt", "sub/c.txt"})
         EXPECT_EQ(CmpFirstDifference(local.File(name), folder + "/" + name), -1) << name;
-    // All of it over the login of the first request, and the batch over the one session
-    // SFTP batches add beside it.
+    // All of it over the login of the first request and its session.
     const std::set<int> after = ServerPeers(Port());
-    EXPECT_TRUE(std::includes(after.begin(), after.end(), login.begin(), login.end()));
-    EXPECT_LE(after.size(), login.size() + 1);
+    EXPECT_EQ(after, login);
 }
 
 // Held logins end a while after the last request, and at once when the remote files
@@ -674,7 +675,7 @@ TEST_P(HeldRemoteFilesServers, HeldLoginsEndAfterTheLingerAndAtTheClose)
 
     ASSERT_TRUE(files.List(At(""), RemoteListingRequest(), items, error, {})) << error;
     EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 1);
-    EXPECT_EQ(ServerPeers(Port()).size(), 1u);
+    EXPECT_EQ(ServerPeers(Port()).size(), PeersOfALogin());
     files.Close();
     EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 0);
     EXPECT_TRUE(ProcessEventsUntil([&] { return ServerPeers(Port()).empty(); }, 20s));

@@ -8,10 +8,12 @@
 #include "Net/NetManager.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/NetUserData.h"
+#include "Net/ReplaceQuestion.h"
 #include "Net/TransferDisplay.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
 #include "common/UuidText.h"
+#include "services/PromptService.h"
 
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
@@ -36,6 +38,13 @@ void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
     FileItemList entries;
     orv::GetSelectedFileItems(*m_remoteList, entries);
     if (entries.empty())
+        return;
+    // A download replaces what the local folder holds of the same name: only when asked.
+    const FileItemList existing = orv::EntriesAlreadyIn(entries, m_currentLocalFolder);
+    if (!existing.empty() &&
+        ZDxMessageBox(orv::ReplaceQuestionText(existing, m_currentLocalFolder).wc_str(),
+                      zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault | wxCENTRE,
+                      orv::ReplaceQuestionCaption()) != zdxANSWER_YES)
         return;
     orv::NetThreadFileBased* worker = GetThread();
     if (!worker)
