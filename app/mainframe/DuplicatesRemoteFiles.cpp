@@ -28,6 +28,12 @@ DuplicatesRemoteFiles::~DuplicatesRemoteFiles()
     m_manager->ShutDown();
 }
 
+void DuplicatesRemoteFiles::TakeAccounts(const orv::NetManager& main)
+{
+    if (main.HasAccountList())
+        m_manager->SetAccountList(main.GetAccountList());
+}
+
 std::shared_ptr<orv::RemoteFiles> DuplicatesRemoteFiles::Files() const
 {
     return m_files;

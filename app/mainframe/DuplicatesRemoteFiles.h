@@ -1,8 +1,8 @@
 // The find-duplicates window's own remote-files manager: made with the main manager's
-// start-up parameters and given a copy of its accounts, so that accounts applied in
-// this run and not saved yet are served too. Its requests never queue behind the main
-// window's. It goes with the window: the remote files close, the manager shuts down
-// and waits for its workers.
+// start-up parameters and given a copy of its accounts, then again whenever the main
+// window's accounts change, so that accounts applied in this run and not saved yet
+// are served too. Its requests never queue behind the main window's. It goes with the
+// window: the remote files close, the manager shuts down and waits for its workers.
 #pragma once
 
 #include "duplicates/FindDuplicatesRemote.h"
@@ -28,6 +28,9 @@ public:
 
     std::shared_ptr<orv::RemoteFiles> Files() const override;
     const orv::NetManager* Manager() const { return m_manager.get(); }
+    // The main manager's accounts for the next requests; the logged-in workers of a
+    // changed account take its new settings.
+    void TakeAccounts(const orv::NetManager& main);
 
 private:
     std::unique_ptr<orv::NetWindowPrompts> m_prompts; // outlives the manager

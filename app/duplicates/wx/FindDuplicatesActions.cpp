@@ -298,8 +298,13 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
         return;
     const bool setting = zdConfig::Instance()->m_showMessageIfRemoveDuplicates;
     const bool undoable = plan.forGood == 0 && plan.fromArchive == 0 && plan.onServer == 0;
-    if (MustAsk(plan, setting) && !ConfirmDelete(ConfirmationText(group->files, plan), undoable))
+    const bool asked = MustAsk(plan, setting);
+    const bool yes = !asked || ConfirmDelete(ConfirmationText(group->files, plan), undoable);
+    // The boxes stand over the main window, which takes the focus when they close.
+    if (!yes) {
+        Raise();
         return;
+    }
     const std::shared_ptr<orv::RemoteFiles> remote = RemoteFiles();
     DeleteOutcome outcome;
     {
@@ -311,4 +316,5 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     ShowGroupCount(m_currentGroup);
     ZDxMessageBox(OutcomeText(outcome).wc_str(),
                   outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
+    Raise();
 }
