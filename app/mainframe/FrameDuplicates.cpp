@@ -1,8 +1,6 @@
 #include "mainframe/FrameDuplicates.h"
 
 #include "Config/zdConfig.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "foldersession/FolderSelectionFolders.h"
@@ -10,24 +8,10 @@
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 
-FrameDuplicates::FrameDuplicates(ZandolinXFrame& frame) : m_frame(frame)
-{
-    m_frame.Bind(orvEVT_NET_ACCOUNT_EVENT, &FrameDuplicates::OnAccountEvent, this);
-}
-
 FrameDuplicates::~FrameDuplicates()
 {
-    m_frame.Unbind(orvEVT_NET_ACCOUNT_EVENT, &FrameDuplicates::OnAccountEvent, this);
     if (zdxFindDuplicatesDlg* window = m_window.get())
         window->DetachHost();
-}
-
-void FrameDuplicates::OnAccountEvent(orvCommandEvent& event)
-{
-    event.Skip();
-    const orv::NetManager* main = m_frame.RemoteManager();
-    if (event.GetId() == orv::orvID_NET_ACCOUNTS_CHANGED && m_remote && m_window.get() && main)
-        m_remote->TakeAccounts(*main);
 }
 
 void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
@@ -37,10 +21,9 @@ void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
         open->Raise();
         return;
     }
-    std::unique_ptr<DuplicatesRemoteFiles> remote;
-    if (const orv::NetManager* main = m_frame.RemoteManager())
+    std::unique_ptr<zdxFindDuplicatesRemote> remote;
+    if (orv::NetManager* main = m_frame.RemoteManager())
         remote = std::make_unique<DuplicatesRemoteFiles>(*main, &m_frame);
-    m_remote = remote.get();
     auto* window = new zdxFindDuplicatesDlg(&m_frame, this, startPaths,
                                             std::string(zdConfig::TempPath(false).fn_str()),
                                             std::move(remote));
@@ -86,5 +69,4 @@ bool FrameDuplicates::OpenComparison(int mode, const std::vector<wxString>& path
 void FrameDuplicates::FindDuplicatesClosed()
 {
     m_window = nullptr;
-    m_remote = nullptr;
 }

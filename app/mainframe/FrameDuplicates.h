@@ -1,15 +1,12 @@
 // The main window's Find Duplicates window: at most one, raised while it is open, made
 // again after it closed. The window tells this when it goes, so nothing here ever
-// deletes it or reaches it afterwards. While it is open its remote-files manager takes
-// the main window's accounts each time the Account Manager applies them.
+// deletes it or reaches it afterwards.
 #pragma once
 
 #include "duplicates/FindDuplicatesHost.h"
 
 #include <wx/weakref.h>
 
-class DuplicatesRemoteFiles;
-class orvCommandEvent;
 class ZandolinXFrame;
 class zdxFindDuplicatesDlg;
 class zdxSessionPage;
@@ -17,7 +14,7 @@ class zdxSessionPage;
 class FrameDuplicates : public zdxFindDuplicatesHost
 {
 public:
-    explicit FrameDuplicates(ZandolinXFrame& frame);
+    explicit FrameDuplicates(ZandolinXFrame& frame) : m_frame(frame) {}
     ~FrameDuplicates() override;
 
     // Raises the open window, else opens one over the start paths.
@@ -34,9 +31,6 @@ public:
     void FindDuplicatesClosed() override;
 
 private:
-    void OnAccountEvent(orvCommandEvent& event);
-
     ZandolinXFrame& m_frame;
     wxWeakRef<zdxFindDuplicatesDlg> m_window;
-    DuplicatesRemoteFiles* m_remote = nullptr; // the open window's, owned by it
 };

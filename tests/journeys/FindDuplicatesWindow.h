@@ -49,6 +49,7 @@ class FindDuplicatesWindow
 public:
     static constexpr int kRowHeight = 23;
     static constexpr int kTitleBar = 19;
+    static constexpr int kRowsRead = 8;
 
     explicit FindDuplicatesWindow(DesktopProgram& desktop) : m_desktop(desktop) {}
 
@@ -98,33 +99,67 @@ public:
         return LocationsShown();
     }
     std::string LocationsShown() { return DialogText(m_desktop, x + 255, y + 78, 476, 430, 6); }
-    // The row (0 first) of the file whose path ends with name; -1 when none shows it.
+    // One row of the locations list (0 first) read by itself, its contrast stretched
+    // for the rows in other colours; empty below the last row.
+    std::string RowText(int row)
+    {
+        const std::string shot = m_desktop.Home() + "/row screen.png";
+        const std::string png = m_desktop.Home() + "/row text.png";
+        if (!m_desktop.Shot(shot))
+            return std::string();
+        const int top = y + 77 + kRowHeight * row;
+        m_desktop.Tool({"convert", shot, "-crop",
+                        "476x" + std::to_string(kRowHeight) + "+" + std::to_string(x + 255) + "+" +
+                            std::to_string(top),
+                        "+repage", "-resize", "300%", "-colorspace", "Gray", "-normalize",
+                        "-bordercolor", "white", "-border", "20", png});
+        std::string text = m_desktop.Tool({"tesseract", png, "stdout", "--psm", "7"});
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f'))
+            text.pop_back();
+        return text;
+    }
+    // The row (0 first) of the file whose path holds name; -1 when none shows it.
     int RowOf(const std::string& name)
     {
-        const std::string text = LocationsShown();
-        int row = 0;
-        size_t start = 0;
-        for (size_t end; start < text.size(); start = end + 1) {
-            end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string line = text.substr(start, end - start);
-            if (line.find('/') == std::string::npos)
-                continue; // no row: the header or a blank
-            if (line.find(name) != std::string::npos)
+        for (int row = 0; row < kRowsRead; ++row) {
+            const std::string text = RowText(row);
+            if (text.find(name) != std::string::npos)
                 return row;
-            ++row;
         }
         return -1;
     }
-    // A click on the row's box ticks it.
-    void Tick(int row) { m_desktop.Click(x + 265, y + 88 + kRowHeight * row); }
+    // A click on the row's box ticks it. The pointer leaves the list first: the path's
+    // tooltip of the row it rested on would take the click.
+    void Tick(int row)
+    {
+        m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 60), std::to_string(y + 400)});
+        m_desktop.WaitSettled();
+        m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
+    }
     void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
-    // The row's own menu, opened with the keys on the selected row.
-    void RowMenu(int row)
+    // The Path column's right edge dragged to the right, so long addresses show whole.
+    void WidenPaths()
+    {
+        const int header = y + 65;
+        m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504), std::to_string(header)});
+        m_desktop.Tool({"xdotool", "mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504 + 50 * step),
+                            std::to_string(header)});
+        m_desktop.Tool({"xdotool", "mouseup", "1"});
+        m_desktop.WaitSettled();
+    }
+    // The row chosen, its menu's Rename, the name typed over the one shown, Return.
+    void Rename(int row, const std::string& name)
     {
         m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
         m_desktop.Tool({"xdotool", "click", "3"});
+        m_desktop.WaitSettled();
+        m_desktop.Keys({"Down", "Down", "Return"});
+        m_desktop.WaitSettled();
+        m_desktop.Keys({"ctrl+a"});
+        m_desktop.Type(name);
+        m_desktop.Keys({"Return"});
         m_desktop.WaitSettled();
     }
     // The groups list shows white where the window lies over the main window: the
