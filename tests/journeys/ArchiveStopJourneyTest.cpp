@@ -51,6 +51,28 @@ if __name__ == '__main__':
     open(sys.argv[2], 'wb').write(b''.join(parts))
 )";
 
+// Yes on the copy question without waiting for the work it starts, then the work's
+// first word (work) on the status bar once it shows; words: the status bar then.
+::testing::AssertionResult YesAndTheWork(DesktopProgram& desktop, const char* word,
+                                         std::vector<ScreenWord>& words, ScreenWord& work)
+{
+    if (!desktop.WaitForWindowCount(2))
+        return ::testing::AssertionFailure() << "no question";
+    desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
+    const ScreenWord* found = nullptr;
+    const bool shown = DesktopProgram::WaitFor(
+        [&] {
+            words = StatusWords(desktop);
+            found = FindWord(words, word);
+            return found != nullptr;
+        },
+        std::chrono::seconds(60));
+    if (!shown)
+        return ::testing::AssertionFailure() << "no " << word << ": " << ScreenText(words);
+    work = *found;
+    return ::testing::AssertionSuccess();
+}
+
 struct StopCase
 {
     const char* name;
@@ -105,22 +127,11 @@ TEST_P(ArchiveStop, StopEndsTheRunWithNothingHalfWritten)
     // The large entry is the first row of its pane.
     ChooseRow(desktop, c.copyOut ? kLeftPaneX : kRightPaneX, 1,
               {c.copyOut ? "alt+Right" : "alt+Left"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    // Without waiting for the work that Yes starts.
-    desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
-
     std::vector<ScreenWord> words;
-    const ScreenWord* work = nullptr;
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            words = StatusWords(desktop);
-            work = FindWord(words, c.work);
-            return work != nullptr;
-        },
-        std::chrono::seconds(60)))
-        << ScreenText(words);
+    ScreenWord work;
+    ASSERT_TRUE(YesAndTheWork(desktop, c.work, words, work));
     EXPECT_NE(ScreenText(words).find(c.archive), std::string::npos) << ScreenText(words);
-    const ScreenBox line = LineAfter(desktop, *work);
+    const ScreenBox line = LineAfter(desktop, work);
     const ScreenBox stop = StopOn(desktop, line);
     ASSERT_TRUE(stop.Found()) << "no Stop beside the progress";
     EXPECT_EQ(ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true)),
@@ -168,19 +179,10 @@ TEST(ArchiveStopJourney, AnEntryAStoppedRepackWasToReplaceOpensAsTheArchiveHolds
     ASSERT_TRUE(desktop.WaitSettled());
 
     ChooseRow(desktop, kRightPaneX, 0, {"alt+Left"}); // the root row: every difference
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
     std::vector<ScreenWord> words;
-    const ScreenWord* work = nullptr;
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            words = StatusWords(desktop);
-            work = FindWord(words, "Packing");
-            return work != nullptr;
-        },
-        std::chrono::seconds(60)))
-        << ScreenText(words);
-    const ScreenBox stop = StopOn(desktop, LineAfter(desktop, *work));
+    ScreenWord work;
+    ASSERT_TRUE(YesAndTheWork(desktop, "Packing", words, work));
+    const ScreenBox stop = StopOn(desktop, LineAfter(desktop, work));
     ASSERT_TRUE(stop.Found()) << "no Stop beside the progress";
     desktop.Click(stop.CentreX(), stop.CentreY());
     ASSERT_TRUE(desktop.WaitSettled()) << "the run goes on";

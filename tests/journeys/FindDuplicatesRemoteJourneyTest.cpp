@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +55,18 @@ protected:
                "127.0.0.1:" + std::to_string(site.PortOf(login)) + path;
     }
     void Keep(const std::string& name) { window.Keep("remote-" + name); }
+    // The folder a holding one file, and its copy b in the login's home, which the
+    // servers serve.
+    std::pair<std::string, std::string> FolderAndServedCopy(RemoteSite& site)
+    {
+        const std::string a = desktop.Home() + "/a";
+        ::mkdir(a.c_str(), 0755);
+        TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
+        const std::string served = site.User().Home() + "/b";
+        ProgramOutput({"cp", "-a", "--", a, served});
+        site.User().HandOver(served);
+        return {a, served};
+    }
 
     DesktopProgram desktop;
     FindDuplicatesWindow window{desktop};
@@ -127,12 +140,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
 {
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
-    const std::string a = desktop.Home() + "/a";
-    ::mkdir(a.c_str(), 0755);
-    TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
-    const std::string served = site.User().Home() + "/b";
-    ProgramOutput({"cp", "-a", "--", a, served});
-    site.User().HandOver(served);
+    const auto [a, served] = FolderAndServedCopy(site);
     ASSERT_TRUE(site.WriteAccounts({}));
     CompareContentsOnly(desktop);
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
@@ -159,12 +167,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
 {
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
-    const std::string a = desktop.Home() + "/a";
-    ::mkdir(a.c_str(), 0755);
-    TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
-    const std::string served = site.User().Home() + "/b";
-    ProgramOutput({"cp", "-a", "--", a, served});
-    site.User().HandOver(served);
+    const auto [a, served] = FolderAndServedCopy(site);
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "Amber");
     account[orv::keyPassword] = "not the password";
     ASSERT_TRUE(site.WriteAccounts({account}));
