@@ -228,15 +228,16 @@ bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int coun
 wxString SyncFolderJobs::UnwrittenReason(const CDirMergeD3M& job, int side) const
 {
     const int archive = ArchiveSide(job, side);
-    if (!archive || m_archives->IsWritable(archive))
+    if (!archive)
         return wxString();
-    const wxString path = m_archives->ArchivePath(archive);
-    const wxString kind = UnwrittenArchiveKind(path);
-    // An archive known by its type code but named otherwise is still named by its kind.
-    return UnwrittenArchiveReason(!kind.empty() ? kind
-                                  : m_archives->Family(archive) == ArchiveFamily::Rar
-                                      ? wxString("rar")
-                                      : wxString("tar.bz2"));
+    // A single compressed file is read as the tar kind of its compression.
+    const wxString kind = UnwrittenArchiveKind(m_archives->ArchivePath(archive));
+    if (!kind.empty())
+        return UnwrittenArchiveReason(kind);
+    if (m_archives->IsWritable(archive))
+        return wxString();
+    return UnwrittenArchiveReason(m_archives->Family(archive) == ArchiveFamily::Rar ? "rar"
+                                                                                    : "tar.bz2");
 }
 
 bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)

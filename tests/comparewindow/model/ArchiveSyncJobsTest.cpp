@@ -360,6 +360,27 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreLeftOutOfASynchronisationAndSa
     EXPECT_EQ(prompts.boxes.back().text, PathText(archive) + " is not a folder.");
 }
 
+// A single compressed file opens as the tar kind of its compression, but holds one file
+// only: a synchronisation into it is left out as well, and the file keeps its bytes.
+TEST_P(ArchiveSync, ASingleCompressedFileSideIsLeftOutOfASynchronisation)
+{
+    BuildTree(a, SourceTree());
+    const std::string gz = dir.File("onlytarget.gz");
+    RunOk({"/bin/sh", "-c", "printf 't\\n' | gzip -c > \"$1\"", "-", gz});
+    const std::string before = TempDir::ReadFile(gz);
+    UseArchive(ZD_ARCHIVE_TAR_GZ, gz);
+    Compare("Update Left To Right");
+    prompts.AnswerBox(zdxANSWER_OK);
+    SyncFolderJobs jobs = Jobs();
+    EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
+    ASSERT_FALSE(prompts.boxes.empty());
+    const wxString said = prompts.boxes.back().text;
+    EXPECT_TRUE(said.StartsWith("There is nothing to synchronize.\n\nLeft out:\n")) << said;
+    EXPECT_NE(said.Find(PathText(gz) + "/changed.txt: gz archives are not written."), wxNOT_FOUND)
+        << said;
+    EXPECT_EQ(TempDir::ReadFile(gz), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSync, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
