@@ -125,7 +125,8 @@ NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump,
     manager.RegisterForEvents(m_handler.get(),
                               {orvID_NET_PROTOCOL_FILE_OPEN, orvID_NET_PROTOCOL_FILE_SAVE,
                                orvID_NET_PROTOCOL_BATCH_DOWNLOAD, orvID_NET_PROTOCOL_BATCH_UPLOAD,
-                               orvID_NET_PROTOCOL_BATCH_DELETE, orvID_NET_PROTOCOL_CHECK_FEATURES});
+                               orvID_NET_PROTOCOL_BATCH_DELETE, orvID_NET_PROTOCOL_RENAME,
+                               orvID_NET_PROTOCOL_CHECK_FEATURES});
 }
 
 NetRemoteFiles::~NetRemoteFiles()
@@ -524,6 +525,20 @@ bool NetRemoteFiles::DeleteItems(const RemoteAddress& folder, const FileItemList
         [&](NetManager& manager, const wxString& operationId) {
             return manager.DeleteItems(WithoutTrailingSlash(folder.path), items, folder.accountId,
                                        true, operationId, NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                            const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        entry.accountId,
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.RenameFile(entry.path, toPath, entry.accountId, operationId,
+                                      NET_USER_DATA_DEFAULT);
         },
         stop, answer);
     return Succeeded(outcome, answer, error);

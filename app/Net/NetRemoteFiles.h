@@ -74,6 +74,8 @@ public:
                      const FileItemList& items, wxString& error, const RemoteStop& stop) override;
     bool DeleteItems(const RemoteAddress& folder, const FileItemList& items, wxString& error,
                      const RemoteStop& stop) override;
+    bool Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                const RemoteStop& stop) override;
     int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) override;
 
 private:

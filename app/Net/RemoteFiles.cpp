@@ -1,5 +1,7 @@
 #include "Net/RemoteFiles.h"
 
+#include <wx/intl.h>
+
 #include <mutex>
 
 namespace orv {
@@ -19,6 +21,12 @@ std::shared_ptr<RemoteFiles>& ProgramFiles()
 }
 
 } // namespace
+
+bool RemoteFiles::Rename(const RemoteAddress&, const wxString&, wxString& error, const RemoteStop&)
+{
+    error = _("Renaming files on a server is not available here.");
+    return false;
+}
 
 std::shared_ptr<RemoteFiles> ProgramRemoteFiles()
 {

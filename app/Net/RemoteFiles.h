@@ -81,6 +81,11 @@ public:
                              const RemoteStop& stop) = 0;
     virtual bool DeleteItems(const RemoteAddress& folder, const FileItemList& items,
                              wxString& error, const RemoteStop& stop) = 0;
+    // Gives the remote entry the path toPath on the same server. Protocols differ on a
+    // toPath that exists already (FTP servers replace it): callers check first. Remote
+    // files that cannot rename answer false, error saying so.
+    virtual bool Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                        const RemoteStop& stop);
     // The checksum commands of the account's server (RemoteFeature bits); 0 when it
     // announces none or could not be asked.
     virtual int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) = 0;
