@@ -20,6 +20,17 @@ std::shared_ptr<RemoteFiles>& ProgramFiles()
 
 } // namespace
 
+bool RemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                                const RemoteStop& stop)
+{
+    bool all = true;
+    for (RemoteFileFetch& file : files) {
+        file.done = Download({accountId, file.remotePath}, file.localPath, file.error, stop);
+        all = all && file.done;
+    }
+    return all;
+}
+
 std::shared_ptr<RemoteFiles> ProgramRemoteFiles()
 {
     std::lock_guard<std::mutex> lock(ProgramFilesMutex());

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -24,6 +25,15 @@ struct RemoteAddress
 {
     wxString accountId;
     wxString path; // "/" separated, as the server names it
+};
+
+// One file of a download batch: the server's file and the local file it becomes.
+struct RemoteFileFetch
+{
+    wxString remotePath; // on the batch's account's server
+    wxString localPath;  // written only once whole; not made when the download failed
+    bool done = false;
+    wxString error; // why not, when not done
 };
 
 struct RemoteListingRequest
@@ -60,6 +70,11 @@ public:
     // the download failed).
     virtual bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                           const RemoteStop& stop) = 0;
+    // Fetches files of one account, many at once where the protocol lets it, each
+    // marked done or given its reason; false when one was not done. The plain form
+    // downloads them one after another.
+    virtual bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                               const RemoteStop& stop);
     // Sends localPath to the remote file; the server's old file stays where the
     // protocol lets the upload go to a temporary name first.
     virtual bool Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,

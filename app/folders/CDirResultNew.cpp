@@ -10,6 +10,7 @@
 #include "folders/IgnoreNameRule.h"
 #include "folders/JudgePool.h"
 #include "folders/LocalFolderScan.h"
+#include "folders/RemoteContentFetch.h"
 #include "folders/RemoteSideScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"

@@ -6,6 +6,7 @@
 #include "folders/FolderCompareHost.h"
 #include "folders/FolderErrors.h"
 #include "folders/ListedTimes.h"
+#include "folders/RemoteContentFetch.h"
 #include "folders/RemoteFileCopy.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
@@ -141,19 +142,36 @@ bool FilePairJudge::ParallelSafe() const
 
 PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
                                        directory_result_file_data* row, int side,
-                                       RemoteFileCopy& copy, int32_t& errorCode)
+                                       std::shared_ptr<const RemoteFileCopy>& copy,
+                                       int32_t& errorCode)
 {
     const FolderRunSettings& settings = m_engine.Settings();
     const wxString shown = SidePath(parent, row, side);
-    orv::RemoteAddress file;
-    wxString reason;
     m_contentReads.fetch_add(1);
-    if (!settings.remoteFiles || !m_engine.RemoteAddressOf(side, shown, file))
-        reason = _("remote files cannot be reached");
-    else if (copy.Fetch(
-                 *settings.remoteFiles, file, [this]() { return m_engine.StopRequested(); },
-                 reason))
+    RemoteContentFetch::Answer ahead;
+    if (RemoteContentFetch* fetch = m_engine.RemoteFetch())
+        ahead = fetch->Take(side, shown);
+    if (ahead.state == RemoteContentFetch::State::Landed) {
+        copy = std::move(ahead.copy);
         return PairVerdict::Same; // fetched: the caller compares
+    }
+    if (ahead.state == RemoteContentFetch::State::Stopped)
+        return PairVerdict::Stopped;
+    orv::RemoteAddress file;
+    wxString reason = ahead.error;
+    if (ahead.state == RemoteContentFetch::State::Failed) {
+        // its batch said why
+    } else if (!settings.remoteFiles || !m_engine.RemoteAddressOf(side, shown, file)) {
+        reason = _("remote files cannot be reached");
+    } else {
+        auto own = std::make_shared<RemoteFileCopy>();
+        if (own->Fetch(
+                *settings.remoteFiles, file, [this]() { return m_engine.StopRequested(); },
+                reason)) {
+            copy = std::move(own);
+            return PairVerdict::Same;
+        }
+    }
     if (m_engine.StopRequested())
         return PairVerdict::Stopped;
     errorCode = ZD_ERR_REMOTE_FETCH;
@@ -168,7 +186,7 @@ PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* p
                                              bool asText, int32_t& errorCode)
 {
     const FolderRunSettings& settings = m_engine.Settings();
-    RemoteFileCopy copies[2];
+    std::shared_ptr<const RemoteFileCopy> copies[2];
     wxString paths[2] = {SidePath(parent, row, a), SidePath(parent, row, b)};
     const int sides[2] = {a, b};
     for (int i = 0; i < 2; ++i) {
@@ -179,7 +197,7 @@ PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* p
             return fetched;
         if (fetched != PairVerdict::Same)
             return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
-        paths[i] = copies[i].Path();
+        paths[i] = copies[i]->Path();
     }
     if (asText) {
         switch (m_engine.Host().CompareTextFiles(paths[0], paths[1])) {

@@ -1,0 +1,133 @@
+#include "folders/RemoteContentPlan.h"
+
+#include "folders/CDirResultNew.h"
+#include "folders/FolderRunSettings.h"
+#include "folders/directory_file_data.h"
+
+namespace {
+
+// The entries at the smallest name of the current ones, as the matching takes them;
+// false when only nameless entries are left (all of them are passed).
+bool TakeNext(directory_file_data* const current[3], const wchar_t* names[3], int take[3])
+{
+    for (int s = 0; s < 3; ++s)
+        names[s] = current[s] ? current[s]->find_data.name : nullptr;
+    const int classes = CDirResultNew::CompareNames(names);
+    bool any = false;
+    for (int s = 0; s < 3; ++s) {
+        take[s] = (classes & ((8 | 64) << s)) ? 1 : 0;
+        any = any || take[s];
+    }
+    if (!any)
+        for (int s = 0; s < 3; ++s)
+            take[s] = current[s] ? 1 : 0;
+    return any;
+}
+
+void MoveOn(directory_file_data* current[3], const int take[3])
+{
+    for (int s = 0; s < 3; ++s)
+        if (take[s])
+            current[s] = current[s]->next;
+}
+
+const wchar_t* TakenName(const wchar_t* const names[3], const int take[3])
+{
+    for (int s = 0; s < 3; ++s)
+        if (take[s])
+            return names[s];
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<PlannedFetch> RemoteContentPlan::Make(directory_file_data* const lists[3],
+                                                  const int use[3], const wxString folderPaths[3])
+{
+    m_plan.clear();
+    Folder(lists, use, folderPaths);
+    return std::move(m_plan);
+}
+
+void RemoteContentPlan::Folder(directory_file_data* const lists[3], const int use[3],
+                               const wxString paths[3])
+{
+    directory_file_data* current[3] = {nullptr, nullptr, nullptr};
+    for (int s = 0; s < 3; ++s)
+        current[s] = use[s] && lists[s] ? lists[s]->files : nullptr;
+    while (current[0] || current[1] || current[2]) {
+        const wchar_t* names[3];
+        int take[3];
+        if (TakeNext(current, names, take)) {
+            const wchar_t* name = TakenName(names, take);
+            if (!m_ignored(name, false)) {
+                directory_file_data* entries[3] = {nullptr, nullptr, nullptr};
+                for (int s = 0; s < 3; ++s)
+                    entries[s] = take[s] ? current[s] : nullptr;
+                Row(entries, paths, name);
+            }
+        }
+        MoveOn(current, take);
+    }
+    if (!m_settings.recursive)
+        return;
+    for (int s = 0; s < 3; ++s)
+        current[s] = use[s] && lists[s] ? lists[s]->folders : nullptr;
+    while (current[0] || current[1] || current[2]) {
+        const wchar_t* names[3];
+        int take[3];
+        if (TakeNext(current, names, take)) {
+            const wchar_t* name = TakenName(names, take);
+            if (!m_ignored(name, true)) {
+                directory_file_data* below[3] = {nullptr, nullptr, nullptr};
+                wxString belowPaths[3];
+                for (int s = 0; s < 3; ++s) {
+                    below[s] = take[s] ? current[s] : nullptr;
+                    if (!paths[s].empty())
+                        belowPaths[s] = paths[s] + name + "/";
+                }
+                Folder(below, take, belowPaths);
+            }
+        }
+        MoveOn(current, take);
+    }
+}
+
+void RemoteContentPlan::Row(directory_file_data* const entries[3], const wxString paths[3],
+                            const wchar_t* name)
+{
+    bool planned[3] = {false, false, false};
+    for (int a : {0, 1}) {
+        const int b = a + 1;
+        if ((b == 2 && !m_settings.ThreeWay()) || !entries[a] || !entries[b] || paths[a].empty() ||
+            paths[b].empty() || !NeedsBytes(entries[a], entries[b], a, b))
+            continue;
+        for (int side : {a, b}) {
+            if (!m_settings.remote[side] || planned[side])
+                continue;
+            PlannedFetch fetch;
+            fetch.side = side;
+            fetch.shownPath = paths[side] + name;
+            fetch.size = entries[side]->find_data.size;
+            if (m_addressOf(side, fetch.shownPath, fetch.address)) {
+                m_plan.push_back(std::move(fetch));
+                planned[side] = true;
+            }
+        }
+    }
+}
+
+// As the judge decides that a pair's bytes are to be read.
+bool RemoteContentPlan::NeedsBytes(const directory_file_data* a, const directory_file_data* b,
+                                   int sideA, int sideB) const
+{
+    if (a->error || b->error || a->entry_kind != ZD_KIND_FILE || b->entry_kind != ZD_KIND_FILE)
+        return false;
+    if (!m_settings.remote[sideA] && !m_settings.remote[sideB])
+        return false;
+    if (m_settings.checksumSwitch && a->find_data.crc && b->find_data.crc)
+        return false;
+    if (m_settings.compareMethod == 0 || m_settings.listingOnly || m_settings.AnyArchiveSide())
+        return false;
+    return a->find_data.size == b->find_data.size && a->find_data.size > 0;
+}
