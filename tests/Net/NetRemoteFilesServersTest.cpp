@@ -597,6 +597,53 @@ TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGiv
         0);
 }
 
+// Files of many folders fetched as one request, over one connection and over three:
+// each lands whole at the path asked for, or gets its reason; two names that would be
+// one local name with "?" and "*" replaced keep their own bytes; nothing else is left.
+TEST_P(RemoteFilesServers, FilesOfManyFoldersComeAtTheirPathsEachWithItsOwnOutcome)
+{
+    RemoteFilesRig threeConnections(*site, "3");
+    std::vector<TreeEntry> tree;
+    for (int n = 0; n < 60; ++n)
+        tree.push_back(TreeFile("top/sub " + std::to_string(n % 7) + "/" +
+                                    kHostileNames[n % kHostileNames.size()] + " " +
+                                    std::to_string(n),
+                                std::string(static_cast<size_t>(n) * 997 + 1, 'a' + n % 26)));
+    tree.push_back(TreeFile("top/same?name", "question\n"));
+    tree.push_back(TreeFile("top/same*name", "star\n"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    // The server's login may not read it.
+    const size_t unreadable = 7;
+    ASSERT_EQ(::chmod(Served(tree[unreadable].path).c_str(), 0), 0);
+
+    for (NetRemoteFiles* over : {&files, threeConnections.files.get()}) {
+        SCOPED_TRACE(over == &files ? "one connection" : "three connections");
+        const std::string into = local.File(over == &files ? "one" : "three");
+        ASSERT_EQ(::mkdir(into.c_str(), 0700), 0);
+        std::vector<RemoteFileFetch> fetches(tree.size() + 1);
+        for (size_t i = 0; i < tree.size(); ++i)
+            fetches[i].remotePath = wxString::FromUTF8(Served(tree[i].path));
+        fetches.back().remotePath = At("top/not there").path;
+        for (size_t i = 0; i < fetches.size(); ++i)
+            fetches[i].localPath = wxString::FromUTF8(into + "/" + std::to_string(i));
+        EXPECT_FALSE(OnWorker<bool>([&] { return over->DownloadFiles("S", fetches, {}); }));
+        for (size_t i = 0; i < fetches.size(); ++i) {
+            const RemoteFileFetch& fetch = fetches[i];
+            const std::string fetched(fetch.localPath.utf8_str());
+            if (i == unreadable || i == tree.size()) {
+                EXPECT_FALSE(fetch.done) << fetched;
+                EXPECT_FALSE(fetch.error.empty()) << fetched;
+                EXPECT_FALSE(TempDir::Exists(fetched));
+            } else {
+                EXPECT_TRUE(fetch.done) << fetch.error;
+                EXPECT_EQ(CmpFirstDifference(Served(tree[i].path), fetched), -1) << fetched;
+            }
+        }
+        EXPECT_EQ(TempDir::Names(into).size(), tree.size() - 1);
+    }
+}
+
 // The logins the remote files keep between requests.
 class HeldRemoteFilesServers : public RemoteFilesServers
 {
