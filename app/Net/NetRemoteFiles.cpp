@@ -22,7 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <iterator>
-#include <set>
+#include <map>
 #include <vector>
 
 namespace orv {
@@ -109,6 +109,7 @@ FileItem FetchItem(const AccountList& accounts, const wxString& accountId,
     item.accountId = accountId;
     item.remotePath = file.remotePath;
     item.localPath = file.localPath;
+    item.size = static_cast<wxLongLong_t>(file.size);
     item.type = FileItemTypeFile;
     return item;
 }
@@ -342,7 +343,9 @@ void NetRemoteFiles::DownloadBatch(const wxString& accountId, RemoteFileFetch* f
                                    std::size_t count, const RemoteStop& stop)
 {
     NET_USER_DATA data;
-    data.flags = itemPlaces;
+    const int checksumKind = files[0].checksumKind;
+    data.flags = checksumKind ? itemPlaces | noTransfer | checksums : itemPlaces;
+    data.value = checksumKind;
     NetEventData answer;
     const Outcome outcome = Exchange(
         accountId,
@@ -358,15 +361,20 @@ void NetRemoteFiles::DownloadBatch(const wxString& accountId, RemoteFileFetch* f
         stop, answer);
     wxString error;
     if (Succeeded(outcome, answer, error) || error.empty())
-        error = _("The file was not downloaded.");
-    std::set<wxString> landed;
+        error = checksumKind ? _("The server gave no checksum of the file.")
+                             : _("The file was not downloaded.");
+    // By the local paths asked for: unique, and kept by every file's answer.
+    std::map<wxString, wxString> done;
     if (outcome == Outcome::Answered)
         for (const FileItem& item : answer.items)
-            if (item.processed && item.type == FileItemTypeFile)
-                landed.insert(item.localPath);
+            if (item.processed && item.type == FileItemTypeFile &&
+                (!checksumKind || !item.checksum.empty()))
+                done[item.localPath] = item.checksum;
     for (std::size_t i = 0; i < count; ++i) {
         RemoteFileFetch& file = files[i];
-        file.done = landed.count(file.localPath) != 0;
+        const auto found = done.find(file.localPath);
+        file.done = found != done.end();
+        file.checksum = file.done && checksumKind ? found->second : wxString();
         file.error = file.done ? wxString() : ReasonFor(error, file.remotePath);
     }
 }

@@ -1,5 +1,7 @@
 #include "Net/RemoteFiles.h"
 
+#include <wx/intl.h>
+
 #include <mutex>
 
 namespace orv {
@@ -25,7 +27,10 @@ bool RemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFil
 {
     bool all = true;
     for (RemoteFileFetch& file : files) {
-        file.done = Download({accountId, file.remotePath}, file.localPath, file.error, stop);
+        if (file.checksumKind)
+            file.error = _("The server's checksums cannot be asked here.");
+        else
+            file.done = Download({accountId, file.remotePath}, file.localPath, file.error, stop);
         all = all && file.done;
     }
     return all;

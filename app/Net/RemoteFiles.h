@@ -11,6 +11,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,7 +33,12 @@ struct RemoteFileFetch
 {
     wxString remotePath; // on the batch's account's server
     wxString localPath;  // written only once whole; not made when the download failed
+    uint64_t size = 0;   // as listed
+    // With a checksum command (a RemoteFeature bit) nothing is transferred: done says
+    // the server's checksum of the file came into checksum.
+    int checksumKind = 0;
     bool done = false;
+    wxString checksum;
     wxString error; // why not, when not done
 };
 
@@ -70,9 +76,9 @@ public:
     // the download failed).
     virtual bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                           const RemoteStop& stop) = 0;
-    // Fetches files of one account, many at once where the protocol lets it, each
-    // marked done or given its reason; false when one was not done. The plain form
-    // downloads them one after another.
+    // Fetches files of one account (all with one checksumKind), many at once where the
+    // protocol lets it, each marked done or given its reason; false when one was not
+    // done. The plain form downloads them one after another and asks no checksum.
     virtual bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
                                const RemoteStop& stop);
     // Sends localPath to the remote file; the server's old file stays where the

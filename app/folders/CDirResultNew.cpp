@@ -121,6 +121,12 @@ bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
     return true;
 }
 
+void CDirResultNew::NoteServerChecksums()
+{
+    std::lock_guard<std::mutex> hold(m_reportLock);
+    m_report.remoteJudging = FolderRunReport::RemoteJudging::Checksums;
+}
+
 FolderRunReport CDirResultNew::LastReport() const
 {
     std::lock_guard<std::mutex> hold(m_reportLock);

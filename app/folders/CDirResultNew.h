@@ -188,6 +188,8 @@ public:
     // matching of such a run. Under the tree lock.
     RemoteContentFetch* RemoteFetch() { return m_remoteFetch.get(); }
     JudgeSignature Signature() const;
+    // The run judged remote files by their servers' checksums, as the report says.
+    void NoteServerChecksums();
     // Records an error of the run (side 1-3), with a server's own words where it has them.
     void RecordError(int side, const wxString& path, int32_t code,
                      const wxString& reason = wxString());

@@ -1,6 +1,7 @@
 #include "folders/FilePairJudge.h"
 
 #include "Config/NativePath.h"
+#include "files/FileDigest.h"
 #include "folders/CDirResultNew.h"
 #include "folders/FileKindDetector.h"
 #include "folders/FolderCompareHost.h"
@@ -157,6 +158,7 @@ PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
     }
     if (ahead.state == RemoteContentFetch::State::Stopped)
         return PairVerdict::Stopped;
+    // A checksum that judged nothing (its local file could not be read): the file then.
     orv::RemoteAddress file;
     wxString reason = ahead.error;
     if (ahead.state == RemoteContentFetch::State::Failed) {
@@ -181,11 +183,35 @@ PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
     return PairVerdict::ErrorFirst; // the caller says which of its pair
 }
 
+std::optional<PairVerdict> FilePairJudge::ByServerChecksum(const directory_result_file_data* parent,
+                                                           const directory_result_file_data* row,
+                                                           int a, int b)
+{
+    const FolderRunSettings& settings = m_engine.Settings();
+    RemoteContentFetch* fetch = m_engine.RemoteFetch();
+    if (!fetch || settings.remote[a] == settings.remote[b])
+        return std::nullopt;
+    const int remote = settings.remote[a] ? a : b;
+    const RemoteContentFetch::Answer answer = fetch->Take(remote, SidePath(parent, row, remote));
+    if (answer.state != RemoteContentFetch::State::Checksummed)
+        return std::nullopt;
+    const wxString digest = GetLocalCRC(SidePath(parent, row, a + b - remote), answer.checksumKind);
+    // Unread, the local file is compared with the download, which says why it failed.
+    if (digest.empty())
+        return std::nullopt;
+    m_engine.NoteServerChecksums();
+    return SameDigest(digest.wc_str(), answer.checksum.wc_str()) ? PairVerdict::Same
+                                                                 : PairVerdict::Differ;
+}
+
 PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* parent,
                                              directory_result_file_data* row, int a, int b,
                                              bool asText, int32_t& errorCode)
 {
     const FolderRunSettings& settings = m_engine.Settings();
+    if (!asText)
+        if (const std::optional<PairVerdict> verdict = ByServerChecksum(parent, row, a, b))
+            return *verdict;
     std::shared_ptr<const RemoteFileCopy> copies[2];
     wxString paths[2] = {SidePath(parent, row, a), SidePath(parent, row, b)};
     const int sides[2] = {a, b};

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <wx/string.h>
 
@@ -92,6 +93,11 @@ private:
     PairVerdict CompareWithRemote(const directory_result_file_data* parent,
                                   directory_result_file_data* row, int a, int b, bool asText,
                                   int32_t& errorCode);
+    // The verdict by the server's checksum of the remote side's file against the
+    // local side's digest, where the run was given that checksum; none otherwise.
+    std::optional<PairVerdict> ByServerChecksum(const directory_result_file_data* parent,
+                                                const directory_result_file_data* row, int a,
+                                                int b);
     // Same when the remote file of side is in copy, else why not.
     PairVerdict FetchRemote(const directory_result_file_data* parent,
                             directory_result_file_data* row, int side,

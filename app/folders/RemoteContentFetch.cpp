@@ -112,33 +112,82 @@ void RemoteContentFetch::Run()
     m_changed.notify_all();
 }
 
+int RemoteContentFetch::ChecksumCommand(const wxString& account)
+{
+    const auto known = m_commands.find(account);
+    if (known != m_commands.end())
+        return known->second;
+    wxString error;
+    const int announced = m_files->Features(account, error, [this]() { return Stopping(); });
+    int command = 0;
+    for (const int strong :
+         {orv::RemoteFeatureXSHA256, orv::RemoteFeatureXSHA1, orv::RemoteFeatureXMD5})
+        if (!command && (announced & strong))
+            command = strong;
+    m_commands[account] = command;
+    return command;
+}
+
 void RemoteContentFetch::Fetch(std::size_t from, std::size_t to)
 {
     // The batch's entries by account: one request each.
     std::map<wxString, std::vector<std::size_t>> accounts;
     for (std::size_t at = from; at < to; ++at)
         accounts[m_entries[at].fetch.address.accountId].push_back(at);
-    const orv::RemoteStop stop = [this]() { return Stopping(); };
-    for (const auto& [account, entries] : accounts) {
-        std::vector<orv::RemoteFileFetch> fetches;
-        for (const std::size_t at : entries) {
-            orv::RemoteFileFetch fetch;
-            fetch.remotePath = m_entries[at].fetch.address.path;
-            fetch.localPath = m_folder + "/" + std::to_string(at);
-            fetches.push_back(std::move(fetch));
-        }
-        if (Stopping()) {
-            for (orv::RemoteFileFetch& fetch : fetches)
-                fetch.error = _("Stopped");
-        } else {
-            m_files->DownloadFiles(account, fetches, stop);
-        }
-        const bool stopped = Stopping();
-        std::lock_guard<std::mutex> hold(m_lock);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            Record(entries[i], fetches[i], stopped);
-        m_changed.notify_all();
+    for (const auto& [account, entries] : accounts)
+        FetchOfAccount(account, entries);
+}
+
+void RemoteContentFetch::FetchOfAccount(const wxString& account,
+                                        const std::vector<std::size_t>& entries)
+{
+    std::vector<std::size_t> files;
+    std::vector<std::size_t> checked;
+    const bool anyByChecksum = std::any_of(entries.begin(), entries.end(), [this](std::size_t at) {
+        return m_entries[at].fetch.byChecksum;
+    });
+    const int command = anyByChecksum ? ChecksumCommand(account) : 0;
+    for (const std::size_t at : entries)
+        (command && m_entries[at].fetch.byChecksum ? checked : files).push_back(at);
+    if (!checked.empty()) {
+        const std::vector<std::size_t> without = Ask(account, checked, command);
+        files.insert(files.end(), without.begin(), without.end());
+        std::sort(files.begin(), files.end());
     }
+    if (!files.empty())
+        Ask(account, files, 0);
+}
+
+std::vector<std::size_t> RemoteContentFetch::Ask(const wxString& account,
+                                                 const std::vector<std::size_t>& entries,
+                                                 int checksumKind)
+{
+    std::vector<orv::RemoteFileFetch> fetches;
+    for (const std::size_t at : entries) {
+        orv::RemoteFileFetch fetch;
+        fetch.remotePath = m_entries[at].fetch.address.path;
+        fetch.localPath = m_folder + "/" + std::to_string(at);
+        fetch.size = m_entries[at].fetch.size;
+        fetch.checksumKind = checksumKind;
+        fetches.push_back(std::move(fetch));
+    }
+    if (Stopping()) {
+        for (orv::RemoteFileFetch& fetch : fetches)
+            fetch.error = _("Stopped");
+    } else {
+        m_files->DownloadFiles(account, fetches, [this]() { return Stopping(); });
+    }
+    const bool stopped = Stopping();
+    std::vector<std::size_t> without;
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (checksumKind && !fetches[i].done && !stopped)
+            without.push_back(entries[i]);
+        else
+            Record(entries[i], fetches[i], stopped);
+    }
+    m_changed.notify_all();
+    return without;
 }
 
 // Under the lock.
@@ -148,6 +197,12 @@ void RemoteContentFetch::Record(std::size_t at, const orv::RemoteFileFetch& fetc
     if (!fetched.done) {
         entry.progress = stopped ? Progress::Stopped : Progress::Failed;
         entry.error = fetched.error;
+        return;
+    }
+    if (fetched.checksumKind) {
+        entry.progress = Progress::Checksummed;
+        entry.checksum = fetched.checksum;
+        entry.checksumKind = fetched.checksumKind;
         return;
     }
     auto copy = std::make_shared<const RemoteFileCopy>(fetched.localPath);
@@ -199,6 +254,11 @@ RemoteContentFetch::Answer RemoteContentFetch::Take(int side, const wxString& sh
     case Progress::Landed:
         answer.state = State::Landed;
         answer.copy = entry.copy;
+        break;
+    case Progress::Checksummed:
+        answer.state = State::Checksummed;
+        answer.checksum = entry.checksum;
+        answer.checksumKind = entry.checksumKind;
         break;
     case Progress::Failed:
         answer.state = State::Failed;

@@ -3,7 +3,11 @@
 // files a request, the account's connections side by side), into a private folder of
 // the run's temporary folder, while the judge compares those that came. A round trip
 // per file to the remote-files manager and the server costs more than the bytes of a
-// small file; a batch pays it once.
+// small file; a batch pays it once. Where the account's server announces a checksum
+// command of a digest (SHA-256, SHA-1 or MD5, the strongest; never CRC-32, which files
+// of other bytes share too often to stand for a byte comparison), a file whose pair is
+// a local one compared byte by byte is not transferred: its checksum is asked instead,
+// and the file is downloaded when the server gives none.
 //
 // The judge takes the files in the plan's order: taking one lets go of every file
 // planned before it, so what the judge passed by is removed, and no more than a few
@@ -23,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,13 +44,16 @@ public:
     {
         Unplanned, // not fetched ahead: the judge downloads it alone
         Landed,
-        Failed, // error says why
+        Checksummed, // the server's checksum of the file came instead
+        Failed,      // error says why
         Stopped
     };
     struct Answer
     {
         State state = State::Unplanned;
         std::shared_ptr<const RemoteFileCopy> copy; // when landed
+        wxString checksum;                          // when checksummed
+        int checksumKind = 0;                       // its FileDigest kind
         wxString error;
     };
 
@@ -75,6 +83,7 @@ private:
     {
         Waiting,
         Landed,
+        Checksummed,
         Failed,
         Stopped
     };
@@ -83,6 +92,8 @@ private:
         PlannedFetch fetch;
         Progress progress = Progress::Waiting;
         std::shared_ptr<const RemoteFileCopy> copy;
+        wxString checksum;
+        int checksumKind = 0;
         wxString error;
     };
 
@@ -92,7 +103,16 @@ private:
     std::size_t BatchEnd(std::size_t from, std::size_t files) const;
     // Fetches entries [from, to), account by account, and records their outcomes.
     void Fetch(std::size_t from, std::size_t to);
+    // The account's entries: their checksums where the server has a command, else (and
+    // where it gave none) the files.
+    void FetchOfAccount(const wxString& account, const std::vector<std::size_t>& entries);
+    // Asks for the entries with the checksum kind (0: the files) and records what came;
+    // the entries whose checksums did not come.
+    std::vector<std::size_t> Ask(const wxString& account, const std::vector<std::size_t>& entries,
+                                 int checksumKind);
     void Record(std::size_t at, const orv::RemoteFileFetch& fetched, bool stopped);
+    // The strongest digest command the account's server announces; asked once.
+    int ChecksumCommand(const wxString& account);
     // Lets go of the copies of the entries before upTo.
     void Release(std::size_t upTo);
     bool Ahead() const;
@@ -103,6 +123,7 @@ private:
     wxString m_folder;
     std::vector<Entry> m_entries;
     std::unordered_map<std::wstring, std::size_t> m_index; // made before the thread starts
+    std::map<wxString, int> m_commands;                    // the fetch thread's
 
     std::mutex m_lock;
     std::condition_variable m_changed;

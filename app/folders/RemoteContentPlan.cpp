@@ -109,6 +109,7 @@ void RemoteContentPlan::Row(directory_file_data* const entries[3], const wxStrin
             fetch.side = side;
             fetch.shownPath = paths[side] + name;
             fetch.size = entries[side]->find_data.size;
+            fetch.byChecksum = m_settings.compareMethod == 1 && !m_settings.remote[a + b - side];
             if (m_addressOf(side, fetch.shownPath, fetch.address)) {
                 m_plan.push_back(std::move(fetch));
                 planned[side] = true;

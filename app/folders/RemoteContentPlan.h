@@ -1,7 +1,8 @@
 // The remote files a run by content is going to read, in the order its matching comes
 // to them: for each pair of entries it will judge by their bytes (two regular files of
 // one size above zero, at least one of them remote, no checksums to judge by), the
-// remote side's file, once a row. Made from the sides' listings before the matching
+// remote side's file, once a row (marked when its pair is a local file compared byte by
+// byte, which the server's checksum may judge). Made from the sides' listings before the matching
 // uses them up; it walks them as the matching does (files of a folder in name order,
 // then its folders), leaving out the names the run's filter leaves out. Pairs judged
 // otherwise (text-aware pairs of two sizes, rows of an earlier run) are not planned:
@@ -24,6 +25,8 @@ struct PlannedFetch
     wxString shownPath; // the row's path on its side, as the judge names it
     orv::RemoteAddress address;
     uint64_t size = 0;
+    // Compared byte by byte with a local file: the server's checksum may judge it.
+    bool byChecksum = false;
 };
 
 class RemoteContentPlan

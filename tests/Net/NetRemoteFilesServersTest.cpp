@@ -887,15 +887,54 @@ TEST(RemoteFilesChecksums, AChecksumListingCarriesTheServersChecksumOfEveryFile)
     }
 }
 
+// Asked first, and asked again of the login a listing made and kept.
 TEST(RemoteFilesChecksums, TheFeaturesAreTheChecksumCommandsTheServerAnnounces)
 {
     for (const int offered : {int(kAllChecksums), kXcrc | kXsha256, kXmd5 | kXsha1}) {
         SCOPED_TRACE(offered);
         PyFtpChecksumSite site(offered);
-        RemoteFilesRig rig(site);
-        wxString error;
-        EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+        BuildTree(site.Root(), {TreeFile("listed/a.txt", "a\n")});
+        for (const bool listedFirst : {false, true}) {
+            RemoteFilesRig rig(site);
+            wxString error;
+            FileItemList items;
+            if (listedFirst)
+                ASSERT_TRUE(rig.files->List({"S", "/listed"}, {}, items, error, {})) << error;
+            EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+            EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+        }
     }
+}
+
+// Files of a batch asked with a checksum command: the server's checksums, nothing
+// transferred; a file the server has not gets none.
+TEST(RemoteFilesChecksums, ABatchOfChecksumsTransfersNothing)
+{
+    PyFtpChecksumSite site(kAllChecksums);
+    BuildTree(site.Root(), {TreeFile("sums/a.txt", "alpha\n"),
+                            TreeFile("sums/sub/name with blanks", std::string(100000, 'b')),
+                            TreeFile("sums/sub/hash#and?query", "q\n")});
+    RemoteFilesRig rig(site);
+    TempDir local;
+    const std::vector<std::string> paths = {"/sums/a.txt", "/sums/sub/name with blanks",
+                                            "/sums/sub/hash#and?query", "/sums/not there"};
+    std::vector<RemoteFileFetch> fetches(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        fetches[i].remotePath = wxString::FromUTF8(paths[i]);
+        fetches[i].localPath = wxString::FromUTF8(local.File(std::to_string(i)));
+        fetches[i].size = 1;
+        fetches[i].checksumKind = RemoteFeatureXMD5;
+    }
+    EXPECT_FALSE(OnWorker<bool>([&] { return rig.files->DownloadFiles("S", fetches, {}); }));
+    for (size_t i = 0; i + 1 < paths.size(); ++i) {
+        EXPECT_TRUE(fetches[i].done) << paths[i] << ": " << fetches[i].error;
+        EXPECT_TRUE(
+            fetches[i].checksum.IsSameAs(wxString::FromUTF8(Md5Of(site.Root() + paths[i])), false))
+            << paths[i] << ": " << fetches[i].checksum;
+    }
+    EXPECT_FALSE(fetches.back().done);
+    EXPECT_FALSE(fetches.back().error.empty());
+    EXPECT_TRUE(TempDir::Names(local.Path()).empty());
 }
 
 } // namespace

@@ -117,6 +117,53 @@ TEST_F(RemoteSideEngine, RowsAgreeWithDiffByDownloadAndByChecksums)
     }
 }
 
+// By content, a server that announces a digest command gives its checksums instead
+// of the files compared byte by byte with local ones; CRC-32 never stands for a byte
+// comparison, a file without a checksum is downloaded, and a text-aware comparison
+// reads the files.
+TEST_F(RemoteSideEngine, ByContentAServersDigestsStandForTheDownloads)
+{
+    struct Case
+    {
+        const char* what;
+        int method;
+        int features;
+        const char* withoutChecksum; // a served path the command fails for
+        int checksums;
+        int downloads;
+        FolderRunReport::RemoteJudging judging;
+    };
+    using Judging = FolderRunReport::RemoteJudging;
+    // The same-size pairs with content: same.txt, changed-bytes.txt, a.py and b.py.
+    const Case cases[] = {
+        {"every command", 1, 15, nullptr, 4, 0, Judging::Checksums},
+        {"XMD5, one file without", 1, kDigestMd5, "/srv/lib/a.py", 4, 1, Judging::Checksums},
+        {"XCRC alone", 1, kDigestCrc32, nullptr, 0, 4, Judging::Download},
+        {"text-aware", 2, 15, nullptr, 0, 5, Judging::Download},
+    };
+    const auto oracle = DiffRq(dir.File("local"), dir.File("server/srv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        served->features = c.features;
+        served->noChecksumPaths.clear();
+        if (c.withoutChecksum)
+            served->noChecksumPaths.insert(c.withoutChecksum);
+        served->downloads = 0;
+        served->checksums = 0;
+        FolderEngineFixture fresh;
+        fresh.host.settings = run.host.settings;
+        fresh.host.settings.compareMethod = c.method;
+        fresh.Run(dir.File("local"), "sftp://served/srv");
+        ExpectAgreesWithOracle(fresh.Rows(), oracle);
+        const FolderRunReport report = fresh.host.LastReport();
+        EXPECT_EQ(report.state, FolderRunState::Complete) << report.Text();
+        EXPECT_EQ(report.remoteJudging, c.judging);
+        EXPECT_EQ(served->checksums.load(), c.checksums);
+        EXPECT_EQ(served->downloads.load(), c.downloads);
+        EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
+    }
+}
+
 TEST_F(RemoteSideEngine, SizeAndTimeJudgeByTheListingAlone)
 {
     run.host.settings.compareMethod = 0;

@@ -3,7 +3,8 @@
 // tests prove the remote sides themselves. Addresses "sftp://served/<path>" resolve
 // to the account "served"; a listing is flat, each entry with its remotePath, times
 // in whole seconds and checksums in lower case, as servers answer. Batches of files
-// are downloaded one file after another, and their sizes recorded.
+// are downloaded one file after another, or their checksums given, and their sizes
+// recorded.
 #pragma once
 
 #include "Net/RemoteFiles.h"
@@ -55,8 +56,22 @@ public:
             std::lock_guard<std::mutex> hold(m_batchLock);
             m_batches.push_back(files.size());
         }
-        batchedFiles += static_cast<int>(files.size());
-        return RemoteFiles::DownloadFiles(accountId, files, stop);
+        if (files.empty() || !files.front().checksumKind) {
+            batchedFiles += static_cast<int>(files.size());
+            return RemoteFiles::DownloadFiles(accountId, files, stop);
+        }
+        bool all = true;
+        for (orv::RemoteFileFetch& file : files) {
+            ++checksums;
+            if (!failPaths.count(file.remotePath) && !noChecksumPaths.count(file.remotePath))
+                file.checksum =
+                    GetLocalCRC(wxString::FromUTF8(Local(file.remotePath)), file.checksumKind)
+                        .Lower();
+            file.done = !file.checksum.empty();
+            file.error = file.done ? wxString() : wxString("502 Command not implemented.");
+            all = all && file.done;
+        }
+        return all;
     }
     std::vector<size_t> Batches()
     {
@@ -110,10 +125,12 @@ public:
 
     std::atomic<int> downloads{0};
     std::atomic<int> batchedFiles{0}; // of downloads, those asked for in batches
+    std::atomic<int> checksums{0};    // asked for in batches
     std::atomic<int> listings{0};
     bool failListing = false;
     bool failDownloads = false;
-    std::set<wxString> failPaths; // server paths whose downloads fail
+    std::set<wxString> failPaths;       // server paths whose downloads fail
+    std::set<wxString> noChecksumPaths; // server paths the checksum command fails for
     int features = 0;
     orv::FileItemList extra; // listed after the folder's own entries
 
