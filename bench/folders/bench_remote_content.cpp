@@ -20,8 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -113,15 +111,6 @@ struct RemoteContentBench : SftpProgramSite
     bool oracleAgrees = false;       // diff -rq names exactly those
 };
 
-RemoteContentBench& Bench(int connections)
-{
-    static std::map<int, std::unique_ptr<RemoteContentBench>> benches;
-    std::unique_ptr<RemoteContentBench>& made = benches[connections];
-    if (!made)
-        made = std::make_unique<RemoteContentBench>(connections);
-    return *made;
-}
-
 struct Verdicts
 {
     std::set<std::string> differing;
@@ -173,7 +162,9 @@ bool EngineRun(RemoteContentBench& b)
 
 void BM_RemoteSideSftpByContent(benchmark::State& state)
 {
-    RemoteContentBench& b = Bench(static_cast<int>(state.range(0)));
+    // Made and gone within the benchmark: kept for the program's end, its workers
+    // would close their sessions after the crypto library's clean-up at exit.
+    RemoteContentBench b(static_cast<int>(state.range(0)));
     if (!b.oracleAgrees) {
         state.SkipWithError("diff -rq does not name the changed files");
         return;

@@ -24,8 +24,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -80,16 +78,6 @@ struct RemoteSideBench : SftpProgramSite
     std::string served;
 };
 
-// One server and tree for each connection limit.
-RemoteSideBench& Bench(int connections)
-{
-    static std::map<int, std::unique_ptr<RemoteSideBench>> benches;
-    std::unique_ptr<RemoteSideBench>& made = benches[connections];
-    if (!made)
-        made = std::make_unique<RemoteSideBench>(connections);
-    return *made;
-}
-
 // One whole run of the engine; the rows it made.
 uint64_t EngineRun(RemoteSideBench& b)
 {
@@ -108,7 +96,9 @@ double RsyncRun(RemoteSideBench& b)
 
 void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
 {
-    RemoteSideBench& b = Bench(static_cast<int>(state.range(0)));
+    // Made and gone within the benchmark: kept for the program's end, its workers
+    // closed their sessions after the crypto library's clean-up at exit and crashed.
+    RemoteSideBench b(static_cast<int>(state.range(0)));
     double engine = 0;
     double rsync = 0;
     uint64_t rows = 0;
