@@ -24,19 +24,36 @@ bool TakeNext(directory_file_data* const current[3], const wchar_t* names[3], in
     return any;
 }
 
-void MoveOn(directory_file_data* current[3], const int take[3])
-{
-    for (int s = 0; s < 3; ++s)
-        if (take[s])
-            current[s] = current[s]->next;
-}
-
 const wchar_t* TakenName(const wchar_t* const names[3], const int take[3])
 {
     for (int s = 0; s < 3; ++s)
         if (take[s])
             return names[s];
     return nullptr;
+}
+
+// Each name of the lists (the files or the folders of the sides in use) with the
+// entries of that name, in the matching's order.
+template <typename Visit>
+void EachName(directory_file_data* const lists[3], const int use[3], bool folders, Visit visit)
+{
+    directory_file_data* current[3] = {nullptr, nullptr, nullptr};
+    for (int s = 0; s < 3; ++s)
+        if (use[s] && lists[s])
+            current[s] = folders ? lists[s]->folders : lists[s]->files;
+    while (current[0] || current[1] || current[2]) {
+        const wchar_t* names[3];
+        int take[3];
+        if (TakeNext(current, names, take)) {
+            directory_file_data* entries[3] = {nullptr, nullptr, nullptr};
+            for (int s = 0; s < 3; ++s)
+                entries[s] = take[s] ? current[s] : nullptr;
+            visit(TakenName(names, take), entries, take);
+        }
+        for (int s = 0; s < 3; ++s)
+            if (take[s])
+                current[s] = current[s]->next;
+    }
 }
 
 } // namespace
@@ -52,45 +69,23 @@ std::vector<PlannedFetch> RemoteContentPlan::Make(directory_file_data* const lis
 void RemoteContentPlan::Folder(directory_file_data* const lists[3], const int use[3],
                                const wxString paths[3])
 {
-    directory_file_data* current[3] = {nullptr, nullptr, nullptr};
-    for (int s = 0; s < 3; ++s)
-        current[s] = use[s] && lists[s] ? lists[s]->files : nullptr;
-    while (current[0] || current[1] || current[2]) {
-        const wchar_t* names[3];
-        int take[3];
-        if (TakeNext(current, names, take)) {
-            const wchar_t* name = TakenName(names, take);
-            if (!m_ignored(name, false)) {
-                directory_file_data* entries[3] = {nullptr, nullptr, nullptr};
-                for (int s = 0; s < 3; ++s)
-                    entries[s] = take[s] ? current[s] : nullptr;
-                Row(entries, paths, name);
-            }
-        }
-        MoveOn(current, take);
-    }
+    EachName(lists, use, false,
+             [&](const wchar_t* name, directory_file_data* const entries[3], const int*) {
+                 if (!m_ignored(name, false))
+                     Row(entries, paths, name);
+             });
     if (!m_settings.recursive)
         return;
-    for (int s = 0; s < 3; ++s)
-        current[s] = use[s] && lists[s] ? lists[s]->folders : nullptr;
-    while (current[0] || current[1] || current[2]) {
-        const wchar_t* names[3];
-        int take[3];
-        if (TakeNext(current, names, take)) {
-            const wchar_t* name = TakenName(names, take);
-            if (!m_ignored(name, true)) {
-                directory_file_data* below[3] = {nullptr, nullptr, nullptr};
-                wxString belowPaths[3];
-                for (int s = 0; s < 3; ++s) {
-                    below[s] = take[s] ? current[s] : nullptr;
-                    if (!paths[s].empty())
-                        belowPaths[s] = paths[s] + name + "/";
-                }
-                Folder(below, take, belowPaths);
-            }
-        }
-        MoveOn(current, take);
-    }
+    EachName(lists, use, true,
+             [&](const wchar_t* name, directory_file_data* const below[3], const int* take) {
+                 if (m_ignored(name, true))
+                     return;
+                 wxString belowPaths[3];
+                 for (int s = 0; s < 3; ++s)
+                     if (!paths[s].empty())
+                         belowPaths[s] = paths[s] + name + "/";
+                 Folder(below, take, belowPaths);
+             });
 }
 
 void RemoteContentPlan::Row(directory_file_data* const entries[3], const wxString paths[3],

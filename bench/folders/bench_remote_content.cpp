@@ -9,6 +9,7 @@
 // ZD_BENCH_REMOTE_FILES sets the tree's size (3,000 files of 0.5 to 11.5 KiB, 18 MB,
 // in 150 folders, by default). Needs root (the server's throw-away account).
 #include "Config/SettingsSandbox.h"
+#include "folders/RemoteBenchFiles.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/Process.h"
 #include "support/RemoteComparisonRun.h"
@@ -27,13 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const int kContentFiles =
-    std::getenv("ZD_BENCH_REMOTE_FILES") ? std::atoi(std::getenv("ZD_BENCH_REMOTE_FILES")) : 3000;
-
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
+const int kContentFiles = RemoteBenchFiles();
 
 // Bytes that do not repeat from file to file.
 std::string Contents(int index, size_t size)
@@ -95,7 +90,7 @@ struct RemoteContentBench : SftpProgramSite
         const Clock::time_point from = Clock::now();
         const zdPlatform::ProcessOutput run =
             zdPlatform::RunProcess({"/usr/bin/lftp", "-f", scriptFile});
-        const double took = Seconds(Clock::now() - from);
+        const double took = RemoteBenchSeconds(Clock::now() - from);
         const bool whole =
             run.exitStatus == 0 &&
             zdPlatform::RunProcess({"/usr/bin/diff", "-rq", "--no-dereference", served, into})
@@ -180,7 +175,7 @@ void BM_RemoteSideSftpByContent(benchmark::State& state)
     for (auto _ : state) {
         const Clock::time_point from = Clock::now();
         const bool right = EngineRun(b);
-        const double took = Seconds(Clock::now() - from);
+        const double took = RemoteBenchSeconds(Clock::now() - from);
         const double mirror = b.LftpMirror();
         if (!right || mirror < 0) {
             state.SkipWithError(right ? "lftp's mirror failed" : "the rows are not diff -rq's");

@@ -142,6 +142,26 @@ protected:
         EXPECT_TRUE(listing.broken.empty()) << listing.broken.front();
     }
 
+    // The program's account of login, the SFTP server's host keys accepted before.
+    void WriteAccountOf(RemoteSite::Login login)
+    {
+        if (login == RemoteSite::Login::Sftp)
+            site.TrustSftpHostKeys();
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    }
+
+    // The served tree handed to the server's login, then the report's verdicts against
+    // diff -rq's (at least differences of them); the report's text.
+    void ExpectReportOfDiffRq(RemoteSite::Login login, size_t differences, std::string& text)
+    {
+        desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+        const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
+        ASSERT_GE(oracle.size(), differences);
+        FolderReportListing listing;
+        ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
+        EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    }
+
     DesktopProgram desktop;
     RemoteSite site{desktop};
     std::string left = desktop.Home() + "/local tree";
@@ -151,19 +171,10 @@ protected:
 
 TEST_P(RemoteFolderReport, TheRowsSayWhatDiffSaysOfTheTwoTreesOnDisk)
 {
-    const RemoteSite::Login login = GetParam().login;
-    if (login == RemoteSite::Login::Sftp)
-        site.TrustSftpHostKeys();
-    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    ASSERT_NO_FATAL_FAILURE(WriteAccountOf(GetParam().login));
     BuildServedTrees(desktop, left, served);
-    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
-    const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
-    ASSERT_GE(oracle.size(), 7u);
-
     std::string text;
-    FolderReportListing listing;
-    ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
-    EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    ASSERT_NO_FATAL_FAILURE(ExpectReportOfDiffRq(GetParam().login, 7, text));
     // The password is the keyring's alone, and a whole run has nothing to complain of.
     EXPECT_EQ(text.find(site.User().Password()), std::string::npos);
     EXPECT_EQ(desktop.Output().find("rror"), std::string::npos) << desktop.Output();
@@ -183,9 +194,7 @@ const char* const kSmallFileNames[] = {
 TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCopy)
 {
     const RemoteSite::Login login = GetParam().login;
-    if (login == RemoteSite::Login::Sftp)
-        site.TrustSftpHostKeys();
-    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    ASSERT_NO_FATAL_FAILURE(WriteAccountOf(login));
     std::vector<TreeEntry> tree;
     for (int i = 0; i < 440; ++i) {
         const std::string name = kSmallFileNames[i % std::size(kSmallFileNames)];
@@ -205,14 +214,8 @@ TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCop
     }
     desktop.Tool({"rm", served + "/" + tree[10].path});
     BuildTree(served, {TreeFile(tree[11].path + " served only", "new\n")});
-    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
-    const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
-    ASSERT_EQ(oracle.size(), 14u);
-
     std::string text;
-    FolderReportListing listing;
-    ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
-    EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    ASSERT_NO_FATAL_FAILURE(ExpectReportOfDiffRq(login, 14, text));
 
     const std::string& unreadable = tree[20].path;
     ASSERT_EQ(::chmod((served + "/" + unreadable).c_str(), 0), 0);
