@@ -544,6 +544,7 @@ private:
     void OnStage(orvCommandEvent& event);
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
+    bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
