@@ -28,6 +28,20 @@ bool RemoteFiles::Rename(const RemoteAddress&, const wxString&, wxString& error,
     return false;
 }
 
+bool RemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                                const RemoteStop& stop)
+{
+    bool all = true;
+    for (RemoteFileFetch& file : files) {
+        if (file.checksumKind)
+            file.error = _("The server's checksums cannot be asked here.");
+        else
+            file.done = Download({accountId, file.remotePath}, file.localPath, file.error, stop);
+        all = all && file.done;
+    }
+    return all;
+}
+
 std::shared_ptr<RemoteFiles> ProgramRemoteFiles()
 {
     std::lock_guard<std::mutex> lock(ProgramFilesMutex());

@@ -11,6 +11,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -26,6 +27,20 @@ struct RemoteAddress
 {
     wxString accountId;
     wxString path; // "/" separated, as the server names it
+};
+
+// One file of a download batch: the server's file and the local file it becomes.
+struct RemoteFileFetch
+{
+    wxString remotePath; // on the batch's account's server
+    wxString localPath;  // written only once whole; not made when the download failed
+    uint64_t size = 0;   // as listed
+    // With a checksum command (a RemoteFeature bit) nothing is transferred: done says
+    // the server's checksum of the file came into checksum.
+    int checksumKind = 0;
+    bool done = false;
+    wxString checksum;
+    wxString error; // why not, when not done
 };
 
 struct RemoteListingRequest
@@ -62,6 +77,11 @@ public:
     // the download failed).
     virtual bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                           const RemoteStop& stop) = 0;
+    // Fetches files of one account (all with one checksumKind), many at once where the
+    // protocol lets it, each marked done or given its reason; false when one was not
+    // done. The plain form downloads them one after another and asks no checksum.
+    virtual bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                               const RemoteStop& stop);
     // Sends localPath to the remote file; the server's old file stays where the
     // protocol lets the upload go to a temporary name first.
     virtual bool Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
