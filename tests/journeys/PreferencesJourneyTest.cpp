@@ -109,6 +109,26 @@ TEST_F(Preferences, EveryPictureShowsItsPageAndLeftAndRightWalkThePagesInOrder)
     }
 }
 
+// A page with a long label stands in a wide cell: a click in it beside the picture, above
+// the label's ends, shows that page too.
+TEST_F(Preferences, AClickBesideAPictureInItsCellShowsThatPage)
+{
+    Open();
+    const struct
+    {
+        const Page& page;
+        int dx;
+    } clicks[] = {
+        {kPages[4], 80}, {kPages[5], -12}, {kPages[5], 90}, {kPages[7], 45}, {kPages[11], 60}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.page.label);
+        ClickPicture(kPages[0]);
+        ExpectShown(kPages[0]);
+        ClickPicture(click.page, click.dx, -8);
+        ExpectShown(click.page);
+    }
+}
+
 // The key set the page opens on is the one in force: the first command's key as the
 // page names it is the key that runs the command.
 TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
