@@ -139,12 +139,12 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
     EXPECT_NE(DialogText(desktop, 20, 258, 240, 24, 7).find("3-Way Folder Compare"),
               std::string::npos);
     // The Existing Key list's one row, in the set shown first and under GNOME Keys.
-    EXPECT_EQ(Letters(DialogText(desktop, 275, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     desktop.Click(100, 233); // the key set choice
     desktop.Click(78, 122);  // GNOME Keys, the first of its list
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(DialogText(desktop, 28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
-    EXPECT_EQ(Letters(DialogText(desktop, 275, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
