@@ -26,10 +26,10 @@ TEST(CommandsTest, TheTableHoldsEveryRowThenThreeEndRecords)
 {
     InitCommandStrings();
     const std::vector<const Commands*> rows = Rows();
-    ASSERT_EQ(rows.size(), 289u);
-    EXPECT_EQ(GetCommandCount(), 289u);
+    ASSERT_EQ(rows.size(), 290u);
+    EXPECT_EQ(GetCommandCount(), 290u);
     for (int i = 0; i < 3; ++i) {
-        const Commands& end = GetCommandIdLookupTable()[289 + i];
+        const Commands& end = GetCommandIdLookupTable()[290 + i];
         for (const wchar_t* field :
              {end.Label, end.Name, end.ID, end.ShortcutKey, end.CustomShortcut, end.Style,
               end.Description, end.Group, end.bitmap, end.CustomLabel})
