@@ -52,12 +52,18 @@ bool BatchOutcome::Enter(const wxString& folderIdentity)
 
 wxString BatchOutcome::Text(const wxString& success) const
 {
-    wxString text = failed_.empty()
-                        ? success
-                        : wxString::Format(_("%zu items failed:"), failed_.size()) + Named(failed_);
+    wxString text =
+        failed_.empty()
+            ? success
+            : wxString::Format(wxPLURAL("%zu item failed:", "%zu items failed:", failed_.size()),
+                               failed_.size()) +
+                  Named(failed_);
     if (!leftOut_.empty())
         text +=
-            "\n" + wxString::Format(_("%zu items left out:"), leftOut_.size()) + Named(leftOut_);
+            "\n" +
+            wxString::Format(wxPLURAL("%zu item left out:", "%zu items left out:", leftOut_.size()),
+                             leftOut_.size()) +
+            Named(leftOut_);
     return text;
 }
 

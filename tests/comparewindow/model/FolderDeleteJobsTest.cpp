@@ -370,7 +370,7 @@ TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
             EXPECT_EQ(TrashedFrom(), trashed);
             EXPECT_EQ(host.failures.size(), 1u);
             for (const std::string& failed : host.failures) {
-                EXPECT_NE(failed.find("finished with 1 errors"), std::string::npos) << failed;
+                EXPECT_NE(failed.find("finished with 1 error."), std::string::npos) << failed;
                 EXPECT_NE(failed.find(b + "/sub/x: "), std::string::npos) << failed;
                 EXPECT_NE(failed.find(std::strerror(EACCES)), std::string::npos) << failed;
             }
