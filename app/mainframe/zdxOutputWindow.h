@@ -42,6 +42,8 @@ public:
 
 private:
     void OnPageChanged(wxAuiNotebookEvent& event);
+    // With scrolling on, the current list's last row in view.
+    void ShowLastRow();
 
     orvThemes::orvAuiNotebook* m_notebook = nullptr;
     zdxListBox* m_lists[2] = {};

@@ -83,6 +83,17 @@ TEST_F(ControlText, ThePlacesFilterBoxShowsItsWholeText)
     EXPECT_NE(filter.find("All files (*)"), std::string::npos) << "it reads: " << filter;
 }
 
+// Written while the pane was slid in, the summary's last lines show whole once it
+// slides out, not cut off by the pane's tabs.
+TEST_F(ControlText, TheOutputWindowShowsTheNewestLinesOfTheSummary)
+{
+    desktop.Click(262, 788); // the Output Window's tab on the bottom bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string lines = ScreenText(desktop, 222, 585, 940, 165);
+    EXPECT_NE(lines.find("Summary for 1 <--> 2:"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("1 block diff"), std::string::npos) << lines;
+}
+
 TEST_F(ControlText, TheOutputWindowsTabsSayWhatTheyHold)
 {
     desktop.Click(262, 788); // the Output Window's tab on the bottom bar
