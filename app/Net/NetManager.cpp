@@ -176,11 +176,21 @@ bool NetManager::LoadAccounts()
 bool NetManager::SaveAccounts()
 {
     Lock lock(m_mutex);
-    if (!m_hasAccountList || (m_accounts.ChangedIds().empty() && m_accounts.RemovedIds().empty()))
+    if (!HasUnsavedAccounts())
         return false;
     const std::unique_ptr<AccountStoreConfig> store =
         AccountStoreFactory(m_params.accountStoreDescriptor);
-    return store && store->Save(m_accounts);
+    if (!store || !store->Save(m_accounts))
+        return false;
+    m_accounts.MarkSaved();
+    return true;
+}
+
+bool NetManager::HasUnsavedAccounts() const
+{
+    Lock lock(m_mutex);
+    return m_hasAccountList &&
+           (!m_accounts.ChangedIds().empty() || !m_accounts.RemovedIds().empty());
 }
 
 NET_MANAGER_PARAMS NetManager::GetParams() const

@@ -86,9 +86,21 @@ public:
     bool StartUp();
     // A fresh list from the store; the list stays as it was when no store can be built.
     bool LoadAccounts();
-    // Writes the list when accounts were changed or removed; false when nothing was
-    // written.
+    // Writes the list when accounts were changed or removed, which then counts as
+    // saved; false when nothing was written.
     bool SaveAccounts();
+    // Accounts were changed or removed since the list was loaded or last saved.
+    bool HasUnsavedAccounts() const;
+
+    // The descriptor of the store the accounts live in (AccountStoreLocation.h).
+    wxString GetAccountStoreDescriptor() const;
+    // Moves to the store of descriptor, the list's changes first saved where they were
+    // made; when the current store holds accounts the user is asked whether they go
+    // along (ConfirmAccountStoreMove). The windows and hosts then get the new store's
+    // list. True when the manager moved; it stays, and says why, when the changes
+    // cannot be saved, the accounts cannot be copied or the new store cannot be read.
+    // User-interface thread.
+    bool ChangeAccountStore(const wxString& descriptor);
 
     // The start-up parameters; the windows write their options back when they close.
     NET_MANAGER_PARAMS GetParams() const;

@@ -1,5 +1,7 @@
 #include "Net/NetManager.h"
 
+#include "Net/accounts/AccountSecretSaver.h"
+
 #include "common/UuidText.h"
 #include "platform/TreeRemoval.h"
 
@@ -58,6 +60,9 @@ bool NetManager::ClassInit(const wxString& preferredTempFolder)
 
 bool NetManager::ClassCleanup()
 {
+    // A password still waiting for the keyring stays for the run; the exit waits for
+    // nothing.
+    AccountSecretSaver::Shared().Close();
     TempFolder& temp = Temp();
     if (temp.made)
         zdPlatform::RemoveTree(std::string(temp.path.fn_str()));

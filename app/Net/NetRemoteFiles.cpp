@@ -1,5 +1,6 @@
 #include "Net/NetRemoteFiles.h"
 
+#include "Net/AccountLookup.h"
 #include "Net/BatchDownloadFlags.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
@@ -254,6 +255,34 @@ bool NetRemoteFiles::Succeeded(Outcome outcome, const NetEventData& answer, wxSt
         return false;
     }
     return false;
+}
+
+void NetRemoteFiles::SetAccountChooser(AccountChooser* chooser)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_chooser = chooser;
+}
+
+bool NetRemoteFiles::ChooseAccounts(const AccountSides& sides)
+{
+    AccountList accounts;
+    AccountChooser* chooser = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed || !m_chooser)
+            return true;
+        accounts = m_manager->GetAccountList();
+        chooser = m_chooser;
+    }
+    // Unlocked while the user chooses, so that other requests go on meanwhile.
+    AccountLookup lookup(accounts, *chooser);
+    for (const auto& [url, slot] : sides) {
+        if (!slot || url.empty())
+            continue;
+        if (!lookup.Find(url, slot) && lookup.Cancelled())
+            return false;
+    }
+    return true;
 }
 
 bool NetRemoteFiles::Resolve(const wxString& url, RemoteAddress& address)

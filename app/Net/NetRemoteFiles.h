@@ -12,7 +12,8 @@
 // Threads: answers are handled on the interface thread. A request made there goes
 // on handling that thread's events while it waits (through the pump); any other
 // thread waits on the condition. Make and Close on the interface thread.
-// Lock: m_mutex guards m_manager, m_handler's registration, m_waiting and m_closed;
+// Lock: m_mutex guards m_manager, m_handler's registration, m_waiting, m_closed and
+// m_chooser;
 // m_answered is signalled whenever an answer is stored or the object closes.
 #pragma once
 
@@ -30,6 +31,7 @@ class wxEvtHandler;
 
 namespace orv {
 
+class AccountChooser;
 class NetManager;
 class WorkerHolds;
 
@@ -53,6 +55,11 @@ public:
     // Aborts the waiting requests, which answer false, refuses new ones and lets go
     // of the manager.
     void Close();
+
+    // Who chooses among several accounts for one server; without one the sides keep
+    // the first account that serves them. Not owned; set null before it goes.
+    void SetAccountChooser(AccountChooser* chooser);
+    bool ChooseAccounts(const AccountSides& sides) override;
 
     bool Resolve(const wxString& url, RemoteAddress& address) override;
     bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
@@ -110,6 +117,7 @@ private:
     std::unique_ptr<wxEvtHandler> m_handler;
     std::map<wxString, std::shared_ptr<Waiting>> m_waiting; // by operation id
     bool m_closed = false;
+    AccountChooser* m_chooser = nullptr;
     const EventPump m_pump;
     // Made last and closed first: it lets go of the manager's workers.
     std::unique_ptr<WorkerHolds> m_holds;

@@ -3,9 +3,9 @@
 #include "Config/zdConfig.h"
 #include "Net/NetManager.h"
 #include "Net/NetRemoteFiles.h"
+#include "Net/ProgramAccountStore.h"
 #include "Net/RemoteFiles.h"
 #include "Net/ThreadFactory.h"
-#include "Net/accounts/AccountStoreLocation.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/ProgramConnectionSettings.h"
 
@@ -27,11 +27,7 @@ template <typename T> T RemoteSetting(const char* key, const char* defaultText)
 NET_MANAGER_PARAMS ProgramNetManagerParams()
 {
     NET_MANAGER_PARAMS params;
-    const bool external = RemoteSetting<bool>("FTP External Accounts", "false");
-    params.accountStoreDescriptor = AccountStoreDescriptor(
-        RemoteSetting<bool>("Share FTP Accounts", "true"), zdConfig::CommonConfigPath(false),
-        external ? RemoteSetting<wxString>("FTP Accounts File", "") : wxString(),
-        zdConfig::ConfigPath(false));
+    params.accountStoreDescriptor = ProgramAccountStoreDescriptor();
     params.dialogSortType = RemoteSetting<int>("DialogSortType", "0");
     params.dialogCloseAfterTransfer = RemoteSetting<bool>("DialogCloseAfterTransfer", "false");
     params.dialogHideRemoteDirectories =
@@ -60,6 +56,8 @@ std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& para
 {
     // Cannot fail: the network library starts at its first use.
     NetManager::ClassInit(zdConfig::TempPath(false));
+    ApplyKeyringTimeLimit();
+    TakeOverAccountsLeftElsewhere(params.accountStoreDescriptor);
     return std::make_unique<NetManager>(params, ProgramWorkerFactory());
 }
 

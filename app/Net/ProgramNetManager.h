@@ -23,7 +23,8 @@ NetManager::WorkerFactory ProgramWorkerFactory();
 
 // The manager of params over the program's workers; throws std::bad_alloc. Downloads
 // go to the run's private folder (or one the library makes); once every manager has
-// gone, the host calls NetManager::ClassCleanup.
+// gone, the host calls NetManager::ClassCleanup. Accounts an earlier run left at the
+// other place come into the store first (ProgramAccountStore.h).
 std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& params);
 
 // The sessions' remote files over manager, installed as the program's. Interface

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -82,6 +84,14 @@ public:
     // The checksum commands of the account's server (RemoteFeature bits); 0 when it
     // announces none or could not be asked.
     virtual int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) = 0;
+
+    // Before a comparison, each side (address, account slot) whose slot is empty gets
+    // the account that serves its address; when several do, the user chooses, once per
+    // server for all the sides (AccountLookup.h). A slot stays empty when no account
+    // serves it or nobody can be asked. False when the user cancelled the choice.
+    // Interface thread.
+    using AccountSides = std::vector<std::pair<wxString, wxString*>>;
+    virtual bool ChooseAccounts(const AccountSides& sides) { return true; }
 };
 
 // The program's remote files while its main window's manager lives; null before and

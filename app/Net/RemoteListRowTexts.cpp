@@ -9,7 +9,8 @@ namespace orv {
 
 wxString RemoteSizeText(const FileItem& item)
 {
-    if (item.type == FileItemTypeDirectory)
+    // A listing without a size column gives -1: no size is known.
+    if (item.type == FileItemTypeDirectory || item.size < 0)
         return wxString();
     if (item.size > 1023)
         return wxFileName::GetHumanReadableSize(wxULongLong(item.size), _("Not available"), 1,

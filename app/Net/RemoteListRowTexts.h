@@ -11,7 +11,8 @@
 
 namespace orv {
 
-// Empty for folders; "%lld bytes" up to 1023 bytes, else the 1024-based short form.
+// Empty for folders and unknown sizes; "%lld bytes" up to 1023 bytes, else the
+// 1024-based short form.
 wxString RemoteSizeText(const FileItem& item);
 // The locale's date, a blank and its time; empty for an invalid date.
 wxString RemoteDateText(const FileItem& item);

@@ -142,7 +142,9 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     m_paths[side - 1] = FolderPathText(path);
     m_status.SetSidePath(side - 1, !m_paths[side - 1].empty());
     m_remote[side - 1] = false;
+    m_remoteUrl[side - 1].clear();
     m_remoteAddress[side - 1] = orv::RemoteAddress{};
+    m_accountSettled[side - 1] = false;
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
@@ -178,6 +180,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
     if (check.kind == FolderSideKind::Remote) {
         SetSidePath(side, RemoteSideShownPath(path));
         m_remote[side - 1] = true;
+        m_remoteUrl[side - 1] = path;
         m_remoteAddress[side - 1] = check.remote;
         return check.kind;
     }
@@ -204,11 +207,32 @@ bool zdxFolderCompareWindow::CanCompare() const
 
 bool zdxFolderCompareWindow::Go()
 {
-    if (!CanCompare())
+    if (!CanCompare() || !SettleRemoteAccounts())
         return false;
     WriteBackEditedEntries();
     m_stop.store(false);
     return m_modes->Compare(0, 0, false);
+}
+
+bool zdxFolderCompareWindow::SettleRemoteAccounts()
+{
+    const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
+    wxString chosen[3];
+    orv::RemoteFiles::AccountSides sides;
+    for (int side = 1; side <= SideCount(); ++side)
+        if (m_remote[side - 1] && !m_accountSettled[side - 1])
+            sides.emplace_back(m_remoteUrl[side - 1], &chosen[side - 1]);
+    if (!files || sides.empty())
+        return true;
+    if (!files->ChooseAccounts(sides))
+        return false;
+    for (int side = 1; side <= SideCount(); ++side) {
+        if (chosen[side - 1].empty())
+            continue;
+        m_remoteAddress[side - 1].accountId = chosen[side - 1];
+        m_accountSettled[side - 1] = true;
+    }
+    return true;
 }
 
 void zdxFolderCompareWindow::WriteBackEditedEntries()

@@ -68,7 +68,8 @@ public:
     bool CanCompare() const;
     // The side was loaded from an archive file.
     bool IsArchiveSide(int side) const;
-    // Go: compares the sides; false when a run goes on or a side is missing.
+    // Go: compares the sides; false when a run goes on, a side is missing or the user
+    // cancelled the choice of a remote side's account.
     bool Go();
     bool IsComparing() const { return m_modes->IsComparing(); }
     void Stop() { m_stop.store(true); }
@@ -254,6 +255,10 @@ public:
     std::vector<directory_result_file_data*> ShownRecords(int side) const;
 
 private:
+    // Each remote side the user has not tied to an account yet gets one: where several
+    // serve its server the user chooses, once for all the sides on it. False when the
+    // user cancelled.
+    bool SettleRemoteAccounts();
     // The session's rule sets, the set "CurrentRules" names in use, and its own copies
     // of the other synchronisation settings.
     void LoadSyncSettings();
@@ -313,9 +318,12 @@ private:
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};
     wxString m_archivePath[3];
-    // A remote side: the account serving it and its folder on the server.
+    // A remote side: its address as given, the account serving it and its folder on the
+    // server, and whether that account is settled (the only one, or the user's choice).
     bool m_remote[3] = {};
+    wxString m_remoteUrl[3];
     orv::RemoteAddress m_remoteAddress[3];
+    bool m_accountSettled[3] = {};
     // The checksum settlement of the last whole run, which its nested runs keep.
     std::atomic<int> m_crcConfirmed{0};
     std::atomic<int> m_crcCommand{0};

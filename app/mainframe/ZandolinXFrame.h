@@ -8,6 +8,7 @@
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
 
+#include "Net/AccountLookup.h"
 #include "aui/zdAuiManager.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "menus/wx/MenuHost.h"
@@ -173,6 +174,11 @@ public:
     // windows and themed controls, and the remote pages; false when the accounts could
     // not be loaded (the manager stays, without them).
     bool NetInit();
+    // Where the settings in force keep the remote accounts (ProgramAccountStore.h).
+    wxString CreateAccountStoreDescriptor() const;
+    // Moves the remote-files manager to that store when it keeps them elsewhere (the
+    // user is asked what to do with the accounts in use); true when it moved.
+    bool ChangeAccountStore();
     // Saves changed accounts, closes the remote dialogs and stops the workers, once;
     // true once every worker has ended (asked again on each pass of the close).
     bool NetShutDown();
@@ -372,6 +378,9 @@ private:
     std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
     std::unique_ptr<orv::NetManager> m_netManager;
+    // Asks which account serves a remote folder side when several do; outlives the
+    // remote files that use it.
+    std::unique_ptr<orv::AccountChooser> m_accountChooser;
     // The sessions' way to the manager, the program's remote files while it lives.
     std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
     std::unique_ptr<RemoteTreeFills> m_remoteTreeFills;

@@ -1,6 +1,7 @@
 // The main window's remote files: the program's manager, made at start-up, with the
-// library's windows and the themed controls, and the sessions' remote files over it;
-// both shut down when the window closes.
+// library's windows and the themed controls, and the sessions' remote files over it,
+// which ask the user to choose among several accounts for one server; both shut down
+// when the window closes.
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Net/NetEventIds.h"
@@ -10,6 +11,7 @@
 #include "Net/ProgramNetManager.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetWindowPrompts.h"
+#include "Net/wx/SelectFTPaccountDlg.h"
 #include "Net/wx/zdxThemedControlsObjectFactory.h"
 
 #include <new>
@@ -49,11 +51,15 @@ bool ZandolinXFrame::NetInit()
     Bind(orvEVT_NET_LOGGING_EVENT, &ZandolinXFrame::OnNetLogging, this);
     Bind(orvEVT_NET_PROTOCOL_EVENT, &ZandolinXFrame::OnNetProtocolAnswer, this);
     m_remoteFiles = orv::InstallProgramRemoteFiles(*m_netManager);
+    m_accountChooser = std::make_unique<SelectFTPaccountChooser>(this);
+    m_remoteFiles->SetAccountChooser(m_accountChooser.get());
     return started;
 }
 
 void ZandolinXFrame::RemoteFilesShutDown()
 {
+    if (m_remoteFiles)
+        m_remoteFiles->SetAccountChooser(nullptr);
     orv::RemoveProgramRemoteFiles(m_remoteFiles);
 }
 

@@ -99,6 +99,11 @@ void zdxFramePreferences::RefreshApplicationCopies(const zdConfig& settings)
 }
 
 // "Show Preview File" is the preview pane's "Show Automatically".
+void zdxFramePreferences::ChangeAccountStore()
+{
+    m_frame.ChangeAccountStore();
+}
+
 void zdxFramePreferences::UpdateLAFPreviewColorsAndFonts()
 {
     m_frame.UpdateLAFPreviewColorsAndFonts();

@@ -21,6 +21,7 @@ public:
     void SetSessionTabsAtTop(bool top) override;
     void RepaintActiveWindow() override;
     void RefreshApplicationCopies(const zdConfig& settings) override;
+    void ChangeAccountStore() override;
     void UpdateLAFPreviewColorsAndFonts() override;
     zdxOpenSessions& OpenSessions() override { return *this; }
     std::optional<int> ActiveCompareMode() override;

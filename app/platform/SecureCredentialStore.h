@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,13 +33,22 @@ public:
     // True on the first call only: the user is told once per store that it refused.
     bool FirstRefusal() { return !m_refusalSeen.exchange(true); }
 
+    // Ends the calls that wait for the store now, which answer Unavailable. Any thread.
+    virtual void StopWaiting() {}
+    // How long a call waits for the store from now on.
+    virtual void SetWaitLimit(std::chrono::milliseconds) {}
+
 private:
     std::atomic<bool> m_refusalSeen{false};
 };
 
 // The Secret Service of the session's D-Bus (gnome-keyring, KWallet and the like),
-// through libsecret. Calls block until the service answers; a locked keyring asks the
-// user through the desktop's own prompt.
-std::unique_ptr<SecureCredentialStore> NewDesktopCredentialStore();
+// through libsecret. A locked keyring asks the user through the desktop's own prompt.
+// A call waits for the service at most limit, then answers Unavailable, its request
+// withdrawn (a prompt shown for it goes); from then on the service counts as not
+// answering, and every later call answers Unavailable at once, so that a keyring that
+// does not answer holds up nothing for longer than one limit.
+std::unique_ptr<SecureCredentialStore>
+NewDesktopCredentialStore(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 } // namespace zdPlatform

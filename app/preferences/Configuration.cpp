@@ -801,6 +801,11 @@ void Configuration::RepaintActiveWindow()
     m_host.RepaintActiveWindow();
 }
 
+void Configuration::ChangeAccountStore()
+{
+    m_host.ChangeAccountStore();
+}
+
 void Configuration::RefreshApplicationCopies(const zdConfig& settings)
 {
     m_host.RefreshApplicationCopies(settings);

@@ -70,7 +70,7 @@ private:
     // zdxPreferencesApplyTarget
     void RepaintActiveWindow() override;
     void RefreshApplicationCopies(const zdConfig& settings) override;
-    void ChangeAccountStore() override {}
+    void ChangeAccountStore() override;
     void SetSessionTabsAtTop(bool top) override;
     void OfferSessionDefaults() override;
     void ApplyToolbarChanges() override;

@@ -19,6 +19,8 @@ public:
     virtual void SetSessionTabsAtTop(bool top) = 0;
     virtual void RepaintActiveWindow() = 0;
     virtual void RefreshApplicationCopies(const zdConfig& settings) = 0;
+    // The remote accounts move to the store the settings name now, when it is another.
+    virtual void ChangeAccountStore() = 0;
     virtual void UpdateLAFPreviewColorsAndFonts() = 0;
     virtual zdxOpenSessions& OpenSessions() = 0;
     // The compare mode of the active compare window, none without one.

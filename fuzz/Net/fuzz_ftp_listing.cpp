@@ -1,10 +1,12 @@
 // A server's folder listing is outside input. Input: the server type, a flag byte
 // (bit 0: the listing command carried a filter; bit 1: read the listing a byte at a
 // time), the name and size columns, then the listing's bytes. Every entry given has
-// a name a path may be built from, names go back as bytes, and how the listing was
-// cut into blocks changes nothing.
+// a name a path may be built from, names go back as bytes, the lines reported as not
+// read are few, short and UTF-8, and how the listing was cut into blocks changes
+// nothing.
 #include "Net/parse/ListingSink.h"
 #include "Net/protocols/RemotePathBuilder.h"
+#include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
 
 #include <vector>
@@ -16,15 +18,28 @@ orv::detail::CalendarDay Today()
     return {2021, 3, 10};
 }
 
-std::vector<orv::FTPDirEntry> Listed(const orv::ListingOptions& options, const std::string& text,
-                                     size_t block)
+struct Read
+{
+    std::vector<orv::FTPDirEntry> entries;
+    std::vector<std::string> unread;
+    size_t unreadCount = 0;
+};
+
+Read Listed(const orv::ListingOptions& options, const std::string& text, size_t block)
 {
     orv::ListingSink sink(Today);
     sink.Start(options);
     for (size_t at = 0; at < text.size(); at += block)
         sink.Add(text.data() + at, std::min(block, text.size() - at));
     sink.Finish();
-    return sink.Entries();
+    return {sink.Entries(), sink.UnreadLines(), sink.UnreadCount()};
+}
+
+void CheckUnread(const Read& read)
+{
+    Check(read.unread.size() <= 20 && read.unread.size() <= read.unreadCount);
+    for (const std::string& line : read.unread)
+        Check(!line.empty() && line.size() <= 203 && orv::IsWellFormedUtf8(line));
 }
 
 bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::FTPDirEntry>& b)
@@ -74,10 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.nameIndex = static_cast<int>(input.Byte() % 12) - 1;
     options.sizeIndex = static_cast<int>(input.Byte() % 12) - 1;
     const std::string listing = input.Rest();
-    const std::vector<orv::FTPDirEntry> whole = Listed(options, listing, listing.size() + 1);
-    for (const orv::FTPDirEntry& entry : whole)
+    const Read whole = Listed(options, listing, listing.size() + 1);
+    for (const orv::FTPDirEntry& entry : whole.entries)
         CheckEntry(entry, options.serverType);
-    if (flags & 2)
-        Check(SameEntries(whole, Listed(options, listing, 1)));
+    CheckUnread(whole);
+    if (flags & 2) {
+        const Read bytewise = Listed(options, listing, 1);
+        Check(SameEntries(whole.entries, bytewise.entries));
+        Check(whole.unread == bytewise.unread && whole.unreadCount == bytewise.unreadCount);
+    }
     return 0;
 }

@@ -1,6 +1,8 @@
 // Remote sides tied to accounts: asked once per server, remembered for the other sides
 // of the same lookup, and a cancelled choice stops the lookup.
 #include "Net/AccountLookup.h"
+#include "Net/NetManager.h"
+#include "Net/NetRemoteFiles.h"
 #include "Net/accounts/AccountKeys.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,41 @@ TEST(AccountLookup, ACancelledChoiceStopsBeforeTheLaterSides)
     EXPECT_TRUE(FindAccounts(accounts, chooser, {{"ftp://files.example.org//a", &one}}));
     EXPECT_EQ(one, "");
     EXPECT_FALSE(FindAccounts(accounts, chooser, {{"", &one}, {"ftp://x//", nullptr}}));
+}
+
+// The program's remote files tie a comparison's sides to accounts through the chooser
+// they are given: asked once per server, a side already tied left alone, and without a
+// chooser nobody is asked.
+TEST(AccountLookup, TheRemoteFilesAskTheirChooserOncePerServer)
+{
+    NetManager manager(
+        [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+    manager.SetAccountList(ServerAccounts());
+    NetRemoteFiles files(manager);
+    wxString first, second, solo, tied = "D";
+    const RemoteFiles::AccountSides sides = {{"ftp://files.example.org//a/", &first},
+                                             {"ftp://files.example.org//b/", &second},
+                                             {"ftp://solo.example.org//c/", &solo},
+                                             {"ftp://files.example.org:2121//d/", &tied}};
+    EXPECT_TRUE(files.ChooseAccounts(sides));
+    EXPECT_TRUE(first.empty() && second.empty() && solo.empty());
+
+    FakeChooser chooser;
+    chooser.answer = "B";
+    files.SetAccountChooser(&chooser);
+    EXPECT_TRUE(files.ChooseAccounts(sides));
+    EXPECT_EQ(chooser.asked, std::vector<wxString>{"ftp://files.example.org"});
+    EXPECT_EQ(first, "B");
+    EXPECT_EQ(second, "B");
+    EXPECT_EQ(solo, "C");
+    EXPECT_EQ(tied, "D");
+
+    first.clear();
+    chooser.confirm = false;
+    EXPECT_FALSE(files.ChooseAccounts({{"ftp://files.example.org//a/", &first}}));
+    EXPECT_TRUE(first.empty());
+    files.SetAccountChooser(nullptr);
+    files.Close();
 }
 
 } // namespace

@@ -20,6 +20,7 @@ TEST(RemoteListRowTexts, SizesUpTo1023AreBytesAboveShortForm)
     EXPECT_EQ(orv::RemoteSizeText(SizedEntry(1536)), "1.5 KB");
     EXPECT_EQ(orv::RemoteSizeText(SizedEntry(3 * 1024 * 1024)), "3.0 MB");
     EXPECT_EQ(orv::RemoteSizeText(SizedEntry(4096, orv::FileItemTypeDirectory)), "");
+    EXPECT_EQ(orv::RemoteSizeText(SizedEntry(-1)), "") << "a listing that gives no size";
 }
 
 TEST(RemoteListRowTexts, AnUnreadableDateShowsNoDate)

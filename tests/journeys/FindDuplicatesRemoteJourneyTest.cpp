@@ -170,9 +170,9 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
         Keep("end");
 }
 
-// An account made in the account manager is saved only when the program closes; the
-// Find Duplicates window opened meanwhile is given the accounts of the main window and
-// searches a folder that account serves.
+// An account made in the account manager in this run: the Find Duplicates window opened
+// afterwards is given the accounts of the main window and searches a folder that account
+// serves.
 TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
 {
     ASSERT_TRUE(desktop.Ready());
@@ -193,7 +193,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
-    ASSERT_TRUE(site.ReadAccounts().empty());
+    ASSERT_EQ(site.ReadAccounts().size(), 1u); // written when OK was pressed
 
     Open();
     AddFolder(a);

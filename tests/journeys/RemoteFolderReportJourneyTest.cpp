@@ -2,10 +2,12 @@
 // runs it from a shell: the program's own accounts and keyring, no window. Its rows say
 // what diff -rq --no-dereference says of the two trees on disk; a side it may not reach
 // without a person's answer is refused with the reason, and nothing is written.
+#include "Net/accounts/AccountKeys.h"
 #include "folders/DiffRqOracle.h"
 #include "journeys/RemoteSite.h"
 #include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
+#include "support/LoopbackPyFtpServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,19 @@ class RemoteFolderReport : public ::testing::TestWithParam<ReportSite>
 protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
+    // The unattended report by content of left against url: its text and its table.
+    void RunReport(const std::string& url, std::string& text, FolderReportListing& listing)
+    {
+        ASSERT_EQ(desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, url},
+                                   site.Environment(), std::chrono::seconds(120)),
+                  0)
+            << desktop.Output();
+        text = TempDir::ReadFile(report);
+        listing = ReadFolderReportListing(text);
+        ASSERT_TRUE(listing.found) << text;
+        EXPECT_TRUE(listing.broken.empty()) << listing.broken.front();
+    }
+
     DesktopProgram desktop;
     RemoteSite site{desktop};
     std::string left = desktop.Home() + "/local tree";
@@ -134,15 +149,9 @@ TEST_P(RemoteFolderReport, TheRowsSayWhatDiffSaysOfTheTwoTreesOnDisk)
     const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
     ASSERT_GE(oracle.size(), 7u);
 
-    ASSERT_EQ(
-        desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, ServedUrl(site, login, served)},
-                         site.Environment(), std::chrono::seconds(120)),
-        0)
-        << desktop.Output();
-    const std::string text = TempDir::ReadFile(report);
-    const FolderReportListing listing = ReadFolderReportListing(text);
-    ASSERT_TRUE(listing.found) << text;
-    EXPECT_TRUE(listing.broken.empty()) << listing.broken.front();
+    std::string text;
+    FolderReportListing listing;
+    ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
     EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
     // The password is the keyring's alone, and a whole run has nothing to complain of.
     EXPECT_EQ(text.find(site.User().Password()), std::string::npos);
@@ -215,6 +224,50 @@ TEST_F(RemoteFolderReport, ASideThatNeedsAnAnswerOrHasNoAccountIsRefusedAndNothi
         EXPECT_FALSE(TempDir::Exists(report));
     }
     EXPECT_FALSE(TempDir::Exists(site.KnownHostsFile())) << "a host key was taken unasked";
+}
+
+// A server that lists its folder in other layouts (pyftpdlib sends the lines given, the
+// files of those names lie on its disk): a line is read by its own columns or not at
+// all, so each file the report downloads to compare is the file of the name listed,
+// and no made-up name stands beside it.
+TEST_F(RemoteFolderReport, LinesOfOtherLayoutsGiveTheNamesOnTheServersDiskOrNone)
+{
+    const std::vector<TreeEntry> files = {
+        TreeFile("notes file", "notes\n"), TreeFile("file", "other\n"),
+        TreeFile("owned by jun.txt", "owned\n"), TreeFile("report dir/inner.txt", "inner\n")};
+    const std::string listing =
+        "total 5\r\n"
+        "-rw-r--r-- 1 owner group 6 2021-03-29 03:26 notes file\r\n"
+        // The same file as a server of another locale writes it: no date read here.
+        "-rw-r--r-- 1 owner group 6 3 29 03:26 notes file\r\n"
+        "-rw-r--r-- 1 owner group 6 2021-03-29 notes file\r\n"
+        "-rw-r--r-- 1 owner group 6 Mar 29 03:27 file\r\n"
+        "d [RWCEAFMS] owner                512 Jun 12 10:15   report dir\r\n"
+        "-rw-r--r-- 1 jun staff 6 Mar 29 03:28 owned by jun.txt\r\n";
+    const std::string servedRoot = desktop.Home() + "/py served";
+    ::mkdir(servedRoot.c_str(), 0755);
+    BuildTree(servedRoot + "/listed", files);
+    BuildTree(left, files);
+    LoopbackPyFtpServer::Options options;
+    options.cannedLists = {{"/listed", listing}};
+    LoopbackPyFtpServer pyftpd(desktop.Home() + "/pyftpd", servedRoot, options);
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "listing server");
+    account[orv::keyPort] = wxString::Format("%d", pyftpd.Port());
+    account[orv::keyUserName] = LoopbackPyFtpServer::kUser;
+    account[orv::keyPassword] = LoopbackPyFtpServer::kPassword;
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(DiffRq(left, servedRoot + "/listed").empty());
+
+    std::string text;
+    FolderReportListing read;
+    ASSERT_NO_FATAL_FAILURE(RunReport(pyftpd.Url("/listed/"), text, read));
+    EXPECT_EQ(ReportVerdicts(read), (std::map<std::string, OracleVerdict>{})) << text;
+    // Every file was compared, by its own name, and found the same.
+    size_t identical = 0;
+    for (const std::vector<std::string>& cells : read.rows)
+        for (const std::string& cell : cells)
+            identical += cell.find("File-Identical") != std::string::npos;
+    EXPECT_EQ(identical, files.size()) << text;
 }
 
 } // namespace

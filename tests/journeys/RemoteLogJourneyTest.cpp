@@ -43,10 +43,9 @@ LoggedRun ListAndCopyOutput(bool showLog)
     TempDir::WriteFile(site.User().Home() + "/listed.txt", "x");
     ProgramOutput({"chown", "-R", site.User().Name() + ":", site.User().Home()});
     EXPECT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
-    // The settings' last section is "Remote Settings".
     const std::string conf = site.OwnFolder() + "/zdx.conf";
-    TempDir::WriteFile(conf,
-                       TempDir::ReadFile(conf) + "FTPShowFTPLog=" + (showLog ? "1" : "0") + "\n");
+    TempDir::WriteFile(conf, TempDir::ReadFile(conf) + "[Remote\\ Settings]\nFTPShowFTPLog=" +
+                                 (showLog ? "1" : "0") + "\n");
     LoggedRun run{"", site.User().Name(), site.User().Password()};
     if (!desktop.Start({}, site.Environment())) {
         ADD_FAILURE() << desktop.Output();

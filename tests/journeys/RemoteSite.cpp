@@ -101,13 +101,11 @@ void RemoteSite::WriteSettings() const
 {
     MakeFolders(OwnFolder());
     // The program trusts only the authorities it is told of; short waits keep a failed
-    // connection from holding up the journey. The accounts are the settings folder's
-    // own, not the store shared by every user.
-    TempDir::WriteFile(
-        OwnFolder() + "/zdx.conf",
-        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-            authority_->CaFile() +
-            "\nConnect\\ Timeout=10\n[Remote\\ Settings]\nShare\\ FTP\\ Accounts=false\n");
+    // connection from holding up the journey. Nothing is said of where the accounts
+    // are kept: the program decides that as on fresh settings.
+    TempDir::WriteFile(OwnFolder() + "/zdx.conf",
+                       "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
+                           authority_->CaFile() + "\nConnect\\ Timeout=10\n");
 }
 
 void RemoteSite::TrustSftpHostKeys()

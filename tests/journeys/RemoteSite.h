@@ -55,6 +55,8 @@ public:
 
     // For DesktopProgram::Start: the private keyring's bus.
     std::vector<std::string> Environment() const;
+    // From now on the keyring takes every request and answers none.
+    void SilenceKeyring() { keyring_->StopAnswering(); }
 
     // The program's own folder, its settings, account file and known SSH hosts.
     std::string OwnFolder() const;

@@ -4,6 +4,7 @@
 #include "support/ProgramRun.h"
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gio/gio.h>
@@ -127,8 +128,16 @@ PrivateKeyring::PrivateKeyring(const std::string& folder, Service service)
     environment_ = std::make_unique<ScopedEnv>("DBUS_SESSION_BUS_ADDRESS", address_.c_str());
 }
 
+void PrivateKeyring::StopAnswering()
+{
+    if (keyring_ && ::kill(keyring_->Pid(), SIGSTOP) == 0)
+        stopped_ = true;
+}
+
 PrivateKeyring::~PrivateKeyring()
 {
+    if (stopped_)
+        ::kill(keyring_->Pid(), SIGCONT);
     // libsecret keeps its service object, and the session it opened with this keyring.
     secret_service_disconnect();
     if (keyring_) {

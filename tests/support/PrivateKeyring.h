@@ -35,6 +35,10 @@ public:
     PrivateKeyring(const PrivateKeyring&) = delete;
     PrivateKeyring& operator=(const PrivateKeyring&) = delete;
 
+    // The keyring stops answering, its name kept on the bus: every request waits for an
+    // answer that does not come, until the object ends. Service::Keyring only.
+    void StopAnswering();
+
     // "unix:path=...", for a child that is given an environment of its own.
     const std::string& BusAddress() const { return address_; }
     // Where the keyring keeps its files (keyrings/ below it).
@@ -56,4 +60,5 @@ private:
     std::string data_;
     std::unique_ptr<ScopedEnv> environment_;
     std::unique_ptr<ServerProcess> keyring_;
+    bool stopped_ = false;
 };

@@ -5,6 +5,9 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <mutex>
+#include <set>
+
 namespace orv {
 
 namespace {
@@ -63,55 +66,124 @@ bool TextIsWellFormed(const std::string& bytes, const wxString& text)
     return true;
 }
 
-// False for an entry without key, which the toolkit reads but cannot write back.
+// False for an entry without key, which the toolkit reads but cannot write back, and for
+// keys that differ only in case, which it cannot tell apart when asked for their values.
 bool ReadGroup(wxFileConfig& config, const wxString& group, AccountSettings& settings)
 {
     config.SetPath("/" + group);
     wxString key;
     long cookie = 0;
-    bool keyed = true;
-    for (bool more = config.GetFirstEntry(key, cookie); more && keyed;
+    std::set<wxString> folded;
+    bool readable = true;
+    for (bool more = config.GetFirstEntry(key, cookie); more && readable;
          more = config.GetNextEntry(key, cookie)) {
-        keyed = !key.empty();
+        readable = !key.empty() && folded.insert(key.Lower()).second;
         settings[key] = config.Read(key, wxString());
     }
     config.SetPath("/");
-    return keyed;
+    return readable;
 }
 
 // The toolkit's reader warns about repeated keys and asserts on repeated groups; a
 // hand-edited file may hold both, and neither is the user's to see as a box, so its
 // complaints are silenced while it reads (it keeps the later value, and both groups'
-// entries).
+// entries). The handler is the process's: one reading at a time swaps it, so that
+// readings on several threads put the right one back.
 class QuietReading
 {
 public:
-    QuietReading() : m_assert(wxSetAssertHandler(nullptr)) {}
+    QuietReading() : m_hold(Mutex()), m_assert(wxSetAssertHandler(nullptr)) {}
     ~QuietReading() { wxSetAssertHandler(m_assert); }
     QuietReading(const QuietReading&) = delete;
     QuietReading& operator=(const QuietReading&) = delete;
 
 private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    std::lock_guard<std::mutex> m_hold;
     wxLogNull m_noLog;
     wxAssertHandler_t m_assert;
 };
+
+// The writing half of the toolkit's dialect, so that every key the reader gives back
+// is written in a form it reads as the same key (its writer refuses some and loses
+// others). Names escape what is neither a letter, a digit nor one of its plain marks.
+wxString EscapedName(const wxString& name)
+{
+    wxString out;
+    for (const wxUniChar c : name) {
+        const bool plain = c.GetValue() >= 0x80 || wxIsalnum(c) || wxStrchr(wxT("@_/-!.*%()"), c);
+        if (!plain || (out.empty() && wxIsspace(c)))
+            out << '\\';
+        out << c;
+    }
+    return out;
+}
+
+// The reader takes one leading "!" as the toolkit's read-only mark, and drops the
+// blanks at the end of a key even when escaped; a last escape of nothing keeps them.
+wxString EntryName(const wxString& key)
+{
+    wxString out = key.StartsWith("!") ? "!" : "";
+    out << EscapedName(key);
+    const wxUniChar last = key.Last();
+    if (last.GetValue() < 0x7F && wxIsspace(last))
+        out << "\\ ";
+    return out;
+}
+
+// Quoted when it begins with a blank or a quote, as the toolkit writes it.
+wxString EscapedValue(const wxString& value)
+{
+    if (value.empty())
+        return value;
+    const bool quote = wxIsspace(value[0]) || value[0] == '"';
+    wxString out = quote ? "\"" : "";
+    for (const wxUniChar c : value) {
+        switch (c.GetValue()) {
+        case '\n':
+            out << "\\n";
+            break;
+        case '\r':
+            out << "\\r";
+            break;
+        case '\t':
+            out << "\\t";
+            break;
+        case '\\':
+            out << "\\\\";
+            break;
+        case '"':
+            out << (quote ? "\\\"" : "\"");
+            break;
+        default:
+            out << c;
+        }
+    }
+    if (quote)
+        out << '"';
+    return out;
+}
 
 } // namespace
 
 std::string AccountFileBytes(const AccountList::Accounts& accounts)
 {
-    wxMemoryInputStream empty(nullptr, 0);
-    wxFileConfig config(empty, wxConvUTF8);
-    config.SetExpandEnvVars(false);
-    for (const auto& account : accounts)
+    wxString text;
+    for (const auto& account : accounts) {
+        wxString lines;
         for (const auto& entry : account.second)
             if (!entry.first.empty()) // no entry line can hold it
-                config.Write("/" + account.first + "/" + entry.first, entry.second);
-    wxMemoryOutputStream out;
-    config.Save(out, wxConvUTF8);
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(&bytes[0], bytes.size());
-    return bytes;
+                lines << EntryName(entry.first) << '=' << EscapedValue(entry.second) << '\n';
+        if (!lines.empty())
+            text << '[' << EscapedName(account.first) << "]\n" << lines;
+    }
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
 }
 
 bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accounts)

@@ -11,12 +11,15 @@
 namespace orv {
 
 // Every account with every key of its map; an account without keys leaves no group.
+// A key the toolkit's own writer refuses or changes (one that begins with "!", ends in
+// a blank) is written in a form its reader gives back unchanged.
 std::string AccountFileBytes(const AccountList::Accounts& accounts);
 
 // False, accounts untouched, for a text the toolkit's reader would skip lines of (a
 // group header without its bracket, a line without "=", a zero character) or that
-// holds an entry without key: such a file is damaged, and reading on would lose what
-// those lines held.
+// holds an entry without key or two keys of one account that differ only in case: such
+// a file is damaged, and reading on would lose what those lines held. Whatever it
+// reads, AccountFileBytes writes so that it reads the same again.
 bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accounts);
 
 } // namespace orv

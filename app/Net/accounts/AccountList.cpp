@@ -15,6 +15,15 @@ void AccountList::Swap(AccountList& other)
     m_stored.swap(other.m_stored);
 }
 
+void AccountList::MarkSaved()
+{
+    m_changed.clear();
+    m_removed.clear();
+    m_stored.clear();
+    for (const auto& account : m_accounts)
+        m_stored.insert(account.first);
+}
+
 void AccountList::Record(std::vector<wxString>& ids, const wxString& id)
 {
     if (ids.empty() || ids.back() != id)

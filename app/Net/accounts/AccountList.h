@@ -60,6 +60,9 @@ public:
     // store at a save was removed there by another run.
     void SetStoredIds(std::set<wxString> ids) { m_stored = std::move(ids); }
     const std::set<wxString>& StoredIds() const { return m_stored; }
+    // After its store wrote it: nothing is changed or removed, and the store holds
+    // every account of the list.
+    void MarkSaved();
 
 private:
     static void Record(std::vector<wxString>& ids, const wxString& id);

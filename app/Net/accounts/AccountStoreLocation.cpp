@@ -25,23 +25,27 @@ bool CheckAccountStoreForAccounts(const wxString& descriptor)
     return store && store->Load(list) && !list.Empty();
 }
 
-void MergeAccountStores(const wxString& source, const wxString& target)
+bool MergeAccountStores(const wxString& source, const wxString& target)
 {
     AccountList from;
     AccountList into;
     if (const auto store = AccountStoreFactory(source))
         store->Load(from);
     if (from.Empty())
-        return;
+        return true;
     const auto targetStore = AccountStoreFactory(target);
     // A target that is there but cannot be read is not replaced by the source's accounts
     // alone (a damaged one has been moved aside by then).
     if (!targetStore || (!targetStore->Load(into) && wxFileName::Exists(targetStore->Path())))
-        return;
-    for (auto account = from.Begin(); account != from.End(); ++account)
-        if (!into.Find(account->first))
-            into.Insert(account->second);
-    targetStore->Save(into);
+        return false;
+    bool lacking = false;
+    for (auto account = from.Begin(); account != from.End(); ++account) {
+        if (into.Find(account->first))
+            continue;
+        into.Insert(account->second);
+        lacking = true;
+    }
+    return !lacking || targetStore->Save(into);
 }
 
 bool ConfirmAccountStoreMove(const wxString& current, const wxString& next)
@@ -59,8 +63,11 @@ bool ConfirmAccountStoreMove(const wxString& current, const wxString& next)
                       _("Changing accounts location"));
     if (answer == zdxANSWER_CANCEL)
         return false;
-    if (answer == zdxANSWER_YES)
-        MergeAccountStores(current, next);
+    if (answer == zdxANSWER_YES && !MergeAccountStores(current, next)) {
+        ErrorMsg(_("The remote accounts could not be copied to the new accounts file, so "
+                   "the accounts file is not changed."));
+        return false;
+    }
     return true;
 }
 

@@ -16,12 +16,15 @@ wxString AccountStoreDescriptor(bool shared, const wxString& commonFolder,
 bool CheckAccountStoreForAccounts(const wxString& descriptor);
 
 // Copies into the target store every account of the source whose id it lacks; an id in
-// both keeps the target's settings. Nothing is written when the source holds none.
-void MergeAccountStores(const wxString& source, const wxString& target);
+// both keeps the target's settings. Nothing is written when the source holds none or
+// lacks nothing. False when accounts of the source could not be copied (the target
+// cannot be read or written).
+bool MergeAccountStores(const wxString& source, const wxString& target);
 
 // The question before a move from current to next: asked only when current holds
-// accounts. Yes merges them into next first; No moves without them. False for Cancel:
-// the manager stays where it is.
+// accounts. Yes merges them into next first; No moves without them. False for Cancel,
+// and for a merge that could not be written (the user is told): the manager stays
+// where it is.
 bool ConfirmAccountStoreMove(const wxString& current, const wxString& next);
 
 } // namespace orv

@@ -7,6 +7,15 @@
 namespace orv {
 namespace {
 
+// Blank lines, totals and the machine listing's own folders are no entries, as
+// every listing has them; nothing is amiss.
+bool IsPassedOver(ServerType serverType, std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos ||
+           detail::StartsWithNoCase(line, "total") ||
+           (serverType == ServerTypeMLSD && detail::IsMlsdOwnFolderLine(line));
+}
+
 void ClearLinkTimeAndMode(FTPDirEntry& entry)
 {
     entry.link = false;
@@ -29,17 +38,25 @@ bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, ServerType
         detection_.notDos = false;
         detection_.today = today_();
     }
-    if (!entry || line.size() > detail::kLineLimit || line.find('\0') != std::string_view::npos)
+    unread_ = false;
+    if (!entry || line.size() > detail::kLineLimit || line.find('\0') != std::string_view::npos) {
+        unread_ = entry != nullptr;
         return false;
+    }
     bool dosLine = false;
     if (!ParseFamily(listFilterSet, serverType, nameIndex, sizeIndex, nameToEnd, *entry, line,
-                     firstLine, dosLine))
+                     firstLine, dosLine)) {
+        unread_ = !IsPassedOver(serverType, line);
         return false;
+    }
     if (!entry->link)
         entry->linkTarget.clear();
-    if (serverType == ServerTypeAS400)
-        return detail::IsUsableQualifiedName(entry->name);
-    return detail::IsUsableName(entry->name, detail::SeparatorsOf(serverType, dosLine));
+    const bool usable =
+        serverType == ServerTypeAS400
+            ? detail::IsUsableQualifiedName(entry->name)
+            : detail::IsUsableName(entry->name, detail::SeparatorsOf(serverType, dosLine));
+    unread_ = !usable && entry->name != "." && entry->name != "..";
+    return usable;
 }
 
 bool ListingLineParser::ParseFamily(bool listFilterSet, ServerType serverType, int nameIndex,
@@ -68,10 +85,12 @@ bool ListingLineParser::ParseFamily(bool listFilterSet, ServerType serverType, i
         return ParseBS2000Line(entry, line, serverType == ServerTypeFileNameOnly, nameIndex,
                                sizeIndex);
     case ServerTypeAuto:
+        // A line the DOS grammar cannot read goes on to the UNIX ones.
         if (!detection_.notDos && !line.empty() &&
-            std::isdigit(static_cast<unsigned char>(line[0]))) {
+            std::isdigit(static_cast<unsigned char>(line[0])) &&
+            ParseDOSLine(entry, line, nameIndex, nameToEnd, sizeIndex)) {
             dosLine = true;
-            return ParseDOSLine(entry, line, nameIndex, nameToEnd, sizeIndex);
+            return true;
         }
         [[fallthrough]];
     case ServerTypeTandemOSS:

@@ -36,6 +36,11 @@ public:
                    int sizeIndex, int dateIndex, bool nameToEnd, FTPDirEntry* entry,
                    std::string_view line);
 
+    // After a false answer: whether the line was one no grammar could read (rather
+    // than a blank line, a total, or an entry "." or ".."), which the caller may
+    // want to report.
+    bool LastLineUnread() const { return unread_; }
+
 private:
     bool ParseFamily(bool listFilterSet, ServerType serverType, int nameIndex, int sizeIndex,
                      bool nameToEnd, FTPDirEntry& entry, std::string_view line, bool firstLine,
@@ -43,6 +48,7 @@ private:
 
     Clock today_;
     detail::ListingDetection detection_;
+    bool unread_ = false;
 };
 
 } // namespace orv

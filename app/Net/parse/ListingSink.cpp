@@ -11,6 +11,23 @@ bool IsWrappedVmsName(const std::string& line)
     return semicolon != std::string::npos && line.find(' ', semicolon) == std::string::npos;
 }
 
+// A line whose first word holds a version is an entry of its own, not the rest of
+// the name before it.
+bool StartsVmsEntry(const std::string& line)
+{
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return false;
+    const size_t end = line.find_first_of(" \t", start);
+    return line.substr(start, end - start).find(';') != std::string::npos;
+}
+
+// A line's start is enough to see what it was; a whole line of 2040 bytes is not
+// needed in a log.
+constexpr size_t kUnreadShown = 200;
+// A listing of junk says so this many times, then only counts.
+constexpr size_t kUnreadKept = 20;
+
 } // namespace
 
 ListingSink::ListingSink(ListingLineParser::Clock today) : parser_(std::move(today)) {}
@@ -23,6 +40,8 @@ void ListingSink::Start(const ListingOptions& options)
     wrapped_ = false;
     firstLine_ = true;
     entries_.clear();
+    unreadLines_.clear();
+    unreadCount_ = 0;
 }
 
 void ListingSink::Add(const char* data, size_t length)
@@ -65,10 +84,16 @@ void ListingSink::TakeLine(const std::string& bytes)
         return;
     if (options_.serverType != ServerTypeOpenVMS) {
         ParseBytes(bytes);
+    } else if (wrapped_ && !StartsVmsEntry(bytes)) {
+        // The name and its details, as one line of fields.
+        wrapped_ = false;
+        ParseBytes(wrappedName_ + " " + bytes);
+        wrappedName_.clear();
     } else if (wrapped_) {
         wrapped_ = false;
-        ParseBytes(wrappedName_ + bytes);
+        ParseBytes(wrappedName_);
         wrappedName_.clear();
+        TakeLine(bytes);
     } else if (IsWrappedVmsName(bytes)) {
         wrappedName_ = bytes;
         wrapped_ = true;
@@ -86,8 +111,25 @@ void ListingSink::ParseBytes(const std::string& bytes)
                           line.utf8)) {
         entry.nameEncoding = line.encoding;
         entries_.push_back(std::move(entry));
+    } else if (parser_.LastLineUnread()) {
+        NoteUnread(line.utf8);
     }
     firstLine_ = false;
+}
+
+void ListingSink::NoteUnread(const std::string& line)
+{
+    ++unreadCount_;
+    if (unreadLines_.size() >= kUnreadKept)
+        return;
+    std::string shown = line.substr(0, kUnreadShown);
+    // Cut where a character starts, so the kept text stays UTF-8.
+    if (shown.size() < line.size()) {
+        while (!shown.empty() && (static_cast<unsigned char>(line[shown.size()]) & 0xC0) == 0x80)
+            shown.pop_back();
+        shown += "...";
+    }
+    unreadLines_.push_back(std::move(shown));
 }
 
 } // namespace orv

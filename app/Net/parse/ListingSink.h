@@ -1,8 +1,8 @@
 // Turns the bytes of a listing, in blocks as the transfer hands them over, into
 // entries: cuts lines at every LF and CR, joins an OpenVMS entry that the server
-// wrapped onto a second line, reads each line in the encoding its bytes are in, and
-// keeps the lines the parser accepts. The entries do not depend on where the blocks
-// are cut.
+// wrapped onto a second line (the name, a blank, the details), reads each line in
+// the encoding its bytes are in, and keeps the lines the parser accepts. The
+// entries do not depend on where the blocks are cut.
 //
 // Calling sequence per listing: Start, Add for every block, Finish, Entries.
 #pragma once
@@ -41,11 +41,16 @@ public:
     void Finish();
 
     const std::vector<FTPDirEntry>& Entries() const { return entries_; }
+    // The lines of this listing that no grammar could read (the first of them, each
+    // cut to its start), and how many there were.
+    const std::vector<std::string>& UnreadLines() const { return unreadLines_; }
+    size_t UnreadCount() const { return unreadCount_; }
 
 private:
     void Keep(const char* data, size_t length);
     void TakeLine(const std::string& bytes);
     void ParseBytes(const std::string& bytes);
+    void NoteUnread(const std::string& line);
 
     ListingLineParser parser_;
     ListingOptions options_;
@@ -54,6 +59,8 @@ private:
     bool wrapped_ = false;
     bool firstLine_ = true;
     std::vector<FTPDirEntry> entries_;
+    std::vector<std::string> unreadLines_;
+    size_t unreadCount_ = 0;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "Net/protocols/KnownHosts.h"
 
+#include "Net/protocols/HostPattern.h"
 #include "Net/protocols/SshHostKey.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
@@ -7,7 +8,6 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <cctype>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -63,25 +63,6 @@ bool HashedMatch(const std::string& pattern, const std::string& name)
     return hash == std::string(reinterpret_cast<char*>(digest), length);
 }
 
-// OpenSSH's wildcards: "*" and "?" only, so "[host]:port" stands for itself.
-bool WildcardMatch(const char* pattern, const char* name)
-{
-    for (; *pattern; ++pattern, ++name) {
-        if (*pattern == '*') {
-            for (const char* rest = name;; ++rest) {
-                if (WildcardMatch(pattern + 1, rest))
-                    return true;
-                if (!*rest)
-                    return false;
-            }
-        }
-        if (!*name || (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                                              std::tolower(static_cast<unsigned char>(*name))))
-            return false;
-    }
-    return !*name;
-}
-
 // OpenSSH's rule: some pattern matches and no negated one does.
 bool HostsMatch(const std::string& hosts, const std::string& name)
 {
@@ -93,7 +74,7 @@ bool HostsMatch(const std::string& hosts, const std::string& name)
     while (std::getline(in, pattern, ',')) {
         const bool negated = !pattern.empty() && pattern[0] == '!';
         const std::string glob = negated ? pattern.substr(1) : pattern;
-        if (!WildcardMatch(glob.c_str(), name.c_str()))
+        if (!HostPatternMatches(glob, name))
             continue;
         if (negated)
             return false;

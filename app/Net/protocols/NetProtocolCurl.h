@@ -289,6 +289,7 @@ private:
     };
 
     bool RunListing(const wxString& url, const wxString& filter);
+    void LogUnreadLines();
     void CompleteSizesAndDates(const wxString& folder);
     bool ListParentFolder(const wxString& folder, wxString& parent);
     // Whether path lists as a folder; the listing is not completed with queries.

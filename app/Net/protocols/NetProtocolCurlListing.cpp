@@ -1,6 +1,7 @@
 // Reading one remote folder into the listing: which folder, the request, the
 // entries cut from the bytes as they arrive, and what SIZE, MDTM and the
 // checksum commands add to them.
+#include "Net/NetEventIds.h"
 #include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
@@ -137,6 +138,7 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     SetOption(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
     // A last line without a line end is still an entry.
     sink_.Finish();
+    LogUnreadLines();
     ListingItems items(AccountId());
     for (const FTPDirEntry& entry : sink_.Entries())
         listing_.push_back(items.Item(entry));
@@ -155,6 +157,21 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
         lastCode_ = code = CURLE_OK;
     }
     return code == CURLE_OK;
+}
+
+// A line no grammar reads gives no entry rather than one under a made-up name; the
+// log says which.
+void NetProtocolCurl::LogUnreadLines()
+{
+    wxString text;
+    for (const std::string& line : sink_.UnreadLines())
+        text += wxString::Format(_("Listing line not read: %s"), wxString::FromUTF8(line)) + "\n";
+    if (sink_.UnreadCount() > sink_.UnreadLines().size())
+        text += wxString::Format(_("%zu more listing lines not read"),
+                                 sink_.UnreadCount() - sink_.UnreadLines().size()) +
+                "\n";
+    if (!text.empty())
+        PostLog(orvID_NET_LOGGING_TEXT, text);
 }
 
 void NetProtocolCurl::CompleteSizesAndDates(const wxString& folder)

@@ -8,7 +8,7 @@
 #include "Net/NetEvents.h"
 #include "Net/RemotePathEnds.h"
 #include "Net/accounts/AccountKeys.h"
-#include "Net/accounts/AccountSecrets.h"
+#include "Net/accounts/AccountSecretSaver.h"
 #include "Net/protocols/ProtocolPrompts.h"
 #include "Net/protocols/SshHostKey.h"
 #include "Net/protocols/Utf8Text.h"
@@ -336,10 +336,13 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
         return false;
     }
     PostSetupEvent(true);
-    // Without a keyring the store keeps it for the run and tells the user once.
-    if (credentials.promptedPasswordToSave)
-        AccountSecrets(AccountSecrets::DefaultStore())
-            .Put(AccountId(), keyPassword, GetFTPCachedPassword(AccountId()));
+    // The keyring may ask the user something first, or not answer: the connection goes
+    // on, and a password it does not take stays for the run, the user told once.
+    if (credentials.promptedPasswordToSave) {
+        PostLog(orvID_NET_LOGGING_TEXT, _("Saving the password..."));
+        AccountSecretSaver::Shared().Save(AccountId(), keyPassword,
+                                          GetFTPCachedPassword(AccountId()));
+    }
     const wxString start = StartFolder();
     // SFTP's "pwd" names the address's folder, which is the home folder for "/~/".
     if (IsSftp() && start == "/~/")

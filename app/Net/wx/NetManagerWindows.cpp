@@ -22,9 +22,17 @@ namespace orv {
 
 NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
 {
+    // What the user applies is written at once, so that nothing of it waits for the end
+    // of the run.
     m_accountEvents.Bind(orvEVT_NET_ACCOUNT_EVENT, [this](orvCommandEvent& event) {
-        if (const auto applied = TakeClientObject<AccountEventData>(event))
-            m_manager.SetAccountList(applied->GetAccountList());
+        const auto applied = TakeClientObject<AccountEventData>(event);
+        if (!applied)
+            return;
+        m_manager.SetAccountList(applied->GetAccountList());
+        if (m_manager.HasUnsavedAccounts() && !m_manager.SaveAccounts())
+            ErrorMsg(_("The remote accounts could not be saved. They are kept for this run, "
+                       "and saving is tried again at the next change and when the program "
+                       "ends."));
     });
 }
 

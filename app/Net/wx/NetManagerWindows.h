@@ -1,5 +1,6 @@
 // The manager's windows: each is made on first use through its own Create function
-// and kept, so a later request shows the same window again.
+// and kept, so a later request shows the same window again. The accounts the account
+// manager applies become the manager's and are saved at once.
 #pragma once
 
 #include "Net/NetWindows.h"

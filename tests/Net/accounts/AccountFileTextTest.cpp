@@ -66,4 +66,57 @@ TEST(AccountFileText, BlankLinesCommentsAndCarriageReturnsAreFine)
     EXPECT_TRUE(read.empty());
 }
 
+// Keys the toolkit's own writer refuses or changes, as hand-edited files hold them.
+TEST(AccountFileText, EveryKeyReadIsWrittenSoThatItReadsTheSame)
+{
+    const wxString keys[] = {"!",
+                             "!x",
+                             "!!two",
+                             "0 ",
+                             "tail\t",
+                             " lead",
+                             "\tlead",
+                             "x\\",
+                             "[group",
+                             ";note",
+                             "#note",
+                             "a=b",
+                             wxString::FromUTF8("\xe2\x80\x83spaced\xe3\x80\x80")};
+    AccountList::Accounts accounts;
+    for (const wxString& key : keys)
+        accounts["B"][key] = "v " + key;
+    AccountList::Accounts read;
+    ASSERT_TRUE(ReadAccountFileBytes(AccountFileBytes(accounts), read));
+    EXPECT_EQ(read, accounts);
+}
+
+// What fuzzing the reader found: each text read is written back to read the same, and
+// keys the toolkit cannot tell apart make the file damaged rather than half read.
+TEST(AccountFileText, FuzzFindingsReadBackAsReadOrAreRefused)
+{
+    const struct
+    {
+        std::string text;
+        bool read;
+    } findings[] = {
+        {"[B]\n!!=", true},          // a key "!"
+        {"[B]\n0 \\ =", true},       // a key "0 "
+        {"[A]\nAx=\n!ax=", false},   // "Ax" and "ax"
+        {"[A]\nAx=1\n!AX=2", false}, // the same with values the toolkit mixes up
+    };
+    for (const auto& finding : findings) {
+        SCOPED_TRACE(finding.text);
+        AccountList::Accounts accounts = {{"kept", {}}};
+        ASSERT_EQ(ReadAccountFileBytes(finding.text, accounts), finding.read);
+        if (!finding.read) {
+            EXPECT_EQ(accounts.count("kept"), 1u);
+            continue;
+        }
+        ASSERT_EQ(accounts.size(), 1u);
+        AccountList::Accounts again;
+        ASSERT_TRUE(ReadAccountFileBytes(AccountFileBytes(accounts), again));
+        EXPECT_EQ(again, accounts);
+    }
+}
+
 } // namespace

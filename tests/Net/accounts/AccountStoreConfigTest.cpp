@@ -17,6 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <iterator>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -275,6 +280,92 @@ TEST_F(AccountStoreConfigTest, ProcessesSavingAtOnceLoseNoAccount)
     for (int p = 0; p < kProcesses; ++p)
         for (int n = 0; n < kSaves; ++n)
             EXPECT_TRUE(read.Find(wxString::Format("p%d-%d", p, n))) << p << "-" << n;
+}
+
+// A keyring that several threads may ask at once.
+class SharedKeyring : public zdPlatform::SecureCredentialStore
+{
+public:
+    Outcome Store(const std::string& owner, const std::string& key,
+                  const std::string& secret) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_store.Store(owner, key, secret);
+    }
+    Outcome Lookup(const std::string& owner, const std::string& key, std::string& secret) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_store.Lookup(owner, key, secret);
+    }
+    Outcome Remove(const std::string& owner, const std::string& key) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_store.Remove(owner, key);
+    }
+
+private:
+    std::mutex m_mutex;
+    FakeCredentialStore m_store;
+};
+
+// Every load of a store of many accounts gives all of them: also while other processes
+// save it over and over, and while threads of this one load it at the same time.
+TEST_F(AccountStoreConfigTest, EveryLoadOfManyAccountsGivesThemAll)
+{
+    constexpr int kAccounts = 60, kLoads = 150, kSavers = 2, kThreads = 4;
+    SharedKeyring shared;
+    AccountList seed;
+    for (int n = 0; n < kAccounts; ++n)
+        seed.Insert(AccountSettings{{keyAccountId, GenerateUUID()},
+                                    {keyAccountName, wxString::Format("Server %d", n)},
+                                    {keyPassword, wxString::Format("secret %d", n)},
+                                    {keyPort, "21"}});
+    ASSERT_TRUE(AccountStoreConfig(path.c_str(), false, &shared).Save(seed));
+
+    std::vector<pid_t> savers;
+    for (int p = 0; p < kSavers; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n) {
+                AccountList list;
+                AccountStoreConfig store(path.c_str(), false, &shared);
+                if (!store.Load(list))
+                    ::_exit(1);
+                auto account = list.Begin();
+                std::advance(account, n % kAccounts);
+                AccountSettings edited = account->second;
+                edited[keyPort] = wxString::Format("%d", n);
+                list.Update(edited);
+                if (!store.Save(list))
+                    ::_exit(1);
+            }
+        }
+        savers.push_back(child);
+    }
+    std::atomic<int> short_loads{0}, failed_loads{0};
+    std::vector<std::thread> loaders;
+    for (int t = 0; t < kThreads; ++t)
+        loaders.emplace_back([&] {
+            for (int n = 0; n < kLoads; ++n) {
+                AccountList list;
+                if (!AccountStoreConfig(path.c_str(), false, &shared).Load(list))
+                    ++failed_loads;
+                int count = 0;
+                for (auto account = list.Begin(); account != list.End(); ++account)
+                    count += seed.Find(account->first) ? 1 : 0;
+                if (count != kAccounts)
+                    ++short_loads;
+            }
+        });
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (const pid_t child : savers) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    EXPECT_EQ(failed_loads.load(), 0);
+    EXPECT_EQ(short_loads.load(), 0);
 }
 
 TEST(AccountStoreFactory, TheDescriptorNamesTheFileAndTheSharedMark)

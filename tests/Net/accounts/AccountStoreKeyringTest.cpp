@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +262,39 @@ TEST_F(AccountStoreKeyring, ARemovalWhoseSaveFailsLeavesTheAccountsKeyringEntrie
     AccountList nextRun;
     ASSERT_TRUE(Store()->Load(nextRun));
     EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
+}
+
+// A keyring that takes requests and answers none holds a call up for its limit only,
+// and after that none at all; a call that waits can be ended at once.
+TEST_F(AccountStoreKeyring, AKeyringThatDoesNotAnswerHoldsACallUpForItsLimitOnly)
+{
+    using Outcome = zdPlatform::SecureCredentialStore::Outcome;
+    using Clock = std::chrono::steady_clock;
+    PrivateKeyring keyring(dir.File("keyring"));
+    keyring.StopAnswering();
+    const auto store = zdPlatform::NewDesktopCredentialStore(std::chrono::milliseconds(300));
+    Clock::time_point started = Clock::now();
+    EXPECT_EQ(store->Store("owner", "Password", "secret"), Outcome::Unavailable);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
+    started = Clock::now();
+    std::string secret = "untouched";
+    EXPECT_EQ(store->Lookup("owner", "Password", secret), Outcome::Unavailable);
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(200));
+    EXPECT_EQ(secret, "untouched");
+
+    const auto waiting = zdPlatform::NewDesktopCredentialStore(std::chrono::minutes(5));
+    std::atomic<bool> ended{false};
+    std::thread caller([&] {
+        EXPECT_EQ(waiting->Remove("owner", "Password"), Outcome::Unavailable);
+        ended = true;
+    });
+    started = Clock::now();
+    while (!ended && Clock::now() - started < std::chrono::seconds(10)) {
+        waiting->StopWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    caller.join();
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
 }
 
 } // namespace

@@ -49,6 +49,17 @@ std::vector<Listing> Listings()
          OptionsFor(orv::ServerTypeOpenVMS),
          "REPORT.TXT;3   12/16   15-JAN-2021 10:22:33.45\nLAST.TXT;1\n",
          {"REPORT.TXT;3|12|2021-01-15 10:22:33|0|", "LAST.TXT;1|0|1970-01-01 00:00:00|0|"}},
+        // The details go on after the name as a field of their own, not as more of
+        // its version number.
+        {"OpenVMS details at the start of their line",
+         OptionsFor(orv::ServerTypeOpenVMS),
+         "REPORT.TXT;1\r\n10  29-MAR-2021 21:41:07.00  [OWNER,GROUP]  (RWE,RWE,RE,RE)\r\n"
+         "NOTES.TXT;2\r\n9/12  29-MAR-2021 21:41:07.00\r\n",
+         {"REPORT.TXT;1|10|2021-03-29 21:41:07|0|", "NOTES.TXT;2|9|2021-03-29 21:41:07|0|"}},
+        {"OpenVMS name whose details never came",
+         OptionsFor(orv::ServerTypeOpenVMS),
+         "LOST.TXT;1\r\nREPORT.TXT;3   12/16   15-JAN-2021 10:22:33.45\r\n",
+         {"LOST.TXT;1|0|1970-01-01 00:00:00|0|", "REPORT.TXT;3|12|2021-01-15 10:22:33|0|"}},
         {"Stratus VOS sections",
          OptionsFor(orv::ServerTypeStratusVOS),
          "Files: 2  Blocks: 12\n"
@@ -84,7 +95,7 @@ std::vector<Listing> Listings()
          "type=cdir;modify=20210115102233; /pub\r\n"
          "type=file;size=1234;modify=20210115102233;UNIX.mode=0644; report.txt\r\n"
          "type=dir;modify=20201231235959; Archive\r\n",
-         {"report.txt|1234|2021-01-15 10:22:33|644|utc", "Archive|0|2020-12-31 23:59:59|0|dutc"}},
+         {"report.txt|1234|2021-01-15 10:22:33|644|utc", "Archive|-1|2020-12-31 23:59:59|0|dutc"}},
     };
 }
 
@@ -236,6 +247,45 @@ TEST(ListingSink, NamesInTheLocalesEncodingReadAndGoBackInIt)
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "ru_RU.KOI8-R"));
     EXPECT_EQ(orv::EncodeRemoteName(orv::RemoteNameText(entry.name), entry.nameEncoding), bytes);
     std::setlocale(LC_CTYPE, saved.c_str());
+}
+
+TEST(ListingSink, LinesNoGrammarReadsAreKeptToBeReported)
+{
+    orv::ListingSink sink(netparse_test::March10th2021);
+    const std::string shifted = "-rw-r--r-- 1 owner group 531 3 29 03:26 notes file";
+    const std::string listing = "total 8\n\n   \n"
+                                "drwxr-xr-x 2 u g 4096 Jan 15 10:22 .\n"
+                                "drwxr-xr-x 2 u g 4096 Jan 15 10:22 ..\n"
+                                "-rw-r--r-- 1 u g 10 Jan 15 10:22 a.txt\n" +
+                                shifted + "\n-rw-r--r-- 1 u g 10 Jan 15 10:22 up/x\n";
+    sink.Start(OptionsFor(orv::ServerTypeAuto));
+    sink.Add(listing.data(), listing.size());
+    sink.Finish();
+    EXPECT_EQ(sink.Entries().size(), 1u);
+    EXPECT_EQ(sink.UnreadLines(),
+              (std::vector<std::string>{shifted, "-rw-r--r-- 1 u g 10 Jan 15 10:22 up/x"}));
+    EXPECT_EQ(sink.UnreadCount(), 2u);
+
+    // A listing of junk: the first lines, each cut to its start on a character, and
+    // the count of them all.
+    std::string junk;
+    std::string accents;
+    for (int letter = 0; letter < 400; ++letter)
+        accents += "\xC3\xA9";
+    for (int line = 0; line < 30; ++line)
+        junk += std::to_string(line) + " x" + accents + "\n";
+    sink.Start(OptionsFor(orv::ServerTypeAuto));
+    sink.Add(junk.data(), junk.size());
+    sink.Finish();
+    EXPECT_TRUE(sink.Entries().empty());
+    EXPECT_EQ(sink.UnreadCount(), 30u);
+    ASSERT_EQ(sink.UnreadLines().size(), 20u);
+    EXPECT_EQ(sink.UnreadLines().front(), "0 x" + accents.substr(0, 196) + "...");
+    const std::string mlsd = "type=cdir;modify=20210115102233; /pub\ntype=pdir; ..\n";
+    sink.Start(OptionsFor(orv::ServerTypeMLSD));
+    sink.Add(mlsd.data(), mlsd.size());
+    sink.Finish();
+    EXPECT_EQ(sink.UnreadCount(), 0u);
 }
 
 TEST(ListingSink, LinesWithNulOrBeyondTheLimitAreNoEntries)

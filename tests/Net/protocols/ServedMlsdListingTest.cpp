@@ -1,10 +1,9 @@
 // An account of server type MLSD lists a folder through pyftpdlib's own MLSD: the
 // entries are those of the served folder as lstat sees it (names with blanks, quotes,
 // a leading dash and UTF-8; sizes; folders; modification times, sent in UTC).
-#include "Net/protocols/ProtocolSites.h"
+#include "Net/protocols/PyFtpProtocol.h"
 
 #include "support/FolderTree.h"
-#include "support/LoopbackPyFtpServer.h"
 
 #include <sys/stat.h>
 
@@ -50,25 +49,9 @@ TEST(ServedMlsdListing, TheEntriesAreThoseLstatSeesInTheServedFolder)
             Seen{folder, folder ? 0 : static_cast<long long>(info.st_size), info.st_mtime};
     }
 
-    const orv::AccountSettings account{
-        {"Account Id", "4F0C2B8E-0000-4000-8000-000000009001"},
-        {"Account Type", "AccountTypeFTP"},
-        {"Protocol", "FTP"},
-        {"Server Address", "127.0.0.1"},
-        {"Port", wxString::Format("%d", server.Port())},
-        {"User Name", Py::kUser},
-        {"Password", Py::kPassword},
-        {"No Password", "false"},
-        {"Use Proxy", "false"},
-        {"Server Type", "MLSD"},
-    };
     EventRecorder events;
-    std::unique_ptr<orv::NetProtocol> made = orv::ProtocolFactory(account, &events);
-    auto* protocol = dynamic_cast<orv::NetProtocolCurl*>(made.get());
+    const std::unique_ptr<orv::NetProtocolCurl> protocol = PyFtpProtocol(server, "MLSD", events);
     ASSERT_NE(protocol, nullptr);
-    orv::NetConnectionSettings connection;
-    connection.connectTimeoutSeconds = 10;
-    protocol->SetConnectionSettings(connection);
     ASSERT_TRUE(protocol->ListStart("/", "", false)) << protocol->GetResultText();
 
     std::map<std::string, Seen> listed;

@@ -1,15 +1,11 @@
 // BS2000 lists its catalog as FSTAT does: an optional "%", the size in PAM pages
 // and the file's path ":CATID:$USERID.NAME", where the catalog id and the user id
 // name the folder listed. Summary lines ("%:CATID: PUBSET ...") are no entries.
+#include "Net/parse/detail/ColumnForms.h"
 #include "Net/parse/detail/ListingFamilies.h"
 
 namespace orv::detail {
 namespace {
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // The name after ":CATID:" and "$USERID."; empty when the field is no such path.
 std::string_view CatalogName(std::string_view path)

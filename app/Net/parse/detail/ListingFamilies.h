@@ -41,5 +41,8 @@ bool ParseMVSLine(FTPDirEntry& entry, std::string_view line);
 bool ParseHP3000MPELine(FTPDirEntry& entry, std::string_view line, bool listFilterSet,
                         ListingDetection& detection);
 bool ParseMLSDLine(FTPDirEntry& entry, std::string_view line);
+// The machine listing's lines of the folder listed and of its parent ("type=cdir",
+// "type=pdir"): no entries, and nothing unread either.
+bool IsMlsdOwnFolderLine(std::string_view line);
 
 } // namespace orv::detail

@@ -1,4 +1,5 @@
 #include "Net/parse/FieldSplitter.h"
+#include "Net/parse/detail/ColumnForms.h"
 #include "Net/parse/detail/ListingFamilies.h"
 
 namespace orv::detail {
@@ -9,37 +10,94 @@ int Digits(std::string_view text, size_t at, size_t count)
     return static_cast<int>(DecimalValue(text.substr(at, count)));
 }
 
-bool IsDigits(std::string_view text)
+// "name=value;" facts, one after another, with nothing else between them.
+bool IsFactList(std::string_view facts)
 {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (facts.empty() || facts.back() != ';')
+        return false;
+    for (size_t start = 0; start < facts.size();) {
+        const size_t end = facts.find(';', start);
+        const size_t equals = facts.find('=', start);
+        if (equals == start || equals >= end)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+struct FactsAndName
+{
+    std::string facts;
+    std::string_view name;
+};
+
+// The facts end at the first blank or tab; the name is everything after it.
+std::optional<FactsAndName> SplitLine(std::string_view line)
+{
+    const size_t start = line.find_first_not_of(' ');
+    const size_t end =
+        start == std::string_view::npos ? start : line.find_first_of(kBlanksTabs, start);
+    if (end == std::string_view::npos || !IsFactList(line.substr(start, end - start)))
+        return std::nullopt;
+    return FactsAndName{std::string(line.substr(start, end - start)), line.substr(end + 1)};
+}
+
+std::string TypeOf(const std::string& facts)
+{
+    return ParseFact(facts.c_str(), "type=");
+}
+
+// "OS.unix=slink", "OS.unix=slink:/target" and "OS.unix=symlink" name links.
+void TakeLinkType(std::string_view type, FTPDirEntry& entry)
+{
+    for (const std::string_view kind : {"OS.unix=slink", "OS.unix=symlink"}) {
+        if (!StartsWithNoCase(type, kind))
+            continue;
+        const std::string_view rest = type.substr(kind.size());
+        if (!rest.empty() && rest[0] != ':')
+            continue;
+        entry.link = true;
+        if (!rest.empty())
+            entry.linkTarget = std::string(rest.substr(1));
+        return;
+    }
 }
 
 } // namespace
 
+bool IsMlsdOwnFolderLine(std::string_view line)
+{
+    const std::optional<FactsAndName> split = SplitLine(line);
+    const std::string type = split ? TypeOf(split->facts) : std::string();
+    return type == "pdir" || type == "cdir";
+}
+
 bool ParseMLSDLine(FTPDirEntry& entry, std::string_view line)
 {
     entry = FTPDirEntry();
-    const size_t start = line.find_first_not_of(' ');
-    const size_t blank = start == std::string_view::npos ? start : line.find(' ', start);
-    if (blank == std::string_view::npos)
+    const std::optional<FactsAndName> split = SplitLine(line);
+    if (!split || split->name.size() > kNameLimit)
         return false;
-    const std::string_view name = line.substr(blank + 1);
-    if (name.size() > kNameLimit)
-        return false;
-    entry.name = std::string(name);
-    const std::string facts(line.substr(start, blank - start));
-    const std::string type = ParseFact(facts.c_str(), "type=");
+    const std::string& facts = split->facts;
+    const std::string type = TypeOf(facts);
     if (type == "pdir" || type == "cdir")
         return false;
+    entry.name = std::string(split->name);
     entry.folder = type.size() == 3 && StartsWithNoCase(type, "dir");
+    TakeLinkType(type, entry);
+    // Without the fact the size is unknown; a fact that is no number is no size.
     const std::string size = ParseFact(facts.c_str(), "size=");
-    if (!size.empty())
+    entry.size = -1;
+    if (!size.empty()) {
+        if (!AllDigits(size) || size.size() > 18)
+            return false;
         entry.size = DecimalValue(size);
+    }
     const std::string mode = ParseFact(facts.c_str(), "UNIX.mode=");
     if (!mode.empty())
         entry.permissions = static_cast<int>(DecimalValue(mode));
     const std::string modify = ParseFact(facts.c_str(), "modify=");
-    if (modify.size() >= 14 && IsDigits(std::string_view(modify).substr(0, 14))) {
+    if (modify.size() >= 14 && AllDigits(std::string_view(modify).substr(0, 14))) {
         entry.year = Digits(modify, 0, 4);
         entry.month = Digits(modify, 4, 2);
         entry.day = Digits(modify, 6, 2);

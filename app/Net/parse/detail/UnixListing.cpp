@@ -1,4 +1,5 @@
 #include "Net/parse/MonthNames.h"
+#include "Net/parse/detail/ColumnForms.h"
 #include "Net/parse/detail/ListingFamilies.h"
 
 namespace orv::detail {
@@ -66,83 +67,125 @@ void TakeYearOrTime(std::string_view field, int month, int day, const CalendarDa
 
 } // namespace
 
+namespace {
+
+// NetWare writes "d [RWCEAFMS] owner ..." and aligns its names with blanks.
+bool IsNetWareLine(std::string_view line)
+{
+    const std::string_view kind = FieldText(line, kBlanksTabs, 0, 1);
+    const std::string_view rights = FieldText(line, kBlanksTabs, 1, 64);
+    return (kind == "d" || kind == "-") && rights.size() > 2 && rights.front() == '[' &&
+           rights.back() == ']';
+}
+
+// ls writes one blank between the date and the name, so blanks after it belong to
+// the name; NetWare's alignment blanks do not.
+size_t NameStart(std::string_view line, const Field& before)
+{
+    if (!IsNetWareLine(line))
+        return NameStartAfter(before);
+    const size_t start = line.find_first_not_of(kBlanksTabs, before.End());
+    return start == std::string_view::npos ? line.size() : start;
+}
+
+void TakeClock(const ClockTime& time, FTPDirEntry& entry)
+{
+    entry.hour = time.hour;
+    entry.minute = time.minute;
+    entry.second = time.second;
+}
+
+// The entry when field at is the month of the line's date: the size before it, the
+// day after it, then a time of this year or a year, perhaps with the time after it.
+// False, entry unchanged, when those columns are of another form.
+bool ReadFromMonth(FTPDirEntry& entry, std::string_view line, int at, int fields,
+                   ListingDetection& detection)
+{
+    const std::optional<long long> size = ListedSize(FieldText(line, kBlanksTabs, at - 1, 59));
+    const std::optional<int> day = DayOfMonth(FieldText(line, kBlanksTabs, at + 1, 59));
+    const std::optional<Field> third = FieldWithin(line, kBlanksTabs, at + 2, 59);
+    if (!size || !day || !third)
+        return false;
+    FTPDirEntry read = entry;
+    read.month = MonthOf(FieldText(line, kBlanksTabs, at, 256));
+    TakeDay(*day, read);
+    Field beforeName = *third;
+    bool yearAndTime = false;
+    if (const std::optional<ClockTime> time = ClockTimeOf(third->text)) {
+        read.year = RecentYear(read.month, read.day, detection.today);
+        TakeClock(*time, read);
+    } else if (const std::optional<int> year = FourDigitYear(third->text)) {
+        read.year = *year;
+        const std::optional<Field> fourth = FindField(line, kBlanksTabs, at + 3);
+        const std::optional<ClockTime> time =
+            at + 3 < fields - 1 && !read.link ? ClockTimeOf(fourth->text) : std::nullopt;
+        if (time) {
+            TakeClock(*time, read);
+            beforeName = *fourth;
+            yearAndTime = true;
+        }
+    } else {
+        return false;
+    }
+    if (!TakeNameToEnd(line, NameStart(line, beforeName), read.link, read))
+        return false;
+    TakeFolder(line, read);
+    read.size = *size;
+    TakeMode(line, read);
+    // A year and a time: this listing is no DOS listing.
+    if (yearAndTime)
+        detection.notDos = true;
+    entry = read;
+    return true;
+}
+
+// The day-month-year or year-month-day of a numeric date ("15.01.2021", "2021-01-15").
+std::optional<CalendarDate> NumericDate(std::string_view text)
+{
+    const std::string_view last = FieldText(text, "-.", 2, 4);
+    return DateOf(text, "-.", last.size() == 4 ? "dmy" : "ymd");
+}
+
+} // namespace
+
 bool ParseAutoLine(FTPDirEntry& entry, std::string_view line, ListingDetection& detection)
 {
     entry.permissions = 0;
     entry.link = Contains(line, kLinkMarker);
     const int fields = CountFields(line, kBlanksTabs);
-    if (fields < 3)
-        return false;
-    int at = 1;
-    while (at <= fields - 2 && (FieldText(line, kBlanksTabs, at, 256).size() != 3 ||
-                                !MonthOf(FieldText(line, kBlanksTabs, at, 256))))
-        ++at;
-    if (at > fields - 2)
-        return false;
-    entry.month = MonthOf(FieldText(line, kBlanksTabs, at, 256));
-    if (!TakeDay(FieldValue(line, kBlanksTabs, at + 1, 59, 0), entry))
-        return false;
-    const std::optional<Field> third = FindField(line, kBlanksTabs, at + 2);
-    if (!third)
-        return false;
-    Field beforeName = *third;
-    if (third->text.size() <= 31 && Contains(third->text, ":")) {
-        TakeYearOrTime(third->text, entry.month, entry.day, detection.today, entry);
-    } else {
-        if (third->text.size() > 59)
-            return false;
-        entry.year = static_cast<int>(DecimalValue(third->text));
-        const std::optional<Field> time = FindField(line, kBlanksTabs, at + 3);
-        if (at + 3 < fields - 1 && !entry.link && time->text.size() <= 31 &&
-            Contains(time->text, ":")) {
-            TakeTimeParts(time->text, entry);
-            beforeName = *time;
-            detection.notDos = true;
-        }
+    // The leftmost three-letter month whose columns read right is the date: a word
+    // such as an owner "jun" is none.
+    for (int at = 1; at <= fields - 2; ++at) {
+        const std::string_view word = FieldText(line, kBlanksTabs, at, 256);
+        if (word.size() == 3 && MonthOf(word) && ReadFromMonth(entry, line, at, fields, detection))
+            return true;
     }
-    if (!TakeNameToEnd(line, NameStartAfter(beforeName), entry.link, entry))
-        return false;
-    TakeFolder(line, entry);
-    entry.size = FieldValue(line, kBlanksTabs, at - 1, 59, 0);
-    TakeMode(line, entry);
-    return true;
+    return false;
 }
 
 bool ParseAltAutoLine(FTPDirEntry& entry, std::string_view line)
 {
     entry = FTPDirEntry();
-    entry.folder = !line.empty() && line[0] == 'd';
-    entry.link = !line.empty() && line[0] == 'l' && Contains(line, kLinkMarker);
     if (CountFields(line, kBlanksTabs) < 8)
         return false;
+    // The size, the date and the time of day, each where ls writes them.
+    const std::optional<long long> size = ListedSize(FieldText(line, kBlanksTabs, 4, 59));
+    const std::optional<CalendarDate> date = NumericDate(FieldText(line, kBlanksTabs, 5, 31));
+    const std::optional<Field> timeField = FindField(line, kBlanksTabs, 6);
+    const std::optional<ClockTime> time = ClockTimeOf(timeField->text);
+    if (!size || !date || !time)
+        return false;
+    entry.folder = line[0] == 'd';
+    entry.link = line[0] == 'l' && Contains(line, kLinkMarker);
     const std::string_view mode = FieldText(line, kBlanksTabs, 0, 11);
     if (mode.size() == 10)
         entry.permissions = PermissionDigits(mode);
-    entry.size = FieldValue(line, kBlanksTabs, 4, 259, 0);
-    entry.day = 1;
-    entry.month = 1;
-    entry.year = 1970;
-    const std::string_view date = FieldText(line, kBlanksTabs, 5, 256);
-    if (CountFields(date, "-.") == 3) {
-        const std::string_view parts[] = {FieldText(date, "-.", 0, 4), FieldText(date, "-.", 1, 4),
-                                          FieldText(date, "-.", 2, 4)};
-        int* const dayMonthYear[] = {&entry.day, &entry.month, &entry.year};
-        int* const yearMonthDay[] = {&entry.year, &entry.month, &entry.day};
-        int* const* order = parts[2].size() == 4   ? dayMonthYear
-                            : parts[1].size() == 4 ? nullptr
-                            : parts[0].size() == 4 ? yearMonthDay
-                                                   : nullptr;
-        for (int i = 0; order && i < 3; ++i)
-            *order[i] = static_cast<int>(DecimalValue(parts[i]));
-    }
-    const std::optional<Field> time = FindField(line, kBlanksTabs, 6);
-    const int timeParts = CountFields(time->text, ":");
-    if (timeParts >= 2) {
-        int* const targets[] = {&entry.hour, &entry.minute, &entry.second};
-        for (int i = 0; i < std::min(timeParts, 3); ++i)
-            *targets[i] = static_cast<int>(DecimalValue(FieldText(time->text, ":", i, 2)));
-    }
-    std::string_view name = line.substr(time->End());
+    entry.size = *size;
+    entry.year = date->year;
+    entry.month = date->month;
+    entry.day = date->day;
+    TakeClock(*time, entry);
+    std::string_view name = line.substr(timeField->End());
     const size_t marker = entry.link ? name.find(kLinkMarker) : std::string_view::npos;
     if (marker != std::string_view::npos) {
         entry.linkTarget = std::string(name.substr(marker + kLinkMarker.size()));
@@ -219,6 +262,24 @@ bool ParseAIXLine(FTPDirEntry& entry, std::string_view line, const CalendarDay& 
     return matched;
 }
 
+namespace {
+
+// The columns of ls -l: a size, then a month, a day and a time or a year, or else a
+// dotted year.month.day.
+bool HasLsColumns(std::string_view line, bool dotted)
+{
+    const std::string_view date = FieldText(line, kBlanksTabs, 5, 31);
+    if (!ListedSize(FieldText(line, kBlanksTabs, 4, 59)))
+        return false;
+    if (dotted)
+        return DateOf(date, ".,", "ymd").has_value();
+    const std::string_view yearOrTime = FieldText(line, kBlanksTabs, 7, 31);
+    return date.size() == 3 && MonthOf(date) && DayOfMonth(FieldText(line, kBlanksTabs, 6, 59)) &&
+           (ClockTimeOf(yearOrTime) || FourDigitYear(yearOrTime));
+}
+
+} // namespace
+
 bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, int sizeIndex,
                       const CalendarDay& today)
 {
@@ -227,6 +288,10 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
     entry.link = Contains(line, kLinkMarker);
     const bool dotted =
         CountFields(line, kBlanksTabs) == 7 && Contains(FieldText(line, kBlanksTabs, 5, 31), ".");
+    // Columns the account names are its own layout; without them the line must be
+    // laid out as ls writes it, or the name would come from another column.
+    if (nameIndex < 0 && sizeIndex < 0 && !HasLsColumns(line, dotted))
+        return false;
     if (dotted)
         nameColumn = 6;
     const std::optional<Field> name = FindField(line, kBlanksTabs, nameColumn);
