@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -34,25 +31,9 @@ protected:
 ScreenBox InkBox(DesktopProgram& desktop, const ScreenBox& area)
 {
     constexpr long kInk = 0x60;
-    int left = area.width, right = -1;
-    // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
-    std::istringstream lines(desktop.Tool({"import", "-window", "root", "-crop",
-                                           ScreenArea(area.x, area.y, area.width, area.height),
-                                           "-depth", "8", "txt:-"}));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t hash = line.find(" #");
-        if (line.empty() || line[0] == '#' || hash == std::string::npos)
-            continue;
-        const long rgb = std::strtol(line.substr(hash + 2, 6).c_str(), nullptr, 16);
-        if ((rgb >> 16) > kInk || ((rgb >> 8) & 0xff) > kInk || (rgb & 0xff) > kInk)
-            continue;
-        const int px = std::atoi(line.c_str());
-        left = std::min(left, px);
-        right = std::max(right, px);
-    }
-    if (right < 0)
-        return ScreenBox();
-    return ScreenBox{area.x + left, area.y, right - left + 1, area.height};
+    return PixelBox(desktop, area.x, area.y, area.width, area.height, [](long rgb) {
+        return (rgb >> 16) <= kInk && ((rgb >> 8) & 0xff) <= kInk && (rgb & 0xff) <= kInk;
+    });
 }
 
 // Both files are plain ASCII text, which the panes show as UTF-8: the whole name, clear
