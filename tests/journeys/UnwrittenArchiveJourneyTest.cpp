@@ -142,7 +142,7 @@ TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
     ASSERT_NE(right, std::string::npos) << question;
     EXPECT_NE(question.find("copy 0 files (0 bytes) and 0 folders", right), std::string::npos)
         << question;
-    EXPECT_NE(question.find("copy 1 files"), std::string::npos) << question;
+    EXPECT_NE(question.find("copy 1 file ("), std::string::npos) << question;
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
