@@ -3,7 +3,7 @@
 // whether the comparison ended, failed or was stopped.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

@@ -1,8 +1,8 @@
 #include "mainframe/DuplicatesRemoteFiles.h"
 
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ProgramNetManager.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramNetManager.h"
 #include "Net/wx/NetWindowPrompts.h"
 
 DuplicatesRemoteFiles::DuplicatesRemoteFiles(const orv::NetManager& main, wxWindow* parent)

@@ -5,12 +5,12 @@
 #include "DuplicateSearchTestTools.h"
 
 #include "Config/NativePath.h"
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
 #include "Net/ServerSites.h"
-#include "Net/ThreadFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/TempDir.h"
 

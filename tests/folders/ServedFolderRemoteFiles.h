@@ -5,7 +5,7 @@
 // in whole seconds and checksums in lower case, as servers answer.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "files/FileDigest.h"
 
 #include <atomic>

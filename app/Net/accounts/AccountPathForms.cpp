@@ -1,12 +1,12 @@
-#include "Net/AccountPathForms.h"
+#include "Net/accounts/AccountPathForms.h"
 
-#include "Net/EnumTextForms.h"
-#include "Net/NetPathForms.h"
-#include "Net/ProtocolDefaults.h"
-#include "Net/RemotePathSplit.h"
-#include "Net/TandemGuardianPath.h"
 #include "Net/accounts/AccountKeys.h"
-#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/forms/EnumTextForms.h"
+#include "Net/forms/ProtocolDefaults.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathSplit.h"
+#include "Net/forms/TandemGuardianPath.h"
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>

@@ -3,9 +3,9 @@
 // the list they are given; the manager calls them under its lock.
 #pragma once
 
-#include "Net/RemotePathComponents.h"
-#include "Net/RemotePathFormat.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/forms/RemotePathComponents.h"
+#include "Net/forms/RemotePathFormat.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "Net/Cached.h"
+#include "Net/accounts/Cached.h"
 
 #include <algorithm>
 

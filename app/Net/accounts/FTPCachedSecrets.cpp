@@ -1,6 +1,6 @@
-#include "Net/FTPCachedSecrets.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 
-#include "Net/Cached.h"
+#include "Net/accounts/Cached.h"
 
 namespace orv {
 

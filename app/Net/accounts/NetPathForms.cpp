@@ -1,7 +1,7 @@
-#include "Net/NetPathForms.h"
+#include "Net/accounts/NetPathForms.h"
 
-#include "Net/RemoteNameTexts.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemoteNameTexts.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "common/HexString.h"
 #include "common/PercentEncoding.h"
 #include "common/Utf8Check.h"

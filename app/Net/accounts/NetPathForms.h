@@ -6,9 +6,9 @@
 // These functions need no account list; AccountPathForms.h holds those that do.
 #pragma once
 
-#include "Net/RemotePathComponents.h"
-#include "Net/RemotePathFormat.h"
 #include "Net/accounts/AccountFTP.h"
+#include "Net/forms/RemotePathComponents.h"
+#include "Net/forms/RemotePathFormat.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/NetEventData.h"
+#include "Net/events/NetEventData.h"
 
 #include <utility>
 

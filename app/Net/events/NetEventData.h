@@ -3,9 +3,9 @@
 // copy.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetCommand.h"
-#include "Net/NetUserData.h"
+#include "Net/events/NetCommand.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/arrstr.h>
 #include <wx/clntdata.h>

@@ -1,4 +1,4 @@
-#include "Net/NetEvents.h"
+#include "Net/events/NetEvents.h"
 
 wxDEFINE_EVENT(orvEVT_NET_ACCOUNT_EVENT, orvCommandEvent);
 wxDEFINE_EVENT(orvEVT_NET_PROTOCOL_EVENT, orvCommandEvent);

@@ -1,4 +1,4 @@
-#include "Net/NetUserData.h"
+#include "Net/events/NetUserData.h"
 
 #include <utility>
 

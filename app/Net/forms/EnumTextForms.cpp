@@ -1,4 +1,4 @@
-#include "Net/EnumTextForms.h"
+#include "Net/forms/EnumTextForms.h"
 
 namespace orv {
 

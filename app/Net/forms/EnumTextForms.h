@@ -4,8 +4,8 @@
 // format, which become 0.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
-#include "Net/FileItemType.h"
+#include "Net/forms/AccountValueTypes.h"
+#include "Net/forms/FileItemType.h"
 
 #include <wx/string.h>
 

@@ -2,8 +2,8 @@
 // included, so a listing can be handed from a worker to a window by copy.
 #pragma once
 
-#include "Net/FileItemType.h"
-#include "Net/parse/RemoteNameEncoding.h"
+#include "Net/forms/FileItemType.h"
+#include "Net/forms/RemoteNameEncoding.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

@@ -1,7 +1,7 @@
-#include "Net/FileItemTextForm.h"
+#include "Net/forms/FileItemTextForm.h"
 
-#include "Net/EnumTextForms.h"
-#include "Net/ValueTextForms.h"
+#include "Net/forms/EnumTextForms.h"
+#include "Net/forms/ValueTextForms.h"
 #include "common/HexString.h"
 
 #include <vector>

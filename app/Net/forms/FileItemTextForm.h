@@ -3,7 +3,7 @@
 // is. Children are not part of it. The batch download keeps its index file in it.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/ProtocolDefaults.h"
+#include "Net/forms/ProtocolDefaults.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 // What a remote account takes when it names no port or proxy of its own.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteCachePath.h"
+#include "Net/forms/RemoteCachePath.h"
 
 #include "files/FolderCreation.h"
 #include "files/PathEnds.h"

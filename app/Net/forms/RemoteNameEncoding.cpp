@@ -1,4 +1,4 @@
-#include "Net/parse/RemoteNameEncoding.h"
+#include "Net/forms/RemoteNameEncoding.h"
 
 #include "common/Utf8Check.h"
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteNameTexts.h"
+#include "Net/forms/RemoteNameTexts.h"
 
 namespace orv {
 

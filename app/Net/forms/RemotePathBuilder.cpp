@@ -1,7 +1,7 @@
-#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/forms/RemotePathBuilder.h"
 
-#include "Net/RemotePathEnds.h"
-#include "Net/TandemGuardianPath.h"
+#include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/TandemGuardianPath.h"
 
 namespace orv {
 namespace {

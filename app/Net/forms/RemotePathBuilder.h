@@ -7,7 +7,7 @@
 // a walk hands folder paths down level by level.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 // The parts of a parsed remote path.
 #pragma once
 
-#include "Net/RemotePathFormat.h"
+#include "Net/forms/RemotePathFormat.h"
 
 #include <wx/string.h>
 

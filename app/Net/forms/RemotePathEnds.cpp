@@ -1,4 +1,4 @@
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathEnds.h"
 
 namespace orv {
 

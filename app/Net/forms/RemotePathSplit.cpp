@@ -1,7 +1,7 @@
-#include "Net/RemotePathSplit.h"
+#include "Net/forms/RemotePathSplit.h"
 
-#include "Net/RemotePathEnds.h"
-#include "Net/TandemGuardianPath.h"
+#include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/TandemGuardianPath.h"
 #include "common/PercentEncoding.h"
 
 #include <wx/uri.h>

@@ -3,7 +3,7 @@
 // \SYSTEM.$VOLUME.SUBVOLUME.FILE, BS2000 CATALOG.FILE, and servers of bare names.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteRelativePath.h"
+#include "Net/forms/RemoteRelativePath.h"
 
 #include <wx/tokenzr.h>
 

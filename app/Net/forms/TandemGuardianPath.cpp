@@ -1,4 +1,4 @@
-#include "Net/TandemGuardianPath.h"
+#include "Net/forms/TandemGuardianPath.h"
 
 #include <wx/tokenzr.h>
 

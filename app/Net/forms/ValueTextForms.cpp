@@ -1,4 +1,4 @@
-#include "Net/ValueTextForms.h"
+#include "Net/forms/ValueTextForms.h"
 
 #include "common/HexString.h"
 

@@ -1,6 +1,6 @@
-#include "Net/AccountLookup.h"
+#include "Net/manager/AccountLookup.h"
 
-#include "Net/AccountPathForms.h"
+#include "Net/accounts/AccountPathForms.h"
 
 #include <wx/uri.h>
 

@@ -1,4 +1,4 @@
-#include "Net/FTPAccountsList.h"
+#include "Net/manager/FTPAccountsList.h"
 
 #include "files/PathEnds.h"
 #include "files/UrlUserInfo.h"

@@ -23,13 +23,13 @@
 // answered without the lock, so other threads are not held up while the person types.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetManagerParams.h"
-#include "Net/NetSubscriptions.h"
-#include "Net/NetUserData.h"
-#include "Net/NetWindows.h"
-#include "Net/NetWorkerRegistry.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/FileItem.h"
+#include "Net/manager/NetManagerParams.h"
+#include "Net/manager/NetSubscriptions.h"
+#include "Net/manager/NetWindows.h"
+#include "Net/workers/NetWorkerRegistry.h"
 #include "common/orvCommandEvent.h"
 
 #include <wx/event.h>

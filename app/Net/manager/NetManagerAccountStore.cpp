@@ -1,10 +1,10 @@
 // The manager's move to another account store.
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/NetEventIds.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "Net/accounts/AccountStoreLocation.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>

@@ -1,4 +1,4 @@
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 
 #include "Net/accounts/AccountSecretSaver.h"
 

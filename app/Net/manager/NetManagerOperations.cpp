@@ -1,12 +1,12 @@
 // The manager's own remote operations: each finds the account's worker for its
 // operation key and queues one command there; the router hands the answer on.
-#include "Net/AccountPathForms.h"
-#include "Net/NetCommand.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/RemotePathSplit.h"
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/events/NetCommand.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/forms/RemotePathSplit.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "common/SimpleLogger.h"
 
 #include <wx/filename.h>

@@ -17,8 +17,8 @@
 // m_answered is signalled whenever an answer is stored or the object closes.
 #pragma once
 
-#include "Net/NetEventData.h"
-#include "Net/RemoteFiles.h"
+#include "Net/events/NetEventData.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "Net/NetShowFileDlgParams.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 // What the remote file dialog shows and hands back. The bits are read by the dialog.
 #pragma once
 
-#include "Net/NetUserData.h"
+#include "Net/events/NetUserData.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/NetSubscriptions.h"
+#include "Net/manager/NetSubscriptions.h"
 
 #include "common/UuidText.h"
 

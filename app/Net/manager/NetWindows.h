@@ -6,7 +6,7 @@
 // User-interface thread only. The manager calls these under its lock.
 #pragma once
 
-#include "Net/NetShowFileDlgParams.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 
 #include <wx/string.h>
 

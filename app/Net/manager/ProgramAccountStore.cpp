@@ -1,4 +1,4 @@
-#include "Net/ProgramAccountStore.h"
+#include "Net/manager/ProgramAccountStore.h"
 
 #include "Config/zdConfig.h"
 #include "Net/accounts/AccountSecrets.h"

@@ -1,7 +1,7 @@
-#include "Net/protocols/ProgramConnectionSettings.h"
+#include "Net/manager/ProgramConnectionSettings.h"
 
 #include "Config/zdConfig.h"
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 
 namespace orv {
 namespace {

@@ -1,13 +1,13 @@
-#include "Net/ProgramNetManager.h"
+#include "Net/manager/ProgramNetManager.h"
 
 #include "Config/zdConfig.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ProgramAccountStore.h"
-#include "Net/RemoteFiles.h"
-#include "Net/ThreadFactory.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramAccountStore.h"
+#include "Net/manager/ProgramConnectionSettings.h"
+#include "Net/manager/RemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
-#include "Net/protocols/ProgramConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 
 namespace orv {
 

@@ -4,8 +4,8 @@
 // over it, taken away again before the manager shuts down.
 #pragma once
 
-#include "Net/NetManager.h"
-#include "Net/NetManagerParams.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetManagerParams.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "Net/RemoteAddressResolution.h"
+#include "Net/manager/RemoteAddressResolution.h"
 
-#include "Net/AccountPathForms.h"
-#include "Net/NetPathForms.h"
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/accounts/NetPathForms.h"
 #include "common/HexString.h"
 
 #include <wx/uri.h>

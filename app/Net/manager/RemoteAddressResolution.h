@@ -4,8 +4,8 @@
 // hexadecimal). Reads only the list it is given.
 #pragma once
 
-#include "Net/RemoteFiles.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

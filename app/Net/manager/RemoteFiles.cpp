@@ -1,4 +1,4 @@
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <mutex>
 

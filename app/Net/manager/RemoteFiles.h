@@ -6,7 +6,7 @@
 // turns true is aborted and answers false ("Stopped"). Any thread.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

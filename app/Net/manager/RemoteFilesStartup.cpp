@@ -1,4 +1,4 @@
-#include "Net/RemoteFilesStartup.h"
+#include "Net/manager/RemoteFilesStartup.h"
 
 #include <atomic>
 #include <chrono>

@@ -4,7 +4,7 @@
 // told that remote files could not be started.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <memory>
 

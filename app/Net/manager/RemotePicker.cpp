@@ -1,4 +1,4 @@
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 
 namespace orv {
 

@@ -1,9 +1,9 @@
-#include "Net/WorkerHolds.h"
+#include "Net/manager/WorkerHolds.h"
 
-#include "Net/NetWorkerRegistry.h"
+#include "Net/workers/NetWorkerRegistry.h"
 
-#include "Net/NetManager.h"
 #include "Net/accounts/AccountFTP.h"
+#include "Net/manager/NetManager.h"
 #include "common/UuidText.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 // carries what goes of it as its children, hidden or not; its local folder is
 // not read.
 #include "Config/NativePath.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolCurl.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "platform/FileStatus.h"
 
 #include <wx/intl.h>

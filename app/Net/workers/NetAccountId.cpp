@@ -1,4 +1,4 @@
-#include "Net/NetAccountId.h"
+#include "Net/workers/NetAccountId.h"
 
 #include "Net/accounts/Account.h"
 #include "Net/protocols/NetProtocol.h"

@@ -1,7 +1,7 @@
-#include "Net/NetCmdToNetId.h"
+#include "Net/workers/NetCmdToNetId.h"
 
-#include "Net/NetCommand.h"
-#include "Net/NetEventIds.h"
+#include "Net/events/NetCommand.h"
+#include "Net/events/NetEventIds.h"
 
 namespace orv {
 

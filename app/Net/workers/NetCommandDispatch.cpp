@@ -1,8 +1,8 @@
-#include "Net/NetCommandDispatch.h"
+#include "Net/workers/NetCommandDispatch.h"
 
-#include "Net/NetCommand.h"
-#include "Net/NetThreadFileCommandParams.h"
+#include "Net/events/NetCommand.h"
 #include "Net/protocols/NetProtocolFileBased.h"
+#include "Net/workers/NetThreadFileCommandParams.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "Net/NetEventRelay.h"
+#include "Net/workers/NetEventRelay.h"
 
 #include <memory>
 

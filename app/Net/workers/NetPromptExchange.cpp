@@ -1,4 +1,4 @@
-#include "Net/NetPromptExchange.h"
+#include "Net/workers/NetPromptExchange.h"
 
 namespace orv {
 

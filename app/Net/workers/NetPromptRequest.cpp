@@ -1,6 +1,6 @@
-#include "Net/NetPromptRequest.h"
+#include "Net/workers/NetPromptRequest.h"
 
-#include "Net/NetPromptExchange.h"
+#include "Net/workers/NetPromptExchange.h"
 
 #include <utility>
 

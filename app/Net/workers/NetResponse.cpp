@@ -1,9 +1,9 @@
-#include "Net/NetResponse.h"
+#include "Net/workers/NetResponse.h"
 
-#include "Net/NetAccountId.h"
-#include "Net/NetThreadFileCommandParams.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolFileBased.h"
+#include "Net/workers/NetAccountId.h"
+#include "Net/workers/NetThreadFileCommandParams.h"
 
 namespace orv {
 

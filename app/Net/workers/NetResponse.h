@@ -2,7 +2,7 @@
 // the identity it ran under, and the record's caller data.
 #pragma once
 
-#include "Net/NetEventData.h"
+#include "Net/events/NetEventData.h"
 
 #include <memory>
 

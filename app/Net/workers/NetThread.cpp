@@ -1,10 +1,10 @@
-#include "Net/NetThread.h"
+#include "Net/workers/NetThread.h"
 
-#include "Net/NetAccountId.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/protocols/NetProtocol.h"
+#include "Net/workers/NetAccountId.h"
 
 #include <algorithm>
 #include <chrono>

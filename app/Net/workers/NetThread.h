@@ -21,9 +21,9 @@
 // - the prompts keep their own lock (NetWorkerPrompts).
 #pragma once
 
-#include "Net/NetThreadCommandParams.h"
-#include "Net/NetWorkerPrompts.h"
 #include "Net/accounts/AccountSettings.h"
+#include "Net/workers/NetThreadCommandParams.h"
+#include "Net/workers/NetWorkerPrompts.h"
 #include "common/orvRegisteredThread.h"
 
 #include <atomic>

@@ -3,8 +3,8 @@
 // This base alone carries the worker's own commands: new settings, one setting, stop.
 #pragma once
 
-#include "Net/NetCommand.h"
 #include "Net/accounts/AccountSettings.h"
+#include "Net/events/NetCommand.h"
 
 #include <wx/string.h>
 

@@ -1,14 +1,14 @@
-#include "Net/NetThreadFileBased.h"
+#include "Net/workers/NetThreadFileBased.h"
 
-#include "Net/NetAccountId.h"
-#include "Net/NetCmdToNetId.h"
-#include "Net/NetCommandDispatch.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetResponse.h"
 #include "Net/accounts/Account.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/RemotePathBuilder.h"
 #include "Net/protocols/NetProtocolCurl.h"
-#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/workers/NetAccountId.h"
+#include "Net/workers/NetCmdToNetId.h"
+#include "Net/workers/NetCommandDispatch.h"
+#include "Net/workers/NetResponse.h"
 
 #include <wx/intl.h>
 

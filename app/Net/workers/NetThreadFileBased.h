@@ -12,11 +12,11 @@
 // under the critical section.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetThread.h"
-#include "Net/NetThreadFileCommandParams.h"
-#include "Net/NetUserData.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/FileItem.h"
 #include "Net/protocols/NetProtocolFileBased.h"
+#include "Net/workers/NetThread.h"
+#include "Net/workers/NetThreadFileCommandParams.h"
 
 namespace orv {
 

@@ -2,10 +2,10 @@
 // Every field is a copy; the record points to nothing its requester keeps.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetPermissions.h"
-#include "Net/NetThreadCommandParams.h"
-#include "Net/NetUserData.h"
+#include "Net/events/NetPermissions.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/FileItem.h"
+#include "Net/workers/NetThreadCommandParams.h"
 
 #include <wx/string.h>
 

@@ -1,11 +1,11 @@
-#include "Net/NetWorkerPrompts.h"
+#include "Net/workers/NetWorkerPrompts.h"
 
-#include "Net/NetAccountId.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetPromptExchange.h"
-#include "Net/NetPromptRequest.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/protocols/NetProtocol.h"
+#include "Net/workers/NetAccountId.h"
+#include "Net/workers/NetPromptExchange.h"
+#include "Net/workers/NetPromptRequest.h"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
-#include "Net/NetWorkerRegistry.h"
+#include "Net/workers/NetWorkerRegistry.h"
 
-#include "Net/NetThread.h"
+#include "Net/workers/NetThread.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Net/RequestLanes.h"
+#include "Net/workers/RequestLanes.h"
 
 #include <wx/thread.h>
 

@@ -1,8 +1,8 @@
-#include "Net/ThreadFactory.h"
+#include "Net/workers/ThreadFactory.h"
 
-#include "Net/NetThreadFileBased.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/ProtocolFactory.h"
+#include "Net/workers/NetThreadFileBased.h"
 
 #include <stdexcept>
 

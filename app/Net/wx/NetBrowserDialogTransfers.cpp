@@ -2,15 +2,15 @@
 // by the progress gauge and the status bar as it begins, moves and ends.
 #include "Net/wx/NetBrowserDialog.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/NetUserData.h"
-#include "Net/TransferDisplay.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/events/NetUserData.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/TransferDisplay.h"
 #include "common/UuidText.h"
 
 #include <wx/gauge.h>

@@ -2,7 +2,7 @@
 #include "appgui/HelpBook.h"
 
 #include "Config/zdConfig.h"
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 #include "dialogs/TextIgnoreOptions.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"

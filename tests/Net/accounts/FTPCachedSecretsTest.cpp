@@ -1,5 +1,5 @@
-#include "Net/FTPCachedSecrets.h"
-#include "Net/Cached.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/accounts/Cached.h"
 
 #include <gtest/gtest.h>
 

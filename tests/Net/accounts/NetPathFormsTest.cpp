@@ -1,7 +1,7 @@
-#include "Net/NetPathForms.h"
-#include "Net/AccountPathForms.h"
-#include "Net/RemotePathSplit.h"
+#include "Net/accounts/NetPathForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "common/HexString.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "Net/FileItem.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEvents.h"
-#include "Net/NetShowFileDlgParams.h"
-#include "Net/NetThreadFileCommandParams.h"
-#include "Net/RemotePathComponents.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/FileItem.h"
+#include "Net/forms/RemotePathComponents.h"
+#include "Net/manager/NetShowFileDlgParams.h"
+#include "Net/workers/NetThreadFileCommandParams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Net/FileItemTextForm.h"
+#include "Net/forms/FileItemTextForm.h"
 
 #include "common/HexString.h"
 

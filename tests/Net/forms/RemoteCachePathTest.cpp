@@ -1,4 +1,4 @@
-#include "Net/RemoteCachePath.h"
+#include "Net/forms/RemoteCachePath.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "Net/RemoteListingFilter.h"
+#include "Net/forms/RemoteListingFilter.h"
 
 #include <gtest/gtest.h>
 

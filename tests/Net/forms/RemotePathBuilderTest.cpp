@@ -1,4 +1,4 @@
-#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/forms/RemotePathBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Net/ProtocolDefaults.h"
-#include "Net/RemoteNameTexts.h"
-#include "Net/RemotePathEnds.h"
-#include "Net/RemotePathSplit.h"
-#include "Net/RemoteRelativePath.h"
-#include "Net/TandemGuardianPath.h"
+#include "Net/forms/ProtocolDefaults.h"
+#include "Net/forms/RemoteNameTexts.h"
+#include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/RemotePathSplit.h"
+#include "Net/forms/RemoteRelativePath.h"
+#include "Net/forms/TandemGuardianPath.h"
 
 #include <gtest/gtest.h>
 

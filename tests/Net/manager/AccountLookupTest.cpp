@@ -1,9 +1,9 @@
 // Remote sides tied to accounts: asked once per server, remembered for the other sides
 // of the same lookup, and a cancelled choice stops the lookup.
-#include "Net/AccountLookup.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
+#include "Net/manager/AccountLookup.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 
 #include <gtest/gtest.h>
 

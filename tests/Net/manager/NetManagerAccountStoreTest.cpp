@@ -1,13 +1,13 @@
 // The manager's move to another account store at the user's request: asked only when
 // the accounts in use would be left behind, copied or merged on Yes, nothing changed on
 // Cancel, and no change of the manager's ever lost on the way.
-#include "NetEventRecorder.h"
+#include "Net/NetEventRecorder.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
 #include "platform/FakeCredentialStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"

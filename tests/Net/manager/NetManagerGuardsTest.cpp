@@ -1,8 +1,8 @@
 // The manager's operations that hosts fire and forget: a failure inside them is
 // logged and answered false; the other operations pass it to their caller.
-#include "Net/NetManager.h"
-#include "Net/NetUserData.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetUserData.h"
+#include "Net/manager/NetManager.h"
 #include "common/SimpleLogger.h"
 
 #include <gtest/gtest.h>

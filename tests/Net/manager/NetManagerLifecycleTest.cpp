@@ -2,14 +2,14 @@
 // once, saved at shutdown once and only when changed, and a second manager saving
 // the same store keeps the first one's new accounts. A list a window applies, or one
 // setting it changes, is what the store gets at shutdown.
-#include "NetEventRecorder.h"
+#include "Net/NetEventRecorder.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
 #include "common/CommonEvents.h"
 #include "platform/FakeCredentialStore.h"
 #include "support/ScriptedPrompts.h"

@@ -3,16 +3,16 @@
 // the answers reach the host under the ids it subscribed for at construction. A
 // window that is destroyed or unsubscribed gets nothing more, and the manager's
 // shutdown waits for its workers.
-#include "NetEventRecorder.h"
-#include "ServerSites.h"
+#include "Net/NetEventRecorder.h"
+#include "Net/ServerSites.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountSecrets.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/workers/ThreadFactory.h"
 #include "common/UuidText.h"
 #include "platform/FakeCredentialStore.h"
 #include "support/Cmp.h"

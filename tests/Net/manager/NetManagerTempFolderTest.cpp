@@ -1,7 +1,7 @@
 // The library's temporary folder: a usable folder it is given is kept and left
 // alone at clean-up; otherwise it makes a folder only this user may enter under the
 // system's temporary folder and removes that folder, and only that, at clean-up.
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 

@@ -1,15 +1,15 @@
 // The manager's least form: workers per account up to the connection limit, idle
 // workers handed out again, the last user's release stopping a worker, answers routed
 // by handler name, and a worker's questions always answered.
-#include "FakeNetProtocol.h"
-#include "NetEventRecorder.h"
-#include "NetWorkerFixture.h"
+#include "Net/FakeNetProtocol.h"
+#include "Net/NetEventRecorder.h"
+#include "Net/NetWorkerFixture.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetPromptAnswerer.h"
-#include "Net/WorkerHolds.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetPromptAnswerer.h"
+#include "Net/manager/WorkerHolds.h"
 #include "common/orvCommandEvent.h"
 
 #include <gtest/gtest.h>

@@ -4,15 +4,15 @@
 // md5sum and diff as the outside judges. Requests are made on this thread, which then
 // handles the answers while it waits, and on worker threads, which wait on the
 // condition while this thread handles the events.
-#include "ServerSites.h"
+#include "Net/ServerSites.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/RemoteTreeChildren.h"
-#include "Net/ThreadFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
+#include "Net/wx/model/RemoteTreeChildren.h"
 #include "platform/Process.h"
 #include "support/Cmp.h"
 #include "support/ConsoleEventLoop.h"

@@ -1,7 +1,7 @@
 // Where the program keeps its accounts: the store the settings in force name, whatever
 // the stored text of "Share FTP Accounts" says, and accounts an earlier run left in the
 // shared store taken into it once, the shared file left as it was.
-#include "Net/ProgramAccountStore.h"
+#include "Net/manager/ProgramAccountStore.h"
 
 #include "Config/SettingsSandbox.h"
 #include "Net/accounts/AccountKeys.h"

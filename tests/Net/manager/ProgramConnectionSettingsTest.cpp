@@ -1,4 +1,4 @@
-#include "Net/protocols/ProgramConnectionSettings.h"
+#include "Net/manager/ProgramConnectionSettings.h"
 
 #include "Config/SettingsSandbox.h"
 

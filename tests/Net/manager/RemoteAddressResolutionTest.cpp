@@ -2,10 +2,10 @@
 // server: the first account in id order of the URL's scheme, server and port (and
 // user, when the address names one), the account of the "FTP::" form's name, the
 // account the "ORVNET::" form names.
-#include "Net/RemoteAddressResolution.h"
+#include "Net/manager/RemoteAddressResolution.h"
 
-#include "Net/NetPathForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/NetPathForms.h"
 
 #include <gtest/gtest.h>
 

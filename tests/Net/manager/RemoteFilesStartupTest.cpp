@@ -1,7 +1,7 @@
 // A session started with the program reaches for the remote files before the main
 // window made them: it waits for them while the start-up runs, gives up when stopped,
 // and never waits once no start-up runs.
-#include "Net/RemoteFilesStartup.h"
+#include "Net/manager/RemoteFilesStartup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Which of an account's workers the registry hands out.
-#include "FakeNetProtocol.h"
-#include "NetEventRecorder.h"
-#include "NetWorkerFixture.h"
+#include "Net/FakeNetProtocol.h"
+#include "Net/NetEventRecorder.h"
+#include "Net/NetWorkerFixture.h"
 
-#include "Net/NetEventRelay.h"
-#include "Net/NetWorkerRegistry.h"
+#include "Net/workers/NetEventRelay.h"
+#include "Net/workers/NetWorkerRegistry.h"
 
 #include <gtest/gtest.h>
 

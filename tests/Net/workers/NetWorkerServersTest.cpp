@@ -2,14 +2,14 @@
 // loopback and asks for the server's features, its answers, its password question and
 // its host-key question travelling through the manager to the window registered for
 // them.
-#include "NetEventRecorder.h"
-#include "ServerSites.h"
+#include "Net/NetEventRecorder.h"
+#include "Net/ServerSites.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/ThreadFactory.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/workers/ThreadFactory.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // remote tree drives it: the folders its listings answer with are the ones listed,
 // also after the connection logged in anew, so deletes and renames of listed entries
 // change that folder and never an entry of the same name in the login folder.
-#include "NetEventRecorder.h"
-#include "ServerSites.h"
+#include "Net/NetEventRecorder.h"
+#include "Net/ServerSites.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/NetUserData.h"
-#include "Net/ThreadFactory.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetUserData.h"
+#include "Net/manager/NetManager.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/workers/ThreadFactory.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

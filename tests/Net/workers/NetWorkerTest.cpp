@@ -1,9 +1,9 @@
 // The worker thread: its queue order, each builder's record reaching its protocol
 // operation and answered under its event id, aborts, stop and the password wait.
-#include "NetWorkerFixture.h"
+#include "Net/NetWorkerFixture.h"
 
-#include "Net/NetEventIds.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetEventIds.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // Requests side by side: each task once, a failure
 // ending the taking of new tasks, and the interface thread handling its events while
 // the other lanes wait for answers that only it can deliver.
-#include "Net/RequestLanes.h"
+#include "Net/workers/RequestLanes.h"
 
 #include <gtest/gtest.h>
 

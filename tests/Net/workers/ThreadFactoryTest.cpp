@@ -1,10 +1,10 @@
 // The program's worker factory: a file-based worker for the account types that have a
 // protocol, none for the others.
-#include "Net/ThreadFactory.h"
-#include "Net/NetThreadFileBased.h"
+#include "Net/workers/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolSFTP.h"
+#include "Net/workers/NetThreadFileBased.h"
 
 #include <gtest/gtest.h>
 

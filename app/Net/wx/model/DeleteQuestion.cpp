@@ -1,4 +1,4 @@
-#include "Net/DeleteQuestion.h"
+#include "Net/wx/model/DeleteQuestion.h"
 
 #include <wx/intl.h>
 

@@ -3,7 +3,7 @@
 // its own after four blanks.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

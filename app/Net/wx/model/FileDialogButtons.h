@@ -4,8 +4,8 @@
 // checked without a display. The flag bits are those of NET_SHOW_FILEDLG_PARAMS.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetShowFileDlgParams.h"
+#include "Net/forms/FileItem.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/FileDialogNames.h"
+#include "Net/wx/model/FileDialogNames.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 // first entry that is not a folder.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

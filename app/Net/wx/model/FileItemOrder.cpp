@@ -1,4 +1,4 @@
-#include "Net/FileItemOrder.h"
+#include "Net/wx/model/FileItemOrder.h"
 
 namespace orv {
 

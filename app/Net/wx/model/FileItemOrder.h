@@ -2,7 +2,7 @@
 // numbers), then by name ignoring case. Stable, so equal names keep their order.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "Net/FileItemSort.h"
+#include "Net/wx/model/FileItemSort.h"
 
 namespace orv {
 

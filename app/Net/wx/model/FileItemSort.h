@@ -4,7 +4,7 @@
 // descend. Another key orders nothing. Meant for a stable sort.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "Net/ListingRowTexts.h"
+#include "Net/wx/model/ListingRowTexts.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

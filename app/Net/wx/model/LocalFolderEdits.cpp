@@ -1,6 +1,6 @@
-#include "Net/LocalFolderEdits.h"
+#include "Net/wx/model/LocalFolderEdits.h"
 
-#include "Net/DeleteQuestion.h"
+#include "Net/wx/model/DeleteQuestion.h"
 #include "platform/EntryMove.h"
 #include "services/PromptService.h"
 

@@ -4,7 +4,7 @@
 // ever replaced. Each answer is empty on success, else the text the pane shows.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 #include "files/PaneFileDeletion.h"
 
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "Net/ProposedEntryName.h"
+#include "Net/wx/model/ProposedEntryName.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteDeleteBatches.h"
+#include "Net/wx/model/RemoteDeleteBatches.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the request's folder, so entries of other folders or accounts must not share one.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <vector>
 

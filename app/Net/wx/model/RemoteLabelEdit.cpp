@@ -1,4 +1,4 @@
-#include "Net/RemoteLabelEdit.h"
+#include "Net/wx/model/RemoteLabelEdit.h"
 
 namespace orv {
 namespace {

@@ -4,7 +4,7 @@
 // ("", ".", "..", or one holding "/") is refused as well.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // that could not be read, shows an empty date.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

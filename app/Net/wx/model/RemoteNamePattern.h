@@ -5,7 +5,7 @@
 // window can say so instead of silently showing everything.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteOutputLines.h"
+#include "Net/wx/model/RemoteOutputLines.h"
 
 #include <wx/tokenzr.h>
 

@@ -2,7 +2,7 @@
 // log text, and the reason an operation gives for its failure.
 #pragma once
 
-#include "Net/NetEventData.h"
+#include "Net/events/NetEventData.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -1,6 +1,6 @@
-#include "Net/RemoteRows.h"
+#include "Net/wx/model/RemoteRows.h"
 
-#include "Net/RemoteNamePattern.h"
+#include "Net/wx/model/RemoteNamePattern.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 // pass. "*", "*.*" and a text that is no valid expression filter nothing.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -1,7 +1,7 @@
-#include "Net/RemoteTreeChildren.h"
+#include "Net/wx/model/RemoteTreeChildren.h"
 
-#include "Net/FileItemSort.h"
-#include "Net/NetPathForms.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/wx/model/FileItemSort.h"
 
 #include <wx/uri.h>
 

@@ -5,7 +5,7 @@
 // on the interface thread.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/SingleDirTraverser.h"
+#include "Net/wx/model/SingleDirTraverser.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

@@ -2,7 +2,7 @@
 // beginning with ".") are left out, and no subfolder is entered.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/dir.h>
 

@@ -1,6 +1,6 @@
-#include "Net/TransferDisplay.h"
+#include "Net/wx/model/TransferDisplay.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

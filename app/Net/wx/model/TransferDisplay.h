@@ -3,7 +3,7 @@
 // failed says so, with the server's or the disk's reason, instead of "complete".
 #pragma once
 
-#include "Net/NetEventData.h"
+#include "Net/events/NetEventData.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

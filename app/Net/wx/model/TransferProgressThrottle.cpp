@@ -1,4 +1,4 @@
-#include "Net/TransferProgressThrottle.h"
+#include "Net/wx/model/TransferProgressThrottle.h"
 
 namespace orv {
 

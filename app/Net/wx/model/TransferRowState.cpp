@@ -1,4 +1,4 @@
-#include "Net/TransferRowState.h"
+#include "Net/wx/model/TransferRowState.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

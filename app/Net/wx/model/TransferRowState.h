@@ -6,7 +6,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "Net/NetEventData.h"
+#include "Net/events/NetEventData.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>

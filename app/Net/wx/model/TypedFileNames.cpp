@@ -1,7 +1,7 @@
-#include "Net/TypedFileNames.h"
+#include "Net/wx/model/TypedFileNames.h"
 
-#include "Net/RemotePathSplit.h"
-#include "Net/RemoteRelativePath.h"
+#include "Net/forms/RemotePathSplit.h"
+#include "Net/forms/RemoteRelativePath.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 // every other name is a file.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
-#include "Net/FileItem.h"
+#include "Net/forms/AccountValueTypes.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/string.h>
 

@@ -1,4 +1,4 @@
-#include "Net/zdxLoadFTPDirThread.h"
+#include "Net/wx/model/zdxLoadFTPDirThread.h"
 
 #include <wx/intl.h>
 

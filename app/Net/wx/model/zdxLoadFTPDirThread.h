@@ -4,8 +4,8 @@
 // loader touches no window.
 #pragma once
 
-#include "Net/RemoteFiles.h"
-#include "Net/RemoteTreeChildren.h"
+#include "Net/manager/RemoteFiles.h"
+#include "Net/wx/model/RemoteTreeChildren.h"
 
 #include <wx/event.h>
 #include <wx/thread.h>

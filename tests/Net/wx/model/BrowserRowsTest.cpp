@@ -1,9 +1,9 @@
 // What the browser's rows show: size and date texts, the names proposed for new
 // entries, the remote rows its filter and Hide Directories leave, and what its filter
 // box keeps.
-#include "Net/ListingRowTexts.h"
-#include "Net/ProposedEntryName.h"
-#include "Net/RemoteRows.h"
+#include "Net/wx/model/ListingRowTexts.h"
+#include "Net/wx/model/ProposedEntryName.h"
+#include "Net/wx/model/RemoteRows.h"
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>

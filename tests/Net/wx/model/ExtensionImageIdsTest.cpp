@@ -1,4 +1,4 @@
-#include "Net/ExtensionImageIds.h"
+#include "Net/wx/model/ExtensionImageIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Net/FileDialogButtons.h"
+#include "Net/wx/model/FileDialogButtons.h"
 
 #include <gtest/gtest.h>
 

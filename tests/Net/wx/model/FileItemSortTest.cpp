@@ -1,7 +1,7 @@
 // The order of listing entries: kinds first whatever the key, then the key, names and
 // type texts without regard to case, a missing date earliest; equal keys keep the
 // listing's order under a stable sort.
-#include "Net/FileItemSort.h"
+#include "Net/wx/model/FileItemSort.h"
 
 #include <gtest/gtest.h>
 

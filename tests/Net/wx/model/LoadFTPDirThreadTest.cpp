@@ -1,7 +1,7 @@
 // The loader of a remote folder tree answers every listing it was given, also one that
 // cannot reach any server, and an answer whose receiver has gone is dropped.
-#include "Net/NetEventRelay.h"
-#include "Net/zdxLoadFTPDirThread.h"
+#include "Net/workers/NetEventRelay.h"
+#include "Net/wx/model/zdxLoadFTPDirThread.h"
 #include "support/ConsoleEventLoop.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // (Enter keeps everything) and goes to the desktop's trash, a folder whole and a link
 // as the link; new entries and renames never replace what is there, and a typed name
 // never reaches another folder.
-#include "Net/LocalFolderEdits.h"
+#include "Net/wx/model/LocalFolderEdits.h"
 
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"

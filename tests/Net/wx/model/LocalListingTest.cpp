@@ -1,6 +1,6 @@
 // One local folder listed for the browser's local pane, judged against find(1) on a
 // tree with hidden entries, links, odd names and a nested folder that is not entered.
-#include "Net/SingleDirTraverser.h"
+#include "Net/wx/model/SingleDirTraverser.h"
 
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"

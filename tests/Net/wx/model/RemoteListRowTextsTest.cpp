@@ -1,4 +1,4 @@
-#include "Net/RemoteListRowTexts.h"
+#include "Net/wx/model/RemoteListRowTexts.h"
 
 #include <gtest/gtest.h>
 

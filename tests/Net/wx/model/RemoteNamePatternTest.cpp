@@ -1,4 +1,4 @@
-#include "Net/RemoteNamePattern.h"
+#include "Net/wx/model/RemoteNamePattern.h"
 
 #include "support/ProgramRun.h"
 

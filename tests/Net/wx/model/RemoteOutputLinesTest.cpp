@@ -1,5 +1,5 @@
 // The output window's lines of the remote library's messages.
-#include "Net/RemoteOutputLines.h"
+#include "Net/wx/model/RemoteOutputLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Net/RemoteTreeChildren.h"
+#include "Net/wx/model/RemoteTreeChildren.h"
 
 #include <gtest/gtest.h>
 

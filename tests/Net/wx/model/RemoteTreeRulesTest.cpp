@@ -1,9 +1,9 @@
 // The remote tree's decisions that need no window: the order of listed entries, how
 // a deletion is split by folder, what the end of a label edit asks for, and the
 // names proposed for new entries.
-#include "Net/FileItemOrder.h"
-#include "Net/RemoteDeleteBatches.h"
-#include "Net/RemoteLabelEdit.h"
+#include "Net/wx/model/FileItemOrder.h"
+#include "Net/wx/model/RemoteDeleteBatches.h"
+#include "Net/wx/model/RemoteLabelEdit.h"
 
 #include <gtest/gtest.h>
 

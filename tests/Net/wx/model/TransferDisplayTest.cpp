@@ -1,8 +1,8 @@
 // The browser's progress gauge and status text for each file of a batch: begin,
 // progress with sizes in units of 1024, and an end that says whether the file made it.
-#include "Net/TransferDisplay.h"
+#include "Net/wx/model/TransferDisplay.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A transfer row through its events: what it says queued, moving, done, failed and
 // cancelled, and the throttle that lets one progress event a second through but never
 // holds back the end of a transfer.
-#include "Net/TransferRowState.h"
-#include "Net/TransferProgressThrottle.h"
+#include "Net/wx/model/TransferRowState.h"
+#include "Net/wx/model/TransferProgressThrottle.h"
 
 #include <gtest/gtest.h>
 

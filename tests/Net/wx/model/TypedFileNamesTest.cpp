@@ -1,4 +1,4 @@
-#include "Net/TypedFileNames.h"
+#include "Net/wx/model/TypedFileNames.h"
 
 #include <gtest/gtest.h>
 
