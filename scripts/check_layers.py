@@ -67,7 +67,7 @@ USES = {
     "aui": ["appgui"],
     "Generated": ["appgui"],
     "menus": ["Generated", "Config", "files", "ORVThemes"],
-    "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx"],
+    "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx", "sessions"],
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets", "ORVThemes/wx"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
