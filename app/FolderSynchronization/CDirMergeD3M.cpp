@@ -33,7 +33,9 @@ namespace {
 
 std::string Joined(const std::string& folder, const std::string& name)
 {
-    return folder.empty() ? name : folder + "/" + name;
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 bool Inside(const std::string& inner, const std::string& outer)
@@ -274,9 +276,11 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     if (outcome.result == SyncEntryOutcome::Done)
         return;
     const std::string& root = SaidRoot(outcome.side);
+    // One line an item: the lists are counted and shown by their lines.
+    wxString reason = wxString::FromUTF8(outcome.error.Text());
+    reason.Replace("\n", "; ");
     (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
-        FromNativeBytes(Joined(root, outcome.path)) + ": " +
-        wxString::FromUTF8(outcome.error.Text()) + "\n";
+        FromNativeBytes(Joined(root, outcome.path)) + ": " + reason + "\n";
 }
 
 bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,

@@ -45,6 +45,13 @@ wxString NewPrivateFolder()
     return zdPlatform::CreateNewPrivateFolder(Bytes(path)) ? path : wxString();
 }
 
+// The reason a request for the one item gave, without the item's name before it.
+wxString OwnReason(const wxString& error, const wxString& path)
+{
+    const wxString named = Name(path) + ": ";
+    return error.StartsWith(named) ? error.Mid(named.length()) : error;
+}
+
 bool Inside(const wxString& path, const std::set<wxString>& folders)
 {
     for (wxString folder = RemoteParentPath(path); !folder.empty();
@@ -186,7 +193,7 @@ void RemoteFilesSyncSide::UploadEach(const wxString& parent, std::vector<Pending
                       m_files->UploadItems(localFolder, At(parent),
                                            {Entry(result.path, entry.folder)}, error, stop);
         if (!result.done)
-            result.error = error;
+            result.error = OwnReason(error, result.path);
     }
 }
 

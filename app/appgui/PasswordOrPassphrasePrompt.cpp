@@ -1,12 +1,25 @@
 #include "appgui/PasswordOrPassphrasePrompt.h"
 
+#include <wx/intl.h>
 #include <wx/textdlg.h>
 
 namespace orv {
 
-wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase)
+namespace {
+
+wxString Question(bool passphrase, const wxString& whose)
 {
-    wxPasswordEntryDialog box(parent, passphrase ? _("Passphrase:") : _("Password:"),
+    if (whose.empty())
+        return passphrase ? _("Passphrase:") : _("Password:");
+    return wxString::Format(
+        passphrase ? _("The passphrase of the key of %s:") : _("The password of %s:"), whose);
+}
+
+} // namespace
+
+wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase, const wxString& whose)
+{
+    wxPasswordEntryDialog box(parent, Question(passphrase, whose),
                               passphrase ? _("Passphrase") : _("Password"), wxString(),
                               wxOK | wxCANCEL | wxCENTRE);
     return box.ShowModal() == wxID_OK ? box.GetValue() : wxString();

@@ -8,7 +8,9 @@ class wxWindow;
 
 namespace orv {
 
-// Modal, centred on parent. What was typed; empty when the user cancels.
-wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase);
+// Modal, centred on parent; whose names the login the secret is for ("user on host"),
+// when known. What was typed; empty when the user cancels.
+wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase,
+                                    const wxString& whose = wxString());
 
 } // namespace orv

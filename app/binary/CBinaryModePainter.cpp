@@ -6,12 +6,24 @@ namespace {
 
 constexpr int kHexColumn = 48;
 
+// Each byte takes one cell of the character column: tab, line feed and carriage
+// return show as a blank, every other byte without a glyph of its own (the C0 and C1
+// controls, delete, the soft hyphen that the toolkit draws as nothing) as a dot.
+wxUniChar CharacterCell(wxUniChar c)
+{
+    if (c == '\t' || c == '\n' || c == '\r')
+        return ' ';
+    const wxUint32 code = c.GetValue();
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD)
+        return '.';
+    return c;
+}
+
 wxString Blanked(const wxString& text)
 {
     wxString out = text;
     for (wxString::iterator it = out.begin(); it != out.end(); ++it)
-        if (*it == '\t' || *it == '\n' || *it == '\r')
-            *it = ' ';
+        *it = CharacterCell(*it);
     return out;
 }
 

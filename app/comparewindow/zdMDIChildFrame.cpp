@@ -272,8 +272,11 @@ void zdMDIChildFrame::PaneSettingsToSession()
         stSessionPane& p = m_settings.panes[pane - 1];
         if (IsTextMode(mode)) {
             const stTextPaneSession& ps = PaneSession(pane);
-            // The path box may show a shortened form; the pane keeps the whole path.
-            p.path = ps.hasFile ? ps.path : GetTextFile(pane);
+            // The path box may show a shortened form; the pane keeps the whole path. A
+            // server's file is named by its address: the copy goes with the session.
+            p.path = ps.remote && !ps.remotePath.empty() ? ps.remotePath
+                     : ps.hasFile                        ? ps.path
+                                                         : GetTextFile(pane);
             p.hasObject = ps.hasFile;
             p.lockedEncoding = ps.fixedEncoding;
             p.encoding = ps.encoding;

@@ -151,7 +151,7 @@ public:
     // Go: starts the comparison of the panes.
     void OnGo();
     // Text and binary modes: the panes' files are read again and compared, once unsaved
-    // merges are saved or let go.
+    // merges are saved or let go; a server's file that never arrived is fetched again.
     void RefreshSession();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
@@ -544,6 +544,7 @@ private:
     void OnStage(orvCommandEvent& event);
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
+    bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);

@@ -118,7 +118,8 @@ void zdMDIChildFrame::RefreshSession()
     // Reading the files again drops what the panes hold unsaved: as Refresh does, the
     // user saves it, lets it go or cancels first.
     if (IsTextMode(mode) && m_modes && EnableGoState()) {
-        if (m_modes->TryToSaveFiles(0))
+        // A server's file that never arrived is fetched again: the refresh retries it.
+        if (m_modes->TryToSaveFiles(0) && !StartRemoteFetches(true))
             m_modes->OnRefreshTMS();
     } else if (IsBinaryMode(mode) && m_binary)
         m_binary->Go();

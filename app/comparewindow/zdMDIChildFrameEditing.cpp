@@ -295,7 +295,8 @@ int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
     const int pane = m_modes->m_nActivePane;
     const int slot = textview::SlotOfPane(*m_modes, pane);
     if (slot >= 0) {
-        const int lines = m_modes->m_pTextWrapper->GetRealCount(static_cast<unsigned char>(slot));
+        const int lines =
+            m_modes->m_pTextWrapper->GetShownLineCount(static_cast<unsigned char>(slot));
         Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
                              std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
                              false);

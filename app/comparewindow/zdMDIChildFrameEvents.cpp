@@ -22,6 +22,7 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
+#include "textview/model/ScrollModel.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -154,9 +155,9 @@ void zdMDIChildFrame::ResultUpdated()
     InvalidateControls();
 }
 
-// After a merge the difference after the merged place becomes the current one and the
-// panes stay where they were; any other new result shows its first difference,
-// wherever a row was clicked before.
+// After a merge the difference after the merged place becomes the current one, and
+// the panes stay where they were while they show it (they follow it otherwise); any
+// other new result shows its first difference, wherever a row was clicked before.
 void zdMDIChildFrame::ShowCurrentDifference()
 {
     if (Session().blocks <= 0) {
@@ -170,6 +171,8 @@ void zdMDIChildFrame::ShowCurrentDifference()
         if (m_views[pane])
             tops[pane] = m_views[pane]->GetTopRow();
     if (m_modes->ShowDifferenceAfterMerge()) {
+        if (!CurrentDifferenceShownFrom(tops))
+            return;
         for (int pane = 0; pane < 3; ++pane)
             if (m_views[pane] && tops[pane] >= 0)
                 m_views[pane]->ScrollToRow(tops[pane]);
@@ -178,6 +181,22 @@ void zdMDIChildFrame::ShowCurrentDifference()
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
     m_modes->OnGoNext();
+}
+
+// Whether the active pane, scrolled to its top row of tops, shows the row the current
+// difference starts on (selected there by the navigator); true without one.
+bool zdMDIChildFrame::CurrentDifferenceShownFrom(const int (&tops)[3]) const
+{
+    const int pane = m_modes->m_nActivePane;
+    const CListCtrlText3Ex* view = pane >= 1 && pane <= 3 ? m_views[pane - 1] : nullptr;
+    if (!view || tops[pane - 1] < 0)
+        return true;
+    const std::vector<int> selected = view->GetSelectedRows();
+    if (selected.empty())
+        return true;
+    const textview::VScrollState state =
+        textview::MakeScrollState(view->GetItemCount(), view->GetVisibleRowCount(), tops[pane - 1]);
+    return !textview::EnsureVisibleTop(state, selected.front(), false, view->GetVisibleRowCount());
 }
 
 // The output window gets the summary unless, in 2-way, a pane has no path, or, in 3-way,

@@ -143,19 +143,21 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     // built. The notebook is laid out first, so they are made at a size near their final
     // one.
     m_manager.Update();
-    // Their remote sides wait for the remote files, made further down.
+    // Their remote sides go through the remote files, which start before them.
     orv::SetRemoteFilesStarting(true);
+    NetInit();
+    if (m_netManager)
+        orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
     OpenStartupSessions(firstRun, runProfile, commandLine);
+    orv::SetRemoteFilesStarting(false);
     if (sessionsOpened)
         sessionsOpened(*this);
     CreateNewSessionOption();
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
-    NetInit();
     if (m_netManager)
-        orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
-    orv::SetRemoteFilesStarting(false);
+        AddRemotePages(*m_netManager);
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);

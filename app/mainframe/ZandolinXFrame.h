@@ -170,8 +170,9 @@ public:
     // the pages that say remote files are not available.
     void AddRemotePages(orv::NetManager& manager);
     // The remote files: the manager with the account store the settings name, its
-    // windows and themed controls, and the remote pages; false when the accounts could
-    // not be loaded (the manager stays, without them).
+    // windows and themed controls, and the sessions' remote files over it; false when
+    // the accounts could not be loaded (the manager stays, without them). The remote
+    // pages come with the panes (AddRemotePages).
     bool NetInit();
     // Where the settings in force keep the remote accounts (ProgramAccountStore.h).
     wxString CreateAccountStoreDescriptor() const;

@@ -45,9 +45,8 @@ bool ZandolinXFrame::NetInit()
         m_netManager.reset();
         return false;
     }
-    // The tree lists the accounts it finds when it is made.
+    // The tree, made with the panes, lists the accounts it finds then.
     const bool started = m_netManager->StartUp();
-    AddRemotePages(*m_netManager);
     Bind(orvEVT_NET_LOGGING_EVENT, &ZandolinXFrame::OnNetLogging, this);
     Bind(orvEVT_NET_PROTOCOL_EVENT, &ZandolinXFrame::OnNetProtocolAnswer, this);
     m_remoteFiles = orv::InstallProgramRemoteFiles(*m_netManager);

@@ -44,10 +44,9 @@ bool HasResult(zdMDIChildFrame& window, CTextModes& modes)
 
 // Reading the files again drops what the panes hold unsaved: the user saves it,
 // lets it go or cancels first.
-void RefreshKeepingChanges(zdMDIChildFrame&, CTextModes& modes)
+void RefreshKeepingChanges(zdMDIChildFrame& window, CTextModes&)
 {
-    if (modes.TryToSaveFiles(0))
-        modes.OnRefreshTMS();
+    window.RefreshSession();
 }
 
 // Undo takes back the newest edit, else the newest merge; with all lines shown only.

@@ -451,13 +451,15 @@ bool zdxSessionTreeModel::LoadSession(wxString& text, bool run)
     return true;
 }
 
+// A saved session the user opens is compared at once, with its own options, as the
+// sessions reopened at start are.
 void zdxSessionTreeModel::LoadSession(zdxSessionNode& session)
 {
     wxString text = session.m_nodeProp.settings;
     const int mode = GetSessionType(text, nullptr);
     if (mode < 1 || mode > 7)
         return;
-    if (LoadSession(text, false))
+    if (LoadSession(text, true))
         session.m_nodeProp = Record(text);
 }
 
@@ -487,7 +489,7 @@ bool zdxSessionTreeModel::LoadSessionsFromList(const std::vector<stSessionProp_I
 void zdxSessionTreeModel::LoadSessionGroup(const zdxSessionNode& group)
 {
     if (AskToCloseOpenSessions() && group.m_nodeType == kSessionNodeGroup)
-        LoadSessionsFromList(std::vector<stSessionProp_Instances>(group.m_sessions), false);
+        LoadSessionsFromList(std::vector<stSessionProp_Instances>(group.m_sessions), true);
 }
 
 bool zdxSessionTreeModel::LoaddSessionsByName(const wxString& name, bool load)
@@ -530,11 +532,10 @@ void zdxSessionTreeModel::LoadSelectedItems(const std::vector<zdxSessionNode*>& 
             if (AtWindowLimit(true))
                 return;
             wxString text = node->m_nodeProp.settings;
-            if (LoadSession(text, false))
+            if (LoadSession(text, true))
                 node->m_nodeProp = Record(text);
         } else if (node->m_nodeType == kSessionNodeGroup) {
-            if (!LoadSessionsFromList(std::vector<stSessionProp_Instances>(node->m_sessions),
-                                      false))
+            if (!LoadSessionsFromList(std::vector<stSessionProp_Instances>(node->m_sessions), true))
                 return;
         }
     }

@@ -5,6 +5,7 @@
 #include "textaccess/zdxTextAccessHost.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/zdxRowHost.h"
 
 CMainTextWrapper::CMainTextWrapper(zdxTextAccessHost* frame)
     : m_pFrame(frame), m_pHighlight(std::make_unique<CHighlightTables>(this))
@@ -217,12 +218,59 @@ unsigned char CMainTextWrapper::GetWrapFileNum(unsigned char slot)
 
 // --- counts
 
+int CMainTextWrapper::StoreRowCount(unsigned char slot) const
+{
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetAllCount(slot))
+                    : m_pWrapper->GetAllCount(slot);
+}
+
+zdxTrailingRow CMainTextWrapper::TrailingRow(unsigned char slot) const
+{
+    return m_bLarge ? m_pWrapperNew->TrailingRow(slot) : m_pWrapper->TrailingRow(slot);
+}
+
+int CMainTextWrapper::HiddenRows(unsigned char slot) const
+{
+    constexpr int kSlots = CText3ModeResultWrapper::kSlots;
+    const int rows = slot < kSlots ? StoreRowCount(slot) : 0;
+    if (rows <= 0)
+        return 0;
+    const int lines = GetRealCount(slot);
+    HiddenRowsCache& cache = m_hidden[slot];
+    if (cache.version == m_layoutVersion && cache.rows == rows && cache.lines == lines)
+        return cache.hidden;
+    zdxRowHost* host = m_pFrame->GetRowHost();
+    const bool alone = host && host->IsRelationLinesMode();
+    bool shown = false;
+    bool hides = true;
+    for (int s = 0; s < kSlots && hides; ++s) {
+        const auto other = static_cast<unsigned char>(s);
+        if (other != slot && (alone || StoreRowCount(other) != rows))
+            continue;
+        const zdxTrailingRow trailing = TrailingRow(other);
+        if (trailing == zdxTrailingRow::kNoRows && other != slot)
+            continue;
+        hides =
+            trailing == zdxTrailingRow::kNoLine || trailing == zdxTrailingRow::kEmptyLineAfterEnd;
+        shown = shown || trailing == zdxTrailingRow::kEmptyLineAfterEnd;
+    }
+    cache = HiddenRowsCache{m_layoutVersion, rows, lines, hides && shown ? 1 : 0};
+    return cache.hidden;
+}
+
+int CMainTextWrapper::GetShownLineCount(unsigned char slot) const
+{
+    const int lines = GetRealCount(slot);
+    if (lines <= 0 || HiddenRows(slot) == 0)
+        return lines;
+    return TrailingRow(slot) == zdxTrailingRow::kEmptyLineAfterEnd ? lines - 1 : lines;
+}
+
 int CMainTextWrapper::GetAllCount(unsigned char slot) const
 {
     if (!Ready())
         return 0;
-    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetAllCount(slot))
-                    : m_pWrapper->GetAllCount(slot);
+    return StoreRowCount(slot) - HiddenRows(slot);
 }
 
 int CMainTextWrapper::GetRealCount(unsigned char slot) const
@@ -253,6 +301,8 @@ int CMainTextWrapper::GetMatchCount(unsigned char slot) const
 {
     if (!Ready())
         return 0;
-    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetMatchCount(slot))
-                    : m_pWrapper->GetMatchCount(slot);
+    const int count = m_bLarge ? static_cast<int>(m_pWrapperNew->GetMatchCount(slot))
+                               : m_pWrapper->GetMatchCount(slot);
+    // The hidden row is a matching one.
+    return count - HiddenRows(slot);
 }

@@ -112,8 +112,13 @@ public:
                           std::int32_t& last) const;
     // Changes whenever the rows are laid out anew or patched.
     unsigned LayoutVersion() const { return m_layoutVersion; }
+    // Rows and counts leave out the row the stores keep for the empty line after a
+    // final line end: the view shows a file's lines as GNU diff counts them.
     int GetAllCount(unsigned char slot) const override;
     int GetRealCount(unsigned char slot) const;
+    // The lines of the slot that rows show: GetRealCount without the empty line after a
+    // final line end when its row is left out.
+    int GetShownLineCount(unsigned char slot) const;
     int GetDiffCount(unsigned char slot) const;
     int GetDiffAndFakeCount(unsigned char slot) const;
     int GetMatchCount(unsigned char slot) const;
@@ -235,6 +240,21 @@ private:
     bool ReadyMemory() const { return Ready() && !m_bLarge; }
     bool ReadyLarge() const { return Ready() && m_bLarge; }
     bool UseWrappedView() const;
+    // 1 when the slot's last row stands only for the empty line after a final line end:
+    // in every slot laid out beside it (the slot alone in relation-lines mode) the last
+    // row shows that line or no line, and in one at least that line.
+    int HiddenRows(unsigned char slot) const;
+    int StoreRowCount(unsigned char slot) const;
+    zdxTrailingRow TrailingRow(unsigned char slot) const;
+    // HiddenRows as found for a layout and the slots' row and line counts.
+    struct HiddenRowsCache
+    {
+        unsigned version = 0;
+        int rows = -1;
+        int lines = -1;
+        int hidden = 0;
+    };
+    mutable HiddenRowsCache m_hidden[4];
     // The text a line's item shows and its length: in memory, its pending edit's.
     const char* ShownText(const LineTableItem& item, int& length) const;
     zdxTextAccessHost* m_pFrame;

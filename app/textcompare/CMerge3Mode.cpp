@@ -278,17 +278,24 @@ int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
         const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
                                                static_cast<std::uint64_t>(upper), segment);
         record.row = op.row;
-        if (segment.inserted > 0 || !segment.removed.empty())
-            record.segments.push_back(std::move(segment));
-        if (!typed && first > 0 && first <= last) {
-            const std::int64_t srcLower = first - 1;
-            const std::int64_t srcUpper = last + 1;
-            const std::int64_t dstUpper = lower + static_cast<std::int64_t>(n) + 1;
+        const bool changed = segment.inserted > 0 || !segment.removed.empty();
+        if (!typed && op.kind != MergeOperation::kDelete && changed) {
+            // The destination's range as it stood: the merged-block list grows it to the
+            // source's size and moves the blocks below by the difference. A source
+            // without lines stands after its line before the block.
+            const int sourceLast = leftToRight ? op.leftLast : op.rightLast;
+            const std::int64_t srcLower = first > 0 ? first - 1 : sourceLast;
+            const std::int64_t srcUpper = first > 0 ? last + 1 : sourceLast + 1;
+            const std::int64_t grown = static_cast<std::int64_t>(segment.inserted) -
+                                       static_cast<std::int64_t>(segment.removed.size());
+            const std::int64_t dstUpper = lower + static_cast<std::int64_t>(n) + 1 - grown;
             if (leftToRight)
                 m_owner->SetMergedBlock(m_nViewMode, srcLower, lower, srcUpper, dstUpper, 1, 0, 0);
             else
                 m_owner->SetMergedBlock(m_nViewMode, lower, srcLower, dstUpper, srcUpper, 0, 0, 0);
         }
+        if (changed)
+            record.segments.push_back(std::move(segment));
     }
     FollowLines(store, dst, ChangesOf(record.segments));
     m_owner->SetUndoRedo(record);
@@ -359,7 +366,8 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
             failed = true;
             break;
         }
-        const std::int64_t replaced = static_cast<std::int64_t>(segment.removed.size());
+        const std::int64_t grown = static_cast<std::int64_t>(segment.inserted) -
+                                   static_cast<std::int64_t>(segment.removed.size());
         record.row = op.row;
         record.segments.push_back(std::move(segment));
         const std::int64_t anchor =
@@ -367,12 +375,13 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
         const std::int64_t at = anchor + shift;
         const std::int64_t srcLower = op.rightFirst - 1;
         const std::int64_t srcUpper = op.rightFirst + static_cast<std::int64_t>(n);
-        const std::int64_t dstUpper = at + static_cast<std::int64_t>(n) + 1;
+        // The destination's range as it stood, which the merged-block list grows.
+        const std::int64_t dstUpper = at + static_cast<std::int64_t>(n) + 1 - grown;
         if (leftToRight)
             m_owner->SetMergedBlock(m_nViewMode, srcLower, at, srcUpper, dstUpper, 1, 0, 0);
         else
             m_owner->SetMergedBlock(m_nViewMode, at, srcLower, dstUpper, srcUpper, 0, 0, 0);
-        shift += static_cast<std::int64_t>(n) - replaced;
+        shift += grown;
     }
     FollowLines(store, dst, ChangesOf(record.segments));
     // What was changed before a failure stays, and can be undone.

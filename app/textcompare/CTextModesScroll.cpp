@@ -286,7 +286,7 @@ int CTextModes::SetPosLineCol(int line, int column, int select, int fallback)
         return 1;
     const int pane = m_nActivePane == 3 && !m_b3Way ? 1 : m_nActivePane;
     const auto slot = static_cast<unsigned char>(SlotOfPane(pane));
-    line = std::min(line, m_pTextWrapper->GetRealCount(slot));
+    line = std::min(line, m_pTextWrapper->GetShownLineCount(slot));
     int row =
         line == 0 && fallback >= 1 ? fallback : m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
     const int col = std::max(column - 1, 0);
@@ -313,10 +313,14 @@ int CTextModes::SetPosLineCol(int line, int column, int select, int fallback)
     DeselectAll();
     zdxTextPaneList* list = ViewList(pane);
     if (list) {
-        list->EnsureVisibleCenter(row - 1);
+        // The row above is centred; the first row has none.
+        list->EnsureVisibleCenter(std::max(row - 1, 0));
         list->SelectRow(row, true);
     }
     activeLine = row;
+    // The next step to a difference starts from the row gone to, as after a click.
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_nActivePair;
+    (pair == 2 ? m_bLineChosen23 : m_bLineChosen12) = 1;
     SetBottomLine(pane, row, 1, 0, 1, 0);
     if (list)
         list->Repaint(true);

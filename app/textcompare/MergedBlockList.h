@@ -1,7 +1,8 @@
-// The rows of each pane pair that a merge produced, kept in step as later merges add
-// or remove rows, so that the panes can mark merged blocks. Rows are display rows; a
-// row r lies inside a side when first < r < end; -2 marks a side without a row and is
-// never moved.
+// The lines of each pane pair that a merge produced, kept in step as later merges add
+// or remove lines, so that the panes can mark merged blocks. Rows here are the lines
+// of each side's file (a pane's own lines move only when its file changes, unlike the
+// rows shown, which padding opposite another pane's lines moves); a line r lies inside
+// a side when first < r < end; -2 marks a side without a line and is never moved.
 #pragma once
 
 #include <vector>
@@ -20,8 +21,10 @@ struct stMergedBlock
 class MergedBlockList
 {
 public:
-    // Records a merged block; count 0 takes the size difference from the ranges.
-    // Blocks below it on the destination side move by the rows it added or removed.
+    // Records a merged block, the destination's range as it stood before the merge;
+    // count 0 takes the size difference from the ranges. The destination's range grows
+    // to the source's size, and blocks below it on the destination side move by the
+    // lines it added or removed.
     void SetMergedBlock(unsigned char pair, int firstA, int firstB, int endA, int endB,
                         int direction, int count, unsigned char kind);
     // 1 when the row of pane 1-3 lies in a merged block of the pair. With an undo

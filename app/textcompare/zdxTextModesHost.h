@@ -99,8 +99,8 @@ public:
     // moves to the difference after the merged place.
     virtual void ResultUpdated() {}
     virtual void ResetMergedBlocks() = 0;
-    // 1 when row (of the line tables, from 1) of pane 1-3 lies in a block a merge of
-    // pair 1 or 2 made, and merged blocks are marked; the painter asks it.
+    // 1 when line row (of the pane's file, from 1) of pane 1-3 lies in a block a merge
+    // of pair 1 or 2 made, and merged blocks are marked; the painter asks it.
     virtual int GetMergedBlock(int pair, int pane, int row) { return 0; }
 
     // --- window commands

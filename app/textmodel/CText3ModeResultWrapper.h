@@ -148,6 +148,7 @@ public:
     // GetVirtRowItem gives; false outside the rows.
     bool ReadVirtRow(int s, std::int64_t r, unsigned char& kind, std::int32_t& realLine,
                      LineTableItem*& item) const;
+    zdxTrailingRow TrailingRow(int s) const;
     // The row that shows real line n, 0 when none does (a line added since the rows
     // were laid out has none until the next layout).
     std::int32_t GetVirtualLineNum(int s, unsigned n) const;

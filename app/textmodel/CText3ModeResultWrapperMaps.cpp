@@ -69,6 +69,21 @@ bool CText3ModeResultWrapper::ReadVirtRow(int s, std::int64_t r, unsigned char& 
     return true;
 }
 
+zdxTrailingRow CText3ModeResultWrapper::TrailingRow(int s) const
+{
+    if (!ValidSlot(s) || m_nVirtCount[s] <= 0)
+        return zdxTrailingRow::kNoRows;
+    const std::optional<stVirtRow> row = GetVirtRow(s, m_nVirtCount[s]);
+    if (!row || row->kind != zdxRowKind::kMatch)
+        return zdxTrailingRow::kOther;
+    if (row->line <= 0)
+        return zdxTrailingRow::kNoLine;
+    const LineTableItem* item = ItemOfRow(s, *row);
+    return item && !item->next && !item->edited && item->length == 0
+               ? zdxTrailingRow::kEmptyLineAfterEnd
+               : zdxTrailingRow::kOther;
+}
+
 std::int32_t CText3ModeResultWrapper::GetRealLineNum(int s, std::int64_t r) const
 {
     const std::optional<stVirtRow> row = RowHost() ? GetVirtRow(s, r) : std::optional<stVirtRow>();

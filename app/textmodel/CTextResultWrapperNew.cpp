@@ -779,6 +779,31 @@ unsigned char CTextResultWrapperNew::GetDiff(unsigned char s, int n, int real, i
     return item ? item->type : type;
 }
 
+zdxTrailingRow CTextResultWrapperNew::TrailingRow(unsigned char s)
+{
+    if (Busy() || s >= kSlots || !HasTables(s))
+        return zdxTrailingRow::kNoRows;
+    const Slot& slot = m_slots[s];
+    const unsigned row = PaneOf(s).rows;
+    if (row == 0 || row >= slot.rows.Size())
+        return zdxTrailingRow::kNoRows;
+    const unsigned char type = slot.rows.Type(row);
+    if ((type & 0x07) != 0)
+        return zdxTrailingRow::kOther;
+    if (WithoutLine(type))
+        return zdxTrailingRow::kNoLine;
+    // An edited line's item is in the edited list; the swap record of any other is
+    // the line as decoded.
+    const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
+    std::vector<unsigned char> record;
+    if (FromEditedList(type) || entry.line != PaneOf(s).real ||
+        !ReadRecords(s, entry.record, 1, record))
+        return zdxTrailingRow::kOther;
+    LargeLineItem item;
+    zdxSwapRecord::Unpack(record.data(), item);
+    return item.length == 0 ? zdxTrailingRow::kEmptyLineAfterEnd : zdxTrailingRow::kOther;
+}
+
 unsigned CTextResultWrapperNew::GetAllCount(unsigned char s) const
 {
     return Busy() || s >= kSlots ? 0 : PaneOf(s).rows;

@@ -36,6 +36,7 @@
 #include "textmodel/LargeWorkFile.h"
 #include "textmodel/ResultShiftPoints.h"
 #include "textmodel/RowRuns.h"
+#include "textmodel/stVirtRow.h"
 
 #include <wx/string.h>
 
@@ -136,6 +137,8 @@ public:
     std::uint64_t GetResultNumber(unsigned char s, int n, int real);
     char GetSymb(unsigned char s, int n, int real);
     unsigned char GetDiff(unsigned char s, int n, int real, int useCache);
+    // What the slot's last row shows, read without loading its window.
+    zdxTrailingRow TrailingRow(unsigned char s);
 
     unsigned GetAllCount(unsigned char s) const;
     unsigned GetRealCount(unsigned char s) const;

@@ -33,3 +33,14 @@ struct stVirtRow
     std::int32_t line = 0;
     unsigned char kind = 0;
 };
+
+// What the last row of a slot shows (TrailingRow of the stores): the empty line a table
+// keeps after a final line end (not edited), no line in a row outside every
+// difference, anything else, or the slot has no rows of its own.
+enum class zdxTrailingRow
+{
+    kOther,
+    kNoLine,
+    kEmptyLineAfterEnd,
+    kNoRows
+};

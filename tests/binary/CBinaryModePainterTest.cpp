@@ -68,6 +68,33 @@ TEST(BinaryRowRuns, SmartMarksCurrentDifferenceAndSelection)
     EXPECT_EQ(painter.Sections()[1].m_clrText, BinaryColour::kDifferenceText);
 }
 
+// Every byte takes one cell: a control byte, delete or the soft hyphen shows as a dot,
+// tab, line feed and carriage return as a blank, the others as themselves.
+TEST(BinaryRowRuns, EveryByteWithoutAGlyphTakesOneCellAsADot)
+{
+    struct Case
+    {
+        wchar_t byte;
+        wchar_t cell;
+    };
+    const Case cases[] = {{0x01, '.'}, {0x1B, '.'}, {0x1F, '.'},  {0x7F, '.'},  {0x80, '.'},
+                          {0x9F, '.'}, {0xAD, '.'}, {'\t', ' '},  {'\n', ' '},  {'\r', ' '},
+                          {' ', ' '},  {'~', '~'},  {0xA0, 0xA0}, {0xE9, 0xE9}, {0xFF, 0xFF}};
+    for (const Case& c : cases) {
+        for (bool single : {false, true}) {
+            CBinaryModePainter painter(single, 5);
+            const wxString own = wxString(L"a") + wxUniChar(c.byte) + "b";
+            TextLineInfo line = Bytes("", "", "61 00 62 ");
+            line.m_strText = own;
+            line.m_strOther = own;
+            painter.AddText(line);
+            const wxString expected = wxString(L"a") + wxUniChar(c.cell) + "b";
+            EXPECT_EQ(expected, painter.Sections().back().m_strText)
+                << "byte " << static_cast<int>(c.byte) << (single ? " single side" : "");
+        }
+    }
+}
+
 TEST(BinaryRowRuns, LoadOnlyAndSingleSide)
 {
     CBinaryModePainter loaded(false, 5);

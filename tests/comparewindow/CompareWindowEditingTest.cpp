@@ -207,10 +207,10 @@ TEST_F(CompareWindowEditingTest, TypingAfterRowKeysGoesToTheRowTheyReached)
         key.SetEventObject(w.PaneView(1));
         w.PaneView(1)->GetEventHandler()->ProcessEvent(key);
     };
-    press(WXK_END, true); // the last row, at its start
-    press(WXK_UP, false); // the last line, whose end is followed by an empty row
+    press(WXK_END, true); // the last row, the last line, at its start
+    press(WXK_UP, false);
     Type(1, "X");
-    EXPECT_EQ(Shown(1, 299), "Xline 300");
+    EXPECT_EQ(Shown(1, 298), "Xline 299");
     EXPECT_EQ(Shown(1, 1), "line 2");
     press(WXK_HOME, true); // the first row, the caret's column kept
     Type(1, "Y");
@@ -256,7 +256,7 @@ TEST_F(CompareWindowEditingTest, AShiftClickOnARowWithoutALineExtendsToTheNextLi
         std::string selected;
     } cases[] = {
         {"between lines", "one\ntwo\n", "one\nnew\ntwo\n", 1, "ne\n"},
-        {"before the empty last line", "one\ntwo\n", "one\ntwo\nnew\n", 2, "ne\ntwo\n"},
+        {"after the last line, ended", "one\ntwo\n", "one\ntwo\nnew\n", 2, "ne\ntwo"},
         {"after the last line", "one\ntwo", "one\ntwo\nnew", 2, "ne\ntwo"},
     };
     for (const Case& c : cases) {

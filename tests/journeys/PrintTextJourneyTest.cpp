@@ -1,6 +1,7 @@
 // A text comparison printed as a person prints it (Ctrl+P, the toolkit's dialog, "Print
 // to File"), its PDF read back for where each word stands (pdftotext -bbox) and for the
 // colour behind it (pdftoppm): the page must read as the window shows the comparison.
+#include "journeys/PrintToFile.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 
@@ -140,20 +141,7 @@ protected:
     void Print()
     {
         ASSERT_TRUE(desktop.Start({first, second}));
-        desktop.Keys({"ctrl+p"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no print dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Keys({"Down", "alt+p"}); // "Print to File", Print
-        ASSERT_TRUE(DesktopProgram::WaitFor(
-            [&] {
-                struct stat info
-                {
-                };
-                return ::stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
-            },
-            std::chrono::seconds(30)))
-            << "nothing printed";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(PrintToFile(desktop, pdf));
         words = WordsOf(pdf);
         ASSERT_FALSE(words.empty());
     }

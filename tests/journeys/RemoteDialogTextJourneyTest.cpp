@@ -83,22 +83,8 @@ protected:
         return DesktopProgram::WaitFor([&] { return ListedWord(text).width > 0; },
                                        std::chrono::seconds(30));
     }
-    // The status bar's summary, blanks left out.
-    std::string Summary()
-    {
-        std::string packed;
-        for (char c : ScreenText(desktop, 600, 800, 700, 60))
-            if (c != ' ' && c != '\n')
-                packed += c;
-        return packed;
-    }
     // The session's tab, above the path boxes.
     std::string TabCaption() { return ScreenText(desktop, 200, 192, 520, 26); }
-    bool WaitSummary(const std::string& part)
-    {
-        return DesktopProgram::WaitFor([&] { return Summary().find(part) != std::string::npos; },
-                                       std::chrono::seconds(40));
-    }
     bool WaitServerBytes(const std::string& path, const std::string& bytes)
     {
         return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == bytes; },
@@ -140,9 +126,9 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kCloseX, kCloseY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     // The server's file is fetched and compared with the local one.
-    if (!WaitSummary("3Block(s)diff"))
+    if (!WaitStatusSummary(desktop, "3Block(s)diff"))
         Keep("opened");
-    ASSERT_TRUE(WaitSummary("3Block(s)diff")) << Summary();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "3Block(s)diff")) << StatusSummary(desktop);
 
     MergeIntoFirst();
     desktop.Keys({"ctrl+s"});
@@ -150,7 +136,7 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     ASSERT_TRUE(WaitServerBytes(served, kFirstMerged)) << TempDir::ReadFile(served);
 
     // The comparison is read again from the server's file: two blocks are left.
-    ASSERT_TRUE(WaitSummary("2Block(s)diff")) << Summary();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
 
     // The next merge goes to a new name: File > FTP > Save FTP File As opens in the
     // file's folder with its name.

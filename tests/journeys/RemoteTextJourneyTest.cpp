@@ -20,23 +20,6 @@
 
 namespace {
 
-// The status bar's summary, blanks left out (the reading's are not to be trusted).
-std::string TextSummary(DesktopProgram& desktop)
-{
-    std::string packed;
-    for (char c : ScreenText(desktop, 600, 800, 700, 60))
-        if (c != ' ' && c != '\n')
-            packed += c;
-    return packed;
-}
-
-bool WaitSummary(DesktopProgram& desktop, const std::string& part,
-                 DesktopProgram::Limit limit = std::chrono::seconds(40))
-{
-    return DesktopProgram::WaitFor(
-        [&] { return TextSummary(desktop).find(part) != std::string::npos; }, limit);
-}
-
 bool WaitServerBytes(const std::string& path, const std::string& bytes)
 {
     return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == bytes; },
@@ -92,9 +75,9 @@ protected:
         if (!started)
             Keep("start");
         ASSERT_TRUE(started) << desktop.Output();
-        if (!WaitSummary(desktop, "1Block(s)diff"))
+        if (!WaitStatusSummary(desktop, "1Block(s)diff"))
             Keep("opened");
-        ASSERT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
+        ASSERT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
     }
 
     // Alt+Left takes the second file's block into the first, after its question.
@@ -253,7 +236,7 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     TempDir::WriteFile(site.User().Home() + "/tree pick.txt", kServerText);
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
     ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
-    ASSERT_TRUE(WaitSummary(desktop, "2Block(s)diff")) << TextSummary(desktop);
+    ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
     desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(396, 175); // its tab "Remote"
@@ -285,7 +268,7 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     desktop.Click(900, 500); // the pane slides back
     ASSERT_TRUE(desktop.WaitSettled());
     // The file is compared as soon as it has arrived.
-    EXPECT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
+    EXPECT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     if (HasFailure())
         Keep("tree");

@@ -5,6 +5,7 @@
 
 #include "support/DesktopProgram.h"
 
+#include <chrono>
 #include <string>
 
 // One line of text in the rectangle, as tesseract reads a single line.
@@ -68,4 +69,22 @@ inline std::string DialogText(DesktopProgram& desktop, int x, int y, int width, 
     desktop.Tool({"convert", shot, "-crop", area, "+repage", "-resize", "300%", "-colorspace",
                   "Gray", "-bordercolor", "white", "-border", "20", png});
     return desktop.Tool({"tesseract", png, "stdout", "--psm", std::to_string(psm)});
+}
+
+// The text comparison's summary on the main window's status bar, blanks left out (the
+// reading's blanks are not to be trusted): "2Block(s)diff".
+inline std::string StatusSummary(DesktopProgram& desktop)
+{
+    std::string packed;
+    for (char c : ScreenText(desktop, 600, 800, 700, 60))
+        if (c != ' ' && c != '\n')
+            packed += c;
+    return packed;
+}
+
+inline bool WaitStatusSummary(DesktopProgram& desktop, const std::string& part,
+                              DesktopProgram::Limit limit = std::chrono::seconds(40))
+{
+    return DesktopProgram::WaitFor(
+        [&] { return StatusSummary(desktop).find(part) != std::string::npos; }, limit);
 }

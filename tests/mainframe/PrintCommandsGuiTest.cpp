@@ -330,8 +330,8 @@ TEST_F(PrintCommands, EachOutputFormatShapesTheResult)
         {0, {"left2", "right2", "same1"}, {}, 0}, // side by side
         {1, {"@@", "left2", "right2"}, {}, 0},    // differences in context
         {2, {"left2", "same1"}, {"right2"}, 0},   // the active pane
-        // the listing; the line store's empty row after the last line end matches too
-        {3, {"left2", "right2", "same1"}, {}, 4},
+        // the listing: a parting line opens each run, none follows the last lines
+        {3, {"left2", "right2", "same1"}, {}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);

@@ -13,6 +13,8 @@ class ProgramChild
 {
 public:
     explicit ProgramChild(const std::vector<std::string>& args);
+    // The program at another path (a copy an ordinary user can reach).
+    ProgramChild(const std::string& program, const std::vector<std::string>& args);
     ~ProgramChild();
     ProgramChild(const ProgramChild&) = delete;
     ProgramChild& operator=(const ProgramChild&) = delete;
@@ -40,12 +42,17 @@ private:
 #include <unistd.h>
 
 inline ProgramChild::ProgramChild(const std::vector<std::string>& args)
+    : ProgramChild(ZD_PROGRAM_PATH, args)
+{
+}
+
+inline ProgramChild::ProgramChild(const std::string& program, const std::vector<std::string>& args)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return;
     std::vector<std::string> argv = args;
-    argv.insert(argv.begin(), ZD_PROGRAM_PATH);
+    argv.insert(argv.begin(), program);
     m_pid = ::fork();
     if (m_pid == 0) {
         // The write end keeps its number in the child, without close-on-exec.

@@ -274,7 +274,7 @@ TEST_F(UnattendedRun, WritesTheReportOfEachFormatAndFilter)
         {3, "-a", "1\t  \tone\r\n=======\r\n2\t* \ttwo\r\n \t* \tTWO\r\n"},
         {3, "-ne", "2\t* \ttwo\r\n \t* \tTWO\r\n"},
         {0, "-m", "1   \t  \tone"},
-        {1, "-a", "@@ +1,5 -1,6 @@\r\none\r\n+ two\r\n- TWO\r\n"},
+        {1, "-a", "@@ +1,4 -1,5 @@\r\none\r\n+ two\r\n- TWO\r\n"},
         {2, "-ne", "\t* \ttwo\r\n"},
     };
     for (const Case& c : cases) {

@@ -57,14 +57,36 @@ constexpr std::int64_t kIdleBound = 50'000'000;
 constexpr std::int64_t kIdleBound = 20'000'000;
 #endif
 
+// Waits until the process has run less than an idle program's timers would for half a
+// second, or until limit.
+void WaitQuiet(pid_t pid, std::chrono::milliseconds limit)
+{
+    constexpr auto kWindow = std::chrono::milliseconds(500);
+    constexpr std::int64_t kQuietBound = 5'000'000;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::int64_t since = RunTime(pid);
+    auto windowStart = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::int64_t now = RunTime(pid);
+        if (now - since > kQuietBound) {
+            since = now;
+            windowStart = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - windowStart >= kWindow) {
+            return;
+        }
+    }
+}
+
 // Starts the program with args, lets it show its result and measures it left alone.
 void ExpectIdle(const std::vector<std::string>& args)
 {
     SCOPED_TRACE(args[0]);
     ProgramChild program(args);
     ASSERT_TRUE(program.WaitReady());
-    // The comparison of these small files is shown well within this.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The comparison of these small files is shown well within 2 s: the look starts once
+    // the program is quiet, at the latest then.
+    WaitQuiet(program.Pid(), std::chrono::seconds(2));
     const std::int64_t before = RunTime(program.Pid());
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const std::int64_t after = RunTime(program.Pid());

@@ -211,13 +211,14 @@ TEST_F(ProgramStartup, AnUnreadableSettingsFileKeepsItsSavedSessions)
         TempDir::WriteFile(keyCopy, TempDir::ReadFile(key));
     const std::string log = sandbox.Root().File("run.log");
     ASSERT_EQ(::chmod(sandbox.MainFile().c_str(), 0), 0);
+    const std::string reachable = ProgramForUnprivileged(ZD_PROGRAM_PATH);
     const bool ran = RunUnprivileged(
         [&] {
             if (key)
                 ::setenv("XAUTHORITY", keyCopy.c_str(), 1);
             if (!std::freopen(log.c_str(), "w", stdout))
                 return false;
-            ProgramChild program({});
+            ProgramChild program(reachable, {});
             const bool ready = program.WaitReady();
             program.Terminate();
             return ready && program.Wait() == 0;

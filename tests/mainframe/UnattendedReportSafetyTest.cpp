@@ -230,7 +230,7 @@ TEST_F(UnattendedReportSafety, AnUnreadableSideFailsAndWritesNothing)
             // The ordinary user's settings live in the tree handed to it.
             const std::string home = files.File("home");
             ::mkdir(home.c_str(), 0700);
-            std::string said;
+            const std::string program = ProgramForUnprivileged(ZD_PROGRAM_PATH);
             const bool failed = RunUnprivileged(
                 [&] {
                     ::chmod(locked.c_str(), 0);
@@ -239,7 +239,7 @@ TEST_F(UnattendedReportSafety, AnUnreadableSideFailsAndWritesNothing)
                                                      "HOME=" + home,
                                                      "XDG_DATA_HOME=" + home + "/data",
                                                      "TMPDIR=" + home,
-                                                     ZD_PROGRAM_PATH,
+                                                     program,
                                                      "-o",
                                                      report};
                     args.insert(args.end(), c.args.begin(), c.args.end());

@@ -267,6 +267,23 @@ TEST_F(SessionTreeModelTest, LoadingRenewsAUuidAnOpenWindowHolds)
     EXPECT_EQ(host.open.size(), 2u);
 }
 
+// Every way the user opens saved sessions compares them at once.
+TEST_F(SessionTreeModelTest, OpenedSessionsAreComparedAtOnce)
+{
+    const wxString a = Session("A", "alpha"), b = Session("B", "beta"), t = Session("T", "top");
+    tree.PopulateTreeFromArrString({t, "Work^" + a + "^" + b});
+    tree.LoadSession(*Top(tree, 0));
+    EXPECT_EQ(host.runs, std::vector<bool>{true});
+    host.runs.clear();
+    prompts.AnswerBox(zdxANSWER_NO); // the open window stays
+    tree.LoadSessionGroup(*Top(tree, 1));
+    EXPECT_EQ(host.runs, std::vector<bool>(2, true));
+    host.runs.clear();
+    prompts.AnswerBox(zdxANSWER_NO);
+    tree.LoadSelectedItems({Top(tree, 0), Top(tree, 1)});
+    EXPECT_EQ(host.runs, std::vector<bool>(3, true));
+}
+
 TEST_F(SessionTreeModelTest, TheWindowLimit)
 {
     tree.PopulateTreeFromArrString({Session("U1", "one"), Session("U2", "two")});

@@ -73,7 +73,8 @@ std::vector<std::string> Lines(const std::string& text)
 
 DesktopProgram::DesktopProgram() : m_display(std::make_unique<Display>())
 {
-    for (const char* folder : {"/.local", "/.local/share", "/.config", "/.cache", "/tmp"})
+    for (const char* folder :
+         {"/.local", "/.local/share", "/.local/state", "/.config", "/.cache", "/run", "/tmp"})
         ::mkdir((Home() + folder).c_str(), 0700);
 }
 
@@ -147,9 +148,18 @@ int DesktopProgram::Launch(const std::vector<std::string>& args,
     if (!Ready() || ::pipe2(fds, O_CLOEXEC) != 0)
         return -1;
     m_reaped = false;
-    std::vector<std::string> argv = args;
-    argv.insert(argv.begin(), ZD_PROGRAM_PATH);
     const std::string output = Home() + "/program.log";
+    std::vector<std::string> argv = args;
+    try {
+        argv.insert(argv.begin(),
+                    unprivileged ? ProgramForUnprivileged(ZD_PROGRAM_PATH) : ZD_PROGRAM_PATH);
+    } catch (const std::exception& error) {
+        std::ofstream(output, std::ios::app)
+            << "the program cannot start: " << error.what() << "\n";
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
     m_pid = ::fork();
     if (m_pid == 0) {
         const int writeEnd = ::dup(fds[1]); // without close-on-exec
@@ -160,9 +170,13 @@ int DesktopProgram::Launch(const std::vector<std::string>& args,
         ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (Home() + "/.config").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (Home() + "/.cache").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (Home() + "/.local/state").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (Home() + "/run").c_str(), 1);
         ::setenv("TMPDIR", TempFolder().c_str(), 1);
         ::setenv("NO_AT_BRIDGE", "1", 1);
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        // No session bus unless the test gives one: without an address GLib would start
+        // one for the display, and with it a keyring that asks on the screen.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         for (const std::string& entry : env)
             ::putenv(const_cast<char*>(entry.c_str()));
         if (::chdir(Home().c_str()) != 0)
@@ -230,20 +244,12 @@ std::vector<std::string> DesktopProgram::WindowTitles()
 {
     if (m_pid <= 0)
         return {};
-    std::vector<std::string> titles;
-    for (const std::string& id :
-         Lines(Tool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid)}))) {
-        const std::vector<std::string> name = Lines(Tool({"xdotool", "getwindowname", id}));
-        titles.push_back(name.empty() ? std::string() : name.front());
-    }
-    return titles;
+    return m_display->desktop.TitlesOf(m_pid);
 }
 
 std::string DesktopProgram::ActiveTitle()
 {
-    const std::vector<std::string> lines =
-        Lines(Tool({"xdotool", "getactivewindow", "getwindowname"}));
-    return lines.empty() ? std::string() : lines.front();
+    return m_display->desktop.ActiveTitle();
 }
 
 bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)

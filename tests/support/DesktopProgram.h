@@ -29,7 +29,9 @@ public:
     // True once the window manager runs on the display.
     bool Ready() const;
     // The run's home folder; XDG_DATA_HOME is Home() + "/.local/share", the temporary
-    // folder Home() + "/tmp". Test trees live below it, so the trash is on their disk.
+    // folder Home() + "/tmp", the other XDG folders below it too, and the program has no
+    // session bus unless Start's env gives one. Test trees live below it, so the trash is
+    // on their disk.
     const std::string& Home() const { return m_home.Path(); }
     std::string DataHome() const { return Home() + "/.local/share"; }
     std::string TempFolder() const { return Home() + "/tmp"; }
@@ -39,7 +41,8 @@ public:
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                Limit limit = std::chrono::seconds(60));
     // Start as an ordinary user ("nobody" when the suite runs as root), for folders and
-    // files its permission bits keep from it; Home() and all in it are handed to it.
+    // files its permission bits keep from it; Home() and all in it are handed to it, and
+    // it runs a copy of the program it can reach (ProgramForUnprivileged).
     bool StartUnprivileged(const std::vector<std::string>& args,
                            Limit limit = std::chrono::seconds(60));
     pid_t Pid() const { return m_pid; }

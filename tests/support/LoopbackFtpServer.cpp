@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ const TestCertificateAuthority::Pair& Shown(const TestCertificateAuthority& auth
 
 void WriteConfiguration(const std::string& path, int port, const std::string& empty,
                         const TestCertificateAuthority::Pair& shown, LoopbackFtpServer::Tls tls,
-                        unsigned maxBytesPerSecond)
+                        unsigned maxBytesPerSecond, const std::string& logins)
 {
     const int passive = FreeLoopbackPortRange(kPassivePorts);
     std::ofstream config(path);
@@ -43,8 +44,10 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
            << "seccomp_sandbox=NO\nisolate=NO\nisolate_network=NO\n"
            << "secure_chroot_dir=" << empty
            << "\npam_service_name=vsftpd\n"
-           // No transfer or protocol log: the protocol log would hold the password.
-           << "xferlog_enable=NO\nlog_ftp_protocol=NO\n"
+           // Logins and transfers in the server's own format; no protocol log, which
+           // would hold the password.
+           << "xferlog_enable=YES\nxferlog_std_format=NO\nvsftpd_log_file=" << logins
+           << "\nlog_ftp_protocol=NO\n"
            << "ssl_enable=YES\nrsa_cert_file=" << shown.certificate
            << "\nrsa_private_key_file=" << shown.key << "\n"
            << "allow_anon_ssl=NO\nforce_local_logins_ssl=NO\nforce_local_data_ssl=NO\n"
@@ -61,18 +64,45 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
 LoopbackFtpServer::LoopbackFtpServer(const std::string& folder, const TestAccount& account,
                                      const TestCertificateAuthority& authority, Tls tls,
                                      Certificate certificate, unsigned maxBytesPerSecond)
-    : tls_(tls), root_(account.Home())
+    : tls_(tls), root_(account.Home()), folder_(folder), config_(folder + "/vsftpd.conf")
 {
     ::mkdir(folder.c_str(), 0700);
     // The server's unprivileged helper is locked in here before a login.
     const std::string empty = folder + "/empty";
     ::mkdir(empty.c_str(), 0555);
-    const std::string config = folder + "/vsftpd.conf";
-    const TestCertificateAuthority::Pair& shown = Shown(authority, certificate);
-    server_ = StartListening([&](int port) {
-        WriteConfiguration(config, port, empty, shown, tls, maxBytesPerSecond);
-        return ServerProcess::Launch{{"/usr/sbin/vsftpd", config}, {}, {}, folder + "/vsftpd.log"};
-    });
+    const TestCertificateAuthority::Pair* shown = &Shown(authority, certificate);
+    writeConfiguration_ = [this, empty, shown, tls, maxBytesPerSecond](int port) {
+        WriteConfiguration(config_, port, empty, *shown, tls, maxBytesPerSecond,
+                           folder_ + "/logins.log");
+    };
+    Start(0);
+}
+
+void LoopbackFtpServer::Start(int port)
+{
+    ::unlink((folder_ + "/logins.log").c_str());
+    server_ = StartListening(
+        [&](int at) {
+            writeConfiguration_(at);
+            return ServerProcess::Launch{
+                {"/usr/sbin/vsftpd", config_}, {}, {}, folder_ + "/vsftpd.log"};
+        },
+        port);
+}
+
+void LoopbackFtpServer::ComeBack()
+{
+    Start(Port());
+}
+
+std::string LoopbackFtpServer::Logins() const
+{
+    std::ifstream in(folder_ + "/logins.log");
+    std::string lines, line;
+    while (std::getline(in, line))
+        if (line.find(" LOGIN: ") != std::string::npos)
+            lines += line + "\n";
+    return lines;
 }
 
 std::string LoopbackFtpServer::Url(const std::string& path) const

@@ -8,6 +8,7 @@
 #include "support/TestAccount.h"
 #include "support/TestCertificateAuthority.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,9 +43,21 @@ public:
     std::string Url(const std::string& path = {}) const;
     // What the server wrote: start-up failures land here (never a password).
     std::string Log() const { return server_.process->Log(); }
+    // One line a login, "OK LOGIN" or "FAIL LOGIN" with the user's name (no password),
+    // since the server started or last came back.
+    std::string Logins() const;
+
+    // The server goes away, its open sessions with it, and comes back on the same port.
+    void GoAway() { server_.process->StopWithSessions(); }
+    void ComeBack();
 
 private:
+    void Start(int port);
+
     Tls tls_;
     std::string root_;
+    std::string folder_;
+    std::string config_;
+    std::function<void(int port)> writeConfiguration_;
     ListeningServer server_;
 };

@@ -170,6 +170,16 @@ std::string LoopbackSshServer::KnownHostsLine(const HostKey& key) const
     return "[127.0.0.1]:" + std::to_string(Port()) + " " + key.type + " " + key.base64;
 }
 
+std::string LoopbackSshServer::Logins() const
+{
+    std::istringstream log(Log());
+    std::string lines, line;
+    while (std::getline(log, line))
+        if (line.find("Accepted ") != std::string::npos)
+            lines += line + "\n";
+    return lines;
+}
+
 std::string LoopbackSshServer::Url(const std::string& path) const
 {
     return "sftp://127.0.0.1:" + std::to_string(Port()) + root_ + "/" + path;

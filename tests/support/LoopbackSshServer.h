@@ -58,12 +58,19 @@ public:
     std::string KnownHostsLine(const HostKey& key) const;
     // Restarts the server on the same port showing Changed() instead.
     void RestartWithChangedHostKeys();
+    // The server goes away, its open sessions with it, and comes back on the same port
+    // with the same keys.
+    void GoAway() { server_.process->StopWithSessions(); }
+    void ComeBack() { Start(Port()); }
 
     // The account's home: where the server starts a session, and the same path here.
     const std::string& Root() const { return root_; }
     // sftp://127.0.0.1:PORT/ABSOLUTE-PATH for path relative to Root().
     std::string Url(const std::string& path = {}) const;
     std::string Log() const { return server_.process->Log(); }
+    // One line a login the server accepted, "Accepted password for ..." or "Accepted
+    // publickey for ...", since it started or last came back.
+    std::string Logins() const;
 
 private:
     void Start(int port);

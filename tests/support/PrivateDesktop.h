@@ -90,7 +90,89 @@ public:
         return found;
     }
 
+    // The titles of the viewable windows that process pid owns (_NET_WM_PID), in the
+    // window tree's order, each its _NET_WM_NAME or else its WM_NAME: what
+    // "xdotool search --onlyvisible --pid" and "getwindowname" give, without starting a
+    // program for each window at every look.
+    std::vector<std::string> TitlesOf(pid_t pid)
+    {
+        std::vector<std::string> titles;
+        const IgnoredErrors ignored;
+        const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
+        AddTitlesOf(DefaultRootWindow(m_display), static_cast<unsigned long>(pid), owner, titles);
+        return titles;
+    }
+
+    // The title of the window the manager names active (_NET_ACTIVE_WINDOW), as
+    // "xdotool getactivewindow getwindowname" gives it; empty when there is none.
+    std::string ActiveTitle()
+    {
+        const IgnoredErrors ignored;
+        const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        const std::vector<unsigned long> windows =
+            Cardinals(DefaultRootWindow(m_display), active, XA_WINDOW);
+        return windows.empty() || windows.front() == None ? std::string() : Title(windows.front());
+    }
+
 private:
+    // A window may go between two requests about it; its error is no failure of ours,
+    // where the library's default handler would end the process.
+    struct IgnoredErrors
+    {
+        IgnoredErrors() : previous(XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; })) {}
+        ~IgnoredErrors() { XSetErrorHandler(previous); }
+        IgnoredErrors(const IgnoredErrors&) = delete;
+        IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+        int (*previous)(::Display*, XErrorEvent*);
+    };
+
+    std::string Title(Window window)
+    {
+        const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+        const Atom netName = XInternAtom(m_display, "_NET_WM_NAME", False);
+        std::string title = Text(window, netName, utf8);
+        if (title.empty())
+            title = Text(window, XA_WM_NAME, AnyPropertyType);
+        return title.substr(0, title.find('\n'));
+    }
+
+    std::string Text(Window window, Atom property, Atom type)
+    {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::string text;
+        if (XGetWindowProperty(m_display, window, property, 0, 4096, False, type, &actual, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 8)
+            text.assign(reinterpret_cast<const char*>(data), count);
+        if (data)
+            XFree(data);
+        return text;
+    }
+
+    void AddTitlesOf(Window window, unsigned long pid, Atom owner, std::vector<std::string>& titles)
+    {
+        XWindowAttributes attributes{};
+        const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
+        if (!owners.empty() && owners.front() == pid &&
+            XGetWindowAttributes(m_display, window, &attributes) &&
+            attributes.map_state == IsViewable)
+            titles.push_back(Title(window));
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(m_display, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i)
+                AddTitlesOf(children[i], pid, owner, titles);
+            if (children)
+                XFree(children);
+        }
+    }
+
     [[noreturn]] static void Exec(std::vector<std::string> args)
     {
         const int devNull = ::open("/dev/null", O_RDWR);

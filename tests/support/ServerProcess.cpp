@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -121,6 +123,51 @@ void ServerProcess::Stop()
     }
     ::kill(-pid_, SIGKILL);
     pid_ = -1;
+}
+
+namespace {
+
+// The processes below pid, by the parents /proc names.
+std::vector<pid_t> Descendants(pid_t pid)
+{
+    std::multimap<pid_t, pid_t> children;
+    if (DIR* proc = ::opendir("/proc")) {
+        while (const dirent* entry = ::readdir(proc)) {
+            const pid_t child = std::atoi(entry->d_name);
+            std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+            std::string line;
+            if (child <= 0 || !std::getline(stat, line) || line.rfind(')') == std::string::npos)
+                continue;
+            // "pid (name) state ppid ...": the name may hold blanks and brackets.
+            std::istringstream fields(line.substr(line.rfind(')') + 1));
+            char state = 0;
+            pid_t parent = 0;
+            fields >> state >> parent;
+            children.emplace(parent, child);
+        }
+        ::closedir(proc);
+    }
+    std::vector<pid_t> found{pid};
+    for (size_t at = 0; at < found.size(); ++at) {
+        const auto range = children.equal_range(found[at]);
+        for (auto child = range.first; child != range.second; ++child)
+            found.push_back(child->second);
+    }
+    found.erase(found.begin());
+    return found;
+}
+
+} // namespace
+
+void ServerProcess::StopWithSessions()
+{
+    if (pid_ <= 0)
+        return;
+    const std::vector<pid_t> sessions = Descendants(pid_);
+    ::kill(-pid_, SIGKILL);
+    for (const pid_t session : sessions)
+        ::kill(session, SIGKILL);
+    Stop();
 }
 
 bool ServerProcess::WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit)

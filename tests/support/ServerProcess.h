@@ -31,6 +31,9 @@ public:
     bool Running();
     // SIGTERM to the whole group, SIGKILL after a grace period; waits for the server.
     void Stop();
+    // Stop, and at once every process the server started that left its group (the
+    // sessions some servers give a group of their own), as a machine that went away.
+    void StopWithSessions();
     // Polls ready until it answers true; false when the server ended or time ran out.
     bool WaitUntil(const std::function<bool()>& ready,
                    std::chrono::milliseconds limit = std::chrono::seconds(20));

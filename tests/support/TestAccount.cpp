@@ -77,16 +77,33 @@ void RemoveStaleAccounts()
         Remove(name);
 }
 
+// A folder a test made for itself: below the temporary folder (or /tmp), not that itself.
+bool TestsOwn(const std::filesystem::path& folder)
+{
+    for (const std::string base :
+         {std::filesystem::temp_directory_path().string(), std::string("/tmp")})
+        if (folder.string().compare(0, base.size() + 1, base + "/") == 0)
+            return true;
+    return false;
+}
+
 // The account must reach its home: the test's private folders above it let others pass.
-void LetPassTo(const std::string& home)
+// False when a folder that is not the test's own lets no other user pass (a checkout or
+// temporary folder in a private home): that one stays as it is.
+bool LetPassTo(const std::string& home)
 {
     for (std::filesystem::path folder = std::filesystem::path(home).parent_path();
          folder.has_relative_path(); folder = folder.parent_path()) {
         struct stat info;
-        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH))
-            return;
+        if (::stat(folder.c_str(), &info) != 0)
+            return false;
+        if (info.st_mode & S_IXOTH)
+            continue;
+        if (!TestsOwn(folder))
+            return false;
         ::chmod(folder.c_str(), (info.st_mode & 07777) | S_IXOTH);
     }
+    return true;
 }
 
 // The FTP server's PAM rules (pam_shells) refuse a login whose shell is not listed.
@@ -133,7 +150,12 @@ TestAccount::TestAccount(const std::string& home) : home_(home)
         throw std::runtime_error("cannot make " + home_);
     }
     HandOver(home_);
-    LetPassTo(home_);
+    if (!LetPassTo(home_)) {
+        Remove(name_);
+        throw std::runtime_error("the account " + name_ + " cannot reach its home " + home_ +
+                                 ": a folder above it lets no other user pass; make the "
+                                 "test's folder below one that does (as /tmp)");
+    }
 }
 
 TestAccount::~TestAccount()

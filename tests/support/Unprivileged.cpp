@@ -1,7 +1,15 @@
 #include "Unprivileged.h"
 
+#include "ProcessFolder.h"
+
+#include <cerrno>
 #include <filesystem>
 #include <grp.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,4 +49,85 @@ bool RunUnprivileged(const std::function<bool()>& body, const std::string& owned
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool OthersCanReach(const std::string& path)
+{
+    const std::filesystem::path target = std::filesystem::absolute(path);
+    for (std::filesystem::path folder = target.parent_path();; folder = folder.parent_path()) {
+        struct stat info;
+        if (::stat(folder.c_str(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (folder == folder.root_path())
+            return true;
+    }
+}
+
+const std::string& FolderOthersReach()
+{
+    static std::mutex making;
+    static std::unique_ptr<ProcessFolder> folder;
+    const std::lock_guard<std::mutex> lock(making);
+    if (folder)
+        return folder->Path();
+    std::string tried;
+    for (const std::string& base :
+         {std::filesystem::temp_directory_path().string(), std::string("/tmp")}) {
+        struct stat info;
+        if (OthersCanReach(base + "/x") && ::stat(base.c_str(), &info) == 0 &&
+            S_ISDIR(info.st_mode)) {
+            folder = std::make_unique<ProcessFolder>(base, "zdreach", 0755);
+            return folder->Path();
+        }
+        tried += " " + base;
+    }
+    throw std::runtime_error("no folder that other users can reach to put the test's files in "
+                             "(tried" +
+                             tried + "): let others pass through /tmp (mode 1777)");
+}
+
+namespace {
+
+// A hard link where it keeps the file's mode usable by others, else a copy they may run.
+void PlaceForOthers(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    struct stat info;
+    if (::stat(from.c_str(), &info) != 0)
+        throw std::runtime_error("cannot read " + from.string());
+    const mode_t others = S_IROTH | S_IXOTH;
+    if ((info.st_mode & others) == others && ::link(from.c_str(), to.c_str()) == 0)
+        return;
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec || ::chmod(to.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string() + ": " +
+                                 ec.message());
+}
+
+} // namespace
+
+std::string ProgramForUnprivileged(const std::string& program)
+{
+    static std::mutex copying;
+    static std::map<std::string, std::string> copies;
+    const std::string& reached = FolderOthersReach();
+    const std::lock_guard<std::mutex> lock(copying);
+    const auto known = copies.find(program);
+    if (known != copies.end())
+        return known->second;
+    const std::filesystem::path source(program);
+    const std::filesystem::path folder = reached + "/program-" + std::to_string(copies.size());
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+        throw std::runtime_error("cannot make " + folder.string());
+    PlaceForOthers(source, folder / source.filename());
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(source.parent_path(), ec)) {
+        std::error_code kind;
+        if (entry.path().extension() == ".so" && entry.is_regular_file(kind))
+            PlaceForOthers(entry.path(), folder / entry.path().filename());
+    }
+    if (ec)
+        throw std::runtime_error("cannot list " + source.parent_path().string() + ": " +
+                                 ec.message());
+    return copies[program] = (folder / source.filename()).string();
 }

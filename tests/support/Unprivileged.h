@@ -16,3 +16,19 @@ bool RunUnprivileged(const std::function<bool()>& body, const std::string& owned
 // to it; false when it could not.
 void HandOverToUnprivileged(const std::string& root);
 bool DropToUnprivileged();
+
+// True when a user who owns none of the folders above path may walk down to it: each of
+// them lets others pass. The checkout may lie in a private folder (root's home is one).
+bool OthersCanReach(const std::string& path);
+
+// A folder of this process's own (mode 0755) that every user can reach: below the
+// temporary folder, or below /tmp when others cannot reach that one. Made on first use,
+// removed when the process ends. Throws std::runtime_error, naming the folders tried,
+// when there is none.
+const std::string& FolderOthersReach();
+
+// program at a path the ordinary user can start it from: a copy of it (a hard link
+// where the file system allows) in FolderOthersReach(), with the plugins beside it
+// ("*.so") it loads from its own folder. One copy per program and process. Throws
+// std::runtime_error saying why when it cannot be made.
+std::string ProgramForUnprivileged(const std::string& program);

@@ -1,4 +1,5 @@
 #include "support/ForkedChildReports.h"
+#include "support/OffTheUsersDesktop.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     MarkForkedChildReports();
+    LeaveTheUsersDesktop(TestDisplay::None);
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer toolkit;
     if (!toolkit.IsOk())

@@ -1,6 +1,7 @@
 // Window tests run inside a real toolkit application on the (virtual) display.
 // Listing the tests needs no display, so discovery works outside Xvfb too.
 #include "support/ForkedChildReports.h"
+#include "support/OffTheUsersDesktop.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -36,6 +37,7 @@ bool ListingOnly(int argc, char** argv)
 int main(int argc, char** argv)
 {
     MarkForkedChildReports();
+    LeaveTheUsersDesktop(TestDisplay::Given);
     // Ask before the test framework takes its own flags out of argv.
     const bool listingOnly = ListingOnly(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -328,7 +328,7 @@ TEST(CMainTextWrapperTest, QueriesAnswerNeutralValuesWithoutStoreWindowOrWhileTa
     EXPECT_EQ(0, window.wrapper.Compare(0, 1, &list, error, false));
     EXPECT_EQ(5, error);
     window.host.tablesBusy = false;
-    EXPECT_EQ(3, window.wrapper.GetAllCount(0));
+    EXPECT_EQ(2, window.wrapper.GetAllCount(0));
 }
 
 TEST(CMainTextWrapperTest, CompareNeedsLinesOnBothSidesAndSkipsADisplayOnlyLoad)

@@ -199,9 +199,9 @@ TEST(CMainTextWrapperCompareTest, ThreeWayLargeModeGivesTheInMemoryResult)
     }
 }
 
-// The empty line after the first file's final line end is no difference, and
-// still has its row: every line of both files is shown once.
-TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsShownButNotADifference)
+// The empty line the table keeps after the first file's final line end is no
+// difference and no row: the rows show the files' lines as GNU diff counts them.
+TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsNeitherShownNorADifference)
 {
     const Mode modes[] = {{"memory", false, false}, kLargeModes[0], kLargeModes[1]};
     for (const Mode& mode : modes) {
@@ -212,7 +212,7 @@ TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsShownButNotADi
         const Outcome outcome = run.Run();
         ASSERT_EQ(0, outcome.result) << mode.label;
         EXPECT_EQ((std::vector<Block>{{'c', 2, 2, 2, 2}}), outcome.pair1) << mode.label;
-        const std::vector<int> lines[2] = {{1, 2, 3}, {1, 2}};
+        const std::vector<int> lines[2] = {{1, 2}, {1, 2}};
         for (int slot = 0; slot < 2; ++slot) {
             std::vector<int> shown;
             for (const Row& row : outcome.rows[slot])

@@ -95,11 +95,13 @@ TEST_F(CMerge3ModeTest, ABlockMergeAndItsUndoRestoreTheTableByteForByte)
     list.AddSourceLines(0, 2, 3, 2, 3, 2, 0, "", 0, 0); // right range, then left range
     Apply(1);
     EXPECT_EQ(Lines({"a\n", "X\n", "Y\n", "d\r\n", "e"}), owner.Texts(1));
+    // The merged block by lines: the source's X and Y, the destination's range as it
+    // stood (b alone), which the merged-block list grows to the source's size.
     ASSERT_EQ(1u, owner.marks.size());
     EXPECT_EQ(1, owner.marks[0].leftLower);
     EXPECT_EQ(1, owner.marks[0].rightLower);
     EXPECT_EQ(4, owner.marks[0].leftUpper);
-    EXPECT_EQ(4, owner.marks[0].rightUpper);
+    EXPECT_EQ(3, owner.marks[0].rightUpper);
     EXPECT_EQ(1, owner.undo.Count());
     EXPECT_EQ(1, owner.undo.GetFrame());
 
@@ -185,7 +187,12 @@ TEST_F(CMerge3ModeTest, ABlockWithoutSourceLinesRemovesTheDestinationLines)
     list.AddSourceLines(0, 2, 3, 2, 3, 1, 0, "", 0, 0);
     Apply(1);
     EXPECT_EQ(Lines({"a\n", "z\n"}), owner.Texts(1));
-    EXPECT_TRUE(owner.marks.empty());
+    // Recorded with no source line, after a, so that the blocks below follow.
+    ASSERT_EQ(1u, owner.marks.size());
+    EXPECT_EQ(1, owner.marks[0].leftLower);
+    EXPECT_EQ(2, owner.marks[0].leftUpper);
+    EXPECT_EQ(1, owner.marks[0].rightLower);
+    EXPECT_EQ(4, owner.marks[0].rightUpper);
     ASSERT_EQ(1, Undo());
     EXPECT_EQ(Lines({"a\n", "p\n", "q\n", "z\n"}), owner.Texts(1));
 }

@@ -51,8 +51,8 @@ TEST_P(CTextModesLayoutShowModeTest, RowCountsFollowTheShowMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CTextModesLayoutShowModeTest,
-                         ::testing::Values(ShowModeCase{0, 7}, ShowModeCase{1, 3},
-                                           ShowModeCase{2, 4}));
+                         ::testing::Values(ShowModeCase{0, 6}, ShowModeCase{1, 3},
+                                           ShowModeCase{2, 3}));
 
 TEST_F(CTextModesLayoutTest, PanesWithFilesGetTheLargestCountAndOthersNone)
 {
@@ -64,14 +64,14 @@ TEST_F(CTextModesLayoutTest, PanesWithFilesGetTheLargestCountAndOthersNone)
     int rows[3] = {};
     host->session.relationLines = true;
     modes->GetLinesCountForShows(rows[0], rows[1], rows[2], 0);
-    EXPECT_EQ((std::vector<int>{3, 3, 6}), std::vector<int>(rows, rows + 3));
+    EXPECT_EQ((std::vector<int>{2, 2, 5}), std::vector<int>(rows, rows + 3));
     // Shown aligned, every pane with a file gets the longest count, the others none.
     host->session.relationLines = false;
     modes->GetLinesCountForShows(rows[0], rows[1], rows[2], 0);
-    EXPECT_EQ((std::vector<int>{6, 6, 6}), std::vector<int>(rows, rows + 3));
+    EXPECT_EQ((std::vector<int>{5, 5, 5}), std::vector<int>(rows, rows + 3));
     modes->m_bHasFile1 = 0;
     modes->GetLinesCountForShows(rows[0], rows[1], rows[2], 0);
-    EXPECT_EQ((std::vector<int>{0, 6, 6}), std::vector<int>(rows, rows + 3));
+    EXPECT_EQ((std::vector<int>{0, 5, 5}), std::vector<int>(rows, rows + 3));
 }
 
 TEST_F(CTextModesLayoutTest, NoCountsWithoutASession)
@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CTextModesLayoutTest, AMapThatMustScrollIsWiderByTheScrollBar)
 {
     StartWithView(kLeft, kRight);
-    view.lists[View::kMap12].visible = 7;
-    EXPECT_EQ(28, modes->GetDiffMapWidth(1));
     view.lists[View::kMap12].visible = 6;
+    EXPECT_EQ(28, modes->GetDiffMapWidth(1));
+    view.lists[View::kMap12].visible = 5;
     EXPECT_EQ(28 + 15, modes->GetDiffMapWidth(1));
     modes->m_bHasFile2 = 0;
     EXPECT_EQ(0, modes->GetDiffMapWidth(1));
@@ -198,11 +198,11 @@ TEST_F(CTextModesLayoutTest, ASwitchOfTheShowModeKeepsTheBottomLinesSelected)
     modes->m_nBottomLine2 = 3;
     modes->OnShowMatch();
     EXPECT_EQ(2, host->showMode);
-    // Matching rows: a, c, d and the last line; c is the second of them.
+    // Matching rows: a, c and d; c is the second of them.
     EXPECT_EQ(std::vector<int>{1}, host->lists[0].selected);
     EXPECT_EQ(1, host->lists[0].centred);
     EXPECT_EQ(std::vector<int>{1}, host->lists[1].selected);
-    EXPECT_EQ(4, host->lists[0].count);
+    EXPECT_EQ(3, host->lists[0].count);
     EXPECT_EQ(2, modes->m_nActiveLine12);
     for (int pane : {1, 2}) {
         const int row = modes->GetTextModeLineByControlItem(pane - 1, 1, pane, 0);
@@ -212,7 +212,7 @@ TEST_F(CTextModesLayoutTest, ASwitchOfTheShowModeKeepsTheBottomLinesSelected)
     modes->OnShowAll();
     EXPECT_EQ(std::vector<int>{2}, host->lists[0].selected);
     EXPECT_EQ(std::vector<int>{2}, host->lists[1].selected);
-    EXPECT_EQ(7, host->lists[0].count);
+    EXPECT_EQ(6, host->lists[0].count);
     EXPECT_EQ(1, view.layouts);
 
     // A pane without a file gets row 0 selected.

@@ -163,12 +163,19 @@ TEST_F(CTextModesScrollTest, PlacingTheCaretWithSelectionSelectsAndSyncs)
     modes->m_nActivePane = 2;
     host->lists[1].top = 1;
     EXPECT_EQ(1, modes->SetPosLineCol(99, 0, 1, -1));
-    // Limited to the last line (the empty one after "d"): row 4.
-    EXPECT_EQ(std::vector<int>{4}, host->lists[1].selected);
-    EXPECT_EQ(3, host->lists[1].centred);
-    EXPECT_EQ(4, modes->m_nActiveLine12);
-    EXPECT_EQ(5, modes->m_nBottomLine2);
+    // Limited to the last line, "d": row 3. The next step to a difference starts there.
+    EXPECT_EQ(std::vector<int>{3}, host->lists[1].selected);
+    EXPECT_EQ(2, host->lists[1].centred);
+    EXPECT_EQ(3, modes->m_nActiveLine12);
+    EXPECT_EQ(4, modes->m_nBottomLine2);
+    EXPECT_EQ(1, modes->m_bLineChosen12);
     EXPECT_EQ(1, host->lists[0].top); // aligned: pane 1 follows pane 2's top row
+    // The first line: the first row is centred, as no row stands above it.
+    modes->m_bLineChosen12 = 0;
+    EXPECT_EQ(1, modes->SetPosLineCol(1, 0, 1, -1));
+    EXPECT_EQ(std::vector<int>{0}, host->lists[1].selected);
+    EXPECT_EQ(0, host->lists[1].centred);
+    EXPECT_EQ(1, modes->m_bLineChosen12);
     // A line 0 with a fallback row takes that row.
     modes->SetPosLineCol(0, 1, 0, 2);
     EXPECT_EQ(2, modes->m_nActiveLine12);

@@ -24,6 +24,24 @@ TEST(MergedBlockList, AMergeThatAddsRowsMovesTheBlocksBelowItOnTheDestinationOnl
     EXPECT_EQ(0, list.GetMergedBlock(1, 2, 21, true));
 }
 
+// Blocks are kept by the lines of each side. A merge that takes two lines out of the
+// destination and puts none in stands after the source's line before the block, marks
+// nothing and moves the destination's blocks below it up.
+TEST(MergedBlockList, AMergeWithoutSourceLinesMovesTheBlocksBelowItUp)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(1, 20, 30, 22, 32, 0, 0, 0); // line 21 on both sides, below
+    list.SetMergedBlock(1, 5, 5, 8, 6, 0, 0, 0);     // lines 6 and 7 of side A removed
+    EXPECT_EQ(-2, list.Blocks()[1].shift);
+    EXPECT_EQ(18, list.Blocks()[0].firstA);
+    EXPECT_EQ(20, list.Blocks()[0].endA);
+    EXPECT_EQ(30, list.Blocks()[0].firstB);
+    EXPECT_EQ(1, list.GetMergedBlock(1, 1, 19, true));
+    EXPECT_EQ(1, list.GetMergedBlock(1, 2, 31, true));
+    for (int line : {5, 6, 7, 8})
+        EXPECT_EQ(0, list.GetMergedBlock(1, 1, line, true)) << line;
+}
+
 TEST(MergedBlockList, AMergeIntoPaneTwoMovesTheOtherPairsBlocksOnItsSideA)
 {
     MergedBlockList list;

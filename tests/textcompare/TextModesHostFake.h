@@ -8,6 +8,7 @@
 #include "diff/CDiff.h"
 #include "files/TempFiles.h"
 #include "textaccess/TextAccessHostFake.h"
+#include "textcompare/MergedBlockList.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
 
@@ -126,13 +127,27 @@ public:
     }
     void AddEditUndoMarker() override { ++editMarkers; }
     void ClearUndoLines() override { undoFrames = 0; }
-    void SetMergedBlock(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int,
-                        int) override
+    void SetMergedBlock(int pair, std::int64_t leftLower, std::int64_t rightLower,
+                        std::int64_t leftUpper, std::int64_t rightUpper, int leftToRight, int count,
+                        int kind) override
     {
         ++mergedBlocks;
+        merged.SetMergedBlock(static_cast<unsigned char>(pair), static_cast<int>(leftLower),
+                              static_cast<int>(rightLower), static_cast<int>(leftUpper),
+                              static_cast<int>(rightUpper), leftToRight, count,
+                              static_cast<unsigned char>(kind));
     }
     void ChopMergedBlock(int pair) override { mergeUndos.push_back(pair); }
-    void ResetMergedBlocks() override { mergedBlocks = 0; }
+    void ResetMergedBlocks() override
+    {
+        mergedBlocks = 0;
+        merged.ResetMergedBlocks();
+    }
+    int GetMergedBlock(int pair, int pane, int row) override
+    {
+        return merged.GetMergedBlock(static_cast<unsigned char>(pair),
+                                     static_cast<unsigned char>(pane), row, true);
+    }
     void OnFileSaveAs(int pane) override { saveAs.push_back(pane); }
     bool ShowSaveMerge(stSaveMergeChoice& choice) override
     {
@@ -188,6 +203,7 @@ public:
     std::vector<int> mergeUndos; // the pairs of ChopMergedBlock, in order
     int editMarkers = 0;
     int mergedBlocks = 0;
+    MergedBlockList merged; // what the window keeps of them
     int focusRemembered = 0;
     int invalidations = 0;
     int remoteUploadDone = 1;

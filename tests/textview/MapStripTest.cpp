@@ -15,11 +15,11 @@ TEST_F(MapStripTest, EachRowTakesThePairsColours)
 {
     Start("a\nb\nc\nd\n", "a\nB\nc\n");
     const RowOptions options;
-    ASSERT_EQ(5, MapStripRowCount(*modes, 1)); // the line tables' row after the last line
+    ASSERT_EQ(4, MapStripRowCount(*modes, 1)); // a row a line of the longer file
     EXPECT_EQ(RowColour::Match, ReadMapStripRow(*modes, 1, 0, options).style.fills[0].colour);
     EXPECT_EQ(RowColour::Difference, ReadMapStripRow(*modes, 1, 1, options).style.fills[0].colour);
     EXPECT_EQ(RowColour::Difference, ReadMapStripRow(*modes, 1, 3, options).style.fills[0].colour);
-    EXPECT_FALSE(ReadMapStripRow(*modes, 1, 5, options).painted) << "past the rows";
+    EXPECT_FALSE(ReadMapStripRow(*modes, 1, 4, options).painted) << "past the rows";
     EXPECT_FALSE(ReadMapStripRow(*modes, 1, -1, options).painted);
     EXPECT_FALSE(ReadMapStripRow(*modes, 2, 0, options).painted) << "no pair 2-3 in 2-way";
     host->showMode = 1;

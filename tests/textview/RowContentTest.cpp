@@ -52,6 +52,25 @@ protected:
     RowOptions options;
 };
 
+// A merged block is marked on the rows that now hold its lines, in both panes, below
+// a block that shifted the lines: the second file has two lines more above it.
+TEST_F(RowContentTest, AMergedBlockIsMarkedOnTheRowsOfItsLinesInBothPanes)
+{
+    Start("a\nb\nold\nz\n", "a\nx\ny\nb\nnew\nz\n");
+    // Rows: a | -/x | -/y | b | old/new | z.
+    ASSERT_EQ(3, Row(1, 4).realLine);
+    Activate(1, 2, 4);
+    ASSERT_TRUE(RunCommand([this] { modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0); }));
+    for (int pane : {1, 2}) {
+        std::vector<int> marked;
+        for (int item = 0; item < 6; ++item)
+            if (Row(pane, item).style.fills[0].colour == RowColour::Merged)
+                marked.push_back(item);
+        EXPECT_EQ(std::vector<int>{4}, marked) << "pane " << pane;
+    }
+    EXPECT_EQ(L"new", Row(1, 4).line.text);
+}
+
 TEST_F(RowContentTest, RowsOfATwoWayComparison)
 {
     Start("same\nold line\nkept\n", "same\nnew line\nkept\nadded\n");

@@ -35,7 +35,7 @@ using TextPanesTest = TextViewFixture;
 TEST_F(TextPanesTest, RowsOfEachKindTakeTheirThemeColours)
 {
     Show("same\nold line\nkept\n", "same\nnew line\nkept\nadded\n");
-    ASSERT_EQ(5, PaneView(1).GetItemCount()); // four rows and the empty last line
+    ASSERT_EQ(4, PaneView(1).GetItemCount()); // a row a line of the longer file
     const auto& colours = Colours();
     const wxColour match = Col(colours.textMatchPair_.background);
     const wxColour difference = Col(colours.textDifferencePair_.background);
@@ -222,6 +222,7 @@ TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
 
     HalvedRows rows;
     group->SetWrappedRows(&rows);
+    view.SetItemCountEx(2); // the line's two wrapped rows
     const wxImage image = Painted(1);
     // "01234567" on the first row, all common; "89ab", "X", "def" on the second.
     EXPECT_GT(CountColour(image, left, left + dc.GetTextExtent("01234567").x, 0, h, common), 0);

@@ -1,6 +1,10 @@
 #include "Net/protocols/BatchOutcome.h"
 
+#include "Net/forms/RemotePathEnds.h"
+
 #include <wx/intl.h>
+
+#include <utility>
 
 namespace orv {
 namespace {
@@ -8,7 +12,7 @@ namespace {
 // A long batch names its first failures only; the count tells the rest.
 constexpr std::size_t namedAtMost = 20;
 
-wxString Named(const std::vector<wxString>& entries)
+wxString Listed(const std::vector<wxString>& entries)
 {
     wxString text;
     for (std::size_t i = 0; i < entries.size() && i < namedAtMost; ++i)
@@ -20,22 +24,33 @@ wxString Named(const std::vector<wxString>& entries)
 
 } // namespace
 
-void BatchOutcome::Start()
+void BatchOutcome::Start(std::vector<wxString> bases)
 {
+    bases_ = std::move(bases);
     failed_.clear();
     leftOut_.clear();
     entered_.clear();
     stopped_ = false;
 }
 
+wxString BatchOutcome::Named(const wxString& path) const
+{
+    for (const wxString& base : bases_) {
+        const wxString folder = FixTrailingCharacter("/", base);
+        if (!base.empty() && path.length() > folder.length() && path.StartsWith(folder))
+            return path.Mid(folder.length());
+    }
+    return path;
+}
+
 void BatchOutcome::Fail(const wxString& path, const wxString& reason)
 {
-    failed_.push_back(path + ": " + reason);
+    failed_.push_back(Named(path) + ": " + reason);
 }
 
 void BatchOutcome::LeaveOut(const wxString& path, const wxString& reason)
 {
-    leftOut_.push_back(path + ": " + reason);
+    leftOut_.push_back(Named(path) + ": " + reason);
 }
 
 void BatchOutcome::Stop(const wxString& path, const wxString& reason)
@@ -52,12 +67,14 @@ bool BatchOutcome::Enter(const wxString& folderIdentity)
 
 wxString BatchOutcome::Text(const wxString& success) const
 {
-    wxString text = failed_.empty()
-                        ? success
-                        : wxString::Format(_("%zu items failed:"), failed_.size()) + Named(failed_);
+    if (failed_.size() == 1 && leftOut_.empty())
+        return failed_.front();
+    wxString text = failed_.empty() ? success
+                                    : wxString::Format(_("%zu items failed:"), failed_.size()) +
+                                          Listed(failed_);
     if (!leftOut_.empty())
         text +=
-            "\n" + wxString::Format(_("%zu items left out:"), leftOut_.size()) + Named(leftOut_);
+            "\n" + wxString::Format(_("%zu items left out:"), leftOut_.size()) + Listed(leftOut_);
     return text;
 }
 

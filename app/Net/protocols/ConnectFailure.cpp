@@ -7,9 +7,10 @@
 namespace orv {
 namespace {
 
-wxString WithDetail(const wxString& text, const wxString& detail)
+// The library's own message after ours, where it tells more than ours.
+wxString WithDetail(const wxString& text, const ConnectFailure& failure)
 {
-    return detail.empty() ? text : text + " (" + detail + ")";
+    return failure.detail.empty() ? text : text + " (" + failure.detail + ")";
 }
 
 wxString CertificateText(const ConnectFailure& failure)
@@ -18,11 +19,34 @@ wxString CertificateText(const ConnectFailure& failure)
     if (detail.Contains("subject name") || detail.Contains("does not match"))
         return WithDetail(wxString::Format(_("The server's certificate does not name the host %s."),
                                            failure.host),
-                          detail);
-    return WithDetail(_("The server's certificate is not trusted."), detail);
+                          failure);
+    return WithDetail(_("The server's certificate is not trusted."), failure) + " " +
+           _("To trust a server that signs with an authority of its own, add that authority's "
+             "certificate to the system's certificate store (on Debian: copy it as a .crt file "
+             "into /usr/local/share/ca-certificates and run update-ca-certificates as root).");
 }
 
 } // namespace
+
+bool IsConnectionFailure(int curlCode)
+{
+    switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return true;
+    default:
+        return false;
+    }
+}
 
 wxString ConnectFailureText(const ConnectFailure& failure)
 {
@@ -31,33 +55,32 @@ wxString ConnectFailureText(const ConnectFailure& failure)
     const wxString place = wxString::Format("%s:%d", failure.host, failure.port);
     switch (failure.curlCode) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return WithDetail(wxString::Format(_("The host name %s is unknown."), failure.host),
-                          failure.detail);
+        return wxString::Format(_("The host name %s is unknown."), failure.host);
     case CURLE_COULDNT_CONNECT:
-        return WithDetail(wxString::Format(_("Unable to connect to %s."), place), failure.detail);
+        return wxString::Format(_("Unable to connect to %s."), place);
     case CURLE_LOGIN_DENIED:
-        return WithDetail(_("The server refused the login: check the user name and password."),
-                          failure.detail);
+        return _("The server refused the login: check the user name and password.");
     case CURLE_PEER_FAILED_VERIFICATION:
-        return failure.sftp ? WithDetail(_("The server's host key was refused."), failure.detail)
+        return failure.sftp ? WithDetail(_("The server's host key was refused."), failure)
                             : CertificateText(failure);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
-        return WithDetail(_("The TLS handshake with the server failed."), failure.detail);
+        return WithDetail(_("The TLS handshake with the server failed."), failure);
     case CURLE_OPERATION_TIMEDOUT:
-        return WithDetail(wxString::Format(_("The server %s did not answer within %ld seconds."),
-                                           place, failure.timeoutSeconds),
-                          failure.detail);
+        return wxString::Format(_("The server %s did not answer within %ld seconds."), place,
+                                failure.timeoutSeconds);
+    case CURLE_PARTIAL_FILE:
+        return wxString::Format(
+            _("The server %s closed the connection before the whole file arrived."), place);
     case CURLE_GOT_NOTHING:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-        return WithDetail(wxString::Format(_("The server %s closed the connection."), place),
-                          failure.detail);
+        return wxString::Format(_("The server %s closed the connection."), place);
     default:
-        return WithDetail(_("Unable to connect. Please check network connection."), failure.detail);
+        return WithDetail(_("Unable to connect. Please check network connection."), failure);
     }
 }
 

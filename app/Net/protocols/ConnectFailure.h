@@ -1,6 +1,6 @@
 // Why a connection failed, in words a person can act on: an unknown host, a
 // refused connection, a failed login, a refused host key, a failed TLS handshake
-// or certificate, a server that does not answer.
+// or certificate, a server that does not answer or went away.
 #pragma once
 
 #include <wx/string.h>
@@ -10,7 +10,7 @@ namespace orv {
 struct ConnectFailure
 {
     int curlCode = 0;
-    wxString detail; // libcurl's own message
+    wxString detail; // libcurl's own message, said after ours where it tells more
     wxString host;
     int port = 0;
     long timeoutSeconds = 0;
@@ -20,5 +20,9 @@ struct ConnectFailure
 };
 
 wxString ConnectFailureText(const ConnectFailure& failure);
+
+// The libcurl results that mean the connection could not be made or was lost on the
+// way; a request that ends with one leaves no connection to go on with.
+bool IsConnectionFailure(int curlCode);
 
 } // namespace orv

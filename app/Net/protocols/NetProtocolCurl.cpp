@@ -154,11 +154,41 @@ CURLcode NetProtocolCurl::RunQuoteCommands(const std::vector<std::string>& comma
 void NetProtocolCurl::SetCurlFailure(CURLcode code)
 {
     lastCode_ = code;
+    if (IsConnectionFailure(code)) {
+        ConnectFailure failure = FailureOf(code);
+        // Past the connection's set-up, a request times out when the server stops.
+        failure.timeoutSeconds = connection_.idleTimeoutSeconds;
+        SetResultText(ConnectFailureText(failure));
+        connectionLost_ = true;
+        return;
+    }
     const wxString detail = GetErrorBuffer();
     wxString text = wxString::FromUTF8(curl_->easy_strerror(code));
     if (!detail.empty())
         text += ": " + detail;
     SetResultText(text);
+}
+
+ConnectFailure NetProtocolCurl::FailureOf(CURLcode code)
+{
+    ConnectFailure failure;
+    failure.curlCode = code;
+    failure.detail = GetErrorBuffer();
+    failure.host = Ftp().GetHostName();
+    failure.port = ServerPort();
+    failure.timeoutSeconds = connection_.connectTimeoutSeconds;
+    failure.sftp = IsSftp();
+    failure.hostKeyRefusal = hostKeyRefusal_;
+    return failure;
+}
+
+void NetProtocolCurl::EndLostConnection()
+{
+    if (!connectionLost_)
+        return;
+    connectionLost_ = false;
+    PostSetupEvent(false);
+    CloseStart();
 }
 
 } // namespace orv

@@ -202,8 +202,15 @@ protected:
     CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
     // One command with a path, on the current URL; notSupported as GetSize sets it.
     bool RunQuery(const char* word, const wxString& path, bool& notSupported);
-    // Sets the result text to libcurl's message for code and keeps the code.
+    // Sets the result text to why code failed and keeps the code: our words for a
+    // lost or refused connection, which the request then closes; libcurl's message for
+    // the rest.
     void SetCurlFailure(CURLcode code);
+    // Why the connection failed with code, as the set-up and the requests say it.
+    ConnectFailure FailureOf(CURLcode code);
+    // At the end of a request whose connection was lost: the windows are told, and the
+    // next request connects and logs in afresh.
+    void EndLostConnection();
 
     template <class Value> void SetOption(CURLoption option, Value value)
     {
@@ -228,6 +235,7 @@ protected:
     bool folderChecked_ = false;
     bool commandsInFolder_ = false;
     int lastCode_ = CURLE_OK;
+    bool connectionLost_ = false;
     ReplyCapture capture_;
     bool featureProbe_ = false;
     wxString logCarry_;

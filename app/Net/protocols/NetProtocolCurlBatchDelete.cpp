@@ -14,7 +14,7 @@ bool NetProtocolCurl::BatchDeleteStart(const wxString& remoteFolder, std::list<F
     const CommandScope scope(*this, NetCommandBatchDelete);
     if (!DoConnectionSetup(false))
         return false;
-    batch_.Start();
+    batch_.Start({remoteFolder});
     DeleteLevel(remoteFolder, items, recursive, 0);
     return EndBatch(true, _("Batch delete completed successfully."));
 }

@@ -134,7 +134,7 @@ bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxS
     if (refused)
         return false;
     const BatchMeasure measure(*this);
-    batch_.Start();
+    batch_.Start({remoteFolder, localFolder});
     noServerChecksum_ = false;
     downloadBase_ = localFolder;
     collected_.clear();

@@ -60,7 +60,7 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remoteFolder, const wxStr
     if (refused)
         return false;
     const BatchMeasure measure(*this);
-    batch_.Start();
+    batch_.Start({localFolder, remoteFolder});
     UploadLevel(remoteFolder, localFolder, items, 0);
     batchPipeline_ = nullptr;
     return EndBatch(true, _("Batch upload completed successfully."));

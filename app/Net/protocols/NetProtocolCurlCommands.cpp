@@ -23,6 +23,8 @@ NetProtocolCurl::CommandScope::CommandScope(NetProtocolCurl& protocol, NetComman
 NetProtocolCurl::CommandScope::~CommandScope()
 {
     protocol_.commandCode_ = outer_;
+    if (outer_ == NetCommandNone)
+        protocol_.EndLostConnection();
 }
 
 ServerType NetProtocolCurl::PathRules() const

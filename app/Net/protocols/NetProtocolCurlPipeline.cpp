@@ -39,16 +39,10 @@ SftpPipeline* NetProtocolCurl::BatchPipeline(bool& refused)
         pipeline_.reset();
         ssh_.reset();
     } else if (outcome != SshSession::Outcome::Unavailable) {
-        ConnectFailure refusal;
-        refusal.curlCode = outcome == SshSession::Outcome::HostKeyRefused
-                               ? CURLE_PEER_FAILED_VERIFICATION
-                               : CURLE_LOGIN_DENIED;
+        ConnectFailure refusal = FailureOf(outcome == SshSession::Outcome::HostKeyRefused
+                                               ? CURLE_PEER_FAILED_VERIFICATION
+                                               : CURLE_LOGIN_DENIED);
         refusal.detail = wxString::FromUTF8(failure.c_str());
-        refusal.host = Ftp().GetHostName();
-        refusal.port = ServerPort();
-        refusal.timeoutSeconds = connection_.connectTimeoutSeconds;
-        refusal.sftp = true;
-        refusal.hostKeyRefusal = hostKeyRefusal_;
         const wxString text = ConnectFailureText(refusal);
         CloseStart();
         SetResultText(text);

@@ -322,15 +322,7 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
             ClearFTPCachedKeyPhrase(AccountId());
             ClearFTPCachedPassword(AccountId());
         }
-        ConnectFailure failure;
-        failure.curlCode = code;
-        failure.detail = GetErrorBuffer();
-        failure.host = Ftp().GetHostName();
-        failure.port = ServerPort();
-        failure.timeoutSeconds = connection_.connectTimeoutSeconds;
-        failure.sftp = IsSftp();
-        failure.hostKeyRefusal = hostKeyRefusal_;
-        SetResultText(ConnectFailureText(failure));
+        SetResultText(ConnectFailureText(FailureOf(code)));
         PostSetupEvent(false);
         CloseStart();
         return false;

@@ -2,6 +2,8 @@
 
 #include "Net/workers/NetPromptExchange.h"
 
+#include <wx/intl.h>
+
 #include <utility>
 
 namespace orv {
@@ -19,6 +21,16 @@ NetPromptRequest::~NetPromptRequest()
 void NetPromptRequest::Signal()
 {
     m_exchange->Answer(answer, accepted);
+}
+
+wxString SecretOwnerText(const NetPromptRequest& request)
+{
+    if (request.host.empty())
+        return wxString();
+    const wxString server = request.port > 0
+                                ? wxString::Format(_("%s (port %d)"), request.host, request.port)
+                                : request.host;
+    return request.user.empty() ? server : wxString::Format(_("%s on %s"), request.user, server);
 }
 
 } // namespace orv

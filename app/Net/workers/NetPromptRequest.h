@@ -39,6 +39,11 @@ public:
     wxString accountId;
     wxString handlerName;
     bool passphrase = false; // a key or certificate passphrase, not the login password
+    // The login a secret is for: the account's user, its server and the port it names
+    // (0 for the protocol's own).
+    wxString user;
+    wxString host;
+    int port = 0;
     HostKeyQuestion hostKey; // for orvID_NET_HOST_KEY_REQUEST
     wxString answer;
     bool accepted = false;
@@ -46,5 +51,8 @@ public:
 private:
     std::shared_ptr<NetPromptExchange> m_exchange;
 };
+
+// "user on host" or "user on host (port N)", as the secret's question names the login.
+wxString SecretOwnerText(const NetPromptRequest& request);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "Net/workers/NetWorkerPrompts.h"
 
+#include "Net/accounts/AccountFTP.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
 #include "Net/protocols/NetProtocol.h"
@@ -19,6 +20,11 @@ wxString NetWorkerPrompts::AskSecret(bool passphrase)
     auto exchange = std::make_shared<NetPromptExchange>();
     auto* request = new NetPromptRequest(exchange);
     request->passphrase = passphrase;
+    if (const auto* account = dynamic_cast<const AccountFTP*>(m_protocol.GetAccount())) {
+        request->user = account->GetUserName();
+        request->host = account->GetHostName();
+        request->port = account->GetPort();
+    }
     wxString text;
     bool accepted = false;
     if (!Ask(orvID_NET_PASSWORD_REQUEST, request, exchange, text, accepted))

@@ -205,13 +205,18 @@ void NetTreeControl::PutUpPlaceholder(const wxTreeItemId& under)
                 GetItemImageIndex(waiting.type, ""));
 }
 
-void NetTreeControl::PutUpError(const wxTreeItemId& account, bool canceled)
+void NetTreeControl::PutUpError(const wxTreeItemId& account, bool canceled, wxString reason)
 {
     DeleteChildren(account);
     orv::FileItem error;
     error.type = orv::FileItemTypeStatus;
     error.accountId = GetNetItemData(account)->m_item.accountId;
-    AppendEntry(account, error, canceled ? _("Canceled") : _("Error connecting"), -1);
+    // The reason the comparison windows give, on the item's one line.
+    reason.Replace("\n", " ");
+    const wxString label = canceled         ? _("Canceled")
+                           : reason.empty() ? _("Error connecting")
+                                            : reason;
+    AppendEntry(account, error, label, -1);
 }
 
 // The caller queues the listing itself, so the expanding handler must not.

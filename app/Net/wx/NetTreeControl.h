@@ -109,7 +109,7 @@ private:
     wxTreeItemId AppendEntry(const wxTreeItemId& parent, const orv::FileItem& item,
                              const wxString& label, int image);
     void PutUpPlaceholder(const wxTreeItemId& under);
-    void PutUpError(const wxTreeItemId& account, bool canceled);
+    void PutUpError(const wxTreeItemId& account, bool canceled, wxString reason);
     void ExpandQuietly(const wxTreeItemId& item);
     void QueueListing(orv::NetThreadFileBased& worker, const wxString& folder, const wxString& name,
                       bool fromInitialFolder = false);

@@ -31,7 +31,7 @@ void NetTreeControl::OnConnectResponse(orvCommandEvent& event)
         return;
     const wxTreeItemId account = GetAccountItem(answer->accountId);
     if (account.IsOk())
-        PutUpError(account, answer->aborted);
+        PutUpError(account, answer->aborted, answer->message);
 }
 
 void NetTreeControl::OnIgnoredResponse(orvCommandEvent& event)
@@ -92,7 +92,7 @@ void NetTreeControl::FillListing(const orv::NetEventData& answer)
     if (!account.IsOk())
         return;
     if (!answer.success) {
-        PutUpError(account, answer.aborted);
+        PutUpError(account, answer.aborted, answer.message);
         return;
     }
     wxTreeItemIdValue cookie;

@@ -10,7 +10,7 @@ namespace orv {
 
 wxString NetWindowPrompts::AskSecret(const NetPromptRequest& request)
 {
-    return PasswordOrPassphrasePrompt(m_parent, request.passphrase);
+    return PasswordOrPassphrasePrompt(m_parent, request.passphrase, SecretOwnerText(request));
 }
 
 bool NetWindowPrompts::ConfirmNewHostKey(const NetPromptRequest& request)

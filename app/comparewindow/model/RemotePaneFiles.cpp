@@ -77,14 +77,30 @@ stRemoteStamp RemotePaneFiles::StampNow(const orv::RemoteAddress& where,
 bool RemotePaneFiles::Fetch(const orv::RemoteAddress& where, const wxString& localPath,
                             stRemoteStamp& stamp, wxString& error, const orv::RemoteStop& stop)
 {
-    // Listed before the download: a change made in between makes the save ask,
-    // never the other way round.
-    const stRemoteStamp listed = StampNow(where, stop);
+    // Listed before the download: a change made in between makes the save ask, never
+    // the other way round. A folder the server does not list at all (no connection, a
+    // refused login or host key) is not asked for the file: its questions were asked.
+    const size_t slash = where.path.rfind('/');
+    const orv::RemoteAddress folder{where.accountId, slash == wxString::npos || slash == 0
+                                                         ? wxString("/")
+                                                         : where.path.Left(slash)};
+    orv::RemoteListingRequest request;
+    request.recursive = false;
+    orv::FileItemList entries;
+    bool listed = false;
+    RunOffInterfaceThread([&] { listed = m_files.List(folder, request, entries, error, stop); });
+    if (!listed)
+        return false;
+    stRemoteStamp found;
+    const wxString name = where.path.Mid(slash == wxString::npos ? 0 : slash + 1);
+    for (const orv::FileItem& entry : entries)
+        if (entry.name == name)
+            found = RemoteStampOf(entry);
     bool fetched = false;
     RunOffInterfaceThread([&] { fetched = m_files.Download(where, localPath, error, stop); });
     if (!fetched)
         return false;
-    stamp = listed;
+    stamp = found;
     return true;
 }
 

@@ -151,7 +151,7 @@ public:
     // Called by the merge undo only.
     void ChopMergedBlock(int pair) override;
     void ResetMergedBlocks() override { m_mergedBlocks.ResetMergedBlocks(); }
-    // 1 when the row of pane 1-3 lies in a block merged in this window (and the
+    // 1 when the line of pane 1-3 lies in a block merged in this window (and the
     // "Mark Merged Blocks" setting is on).
     int GetMergedBlock(int pair, int pane, int row) override;
     const MergedBlockList& MergedBlocks() const { return m_mergedBlocks; }

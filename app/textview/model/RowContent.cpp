@@ -49,7 +49,7 @@ int SlotOfPane(const CTextModes& modes, int pane)
 
 namespace {
 
-RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options,
+RowFacts FactsOf(CTextModes& modes, int pane, int row, int realLine, const RowOptions& options,
                  const unsigned types[4])
 {
     RowFacts facts;
@@ -70,8 +70,12 @@ RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options
     facts.threeFiles = modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
     const CMerge3Mode* pending = modes.GetMerge3Mode(0);
     facts.pending = pending && pending->is_there(row + 1, 1);
+    // Merged blocks are kept by the lines of each pane: rows shift whenever padding
+    // opposite another pane's lines comes or goes, a pane's own lines only when its file
+    // changes.
     const int pair = pane == 1 ? 1 : pane == 3 ? 2 : modes.m_nActivePair;
-    facts.merged = modes.GetTextModesHost()->GetMergedBlock(pair, pane, row + 1) != 0;
+    facts.merged =
+        realLine > 0 && modes.GetTextModesHost()->GetMergedBlock(pair, pane, realLine) != 0;
     return facts;
 }
 
@@ -151,10 +155,13 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
         types[2] = access->GetDiff(2, row + 1, 0);
         types[3] = access->GetDiff(3, row + 1, 0);
     }
-    content.style = ChooseRowStyle(FactsOf(modes, pane, row, options, types));
-    content.realLine = access->GetRealLineNum(s, row + 1);
     const unsigned own = types[slot];
-    if ((own == 0 || own == 1) && content.realLine > 0) {
+    const int realLine = access->GetRealLineNum(s, row + 1);
+    const bool holdsLine = (own == 0 || own == 1) && realLine > 0;
+    content.style =
+        ChooseRowStyle(FactsOf(modes, pane, row, holdsLine ? realLine : 0, options, types));
+    content.realLine = realLine;
+    if (holdsLine) {
         content.number = LineNumberText(content.realLine);
         content.bookmarked =
             bookmarks && bookmarks->is_there(modes.GetPanePath(pane), content.realLine, pane);

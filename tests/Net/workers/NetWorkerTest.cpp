@@ -442,16 +442,22 @@ TEST_F(NetWorkerTest, SettingsQueuedBehindACommandApplyToTheNextOne)
 TEST_F(NetWorkerTest, APasswordQuestionCarriesTheCommandAndGetsItsAnswer)
 {
     control->ask = "ConnectStart";
+    worker->SetAccountSetting(orv::keyUserName, "ann");
+    worker->SetAccountSetting(orv::keyPort, "2121");
     wxString asked;
+    wxString owner;
     recorder.answer = [&](orv::NetPromptRequest& request) {
         asked = request.handlerName + "|" + request.operationId + "|" + request.accountId + "|" +
                 request.workerId;
+        owner = orv::SecretOwnerText(request);
         request.answer = "s3cret";
         request.Signal();
     };
     worker->ConnectStart("/", "H", "connect");
     ASSERT_TRUE(AnswerTo("connect", orv::orvID_NET_PROTOCOL_LIST));
     EXPECT_EQ("H|connect|ACC|" + workerId, asked);
+    // The question names whose password it wants.
+    EXPECT_EQ("ann on h.example (port 2121)", owner);
     std::lock_guard<std::mutex> guard(control->lock);
     EXPECT_EQ(std::vector<std::string>{"s3cret"}, control->answers);
 }

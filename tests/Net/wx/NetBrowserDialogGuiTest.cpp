@@ -19,6 +19,7 @@
 #include "support/FolderTree.h"
 #include "support/LoopbackFtpServer.h"
 #include "support/LoopbackSshServer.h"
+#include "support/PrivateKeyring.h"
 #include "support/ProgramOutput.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -222,6 +223,8 @@ protected:
 
     TempDir dir;
     std::string local = dir.File("local");
+    // The account's password is saved on connecting: into a keyring of the test's own.
+    PrivateKeyring keyring{dir.File("keyring")};
     std::unique_ptr<Site> site;
     orv::NetConnectionSettings connection;
     TrustingAnswerer answerer;

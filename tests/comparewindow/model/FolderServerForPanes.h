@@ -27,6 +27,7 @@ public:
     bool failUploads = false;
     std::atomic<bool> holdDownloads{false}; // until the stop
     bool stopAfterStat = false;
+    bool unlistable = false; // no listing answers: the server cannot be reached
     std::atomic<bool> stopped{false};
     std::atomic<int> stats{0};
 
@@ -84,11 +85,28 @@ public:
         item.date = found->second.date;
         return true;
     }
-    bool List(const orv::RemoteAddress&, const orv::RemoteListingRequest&, orv::FileItemList&,
-              wxString& error, const orv::RemoteStop&) override
+    // The files right inside the folder; stats counts listings too.
+    bool List(const orv::RemoteAddress& folder, const orv::RemoteListingRequest&,
+              orv::FileItemList& items, wxString& error, const orv::RemoteStop&) override
     {
-        error = "not used";
-        return false;
+        ++stats;
+        if (unlistable) {
+            error = "Unable to connect to 127.0.0.1:2222.";
+            return false;
+        }
+        const wxString inside = folder.path.EndsWith("/") ? folder.path : folder.path + "/";
+        items.clear();
+        for (const auto& [path, entry] : files) {
+            if (!path.StartsWith(inside) || path.Mid(inside.length()).Contains("/"))
+                continue;
+            orv::FileItem item;
+            item.name = path.Mid(inside.length());
+            item.remotePath = path;
+            item.size = static_cast<wxLongLong_t>(entry.bytes.size());
+            item.date = entry.date;
+            items.push_back(item);
+        }
+        return true;
     }
     bool UploadItems(const wxString&, const orv::RemoteAddress&, const orv::FileItemList&,
                      wxString& error, const orv::RemoteStop&) override

@@ -177,6 +177,25 @@ TEST(RemotePaneFetch, AnAddressNoAccountServesOrAFileNotThereIsSaidAndRecordsNot
     EXPECT_FALSE(wxFileExists(local));
 }
 
+// A server that cannot list the file's folder is not asked for the file as well: a
+// refused login or host key would be asked about twice.
+TEST(RemotePaneFetch, AFolderTheServerCannotListIsNotAskedForItsFile)
+{
+    FolderServerForPanes server;
+    server.files["/docs/a.txt"] = {"one\n", FolderServerForPanes::Noon()};
+    server.unlistable = true;
+    RemotePaneFiles remote(server);
+    orv::RemoteAddress where;
+    wxString error;
+    ASSERT_TRUE(remote.Resolve("sftp://tester@127.0.0.1:2222/docs/a.txt", "", where, error));
+    TempDir dir;
+    const wxString local = wxString::FromUTF8(dir.File("a.txt"));
+    stRemoteStamp stamp;
+    EXPECT_FALSE(remote.Fetch(where, local, stamp, error, {}));
+    EXPECT_EQ(error, "Unable to connect to 127.0.0.1:2222.");
+    EXPECT_FALSE(wxFileExists(local));
+}
+
 // The session's own rules for which pane goes where.
 class RemotePaneSession : public ::testing::Test
 {

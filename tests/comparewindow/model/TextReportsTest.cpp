@@ -158,13 +158,6 @@ protected:
     TempDir work;
 };
 
-// The line store holds the empty line after a file's last line end (the panes show it
-// as a last row); GNU diff is given the same line, so both compare the same rows.
-std::string WithStoreEnd(const std::string& bytes)
-{
-    return !bytes.empty() && bytes.back() == '\n' ? bytes + "\n" : bytes;
-}
-
 // The texts of diff's line groups: for each group, its kind (' ' unchanged, '<' old
 // lines only, '>' new lines only, '|' changed) and its old and new lines.
 struct LineGroup
@@ -198,8 +191,7 @@ std::vector<LineGroup> DiffGroups(const std::string& a, const std::string& b)
     return groups;
 }
 
-// The file as the report shows its lines: tabs expanded to the session's 4 columns,
-// with the store's last empty line.
+// The file as the report shows its lines: tabs expanded to the session's 4 columns.
 std::string ExpandedCopy(const std::string& path)
 {
     std::string bytes;
@@ -208,7 +200,7 @@ std::string ExpandedCopy(const std::string& path)
     if (!TempDir::ReadFile(path).empty() && TempDir::ReadFile(path).back() != '\n')
         bytes.pop_back();
     const std::string x = path + ".x";
-    TempDir::WriteFile(x, WithStoreEnd(bytes));
+    TempDir::WriteFile(x, bytes);
     return x;
 }
 
@@ -228,8 +220,6 @@ protected:
         TempDir::WriteFile(path, DataFile(name));
         return path;
     }
-    // The file as the report shows its lines: tabs expanded to the session's 4 columns,
-    // with the store's last empty line.
     ComparedText Compare(int showMode = 0)
     {
         ComparedText compared({first, second}, work.Path(), showMode);
@@ -408,9 +398,9 @@ TEST_P(TextReports, ListRunsAreDiffsLineGroups)
                        runs.begin(), runs.end(),
                        [](const LineGroup& run) { return run.left.empty() && run.right.empty(); }),
                    runs.end());
-        ASSERT_EQ(runs.size(), expected.size()) << "show mode " << showMode;
         if (!exact) {
-            // A block set elsewhere among equal lines: the same lines still differ.
+            // A block set elsewhere among equal lines (at a file's end it may leave no
+            // unchanged run after it): the same lines still differ.
             auto all = [](const std::vector<LineGroup>& list, bool left) {
                 std::vector<std::string> lines;
                 for (const LineGroup& run : list)
@@ -424,6 +414,7 @@ TEST_P(TextReports, ListRunsAreDiffsLineGroups)
             ExpectSameLines(all(runs, false), all(expected, false), "file 2");
             continue;
         }
+        ASSERT_EQ(runs.size(), expected.size()) << "show mode " << showMode;
         for (size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].left, expected[i].left) << "show mode " << showMode << " run " << i;
             EXPECT_EQ(runs[i].right, expected[i].right) << "show mode " << showMode << " run " << i;
@@ -588,7 +579,7 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          0,
          {},
          true,
-         "B0614BFB90EC9BDB2FEFFD58EE70616793E979FF9D2163BE36130F18925BB149"},
+         "8151D282BCD393EC2AB5380135C9A73ACDABFD2DFDF17B59112FC36F99D6184A"},
         {{"frame-old.cpp", "frame-new.cpp"},
          1,
          {},
@@ -598,12 +589,12 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          2,
          {},
          true,
-         "A7C53E7A5DF38EA9940FA29B0511E58F4158A77239CC78BF4866BB99056AACC0"},
+         "E109EC28BFC64DC52296928C7060323BB6E81A68D10157FBF51A87BBA46A2301"},
         {{"frame-old.cpp", "frame-new.cpp"},
          0,
          {8, true, false},
          true,
-         "68B1F997A05011750C8832F4C41F18EED4EE6BE7EDFA97A47C713ED2C66AA3B1"},
+         "3F5BCAB132DD54BD4FDC15EC7397165E0F90654E9BFB54B4EEA8AA2585C6895D"},
         {{"frame-old.cpp", "frame-new.cpp"},
          1,
          {4, true, false},
@@ -613,17 +604,17 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          0,
          {3, false, true},
          true,
-         "873C854AFB42E3D628277E5912555DE6AB96EF4366FBB49F8736EED0611661EF"},
+         "35097B2429859BCD1D07C35C9794A53DA1CFC39A58725C98A3841FE7988BDB60"},
         {{"changelog-old.txt", "changelog-new.txt"},
          0,
          {},
          true,
-         "9EA880DE8D66B0D18A0A6AD04D4B1527EA192A489394C94EC4BDD0621B8A4C37"},
+         "D6D537606F81C8D84711F9218F35ABB01C1FC1B311FDCD6607484BF9BA0D6B87"},
         {{"changelog-old.txt", "changelog-new.txt"},
          0,
          {},
          false,
-         "987BD0EF128E611E1AEB9788C7568B2218BCB7A696CD5E8F1DCE95998D0564A4"},
+         "789ADC3FAE9DDF187EFB76A601D983FA8FCE885D04622F99E05E9BAE0A6FB206"},
         {{"changelog-old.txt", "changelog-new.txt"},
          1,
          {4, true, true},
@@ -633,7 +624,7 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          0,
          {},
          true,
-         "B935577481E6AEF040719C04A78EFF7AF1C15E248E13713B5ADC1127F6E19997"},
+         "63E347673EC15A0BB9A91BA17A4CDDD87DB0440DC0B40E6AA5335E873E6F08C3"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          1,
          {},
@@ -643,7 +634,7 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          0,
          {4, true, false},
          true,
-         "689668A8FF9BE693443EBD19832F025CE8F0F6089FBC90C0356210214038841D"},
+         "F4B0C02EC7CD1535D2297D6A4F043F17A936FFCD8B6D162B7AED4B50C01FD0B4"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> paths;
@@ -695,7 +686,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "5ACD0078FB8D181FCB2D50D4DFBD27509995187F2AA74DA56C2B72B9BF44D20F"},
+         "F021B40399EA1ED9EBA07DBFEB3E50E3B90EC847A37345066AECC96551A268ED"},
         {{"frame-old.cpp", "frame-new.cpp"},
          3,
          1,
@@ -711,7 +702,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "4C29DB3F9F7FA0FF6A90D74DD0F81856631E44B9DEBE9A4D79F7576A60BC1AA8"},
+         "5332E9D13EF4EA277CE48DDFAB17C10B3DE8B9F1AC5D48E99C8BBA362A6B4910"},
         {{"string-old.h", "string-new.h"},
          3,
          0,
@@ -719,7 +710,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "DE842A3B653DDC80A400E18849442D2C2B587F69FA2EF21C8149E462E9D02A3E"},
+         "6B2DD33C07BDBBA658E3BC73814E86EB2C599ABFF582270F45B3C6E48B1C389F"},
         {{"frame-old.cpp", "frame-new.cpp"},
          3,
          1,
@@ -735,7 +726,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "1D794172A1014FECD4620419BC512CE82288B3E781900D29E27D571080328D85"},
+         "352649E7550630BB82500F85B99728C99CDD792CF5614D20C227B7C9C10D1D90"},
         {{"changelog-old.txt", "changelog-new.txt"},
          3,
          0,
@@ -743,7 +734,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "DA79D78F131A21DA5177B4704483E0964E811C1AEE9976ACB0A80A98976C86AB"},
+         "B151E542F6404A9686E478260D991398D4C45D3F799CCE2405A5F6FAF996045E"},
         {{"changelog-old.txt", "changelog-new.txt"},
          3,
          0,
@@ -751,7 +742,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          false,
          1,
          1,
-         "91F3A2AEDD25B8D4166A1978B7A3EC0E3E5E600F7606252142DA0491B911CA22"},
+         "786F9DCB76DD7A5A565A41831366621D0395613352D28754C4C8EF4A9A910D2C"},
         {{"changelog-old.txt", "changelog-new.txt"},
          3,
          1,
@@ -767,7 +758,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          false,
          1,
          1,
-         "E2CCC47221883C29CCADA1D6A95C6C1EF446DDDF36DE0C547BA3BD94E2E2EC7E"},
+         "694391D3AB26B8AC7C74734D327E88DFD3AD82AB2BD66CC6D04F1CBDB1FB5482"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          3,
          0,
@@ -775,7 +766,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "F0BC6CC8AA2498358B0829FAC38AE01C1DD41A0A138C15193648B499261B0FA6"},
+         "7FD195ECD337FB1B01F61E6C4DD0CC21B4A4C9B07C49CF536C57E3101B521661"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          3,
          1,
@@ -791,7 +782,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "43876520AEDA8BFA030326FBBB8D40FB5D2389F2FB4DA433A84249D4B7807B69"},
+         "2C586B7F89C732A7D71511854160E3D46DC0FF433B0CE4A28FBF78538C35E930"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          3,
          0,
@@ -799,8 +790,8 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "C4DEFCBEB9C7F551B7B459115A553D9D008F309784910BD5A4D064CF17A9DA87",
-         "34F6743A05A29D891D0EAA67C4C2A5911FFE4D6A3C6DCF8C396927D7F370AB23"},
+         "328858033FBE2CAE21442417ADD43BD73345D2B0B82D5262BA3F7E0193D38B9A",
+         "1DBB922FD788DC4DDCFD1C55AD3E70B36FBF393319E8A862CD1F056E8BAEA74B"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          3,
          1,
@@ -816,7 +807,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "13A4DD3EA17EC39B8084CE81E5B93050FDAEE3F2EF192E0806120B61A93A2D76"},
+         "01044608D78222A3092C0665E0361D83D9019D02B39E46E7F2298B1600FC9A4B"},
         {{"frame-old.cpp", "frame-new.cpp"},
          2,
          1,
@@ -832,7 +823,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "3AF50464E2B0FB571834A1161EF833E031C8DA355E54850B7354C0C9979E023B"},
+         "6315D7C3954EBFD1803BA466FC978EC8C79A4DBFB9C1BCC071F9D5755E5460FF"},
         {{"frame-old.cpp", "frame-new.cpp"},
          2,
          0,
@@ -840,7 +831,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          2,
          1,
-         "20A27F8128FFE2A5E1886A357CEEE6A3C5B28C62634DAF97B4EF8417C4DA4AAC"},
+         "8583B4A1DBC42FED2B8B5F3C4063A3622FD47E41957060B03AFB5517847441AD"},
         {{"frame-old.cpp", "frame-new.cpp"},
          2,
          0,
@@ -848,7 +839,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          2,
          1,
-         "BEA361A36E9D64A672498E4546BD43A316D84B4B3E997A4C81C14F30C0656369"},
+         "84FBED4344462AAA0A539FC581EA8E5C51851DFBF7489754842837E35B8CF1DA"},
         {{"frame-old.cpp", "frame-new.cpp"},
          2,
          1,
@@ -864,7 +855,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "785005ACCEFBDE21DF4BE0C03CA3DD1BAB6D72ED4CDD381CDBBF631F655D159A"},
+         "828BCC0FD63C17E90D3FF79F3A4177F1F696788E31040BE43FDE36421571DBE0"},
         {{"changelog-old.txt", "changelog-new.txt"},
          2,
          0,
@@ -872,7 +863,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          false,
          2,
          1,
-         "44E31D5B100060B18A53299549F66FD56631435106B30E060F3FAB8C8EC32886"},
+         "D3A1D9629C62D5B15D222131AB020156B68E44CFD9BAB99D1BFF6E2EE95274C7"},
         {{"changelog-old.txt", "changelog-new.txt"},
          2,
          0,
@@ -880,7 +871,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "E16C2FD411CA262959C30B43727EE8368D77626B668126B77E16499C54CEAEFA"},
+         "CB7EE3FE19901B5EB95D1656367EAFE4CC5EDEE902D69BFEA1E2B1442A29253C"},
         {{"apt-term-old.log", "apt-term-new.log"},
          2,
          0,
@@ -888,7 +879,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          false,
          1,
          1,
-         "99F76E9674AB247F2ABBFD410F2C560F86104B325D360D2559741A0F134AE8BC"},
+         "2447AAD6E6774D8157681F11C6D1B1FBDC3CB69004FB6D3FC2D55AA7D23A9739"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          2,
          0,
@@ -896,7 +887,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "8F30C0C89E5E787CDBFF31EB7353DEEFEECCF2E49A53354AD83F159FA8A3291C"},
+         "B6CA5AD214D2C0B51D83A1BCCF526D5D3205B25B32D91F816CF95B01FB0B1C92"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          2,
          1,
@@ -912,7 +903,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          2,
          2,
-         "5D4F8C13620CF1CD4A8DB39A21CE82CDEE86FF762B478AB9E132F563D5726C83",
+         "DFB4EE36705C00BBF2AD2F593905246AB7A1CD2F545C72EEF7951C2CEBF0C9C0",
          "14D3A7F1EF693F96A987F76373C6BDC1CBCB82811D75A8A8F7DF9995AF9A16D6"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          2,
@@ -921,7 +912,7 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          3,
          2,
-         "C8A1D69ABA0B8876C5C1C2993EC96E15E7AE69F081530B2AB9DB4FA1D9AE6BDB"},
+         "1665C922647F3A6BC4B7946E08FD67BC1068B6F4366E3D226097F29E5C320C51"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> paths;
@@ -978,23 +969,19 @@ std::string WithMixedLineEnds(const std::string& bytes, bool mac)
 // Python reads the file's bytes and writes, in the report's encoding ("?" for what
 // ISO 8859-1 lacks), one line per line of the store, as a report shows it with line ends
 // marked: tabs expanded to 4 columns, a CR inside the line as "±", the line end as "¶"
-// (CR LF), "¬" (LF) or "±" (CR), and the store's empty line after a last line end. The
-// Mac family ends lines at CR, LF and CR LF, the others at LF only.
+// (CR LF), "¬" (LF) or "±" (CR). The Mac family ends lines at CR, LF and CR LF, the
+// others at LF only.
 const char* const kShownLines = R"(
 import sys
 family, encoding, source, target = sys.argv[1:]
 data = open(source, 'rb').read()
 if family == 'mac':
     lines = data.splitlines(keepends=True)
-    final = data.endswith((b'\r', b'\n'))
 else:
     lines = [line + b'\n' for line in data.split(b'\n')]
     lines[-1] = lines[-1][:-1]
     if not lines[-1]:
         lines.pop()
-    final = data.endswith(b'\n')
-if final:
-    lines.append(b'')
 shown = []
 for line in lines:
     mark = ''

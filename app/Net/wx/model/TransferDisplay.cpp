@@ -58,6 +58,10 @@ wxString EndText(const NetEventData& event)
     wxString reason = event.message.empty() ? event.errorText : event.message;
     if (reason.empty())
         reason = event.aborted ? _("stopped") : _("no reason given");
+    // The status line shows one line: a batch's list of failures goes on it.
+    reason.Trim();
+    reason.Replace(":\n", ": ");
+    reason.Replace("\n", "; ");
     return wxString::Format(FailedHead(event.command), name, reason);
 }
 

@@ -64,6 +64,8 @@ TEST(TransferDisplay, AnEndSaysCompleteOnlyForAFileThatMadeItAndElseWhyNot)
     failedDownload.message = "Unable to write local file: /x/report.txt (No space left)";
     NetEventData failedUpload = TransferEvent(10);
     failedUpload.errorText = "553 Could not create file.";
+    NetEventData failedBatch = TransferEvent(9);
+    failedBatch.message = "2 items failed:\na.txt: Unable to connect to h:21.\nb.txt: gone\n";
     NetEventData stopped = TransferEvent(10);
     stopped.aborted = true;
     NetEventData done = TransferEvent(9);
@@ -81,6 +83,10 @@ TEST(TransferDisplay, AnEndSaysCompleteOnlyForAFileThatMadeItAndElseWhyNot)
                          "/x/report.txt (No space left) - " +
                              time},
         {failedUpload, "Upload of report.txt failed: 553 Could not create file. - " + time},
+        // The status is one line: a batch's list of failures goes on it.
+        {failedBatch, "Download of report.txt failed: 2 items failed: a.txt: Unable to connect "
+                      "to h:21.; b.txt: gone - " +
+                          time},
         {stopped, "Upload of report.txt failed: stopped - " + time},
     };
     for (const auto& one : cases) {

@@ -1,0 +1,212 @@
+// What the program says when it cannot log in, as a person meets it: the remote tree
+// gives the reason a comparison gives (an untrusted certificate, a wrong password, a
+// changed host key), and the certificate's says how a server's own authority becomes
+// trusted; a host key the person refuses is asked about once; the password question
+// names whose password it wants.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
+#include "support/FolderTree.h"
+
+#include "Net/accounts/AccountKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <string>
+
+namespace {
+
+class RemoteFailureReasons : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        BuildTree(site.User().Home(), {TreeFile("docs/notes.txt", "notes\n")});
+        site.User().HandOver(site.User().Home() + "/docs");
+        TempDir::WriteFile(desktop.Home() + "/local.txt", "local\n");
+    }
+    // The words of the remote tree's page.
+    std::string TreeText()
+    {
+        return Lower(ScreenText(ReadScreenWords(desktop, 220, 185, 230, 580)));
+    }
+    // Tesseract reads a capital now and then as a small letter.
+    static std::string Lower(std::string text)
+    {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+    void OpenRemoteTree()
+    {
+        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175); // its tab "Remote"
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // Selects the account's item and expands it.
+    void Expand(const std::string& account)
+    {
+        ScreenWord item;
+        ASSERT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+                    if (Lower(word.text).find(Lower(account)) != std::string::npos)
+                        item = word;
+                return item.width > 0;
+            },
+            std::chrono::seconds(20)))
+            << "no " << account << " in " << TreeText();
+        desktop.Click(item.CentreX(), item.CentreY());
+        desktop.Keys({"Right"});
+    }
+    std::string ActiveBoxText()
+    {
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    }
+    std::string Url(const std::string& scheme, int port, const std::string& path) const
+    {
+        return scheme + "://" + site.User().Name() + "@127.0.0.1:" + std::to_string(port) + path;
+    }
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-reasons-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    TempDir serverFolder;
+};
+
+TEST_F(RemoteFailureReasons, TheRemoteTreeSaysWhyALoginFailed)
+{
+    // A server whose certificate no authority the program trusts has signed.
+    LoopbackFtpServer untrusted(serverFolder.File("untrusted"), site.User(), site.Authority(),
+                                LoopbackFtpServer::Tls::Explicit,
+                                LoopbackFtpServer::Certificate::Untrusted);
+    orv::AccountSettings certificate = site.AccountFor(RemoteSite::Login::FtpsData, "Cert");
+    certificate[orv::keyPort] = wxString::Format("%d", untrusted.Port());
+    orv::AccountSettings password = site.AccountFor(RemoteSite::Login::Ftp, "Pass");
+    password[orv::keyPassword] = "not-the-password";
+    site.TrustSftpHostKeys();
+    site.Sftp().RestartWithChangedHostKeys();
+    ASSERT_TRUE(site.WriteAccounts(
+        {certificate, password, site.AccountFor(RemoteSite::Login::Sftp, "Key")}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    OpenRemoteTree();
+    // By name: Cert, Key, Pass; each one's reason stands under it.
+    const struct
+    {
+        const char* account;
+        const char* reason;
+    } cases[] = {{"Cert", "certificat"}, {"Key", "host key"}, {"Pass", "server refused"}};
+    for (const auto& c : cases) {
+        Expand(c.account);
+        EXPECT_TRUE(
+            DesktopProgram::WaitFor([&] { return TreeText().find(c.reason) != std::string::npos; },
+                                    std::chrono::seconds(30)))
+            << c.account << ": " << TreeText();
+        desktop.Keys({"Left"});
+    }
+    EXPECT_EQ(TreeText().find("error connecting"), std::string::npos) << TreeText();
+    if (HasFailure())
+        Keep("tree");
+}
+
+TEST_F(RemoteFailureReasons, AnUntrustedCertificateSaysHowToTrustTheServersAuthority)
+{
+    LoopbackFtpServer untrusted(serverFolder.File("untrusted"), site.User(), site.Authority(),
+                                LoopbackFtpServer::Tls::Explicit,
+                                LoopbackFtpServer::Certificate::Untrusted);
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::FtpsData, "Cert");
+    account[orv::keyPort] = wxString::Format("%d", untrusted.Port());
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("ftp", untrusted.Port(), "/" + site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "nothing said";
+    std::string said;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            said = ActiveBoxText();
+            return said.find("certificate") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << said;
+    EXPECT_NE(said.find("not trusted"), std::string::npos) << said;
+    EXPECT_NE(said.find("certificate store"), std::string::npos) << said;
+    EXPECT_NE(said.find("update-ca-certificates"), std::string::npos) << said;
+    if (HasFailure())
+        Keep("certificate");
+}
+
+TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Copper")}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("sftp", site.Sftp().Port(), site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "no question";
+    // Each question answered with its default, No, until the refusal is said.
+    int asked = 0;
+    std::string said;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            said = ScreenText(ReadScreenWords(desktop, 0, 300, 1400, 350));
+            if (said.find("Trust this key") != std::string::npos) {
+                ++asked;
+                desktop.Keys({"Return"});
+                desktop.WaitSettled();
+                return false;
+            }
+            return said.find("not accepted") != std::string::npos;
+        },
+        std::chrono::seconds(60)))
+        << said;
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(TempDir::Exists(site.KnownHostsFile())) << "a refused key was kept";
+    if (HasFailure())
+        Keep("host-key");
+}
+
+TEST_F(RemoteFailureReasons, ThePasswordQuestionNamesTheUserAndTheServer)
+{
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "Asking");
+    account[orv::keySavePassword] = "false";
+    account.erase(orv::keyPassword);
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    OpenRemoteTree();
+    Expand("Asking");
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return desktop.ActiveTitle().find("Password") != std::string::npos; },
+        std::chrono::seconds(30)))
+        << "no password question: " << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The question stands above the box's entry field, at the top of its client area.
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string question = DialogText(desktop, box.x, box.y - 25, box.width, 60, 6);
+    EXPECT_NE(question.find(site.User().Name()), std::string::npos) << question;
+    EXPECT_NE(question.find("127.0.0.1"), std::string::npos) << question;
+    desktop.Type(site.User().Password());
+    desktop.Keys({"Return"});
+    // The slid-out pane may slide back while the box has the focus.
+    ASSERT_TRUE(desktop.WaitSettled());
+    if (TreeText().find("asking") == std::string::npos)
+        OpenRemoteTree();
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TreeText().find("docs") != std::string::npos; }, std::chrono::seconds(30)))
+        << TreeText();
+    if (HasFailure())
+        Keep("password");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Transfers a server broke off by going away, as a person meets them: the Browser's
+// status line says why the download failed in the program's words, and the end box of
+// a synchronisation whose uploads were cut off counts each item once and gives each
+// one line with its reason, no library text and no doubled separator in its path.
+#include "journeys/RemoteFolderSide.h"
+#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <thread>
+
+namespace {
+
+class RemoteTransferFailure : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        // Slow enough that the server goes away in the middle.
+        site.LimitFtpSpeed(256 * 1024);
+    }
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-transfer-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+};
+
+constexpr char kBrowser[] = "Browser";
+// In the browser's window: the account's Connect button, the remote list's first row
+// and the download arrow; its status bar on the screen.
+constexpr int kConnectX = -50, kAccountRowY = 21, kRemoteRowX = 493, kFirstRowY = 120;
+constexpr int kArrowsX = 427, kDownloadY = 218;
+constexpr int kStatusX = 284, kStatusY = 705;
+
+TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
+{
+    TempDir::WriteFile(site.User().Home() + "/big.bin", std::string(size_t{8} << 20, 'b'));
+    site.User().HandOver(site.User().Home() + "/big.bin");
+    const std::string local = desktop.Home() + "/local";
+    BuildTree(local, {TreeFile("kept", "k")});
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
+    account[orv::keyLocalRoot] = wxString::FromUTF8(local);
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kAccountRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
+    const auto status = [&] { return ScreenText(desktop, kStatusX, kStatusY, 800, 30); };
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return status().find("Downloading") != std::string::npos; },
+                                std::chrono::seconds(20)))
+        << status();
+    site.Ftp().GoAway();
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return status().find("failed") != std::string::npos; }, std::chrono::seconds(60)))
+        << status();
+    EXPECT_NE(status().find("failed: The server 127.0.0.1"), std::string::npos) << status();
+    EXPECT_FALSE(TempDir::Exists(local + "/big.bin")) << "a part of the file was left";
+    if (HasFailure())
+        Keep("download");
+}
+
+// The sync bar of the main window as it opens: the rule set list and Start Sync.
+constexpr int kRuleListX = 432, kRuleListY = 753;
+constexpr int kStartSyncX = 1007, kStartSyncY = 753;
+
+TEST_F(RemoteTransferFailure, AnUploadCutOffCountsEachItemOnceOnALineOfItsOwn)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "sync server")}));
+    const std::string served = site.User().Home() + "/served tree";
+    const std::string left = desktop.Home() + "/L";
+    // A folder and its 21 files go to the server.
+    std::vector<TreeEntry> files;
+    for (int i = 0; i < 21; ++i)
+        files.push_back(TreeFile("sub/file " + std::to_string(10 + i) + ".bin",
+                                 std::string(300000, static_cast<char>('a' + i))));
+    BuildTree(left, files);
+    BuildTree(served, {});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, served)));
+    desktop.Click(kRuleListX, kRuleListY);
+    desktop.Keys({"Return"}); // Update Left To Right
+    desktop.Click(kStartSyncX, kStartSyncY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    site.Ftp().GoAway();
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.WindowCount() == 2; },
+                                        std::chrono::seconds(120)))
+        << "no end box";
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The box's first line stands at the top of its client area.
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    std::smatch errors, copied, more;
+    ASSERT_TRUE(std::regex_search(said, errors, std::regex("finished with (\\d+) errors"))) << said;
+    ASSERT_TRUE(std::regex_search(said, copied, std::regex("Files copied: (\\d+)"))) << said;
+    const int failed = std::atoi(errors[1].str().c_str());
+    // Each of the 22 items is copied or counted as failed, once.
+    EXPECT_EQ(failed + std::atoi(copied[1].str().c_str()), 22) << said;
+    // The box lists ten items, one line each: the rest are counted.
+    if (failed > 10) {
+        ASSERT_TRUE(std::regex_search(said, more, std::regex("and (\\d+) more"))) << said;
+        EXPECT_EQ(std::atoi(more[1].str().c_str()), failed - 10) << said;
+    }
+    EXPECT_EQ(said.find("//sub"), std::string::npos) << said;
+    EXPECT_EQ(said.find("items failed"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Couldn't"), std::string::npos) << said;
+    EXPECT_EQ(said.find("ZDX-"), std::string::npos) << "a private copy named: " << said;
+    // The box wraps its long lines.
+    std::string joined = said;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_NE(joined.find("sub: upload sub: Unable to connect to 127.0.0.1"), std::string::npos)
+        << said;
+    if (HasFailure())
+        Keep("sync");
+}
+
+} // namespace

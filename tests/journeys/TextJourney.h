@@ -1,0 +1,116 @@
+// A text comparison of real versions of a source file of this program (committed
+// under tests/data/endtoend), used as a person uses it: the built program started on
+// copies of them, keys pressed as X events, what the panes show read off the screen
+// (TextPaneScreen) after each step.
+#pragma once
+
+#include "endtoend/GnuDiff.h"
+#include "journeys/TextPaneScreen.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+class TextJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // A copy of a committed version in the run's home, under name.
+    std::string Version(const std::string& fixture, const std::string& name)
+    {
+        const std::string path = desktop.Home() + "/" + name;
+        TempDir::WriteFile(path, TempDir::ReadFile(std::string(ZD_SOURCE_DIR) +
+                                                   "/tests/data/endtoend/" + fixture));
+        return path;
+    }
+
+    // Starts the program on args and learns the digits from pane learn, which shows the
+    // first lines of its file from line 1 on.
+    void StartOn(const std::vector<std::string>& args, size_t panes, size_t learn)
+    {
+        ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
+        ASSERT_TRUE(desktop.WaitSettled());
+        const ScreenPicture picture(desktop);
+        ASSERT_TRUE(picture.Taken());
+        if (!screen.Learn(picture, panes, learn))
+            Keep("learn");
+        ASSERT_TRUE(screen.Learn(picture, panes, learn)) << "the panes' numbers are not found";
+    }
+
+    // The rows of every pane as the screen shows them now.
+    std::vector<std::vector<PaneRow>> Panes()
+    {
+        const ScreenPicture picture(desktop);
+        std::vector<std::vector<PaneRow>> panes;
+        for (size_t pane = 0; pane < screen.Panes(); ++pane)
+            panes.push_back(screen.Rows(picture, pane));
+        return panes;
+    }
+
+    void Press(const std::string& key, int times = 1)
+    {
+        for (int n = 0; n < times; ++n) {
+            desktop.Keys({key});
+            ASSERT_TRUE(desktop.WaitSettled());
+        }
+    }
+
+    // A merge command's key and Yes to its question.
+    void Merge(const std::string& key)
+    {
+        desktop.Keys({key});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+        desktop.Keys({"alt+y"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // A picture of the screen beside the test's output, for a failed run.
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/text-journey-" + name + ".png");
+    }
+
+    static std::set<int> Span(int first, int last)
+    {
+        std::set<int> lines;
+        for (int line = first; line <= last; ++line)
+            lines.insert(line);
+        return lines;
+    }
+
+    static std::set<int> Within(const std::set<int>& lines, const std::set<int>& shown)
+    {
+        std::set<int> kept;
+        std::set_intersection(lines.begin(), lines.end(), shown.begin(), shown.end(),
+                              std::inserter(kept, kept.begin()));
+        return kept;
+    }
+
+    // A hunk as "c 248-250 323-323".
+    static std::string HunkText(const DiffHunk& h)
+    {
+        return std::string(1, h.kind) + " " + std::to_string(h.first1) + "-" +
+               std::to_string(h.last1) + " " + std::to_string(h.first2) + "-" +
+               std::to_string(h.last2);
+    }
+
+    // The index of the hunk that starts at line first1 of the first file.
+    static size_t HunkAt(const std::vector<DiffHunk>& hunks, int first1)
+    {
+        for (size_t k = 0; k < hunks.size(); ++k)
+            if (hunks[k].first1 == first1)
+                return k;
+        ADD_FAILURE() << "no hunk at line " << first1;
+        return 0;
+    }
+
+    DesktopProgram desktop;
+    TextPaneScreen screen;
+};
