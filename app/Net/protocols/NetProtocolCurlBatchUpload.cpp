@@ -34,6 +34,21 @@ wxString Identity(const zdPlatform::FileStatus& status)
                             static_cast<unsigned long long>(status.inode));
 }
 
+// The status of a local entry to upload, a link's own; false, with the reason in the
+// batch's outcome, when it cannot be read or is a link.
+bool EntryStatus(BatchOutcome& batch, const wxString& localPath, zdPlatform::FileStatus& status)
+{
+    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
+        batch.Fail(localPath, SystemError(errno));
+        return false;
+    }
+    if (S_ISLNK(status.mode)) {
+        batch.LeaveOut(localPath, _("a symbolic link, not followed"));
+        return false;
+    }
+    return true;
+}
+
 FileItem LocalEntry(const wxString& folder, const wxString& name,
                     const zdPlatform::FileStatus& status)
 {
@@ -107,14 +122,8 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
                                  const wxString& localPath, std::vector<PendingPut>& pending)
 {
     zdPlatform::FileStatus status;
-    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
-        batch_.Fail(localPath, SystemError(errno));
+    if (!EntryStatus(batch_, localPath, status))
         return false;
-    }
-    if (S_ISLNK(status.mode)) {
-        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
-        return false;
-    }
     if (!S_ISREG(status.mode)) {
         batch_.Fail(localPath, _("not a file"));
         return false;
@@ -148,14 +157,8 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
                                    const wxString& localPath, int depth)
 {
     zdPlatform::FileStatus status;
-    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
-        batch_.Fail(localPath, SystemError(errno));
+    if (!EntryStatus(batch_, localPath, status))
         return false;
-    }
-    if (S_ISLNK(status.mode)) {
-        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
-        return false;
-    }
     if (!S_ISDIR(status.mode) || depth >= BatchOutcome::maxDepth) {
         batch_.Fail(localPath, S_ISDIR(status.mode) ? _("too deep") : _("not a folder"));
         return false;
