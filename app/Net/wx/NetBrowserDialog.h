@@ -174,9 +174,6 @@ private:
     void OnBitmapbuttonUploadClick(wxCommandEvent& event);
     void OnRemoteDownload(wxCommandEvent& event);
     void OnRemoteUpload(wxCommandEvent& event);
-    // The entries selected in list and the worker to move them, the dialog's button then
-    // aborting; null when nothing is selected or there is no worker.
-    orv::NetThreadFileBased* TransferWorker(const wxListCtrl& list, orv::FileItemList& entries);
     void OnProgressResponse(orvCommandEvent& event);
     void OnBatchDownloadResponse(orvCommandEvent& event);
     void OnBatchUploadResponse(orvCommandEvent& event);

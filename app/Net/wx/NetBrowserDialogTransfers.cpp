@@ -31,32 +31,32 @@ void NetBrowserDialog::OnBitmapbuttonUploadClick(wxCommandEvent& event)
     event.Skip();
 }
 
-orv::NetThreadFileBased* NetBrowserDialog::TransferWorker(const wxListCtrl& list,
-                                                          FileItemList& entries)
-{
-    orv::GetSelectedFileItems(list, entries);
-    if (entries.empty())
-        return nullptr;
-    orv::NetThreadFileBased* worker = GetThread();
-    if (worker)
-        CloseToAbort();
-    return worker;
-}
-
 void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
 {
     FileItemList entries;
-    if (orv::NetThreadFileBased* worker = TransferWorker(*m_remoteList, entries))
-        worker->BatchDownloadStart(m_currentRemoteFolder, m_currentLocalFolder, entries, true,
-                                   m_handlerName, orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+    orv::GetSelectedFileItems(*m_remoteList, entries);
+    if (entries.empty())
+        return;
+    orv::NetThreadFileBased* worker = GetThread();
+    if (!worker)
+        return;
+    CloseToAbort();
+    worker->BatchDownloadStart(m_currentRemoteFolder, m_currentLocalFolder, entries, true,
+                               m_handlerName, orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
 }
 
 void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
 {
     FileItemList entries;
-    if (orv::NetThreadFileBased* worker = TransferWorker(*m_localList, entries))
-        worker->BatchUploadStart(m_currentRemoteFolder, m_currentLocalFolder, entries,
-                                 m_handlerName, orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+    orv::GetSelectedFileItems(*m_localList, entries);
+    if (entries.empty())
+        return;
+    orv::NetThreadFileBased* worker = GetThread();
+    if (!worker)
+        return;
+    CloseToAbort();
+    worker->BatchUploadStart(m_currentRemoteFolder, m_currentLocalFolder, entries, m_handlerName,
+                             orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
 }
 
 void NetBrowserDialog::OnProgressResponse(orvCommandEvent& event)
