@@ -1,6 +1,7 @@
 // What a job builder asks of the owner of sides that are not plain folders (archive
 // sides, whose entries live in an unpack folder): the folders the job works in, and
-// whether the filled lists may change those sides. User-interface thread.
+// what of the filled lists would change sides that are never written. User-interface
+// thread.
 #pragma once
 
 #include <wx/string.h>
@@ -14,6 +15,7 @@ public:
     // roots: the pair's side paths, each replaced by the folder the job works in;
     // false with why when a side cannot take part.
     virtual bool MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why) = 0;
-    // False with why when the lists change a side that cannot be written.
-    virtual bool CheckLists(const CDirMergeD3M& job, wxString& why) = 0;
+    // Takes out of the lists every copy into and deletion on a side that is never
+    // written; one line for each ("path: why"), empty when nothing was taken out.
+    virtual wxString LeaveOutUnwritten(CDirMergeD3M& job) = 0;
 };

@@ -354,15 +354,18 @@ wxString ConfirmationText(const SyncPlanCounts& counts)
            SideLine(counts, 0) + wxGetTranslation("In the right folder:\n") + SideLine(counts, 1);
 }
 
-bool ConfirmSynchronization(const CDirMergeD3M& job)
+bool ConfirmSynchronization(const CDirMergeD3M& job, const wxString& leftOut)
 {
     const SyncPlanCounts counts = CountPlan(job);
+    const wxString notDone =
+        leftOut.empty() ? wxString()
+                        : "\n\n" + wxGetTranslation("Left out:") + "\n" + wxString(leftOut).Trim();
     if (counts.Empty()) {
-        ZDxMessageBox(wxGetTranslation("There is nothing to synchronize.").wc_str(),
+        ZDxMessageBox((wxGetTranslation("There is nothing to synchronize.") + notDone).wc_str(),
                       zdxBoxStyle::kOkInformation);
         return false;
     }
-    return ZDxMessageBox(ConfirmationText(counts).wc_str(),
+    return ZDxMessageBox((ConfirmationText(counts) + notDone).wc_str(),
                          zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion |
                              zdxBoxStyle::kNoDefault) == zdxANSWER_YES;
 }

@@ -47,8 +47,9 @@ SyncPlanCounts CountPlan(const CDirMergeD3M& job);
 wxString ConfirmationText(const SyncPlanCounts& counts);
 
 // The one question before a synchronisation changes anything (default No). False when
-// there is nothing to do (the user is told so) or the answer is not Yes.
-bool ConfirmSynchronization(const CDirMergeD3M& job);
+// there is nothing to do (the user is told so) or the answer is not Yes. leftOut: the
+// lines of what the plan leaves out ("path: why"), said below the counts.
+bool ConfirmSynchronization(const CDirMergeD3M& job, const wxString& leftOut = wxString());
 
 // False with the reason when a side's free space cannot be read or is too small for
 // what the plan copies there (less what it deletes there); the message names the

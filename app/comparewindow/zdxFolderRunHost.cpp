@@ -20,8 +20,12 @@ bool zdxFolderRunHost::AnyArchiveSide()
 void zdxFolderRunHost::AddToArchive()
 {
     wxString failures;
-    if (m_archives && !m_archives->AddToArchive(failures))
-        ReportFailures(failures);
+    if (!m_archives || m_archives->AddToArchive(failures))
+        return;
+    ReportFailures(failures);
+    // A stopped repack dropped copies the rows show as made.
+    if (m_archives->RepackStopped())
+        SendRefresh(false);
 }
 
 zdxFolderRunHost::~zdxFolderRunHost()

@@ -2,6 +2,7 @@
 
 #include "Config/NativePath.h"
 #include "duplicates/MemberRewrite.h"
+#include "duplicates/RemoteDuplicateActions.h"
 #include "platform/FileStatus.h"
 #include "platform/Trash.h"
 
@@ -26,6 +27,49 @@ wxString Reason(int error)
 wxString Files(int n)
 {
     return wxString::Format(wxPLURAL("%d file", "%d files", n), n);
+}
+
+// How many files a question names before it counts the rest.
+constexpr size_t kNamedFiles = 5;
+
+wxString NamedFiles(const std::vector<stDupFileData>& files, const std::vector<size_t>& targets)
+{
+    wxString text;
+    for (size_t at = 0; at < targets.size() && at < kNamedFiles; ++at)
+        text += "\n" + files[targets[at]].m_path;
+    if (targets.size() > kNamedFiles) {
+        const int more = static_cast<int>(targets.size() - kNamedFiles);
+        text +=
+            "\n" + wxString::Format(wxPLURAL("and %d more file", "and %d more files", more), more);
+    }
+    return text;
+}
+
+wxString QuestionLine(const DeletePlan& plan)
+{
+    const int n = static_cast<int>(plan.targets.size());
+    if (plan.toTrash == n)
+        return n == 1 ? _("Do you wish to move this file to the Trash?")
+                      : wxString::Format(_("Do you wish to move these %d files to the Trash?"), n);
+    if (plan.onServer == n)
+        return n == 1 ? _("Do you wish to delete this file from the server?")
+                      : wxString::Format(_("Do you wish to delete these %d files from the server?"),
+                                         n);
+    wxString text = n == 1 ? _("Do you wish to delete this file?")
+                           : wxString::Format(_("Do you wish to delete these %d files?"), n);
+    if (plan.forGood == n)
+        return text;
+    if (plan.toTrash)
+        text += "\n" + wxString::Format(_("%s will be moved to the Trash."), Files(plan.toTrash));
+    if (plan.forGood)
+        text += "\n" + wxString::Format(_("%s will be removed for good."), Files(plan.forGood));
+    if (plan.fromArchive)
+        text += "\n" + wxString::Format(_("%s will be removed from their archive."),
+                                        Files(plan.fromArchive));
+    if (plan.onServer)
+        text +=
+            "\n" + wxString::Format(_("%s will be deleted on their server."), Files(plan.onServer));
+    return text;
 }
 
 // After a rewrite: the members still listed lie at their new places in the archive,
@@ -57,7 +101,7 @@ bool StillAsSeen(const stDupFileData& file, wxString& reason)
 {
     // Its URL names no local file: nothing local may be touched in its name.
     if (file.m_isRemote) {
-        reason = _("Files on a server are not changed from the results.");
+        reason = _("The file is on a server.");
         return false;
     }
     const std::string path = file.m_isArchiveMember ? file.m_archivePath : file.NativePath();
@@ -87,7 +131,9 @@ DeletePlan PlanDeletion(const std::vector<stDupFileData>& files, const std::vect
         if (i >= files.size() || files[i].m_isDeleted)
             continue;
         plan.targets.push_back(i);
-        if (files[i].m_isArchiveMember)
+        if (files[i].m_isRemote)
+            ++plan.onServer;
+        else if (files[i].m_isArchiveMember)
             ++plan.fromArchive;
         else if (useTrash)
             ++plan.toTrash;
@@ -97,42 +143,33 @@ DeletePlan PlanDeletion(const std::vector<stDupFileData>& files, const std::vect
     return plan;
 }
 
-wxString ConfirmationText(const DeletePlan& plan)
+wxString ConfirmationText(const std::vector<stDupFileData>& files, const DeletePlan& plan)
 {
-    const int n = static_cast<int>(plan.targets.size());
-    if (n == 0)
+    if (plan.targets.empty())
         return wxString();
-    if (plan.toTrash == n)
-        return n == 1 ? _("Do you wish to move this file to the Trash?")
-                      : wxString::Format(_("Do you wish to move these %d files to the Trash?"), n);
-    if (plan.forGood == n)
-        return n == 1 ? _("Do you wish to delete this file?")
-                      : wxString::Format(_("Do you wish to delete these %d files?"), n);
-    wxString text = n == 1 ? _("Do you wish to delete this file?")
-                           : wxString::Format(_("Do you wish to delete these %d files?"), n);
-    if (plan.toTrash)
-        text += "\n" + wxString::Format(_("%s will be moved to the Trash."), Files(plan.toTrash));
-    if (plan.forGood)
-        text += "\n" + wxString::Format(_("%s will be removed for good."), Files(plan.forGood));
-    if (plan.fromArchive)
-        text += "\n" + wxString::Format(_("%s will be removed from their archive."),
-                                        Files(plan.fromArchive));
-    return text;
+    return QuestionLine(plan) + "\n" + NamedFiles(files, plan.targets);
 }
 
 bool MustAsk(const DeletePlan& plan, bool showMessageSetting)
 {
-    return showMessageSetting || plan.forGood > 0 || plan.fromArchive > 0;
+    return showMessageSetting || plan.forGood > 0 || plan.fromArchive > 0 || plan.onServer > 0;
 }
 
 DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePlan& plan,
-                               bool useTrash)
+                               bool useTrash, orv::RemoteFiles* remote)
 {
     DeleteOutcome outcome;
     std::map<std::string, std::vector<size_t>> members; // archive -> records
     for (size_t i : plan.targets) {
         stDupFileData& file = files[i];
         wxString reason;
+        if (file.m_isRemote) {
+            if (DeleteRemoteDuplicate(remote, file, reason))
+                ++outcome.deleted;
+            else
+                outcome.failures.push_back({file.m_path, reason});
+            continue;
+        }
         if (!StillAsSeen(file, reason)) {
             outcome.failures.push_back({file.m_path, reason});
             continue;
@@ -191,13 +228,15 @@ wxString OutcomeText(const DeleteOutcome& outcome)
 }
 
 bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
-                     wxString& reason)
+                     wxString& reason, orv::RemoteFiles* remote)
 {
     stDupFileData& file = files[which];
     if (newName.empty() || newName == "." || newName == ".." || newName.Contains("/")) {
         reason = _("This name cannot be given to a file.");
         return false;
     }
+    if (file.m_isRemote)
+        return !file.m_isDeleted && RenameRemoteDuplicate(remote, file, newName, reason);
     if (file.m_isDeleted || !StillAsSeen(file, reason))
         return false;
     if (file.m_isArchiveMember) {

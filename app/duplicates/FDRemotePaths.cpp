@@ -34,3 +34,19 @@ wxString DownloadFolderName(const wxString& localName)
     name.Replace("/", "_");
     return name;
 }
+
+wxString EscapedRemotePath(const wxString& relative)
+{
+    wxString out;
+    for (const wxUniChar c : relative) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '#')
+            out += "%23";
+        else if (c == '?')
+            out += "%3F";
+        else
+            out += c;
+    }
+    return out;
+}

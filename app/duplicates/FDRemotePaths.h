@@ -18,3 +18,6 @@ wxString GetFTPAccountName(const FTPAccountsList& list,
                            wxString& localName, bool prefixMatch);
 // The name of a remote folder's download folder: localName with every "/" as "_".
 wxString DownloadFolderName(const wxString& localName);
+// A path below a remote folder as its address names it: "%", "#" and "?" escaped, as
+// addresses are read with their escapes decoded.
+wxString EscapedRemotePath(const wxString& relative);

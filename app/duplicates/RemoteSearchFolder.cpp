@@ -2,31 +2,10 @@
 
 #include "Net/forms/RemotePathEnds.h"
 #include "duplicates/FDAccountStore.h"
+#include "duplicates/FDRemotePaths.h"
 #include "duplicates/SearchFolders.h"
 
 #include <wx/intl.h>
-
-namespace {
-
-// Addresses are read with their escapes decoded: a name's own "%", "#" and "?" are
-// escaped so that the file's address names that file again.
-wxString Escaped(const wxString& relative)
-{
-    wxString out;
-    for (const wxUniChar c : relative) {
-        if (c == '%')
-            out += "%25";
-        else if (c == '#')
-            out += "%23";
-        else if (c == '?')
-            out += "%3F";
-        else
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 wxString RemoteEntryRelativePath(const wxString& folderPath, const orv::FileItem& item)
 {
@@ -84,7 +63,7 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
             continue;
         if (!FolderPasses(root, relative))
             continue;
-        const wxString fileUrl = root + "/" + Escaped(relative);
+        const wxString fileUrl = root + "/" + EscapedRemotePath(relative);
         if (!FilePasses(fileUrl, item))
             continue;
         const wxString serverPath = item.remotePath.empty()
@@ -119,7 +98,7 @@ bool RemoteSearchFolder::FolderPasses(const wxString& root, const wxString& rela
     while (rest.Contains("/")) {
         const wxString name = rest.BeforeFirst('/');
         rest = rest.AfterFirst('/');
-        path += "/" + Escaped(name);
+        path += "/" + EscapedRemotePath(name);
         if (m_criteria.m_ignoreHiddenFiles == 1 && name.StartsWith("."))
             return false;
         if (!m_filters.EnumerateDir(path, true))

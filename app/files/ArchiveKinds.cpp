@@ -1,6 +1,9 @@
 #include "files/ArchiveKinds.h"
 
+#include "files/PathEnds.h"
+
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 bool IsZipArchive(uint64_t code)
 {
@@ -71,6 +74,28 @@ void GetArchiveExtension(const wxString& path, wxString& suffix)
             suffix = rule.last;
         return;
     }
+}
+
+wxString UnwrittenArchiveKind(const wxString& path)
+{
+    // The suffix search is case-sensitive: ".TAR.BZ2" is the same kind.
+    const wxString name = AddRemoveSlashes(path, 0, 0).Lower();
+    wxString kind;
+    GetArchiveExtension(name, kind);
+    for (const char* suffix : {"tbz", "tb2"})
+        if (name.EndsWith(wxString(".") + suffix))
+            kind = suffix;
+    for (const char* unwritten : {"rar", "gz", "bz2", "tar.bz2", "tbz", "tb2"})
+        if (kind == unwritten)
+            return kind;
+    return wxString();
+}
+
+wxString UnwrittenArchiveReason(const wxString& kind)
+{
+    if (kind == "rar")
+        return _("rar archives are only read, as no free program writes them.");
+    return wxString::Format(_("%s archives are not written."), kind);
 }
 
 wxString CreateProgresDlgArchiveCaption(const wxString& path)

@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "common/UuidText.h"
+#include "platform/UserFolders.h"
 #include "services/zdxTempFileSource.h"
 
 #include <wx/ffile.h>
@@ -101,6 +102,19 @@ wxString CreateEmptyTempFile(const wxString& folder)
         }
         if (errno != EEXIST)
             break;
+    }
+    return wxString();
+}
+
+wxString CreateTempFolder()
+{
+    const wxString base = zdConfig::TempPath(false);
+    if (base.empty())
+        return wxString();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const wxString path = base + kTempPrefix + orv::GenerateUUID();
+        if (zdPlatform::CreateNewPrivateFolder(Native(path)))
+            return path;
     }
     return wxString();
 }

@@ -28,6 +28,9 @@ bool WriteToTempFileBinary(wxFFile* file, const unsigned char* data, uint64_t le
 // folder when folder is empty) with mode 0600 and returns its path; the empty text
 // when there is no such folder or the file cannot be made.
 wxString CreateEmptyTempFile(const wxString& folder = wxString());
+// Creates a new folder "ZDX-<UUID>" (mode 0700) in this run's private temporary folder
+// and returns its path; the empty text when there is none or it cannot be made.
+wxString CreateTempFolder();
 
 // Without a window: true and name is left alone. Otherwise name becomes the path of
 // a new empty temporary file of the window, or empty with the answer false.

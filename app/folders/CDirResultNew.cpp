@@ -10,6 +10,7 @@
 #include "folders/IgnoreNameRule.h"
 #include "folders/JudgePool.h"
 #include "folders/LocalFolderScan.h"
+#include "folders/RemoteContentFetch.h"
 #include "folders/RemoteSideScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
@@ -118,6 +119,12 @@ bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
     if (!below.empty())
         address.path = WithSlash(address.path) + below;
     return true;
+}
+
+void CDirResultNew::NoteServerChecksums()
+{
+    std::lock_guard<std::mutex> hold(m_reportLock);
+    m_report.remoteJudging = FolderRunReport::RemoteJudging::Checksums;
 }
 
 FolderRunReport CDirResultNew::LastReport() const

@@ -53,6 +53,7 @@ class FolderCompareHost;
 class FolderController;
 class FolderNameFilter;
 class JudgePool;
+class RemoteContentFetch;
 class zdxProgressReporter;
 struct directory_file_data;
 struct directory_result_file_data;
@@ -183,7 +184,12 @@ public:
     // lock.
     const FolderRunSettings& Settings() const { return m_settings; }
     FilePairJudge& Judge() { return m_judge; }
+    // The remote files a run by content fetches ahead of its judge; null outside the
+    // matching of such a run. Under the tree lock.
+    RemoteContentFetch* RemoteFetch() { return m_remoteFetch.get(); }
     JudgeSignature Signature() const;
+    // The run judged remote files by their servers' checksums, as the report says.
+    void NoteServerChecksums();
     // Records an error of the run (side 1-3), with a server's own words where it has them.
     void RecordError(int side, const wxString& path, int32_t code,
                      const wxString& reason = wxString());
@@ -226,6 +232,10 @@ private:
     void FillDirFileItemWithData(const int take[3], directory_file_data* const entries[3],
                                  directory_result_file_data* row);
     void MarkUnfinished(directory_file_data* const lists[3], directory_result_file_data* row);
+    // Starts fetching the remote files the matching below top is going to compare by
+    // content, when the run has such files.
+    void StartRemoteFetch(const stDirCompareParamsNew& params,
+                          const directory_result_file_data* top);
     void RollUpAfterRun(bool nested, directory_result_file_data* runRow);
     void ExpandAfterRun(bool nested, directory_result_file_data* runRow, unsigned& result,
                         bool& expandedAll);
@@ -241,7 +251,8 @@ private:
     FolderRunSettings m_settings;
     std::unique_ptr<FolderNameFilter> m_filter;
     std::unique_ptr<zdxProgressReporter> m_progress;
-    std::unique_ptr<JudgePool> m_pool; // the matching worker's helpers, for one run
+    std::unique_ptr<JudgePool> m_pool;                 // the matching worker's helpers, for one run
+    std::unique_ptr<RemoteContentFetch> m_remoteFetch; // set and read under the tree lock
     directory_file_data* m_root[3] = {nullptr, nullptr, nullptr};
     FolderWorker m_scanWorker[3];
     FolderWorker m_matchWorker;

@@ -6,6 +6,7 @@
 #include "folders/FolderRecordUpkeep.h"
 #include "folders/IgnoreNameRule.h"
 #include "folders/JudgePool.h"
+#include "folders/RemoteContentFetch.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/FolderChain.h"
@@ -346,10 +347,19 @@ void CDirResultNew::RunMatching(stDirCompareParamsNew& params)
         if (top)
             MarkRootErrors(top, params.lists, params.use);
     }
+    if (top)
+        StartRemoteFetch(params, top);
     uint64_t progressCount = 0;
     int hidden = 0;
     const int matched =
         top ? CompareFolders(top, params.lists, params.use, progressCount, hidden) : 0;
+    std::unique_ptr<RemoteContentFetch> fetched;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+        fetched = std::move(m_remoteFetch);
+    }
+    // Its end waits for a batch still on the way: not under the lock.
+    fetched.reset();
     for (int s = 0; s < 3; ++s) {
         ClearRoot(params.lists[s]);
         m_root[s] = nullptr;
@@ -367,6 +377,39 @@ void CDirResultNew::RunMatching(stDirCompareParamsNew& params)
     if (!m_host.IsClosePending() && !m_closing.load())
         RequestValidationAndWait(remoteFlags);
     EndRun();
+}
+
+void CDirResultNew::StartRemoteFetch(const stDirCompareParamsNew& params,
+                                     const directory_result_file_data* top)
+{
+    if (!m_settings.AnyRemoteSide() || !m_settings.remoteFiles || m_settings.compareMethod == 0 ||
+        m_settings.listingOnly || m_settings.AnyArchiveSide())
+        return;
+    wxString paths[3];
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+        for (int s = 0; s < 3; ++s) {
+            if (top->path[s])
+                paths[s] = top->path[s];
+            if (!paths[s].empty() && !paths[s].EndsWith("/"))
+                paths[s] += "/";
+        }
+    }
+    RemoteContentPlan planner(
+        m_settings,
+        [this](const wchar_t* name, bool folder) {
+            return m_useFilters && m_filter->Ignores(name, folder);
+        },
+        [this](int side, const wxString& path, orv::RemoteAddress& address) {
+            return RemoteAddressOf(side, path, address);
+        });
+    std::vector<PlannedFetch> plan = planner.Make(params.lists, params.use, paths);
+    if (plan.empty())
+        return;
+    auto fetch = std::make_unique<RemoteContentFetch>(m_settings.remoteFiles, std::move(plan),
+                                                      [this]() { return StopRequested(); });
+    std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+    m_remoteFetch = std::move(fetch);
 }
 
 int CDirResultNew::CompareFolders(directory_result_file_data* folderRow,

@@ -1,11 +1,13 @@
 #include "folders/FilePairJudge.h"
 
 #include "Config/NativePath.h"
+#include "files/FileDigest.h"
 #include "folders/CDirResultNew.h"
 #include "folders/FileKindDetector.h"
 #include "folders/FolderCompareHost.h"
 #include "folders/FolderErrors.h"
 #include "folders/ListedTimes.h"
+#include "folders/RemoteContentFetch.h"
 #include "folders/RemoteFileCopy.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
@@ -141,19 +143,37 @@ bool FilePairJudge::ParallelSafe() const
 
 PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
                                        directory_result_file_data* row, int side,
-                                       RemoteFileCopy& copy, int32_t& errorCode)
+                                       std::shared_ptr<const RemoteFileCopy>& copy,
+                                       int32_t& errorCode)
 {
     const FolderRunSettings& settings = m_engine.Settings();
     const wxString shown = SidePath(parent, row, side);
-    orv::RemoteAddress file;
-    wxString reason;
     m_contentReads.fetch_add(1);
-    if (!settings.remoteFiles || !m_engine.RemoteAddressOf(side, shown, file))
-        reason = _("remote files cannot be reached");
-    else if (copy.Fetch(
-                 *settings.remoteFiles, file, [this]() { return m_engine.StopRequested(); },
-                 reason))
+    RemoteContentFetch::Answer ahead;
+    if (RemoteContentFetch* fetch = m_engine.RemoteFetch())
+        ahead = fetch->Take(side, shown);
+    if (ahead.state == RemoteContentFetch::State::Landed) {
+        copy = std::move(ahead.copy);
         return PairVerdict::Same; // fetched: the caller compares
+    }
+    if (ahead.state == RemoteContentFetch::State::Stopped)
+        return PairVerdict::Stopped;
+    // A checksum that judged nothing (its local file could not be read): the file then.
+    orv::RemoteAddress file;
+    wxString reason = ahead.error;
+    if (ahead.state == RemoteContentFetch::State::Failed) {
+        // its batch said why
+    } else if (!settings.remoteFiles || !m_engine.RemoteAddressOf(side, shown, file)) {
+        reason = _("remote files cannot be reached");
+    } else {
+        auto own = std::make_shared<RemoteFileCopy>();
+        if (own->Fetch(
+                *settings.remoteFiles, file, [this]() { return m_engine.StopRequested(); },
+                reason)) {
+            copy = std::move(own);
+            return PairVerdict::Same;
+        }
+    }
     if (m_engine.StopRequested())
         return PairVerdict::Stopped;
     errorCode = ZD_ERR_REMOTE_FETCH;
@@ -163,12 +183,36 @@ PairVerdict FilePairJudge::FetchRemote(const directory_result_file_data* parent,
     return PairVerdict::ErrorFirst; // the caller says which of its pair
 }
 
+std::optional<PairVerdict> FilePairJudge::ByServerChecksum(const directory_result_file_data* parent,
+                                                           const directory_result_file_data* row,
+                                                           int a, int b)
+{
+    const FolderRunSettings& settings = m_engine.Settings();
+    RemoteContentFetch* fetch = m_engine.RemoteFetch();
+    if (!fetch || settings.remote[a] == settings.remote[b])
+        return std::nullopt;
+    const int remote = settings.remote[a] ? a : b;
+    const RemoteContentFetch::Answer answer = fetch->Take(remote, SidePath(parent, row, remote));
+    if (answer.state != RemoteContentFetch::State::Checksummed)
+        return std::nullopt;
+    const wxString digest = GetLocalCRC(SidePath(parent, row, a + b - remote), answer.checksumKind);
+    // Unread, the local file is compared with the download, which says why it failed.
+    if (digest.empty())
+        return std::nullopt;
+    m_engine.NoteServerChecksums();
+    return SameDigest(digest.wc_str(), answer.checksum.wc_str()) ? PairVerdict::Same
+                                                                 : PairVerdict::Differ;
+}
+
 PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* parent,
                                              directory_result_file_data* row, int a, int b,
                                              bool asText, int32_t& errorCode)
 {
     const FolderRunSettings& settings = m_engine.Settings();
-    RemoteFileCopy copies[2];
+    if (!asText)
+        if (const std::optional<PairVerdict> verdict = ByServerChecksum(parent, row, a, b))
+            return *verdict;
+    std::shared_ptr<const RemoteFileCopy> copies[2];
     wxString paths[2] = {SidePath(parent, row, a), SidePath(parent, row, b)};
     const int sides[2] = {a, b};
     for (int i = 0; i < 2; ++i) {
@@ -179,7 +223,7 @@ PairVerdict FilePairJudge::CompareWithRemote(const directory_result_file_data* p
             return fetched;
         if (fetched != PairVerdict::Same)
             return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
-        paths[i] = copies[i].Path();
+        paths[i] = copies[i]->Path();
     }
     if (asText) {
         switch (m_engine.Host().CompareTextFiles(paths[0], paths[1])) {

@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <wx/string.h>
 
@@ -85,15 +87,21 @@ private:
                                 const directory_result_file_data* row, int a, int b,
                                 int32_t& errorCode, JudgeFolders& folders);
     PairVerdict CompareOpenPair(int fdA, int fdB, uint64_t size, int32_t& errorCode);
-    // A pair with a remote side: its remote files downloaded, then compared as text
-    // (asText) or byte by byte.
+    // A pair with a remote side: its remote files fetched (ahead of the judge where the
+    // run planned them, else downloaded now), then compared as text (asText) or byte by
+    // byte.
     PairVerdict CompareWithRemote(const directory_result_file_data* parent,
                                   directory_result_file_data* row, int a, int b, bool asText,
                                   int32_t& errorCode);
+    // The verdict by the server's checksum of the remote side's file against the
+    // local side's digest, where the run was given that checksum; none otherwise.
+    std::optional<PairVerdict> ByServerChecksum(const directory_result_file_data* parent,
+                                                const directory_result_file_data* row, int a,
+                                                int b);
     // Same when the remote file of side is in copy, else why not.
     PairVerdict FetchRemote(const directory_result_file_data* parent,
-                            directory_result_file_data* row, int side, RemoteFileCopy& copy,
-                            int32_t& errorCode);
+                            directory_result_file_data* row, int side,
+                            std::shared_ptr<const RemoteFileCopy>& copy, int32_t& errorCode);
     bool IsTextFile(const directory_result_file_data* parent, directory_result_file_data* row);
     void MarkError(const directory_result_file_data* parent, directory_result_file_data* row,
                    int side, int32_t code);

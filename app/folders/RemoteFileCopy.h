@@ -1,6 +1,7 @@
 // A remote file fetched to be compared: downloaded into a new private temporary file
-// (mode 0600, in the run's own temporary folder) and removed again when the copy goes,
-// whether the comparison ended, failed or was stopped.
+// (mode 0600, in the run's own temporary folder), or taken over where a batch put it,
+// and removed again when the copy goes, whether the comparison ended, failed or was
+// stopped.
 #pragma once
 
 #include "Net/manager/RemoteFiles.h"
@@ -11,6 +12,8 @@ class RemoteFileCopy
 {
 public:
     RemoteFileCopy() = default;
+    // The file a download already made at path.
+    explicit RemoteFileCopy(wxString path) : m_path(std::move(path)) {}
     ~RemoteFileCopy();
     RemoteFileCopy(const RemoteFileCopy&) = delete;
     RemoteFileCopy& operator=(const RemoteFileCopy&) = delete;

@@ -271,10 +271,8 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
         }
         BuildSyncJob(root, *job, SyncRowFilter());
     }
-    if (archives && !archives->CheckLists(*job, refusal)) {
-        ::ErrorMsg(refusal);
-        return nullptr;
-    }
+    // What would change an archive that is never written stays out, and is said.
+    const wxString leftOut = archives ? archives->LeaveOutUnwritten(*job) : wxString();
     const SyncPlanCounts counts = CountPlan(*job);
     job->m_nLeftDeleteBytes = counts.bytesDeleted[0];
     job->m_nRightDeleteBytes = counts.bytesDeleted[1];
@@ -284,7 +282,7 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
         ::ErrorMsg(refusal);
         return nullptr;
     }
-    if (!ConfirmSynchronization(*job))
+    if (!ConfirmSynchronization(*job, leftOut))
         return nullptr;
     return job;
 }

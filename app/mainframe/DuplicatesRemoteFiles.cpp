@@ -1,11 +1,14 @@
 #include "mainframe/DuplicatesRemoteFiles.h"
 
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetRemoteFiles.h"
 #include "Net/manager/ProgramNetManager.h"
 #include "Net/wx/NetWindowPrompts.h"
 
-DuplicatesRemoteFiles::DuplicatesRemoteFiles(const orv::NetManager& main, wxWindow* parent)
+DuplicatesRemoteFiles::DuplicatesRemoteFiles(orv::NetManager& main, wxWindow* parent)
     : m_prompts(std::make_unique<orv::NetWindowPrompts>(parent))
 {
     orv::NET_MANAGER_PARAMS params = main.GetParams();
@@ -20,6 +23,13 @@ DuplicatesRemoteFiles::DuplicatesRemoteFiles(const orv::NetManager& main, wxWind
     if (main.HasAccountList() && !accounts.Empty())
         m_manager->SetAccountList(accounts);
     m_files = std::make_shared<orv::NetRemoteFiles>(*m_manager);
+    // The workers already logged in for a changed account take its new settings.
+    m_accountEvents.Bind(orvEVT_NET_ACCOUNT_EVENT, [this](orvCommandEvent& event) {
+        if (const auto applied = orv::TakeClientObject<orv::AccountEventData>(event))
+            m_manager->SetAccountList(applied->GetAccountList());
+    });
+    main.RegisterForEvents(m_manager->GetHandlerName(), &m_accountEvents,
+                           {orv::orvID_NET_ACCOUNTS_CHANGED});
 }
 
 DuplicatesRemoteFiles::~DuplicatesRemoteFiles()

@@ -22,7 +22,7 @@ void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
         return;
     }
     std::unique_ptr<zdxFindDuplicatesRemote> remote;
-    if (const orv::NetManager* main = m_frame.RemoteManager())
+    if (orv::NetManager* main = m_frame.RemoteManager())
         remote = std::make_unique<DuplicatesRemoteFiles>(*main, &m_frame);
     auto* window = new zdxFindDuplicatesDlg(&m_frame, this, startPaths,
                                             std::string(zdConfig::TempPath(false).fn_str()),

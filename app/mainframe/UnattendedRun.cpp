@@ -11,6 +11,7 @@
 #include "files/RemotePathForms.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
+#include "mainframe/RemoteFolderJudge.h"
 #include "mainframe/ReportOntoInput.h"
 #include "mainframe/UnattendedRemoteFiles.h"
 #include "mainframe/zdxCmdLineProcessor.h"
@@ -155,10 +156,10 @@ wxString FolderRunProblem(const FolderRunReport& report)
     }
 }
 
-bool AnyRemoteSide(const stSessionSettings& settings, int sides)
+bool AnyRemotePath(const zdxCmdLineProcessor& processor)
 {
-    for (int side = 1; side <= sides; ++side)
-        if (IsRemoteAddress(settings.panes[side - 1].path))
+    for (const auto& entry : processor.Options().ordered)
+        if (IsRemoteAddress(entry.second))
             return true;
     return false;
 }
@@ -170,10 +171,6 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     const int sides = mode == 2 ? 3 : 2;
     if (ReportOntoInput(processor, settings, sides, err))
         return 2;
-    // Only a run with a server side reads the accounts and their keyring.
-    std::optional<UnattendedRemoteFiles> remoteFiles;
-    if (AnyRemoteSide(settings, sides))
-        remoteFiles.emplace();
     HeadlessFolderSession session(settings, mode);
     wxString problem;
     for (int side = 1; side <= sides; ++side) {
@@ -210,10 +207,6 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
     const stSessionSettings settings = CommandLineSession(processor, target);
     if (ReportOntoInput(processor, settings, settings.mode == 4 ? 3 : 2, err))
         return 2;
-
-    std::optional<UnattendedRemoteFiles> remoteFiles;
-    if (AnyRemoteSide(settings, settings.mode == 4 ? 3 : 2))
-        remoteFiles.emplace();
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());
     // One line for each file, each with its reason.
@@ -233,6 +226,23 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
         SaveResToFile(TextReportSession(session, options), Request(processor, settings.showMode),
                       ReportSettingsFromConfig());
     return Finish(outcome, err);
+}
+
+// The run's comparison, its remote files up while it lasts.
+int Run(zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    // Only a run with a server side reads the accounts and their keyring.
+    std::optional<UnattendedRemoteFiles> remoteFiles;
+    if (AnyRemotePath(processor))
+        remoteFiles.emplace();
+    SettleRemoteCommandLineFolders(processor);
+    const unsigned mode = processor.CompareMode();
+    if (mode == 3 || mode == 4)
+        return TextRun(processor, err);
+    if (mode == 1 || mode == 2 || mode == 7)
+        return FolderRun(processor, static_cast<int>(mode), err);
+    Print(err, _("Unsupported operation"));
+    return 2;
 }
 
 } // namespace
@@ -255,12 +265,8 @@ int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
         wxInitializer toolkit;
         if (!toolkit.IsOk())
             Print(err, _("The comparison could not be started."));
-        else if (mode == 3 || mode == 4)
-            status = TextRun(processor, err);
-        else if (mode == 1 || mode == 2 || mode == 7)
-            status = FolderRun(processor, static_cast<int>(mode), err);
         else
-            Print(err, _("Unsupported operation"));
+            status = Run(processor, err);
         wxConfigBase::Set(nullptr);
     }
     wxConfigBase::Set(settings);

@@ -18,6 +18,7 @@
 #include "files/UserDirectories.h"
 #include "foldersession/FolderSideCheck.h"
 #include "mainframe/GlVisualProbe.h"
+#include "mainframe/RemoteFolderJudge.h"
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
@@ -246,6 +247,7 @@ void ZandolinXApp::StartCommandLineSession(ZandolinXFrame& frame)
     if (m_processor.IsEmpty())
         return;
     if (zdxSessionPage* page = frame.ActiveSessionPage()) {
+        SettleRemoteCommandLineFolders(m_processor);
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();

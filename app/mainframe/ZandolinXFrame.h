@@ -218,6 +218,7 @@ public:
     FrameDuplicates* Duplicates() const { return m_duplicates.get(); }
     // Null when the remote files could not be started.
     const orv::NetManager* RemoteManager() const { return m_netManager.get(); }
+    orv::NetManager* RemoteManager() { return m_netManager.get(); }
     // Lists the remote folder of item's data (path, and account id in its name slot)
     // into item's children on a loader thread and returns at once; the children come
     // when the server has answered, and a failed listing leaves none. False without a

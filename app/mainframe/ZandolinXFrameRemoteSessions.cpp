@@ -5,6 +5,7 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Net/accounts/AccountPathForms.h"
+#include "Net/accounts/NetPathForms.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
@@ -39,7 +40,7 @@ void SendAnswer(zdxSessionPage& page, int type, const orv::NetEventData& answer,
         return;
     auto* response = new stFTPResponse;
     response->localPath = localPath;
-    response->remotePath = answer.url;
+    response->remotePath = orv::AddressAsWritten(answer.url);
     response->accountId = answer.accountId;
     response->pane = static_cast<unsigned char>(pane);
     if (!orv::QueueCommandEvent(page.GetEventHandler(), type, -1, nullptr, response))
@@ -129,7 +130,8 @@ void ZandolinXFrame::OnNetMenuEvent(orvCommandEvent& event)
     const orv::AccountList accounts = m_netManager->GetAccountList();
     const wxString path =
         orv::BuildPathFromParts(accounts, item.accountId, item.remoteFolder, item.name, folder);
-    const wxString url = orv::BuildURL(accounts, item.accountId, path, folder);
+    const wxString url =
+        orv::AddressAsWritten(orv::BuildURL(accounts, item.accountId, path, folder));
     if (url.empty() || !m_places)
         return;
     const int id = event.GetId();

@@ -104,6 +104,7 @@ void zdxCmdLineProcessor::ResetCmdLineOptions()
     fresh.runProfileName = m_options.runProfileName;
     m_options = fresh;
     m_compareMode = 0;
+    m_modeSwitched = false;
     m_target = nullptr;
 }
 
@@ -119,6 +120,7 @@ void zdxCmdLineProcessor::SetMode(unsigned mode)
     if (m_compareMode != 0)
         return;
     m_compareMode = mode;
+    m_modeSwitched = true;
     m_options.nothingGiven = false;
 }
 
@@ -231,6 +233,44 @@ void zdxCmdLineProcessor::SwitchlessCompare()
         m_compareMode = FolderModePaths().size() <= 2 ? 1 : 2;
     else if (!m_options.Paths(PARAM_OTHER_FILE).empty())
         m_compareMode = 5;
+}
+
+namespace {
+
+// Only an address the command line took for a file may be a folder its server knows.
+bool MayBeRemoteFolder(int kind, const wxString& path)
+{
+    return kind != PARAM_FOLDER && IsRemoteAddress(path) && !path.EndsWith("/");
+}
+
+} // namespace
+
+bool zdxCmdLineProcessor::HasUnsettledRemotePaths() const
+{
+    for (const auto& [kind, path] : m_options.ordered)
+        if (MayBeRemoteFolder(kind, path))
+            return true;
+    return false;
+}
+
+void zdxCmdLineProcessor::SettleRemoteFolders(const RemoteFolderJudge& isFolder)
+{
+    bool changed = false;
+    for (auto& [kind, path] : m_options.ordered) {
+        if (!MayBeRemoteFolder(kind, path) || !isFolder(path))
+            continue;
+        kind = PARAM_FOLDER;
+        path += "/";
+        changed = true;
+    }
+    if (!changed)
+        return;
+    m_options.paths.clear();
+    for (const auto& [kind, path] : m_options.ordered)
+        m_options.paths[kind].push_back(path);
+    if (!m_modeSwitched)
+        m_compareMode = 0;
+    SwitchlessCompare();
 }
 
 bool zdxCmdLineProcessor::CheckExtention(const wxString& path, const std::vector<wxString>& list)

@@ -45,6 +45,13 @@ public:
     int IDFileFolderArchive(const wxString& path) const;
     // Chooses the mode from the path lists when no mode switch was given.
     void SwitchlessCompare();
+    // Whether the server of a remote address calls it a folder.
+    using RemoteFolderJudge = std::function<bool(const wxString& address)>;
+    // A remote address written without its closing "/" names a folder when isFolder says
+    // so: it is taken as one, and the mode is chosen again unless a switch named it.
+    void SettleRemoteFolders(const RemoteFolderJudge& isFolder);
+    // Whether a remote address among the paths may name a folder without saying so.
+    bool HasUnsettledRemotePaths() const;
     // True when path ends with the extension of an entry ("*.txt|Text File") of list,
     // or of the built-in twelve when list is empty; letter case counts.
     static bool CheckExtention(const wxString& path, const std::vector<wxString>& list);
@@ -91,6 +98,7 @@ private:
 
     zdCmdLineOptions m_options;
     unsigned m_compareMode = 0;
+    bool m_modeSwitched = false; // a switch named the mode
     zdxCmdLineTarget* m_target = nullptr;
     TextJudge m_judge;
     RunProfileSink m_runProfileSink;

@@ -6,8 +6,8 @@
 #include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "files/ArchiveKinds.h"
 #include "mainframe/CZDx_OrvIntegration.h"
-#include "mainframe/MergeTargetArchive.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
@@ -130,16 +130,20 @@ bool InFolders(const Target& t)
     return t.page && IsFolderMode(Mode(t));
 }
 
-// A merge into the target pane of a folder session is refused for archives that cannot
-// be repacked; false when it was refused (the user has been told).
+// A merge into the target pane of a folder session is refused, before anything is
+// copied, for archives that are not written; false when it was refused (the box says
+// why, naming the kind).
 bool TargetAccepts(const Target& t, int pane)
 {
     if (!t.page || !IsFolderMode(Mode(t)))
         return true;
     const zdSessionSide& side = t.page->Details().Side(pane);
-    if (!side.pathGiven || !RefusesMergeTarget(side.path))
+    const wxString kind = side.pathGiven ? UnwrittenArchiveKind(side.path) : wxString();
+    if (kind.empty())
         return true;
-    ZDxMessageBox(L"Target archive does not support merging.",
+    ZDxMessageBox(wxString::Format(_("Nothing is copied into %s: %s"), side.path,
+                                   UnwrittenArchiveReason(kind))
+                      .wc_str(),
                   zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
     return false;
 }

@@ -264,11 +264,11 @@ CTextModes::SavePlan CTextModes::PlanSave() const
     // it wrote, so a pane saved before never hides another's merges.
     SavePlan plan;
     const unsigned edits = m_pFrame->GetUndoFrames();
-    plan.file[0] = (edits & 1) || m_nMerged1 > 0;
+    plan.file[0] = (edits & 1) || m_nMerged1 > 0 || Unsent(1);
     const bool pair1Change = (edits & 2) || m_nMerged2Of12 > 0;
     const bool pair2Change = m_b3Way && ((edits & 4) || m_nMerged2Of23 > 0);
-    plan.file[1] = pair1Change || pair2Change;
-    plan.file[2] = m_b3Way && ((edits & 8) || m_nMerged3 > 0);
+    plan.file[1] = pair1Change || pair2Change || Unsent(2);
+    plan.file[2] = m_b3Way && ((edits & 8) || m_nMerged3 > 0 || Unsent(3));
     return plan;
 }
 
@@ -468,9 +468,17 @@ bool CTextModes::OnUpdateMSave() const
     }
     const CMerge3Mode* list = GetMerge3Mode(m_nActivePair);
     const bool pair1 = m_nActivePair == 1;
+    // A copy its server did not take is saved again, to be sent again.
     return (list && list->GetToOrigin()) || (pair1 ? m_bUndo12 : m_bUndo23) ||
            m_pFrame->GetEditUndoCount() > 0 ||
-           (pair1 ? m_nMerged2Of12 > 0 || m_nMerged1 > 0 : m_nMerged3 > 0 || m_nMerged2Of23 > 0);
+           (pair1 ? m_nMerged2Of12 > 0 || m_nMerged1 > 0 : m_nMerged3 > 0 || m_nMerged2Of23 > 0) ||
+           Unsent(pair1 ? 1 : 3) || Unsent(2);
+}
+
+bool CTextModes::Unsent(int pane) const
+{
+    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    return ps.remote && ps.unsent;
 }
 
 // --- state queries

@@ -526,6 +526,8 @@ private:
     // What the save command found to save, per pane.
     struct SavePlan;
     SavePlan PlanSave() const;
+    // A remote pane's copy holds saved changes its server has not taken.
+    bool Unsent(int pane) const;
     bool WritePane(int pane, const wxString& target);
     void ForgetSavedMerges(int pane);
     // Comparing.

@@ -10,6 +10,7 @@
 // Needs root (the server's throw-away account).
 #include "Config/NativePath.h"
 #include "folders/FolderListingLinks.h"
+#include "folders/RemoteBenchFiles.h"
 #include "folders/RemoteListingEntries.h"
 #include "platform/Process.h"
 #include "support/RemoteComparisonRun.h"
@@ -24,8 +25,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -33,13 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const int kRemoteFiles =
-    std::getenv("ZD_BENCH_REMOTE_FILES") ? std::atoi(std::getenv("ZD_BENCH_REMOTE_FILES")) : 3000;
-
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
+const int kRemoteFiles = RemoteBenchFiles();
 
 // The processor time of every thread of the process but the interface thread, whose
 // event polling while it waits is no part of the listing.
@@ -80,16 +73,6 @@ struct RemoteSideBench : SftpProgramSite
     std::string served;
 };
 
-// One server and tree for each connection limit.
-RemoteSideBench& Bench(int connections)
-{
-    static std::map<int, std::unique_ptr<RemoteSideBench>> benches;
-    std::unique_ptr<RemoteSideBench>& made = benches[connections];
-    if (!made)
-        made = std::make_unique<RemoteSideBench>(connections);
-    return *made;
-}
-
 // One whole run of the engine; the rows it made.
 uint64_t EngineRun(RemoteSideBench& b)
 {
@@ -108,7 +91,9 @@ double RsyncRun(RemoteSideBench& b)
 
 void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
 {
-    RemoteSideBench& b = Bench(static_cast<int>(state.range(0)));
+    // Made and gone within the benchmark: kept for the program's end, its workers
+    // closed their sessions after the crypto library's clean-up at exit and crashed.
+    RemoteSideBench b(static_cast<int>(state.range(0)));
     double engine = 0;
     double rsync = 0;
     uint64_t rows = 0;
@@ -116,7 +101,7 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
     for (auto _ : state) {
         const Clock::time_point from = Clock::now();
         rows = EngineRun(b);
-        const double took = Seconds(Clock::now() - from);
+        const double took = RemoteBenchSeconds(Clock::now() - from);
         state.SetIterationTime(took);
         engine += took;
         rsync += RsyncRun(b);
@@ -144,15 +129,16 @@ void BM_RemoteSideSftpBySizeAndTime(benchmark::State& state)
     state.counters["engine_s"] = engine / n;
     state.counters["rsync_s"] = rsync / n;
     state.counters["ratio"] = engine / rsync;
-    state.counters["list_request_s"] = Seconds(listing);
-    state.counters["list_entries_s"] = Seconds(conversion);
+    state.counters["list_request_s"] = RemoteBenchSeconds(listing);
+    state.counters["list_entries_s"] = RemoteBenchSeconds(conversion);
     state.counters["list_request_cpu_s"] = listingCpu;
     std::printf("remote side by size and time over %d connection(s): %.3f s, rsync -rn --delete: "
                 "%.3f s, ratio %.2f; "
                 "listing request %.3f s (processor %.3f s, the rest waiting for answers)"
                 ", conversion %.4f s, %zu entries\n",
                 static_cast<int>(state.range(0)), engine / n, rsync / n, engine / rsync,
-                Seconds(listing), listingCpu, Seconds(conversion), items.size());
+                RemoteBenchSeconds(listing), listingCpu, RemoteBenchSeconds(conversion),
+                items.size());
 }
 
 BENCHMARK(BM_RemoteSideSftpBySizeAndTime)

@@ -1,6 +1,6 @@
 // An SFTP server's stream is outside input: each packet the decoder takes keeps its
-// fields inside the packet, and an upload and a download fed the stream as their
-// server's answers end with an outcome for every job, whatever the bytes.
+// fields inside the packet, and an upload, a download and a folder's listing fed the
+// stream as their server's answers end with an outcome, whatever the bytes.
 #include "Net/protocols/ScriptedSftpServer.h"
 #include "Net/protocols/SftpPacket.h"
 #include "Net/protocols/SftpPipeline.h"
@@ -61,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Only a whole download takes the local name.
         Check(outcomes[0].done == TempDir::Exists(folder.File("down")));
         std::remove(folder.File("down").c_str());
+    }
+    {
+        ScriptedSftpServer server(bytes);
+        orv::SftpPipeline pipeline(server);
+        std::string failure;
+        Check(pipeline.Start(failure));
+        std::vector<orv::SftpNameEntry> entries;
+        Check(pipeline.List("/dir", entries, failure, {}) || !failure.empty());
     }
     return 0;
 }

@@ -49,7 +49,9 @@ TEST(DuplicateActions, DeletesToTheTrashWithHostileNamesAndSaysHowMany)
     std::vector<stDupFileData> files = OneGroup(dir.File("t"));
     ASSERT_EQ(files.size(), 5u);
     const DeletePlan plan = PlanDeletion(files, {1, 2, 3, 4}, true);
-    EXPECT_EQ(ConfirmationText(plan), "Do you wish to move these 4 files to the Trash?");
+    EXPECT_EQ(ConfirmationText(files, plan), "Do you wish to move these 4 files to the Trash?\n\n" +
+                                                 files[1].m_path + "\n" + files[2].m_path + "\n" +
+                                                 files[3].m_path + "\n" + files[4].m_path);
     EXPECT_FALSE(MustAsk(plan, false));
     const DeleteOutcome outcome = DeleteDuplicates(files, plan, true);
     EXPECT_EQ(OutcomeText(outcome), "4 files were deleted.");
@@ -84,7 +86,8 @@ TEST(DuplicateActions, FileReplacedOrChangedSinceTheSearchIsRefusedAndNamed)
     Write(dir.File("t/c"), "changed!");
     const DeletePlan plan = PlanDeletion(files, All(files), false);
     EXPECT_TRUE(MustAsk(plan, false)); // removals for good are always asked
-    EXPECT_EQ(ConfirmationText(plan), "Do you wish to delete these 3 files?");
+    EXPECT_TRUE(
+        ConfirmationText(files, plan).StartsWith("Do you wish to delete these 3 files?\n\n"));
     const DeleteOutcome outcome = DeleteDuplicates(files, plan, false);
     EXPECT_EQ(outcome.deleted, 1);
     ASSERT_EQ(outcome.failures.size(), 2u);
@@ -242,37 +245,61 @@ TEST(DuplicateActions, RenameNeverReplacesAFile)
     EXPECT_FALSE(TempDir::Exists(dir.File("a")));
 }
 
-TEST(DuplicateActions, ConfirmationCountsEachWay)
+TEST(DuplicateActions, ConfirmationCountsEachWayAndNamesTheFiles)
 {
-    std::vector<stDupFileData> files(4);
+    std::vector<stDupFileData> files(9);
+    for (size_t i = 0; i < files.size(); ++i)
+        files[i].m_path = wxString::Format("/f/%zu", i);
     files[2].m_isArchiveMember = true;
     files[3].m_isDeleted = 1;
+    files[4].m_isRemote = true;
+    files[4].m_path = "sftp://me@host:22/f/4";
     const struct
     {
         std::vector<size_t> targets;
         bool trash, setting, ask;
         const char* text;
     } rows[] = {
-        {{0}, true, true, true, "Do you wish to move this file to the Trash?"},
-        {{0}, false, false, true, "Do you wish to delete this file?"},
-        {{0, 1}, true, false, false, "Do you wish to move these 2 files to the Trash?"},
+        {{0}, true, true, true, "Do you wish to move this file to the Trash?\n\n/f/0"},
+        {{0}, false, false, true, "Do you wish to delete this file?\n\n/f/0"},
+        {{0, 1},
+         true,
+         false,
+         false,
+         "Do you wish to move these 2 files to the Trash?\n\n/f/0\n/f/1"},
         {{0, 2},
          true,
          false,
          true,
          "Do you wish to delete these 2 files?\n1 file will be moved to the Trash.\n1 file will be "
-         "removed from their archive."},
+         "removed from their archive.\n\n/f/0\n/f/2"},
         {{0, 1, 2, 3},
          false,
          false,
          true,
          "Do you wish to delete these 3 files?\n2 files will be removed for good.\n1 file will be "
-         "removed from their archive."},
+         "removed from their archive.\n\n/f/0\n/f/1\n/f/2"},
+        {{4},
+         true,
+         false,
+         true,
+         "Do you wish to delete this file from the server?\n\nsftp://me@host:22/f/4"},
+        {{0, 4},
+         true,
+         false,
+         true,
+         "Do you wish to delete these 2 files?\n1 file will be moved to the Trash.\n1 file will be "
+         "deleted on their server.\n\n/f/0\nsftp://me@host:22/f/4"},
+        {{0, 1, 5, 6, 7, 8},
+         false,
+         true,
+         true,
+         "Do you wish to delete these 6 files?\n\n/f/0\n/f/1\n/f/5\n/f/6\n/f/7\nand 1 more file"},
         {{3}, true, true, true, ""},
     };
     for (const auto& row : rows) {
         const DeletePlan plan = PlanDeletion(files, row.targets, row.trash);
-        EXPECT_EQ(ConfirmationText(plan), row.text);
+        EXPECT_EQ(ConfirmationText(files, plan), row.text);
         EXPECT_EQ(MustAsk(plan, row.setting), row.ask) << row.text;
     }
 }

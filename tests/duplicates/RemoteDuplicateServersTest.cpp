@@ -1,7 +1,8 @@
 // Searches over a local folder and its copy on real servers on loopback (vsftpd for
 // FTP and explicit and implicit FTPS, OpenSSH for SFTP) through the program's remote
 // files: the groups equal those of the search over two local copies, which fdupes
-// confirms, and nothing of the downloaded contents stays behind.
+// confirms, and nothing of the downloaded contents stays behind. Found files are
+// deleted and renamed on the server, judged on the server's disk.
 #include "DuplicateSearchTestTools.h"
 
 #include "Config/NativePath.h"
@@ -11,6 +12,7 @@
 #include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/workers/ThreadFactory.h"
+#include "duplicates/DuplicateActions.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/TempDir.h"
 
@@ -190,6 +192,26 @@ protected:
         return result.get();
     }
 
+    // The action on a thread of its own while this one handles the remote answers.
+    template <typename Action> auto OnWorker(Action action)
+    {
+        std::packaged_task<decltype(action())()> task(action);
+        auto result = task.get_future();
+        std::thread worker(std::move(task));
+        EXPECT_TRUE(ProcessEventsUntil(
+            [&] { return result.wait_for(0s) == std::future_status::ready; }, 120s));
+        worker.join();
+        return result.get();
+    }
+    // The remote file of the group named name (its server path's last part).
+    static size_t RemoteFile(const std::vector<stDupFileData>& files, const wxString& name)
+    {
+        for (size_t i = 0; i < files.size(); ++i)
+            if (files[i].m_isRemote && files[i].m_remotePath.AfterLast('/') == name)
+                return i;
+        return files.size();
+    }
+
     std::unique_ptr<DupSite> site = GetParam().make();
     TempDir own;
     NetConnectionSettings connection;
@@ -248,6 +270,78 @@ TEST_P(RemoteDuplicateServers, ALocalFolderAndItsServedCopyGroupLikeTwoLocalCopi
     const SearchOutcome local =
         Search(ContentCriteria({}), {FromNativeBytes(a), FromNativeBytes(b)});
     EXPECT_EQ(IdGroups(local.groups), FdupesGroups({a, b}, {}));
+}
+
+TEST_P(RemoteDuplicateServers, FoundFilesAreDeletedAndRenamedOnTheServerOnlyAsTheSearchSawThem)
+{
+    const std::string a = own.File("a");
+    const std::string b = site->Root() + "/b";
+    for (const std::string& folder : {a, b, b + "/ro"})
+        mkdir(folder.c_str(), 0755);
+    const std::vector<std::string> names{"-doomed \"one\"", "renamed's source", "taken",
+                                         "changed later", "ro/kept"};
+    Write(a + "/original", "same bytes\n");
+    for (const std::string& name : names)
+        Write(b + "/" + name, "same bytes\n");
+    Write(b + "/taken", "same bytes\n");
+    Output({"chmod", "-R", "a+rwX", site->Root()});
+    // The login may not delete in ro.
+    Output({"chmod", "555", b + "/ro"});
+    const SearchOutcome found = Search(ContentCriteria({}), {FromNativeBytes(a), site->Url("b")});
+    ASSERT_EQ(found.groups.size(), 1u);
+    std::vector<stDupFileData> group = found.groups[0].files;
+    orv::RemoteFiles* remote = files.get();
+    ASSERT_EQ(group.size(), names.size() + 1);
+    // After the search another program rewrites one file in place with other bytes.
+    Write(b + "/changed later", "other bytes, longer\n");
+
+    const std::vector<wxString> doomedNames{FromNativeBytes(names[0]), FromNativeBytes(names[3]),
+                                            "kept"};
+    std::vector<size_t> targets;
+    for (const wxString& name : doomedNames)
+        targets.push_back(RemoteFile(group, name));
+    ASSERT_EQ(std::count(targets.begin(), targets.end(), group.size()), 0);
+    const DeletePlan plan = PlanDeletion(group, targets, false);
+    EXPECT_EQ(plan.onServer, 3);
+    EXPECT_TRUE(MustAsk(plan, false));
+    const DeleteOutcome outcome =
+        OnWorker([&] { return DeleteDuplicates(group, plan, false, remote); });
+    EXPECT_EQ(outcome.deleted, 1);
+    EXPECT_FALSE(TempDir::Exists(b + "/" + names[0]));
+    EXPECT_EQ(group[targets[0]].m_isDeleted, 1);
+    EXPECT_EQ(TempDir::ReadFile(b + "/changed later"), "other bytes, longer\n");
+    EXPECT_EQ(group[targets[1]].m_isDeleted, 0);
+    EXPECT_EQ(TempDir::ReadFile(b + "/ro/kept"), "same bytes\n");
+    EXPECT_EQ(group[targets[2]].m_isDeleted, 0);
+    ASSERT_EQ(outcome.failures.size(), 2u) << OutcomeText(outcome);
+    for (const UnreadablePath& failure : outcome.failures)
+        EXPECT_FALSE(failure.reason.empty()) << failure.path;
+    EXPECT_EQ(TempDir::ReadFile(a + "/original"), "same bytes\n");
+
+    // A rename never takes a name the folder holds, and keeps the file's bytes.
+    const size_t source = RemoteFile(group, FromNativeBytes(names[1]));
+    ASSERT_LT(source, group.size());
+    wxString reason;
+    EXPECT_FALSE(OnWorker([&] { return RenameDuplicate(group, source, "taken", reason, remote); }));
+    EXPECT_NE(reason.Find("already used"), wxNOT_FOUND) << reason;
+    EXPECT_TRUE(TempDir::Exists(b + "/" + names[1]));
+    const wxString newName = "new -name's \"copy\" %41";
+    ASSERT_TRUE(OnWorker([&] { return RenameDuplicate(group, source, newName, reason, remote); }))
+        << reason;
+    EXPECT_FALSE(TempDir::Exists(b + "/" + names[1]));
+    EXPECT_EQ(TempDir::ReadFile(b + "/" + NativeBytes(newName.ToStdWstring())), "same bytes\n");
+    EXPECT_EQ(TempDir::ReadFile(b + "/taken"), "same bytes\n");
+    EXPECT_EQ(group[source].m_isRenamed, 1);
+    EXPECT_EQ(group[source].m_remotePath.AfterLast('/'), newName);
+    EXPECT_TRUE(group[source].m_path.EndsWith("/new -name's \"copy\" %2541"))
+        << group[source].m_path;
+    // The renamed file is the one its new address names: deleting it there deletes it.
+    const DeleteOutcome again = OnWorker([&] {
+        return DeleteDuplicates(group, PlanDeletion(group, {source}, false), false, remote);
+    });
+    EXPECT_EQ(again.deleted, 1) << OutcomeText(again);
+    EXPECT_FALSE(TempDir::Exists(b + "/" + NativeBytes(newName.ToStdWstring())));
+    Output({"chmod", "755", b + "/ro"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -287,13 +287,13 @@ TEST_F(RemoteSearchFolderTest, ActionsNeverTouchAServedFileNorALocalLookalike)
     DeletePlan plan;
     for (size_t i = 0; i < files.size(); ++i)
         plan.targets.push_back(i);
-    const DeleteOutcome outcome = DeleteDuplicates(files, plan, false);
+    const DeleteOutcome outcome = DeleteDuplicates(files, plan, false, m_remote.get());
     wxString reason;
     size_t remote = 0;
     while (!files[remote].m_isRemote)
         ++remote;
-    EXPECT_FALSE(RenameDuplicate(files, remote, "renamed", reason));
-    EXPECT_EQ(reason, "Files on a server are not changed from the results.");
+    EXPECT_FALSE(RenameDuplicate(files, remote, "renamed", reason, m_remote.get()));
+    EXPECT_EQ(reason, "Renaming files on a server is not available here.");
     EXPECT_TRUE(TempDir::Exists("sftp:/fake:22/b/z"));
     ASSERT_EQ(chdir(before), 0);
     free(before);
@@ -301,7 +301,7 @@ TEST_F(RemoteSearchFolderTest, ActionsNeverTouchAServedFileNorALocalLookalike)
     ASSERT_EQ(outcome.failures.size(), 2u);
     for (const UnreadablePath& failure : outcome.failures) {
         EXPECT_TRUE(failure.path.StartsWith(kServed)) << failure.path;
-        EXPECT_EQ(failure.reason, "Files on a server are not changed from the results.");
+        EXPECT_EQ(failure.reason, "not served by this fake");
     }
     EXPECT_TRUE(TempDir::Exists(m_dir.File("b/z")));
     EXPECT_TRUE(TempDir::Exists(m_dir.File("b/sub/deep/y")));

@@ -69,3 +69,41 @@ TEST(ArchiveKindsTest, ProgressCaptionIsTheFileName)
 }
 
 } // namespace
+
+namespace {
+
+// Merges, deletions and synchronisations into these kinds are refused before anything
+// changes, whatever the case of the suffix; the kinds that are written take them.
+TEST(ArchiveKindsTest, UnwrittenKindsAreNamedWithTheirReason)
+{
+    const struct
+    {
+        const char* path;
+        const char* kind;
+    } cases[] = {
+        {"/data/backup.tar.bz2", "tar.bz2"},
+        {"/data/backup.TAR.BZ2", "tar.bz2"},
+        {"/data/backup.Tar.Bz2/", "tar.bz2"},
+        {"/data/log.gz", "gz"},
+        {"/data/log.GZ", "gz"},
+        {"/data/raw.bz2", "bz2"},
+        {"/data/set.tbz", "tbz"},
+        {"/data/set.TB2", "tb2"},
+        {"/data/old.rar", "rar"},
+        {"/data/old.RAR/", "rar"},
+        {"/data/backup.tar.gz", ""},
+        {"/data/backup.TGZ", ""},
+        {"/data/backup.zip", ""},
+        {"/data/backup.tar", ""},
+        {"/data/app.JAR", ""},
+        {"/data/folder/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnwrittenArchiveKind(c.path), c.kind) << c.path;
+    EXPECT_EQ(UnwrittenArchiveReason("tar.bz2"), "tar.bz2 archives are not written.");
+    EXPECT_EQ(UnwrittenArchiveReason("rar"),
+              "rar archives are only read, as no free program writes them.");
+}
+
+} // namespace

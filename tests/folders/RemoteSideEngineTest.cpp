@@ -117,6 +117,53 @@ TEST_F(RemoteSideEngine, RowsAgreeWithDiffByDownloadAndByChecksums)
     }
 }
 
+// By content, a server that announces a digest command gives its checksums instead
+// of the files compared byte by byte with local ones; CRC-32 never stands for a byte
+// comparison, a file without a checksum is downloaded, and a text-aware comparison
+// reads the files.
+TEST_F(RemoteSideEngine, ByContentAServersDigestsStandForTheDownloads)
+{
+    struct Case
+    {
+        const char* what;
+        int method;
+        int features;
+        const char* withoutChecksum; // a served path the command fails for
+        int checksums;
+        int downloads;
+        FolderRunReport::RemoteJudging judging;
+    };
+    using Judging = FolderRunReport::RemoteJudging;
+    // The same-size pairs with content: same.txt, changed-bytes.txt, a.py and b.py.
+    const Case cases[] = {
+        {"every command", 1, 15, nullptr, 4, 0, Judging::Checksums},
+        {"XMD5, one file without", 1, kDigestMd5, "/srv/lib/a.py", 4, 1, Judging::Checksums},
+        {"XCRC alone", 1, kDigestCrc32, nullptr, 0, 4, Judging::Download},
+        {"text-aware", 2, 15, nullptr, 0, 5, Judging::Download},
+    };
+    const auto oracle = DiffRq(dir.File("local"), dir.File("server/srv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        served->features = c.features;
+        served->noChecksumPaths.clear();
+        if (c.withoutChecksum)
+            served->noChecksumPaths.insert(c.withoutChecksum);
+        served->downloads = 0;
+        served->checksums = 0;
+        FolderEngineFixture fresh;
+        fresh.host.settings = run.host.settings;
+        fresh.host.settings.compareMethod = c.method;
+        fresh.Run(dir.File("local"), "sftp://served/srv");
+        ExpectAgreesWithOracle(fresh.Rows(), oracle);
+        const FolderRunReport report = fresh.host.LastReport();
+        EXPECT_EQ(report.state, FolderRunState::Complete) << report.Text();
+        EXPECT_EQ(report.remoteJudging, c.judging);
+        EXPECT_EQ(served->checksums.load(), c.checksums);
+        EXPECT_EQ(served->downloads.load(), c.downloads);
+        EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
+    }
+}
+
 TEST_F(RemoteSideEngine, SizeAndTimeJudgeByTheListingAlone)
 {
     run.host.settings.compareMethod = 0;
@@ -161,6 +208,61 @@ TEST_F(RemoteSideEngine, ARefusedDownloadIsAnErrorOfThatRowOnly)
     const FolderRunReport report = run.host.LastReport();
     EXPECT_EQ(report.state, FolderRunState::Failed);
     EXPECT_NE(report.Text().Find("550 Failed to open file."), wxNOT_FOUND);
+    EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
+}
+
+// Many small files with names a shell or a URL trips over: every pair of one size is
+// fetched in the batches, none alone, and the rows are diff -rq's; a file the server
+// refuses among them is an error of its row, named with the server's words, and no
+// other row is touched by it.
+TEST_F(RemoteSideEngine, ManySmallFilesComeInBatchesAndARefusedOneIsNamed)
+{
+    const char* const names[] = {"plain", "two  blanks", "pct%41%2F",   "hash#and?query",
+                                 "-dash", "star*[set]",  "back\\slash", "quote's \"x\""};
+    std::vector<TreeEntry> local;
+    for (int i = 0; i < 700; ++i)
+        local.push_back(
+            TreeFile("d" + std::to_string(i % 23) + "/" + names[i % 8] + " " + std::to_string(i),
+                     std::string(static_cast<size_t>(1 + i % 61), 'a')));
+    BuildTree(dir.File("many local"), local);
+    std::vector<TreeEntry> servedTree = local;
+    int pairs = 0;
+    for (size_t i = 0; i < servedTree.size(); ++i) {
+        ++pairs;
+        if (i % 50 == 9)
+            servedTree[i].data[0] = 'Z'; // the same size
+        if (i % 90 == 4) {
+            servedTree[i].data += "longer";
+            --pairs;
+        }
+    }
+    BuildTree(dir.File("server/many"), servedTree);
+    const auto oracle = DiffRq(dir.File("many local"), dir.File("server/many"));
+    ASSERT_EQ(oracle.size(), 22u);
+    const std::string refused = servedTree[42].path;
+    ASSERT_EQ(oracle.count(refused), 0u);
+    served->failPaths.insert(wxString::FromUTF8("/many/" + refused));
+    run.host.settings.compareMethod = 1;
+    run.host.settings.remoteAddress[1] = orv::RemoteAddress{"served", "/many"};
+    run.Run(dir.File("many local"), "sftp://served/many");
+
+    std::map<std::string, RowView> rows = run.Rows();
+    EXPECT_TRUE(rows.at(refused).Error(1));
+    EXPECT_FALSE(rows.at(refused).Identical(0, 1));
+    // Its folder says so too.
+    const std::string folder = refused.substr(0, refused.find('/') + 1);
+    EXPECT_TRUE(rows.at(folder).Error(1));
+    rows.erase(refused);
+    rows.erase(folder);
+    ExpectAgreesWithOracle(rows, oracle);
+    const FolderRunReport report = run.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    ASSERT_EQ(report.errors.size(), 1u) << report.Text();
+    EXPECT_NE(report.Text().Find(wxString::FromUTF8(refused)), wxNOT_FOUND) << report.Text();
+    EXPECT_NE(report.Text().Find("550 Failed to open file."), wxNOT_FOUND);
+    EXPECT_EQ(served->downloads.load(), pairs);
+    EXPECT_EQ(served->batchedFiles.load(), pairs);
+    EXPECT_GT(served->Batches().size(), 3u);
     EXPECT_EQ(TempCopies(zdConfig::TempPath(false)), 0);
 }
 

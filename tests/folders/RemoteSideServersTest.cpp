@@ -131,7 +131,9 @@ struct FolderSiteCase
 {
     const char* label;
     std::function<std::unique_ptr<FolderServerSite>()> make;
-    int checksumKind; // 0: contents by download
+    int checksumKind; // the session's use of checksums, of this kind; 0: none
+    // By content a server's digest command stands for a download.
+    FolderRunReport::RemoteJudging judging;
 };
 
 void PrintTo(const FolderSiteCase& c, std::ostream* os)
@@ -227,9 +229,7 @@ TEST_P(RemoteSideServers, RowsAreWhatDiffSaysOfTheTwoTrees)
     Compare();
     const FolderRunReport report = run.host.LastReport();
     EXPECT_EQ(report.state, FolderRunState::Complete) << report.Text();
-    EXPECT_EQ(report.remoteJudging, GetParam().checksumKind
-                                        ? FolderRunReport::RemoteJudging::Checksums
-                                        : FolderRunReport::RemoteJudging::Download);
+    EXPECT_EQ(report.remoteJudging, GetParam().judging);
     const auto rows = run.Rows();
     EXPECT_GT(rows.size(), 60u);
     ExpectAgreesWithOracle(rows, oracle);
@@ -239,14 +239,20 @@ TEST_P(RemoteSideServers, RowsAreWhatDiffSaysOfTheTwoTrees)
 INSTANTIATE_TEST_SUITE_P(
     Servers, RemoteSideServers,
     ::testing::Values(
-        FolderSiteCase{"FtpByDownload", [] { return std::make_unique<FolderVsftpdSite>("FTP"); },
-                       0},
+        FolderSiteCase{"FtpByDownload", [] { return std::make_unique<FolderVsftpdSite>("FTP"); }, 0,
+                       FolderRunReport::RemoteJudging::Download},
         FolderSiteCase{"FtpsByDownload",
                        [] { return std::make_unique<FolderVsftpdSite>("FTPS - Control + Data"); },
-                       0},
-        FolderSiteCase{"SftpByDownload", [] { return std::make_unique<FolderSftpSite>(); }, 0},
-        FolderSiteCase{"XmdFiveChecksums", [] { return std::make_unique<FolderPyFtpSite>(); }, 2},
-        FolderSiteCase{"XcrcChecksums", [] { return std::make_unique<FolderPyFtpSite>(); }, 1}),
+                       0, FolderRunReport::RemoteJudging::Download},
+        FolderSiteCase{"SftpByDownload", [] { return std::make_unique<FolderSftpSite>(); }, 0,
+                       FolderRunReport::RemoteJudging::Download},
+        FolderSiteCase{"XmdFiveChecksums", [] { return std::make_unique<FolderPyFtpSite>(); }, 2,
+                       FolderRunReport::RemoteJudging::Checksums},
+        FolderSiteCase{"XcrcChecksums", [] { return std::make_unique<FolderPyFtpSite>(); }, 1,
+                       FolderRunReport::RemoteJudging::Checksums},
+        FolderSiteCase{"ByContentTheServersDigests",
+                       [] { return std::make_unique<FolderPyFtpSite>(); }, 0,
+                       FolderRunReport::RemoteJudging::Checksums}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

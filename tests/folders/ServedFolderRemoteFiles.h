@@ -2,7 +2,9 @@
 // cases (failed listings, failed downloads, hostile listings); the real servers'
 // tests prove the remote sides themselves. Addresses "sftp://served/<path>" resolve
 // to the account "served"; a listing is flat, each entry with its remotePath, times
-// in whole seconds and checksums in lower case, as servers answer.
+// in whole seconds and checksums in lower case, as servers answer. Batches of files
+// are downloaded one file after another, or their checksums given, and their sizes
+// recorded.
 #pragma once
 
 #include "Net/manager/RemoteFiles.h"
@@ -12,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 class ServedFolderRemoteFiles : public orv::RemoteFiles
 {
@@ -35,7 +39,7 @@ public:
                   const orv::RemoteStop&) override
     {
         ++downloads;
-        if (failDownloads) {
+        if (failDownloads || failPaths.count(file.path)) {
             error = "550 Failed to open file.";
             return false;
         }
@@ -44,6 +48,35 @@ public:
                                    std::filesystem::copy_options::overwrite_existing, code);
         error = code ? wxString(code.message()) : wxString();
         return !code;
+    }
+    bool DownloadFiles(const wxString& accountId, std::vector<orv::RemoteFileFetch>& files,
+                       const orv::RemoteStop& stop) override
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_batchLock);
+            m_batches.push_back(files.size());
+        }
+        if (files.empty() || !files.front().checksumKind) {
+            batchedFiles += static_cast<int>(files.size());
+            return RemoteFiles::DownloadFiles(accountId, files, stop);
+        }
+        bool all = true;
+        for (orv::RemoteFileFetch& file : files) {
+            ++checksums;
+            if (!failPaths.count(file.remotePath) && !noChecksumPaths.count(file.remotePath))
+                file.checksum =
+                    GetLocalCRC(wxString::FromUTF8(Local(file.remotePath)), file.checksumKind)
+                        .Lower();
+            file.done = !file.checksum.empty();
+            file.error = file.done ? wxString() : wxString("502 Command not implemented.");
+            all = all && file.done;
+        }
+        return all;
+    }
+    std::vector<size_t> Batches()
+    {
+        std::lock_guard<std::mutex> hold(m_batchLock);
+        return m_batches;
     }
     bool Upload(const wxString&, const orv::RemoteAddress&, wxString& error,
                 const orv::RemoteStop&) override
@@ -91,14 +124,21 @@ public:
     int Features(const wxString&, wxString&, const orv::RemoteStop&) override { return features; }
 
     std::atomic<int> downloads{0};
+    std::atomic<int> batchedFiles{0}; // of downloads, those asked for in batches
+    std::atomic<int> checksums{0};    // asked for in batches
     std::atomic<int> listings{0};
     bool failListing = false;
     bool failDownloads = false;
+    std::set<wxString> failPaths;       // server paths whose downloads fail
+    std::set<wxString> noChecksumPaths; // server paths the checksum command fails for
     int features = 0;
     orv::FileItemList extra; // listed after the folder's own entries
 
 private:
-    std::string Local(const wxString& path) const { return m_root + path.ToStdString(); }
+    std::string Local(const wxString& path) const { return m_root + path.utf8_string(); }
+
+    std::mutex m_batchLock;
+    std::vector<size_t> m_batches; // the sizes of the batches asked for, guarded by m_batchLock
 
     static orv::FileItem ItemOf(const wxString& folder, const std::string& top,
                                 const std::string& path, const orv::RemoteListingRequest& request)

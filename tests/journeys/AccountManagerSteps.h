@@ -22,10 +22,11 @@ struct TypedAccount
     bool savePassword;
 };
 
-inline void OpenAccountManager(DesktopProgram& desktop)
+// From the main window, with windowsShown of the program's windows on the screen.
+inline void OpenAccountManager(DesktopProgram& desktop, size_t windowsShown = 1)
 {
     desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Up", "Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Account Manager";
+    ASSERT_TRUE(desktop.WaitForWindowCount(windowsShown + 1)) << "no Account Manager";
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_EQ(desktop.ActiveTitle(), "Account Manager");
 }

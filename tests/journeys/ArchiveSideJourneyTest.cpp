@@ -121,6 +121,77 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
+constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
+constexpr int kMenuBarY = 132;
+
+// The row's own menu, as a right click on it opens it (row 0 the root row).
+void RowMenu(DesktopProgram& desktop, int paneX, int row)
+{
+    desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
+                  "click", "3"});
+    desktop.WaitSettled();
+}
+
+class ArchiveSideMergeCommands : public ArchiveSide,
+                                 public ::testing::WithParamInterface<ArchiveKindCase>
+{
+};
+
+// The Merge menu's Merge First To Second and Merge Second To First, and the row menu's
+// Merge First To Second, on a folder beside an archive: each is there to be chosen (the
+// keys reach only enabled commands) and copies into or out of the archive.
+TEST_P(ArchiveSideMergeCommands, CopyIntoAndOutOfTheArchive)
+{
+    BuildTree(folder, {TreeFile("n.txt", "folder version\n", kTreeTime + 600),
+                       TreeFile("p.txt", "only in the folder\n")});
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source,
+              {TreeFile("n.txt", "archive version\n"), TreeFile("o.txt", "only in the archive\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam().name;
+    ASSERT_NE(ProgramOutput({"/usr/bin/python3", "-c",
+                             "import os,sys,subprocess\n"
+                             "os.chdir(sys.argv[2])\n"
+                             "a=sys.argv[1]\n"
+                             "cmd=['zip','-q',a] if a.endswith(('.zip','.jar')) else "
+                             "['tar','-czf',a]\n"
+                             "subprocess.check_call(cmd+['n.txt','o.txt'])\n",
+                             archive, source}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+
+    // Rows in name order: left.txt, n.txt, o.txt, p.txt.
+    ChooseRow(desktop, kLeftPaneX, 2); // n.txt
+    desktop.Click(kMergeMenuX, kMenuBarY);
+    desktop.Keys({"Down", "Return"}); // Merge First To Second
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "n.txt"}), "folder version\n");
+
+    ChooseRow(desktop, kRightPaneX, 3); // o.txt
+    desktop.Click(kMergeMenuX, kMenuBarY);
+    // Merge First To Second has nothing to copy from the folder: Merge Second To First.
+    desktop.Keys({"Down", "Return"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(TempDir::ReadFile(folder + "/o.txt"), "only in the archive\n");
+
+    ChooseRow(desktop, kLeftPaneX, 4); // p.txt
+    RowMenu(desktop, kLeftPaneX, 4);
+    desktop.Keys({"Down", "Down", "Return"}); // past Open in Pellmark: Merge First To Second
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "n.txt\no.txt\np.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "p.txt"}), "only in the folder\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "o.txt"}), "only in the archive\n");
+}
+
+const ArchiveKindCase kMergeKinds[] = {{"B.zip", {}}, {"B.tar.gz", {}}};
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideMergeCommands,
+                         ::testing::ValuesIn(kMergeKinds), [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
 // A rar archive (no free program writes one: the test writes its bytes) is a side
 // whose entry copies out; a copy into it is refused, after the question, in a box that
 // gives the reason, and the archive keeps its bytes.

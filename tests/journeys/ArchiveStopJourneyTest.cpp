@@ -2,7 +2,8 @@
 // an archive side, and the repack of an archive side a large file was copied into. The
 // progress field names the work with Stop beside it; after the click nothing is
 // half-written: the folder holds what it held, the archive is byte for byte as before,
-// nothing was left beside either, and the field or the rows say what came of it.
+// nothing was left beside either, and the field or the rows say what came of it. An
+// entry the stopped repack was to replace then opens as the archive holds it.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowMark.h"
 #include "journeys/ScreenReading.h"
@@ -49,6 +50,28 @@ if __name__ == '__main__':
         parts = pool.map(squeeze, [data[i:i + size] for i in range(0, len(data), size)])
     open(sys.argv[2], 'wb').write(b''.join(parts))
 )";
+
+// Yes on the copy question without waiting for the work it starts, then the work's
+// first word (work) on the status bar once it shows; words: the status bar then.
+::testing::AssertionResult YesAndTheWork(DesktopProgram& desktop, const char* word,
+                                         std::vector<ScreenWord>& words, ScreenWord& work)
+{
+    if (!desktop.WaitForWindowCount(2))
+        return ::testing::AssertionFailure() << "no question";
+    desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
+    const ScreenWord* found = nullptr;
+    const bool shown = DesktopProgram::WaitFor(
+        [&] {
+            words = StatusWords(desktop);
+            found = FindWord(words, word);
+            return found != nullptr;
+        },
+        std::chrono::seconds(60));
+    if (!shown)
+        return ::testing::AssertionFailure() << "no " << word << ": " << ScreenText(words);
+    work = *found;
+    return ::testing::AssertionSuccess();
+}
 
 struct StopCase
 {
@@ -104,22 +127,11 @@ TEST_P(ArchiveStop, StopEndsTheRunWithNothingHalfWritten)
     // The large entry is the first row of its pane.
     ChooseRow(desktop, c.copyOut ? kLeftPaneX : kRightPaneX, 1,
               {c.copyOut ? "alt+Right" : "alt+Left"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    // Without waiting for the work that Yes starts.
-    desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
-
     std::vector<ScreenWord> words;
-    const ScreenWord* work = nullptr;
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            words = StatusWords(desktop);
-            work = FindWord(words, c.work);
-            return work != nullptr;
-        },
-        std::chrono::seconds(60)))
-        << ScreenText(words);
+    ScreenWord work;
+    ASSERT_TRUE(YesAndTheWork(desktop, c.work, words, work));
     EXPECT_NE(ScreenText(words).find(c.archive), std::string::npos) << ScreenText(words);
-    const ScreenBox line = LineAfter(desktop, *work);
+    const ScreenBox line = LineAfter(desktop, work);
     const ScreenBox stop = StopOn(desktop, line);
     ASSERT_TRUE(stop.Found()) << "no Stop beside the progress";
     EXPECT_EQ(ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true)),
@@ -141,7 +153,51 @@ TEST_P(ArchiveStop, StopEndsTheRunWithNothingHalfWritten)
         DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 1, 1) == RowMark::Unmarked; },
                                 std::chrono::seconds(20));
         EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Unmarked));
+        // The field says the repack was stopped, not that the work is complete.
+        words = StatusWords(desktop);
+        EXPECT_TRUE(FindWord(words, "Stopped:")) << ScreenText(words);
+        EXPECT_FALSE(FindWord(words, "Complete")) << ScreenText(words);
     }
+}
+
+// small.txt of the archive is replaced, with big.bin, by a copy of the folder's whole
+// root; the repack is stopped; small.txt opened then compares against the archive's.
+TEST(ArchiveStopJourney, AnEntryAStoppedRepackWasToReplaceOpensAsTheArchiveHoldsIt)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string home = desktop.Home();
+    const std::string folder = home + "/A";
+    const std::string source = home + "/src";
+    const std::string archive = home + "/B.tar.gz";
+    BuildTree(source, {TreeFile("small.txt", "the archive's line\n")});
+    BuildTree(folder, {TreeFile("big.bin", BigText(), kTreeTime + 600),
+                       TreeFile("small.txt", "the folder's line\n", kTreeTime + 600)});
+    ASSERT_NE(ProgramOutput({"tar", "-czf", archive, "-C", source, "small.txt"}), "<failed>");
+    const std::string before = TempDir::ReadFile(archive);
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    ChooseRow(desktop, kRightPaneX, 0, {"alt+Left"}); // the root row: every difference
+    std::vector<ScreenWord> words;
+    ScreenWord work;
+    ASSERT_TRUE(YesAndTheWork(desktop, "Packing", words, work));
+    const ScreenBox stop = StopOn(desktop, LineAfter(desktop, work));
+    ASSERT_TRUE(stop.Found()) << "no Stop beside the progress";
+    desktop.Click(stop.CentreX(), stop.CentreY());
+    ASSERT_TRUE(desktop.WaitSettled()) << "the run goes on";
+    EXPECT_TRUE(TempDir::ReadFile(archive) == before) << "the archive was written";
+    words = StatusWords(desktop);
+    EXPECT_TRUE(FindWord(words, "Stopped:")) << ScreenText(words);
+
+    // The archive's small.txt (its second row, after the folder's big.bin) opened.
+    ChooseRow(desktop, kLeftPaneX, 2, {"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    words = StatusWords(desktop);
+    const std::string said = ScreenText(words);
+    // The status bar's summary: "1 Block(s) diff".
+    EXPECT_NE(said.find("1 Block"), std::string::npos) << said;
+    EXPECT_EQ(said.find("0 Block"), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveStopJourney, ArchiveStop, ::testing::ValuesIn(kCases),

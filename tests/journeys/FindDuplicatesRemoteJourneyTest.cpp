@@ -1,10 +1,14 @@
-// Find Duplicates over a local folder and its copy on the site's FTP server, as a
-// person runs it: the window opened with its keys, the two folders typed and added,
-// Start, the groups read off the screen; then the remote folder removed, a local copy
-// of the served folder added instead, and the same groups read again.
+// Find Duplicates over a local folder and a folder on the site's servers, as a person
+// runs it: the window opened with its keys, the folders typed and added, Start, the
+// groups read off the screen. A server's files found are renamed and deleted from the
+// results on that server, judged on the server's disk; one in a folder the login may
+// not write to is refused with the server's reason and stays listed. Accounts applied
+// in the Account Manager serve the window, also when it is already open.
 #include "journeys/AccountManagerSteps.h"
+#include "journeys/FindDuplicatesWindow.h"
 #include "journeys/RemoteSite.h"
-#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,74 +35,41 @@ std::string PseudoRandomBytes(size_t size, unsigned seed)
     return bytes;
 }
 
-// The group rows of the results list ("Size<0.98 KB> (4)"), as tesseract reads them.
-std::vector<std::string> GroupLines(const std::string& text)
+size_t Count(const std::string& text, const std::string& needle)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (line.find("KB") != std::string::npos)
-            lines.push_back(line);
-    }
-    return lines;
+    size_t count = 0;
+    for (size_t at = 0; (at = text.find(needle, at)) != std::string::npos; at += needle.size())
+        ++count;
+    return count;
 }
 
 class FindDuplicatesRemoteJourney : public ::testing::Test
 {
 protected:
-    // The window's place as the window manager reports it: the client area's left edge
-    // and, one title bar lower than it is, its top.
-    void Open()
+    // The folder's address as a person types it, with the login's name or without.
+    std::string Url(RemoteSite& site, RemoteSite::Login login, const std::string& path,
+                    bool withUser = true)
     {
-        desktop.Keys({"ctrl+shift+f"});
-        ASSERT_TRUE(DesktopProgram::WaitFor(
-            [&] { return desktop.ActiveTitle() == "Find Duplicates"; }, std::chrono::seconds(20)));
-        desktop.WaitSettled();
-        const DesktopProgram::Geometry at = desktop.ActiveGeometry();
-        x = at.x;
-        y = at.y;
+        const char* scheme = login == RemoteSite::Login::Sftp ? "sftp" : "ftp";
+        return std::string(scheme) + "://" + (withUser ? site.User().Name() + "@" : "") +
+               "127.0.0.1:" + std::to_string(site.PortOf(login)) + path;
     }
-    void AddFolder(const std::string& path)
+    void Keep(const std::string& name) { window.Keep("remote-" + name); }
+    // The folder a holding one file, and its copy b in the login's home, which the
+    // servers serve.
+    std::pair<std::string, std::string> FolderAndServedCopy(RemoteSite& site)
     {
-        desktop.Type(path);
-        desktop.Keys({"Return"});
-        desktop.WaitSettled();
-    }
-    // Start, and the group rows once the search has listed them.
-    std::vector<std::string> SearchGroups(size_t expected)
-    {
-        desktop.Keys({"alt+s"});
-        std::vector<std::string> groups;
-        DesktopProgram::WaitFor(
-            [&] {
-                groups = GroupLines(DialogText(desktop, x + 12, y + 54, 230, 455, 6));
-                return groups.size() >= expected;
-            },
-            std::chrono::seconds(60));
-        Keep("groups");
-        // Numbered in the order the files were met, which differs between listings.
-        std::sort(groups.begin(), groups.end());
-        return groups;
-    }
-    // The locations of the first group, as the list shows them.
-    std::string FirstGroupLocations()
-    {
-        desktop.Click(x + 60, y + 64);
-        desktop.WaitSettled();
-        return DialogText(desktop, x + 255, y + 78, 476, 430, 6);
-    }
-    void Keep(const std::string& name)
-    {
-        desktop.Shot(std::string(::testing::TempDir()) + "/find-duplicates-remote-" + name +
-                     ".png");
+        const std::string a = desktop.Home() + "/a";
+        ::mkdir(a.c_str(), 0755);
+        TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
+        const std::string served = site.User().Home() + "/b";
+        ProgramOutput({"cp", "-a", "--", a, served});
+        site.User().HandOver(served);
+        return {a, served};
     }
 
     DesktopProgram desktop;
-    int x = 0, y = 0;
+    FindDuplicatesWindow window{desktop};
 };
 
 TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLocalCopies)
@@ -125,41 +97,32 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
 
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
     ASSERT_TRUE(site.WriteAccounts({account}));
-    // Contents and sizes compared, names not.
-    const std::string settings = site.OwnFolder() + "/zdx.conf";
-    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
-                                     "[FindDuplicate]\nFileNameChecked=false\n"
-                                     "FileSizeChecked=true\nFileContentChecked=true\n");
+    CompareContentsOnly(desktop);
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    Open();
-    AddFolder(a);
-    const std::string url = "ftp://" + site.User().Name() +
-                            "@127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) +
-                            served;
-    AddFolder(url);
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+    window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
     Keep("folders");
-    const std::vector<std::string> remote = SearchGroups(3);
+    const std::vector<std::string> remote = window.Search(3);
+    Keep("groups");
     ASSERT_EQ(remote.size(), 3u) << desktop.Output();
-    const std::string locations = FirstGroupLocations();
+    const std::string locations = window.Locations();
     Keep("locations");
-    size_t remoteRows = 0;
-    for (size_t at = 0; (at = locations.find("ftp://", at)) != std::string::npos; at += 6)
-        ++remoteRows;
-    EXPECT_EQ(remoteRows, 2u) << locations;
+    EXPECT_EQ(Count(locations, "ftp://"), 2u) << locations;
     EXPECT_NE(locations.find("first"), std::string::npos) << locations;
 
     // The remote folder, listed first, goes; the local copy of it comes.
-    desktop.Click(x + 68, y - 1); // the "Search Criteria" tab
+    desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
     desktop.WaitSettled();
-    desktop.Click(x + 91, y + 103); // the folders list's first row
+    desktop.Click(window.x + 91, window.y + 103); // the folders list's first row
     desktop.Keys({"Delete"});
     desktop.WaitSettled();
     Keep("removed");
-    desktop.Click(x + 293, y + 64); // the search folder box
-    AddFolder(c);
-    const std::vector<std::string> local = SearchGroups(3);
+    desktop.Click(window.x + 293, window.y + 64); // the search folder box
+    window.AddFolder(c);
+    const std::vector<std::string> local = window.Search(3);
     EXPECT_EQ(local, remote);
-    const std::string localLocations = FirstGroupLocations();
+    const std::string localLocations = window.Locations();
     EXPECT_EQ(localLocations.find("ftp://"), std::string::npos) << localLocations;
     EXPECT_NE(localLocations.find("first"), std::string::npos) << localLocations;
 
@@ -177,17 +140,9 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
 {
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
-    const std::string a = desktop.Home() + "/a";
-    ::mkdir(a.c_str(), 0755);
-    TempDir::WriteFile(a + "/first.bin", PseudoRandomBytes(1000, 1));
-    const std::string served = site.User().Home() + "/b";
-    ProgramOutput({"cp", "-a", "--", a, served});
-    site.User().HandOver(served);
+    const auto [a, served] = FolderAndServedCopy(site);
     ASSERT_TRUE(site.WriteAccounts({}));
-    const std::string settings = site.OwnFolder() + "/zdx.conf";
-    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
-                                     "[FindDuplicate]\nFileNameChecked=false\n"
-                                     "FileSizeChecked=true\nFileContentChecked=true\n");
+    CompareContentsOnly(desktop);
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
     OpenAccountManager(desktop);
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
@@ -195,16 +150,166 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     ASSERT_EQ(site.ReadAccounts().size(), 1u); // written when OK was pressed
 
-    Open();
-    AddFolder(a);
-    AddFolder("ftp://" + site.User().Name() +
-              "@127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served);
-    const std::vector<std::string> groups = SearchGroups(1);
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+    window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
+    const std::vector<std::string> groups = window.Search(1);
     ASSERT_EQ(groups.size(), 1u) << desktop.Output();
-    const std::string locations = FirstGroupLocations();
+    const std::string locations = window.Locations();
     EXPECT_NE(locations.find("ftp://"), std::string::npos) << locations;
     if (HasFailure())
         Keep("applied");
 }
+
+// The window is open while the account its folder needs is mended in the Account
+// Manager (its saved password was wrong): the next search logs in with the new one.
+TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesItsNextSearch)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const auto [a, served] = FolderAndServedCopy(site);
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "Amber");
+    account[orv::keyPassword] = "not the password";
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    CompareContentsOnly(desktop);
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+    window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
+    desktop.Keys({"alt+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "the refused folder is not said";
+    desktop.WaitSettled();
+    Keep("wrong-password");
+    const std::string refused = window.BoxText();
+    EXPECT_NE(refused.find("ftp://"), std::string::npos) << refused;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    EXPECT_TRUE(window.Groups().empty());
+
+    // The main window's free corner, then its Account Manager: the password mended.
+    desktop.Click(260, 700);
+    OpenAccountManager(desktop, 2);
+    ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
+    desktop.Keys({"Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a"});
+    desktop.Type(site.User().Password());
+    Keep("mended");
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the dialog stays open";
+
+    desktop.Click(window.x + 60, window.y + 400);
+    const std::vector<std::string> groups = window.Search(1);
+    Keep("mended-search");
+    ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+    EXPECT_NE(window.Locations().find("ftp://"), std::string::npos) << window.LocationsShown();
+}
+
+struct ServerCase
+{
+    const char* name;
+    RemoteSite::Login login;
+    const char* refusal; // a word of the server's reason for the refused deletion
+};
+
+void PrintTo(const ServerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FindDuplicatesServerRows : public FindDuplicatesRemoteJourney,
+                                 public ::testing::WithParamInterface<ServerCase>
+{
+};
+
+// A local file and four copies on the server: one renamed from its row's menu, two
+// ticked and deleted with Delete Checked, of which the one in a read-only folder stays.
+TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
+{
+    const ServerCase& c = GetParam();
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const std::string bytes = PseudoRandomBytes(2000, 7);
+    const std::string a = desktop.Home() + "/a";
+    ::mkdir(a.c_str(), 0755);
+    TempDir::WriteFile(a + "/original.bin", bytes);
+    const std::string served = site.User().Home() + "/b";
+    ::mkdir(served.c_str(), 0755);
+    ::mkdir((served + "/ro").c_str(), 0755);
+    for (const char* name : {"-gone 'q'", "twin.bin", "ro/kept.bin", "zz.bin"})
+        TempDir::WriteFile(served + "/" + name, bytes);
+    site.User().HandOver(served);
+    // The login may not delete in ro.
+    ASSERT_EQ(::chmod((served + "/ro").c_str(), 0555), 0);
+    if (c.login == RemoteSite::Login::Sftp)
+        site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(c.login, "served")}));
+    CompareContentsOnly(desktop);
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+    // Without the login's name, so the addresses fit the list.
+    window.AddFolder(Url(site, c.login, served, false));
+    const std::vector<std::string> groups = window.Search(1);
+    ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+    EXPECT_NE(groups[0].find("(5)"), std::string::npos) << groups[0];
+    window.Locations();
+    window.WidenPaths();
+    Keep(std::string(c.name) + "-found");
+
+    const int renamed = window.RowOf("twin.bin");
+    ASSERT_GE(renamed, 0) << window.LocationsShown();
+    window.Rename(renamed, "new's.bin");
+    desktop.WaitSettled();
+    Keep(std::string(c.name) + "-renamed");
+    EXPECT_EQ(TempDir::ReadFile(served + "/new's.bin"), bytes) << window.LocationsShown();
+    EXPECT_FALSE(TempDir::Exists(served + "/twin.bin"));
+    EXPECT_GE(window.RowOf("new"), 0) << window.LocationsShown();
+
+    const int doomed = window.RowOf("gone");
+    const int kept = window.RowOf("kept.bin");
+    ASSERT_GE(doomed, 0) << window.LocationsShown();
+    ASSERT_GE(kept, 0) << window.LocationsShown();
+    window.Tick(doomed);
+    window.Tick(kept);
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    const std::string question = window.BoxText();
+    EXPECT_NE(question.find("from the server"), std::string::npos) << question;
+    EXPECT_NE(question.find("gone"), std::string::npos) << question;
+    EXPECT_NE(question.find("kept.bin"), std::string::npos) << question;
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    Keep(std::string(c.name) + "-deleted");
+    const std::string said = window.BoxText();
+    EXPECT_NE(said.find("1 deleted, 1 not deleted"), std::string::npos) << said;
+    EXPECT_NE(said.find("kept.bin"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+
+    EXPECT_FALSE(TempDir::Exists(served + "/-gone 'q'"));
+    EXPECT_EQ(TempDir::ReadFile(served + "/ro/kept.bin"), bytes);
+    EXPECT_EQ(TempDir::ReadFile(served + "/zz.bin"), bytes);
+    EXPECT_EQ(TempDir::ReadFile(a + "/original.bin"), bytes);
+    const std::string left = window.LocationsShown();
+    EXPECT_EQ(left.find("gone"), std::string::npos) << left;
+    EXPECT_NE(left.find("kept.bin"), std::string::npos) << left;
+    const std::vector<std::string> after = window.Groups();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0].find("(4)"), std::string::npos) << after[0];
+    ::chmod((served + "/ro").c_str(), 0755);
+}
+
+const ServerCase kServers[] = {
+    {"Ftp", RemoteSite::Login::Ftp, "550"},
+    {"Ftps", RemoteSite::Login::FtpsData, "550"},
+    {"Sftp", RemoteSite::Login::Sftp, "Permission denied"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FindDuplicatesRemoteJourney, FindDuplicatesServerRows,
+                         ::testing::ValuesIn(kServers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

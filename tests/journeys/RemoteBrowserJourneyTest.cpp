@@ -3,7 +3,7 @@
 // downloaded with the arrow buttons, a remote entry renamed and one deleted through the
 // list's own keys and menus, a local one deleted to the Trash; the server's tree is
 // judged against the local one with diff -r, and the status bar tells each transfer's
-// end.
+// end; a download over a local file asks first.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -141,6 +141,35 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
     ASSERT_EQ(trashed.size(), 1u);
     EXPECT_EQ(trashed[0].path, local + "/up");
     EXPECT_TRUE(Same(desktop.DataHome() + "/Trash/files/" + trashed[0].name, Served("up")));
+}
+
+// A download over a local file of the same name asks first: No keeps the local file,
+// Yes replaces it.
+TEST_F(RemoteBrowserJourney, ADownloadOverALocalFileAsksFirst)
+{
+    BuildTree(local, {TreeFile("report.txt", "the local one\n")});
+    BuildTree(Served(), {TreeFile("report.txt", "the server's\n")});
+    site.User().HandOver(Served("report.txt"));
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Yes" : "No");
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
+        ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        const std::string asked = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        EXPECT_NE(asked.find("report.txt"), std::string::npos) << asked;
+        desktop.Keys({replace ? "alt+y" : "alt+n"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2));
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::string expected = replace ? "the server's\n" : "the local one\n";
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] { return TempDir::ReadFile(local + "/report.txt") == expected; },
+            std::chrono::seconds(20)))
+            << TempDir::ReadFile(local + "/report.txt");
+    }
 }
 
 } // namespace

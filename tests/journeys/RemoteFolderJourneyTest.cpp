@@ -51,6 +51,9 @@ const Served kServed[] = {
     {"FtpsBySizeAndTime", RemoteSite::Login::FtpsData, false, "-dmb", false,
      "Compare method: Basic"},
     {"PyFtpByChecksums", RemoteSite::Login::Ftp, true, "-dmf", true, "| by the server's checksums"},
+    // By content, unasked: the server's digest command stands for the downloads.
+    {"PyFtpByContentTakesItsDigests", RemoteSite::Login::Ftp, true, "-dmf", false,
+     "| by the server's checksums"},
     {"FtpWithoutChecksumsAsksThenDownloads", RemoteSite::Login::Ftp, false, "-dmf", true,
      "| by download", true},
 };

@@ -37,6 +37,19 @@ void BuildServedTrees(DesktopProgram& desktop, const std::string& left, const st
                        TempDir::ReadFile(left + "/email/utils.py") + "#\n");
 }
 
+// A report's name as it is on disk: the report writes a backslash as two (the trees
+// here hold no other character it escapes).
+std::string NameOnDisk(const std::string& shown)
+{
+    std::string name;
+    for (size_t at = 0; at < shown.size(); ++at) {
+        name += shown[at];
+        if (shown[at] == '\\' && at + 1 < shown.size() && shown[at + 1] == '\\')
+            ++at;
+    }
+    return name;
+}
+
 bool Present(const std::string& words)
 {
     return words.find("Absent") == std::string::npos;
@@ -59,7 +72,7 @@ std::map<std::string, OracleVerdict> ReportVerdicts(const FolderReportListing& l
     // The first row is the compared folders' own.
     for (size_t r = 1; r < listing.rows.size(); ++r) {
         const std::vector<std::string>& cells = listing.rows[r];
-        const std::string name = cells[name1] == "none" ? cells[name2] : cells[name1];
+        const std::string name = NameOnDisk(cells[name1] == "none" ? cells[name2] : cells[name1]);
         const std::string& words = cells[status];
         const size_t second = words.find(", Second -");
         if (words.rfind("First -", 0) != 0 || second == std::string::npos) {
@@ -129,6 +142,26 @@ protected:
         EXPECT_TRUE(listing.broken.empty()) << listing.broken.front();
     }
 
+    // The program's account of login, the SFTP server's host keys accepted before.
+    void WriteAccountOf(RemoteSite::Login login)
+    {
+        if (login == RemoteSite::Login::Sftp)
+            site.TrustSftpHostKeys();
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    }
+
+    // The served tree handed to the server's login, then the report's verdicts against
+    // diff -rq's (at least differences of them); the report's text.
+    void ExpectReportOfDiffRq(RemoteSite::Login login, size_t differences, std::string& text)
+    {
+        desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+        const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
+        ASSERT_GE(oracle.size(), differences);
+        FolderReportListing listing;
+        ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
+        EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    }
+
     DesktopProgram desktop;
     RemoteSite site{desktop};
     std::string left = desktop.Home() + "/local tree";
@@ -138,22 +171,66 @@ protected:
 
 TEST_P(RemoteFolderReport, TheRowsSayWhatDiffSaysOfTheTwoTreesOnDisk)
 {
-    const RemoteSite::Login login = GetParam().login;
-    if (login == RemoteSite::Login::Sftp)
-        site.TrustSftpHostKeys();
-    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(login, "tree server")}));
+    ASSERT_NO_FATAL_FAILURE(WriteAccountOf(GetParam().login));
     BuildServedTrees(desktop, left, served);
-    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
-    const std::map<std::string, OracleVerdict> oracle = DiffRq(left, served);
-    ASSERT_GE(oracle.size(), 7u);
-
     std::string text;
-    FolderReportListing listing;
-    ASSERT_NO_FATAL_FAILURE(RunReport(ServedUrl(site, login, served), text, listing));
-    EXPECT_EQ(ReportVerdicts(listing), oracle) << text;
+    ASSERT_NO_FATAL_FAILURE(ExpectReportOfDiffRq(GetParam().login, 7, text));
     // The password is the keyring's alone, and a whole run has nothing to complain of.
     EXPECT_EQ(text.find(site.User().Password()), std::string::npos);
     EXPECT_EQ(desktop.Output().find("rror"), std::string::npos) << desktop.Output();
+}
+
+// Names a shell, a URL or a local file name trips over; the last two are one name on
+// a system that replaces "?" and "*".
+const char* const kSmallFileNames[] = {
+    "plain.txt",  "two  blanks", "pct%41%2F",          "hash#and?query",           "-leading-dash",
+    "star*[set]", "back\\slash", "quote's \"double\"", "caf\xC3\xA9 \xE2\x82\xAC", "same?size",
+    "same*size"};
+
+// Many small files in many folders, compared by content: every file of one size on
+// both sides is read from the server, those changed there without a change of size
+// among them. A file among them the server may not read is named with the server's
+// reason, and no report says anything of the trees.
+TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCopy)
+{
+    const RemoteSite::Login login = GetParam().login;
+    ASSERT_NO_FATAL_FAILURE(WriteAccountOf(login));
+    std::vector<TreeEntry> tree;
+    for (int i = 0; i < 440; ++i) {
+        const std::string name = kSmallFileNames[i % std::size(kSmallFileNames)];
+        const std::string folder =
+            "f" + std::to_string(i % 8) + "/sub " + std::to_string(i % 5) + " " + name;
+        tree.push_back(
+            TreeFile(folder + "/" + name + " " + std::to_string(i), std::string(1 + i % 97, 'a')));
+    }
+    BuildTree(left, tree);
+    desktop.Tool({"cp", "-a", left, served});
+    for (int i = 3; i < 440; i += 37) {
+        // The same size, one byte other.
+        const TreeEntry& file = tree[static_cast<size_t>(i)];
+        std::string bytes = file.data;
+        bytes[bytes.size() / 2] = 'Z';
+        TempDir::WriteFile(served + "/" + file.path, bytes);
+    }
+    desktop.Tool({"rm", served + "/" + tree[10].path});
+    BuildTree(served, {TreeFile(tree[11].path + " served only", "new\n")});
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(ExpectReportOfDiffRq(login, 14, text));
+
+    const std::string& unreadable = tree[20].path;
+    ASSERT_EQ(::chmod((served + "/" + unreadable).c_str(), 0), 0);
+    ::unlink(report.c_str());
+    const size_t earlier = desktop.Output().size();
+    EXPECT_EQ(
+        desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, ServedUrl(site, login, served)},
+                         site.Environment(), std::chrono::seconds(120)),
+        2);
+    const std::string said = desktop.Output().substr(earlier);
+    EXPECT_NE(said.find(served + "/" + unreadable + ": "), std::string::npos) << said;
+    EXPECT_NE(said.find(login == RemoteSite::Login::Sftp ? "Permission denied" : "550"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(TempDir::Exists(report));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderReport, ::testing::ValuesIn(kReportSites),

@@ -3,6 +3,7 @@
 // set chosen in the sync bar's list, Start Sync, its question answered with Alt+Y. Both
 // trees must then hold what rsync, run with the options the rule set means, leaves in
 // two local copies of them (diff -rq --no-dereference).
+#include "journeys/FileTimes.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderDifferences.h"
 #include "support/ProgramOutput.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-// A server's listing gives times of the last months to the minute (older ones only to
-// the day): the trees' times are whole minutes of yesterday.
-const int64_t kSyncTime = (std::time(nullptr) - 86400) / 60 * 60;
+// Times of yesterday, with seconds a listing to the minute would drop.
+const int64_t kSyncTime = (std::time(nullptr) - 86400) / 60 * 60 + 17;
 // The sync bar of the main window as it opens: the rule set list and Start Sync.
 constexpr int kRuleListX = 432, kRuleListY = 753;
 constexpr int kStartSyncX = 1007, kStartSyncY = 753;
@@ -110,6 +110,9 @@ TEST_P(RemoteSyncJourney, BothTreesEndAsRsyncLeavesTheirLocalCopies)
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
     EXPECT_EQ(FolderDifferences(left, rsyncLeft), "");
     EXPECT_EQ(FolderDifferences(served, rsyncRight), "");
+    // A copied file keeps its source's time, as rsync -t keeps it.
+    EXPECT_EQ(FileTimes(served), FileTimes(rsyncRight));
+    EXPECT_EQ(FileTimes(left), FileTimes(rsyncLeft));
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInSets, RemoteSyncJourney, ::testing::ValuesIn(kServedRuleSets),

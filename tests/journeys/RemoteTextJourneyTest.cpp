@@ -2,8 +2,9 @@
 // with it: named on the command line (a URL, or the remote tree's "FTP::" form), a
 // block merged into the remote side with the keys and saved with Ctrl+S, judged on the
 // server's disk; a file another writer changed on the server meanwhile is not
-// overwritten when the question is answered with Escape; a merge the server refused is
-// asked about again at the quit; the remote tree's item menu loads a file into a pane.
+// overwritten when the question is answered with Escape, and Save asks again after No;
+// a save keeps the server's file's permission bits; a merge the server refused is asked
+// about again at the quit; the remote tree's item menu loads a file into a pane.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -37,7 +38,12 @@ const RemoteForm kForms[] = {{"SftpUrl", RemoteSite::Login::Sftp, false},
                              {"FtpAccountForm", RemoteSite::Login::Ftp, true},
                              {"FtpsUrl", RemoteSite::Login::FtpsData, false}};
 
+// The first pane's path box.
+constexpr int kFirstPathX = 460, kPathY = 235;
+
 const char kServerText[] = "alpha\nbeta\ngamma\n";
+// What another writer made of the server's file meanwhile.
+const char kTheirs[] = "alpha\nbeta\ngamma\ndelta from another writer\n";
 const char kLocalText[] = "alpha\nBETA\ngamma\n";
 
 class RemoteTextJourney : public ::testing::TestWithParam<RemoteForm>
@@ -95,14 +101,27 @@ protected:
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-text-" + name + ".png");
     }
 
+    // Ctrl+S and the text of the question it brings; empty when none comes.
+    std::string SaveAndReadQuestion()
+    {
+        desktop.Keys({"ctrl+s"});
+        if (!desktop.WaitForWindowCount(2))
+            return std::string();
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    }
+
     DesktopProgram desktop;
     RemoteSite site{desktop};
     std::string served;
     std::string local;
 };
 
+// The save replaces the server's file whole: the new one keeps the old one's permission
+// bits, a private file staying private and a script runnable.
 TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBackToIt)
 {
+    ::chmod(served.c_str(), 0750);
     StartOn(GetParam());
     if (HasFatalFailure())
         return;
@@ -110,6 +129,9 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    struct stat info;
+    ASSERT_EQ(::stat(served.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
     if (HasFailure()) {
@@ -163,26 +185,45 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
 {
     StartOn(kForms[0]);
     MergeIntoRemoteSide();
-    const std::string theirs = "alpha\nbeta\ngamma\ndelta from another writer\n";
-    TempDir::WriteFile(served, theirs);
-    desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before the overwrite";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    TempDir::WriteFile(served, kTheirs);
+    const std::string question = SaveAndReadQuestion();
+    ASSERT_NE(question, "") << "no question before the overwrite";
     EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
     // The declined save is asked about at the quit; No leaves the server's file.
     desktop.Keys({"ctrl+q"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
     desktop.Keys({"alt+n"});
     EXPECT_TRUE(
         DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
-    EXPECT_EQ(TempDir::ReadFile(served), theirs);
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
     if (HasFailure())
         Keep("changed");
+}
+
+// No to the overwrite leaves the merge unsent: Save asks again, and Yes then sends it.
+TEST_F(RemoteTextChangeJourney, AfterNoToTheOverwriteSaveAsksAgainAndYesSendsTheMerge)
+{
+    StartOn(kForms[0]);
+    MergeIntoRemoteSide();
+    TempDir::WriteFile(served, kTheirs);
+    ASSERT_NE(SaveAndReadQuestion(), "") << "no question before the overwrite";
+    desktop.Keys({"alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
+
+    const std::string question = SaveAndReadQuestion();
+    EXPECT_NE(question.find("changed on the server"), std::string::npos)
+        << "the second save asked: " << question;
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    if (HasFailure())
+        Keep("asked-again");
 }
 
 TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
@@ -270,6 +311,13 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     // The file is compared as soon as it has arrived.
     EXPECT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    // Its address in the pane's path box, as a person writes it.
+    desktop.Click(kFirstPathX, kPathY);
+    desktop.Keys({"ctrl+a", "ctrl+c"});
+    const std::string shown =
+        desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    EXPECT_EQ(shown, "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) +
+                         site.User().Home() + "/tree%20pick.txt");
     if (HasFailure())
         Keep("tree");
 }

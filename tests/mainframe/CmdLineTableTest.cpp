@@ -441,6 +441,47 @@ TEST(CmdLineProcessor, ARemoteAddressIsTakenAsGivenForItsSide)
     }
 }
 
+// A remote address without its closing "/" is a folder when its server says so: it then
+// has its "/" and the mode is chosen again, unless a switch named it; the server is
+// asked only of addresses that may be folders.
+TEST(CmdLineProcessor, ARemoteAddressTheServerCallsAFolderIsTakenAsOne)
+{
+    Fixture files;
+    const std::string folder = files.dir.Path();
+    const std::string served = "sftp://me@127.0.0.1:2222/srv/tree";
+    const struct
+    {
+        std::vector<std::string> args;
+        bool serverSaysFolder;
+        unsigned mode;
+        std::string side2;
+    } cases[] = {
+        {{folder, served}, true, 1, served + "/"},
+        {{folder, served}, false, 3, served},
+        {{folder, folder, served}, true, 2, folder},
+        {{"-t", folder, served}, true, 3, served + "/"},
+        {{folder, served + "/"}, false, 1, served + "/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back() + (c.serverSaysFolder ? " (a folder)" : ""));
+        ParsedLine line(c.args);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        processor.SwitchlessCompare();
+        std::vector<wxString> asked;
+        processor.SettleRemoteFolders([&](const wxString& address) {
+            asked.push_back(address);
+            return c.serverSaysFolder;
+        });
+        EXPECT_EQ(asked.size(), c.args.back() == served ? 1u : 0u);
+        EXPECT_EQ(processor.CompareMode(), c.mode);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        EXPECT_EQ(window.session.Side(2).path, c.side2);
+    }
+}
+
 // A folder given with a text file cannot be compared with it, and a file the user may
 // not read cannot be opened: each is said, and its side keeps the path given.
 TEST(CmdLineProcessor, AFolderOrAnUnreadableFileAmongTheTextFilesIsSaid)

@@ -364,8 +364,8 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         const char* target;
         const char* answer;
     } cases[] = {
-        {"backup.TAR.BZ2", "Target archive does not support merging."},
-        {"backup.tar.bz2", "Target archive does not support merging."},
+        {"backup.TAR.BZ2", "tar.bz2 archives are not written."},
+        {"backup.tar.bz2", "tar.bz2 archives are not written."},
         {"backup.tar.gz", nullptr}, // the folder merge, of no selected row
     };
     for (const auto& c : cases) {
@@ -388,7 +388,9 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         Command(30111);
         ASSERT_EQ(prompts.boxes.size(), c.answer ? 1u : 0u) << c.target;
         if (c.answer)
-            EXPECT_EQ(prompts.boxes[0].text, c.answer) << c.target;
+            EXPECT_EQ(prompts.boxes[0].text, "Nothing is copied into " +
+                                                 wxString(files.File(c.target)) + ": " + c.answer)
+                << c.target;
     }
 }
 

@@ -116,6 +116,20 @@ wxString BuildURL(const AccountFTP& account, const wxString& host, int port, con
     }
 }
 
+wxString AddressAsWritten(const wxString& url)
+{
+    const wxString lower = url.Lower();
+    if (!lower.StartsWith("ftp://") && !lower.StartsWith("ftps://"))
+        return url;
+    const size_t path = url.find('/', url.find("://") + 3);
+    if (path == wxString::npos)
+        return url;
+    size_t end = path;
+    while (end + 1 < url.length() && url[end + 1] == '/')
+        ++end;
+    return url.substr(0, path) + url.substr(end);
+}
+
 bool DetectPathFormat(const wxString& text, RemotePathFormat& format)
 {
     if (text.Contains("FTP::"))

@@ -23,6 +23,10 @@ namespace orv {
 // percent-escaped, so the transfer library reaches the file of that name.
 wxString BuildURL(const AccountFTP& account, const wxString& host, int port, const wxString& path,
                   bool isFolder);
+// A URL as a person writes it: one "/" between the server and an absolute FTP path
+// (ftp://host:21//pub/a.txt gives ftp://host:21/pub/a.txt), which names the same path
+// wherever the program takes an address. Other texts come back as they are.
+wxString AddressAsWritten(const wxString& url);
 // A path's bytes as BuildURL escapes them ("/" kept when keepSlash).
 wxString EscapePathBytes(const std::string& bytes, bool keepSlash);
 

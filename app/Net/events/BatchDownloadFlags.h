@@ -19,6 +19,8 @@ enum : std::uint64_t
     masksOnFiles = 0x100,
     masksOnFolders = 0x200,
     checksums = 0x400,
+    // Each item is a file fetched from its own remoteFolder into its own localPath.
+    itemPlaces = 0x800,
 };
 
 } // namespace orv

@@ -169,9 +169,11 @@ bool NetManager::DownloadDirectoryItems(const wxString& localFolder, const wxStr
     Lock lock(m_mutex);
     wxString workerId;
     NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
-    return worker && Queued(worker->BatchDownloadStart(remoteFolder, localFolder, items, recursive,
-                                                       m_handlerName, operationId, userData),
-                            accountId, operationId, workerId);
+    return worker &&
+           Recorded(Queued(worker->BatchDownloadStart(remoteFolder, localFolder, items, recursive,
+                                                      m_handlerName, operationId, userData),
+                           accountId, operationId, workerId),
+                    accountId, operationId, workerId, NetCommandBatchDownload);
 }
 
 bool NetManager::UploadDirectory(const wxString& localFolder, const wxString& remoteFolder,

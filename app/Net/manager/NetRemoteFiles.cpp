@@ -1,9 +1,11 @@
 #include "Net/manager/NetRemoteFiles.h"
 
+#include "Net/accounts/AccountPathForms.h"
 #include "Net/events/BatchDownloadFlags.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
 #include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "Net/manager/AccountLookup.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/RemoteAddressResolution.h"
@@ -13,6 +15,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
 
@@ -20,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace orv {
@@ -95,6 +99,32 @@ bool OneAtATime(const RemoteStop& stop, std::mutex& lock)
     return stop && stop();
 }
 
+// A file of a download batch as the batch takes it: its own folder and local path.
+FileItem FetchItem(const AccountList& accounts, const wxString& accountId,
+                   const RemoteFileFetch& file)
+{
+    FileItem item;
+    // The path is the server's own: a "%" in a name is no escape.
+    SplitFTPPath(accounts, accountId, EscapePercentSigns(file.remotePath), item.remoteFolder,
+                 item.name);
+    item.accountId = accountId;
+    item.remotePath = file.remotePath;
+    item.localPath = file.localPath;
+    item.size = static_cast<wxLongLong_t>(file.size);
+    item.type = FileItemTypeFile;
+    return item;
+}
+
+// What a batch's message says of the file at path, else the whole message.
+wxString ReasonFor(const wxString& message, const wxString& path)
+{
+    const wxString lead = path + ": ";
+    for (const wxString& line : wxSplit(message, '\n', '\0'))
+        if (line.StartsWith(lead))
+            return line.Mid(lead.length());
+    return message;
+}
+
 int FeatureBits(const wxArrayString& lines)
 {
     int bits = 0;
@@ -125,7 +155,8 @@ NetRemoteFiles::NetRemoteFiles(NetManager& manager, EventPump pump,
     manager.RegisterForEvents(m_handler.get(),
                               {orvID_NET_PROTOCOL_FILE_OPEN, orvID_NET_PROTOCOL_FILE_SAVE,
                                orvID_NET_PROTOCOL_BATCH_DOWNLOAD, orvID_NET_PROTOCOL_BATCH_UPLOAD,
-                               orvID_NET_PROTOCOL_BATCH_DELETE, orvID_NET_PROTOCOL_CHECK_FEATURES});
+                               orvID_NET_PROTOCOL_BATCH_DELETE, orvID_NET_PROTOCOL_RENAME,
+                               orvID_NET_PROTOCOL_CHECK_FEATURES});
 }
 
 NetRemoteFiles::~NetRemoteFiles()
@@ -313,6 +344,69 @@ bool NetRemoteFiles::Download(const RemoteAddress& file, const wxString& localPa
         },
         stop, answer);
     return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                                   const RemoteStop& stop)
+{
+    if (files.empty())
+        return true;
+    // Slices side by side over the account's connections, each one batch; each slice
+    // holds neighbours, so the files come in about the order they were asked in.
+    const std::size_t lanes = std::min(files.size(), Lanes(accountId));
+    const std::size_t size = (files.size() + lanes - 1) / lanes;
+    std::mutex stopLock;
+    const RemoteStop laneStop = [&]() { return OneAtATime(stop, stopLock); };
+    RunInLanes((files.size() + size - 1) / size, lanes,
+               [&](std::size_t at) {
+                   const std::size_t from = at * size;
+                   DownloadBatch(accountId, files.data() + from,
+                                 std::min(size, files.size() - from), laneStop);
+                   return true;
+               },
+               m_pump);
+    return std::all_of(files.begin(), files.end(),
+                       [](const RemoteFileFetch& file) { return file.done; });
+}
+
+void NetRemoteFiles::DownloadBatch(const wxString& accountId, RemoteFileFetch* files,
+                                   std::size_t count, const RemoteStop& stop)
+{
+    NET_USER_DATA data;
+    const int checksumKind = files[0].checksumKind;
+    data.flags = checksumKind ? itemPlaces | noTransfer | checksums : itemPlaces;
+    data.value = checksumKind;
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        accountId,
+        [&](NetManager& manager, const wxString& operationId) {
+            const AccountList accounts = manager.GetAccountList();
+            FileItemList items;
+            for (std::size_t i = 0; i < count; ++i)
+                items.push_back(FetchItem(accounts, accountId, files[i]));
+            return manager.DownloadDirectoryItems(wxFileName(files[0].localPath).GetPath(),
+                                                  items.front().remoteFolder, items, accountId,
+                                                  false, operationId, data);
+        },
+        stop, answer);
+    wxString error;
+    if (Succeeded(outcome, answer, error) || error.empty())
+        error = checksumKind ? _("The server gave no checksum of the file.")
+                             : _("The file was not downloaded.");
+    // By the local paths asked for: unique, and kept by every file's answer.
+    std::map<wxString, wxString> done;
+    if (outcome == Outcome::Answered)
+        for (const FileItem& item : answer.items)
+            if (item.processed && item.type == FileItemTypeFile &&
+                (!checksumKind || !item.checksum.empty()))
+                done[item.localPath] = item.checksum;
+    for (std::size_t i = 0; i < count; ++i) {
+        RemoteFileFetch& file = files[i];
+        const auto found = done.find(file.localPath);
+        file.done = found != done.end();
+        file.checksum = file.done && checksumKind ? found->second : wxString();
+        file.error = file.done ? wxString() : ReasonFor(error, file.remotePath);
+    }
 }
 
 bool NetRemoteFiles::Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
@@ -524,6 +618,20 @@ bool NetRemoteFiles::DeleteItems(const RemoteAddress& folder, const FileItemList
         [&](NetManager& manager, const wxString& operationId) {
             return manager.DeleteItems(WithoutTrailingSlash(folder.path), items, folder.accountId,
                                        true, operationId, NET_USER_DATA_DEFAULT);
+        },
+        stop, answer);
+    return Succeeded(outcome, answer, error);
+}
+
+bool NetRemoteFiles::Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                            const RemoteStop& stop)
+{
+    NetEventData answer;
+    const Outcome outcome = Exchange(
+        entry.accountId,
+        [&](NetManager& manager, const wxString& operationId) {
+            return manager.RenameFile(entry.path, toPath, entry.accountId, operationId,
+                                      NET_USER_DATA_DEFAULT);
         },
         stop, answer);
     return Succeeded(outcome, answer, error);

@@ -6,8 +6,8 @@
 // waits is kept, and one whose request is gone is dropped.
 //
 // The account stays logged in between requests and a while after the last one.
-// A recursive listing and an upload of several items use as many of the account's
-// connections as its limit allows, each request on its own.
+// A recursive listing, an upload of several items and a download of several files use
+// as many of the account's connections as its limit allows, each request on its own.
 //
 // Threads: answers are handled on the interface thread. A request made there goes
 // on handling that thread's events while it waits (through the pump); any other
@@ -64,6 +64,8 @@ public:
     bool Resolve(const wxString& url, RemoteAddress& address) override;
     bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                   const RemoteStop& stop) override;
+    bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                       const RemoteStop& stop) override;
     bool Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
                 const RemoteStop& stop) override;
     bool Stat(const RemoteAddress& entry, FileItem& item, wxString& error,
@@ -74,6 +76,8 @@ public:
                      const FileItemList& items, wxString& error, const RemoteStop& stop) override;
     bool DeleteItems(const RemoteAddress& folder, const FileItemList& items, wxString& error,
                      const RemoteStop& stop) override;
+    bool Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                const RemoteStop& stop) override;
     int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) override;
 
 private:
@@ -104,6 +108,9 @@ private:
     static bool Succeeded(Outcome outcome, const NetEventData& answer, wxString& error);
     bool FolderListing(const RemoteAddress& folder, const RemoteListingRequest& request,
                        FileItemList& items, wxString& error, const RemoteStop& stop);
+    // One batch download of count files from files, each marked by its outcome.
+    void DownloadBatch(const wxString& accountId, RemoteFileFetch* files, std::size_t count,
+                       const RemoteStop& stop);
     bool UploadBatch(const wxString& localFolder, const RemoteAddress& folder,
                      const FileItemList& items, wxString& error, const RemoteStop& stop);
     // How many requests of the account may run at once: its connection limit.

@@ -1,5 +1,7 @@
 #include "Net/manager/RemoteFiles.h"
 
+#include <wx/intl.h>
+
 #include <mutex>
 
 namespace orv {
@@ -19,6 +21,26 @@ std::shared_ptr<RemoteFiles>& ProgramFiles()
 }
 
 } // namespace
+
+bool RemoteFiles::Rename(const RemoteAddress&, const wxString&, wxString& error, const RemoteStop&)
+{
+    error = _("Renaming files on a server is not available here.");
+    return false;
+}
+
+bool RemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                                const RemoteStop& stop)
+{
+    bool all = true;
+    for (RemoteFileFetch& file : files) {
+        if (file.checksumKind)
+            file.error = _("The server's checksums cannot be asked here.");
+        else
+            file.done = Download({accountId, file.remotePath}, file.localPath, file.error, stop);
+        all = all && file.done;
+    }
+    return all;
+}
 
 std::shared_ptr<RemoteFiles> ProgramRemoteFiles()
 {

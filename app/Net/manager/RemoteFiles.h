@@ -11,6 +11,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -26,6 +27,20 @@ struct RemoteAddress
 {
     wxString accountId;
     wxString path; // "/" separated, as the server names it
+};
+
+// One file of a download batch: the server's file and the local file it becomes.
+struct RemoteFileFetch
+{
+    wxString remotePath; // on the batch's account's server
+    wxString localPath;  // written only once whole; not made when the download failed
+    uint64_t size = 0;   // as listed
+    // With a checksum command (a RemoteFeature bit) nothing is transferred: done says
+    // the server's checksum of the file came into checksum.
+    int checksumKind = 0;
+    bool done = false;
+    wxString checksum;
+    wxString error; // why not, when not done
 };
 
 struct RemoteListingRequest
@@ -62,6 +77,11 @@ public:
     // the download failed).
     virtual bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                           const RemoteStop& stop) = 0;
+    // Fetches files of one account (all with one checksumKind), many at once where the
+    // protocol lets it, each marked done or given its reason; false when one was not
+    // done. The plain form downloads them one after another and asks no checksum.
+    virtual bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
+                               const RemoteStop& stop);
     // Sends localPath to the remote file; the server's old file stays where the
     // protocol lets the upload go to a temporary name first.
     virtual bool Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
@@ -81,6 +101,11 @@ public:
                              const RemoteStop& stop) = 0;
     virtual bool DeleteItems(const RemoteAddress& folder, const FileItemList& items,
                              wxString& error, const RemoteStop& stop) = 0;
+    // Gives the remote entry the path toPath on the same server. Protocols differ on a
+    // toPath that exists already (FTP servers replace it): callers check first. Remote
+    // files that cannot rename answer false, error saying so.
+    virtual bool Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
+                        const RemoteStop& stop);
     // The checksum commands of the account's server (RemoteFeature bits); 0 when it
     // announces none or could not be asked.
     virtual int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) = 0;

@@ -114,11 +114,16 @@ wxString NetProtocolCurl::GetErrorBuffer()
 bool NetProtocolCurl::CheckFeaturesStart()
 {
     features_.clear();
+    featReply_.clear();
     featureProbe_ = true;
+    const bool loggedIn = handle_ != nullptr;
     const bool connected = DoConnectionSetup(false);
     featureProbe_ = false;
     if (!connected)
         return false;
+    // A login kept from an earlier request is asked now: its log-in sent no FEAT.
+    if (loggedIn && !IsSftp())
+        RunQuoteCommands({"FEAT"});
     wxStringTokenizer lines(featReply_, "\r\n", wxTOKEN_STRTOK);
     bool framed = false;
     while (lines.HasMoreTokens()) {

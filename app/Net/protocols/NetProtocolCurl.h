@@ -30,6 +30,8 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -151,6 +153,16 @@ protected:
         NetCommand outer_;
     };
 
+    // What an upload keeps: the permission bits of the file it replaces (octal digits
+    // read as decimal, as listings give them; 0 when unknown) and its source's time (0:
+    // the upload's own).
+    struct UploadKeeps
+    {
+        bool replaces = false;
+        int mode = 0;
+        std::time_t time = 0;
+    };
+
     bool IsSftp() const;
     // How paths are joined: SFTP paths are POSIX whatever the account's server type.
     ServerType PathRules() const;
@@ -174,7 +186,7 @@ protected:
     // Whether an upload can go to a temporary name and be renamed into place.
     bool StagesUploads() const;
     std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
-                                                  bool staged) const;
+                                                  bool staged, const UploadKeeps& keeps);
     // The download of the running command (set up already) into localPath; the
     // bytes also go to digest when one is given.
     bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date,
@@ -192,8 +204,30 @@ protected:
     // unsupported: the server knows no checksum command for the algorithm.
     bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
+    UploadKeeps KeepsFor(const wxString& remotePath, bool staged);
+    // Whether a file is at remotePath and its bits, from its folder's listing (kept for
+    // the rest of a batch).
+    void ListedMode(const wxString& remotePath, UploadKeeps& keeps);
+    // The bits of the folder's files by name.
+    std::map<wxString, int> FolderModes(const wxString& folder);
+    // FTP: the commands, their failures ignored, that give sent what it keeps; their
+    // replies are read afterwards by TellUnkeptFtp.
+    std::vector<std::string> FtpKeepCommands(const wxString& sent, const UploadKeeps& keeps);
+    void TellUnkeptFtp(const wxString& remotePath, const UploadKeeps& keeps);
+    // SFTP: gives the whole upload sent what it keeps, before it takes its name.
+    void KeepOnSftp(const wxString& sent, const wxString& remotePath, const UploadKeeps& keeps);
+    void TellUnkept(const wxString& remotePath, const wxString& what, const wxString& why);
+    // Whether the server's FEAT names MFMT (mfmt_), asked once a connection on the
+    // address of remotePath's folder. Where it does not, the log says so once.
+    void AskForMfmt(const wxString& remotePath);
+    // SFTP: the whole upload sent takes target's place.
+    CURLcode CommitSftpUpload(const wxString& sent, const wxString& target);
     // Removes what a failed upload left under its temporary name.
     void DiscardStagedUpload(const wxString& sent);
+    // The command that removes path, its failure ignored.
+    std::string RemoveCommand(const wxString& path) const;
+    // Removes the staged uploads the account's lost connections left.
+    void RemoveLeftovers();
     // The account's port, or the protocol's own when the account names none.
     int ServerPort() const;
     // One request of the handle, as it is set up now.
@@ -252,8 +286,6 @@ protected:
 
     // The progress of the running transfer; stop is what the transfer answers.
     int ReportProgress(double amount, double total, int stop);
-    // A fresh name beside the target for an upload until it is whole.
-    static wxString StagingName(const wxString& name);
 
     // The speed of the running transfer, or of the running batch as a whole.
     class BatchMeasure
@@ -284,6 +316,7 @@ private:
         wxString localPath;
         wxString remoteFolder;
         wxString remotePath;
+        wxString staging; // empty when the file is written under its name
         SftpPut job;
         std::uint64_t size;
     };
@@ -297,6 +330,11 @@ private:
     };
 
     bool RunListing(const wxString& url, const wxString& filter);
+    // SFTP: folder listed through the batches' own session, its times to the second; the
+    // folder becomes the current one, as libcurl's "pwd" makes it. False when the
+    // session cannot list it; refused: the session's login was refused, the result
+    // says why.
+    bool ListThroughSession(const wxString& folder, const wxString& url, bool& refused);
     void LogUnreadLines();
     void CompleteSizesAndDates(const wxString& folder);
     bool ListParentFolder(const wxString& folder, wxString& parent);
@@ -415,6 +453,22 @@ private:
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
+    // Set by a batch for the file it uploads: the time its copy takes (0: none).
+    std::time_t uploadTime_ = 0;
+    // In a batch: the bits of the files of each remote folder listed, by name.
+    std::map<wxString, std::map<wxString, int>> listedModes_;
+    enum class Offer
+    {
+        Unknown,
+        Yes,
+        No
+    };
+    // FTP, for the connection: whether the server offers MFMT, and whether the log said
+    // it does not.
+    Offer mfmt_ = Offer::Unknown;
+    bool mfmtMissingSaid_ = false;
+    // The replies to the keeping commands of the last upload, in order.
+    std::vector<wxString> keepReplies_;
     // FTP: the folder the server's PWD named right after the log-in.
     wxString loginFolder_;
 };

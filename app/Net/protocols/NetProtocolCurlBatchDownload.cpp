@@ -62,6 +62,12 @@ bool UsableName(const wxString& name)
     return !name.empty() && name != "." && name != ".." && !name.Contains("/");
 }
 
+// A batch of named files takes each from its own folder; any other item is of its level.
+wxString ItemFolder(std::uint64_t flags, const FileItem& item, const wxString& level)
+{
+    return (flags & itemPlaces) && !item.remoteFolder.empty() ? item.remoteFolder : level;
+}
+
 // The whole of the server's root, asked for by its path "/": it has no name of its own.
 bool IsWholeRoot(const FileItem& item, int depth)
 {
@@ -159,8 +165,9 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
     for (auto at = copies.begin(); at != copies.end(); ++at) {
         FileItem& item = *at;
         item.processed = false;
-        remoteFolder_ = level;
-        const wxString path = BuildPathFromParts(PathRules(), level, item.name, false);
+        const wxString folder = ItemFolder(request.flags, item, level);
+        remoteFolder_ = folder;
+        const wxString path = BuildPathFromParts(PathRules(), folder, item.name, false);
         if (IsAbortRequested()) {
             batch_.Stop(path, _("Stopped before it was downloaded."));
             MarkAborted();
@@ -172,7 +179,7 @@ bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxStri
         else if (IsTypeDir(item.type))
             DownloadFolder(request, item, level, localFolder, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
-            DownloadFile(request, item, level, localFolder, pending);
+            DownloadFile(request, item, folder, localFolder, pending);
         else if (item.type == FileItemTypeLink && request.Has(noTransfer))
             ListLink(request, item, level, path);
         else if (item.type == FileItemTypeLink)
@@ -215,8 +222,8 @@ void NetProtocolCurl::CollectUntouched(const DownloadRequest& request, const wxS
             !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
             continue;
         item.processed = false;
-        item.remoteFolder = level;
-        item.remotePath = BuildPathFromParts(PathRules(), level, item.name, folder);
+        item.remoteFolder = ItemFolder(request.flags, item, level);
+        item.remotePath = BuildPathFromParts(PathRules(), item.remoteFolder, item.name, folder);
         collected_.push_back(item);
     }
 }
@@ -288,7 +295,9 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
                                    const wxString& remoteFolder, const wxString& localFolder,
                                    std::vector<PendingGet>& pending)
 {
-    wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
+    wxString localPath = request.Has(itemPlaces) && !item.localPath.empty()
+                             ? item.localPath
+                             : Joined(localFolder, SanitizePathComponent(item.name));
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
     item.remotePath = remotePath;
     listedNames_.Note(remotePath, item.nameEncoding);

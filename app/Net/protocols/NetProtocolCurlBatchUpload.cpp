@@ -5,9 +5,12 @@
 // carries what goes of it as its children, hidden or not; its local folder is
 // not read.
 #include "Config/NativePath.h"
+#include "Net/events/NetEventIds.h"
 #include "Net/forms/RemotePathBuilder.h"
 #include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/StagedLeftovers.h"
+#include "Net/protocols/StagingNames.h"
 #include "platform/FileStatus.h"
 
 #include <wx/intl.h>
@@ -19,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace orv {
 namespace {
@@ -76,7 +80,9 @@ bool NetProtocolCurl::BatchUploadStart(const wxString& remoteFolder, const wxStr
         return false;
     const BatchMeasure measure(*this);
     batch_.Start({localFolder, remoteFolder});
+    listedModes_.clear();
     UploadLevel(remoteFolder, localFolder, items, 0);
+    listedModes_.clear();
     batchPipeline_ = nullptr;
     return EndBatch(true, _("Batch upload completed successfully."));
 }
@@ -137,13 +143,22 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
         SftpPut job;
         job.localPath = Native(localPath);
         job.remotePath = SftpWirePath(remotePath);
-        if (StagesUploads())
-            job.stagingPath = SftpWirePath(
-                BuildPathFromParts(PathRules(), remoteFolder, StagingName(item.name), false));
-        pending.push_back({&item, localPath, remoteFolder, remotePath, job, status.size});
+        // A copy keeps its source's time; SFTP's times are whole seconds.
+        job.setTimes = true;
+        job.mtime = std::uint32_t(status.modified);
+        job.atime = std::uint32_t(std::time(nullptr));
+        wxString staging;
+        if (StagesUploads()) {
+            staging = BuildPathFromParts(PathRules(), remoteFolder, StagingName(item.name), false);
+            job.stagingPath = SftpWirePath(staging);
+        }
+        pending.push_back({&item, localPath, remoteFolder, remotePath, staging, job, status.size});
         return true;
     }
-    if (!FileUploadStart(remotePath, localPath)) {
+    uploadTime_ = std::time_t(status.modified);
+    const bool sent = FileUploadStart(remotePath, localPath);
+    uploadTime_ = 0;
+    if (!sent) {
         batch_.Fail(localPath, GetResultText());
         return false;
     }
@@ -266,12 +281,20 @@ void NetProtocolCurl::PutPending(std::vector<PendingPut>& pending)
         const SftpOutcome outcome = i < outcomes.size() ? outcomes[i] : SftpOutcome();
         all = all && outcome.done;
         transferBytes_ += double(outcome.bytes);
+        if (!outcome.unkept.empty())
+            PostLog(orvID_NET_LOGGING_TEXT,
+                    wxString::Format(_("What the upload could not keep of %s"),
+                                     wxString::FromUTF8(outcome.unkept.c_str())) +
+                        "\n");
         if (outcome.done) {
             put.item->processed = true;
             put.item->remoteFolder = put.remoteFolder;
             put.item->remotePath = put.remotePath;
         } else {
             NoteUnfinishedJob(put.localPath, outcome, _("Stopped before it was uploaded."));
+            // A lost session could not remove what it had written.
+            if (!put.staging.empty() && !batchPipeline_->Usable())
+                StagedLeftovers::Note(AccountId(), put.staging);
         }
     }
     EndPipelinedLevel(all, _("File uploaded successfully."));

@@ -96,7 +96,11 @@ size_t NetProtocolCurl::HeaderFunction(const char* data, size_t length)
 // The unmasked line: a folder or file name holding "PASS" is still a name.
 void NetProtocolCurl::TakeReplyLine(const wxString& line)
 {
-    if (capture_.checksum)
+    if (capture_.keep) {
+        // A reply's last line has a blank after its code.
+        if (line.length() >= 4 && line[3] == ' ')
+            keepReplies_.push_back(line);
+    } else if (capture_.checksum)
         replyText_ = line;
     else if (capture_.pwd) {
         const wxString folder = ReplyValue(line);

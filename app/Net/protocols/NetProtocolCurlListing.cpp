@@ -6,6 +6,7 @@
 #include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
+#include "Net/protocols/StagingNames.h"
 #include "Net/protocols/Utf8Text.h"
 
 #include <wx/filename.h>
@@ -87,10 +88,15 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
                             : wxString();
     else if (!path.empty())
         target = path;
-    if (!RunListing(
-            listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), target),
-            filter))
+    const wxString url =
+        listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), target);
+    bool refused = false;
+    // The session's listing gives times to the second; where it cannot list, libcurl's does.
+    const bool withSeconds = IsSftp() && ListThroughSession(target, url, refused);
+    if (refused || (!withSeconds && !RunListing(url, filter)))
         return false;
+    // An upload not yet whole, or one a lost connection left, is no file of the user's.
+    listing_.remove_if([](const FileItem& item) { return IsStagingName(item.name); });
     const wxString listed = target.empty() ? remoteFolder_ : target;
     for (const FileItem& item : listing_)
         if (item.nameEncoding != RemoteNameEncoding::Utf8)

@@ -47,8 +47,10 @@ long SshAuthTypes(AuthenticationType type)
 
 bool NetProtocolCurl::DoConnectionSetup(bool force)
 {
-    if (handle_ && !force)
+    if (handle_ && !force) {
+        RemoveLeftovers();
         return true;
+    }
     if (!CreateHandle()) {
         SetResultText(_("Unable to initialize network library."));
         PostSetupEvent(false);
@@ -69,7 +71,12 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
         CloseStart();
         return false;
     }
-    return Probe(credentials);
+    if (!Probe(credentials))
+        return false;
+    mfmt_ = Offer::Unknown;
+    mfmtMissingSaid_ = false;
+    RemoveLeftovers();
+    return true;
 }
 
 bool NetProtocolCurl::CreateHandle()

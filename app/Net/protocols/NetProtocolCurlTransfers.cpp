@@ -10,6 +10,8 @@
 #include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
+#include "Net/protocols/StagedLeftovers.h"
+#include "Net/protocols/StagingNames.h"
 #include "Net/protocols/Utf8Text.h"
 #include "platform/AtomicFile.h"
 
@@ -17,7 +19,6 @@
 
 #include <unistd.h>
 
-#include <random>
 #include <wx/intl.h>
 
 namespace orv {
@@ -43,14 +44,6 @@ wxString TemporaryDownloadPath(const wxString& folder, const wxString& name)
 }
 
 } // namespace
-
-// A name of its own for each upload, so an earlier upload's server session still
-// winding down never writes into this one's file.
-wxString NetProtocolCurl::StagingName(const wxString& name)
-{
-    std::random_device random;
-    return wxString::Format(".%s.zdpart-%08x", name, unsigned(random()));
-}
 
 bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& name,
                                         wxString localPath, wxDateTime* date)
@@ -217,6 +210,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
         return false;
     }
     const bool staged = StagesUploads() && !name.empty();
+    const UploadKeeps keeps = KeepsFor(remotePath, staged);
     const wxString sent =
         staged ? BuildPathFromParts(PathRules(), folder, StagingName(name), false) : remotePath;
     url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), sent, false), sent);
@@ -229,7 +223,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     for (const std::string& command :
          IsSftp() ? std::vector<std::string>{"pwd"} : std::vector<std::string>{})
         before = curl_->slist_append(before, command.c_str());
-    for (const std::string& command : UploadCommitCommands(sent, remotePath, staged))
+    for (const std::string& command : UploadCommitCommands(sent, remotePath, staged, keeps))
         after = curl_->slist_append(after, command.c_str());
     SetOption(CURLOPT_QUOTE, before);
     SetOption(CURLOPT_POSTQUOTE, after);
@@ -248,9 +242,16 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     curl_off_t sentBytes = 0;
     curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
     const bool whole = sentBytes == length;
-    const CURLcode result = staged && IsSftp() && code == CURLE_QUOTE_ERROR && whole
-                                ? CommitOverOldFile(sent, remotePath)
-                                : code;
+    CURLcode result = code;
+    if (IsSftp() && staged && code == CURLE_OK && whole) {
+        // Whole: a stop no longer comes between it and its name.
+        ignoreAbort_ = true;
+        KeepOnSftp(sent, remotePath, keeps);
+        result = CommitSftpUpload(sent, remotePath);
+        ignoreAbort_ = false;
+    } else if (!IsSftp() && code == CURLE_OK) {
+        TellUnkeptFtp(remotePath, keeps);
+    }
     if (result == CURLE_OK) {
         SetResultText(_("File uploaded successfully."));
     } else {
@@ -268,14 +269,23 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     return result == CURLE_OK;
 }
 
+// SFTP's rename never replaces a file; a new file's name is free, so the rename alone
+// commits it, and only when it is refused does the old file go first.
+CURLcode NetProtocolCurl::CommitSftpUpload(const wxString& sent, const wxString& target)
+{
+    const CURLcode code = RunQuoteCommands({SftpRenameCommand(sent, target)});
+    return code == CURLE_QUOTE_ERROR ? CommitOverOldFile(sent, target) : code;
+}
+
 // The rename refused a name in use: the old file goes now that the new one is whole,
 // and the rename is made again; a stop does not come between the two.
 CURLcode NetProtocolCurl::CommitOverOldFile(const wxString& sent, const wxString& target)
 {
+    const bool ignored = ignoreAbort_;
     ignoreAbort_ = true;
     const CURLcode code =
         RunQuoteCommands({"*rm " + SftpArgument(target), SftpRenameCommand(sent, target)});
-    ignoreAbort_ = false;
+    ignoreAbort_ = ignored;
     return code;
 }
 
@@ -288,19 +298,17 @@ bool NetProtocolCurl::StagesUploads() const
 }
 
 std::vector<std::string> NetProtocolCurl::UploadCommitCommands(const wxString& sent,
-                                                               const wxString& target,
-                                                               bool staged) const
+                                                               const wxString& target, bool staged,
+                                                               const UploadKeeps& keeps)
 {
-    if (IsSftp()) {
-        if (!staged)
-            return {};
-        // SFTP's rename never replaces a file; a new file's name is free, so the rename
-        // alone commits it, and only when it is refused does the old file go first.
-        return {SftpRenameCommand(sent, target)};
+    // SFTP keeps and renames once the upload is known to be whole (CommitSftpUpload).
+    if (IsSftp())
+        return {};
+    std::vector<std::string> commands = FtpKeepCommands(sent, keeps);
+    if (staged) {
+        commands.push_back("RNFR " + listedNames_.Bytes(sent));
+        commands.push_back("RNTO " + listedNames_.Bytes(target));
     }
-    std::vector<std::string> commands;
-    if (staged)
-        commands = {"RNFR " + listedNames_.Bytes(sent), "RNTO " + listedNames_.Bytes(target)};
     commands.push_back("PWD");
     return commands;
 }
@@ -314,11 +322,47 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
 {
     const int code = lastCode_;
     const wxString text = GetResultText();
-    // Also after a stop: the partial file must not stay behind.
+    // Also after a stop: the partial file must not stay behind. A connection that is
+    // gone leaves it to the account's next request.
     ignoreAbort_ = true;
-    RunQuoteCommands(
-        {IsSftp() ? "*rm " + SftpArgument(sent) : "*DELE " + listedNames_.Bytes(sent)});
+    if (RunQuoteCommands({RemoveCommand(sent)}) != CURLE_OK)
+        StagedLeftovers::Note(AccountId(), sent);
     ignoreAbort_ = false;
+    lastCode_ = code;
+    SetResultText(text);
+}
+
+std::string NetProtocolCurl::RemoveCommand(const wxString& path) const
+{
+    return IsSftp() ? "*rm " + SftpArgument(path) : "*DELE " + listedNames_.Bytes(path);
+}
+
+void NetProtocolCurl::RemoveLeftovers()
+{
+    const std::vector<wxString> left = StagedLeftovers::Take(AccountId());
+    if (left.empty())
+        return;
+    std::vector<std::string> commands;
+    for (const wxString& path : left)
+        commands.push_back(RemoveCommand(path));
+    const CommandScope scope(*this, NetCommandNone);
+    const int code = lastCode_;
+    const wxString text = GetResultText();
+    const wxString address = url_;
+    // Over FTP the commands go with a folder that is there, not a file the running
+    // request may be about to make.
+    if (!IsSftp()) {
+        const wxString folder = FolderHolding(left.front());
+        url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
+        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    }
+    if (RunQuoteCommands(commands) != CURLE_OK)
+        for (const wxString& path : left)
+            StagedLeftovers::Note(AccountId(), path);
+    if (!IsSftp() && !address.empty()) {
+        url_ = address;
+        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    }
     lastCode_ = code;
     SetResultText(text);
 }

@@ -12,6 +12,12 @@ ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length,
         return command.find(word) != std::string::npos;
     };
     ReplyCapture capture;
+    // Their arguments are names, which may hold any other command's word.
+    if (command.rfind("SITE CHMOD ", 0) == 0 || command.rfind("MFMT ", 0) == 0) {
+        capture.keep = true;
+        capture.loggingIn = previous.loggingIn;
+        return capture;
+    }
     capture.pwd = has("PWD");
     capture.checksum = has("XCRC") || has("XMD5") || has("XSHA1") || has("XSHA256") || has("HASH");
     capture.size = has("SIZE");

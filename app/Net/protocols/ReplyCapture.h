@@ -16,6 +16,8 @@ struct ReplyCapture
     bool size = false;
     bool mdtm = false;
     bool feat = false;
+    // SITE CHMOD or MFMT: what an upload keeps.
+    bool keep = false;
     // A log-in was sent and no PWD since.
     bool loggingIn = false;
     // The PWD libcurl sends after a log-in: its reply names the login folder, not

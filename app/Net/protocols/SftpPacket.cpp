@@ -71,13 +71,14 @@ public:
     }
     bool Attributes(SftpAttributes& attributes)
     {
-        std::uint32_t flags = 0, skipped = 0;
+        std::uint32_t flags = 0;
         if (!U32(flags))
             return false;
         attributes.hasSize = flags & kAttrSize;
         if (attributes.hasSize && !U64(attributes.size))
             return false;
-        if ((flags & kAttrOwners) && !(U32(skipped) && U32(skipped)))
+        attributes.hasOwners = flags & kAttrOwners;
+        if (attributes.hasOwners && !(U32(attributes.uid) && U32(attributes.gid)))
             return false;
         attributes.hasPermissions = flags & kAttrPermissions;
         if (attributes.hasPermissions && !U32(attributes.permissions))
@@ -106,6 +107,22 @@ bool Refuse(std::string& failure, const std::string& why)
 {
     failure = "The server sent a malformed SFTP packet: " + why + ".";
     return false;
+}
+
+// The count is the server's word: the entries are read only as far as the packet holds them.
+bool DecodeNames(PacketReader& reader, std::vector<SftpNameEntry>& names, std::string& failure)
+{
+    std::uint32_t count = 0;
+    if (!reader.U32(count))
+        return Refuse(failure, "its count of names is cut short");
+    for (std::uint32_t i = 0; i < count; ++i) {
+        SftpNameEntry entry;
+        if (!reader.Text(entry.name) || !reader.Text(entry.longName) ||
+            !reader.Attributes(entry.attributes))
+            return Refuse(failure, "a name runs past its end");
+        names.push_back(std::move(entry));
+    }
+    return true;
 }
 
 bool DecodeBody(PacketReader& reader, SftpReply& reply, std::string& failure)
@@ -150,6 +167,9 @@ bool DecodeBody(PacketReader& reader, SftpReply& reply, std::string& failure)
             return Refuse(failure, "its attributes run past their end");
         break;
     case SftpName:
+        if (!DecodeNames(reader, reply.names, failure))
+            return false;
+        break;
     case SftpExtendedReply:
         // Taken whole: no request made here expects one, so the pipeline refuses it.
         return true;
@@ -188,6 +208,23 @@ SftpRequestWriter& SftpRequestWriter::Bytes(const char* data, std::size_t size)
 {
     PutU32(out_, std::uint32_t(size));
     out_.append(data, size);
+    return *this;
+}
+
+SftpRequestWriter& SftpRequestWriter::Attributes(const SftpAttributes& attributes)
+{
+    const std::uint32_t flags =
+        (attributes.hasSize ? kAttrSize : 0) | (attributes.hasOwners ? kAttrOwners : 0) |
+        (attributes.hasPermissions ? kAttrPermissions : 0) | (attributes.hasTimes ? kAttrTimes : 0);
+    U32(flags);
+    if (attributes.hasSize)
+        U64(attributes.size);
+    if (attributes.hasOwners)
+        U32(attributes.uid).U32(attributes.gid);
+    if (attributes.hasPermissions)
+        U32(attributes.permissions);
+    if (attributes.hasTimes)
+        U32(attributes.atime).U32(attributes.mtime);
     return *this;
 }
 

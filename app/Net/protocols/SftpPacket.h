@@ -20,6 +20,9 @@ enum SftpType : std::uint8_t
     SftpRead = 5,
     SftpWrite = 6,
     SftpFstat = 8,
+    SftpSetstat = 9,
+    SftpOpendir = 11,
+    SftpReaddir = 12,
     SftpRemove = 13,
     SftpMkdir = 14,
     SftpStat = 17,
@@ -62,6 +65,9 @@ struct SftpAttributes
 {
     bool hasSize = false;
     std::uint64_t size = 0;
+    bool hasOwners = false;
+    std::uint32_t uid = 0;
+    std::uint32_t gid = 0;
     bool hasPermissions = false;
     std::uint32_t permissions = 0;
     bool hasTimes = false;
@@ -69,6 +75,15 @@ struct SftpAttributes
     std::uint32_t mtime = 0;
 
     bool IsFolder() const { return hasPermissions && (permissions & 0170000) == 0040000; }
+};
+
+// One entry of a folder as the server names it: its name, its ls -l line and its
+// attributes.
+struct SftpNameEntry
+{
+    std::string name;
+    std::string longName;
+    SftpAttributes attributes;
 };
 
 // Appends one request to a buffer; the length is filled in by Finish.
@@ -81,6 +96,8 @@ public:
     SftpRequestWriter& Bytes(const char* data, std::size_t size);
     SftpRequestWriter& Text(const std::string& text) { return Bytes(text.data(), text.size()); }
     SftpRequestWriter& NoAttributes() { return U32(0); }
+    // The attributes whose flags are set (sizes, owners, permissions, times).
+    SftpRequestWriter& Attributes(const SftpAttributes& attributes);
     void Finish();
 
 private:
@@ -105,6 +122,8 @@ struct SftpReply
     std::uint32_t dataSize = 0;
     // SftpAttrs
     SftpAttributes attributes;
+    // SftpName
+    std::vector<SftpNameEntry> names;
     // SftpVersion
     std::uint32_t version = 0;
     std::vector<std::pair<std::string, std::string>> extensions;

@@ -4,6 +4,9 @@
 #include "Net/protocols/SftpPutBatch.h"
 #include "Net/protocols/SftpWire.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace orv {
 
 class SftpPipeline::Impl
@@ -21,6 +24,10 @@ public:
 
     // One request and its reply; false when the wire failed on the way.
     bool Ask(SftpType type, const std::string& path, SftpReply& reply);
+    bool Ask(SftpType type, const std::function<void(SftpRequestWriter&)>& fields,
+             SftpReply& reply);
+    // A reply of another type than expected ends the wire.
+    bool Expect(const SftpReply& reply, std::initializer_list<SftpType> types, const char* what);
 
     SftpWire wire;
     bool started = false;
@@ -47,10 +54,31 @@ private:
 
 bool SftpPipeline::Impl::Ask(SftpType type, const std::string& path, SftpReply& reply)
 {
+    return Ask(
+        type,
+        [&](SftpRequestWriter& request) {
+            request.Text(path);
+            if (type == SftpMkdir)
+                request.NoAttributes();
+        },
+        reply);
+}
+
+bool SftpPipeline::Impl::Expect(const SftpReply& reply, std::initializer_list<SftpType> types,
+                                const char* what)
+{
+    for (SftpType type : types)
+        if (reply.type == type)
+            return true;
+    return wire.Break(std::string("The server answered ") + what + " with a reply of type " +
+                      std::to_string(reply.type) + ".");
+}
+
+bool SftpPipeline::Impl::Ask(SftpType type, const std::function<void(SftpRequestWriter&)>& fields,
+                             SftpReply& reply)
+{
     SftpRequestWriter request = wire.Request(type, {});
-    request.Text(path);
-    if (type == SftpMkdir)
-        request.NoAttributes();
+    fields(request);
     request.Finish();
     SingleReply handler(reply);
     while (!handler.answered && wire.Pump(handler, 50)) {
@@ -124,6 +152,48 @@ bool SftpPipeline::MakeFolder(const std::string& path, bool existingIsFine, std:
         return true;
     failure = impl_->wire.Failed() ? impl_->wire.Failure() : path + ": " + SftpStatusText(made);
     return false;
+}
+
+bool SftpPipeline::List(const std::string& path, std::vector<SftpNameEntry>& entries,
+                        std::string& failure, const Stop& stop)
+{
+    entries.clear();
+    failure = impl_->Unusable();
+    if (!failure.empty())
+        return false;
+    SftpReply opened;
+    if (!impl_->Ask(SftpOpendir, path, opened) ||
+        !impl_->Expect(opened, {SftpHandle, SftpStatus}, "a folder's opening")) {
+        failure = impl_->wire.Failure();
+        return false;
+    }
+    if (opened.type == SftpStatus) {
+        failure = path + ": " + SftpStatusText(opened);
+        return false;
+    }
+    const auto withHandle = [&opened](SftpRequestWriter& request) { request.Text(opened.handle); };
+    SftpReply read;
+    while (impl_->Ask(SftpReaddir, withHandle, read) &&
+           impl_->Expect(read, {SftpName, SftpStatus}, "a folder's reading") &&
+           read.type == SftpName && !(stop && stop()))
+        for (SftpNameEntry& entry : read.names)
+            if (entry.name != "." && entry.name != "..")
+                entries.push_back(std::move(entry));
+    if (impl_->wire.Failed()) {
+        failure = impl_->wire.Failure();
+        return false;
+    }
+    SftpReply closed;
+    impl_->Ask(SftpClose, withHandle, closed);
+    if (read.type == SftpName) {
+        failure = "Stopped.";
+        return false;
+    }
+    if (read.status != SftpEof) {
+        failure = path + ": " + SftpStatusText(read);
+        return false;
+    }
+    return true;
 }
 
 bool SftpPipeline::Usable() const

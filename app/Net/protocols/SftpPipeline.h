@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Net/protocols/SftpByteChannel.h"
+#include "Net/protocols/SftpPacket.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,13 @@ struct SftpPut
     std::string remotePath; // the name the file has once whole
     // Empty: written under remotePath itself. Else written under this name and
     // renamed over remotePath when whole; a failure removes it, except when only
-    // the rename failed, which keeps it and says so.
+    // the rename failed, which keeps it and says so. A file it replaces gives it its
+    // permission bits.
     std::string stagingPath;
+    // Set: the file takes these times once whole, as a copy keeps its source's.
+    bool setTimes = false;
+    std::uint32_t atime = 0;
+    std::uint32_t mtime = 0;
 };
 
 struct SftpGet
@@ -41,6 +47,9 @@ struct SftpOutcome
     bool done = false;
     std::string failure; // the server's or the system's words when !done
     std::uint64_t bytes = 0;
+    // What a whole upload could not keep (its time, the old file's permission bits), in
+    // the server's words; empty when all was kept.
+    std::string unkept;
 };
 
 class SftpPipeline
@@ -66,6 +75,10 @@ public:
                                  const Progress& progress);
     // One folder; a folder already there is success when existingIsFine.
     bool MakeFolder(const std::string& path, bool existingIsFine, std::string& failure);
+    // The entries of the folder at path, "." and ".." left out, each with the server's
+    // ls -l line and its attributes (times to the second).
+    bool List(const std::string& path, std::vector<SftpNameEntry>& entries, std::string& failure,
+              const Stop& stop);
 
     // False once the channel failed: the pipeline cannot be used again.
     bool Usable() const;

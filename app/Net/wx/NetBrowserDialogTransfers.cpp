@@ -2,6 +2,7 @@
 // by the progress gauge and the status bar as it begins, moves and ends.
 #include "Net/wx/NetBrowserDialog.h"
 
+#include "Net/ReplaceQuestion.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
@@ -12,6 +13,7 @@
 #include "Net/wx/NetListRows.h"
 #include "Net/wx/model/TransferDisplay.h"
 #include "common/UuidText.h"
+#include "services/PromptService.h"
 
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
@@ -36,6 +38,13 @@ void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
     FileItemList entries;
     orv::GetSelectedFileItems(*m_remoteList, entries);
     if (entries.empty())
+        return;
+    // A download replaces what the local folder holds of the same name: only when asked.
+    const FileItemList existing = orv::EntriesAlreadyIn(entries, m_currentLocalFolder);
+    if (!existing.empty() &&
+        ZDxMessageBox(orv::ReplaceQuestionText(existing, m_currentLocalFolder).wc_str(),
+                      zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault | wxCENTRE,
+                      orv::ReplaceQuestionCaption()) != zdxANSWER_YES)
         return;
     orv::NetThreadFileBased* worker = GetThread();
     if (!worker)

@@ -8,6 +8,7 @@
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -146,6 +147,7 @@ public:
             m_reporter->SetComplete(ok ? 2 : m_stopped ? 5 : 3);
         return ok;
     }
+    bool Stopped() const { return m_stopped; }
 
 private:
     std::unique_ptr<zdxProgressReporter> m_reporter;
@@ -281,11 +283,14 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         const wxString working = WithSlash(folder) + place.relative;
         std::lock_guard<std::mutex> work(m_work);
         bool ready = false;
-        if (create)
+        if (create) {
             ready = MakeFolders(folder, place.relative, reason);
-        else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
-                 (!name.empty() || UnpackedWhole(side, place.relative)) &&
-                 !IsStale(side, working + name))
+            std::lock_guard<std::mutex> hold(m_lock);
+            if (ready)
+                m_sides[side - 1].copiedIn.insert(working + name);
+        } else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
+                   (!name.empty() || UnpackedWhole(side, place.relative)) &&
+                   !IsStale(side, working + name))
             ready = true; // unpacked before: it may hold changes not packed yet
         else if (name.empty() && EditedBelow(side, working))
             reason = wxString::Format(_("%s holds changes not yet written into the archive %s."),
@@ -602,7 +607,7 @@ std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int sid
     return m_sides[side - 1];
 }
 
-bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
+bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why, bool& stopped)
 {
     const std::optional<Side> repacked = RepackedSide(side, why);
     if (!repacked)
@@ -621,6 +626,7 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
     const bool ok =
         progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,
                                       pending, staged.bytes, m_operations, staged.emptyItems));
+    stopped = progress.Stopped();
     if (!ok)
         why = ProblemsText(zip.Problems());
     std::lock_guard<std::mutex> hold(m_lock);
@@ -628,7 +634,7 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
     return ok;
 }
 
-bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
+bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why, bool& stopped)
 {
     const std::optional<Side> repacked = RepackedSide(side, why);
     if (!repacked)
@@ -645,6 +651,7 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
     const bool ok = progress.Finish(
         tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, pending, staged.bytes,
                              m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName));
+    stopped = progress.Stopped();
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;
     if (!ok)
@@ -663,16 +670,31 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
             if (Family(side) != family || !IsChanged(side))
                 continue;
             wxString why;
+            bool halted = false;
             // An edit of a rar entry cannot go back: it stays in the unpack folder, said.
-            const bool packed = family == ArchiveFamily::Zip   ? ZipFileOrFolder(side, why)
-                                : family == ArchiveFamily::Tar ? TARFileOrFolder(side, why)
+            const bool packed = family == ArchiveFamily::Zip   ? ZipFileOrFolder(side, why, halted)
+                                : family == ArchiveFamily::Tar ? TARFileOrFolder(side, why, halted)
                                                                : RarNotWritten(why);
-            if (!packed) {
-                ok = false;
+            if (packed)
+                continue;
+            ok = false;
+            if (!halted) {
                 failures += wxString::Format(_("The archive %s was not written: %s"),
                                              ArchivePath(side), why) +
                             "\n";
+                continue;
             }
+            stopped = true;
+            DropStoppedChanges(side);
+            failures += wxString::Format(_("Packing %s was stopped: the archive holds what it "
+                                           "held, and the comparison shows it so. The copies "
+                                           "and deletions that were to go into it were not "
+                                           "made."),
+                                         ArchivePath(side)) +
+                        "\n";
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stopNote = wxString::Format(_("Stopped: %s was not written"),
+                                          m_sides[side - 1].archivePath.AfterLast('/'));
         }
     }
     // After a failure the changes stay in the unpack folders for another attempt; after
@@ -682,6 +704,59 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     RemoveUnpackFolders(false);
     m_operations.RemoveAll();
     return true;
+}
+
+void FolderArchiveSides::DropStoppedChanges(int side)
+{
+    std::set<wxString> copied;
+    wxString root;
+    wxString archive;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        Side& s = m_sides[side - 1];
+        copied.swap(s.copiedIn);
+        root = WithSlash(s.unpackFolder);
+        archive = s.archivePath;
+        // What is removed is read again from the archive when it is opened.
+        s.unpacked.erase(std::remove_if(s.unpacked.begin(), s.unpacked.end(),
+                                        [&copied](const UnpackedFile& file) {
+                                            for (const wxString& path : copied)
+                                                if (file.path == path ||
+                                                    file.path.StartsWith(WithSlash(path)))
+                                                    return true;
+                                            return false;
+                                        }),
+                         s.unpacked.end());
+        s.wholeFolders.clear();
+        s.changed = false;
+    }
+    for (const wxString& path : copied) {
+        // Only inside the unpack folder, and never through a link.
+        const wxString relative = path.StartsWith(root) ? path.Mid(root.length()) : wxString();
+        if (!relative.empty() && ExistsBelow(root, relative.BeforeLast('/'), true))
+            zdPlatform::RemoveTree(Bytes(path));
+    }
+    for (__zdxNode at = m_operations.HeadPosition(); at;) {
+        const __zdxNode next = m_operations.NextPosition(at);
+        const wxString& of = m_operations.ElementAt(at).path;
+        if (of == archive || of.StartsWith(archive + "/"))
+            m_operations.RemoveAt(at);
+        at = next;
+    }
+}
+
+bool FolderArchiveSides::RepackStopped() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return !m_stopNote.empty();
+}
+
+wxString FolderArchiveSides::TakeStopNote()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    wxString note;
+    note.swap(m_stopNote);
+    return note;
 }
 
 bool FolderArchiveSides::RarNotWritten(wxString& why)

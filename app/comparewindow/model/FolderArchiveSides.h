@@ -97,8 +97,17 @@ public:
     // Repacks every changed archive side (zip family first, then tar); an archive only
     // read from is not written. When all that ran succeeded and the session was not
     // stopped, the unpack folders and the pending operations go; after a failure both
-    // stay, and failures names each archive not written with the writer's reason.
+    // stay, and failures names each archive not written with the writer's reason. A
+    // repack the person stopped leaves its archive as it was and drops the copies into
+    // it and its pending deletions, so the side reads as the archive holds it; edits of
+    // unpacked entries stay for the next repack. failures then says so.
     bool AddToArchive(wxString& failures, bool stopped = false);
+    // The word for the status bar after a repack was stopped ("Stopped: ... was not
+    // written"), once; empty when none was stopped since the last call.
+    wxString TakeStopNote();
+    // A stopped repack's word waits: the rows, which showed its copies as made, are to be
+    // compared again.
+    bool RepackStopped() const;
 
     // Deletes the unpack folders of the three sides with what they hold, but for a
     // side whose changes were not written: they stay for another attempt.
@@ -158,13 +167,17 @@ private:
         bool changed = false;
         std::vector<UnpackedFile> unpacked;
         std::set<wxString> wholeFolders; // relative folders unpacked whole
+        std::set<wxString> copiedIn;     // working paths that copies into the archive take
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);
     // The side to write again; none without an unpack folder.
     std::optional<Side> RepackedSide(int side, wxString& why);
-    bool ZipFileOrFolder(int side, wxString& why);
-    bool TARFileOrFolder(int side, wxString& why);
+    // stopped: the person's Stop ended the repack.
+    bool ZipFileOrFolder(int side, wxString& why, bool& stopped);
+    bool TARFileOrFolder(int side, wxString& why, bool& stopped);
+    // After a stopped repack of side: its copies in and pending deletions go (m_work held).
+    void DropStoppedChanges(int side);
     static bool RarNotWritten(wxString& why);
     // The two details above, with the size of entry name in archive path.
     uint64_t MeasureMergeOperations(
@@ -185,4 +198,5 @@ private:
     zdxList<stMergeOperations> m_operations{10};
     bool m_tarBackupMade = false;
     wxString m_tarBackupName;
+    wxString m_stopNote; // guarded by m_lock
 };

@@ -6,6 +6,7 @@
 #include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
+#include "files/ArchiveKinds.h"
 #include "files/RemotePathForms.h"
 #include "folders/directory_result_file_data.h"
 
@@ -224,32 +225,75 @@ bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int coun
     return job.CheckRunnable(why);
 }
 
+wxString SyncFolderJobs::UnwrittenReason(const CDirMergeD3M& job, int side) const
+{
+    const int archive = ArchiveSide(job, side);
+    if (!archive)
+        return wxString();
+    // A single compressed file is read as the tar kind of its compression.
+    const wxString kind = UnwrittenArchiveKind(m_archives->ArchivePath(archive));
+    if (!kind.empty())
+        return UnwrittenArchiveReason(kind);
+    if (m_archives->IsWritable(archive))
+        return wxString();
+    return UnwrittenArchiveReason(m_archives->Family(archive) == ArchiveFamily::Rar ? "rar"
+                                                                                    : "tar.bz2");
+}
+
 bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
 {
     for (int s = 0; s < job.SideCount(); ++s) {
-        const int side = ArchiveSide(job, s);
-        if (!side || m_archives->IsWritable(side))
+        const wxString reason = UnwrittenReason(job, s);
+        if (reason.empty())
             continue;
-        const wxString archive = m_archives->ArchivePath(side);
+        const wxString archive = m_archives->ArchivePath(ArchiveSide(job, s));
         for (const MergeData& entry : job.MergeList())
             if (1 - entry.source == s) {
-                why = m_archives->Family(side) == ArchiveFamily::Rar
-                          ? wxString::Format(_("Nothing can be copied into %s: rar archives are "
-                                               "only read, as no free program writes them."),
-                                             archive)
-                          : wxString::Format(_("Nothing can be copied into %s: archives of this "
-                                               "kind are not written."),
-                                             archive);
+                why = wxString::Format(_("Nothing can be copied into %s: %s"), archive, reason);
                 return false;
             }
         for (const DeleteData& entry : job.DeleteList())
             if (entry.sync_entry ? entry.side == s : entry.present[s]) {
                 why = archive + ": " +
-                      _("File can't be deleted, selected archive does not allow deletion.");
+                      _("File can't be deleted, selected archive does not allow deletion.") + " " +
+                      reason;
                 return false;
             }
     }
     return true;
+}
+
+wxString SyncFolderJobs::LeaveOutUnwritten(CDirMergeD3M& job)
+{
+    wxString reasons[2];
+    for (int s = 0; s < 2; ++s)
+        reasons[s] = UnwrittenReason(job, s);
+    if (reasons[0].empty() && reasons[1].empty())
+        return wxString();
+    const auto named = [&](int side, const std::string& rel, const std::string& item) {
+        const std::string path = rel.empty() ? item : rel + "/" + item;
+        return m_archives->ArchivePath(ArchiveSide(job, side)) + "/" + FromNativeBytes(path) +
+               ": " + reasons[side] + "\n";
+    };
+    wxString said;
+    const std::vector<MergeData> copies = job.MergeList();
+    job.ResetMergeData();
+    for (const MergeData& entry : copies) {
+        const int target = 1 - entry.source;
+        if (reasons[target].empty())
+            job.AddDataToMergeList(entry);
+        else
+            said += named(target, entry.rel_folder, entry.item);
+    }
+    const std::vector<DeleteData> deletions = job.DeleteList();
+    job.ResetDeleteData();
+    for (const DeleteData& entry : deletions) {
+        if (reasons[entry.side].empty())
+            job.AddDataToDeleteList(entry);
+        else
+            said += named(entry.side, entry.rel_folder, entry.item);
+    }
+    return said;
 }
 
 std::shared_ptr<RemoteSyncSide> SyncFolderJobs::RemoteSide(const wxString& root) const

@@ -4,8 +4,9 @@
 // unpack folder: the entries copied out of it are unpacked there first, copies into
 // it land there, deletions in it are recorded for the repack after the run. A side on
 // a server takes part through the remote side the window's maker gives for its
-// address. Archive sides the session does not know, rar sides, and changes to
-// archives that are never written (tar.bz2) are refused with the job's own reasons.
+// address. Archive sides the session does not know are refused; copies and deletions
+// into archives that are never written (rar, tar.bz2) are refused naming the kind, and
+// a synchronisation leaves them out and says so.
 #pragma once
 
 #include "FolderSynchronization/RemoteSyncSide.h"
@@ -60,9 +61,14 @@ public:
 
     // SyncJobSides.
     bool MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why) override;
-    bool CheckLists(const CDirMergeD3M& job, wxString& why) override;
+    wxString LeaveOutUnwritten(CDirMergeD3M& job) override;
 
 private:
+    // False with why when the lists change a side that is not written.
+    bool CheckLists(const CDirMergeD3M& job, wxString& why);
+    // Why the job's side (0-2) is not written, naming its kind; empty when it is a
+    // folder or an archive that is written.
+    wxString UnwrittenReason(const CDirMergeD3M& job, int side) const;
     // The job's roots from the session's paths (count: 2 or 3); false with the job's
     // refusal.
     bool SetRoots(CDirMergeD3M& job, const wxString* roots, int count, wxString& why);

@@ -1,6 +1,6 @@
 // What the user does to the files of a group from the locations list: compare, open,
-// open the containing folder, rename, check, and delete (to the Trash, for good or out
-// of an archive), each only on a finished search's result.
+// open the containing folder, rename, check, and delete (to the Trash, for good, out
+// of an archive or on a server), each only on a finished search's result.
 #include "Config/zdConfig.h"
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/FindDuplicatesHost.h"
@@ -10,16 +10,14 @@
 
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-
-#include <algorithm>
+#include <wx/utils.h>
 
 void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
 {
     const long row = event.GetIndex();
     const DuplicateGroup* group = CurrentGroup();
     if (!m_resultsUsable || !group || row < 0 ||
-        !m_locations->GetItemState(row, wxLIST_STATE_SELECTED) ||
-        group->files[m_rowRecords[static_cast<size_t>(row)]].m_isDeleted)
+        !m_locations->GetItemState(row, wxLIST_STATE_SELECTED))
         return;
     const size_t selected = SelectedRecords().size();
     wxMenu menu;
@@ -156,8 +154,7 @@ void zdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
 {
     const DuplicateGroup* group = CurrentGroup();
     const long row = event.GetIndex();
-    if (!m_resultsUsable || !group || row < 0 ||
-        group->files[m_rowRecords[static_cast<size_t>(row)]].m_isDeleted) {
+    if (!m_resultsUsable || !group || row < 0) {
         event.Veto();
         return;
     }
@@ -181,7 +178,9 @@ void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
     const wxString label = event.GetLabel().AfterLast('/');
     if (!event.IsEditCancelled() && label != zdxFDUtils::GetFileName(group->files[record].m_path)) {
         wxString reason;
-        if (!RenameDuplicate(group->files, record, label, reason))
+        const std::shared_ptr<orv::RemoteFiles> remote = RemoteFiles();
+        wxBusyCursor busy;
+        if (!RenameDuplicate(group->files, record, label, reason, remote.get()))
             ZDxMessageBox(reason.wc_str(), zdxBoxStyle::kOk);
     }
     CallAfter([this, row] {
@@ -198,12 +197,7 @@ void zdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
 
 void zdxFindDuplicatesDlg::OnBtnDeleteCheckedClick(wxCommandEvent&)
 {
-    const DuplicateGroup* group = CurrentGroup();
-    std::vector<size_t> checked = CheckedRecords();
-    if (group)
-        checked.erase(std::remove_if(checked.begin(), checked.end(),
-                                     [group](size_t i) { return group->files[i].m_isDeleted; }),
-                      checked.end());
+    const std::vector<size_t> checked = CheckedRecords();
     if (checked.empty()) {
         ZDxMessageBox(_("Please check one or more entries to delete.").wc_str(), zdxBoxStyle::kOk);
         return;
@@ -303,11 +297,24 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     if (plan.targets.empty())
         return;
     const bool setting = zdConfig::Instance()->m_showMessageIfRemoveDuplicates;
-    if (MustAsk(plan, setting) &&
-        !ConfirmDelete(ConfirmationText(plan), plan.forGood == 0 && plan.fromArchive == 0))
+    const bool undoable = plan.forGood == 0 && plan.fromArchive == 0 && plan.onServer == 0;
+    const bool asked = MustAsk(plan, setting);
+    const bool yes = !asked || ConfirmDelete(ConfirmationText(group->files, plan), undoable);
+    // The boxes stand over the main window, which takes the focus when they close.
+    if (!yes) {
+        Raise();
         return;
-    const DeleteOutcome outcome = DeleteDuplicates(group->files, plan, useTrash);
+    }
+    const std::shared_ptr<orv::RemoteFiles> remote = RemoteFiles();
+    DeleteOutcome outcome;
+    {
+        wxBusyCursor busy;
+        outcome = DeleteDuplicates(group->files, plan, useTrash, remote.get());
+    }
+    // The deleted files leave the list and the group's count.
     InsertLocationListItems();
+    ShowGroupCount(m_currentGroup);
     ZDxMessageBox(OutcomeText(outcome).wc_str(),
                   outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
+    Raise();
 }

@@ -1,5 +1,6 @@
 // The results page of the Find Duplicates window: the groups found, the files of the
 // chosen group with their check images, sorting and the result buttons.
+#include "duplicates/DuplicateGroupKeys.h"
 #include "duplicates/LocationTexts.h"
 #include "duplicates/wx/ListRowsWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
@@ -8,12 +9,9 @@
 #include <wx/listctrl.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-const wxColour kDeletedText(127, 124, 193);
-const wxColour kDeletedBack(217, 217, 255);
 const wxColour kRenamedText(1, 153, 9);
 const wxColour kRenamedBack(198, 230, 145);
 
@@ -48,8 +46,10 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
         UpdateResultButtons();
         return;
     }
-    m_rowRecords.resize(group->files.size());
-    std::iota(m_rowRecords.begin(), m_rowRecords.end(), 0);
+    // A deleted file is no longer shown.
+    for (size_t record = 0; record < group->files.size(); ++record)
+        if (!group->files[record].m_isDeleted)
+            m_rowRecords.push_back(record);
     for (size_t row = 0; row < m_rowRecords.size(); ++row) {
         const stDupFileData& file = group->files[m_rowRecords[row]];
         const long item = m_locations->InsertItem(static_cast<long>(row), file.m_path, 0);
@@ -58,16 +58,25 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
         m_locations->SetItem(item, kFDModified, TimeText(file.m_modified));
         m_locations->SetItem(item, kFDAttributes, file.m_permissions);
         m_locations->SetItem(item, kFDVersion, file.m_version);
-        if (file.m_isDeleted) {
-            SetChecked(m_locations, item, true);
-            m_locations->SetItemTextColour(item, kDeletedText);
-            m_locations->SetItemBackgroundColour(item, kDeletedBack);
-        } else if (file.m_isRenamed) {
+        if (file.m_isRenamed) {
             m_locations->SetItemTextColour(item, kRenamedText);
             m_locations->SetItemBackgroundColour(item, kRenamedBack);
         }
     }
     UpdateResultButtons();
+}
+
+void zdxFindDuplicatesDlg::ShowGroupCount(int group)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+        return;
+    const DuplicateGroup& shown = m_groups[static_cast<size_t>(group)];
+    const size_t left = static_cast<size_t>(
+        std::count_if(shown.files.begin(), shown.files.end(),
+                      [](const stDupFileData& file) { return !file.m_isDeleted; }));
+    for (long row = 0; row < m_groupsList->GetItemCount(); ++row)
+        if (m_groupsList->GetItemData(row) == group)
+            m_groupsList->SetItemText(row, GroupRowText(shown.label, left));
 }
 
 void zdxFindDuplicatesDlg::UpdateResultButtons()
@@ -101,18 +110,11 @@ std::vector<size_t> zdxFindDuplicatesDlg::CheckedRecords() const
     return records;
 }
 
-// A deleted file's row stays checked.
 void zdxFindDuplicatesDlg::CheckRows(const std::vector<size_t>& records, bool checked)
 {
-    const DuplicateGroup* group = CurrentGroup();
-    if (!group)
-        return;
-    for (size_t row = 0; row < m_rowRecords.size(); ++row) {
-        const size_t record = m_rowRecords[row];
-        if (std::find(records.begin(), records.end(), record) != records.end() &&
-            !group->files[record].m_isDeleted)
+    for (size_t row = 0; row < m_rowRecords.size(); ++row)
+        if (std::find(records.begin(), records.end(), m_rowRecords[row]) != records.end())
             SetChecked(m_locations, static_cast<long>(row), checked);
-    }
 }
 
 void zdxFindDuplicatesDlg::OnBtnCheckAllClick(wxCommandEvent&)

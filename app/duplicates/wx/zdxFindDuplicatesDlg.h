@@ -197,6 +197,8 @@ private:
     void OnColumnCommand(wxCommandEvent& event);
     void ApplyColumn(int column, bool shown);
     void InsertLocationListItems();
+    // The group's row counts the files not deleted.
+    void ShowGroupCount(int group);
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
     std::vector<size_t> SelectedRecords() const;

@@ -221,4 +221,24 @@ TEST(NetPathForms, FolderChainsBySyntax)
     EXPECT_FALSE(orv::DetectPathFormat("http://x", format));
 }
 
+// An address shown as written: one "/" before an absolute FTP path; the rest as it is.
+TEST(NetPathForms, AnAddressAsAPersonWritesIt)
+{
+    const struct
+    {
+        const char* url;
+        const char* written;
+    } cases[] = {
+        {"ftp://127.0.0.1:23021//home/u/a b.txt", "ftp://127.0.0.1:23021/home/u/a b.txt"},
+        {"FTPS://h///pub/", "FTPS://h/pub/"},
+        {"ftp://h/pub//x", "ftp://h/pub//x"},
+        {"ftp://h", "ftp://h"},
+        {"sftp://h:22//srv/x", "sftp://h:22//srv/x"},
+        {"FTP::Office\\/pub/x", "FTP::Office\\/pub/x"},
+        {"/local//path", "/local//path"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orv::AddressAsWritten(c.url), c.written) << c.url;
+}
+
 } // namespace

@@ -597,9 +597,59 @@ TEST_P(RemoteFilesServers, OverSeveralConnectionsListingsAndUploadsAreWhatOneGiv
         0);
 }
 
+// Files of many folders fetched as one request, over one connection and over three:
+// each lands whole at the path asked for, or gets its reason; two names that would be
+// one local name with "?" and "*" replaced keep their own bytes; nothing else is left.
+TEST_P(RemoteFilesServers, FilesOfManyFoldersComeAtTheirPathsEachWithItsOwnOutcome)
+{
+    RemoteFilesRig threeConnections(*site, "3");
+    std::vector<TreeEntry> tree;
+    for (int n = 0; n < 60; ++n)
+        tree.push_back(TreeFile("top/sub " + std::to_string(n % 7) + "/" +
+                                    kHostileNames[n % kHostileNames.size()] + " " +
+                                    std::to_string(n),
+                                std::string(static_cast<size_t>(n) * 997 + 1, 'a' + n % 26)));
+    tree.push_back(TreeFile("top/same?name", "question\n"));
+    tree.push_back(TreeFile("top/same*name", "star\n"));
+    BuildTree(site->Root(), tree);
+    OpenToServer(site->Root());
+    // The server's login may not read it.
+    const size_t unreadable = 7;
+    ASSERT_EQ(::chmod(Served(tree[unreadable].path).c_str(), 0), 0);
+
+    for (NetRemoteFiles* over : {&files, threeConnections.files.get()}) {
+        SCOPED_TRACE(over == &files ? "one connection" : "three connections");
+        const std::string into = local.File(over == &files ? "one" : "three");
+        ASSERT_EQ(::mkdir(into.c_str(), 0700), 0);
+        std::vector<RemoteFileFetch> fetches(tree.size() + 1);
+        for (size_t i = 0; i < tree.size(); ++i)
+            fetches[i].remotePath = wxString::FromUTF8(Served(tree[i].path));
+        fetches.back().remotePath = At("top/not there").path;
+        for (size_t i = 0; i < fetches.size(); ++i)
+            fetches[i].localPath = wxString::FromUTF8(into + "/" + std::to_string(i));
+        EXPECT_FALSE(OnWorker<bool>([&] { return over->DownloadFiles("S", fetches, {}); }));
+        for (size_t i = 0; i < fetches.size(); ++i) {
+            const RemoteFileFetch& fetch = fetches[i];
+            const std::string fetched(fetch.localPath.utf8_str());
+            if (i == unreadable || i == tree.size()) {
+                EXPECT_FALSE(fetch.done) << fetched;
+                EXPECT_FALSE(fetch.error.empty()) << fetched;
+                EXPECT_FALSE(TempDir::Exists(fetched));
+            } else {
+                EXPECT_TRUE(fetch.done) << fetch.error;
+                EXPECT_EQ(CmpFirstDifference(Served(tree[i].path), fetched), -1) << fetched;
+            }
+        }
+        EXPECT_EQ(TempDir::Names(into).size(), tree.size() - 1);
+    }
+}
+
 // The logins the remote files keep between requests.
 class HeldRemoteFilesServers : public RemoteFilesServers
 {
+protected:
+    // An SFTP login lists and sends batches over a session of its own beside libcurl's.
+    std::size_t PeersOfALogin() const { return std::string(GetParam().label) == "Sftp" ? 2u : 1u; }
 };
 
 // Between two requests another client removes the folder and makes it anew: the login
@@ -620,7 +670,7 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
                              error, {}))
         << error;
     const std::set<int> login = ServerPeers(Port());
-    ASSERT_EQ(login.size(), 1u);
+    ASSERT_EQ(login.size(), PeersOfALogin());
 
     Lines({"/bin/rm", "-rf", folder});
     BuildTree(site->Root(), {TreeFile("replaced/planted.txt", "planted\n")});
@@ -648,11 +698,9 @@ TEST_P(HeldRemoteFilesServers, AKeptLoginReachesTheFolderAnotherClientMadeAnew)
               (std::set<std::string>{"planted.txt", "second.txt", "a.txt", "b.txt", "sub"}));
     for (const char* name : {"second.txt", "a.txt", "b.txt", "sub/c.txt"})
         EXPECT_EQ(CmpFirstDifference(local.File(name), folder + "/" + name), -1) << name;
-    // All of it over the login of the first request, and the batch over the one session
-    // SFTP batches add beside it.
+    // All of it over the login of the first request and its session.
     const std::set<int> after = ServerPeers(Port());
-    EXPECT_TRUE(std::includes(after.begin(), after.end(), login.begin(), login.end()));
-    EXPECT_LE(after.size(), login.size() + 1);
+    EXPECT_EQ(after, login);
 }
 
 // Held logins end a while after the last request, and at once when the remote files
@@ -674,7 +722,7 @@ TEST_P(HeldRemoteFilesServers, HeldLoginsEndAfterTheLingerAndAtTheClose)
 
     ASSERT_TRUE(files.List(At(""), RemoteListingRequest(), items, error, {})) << error;
     EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 1);
-    EXPECT_EQ(ServerPeers(Port()).size(), 1u);
+    EXPECT_EQ(ServerPeers(Port()).size(), PeersOfALogin());
     files.Close();
     EXPECT_EQ(rig.manager->GetActiveConnectionsForAccount("S"), 0);
     EXPECT_TRUE(ProcessEventsUntil([&] { return ServerPeers(Port()).empty(); }, 20s));
@@ -840,15 +888,54 @@ TEST(RemoteFilesChecksums, AChecksumListingCarriesTheServersChecksumOfEveryFile)
     }
 }
 
+// Asked first, and asked again of the login a listing made and kept.
 TEST(RemoteFilesChecksums, TheFeaturesAreTheChecksumCommandsTheServerAnnounces)
 {
     for (const int offered : {int(kAllChecksums), kXcrc | kXsha256, kXmd5 | kXsha1}) {
         SCOPED_TRACE(offered);
         PyFtpChecksumSite site(offered);
-        RemoteFilesRig rig(site);
-        wxString error;
-        EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+        BuildTree(site.Root(), {TreeFile("listed/a.txt", "a\n")});
+        for (const bool listedFirst : {false, true}) {
+            RemoteFilesRig rig(site);
+            wxString error;
+            FileItemList items;
+            if (listedFirst)
+                ASSERT_TRUE(rig.files->List({"S", "/listed"}, {}, items, error, {})) << error;
+            EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+            EXPECT_EQ(rig.files->Features("S", error, {}), offered) << error;
+        }
     }
+}
+
+// Files of a batch asked with a checksum command: the server's checksums, nothing
+// transferred; a file the server has not gets none.
+TEST(RemoteFilesChecksums, ABatchOfChecksumsTransfersNothing)
+{
+    PyFtpChecksumSite site(kAllChecksums);
+    BuildTree(site.Root(), {TreeFile("sums/a.txt", "alpha\n"),
+                            TreeFile("sums/sub/name with blanks", std::string(100000, 'b')),
+                            TreeFile("sums/sub/hash#and?query", "q\n")});
+    RemoteFilesRig rig(site);
+    TempDir local;
+    const std::vector<std::string> paths = {"/sums/a.txt", "/sums/sub/name with blanks",
+                                            "/sums/sub/hash#and?query", "/sums/not there"};
+    std::vector<RemoteFileFetch> fetches(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        fetches[i].remotePath = wxString::FromUTF8(paths[i]);
+        fetches[i].localPath = wxString::FromUTF8(local.File(std::to_string(i)));
+        fetches[i].size = 1;
+        fetches[i].checksumKind = RemoteFeatureXMD5;
+    }
+    EXPECT_FALSE(OnWorker<bool>([&] { return rig.files->DownloadFiles("S", fetches, {}); }));
+    for (size_t i = 0; i + 1 < paths.size(); ++i) {
+        EXPECT_TRUE(fetches[i].done) << paths[i] << ": " << fetches[i].error;
+        EXPECT_TRUE(
+            fetches[i].checksum.IsSameAs(wxString::FromUTF8(Md5Of(site.Root() + paths[i])), false))
+            << paths[i] << ": " << fetches[i].checksum;
+    }
+    EXPECT_FALSE(fetches.back().done);
+    EXPECT_FALSE(fetches.back().error.empty());
+    EXPECT_TRUE(TempDir::Names(local.Path()).empty());
 }
 
 } // namespace

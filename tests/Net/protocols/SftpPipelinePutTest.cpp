@@ -119,6 +119,51 @@ TEST_F(SftpPipelinePut, AFileOverAnOldOneReplacesItWithOrWithoutTheServersAtomic
     }
 }
 
+// A whole upload takes the time asked for; one that replaces a file takes that file's
+// bits, also when the server answers out of order; a new file has the server's own.
+TEST_F(SftpPipelinePut, AnUploadTakesItsTimeAndTheBitsOfTheFileItReplaces)
+{
+    const struct
+    {
+        const char* name;
+        bool staged;
+        bool swapAnswers;
+        mode_t oldMode; // 0: no old file
+        mode_t mode;    // after the upload
+    } cases[] = {
+        {"private file replaced", true, false, 0600, 0600},
+        {"script replaced", true, false, 0754, 0754},
+        {"replaced, answers swapped", true, true, 0640, 0640},
+        {"written in place", false, false, 0604, 0604},
+        {"new file", true, false, 0, 0644},
+    };
+    const ::mode_t mask = ::umask(022);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string(c.name) + ".txt";
+        BuildTree(local_, {TreeFile(name, "the new contents\n")});
+        if (c.oldMode)
+            BuildTree(served_, {TreeFile(name, "old\n"), TreeMode(name, c.oldMode)});
+        SftpServerPipe::Options options;
+        options.swapAnswers = c.swapAnswers;
+        SftpPut put = PutOf(local_, served_, name, c.staged);
+        put.setTimes = true;
+        put.mtime = 1600000037;
+        put.atime = 1600000099;
+        const auto outcomes = Connect(options).Put({put}, {}, {});
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_TRUE(outcomes[0].done) << outcomes[0].failure;
+        EXPECT_EQ(outcomes[0].unkept, "");
+        struct stat info;
+        ASSERT_EQ(::stat((served_ + "/" + name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(info.st_mtime, 1600000037);
+        EXPECT_EQ(TempDir::ReadFile(served_ + "/" + name), "the new contents\n");
+    }
+    ::umask(mask);
+    EXPECT_FALSE(AnyStaging(Entries(served_)));
+}
+
 TEST_F(SftpPipelinePut, RefusedJobsFailByNameLeavingNothingAndTheOthersAreDone)
 {
     BuildTree(local_, {TreeFile("a", "a\n"), TreeLink("link", "a"), TreeFifo("fifo"),

@@ -1,9 +1,11 @@
 // Unpacking an entry of an archive side and repacking the side show the session's
 // progress in bytes, and its Stop ends them: the stopped unpack leaves no part of the
-// entry, the stopped repack leaves the archive byte for byte and keeps the change for
-// another pass.
+// entry; the stopped repack leaves the archive byte for byte, drops the copies that were
+// to go into it (the side then reads as the archive holds it) and keeps the edits of
+// unpacked entries for another pass.
 #include "comparewindow/model/ArchiveSidesFixture.h"
 #include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,31 +87,61 @@ TEST_P(ArchiveSideProgress, AnUnpackShowsItsBytesAndItsStopLeavesNoPartOfTheEntr
     RunOk({"/usr/bin/cmp", NativeBytes(path.ToStdWstring()), source + "/big.bin"});
 }
 
-TEST_P(ArchiveSideProgress, ARepackShowsItsBytesAndItsStopLeavesTheArchiveAndTheChange)
+TEST_P(ArchiveSideProgress, ARepackShowsItsBytesAndItsStopLeavesTheArchiveAndDropsTheCopies)
 {
     wxString path;
     ASSERT_EQ(
         sides.PrepareForChangingArchive(1, "new.txt", path, PathText(archive) + "/", 1, nullptr),
         1);
     TempDir::WriteFile(NativeBytes(path.ToStdWstring()), "new\n");
+    // small.txt is copied over, as a copy replaces an entry.
+    wxString small;
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(1, "small.txt", small, PathText(archive) + "/", 1, nullptr),
+        1);
+    TempDir::WriteFile(NativeBytes(small.ToStdWstring()), "copied over\n");
     sides.MarkChanged(1);
     const std::string before = TempDir::ReadFile(archive);
     const std::set<std::string> names = TempDir::Names(dir.Path());
     StopAt(kBig / 4);
     wxString failures;
     EXPECT_FALSE(sides.AddToArchive(failures));
-    EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
+    EXPECT_NE(failures.Find("Packing " + PathText(archive) + " was stopped"), wxNOT_FOUND)
+        << failures;
+    EXPECT_TRUE(sides.RepackStopped());
+    EXPECT_EQ(sides.TakeStopNote(),
+              "Stopped: " + PathText(archive).AfterLast('/') + " was not written");
+    EXPECT_EQ(sides.TakeStopNote(), "");
     EXPECT_GE(total, kBig + 4);
     ASSERT_FALSE(told.empty());
     EXPECT_LT(told.back(), kBig / 2);
     EXPECT_EQ(TempDir::ReadFile(archive), before);
     EXPECT_EQ(TempDir::Names(dir.Path()), names);
-    EXPECT_EQ(TempDir::ReadFile(NativeBytes(path.ToStdWstring())), "new\n");
+    EXPECT_FALSE(TempDir::Exists(NativeBytes(path.ToStdWstring())));
+    // Opened now, the entry is the archive's.
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(1, "small.txt", small, PathText(archive) + "/", 0, nullptr),
+        1);
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(small.ToStdWstring())), "small\n");
 
+    // Nothing is left to write; an edit of an opened entry is, also after a stop.
     StopAt(0);
     failures.clear();
     ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
-    EXPECT_EQ(Listing(archive), "big.bin\nnew.txt\nsmall.txt\n");
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(1, "small.txt", small, PathText(archive) + "/", 0, nullptr),
+        1);
+    TempDir::WriteFile(NativeBytes(small.ToStdWstring()), "edited\n");
+    StopAt(kBig / 4);
+    EXPECT_FALSE(sides.AddToArchive(failures));
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(small.ToStdWstring())), "edited\n");
+    StopAt(0);
+    failures.clear();
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Listing(archive), "big.bin\nsmall.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "small.txt"}), "edited\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSideProgress, ::testing::ValuesIn(kKinds),

@@ -3,8 +3,8 @@
 // again lists and extracts as the tree rsync says the synchronisation must leave; an
 // archive only read from keeps its bytes; a delete job takes out exactly the chosen
 // entries and never reaches through a link planted in the unpack folder; a repack on a
-// full disk keeps the archive and the changes; archives that are never written are
-// refused before anything changes.
+// full disk keeps the archive and the changes; what a synchronisation would write into
+// archives that are never written is left out and said.
 #include "FolderSynchronization/CDirMergeD3M.h"
 #include "FolderSynchronization/GlobalRules.h"
 #include "comparewindow/model/ArchiveSidesFixture.h"
@@ -293,42 +293,62 @@ TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     EXPECT_EQ(Differences(intended, Extracted()), "");
 }
 
-TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
+// A bidirectional synchronisation with a tar.bz2 or rar side: what it would write into
+// the archive is left out, named with the kind in the question, and never counted as
+// done; what it copies out of the archive goes ahead. A delete job there is refused.
+TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreLeftOutOfASynchronisationAndSaid)
 {
-    Build(true);
+    Build(true, true);
     const std::string bz2 = dir.File("c.tar.bz2");
     RunOk({"/usr/bin/tar", "cjf", bz2, "-C", b, "."});
     const std::string rar = dir.File("d.rar");
-    TempDir::WriteFile(rar, StoredRar4({{"onlytarget", "only here\n"}}));
+    TempDir::WriteFile(rar, StoredRar4(RarMembersOf(TargetTree(kNewer))));
     struct Case
     {
         uint64_t type;
         std::string path;
-    };
-    const Case cases[] = {{ZD_ARCHIVE_TAR_BZ2, bz2}, {ZD_ARCHIVE_RAR, rar}};
-    const std::string sourceBefore = Manifest(a);
+        const char* reason;
+    } const cases[] = {
+        {ZD_ARCHIVE_TAR_BZ2, bz2, "tar.bz2 archives are not written."},
+        {ZD_ARCHIVE_RAR, rar, "rar archives are only read, as no free program writes them."}};
+    const std::string sourceBefore = dir.File("source before");
+    RunOk({"/usr/bin/cp", "-a", a, sourceBefore});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
+        RunOk({"/usr/bin/rm", "-rf", a});
+        RunOk({"/usr/bin/cp", "-a", sourceBefore, a});
+        const std::string intended = Updated(b, a, std::string("intended ") + c.reason);
         const std::string before = TempDir::ReadFile(c.path);
         UseArchive(c.type, c.path);
-        Compare("Update Left To Right");
-        prompts.AnswerBox(zdxANSWER_OK);
-        SyncFolderJobs jobs = Jobs();
-        EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
+        RecordingHost host;
+        host.showLog = true;
+        Synchronize("Bidirectional update", host);
         ASSERT_FALSE(prompts.boxes.empty());
-        const wxString said = prompts.boxes.back().text;
-        EXPECT_NE(said.Find(PathText(c.path)), wxNOT_FOUND) << said;
+        const wxString question = prompts.boxes.back().text;
+        EXPECT_NE(question.Find("Left out:\n" + PathText(c.path) + "/"), wxNOT_FOUND) << question;
+        for (const char* name : {"changed.txt", "-rf", "a b", "onlysource", "sub/deep.txt"})
+            EXPECT_NE(question.Find(PathText(c.path) + "/" + name + ": " + c.reason), wxNOT_FOUND)
+                << name << "\n"
+                << question;
         EXPECT_EQ(TempDir::ReadFile(c.path), before);
-        EXPECT_EQ(Manifest(a), sourceBefore);
-        // A delete job there is refused too.
+        EXPECT_EQ(Differences(intended, a), "");
+        // The log counts only what was done: the copies out of the archive.
+        std::string log;
+        for (const std::string& line : host.output)
+            log += line;
+        EXPECT_NE(log.find("Files Copied: 5\nFiles Deleted: 0\nFolders Copied: 2\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(host.Said(), "");
+        // A delete job there is refused.
         directory_result_file_data* root = s->modes.Engine().GetRootItem();
         directory_result_file_data* row = root ? ChildRow(root, "onlytarget") : nullptr;
-        if (!row)
-            continue;
+        ASSERT_NE(row, nullptr);
         const wxString roots[2] = {PathText(a), PathText(c.path)};
         wxString why;
+        SyncFolderJobs jobs = Jobs();
         EXPECT_EQ(jobs.MakeDeleteJob(&row, 1, 1, roots, nullptr, why), nullptr);
-        EXPECT_FALSE(why.empty());
+        EXPECT_NE(why.Find(c.reason), wxNOT_FOUND) << why;
         EXPECT_EQ(TempDir::ReadFile(c.path), before);
     }
     // Without the session's archive sides the archive is a file where a folder should be.
@@ -338,6 +358,27 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
     EXPECT_EQ(s->modes.OnSFStartBtn(), nullptr);
     ASSERT_FALSE(prompts.boxes.empty());
     EXPECT_EQ(prompts.boxes.back().text, PathText(archive) + " is not a folder.");
+}
+
+// A single compressed file opens as the tar kind of its compression, but holds one file
+// only: a synchronisation into it is left out as well, and the file keeps its bytes.
+TEST_P(ArchiveSync, ASingleCompressedFileSideIsLeftOutOfASynchronisation)
+{
+    BuildTree(a, SourceTree());
+    const std::string gz = dir.File("onlytarget.gz");
+    RunOk({"/bin/sh", "-c", "printf 't\\n' | gzip -c > \"$1\"", "-", gz});
+    const std::string before = TempDir::ReadFile(gz);
+    UseArchive(ZD_ARCHIVE_TAR_GZ, gz);
+    Compare("Update Left To Right");
+    prompts.AnswerBox(zdxANSWER_OK);
+    SyncFolderJobs jobs = Jobs();
+    EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
+    ASSERT_FALSE(prompts.boxes.empty());
+    const wxString said = prompts.boxes.back().text;
+    EXPECT_TRUE(said.StartsWith("There is nothing to synchronize.\n\nLeft out:\n")) << said;
+    EXPECT_NE(said.Find(PathText(gz) + "/changed.txt: gz archives are not written."), wxNOT_FOUND)
+        << said;
+    EXPECT_EQ(TempDir::ReadFile(gz), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSync, ::testing::ValuesIn(kKinds),

@@ -211,9 +211,11 @@ TEST_P(ArchiveThreeWayDelete, ArchivesNeverUnpackedOrWrittenAreRefusedBeforeAnyt
         wxString refusal;
     } cases[] = {
         {ZD_ARCHIVE_RAR, rar, true,
-         PathText(rar) + ": File can't be deleted, selected archive does not allow deletion."},
+         PathText(rar) + ": File can't be deleted, selected archive does not allow deletion. rar "
+                         "archives are only read, as no free program writes them."},
         {ZD_ARCHIVE_TAR_BZ2, bz2, true,
-         PathText(bz2) + ": File can't be deleted, selected archive does not allow deletion."},
+         PathText(bz2) + ": File can't be deleted, selected archive does not allow deletion. "
+                         "tar.bz2 archives are not written."},
         {GetParam().type, unknown, false, PathText(unknown) + " is not a folder."},
     };
     const std::string manifests[2] = {Manifest(paths[0]), Manifest(paths[1])};

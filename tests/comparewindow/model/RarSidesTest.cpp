@@ -201,7 +201,8 @@ TEST_P(RarSides, CopiesAndDeletionsIntoTheArchiveAreRefused)
     why.clear();
     EXPECT_EQ(jobs.MakeDeleteJob(&row, 1, 1, deleteRoots, nullptr, why), nullptr);
     EXPECT_EQ(why,
-              PathText(rar) + ": File can't be deleted, selected archive does not allow deletion.");
+              PathText(rar) + ": File can't be deleted, selected archive does not allow deletion. "
+                              "rar archives are only read, as no free program writes them.");
     EXPECT_EQ(TempDir::ReadFile(rar), before);
     EXPECT_EQ(Manifest(folder), folderBefore);
 }

@@ -648,7 +648,12 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
     ASSERT_EQ(prompts.boxesEx.size(), 2u);
-    EXPECT_EQ(prompts.boxesEx[1].message, "Do you wish to move these 2 files to the Trash?");
+    // The question names both files.
+    const wxString question = prompts.boxesEx[1].message;
+    EXPECT_TRUE(question.StartsWith("Do you wish to move these 2 files to the Trash?\n\n"))
+        << question;
+    for (const char* name : {"set/one copy", "set/-second \"copy\""})
+        EXPECT_NE(question.Find("\n" + wxString(dir.File(name))), wxNOT_FOUND) << question;
     EXPECT_FALSE(TempDir::Exists(dir.File("set/-second \"copy\"")));
     const std::vector<TrashedEntry> trashed = TrashedEntries(data + "/Trash");
     ASSERT_EQ(trashed.size(), 1u);
@@ -664,11 +669,12 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
     EXPECT_NE(outcome.Find(wxString(dir.File("set/one copy").c_str(), *wxConvFileName)),
               wxNOT_FOUND)
         << outcome;
-    // Only the deleted row is marked.
-    EXPECT_EQ(locations->GetItemTextColour(RowOf(dir.File("set/-second \"copy\""))),
-              wxColour(127, 124, 193));
-    EXPECT_NE(locations->GetItemTextColour(RowOf(dir.File("set/one copy"))),
-              wxColour(127, 124, 193));
+    // Only the deleted file leaves the list and the group's count.
+    EXPECT_EQ(RowOf(dir.File("set/-second \"copy\"")), -1);
+    EXPECT_GE(RowOf(dir.File("set/one copy")), 0);
+    EXPECT_EQ(locations->GetItemCount(), 2);
+    ASSERT_EQ(GroupRows().size(), 1u);
+    EXPECT_NE(GroupRows()[0].find("(2)"), std::string::npos) << GroupRows()[0];
 }
 
 TEST_F(FindDuplicates, RenameNeverReplacesAFileAndShowsTheNewPath)

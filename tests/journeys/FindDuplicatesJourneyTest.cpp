@@ -1,0 +1,127 @@
+// Find Duplicates over a local folder as a person runs it: a file of a group ticked and
+// deleted with Delete Checked. The question names the file and the window stays in
+// front of the main window through it; afterwards the list and the group's count
+// follow what was deleted, which the Trash holds. A deletion a read-only folder refuses
+// is named and changes neither the list nor the file. (A move to the Trash writes no
+// file's bytes: a full disk is no case of its own.)
+#include "journeys/FindDuplicatesWindow.h"
+#include "support/DesktopProgram.h"
+#include "support/DesktopTrash.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kGone = "-gone 'q'.txt";
+
+class FindDuplicatesJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        set = desktop.Home() + "/set";
+        ::mkdir(set.c_str(), 0755);
+        for (const std::string& name :
+             {kGone, std::string("kept one.txt"), std::string("kept two.txt")})
+            TempDir::WriteFile(set + "/" + name, "the same bytes\n");
+        // A link to one of them is neither taken nor touched.
+        ASSERT_EQ(::symlink("kept one.txt", (set + "/link.txt").c_str()), 0);
+        CompareContentsOnly(desktop);
+    }
+
+    // Opens the window, searches the folder and ticks the file to go.
+    void TickTheFileToGo()
+    {
+        ASSERT_TRUE(window.Open());
+        window.AddFolder(set);
+        const std::vector<std::string> groups = window.Search(1);
+        ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+        EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+        window.Locations();
+        const int row = window.RowOf("gone");
+        ASSERT_GE(row, 0) << window.LocationsShown();
+        window.Tick(row);
+        desktop.WaitSettled();
+    }
+
+    DesktopProgram desktop;
+    FindDuplicatesWindow window{desktop};
+    std::string set;
+};
+
+TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndListsWhatIsLeft)
+{
+    ASSERT_TRUE(desktop.Start({}));
+    TickTheFileToGo();
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    window.Keep("question");
+    EXPECT_TRUE(window.InFront()) << "the window went behind the main window";
+    const std::string question = window.BoxText();
+    EXPECT_NE(question.find("Trash"), std::string::npos) << question;
+    EXPECT_NE(question.find("gone"), std::string::npos) << "the file is not named: " << question;
+
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    EXPECT_NE(window.BoxText().find("1 file was deleted"), std::string::npos) << window.BoxText();
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+    window.Keep("deleted");
+    EXPECT_TRUE(window.InFront()) << "the window stays behind the main window";
+    EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
+    const std::string left = window.LocationsShown();
+    EXPECT_EQ(left.find("gone"), std::string::npos) << "the deleted file is still listed:\n"
+                                                    << left;
+    EXPECT_EQ(LinesHolding(left, "kept").size(), 2u) << left;
+    const std::vector<std::string> groups = window.Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NE(groups[0].find("(2)"), std::string::npos) << groups[0];
+
+    EXPECT_FALSE(TempDir::Exists(set + "/" + kGone));
+    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_EQ(trashed[0].path, set + "/" + kGone);
+    EXPECT_EQ(TempDir::ReadFile(set + "/kept one.txt"), "the same bytes\n");
+    EXPECT_EQ(TempDir::ReadFile(set + "/kept two.txt"), "the same bytes\n");
+    struct stat link;
+    ASSERT_EQ(::lstat((set + "/link.txt").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+}
+
+TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileStaysListed)
+{
+    // As an ordinary user, for whom the folder's bits hold.
+    ASSERT_EQ(::chmod(set.c_str(), 0555), 0);
+    ASSERT_TRUE(desktop.StartUnprivileged({}));
+    TickTheFileToGo();
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    window.Keep("refused");
+    const std::string said = window.BoxText();
+    EXPECT_NE(said.find("not deleted"), std::string::npos) << said;
+    EXPECT_NE(said.find("gone"), std::string::npos) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+    EXPECT_GE(window.RowOf("gone"), 0) << window.LocationsShown();
+    const std::vector<std::string> groups = window.Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+    ::chmod(set.c_str(), 0755);
+    EXPECT_EQ(TempDir::ReadFile(set + "/" + kGone), "the same bytes\n");
+    EXPECT_TRUE(TrashedEntries(desktop.DataHome() + "/Trash").empty());
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The Find Duplicates window as a person uses it: opened with its keys, folders typed
+// and added, Start, the results page read off the screen, rows ticked and the buttons
+// clicked. Places are from the window's origin as the window manager reports it: the
+// client area's left edge and, one title bar lower than it is, its top.
+#pragma once
+
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+// Settings that compare contents and sizes, not names, for a run not started yet.
+inline void CompareContentsOnly(const DesktopProgram& desktop)
+{
+    const std::string folder = desktop.DataHome() + "/zandolin";
+    const std::string settings = folder + "/zdx.conf";
+    ProgramOutput({"mkdir", "-p", "-m", "0700", "--", folder});
+    const std::string kept = TempDir::Exists(settings) ? TempDir::ReadFile(settings)
+                                                       : "[Settings]\nConfig\\ Version=5\n";
+    TempDir::WriteFile(settings, kept + "[FindDuplicate]\nFileNameChecked=false\n"
+                                        "FileSizeChecked=true\nFileContentChecked=true\n");
+}
+
+// The lines of text that hold needle.
+inline std::vector<std::string> LinesHolding(const std::string& text, const std::string& needle)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.find(needle) != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+class FindDuplicatesWindow
+{
+public:
+    static constexpr int kRowHeight = 23;
+    static constexpr int kTitleBar = 19;
+    static constexpr int kRowsRead = 8;
+
+    explicit FindDuplicatesWindow(DesktopProgram& desktop) : m_desktop(desktop) {}
+
+    ::testing::AssertionResult Open()
+    {
+        m_desktop.Keys({"ctrl+shift+f"});
+        if (!DesktopProgram::WaitFor([&] { return m_desktop.ActiveTitle() == "Find Duplicates"; },
+                                     std::chrono::seconds(20)))
+            return ::testing::AssertionFailure() << "no Find Duplicates window";
+        m_desktop.WaitSettled();
+        const DesktopProgram::Geometry at = m_desktop.ActiveGeometry();
+        x = at.x;
+        y = at.y;
+        return ::testing::AssertionSuccess();
+    }
+    // Typed into the search folder box, which has the focus, and added with Return.
+    void AddFolder(const std::string& path)
+    {
+        m_desktop.Type(path);
+        m_desktop.Keys({"Return"});
+        m_desktop.WaitSettled();
+    }
+    // Start (or Refresh), and the group rows ("Size<0.98 KB> (4)") once the search has
+    // listed that many, in name order.
+    std::vector<std::string> Search(size_t expected)
+    {
+        m_desktop.Keys({"alt+s"});
+        std::vector<std::string> groups;
+        DesktopProgram::WaitFor(
+            [&] {
+                groups = Groups();
+                return groups.size() >= expected;
+            },
+            std::chrono::seconds(60));
+        std::sort(groups.begin(), groups.end());
+        return groups;
+    }
+    std::vector<std::string> Groups()
+    {
+        return LinesHolding(DialogText(m_desktop, x + 12, y + 54, 230, 455, 6), "KB");
+    }
+    // The files of a group row, one line a row, as the list shows them.
+    std::string Locations(int group = 0)
+    {
+        m_desktop.Click(x + 60, y + 64 + kRowHeight * group);
+        m_desktop.WaitSettled();
+        return LocationsShown();
+    }
+    std::string LocationsShown() { return DialogText(m_desktop, x + 255, y + 78, 476, 430, 6); }
+    // One row of the locations list (0 first) read by itself, its contrast stretched
+    // for the rows in other colours; empty below the last row.
+    std::string RowText(int row)
+    {
+        const std::string shot = m_desktop.Home() + "/row screen.png";
+        const std::string png = m_desktop.Home() + "/row text.png";
+        if (!m_desktop.Shot(shot))
+            return std::string();
+        const int top = y + 77 + kRowHeight * row;
+        m_desktop.Tool({"convert", shot, "-crop",
+                        "476x" + std::to_string(kRowHeight) + "+" + std::to_string(x + 255) + "+" +
+                            std::to_string(top),
+                        "+repage", "-resize", "300%", "-colorspace", "Gray", "-normalize",
+                        "-bordercolor", "white", "-border", "20", png});
+        std::string text = m_desktop.Tool({"tesseract", png, "stdout", "--psm", "7"});
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f'))
+            text.pop_back();
+        return text;
+    }
+    // The row (0 first) of the file whose path holds name; -1 when none shows it.
+    int RowOf(const std::string& name)
+    {
+        for (int row = 0; row < kRowsRead; ++row) {
+            const std::string text = RowText(row);
+            if (text.find(name) != std::string::npos)
+                return row;
+        }
+        return -1;
+    }
+    // A click on the row's box ticks it. The pointer leaves the list first: the path's
+    // tooltip of the row it rested on would take the click.
+    void Tick(int row)
+    {
+        m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 60), std::to_string(y + 400)});
+        m_desktop.WaitSettled();
+        m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
+    }
+    void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
+    // The Path column's right edge dragged to the right, so long addresses show whole.
+    void WidenPaths()
+    {
+        const int header = y + 65;
+        m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504), std::to_string(header)});
+        m_desktop.Tool({"xdotool", "mousedown", "1"});
+        for (int step = 1; step <= 8; ++step)
+            m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504 + 50 * step),
+                            std::to_string(header)});
+        m_desktop.Tool({"xdotool", "mouseup", "1"});
+        m_desktop.WaitSettled();
+    }
+    // The row chosen, its menu's Rename, the name typed over the one shown, Return.
+    void Rename(int row, const std::string& name)
+    {
+        m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
+        m_desktop.Tool({"xdotool", "click", "3"});
+        m_desktop.WaitSettled();
+        m_desktop.Keys({"Down", "Down", "Return"});
+        m_desktop.WaitSettled();
+        m_desktop.Keys({"ctrl+a"});
+        m_desktop.Type(name);
+        m_desktop.Keys({"Return"});
+        m_desktop.WaitSettled();
+    }
+    // The groups list shows white where the window lies over the main window: the
+    // window is in front.
+    bool InFront()
+    {
+        const std::map<std::string, int> colours = m_desktop.Colours(x + 20, y + 400, 180, 100);
+        const auto white = colours.find("#FFFFFF");
+        return white != colours.end() && white->second > 180 * 100 * 9 / 10;
+    }
+    // The text of the active box (a question or a message over the window), whose
+    // client area begins one title bar above the reported top.
+    std::string BoxText()
+    {
+        const DesktopProgram::Geometry box = m_desktop.ActiveGeometry();
+        return DialogText(m_desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
+    }
+    void Keep(const std::string& name)
+    {
+        m_desktop.Shot(std::string(::testing::TempDir()) + "/find-duplicates-" + name + ".png");
+    }
+
+    int x = 0, y = 0;
+
+private:
+    DesktopProgram& m_desktop;
+};

@@ -1,0 +1,157 @@
+// Archives that are never written (tar.bz2, and rar, which no free program writes) as
+// the right side of a folder, through every way a person writes into a side: Alt+Right,
+// Merge > Merge First To Second, Alt+Delete on an entry, and a synchronisation whose
+// plan copies into the archive. Each is refused, or left out, in a box that names the
+// archive's kind; the archive keeps its bytes and the folder what it held, but for the
+// copies out of the archive a synchronisation makes.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+#include "support/StoredRar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
+constexpr int kMenuBarY = 132;
+// The sync bar's rule set list and Start Sync.
+constexpr int kRulesX = 432, kRulesY = 753;
+constexpr int kStartX = 1007, kStartY = 753;
+
+struct KindCase
+{
+    const char* name;
+    const char* archive; // its file name
+    bool rar;            // else packed with tar -cjf
+    const char* reason;  // as the boxes give it
+};
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const KindCase kKinds[] = {
+    {"TarBz2", "B.tar.bz2", false, "tar.bz2 archives are not written."},
+    {"Rar", "B.rar", true, "rar archives are only read, as no free program writes them."},
+};
+
+class UnwrittenArchive : public ::testing::TestWithParam<KindCase>
+{
+protected:
+    // A: n.txt newer than the archive's; the archive: n.txt and o.txt, which A lacks.
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        folder = desktop.Home() + "/A";
+        archive = desktop.Home() + "/" + GetParam().archive;
+        BuildTree(folder, {TreeFile("n.txt", "folder version\n", kTreeTime + 600)});
+        const std::vector<TreeEntry> packed = {TreeFile("n.txt", "archive version\n"),
+                                               TreeFile("o.txt", "only in the archive\n")};
+        if (GetParam().rar) {
+            TempDir::WriteFile(archive, StoredRar5(RarMembersOf(packed)));
+        } else {
+            const std::string source = desktop.Home() + "/src";
+            BuildTree(source, packed);
+            ASSERT_NE(ProgramOutput({"tar", "-cjf", archive, "-C", source, "n.txt", "o.txt"}),
+                      "<failed>");
+        }
+        archiveBefore = TempDir::ReadFile(archive);
+    }
+
+    // The box over the main window, read as it shows (its client area begins one title
+    // bar above the reported top), its lines joined.
+    std::string BoxText()
+    {
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        std::string text = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
+        for (char& c : text)
+            c = c == '\n' ? ' ' : c;
+        return text;
+    }
+    // The refusal shows, names the kind, and goes with Return.
+    void ExpectRefusalNamingTheKind(const std::string& what)
+    {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box for " << what;
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::string said = BoxText();
+        EXPECT_NE(said.find(GetParam().reason), std::string::npos) << what << ": " << said;
+        EXPECT_NE(said.find(GetParam().archive), std::string::npos) << what << ": " << said;
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    void ExpectBothSidesAsTheyWere()
+    {
+        EXPECT_TRUE(TempDir::ReadFile(archive) == archiveBefore) << "the archive was written";
+        EXPECT_EQ(TempDir::Names(folder), std::set<std::string>{"n.txt"});
+        EXPECT_EQ(TempDir::ReadFile(folder + "/n.txt"), "folder version\n");
+    }
+
+    DesktopProgram desktop;
+    std::string folder;
+    std::string archive;
+    std::string archiveBefore;
+};
+
+TEST_P(UnwrittenArchive, AltRightIsRefusedNamingTheKind)
+{
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ExpectRefusalNamingTheKind("Alt+Right");
+    ExpectBothSidesAsTheyWere();
+}
+
+TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefusedNamingTheKind)
+{
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    ChooseRow(desktop, kLeftPaneX, 1);
+    desktop.Click(kMergeMenuX, kMenuBarY);
+    desktop.Keys({"Down", "Return"}); // the first command the menu offers
+    ExpectRefusalNamingTheKind("Merge First To Second");
+    ExpectBothSidesAsTheyWere();
+}
+
+TEST_P(UnwrittenArchive, AltDeleteOnAnEntryIsRefusedNamingTheKind)
+{
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    ChooseRow(desktop, kRightPaneX, 2, {"alt+Delete"}); // o.txt
+    ExpectRefusalNamingTheKind("Alt+Delete");
+    ExpectBothSidesAsTheyWere();
+}
+
+// Bidirectional: n.txt would go into the archive, o.txt comes out of it.
+TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
+{
+    ASSERT_TRUE(desktop.Start({"-s", folder, archive}));
+    desktop.Click(kRulesX, kRulesY);
+    desktop.Keys({"Down", "Down", "Return"}); // "Bidirectional"
+    desktop.Click(kStartX, kStartY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string question = BoxText();
+    EXPECT_NE(question.find("Left out"), std::string::npos) << question;
+    EXPECT_NE(question.find(std::string(GetParam().archive) + "/n.txt: " + GetParam().reason),
+              std::string::npos)
+        << question;
+    // Nothing is counted for the archive's side.
+    const size_t right = question.find("In the right folder");
+    ASSERT_NE(right, std::string::npos) << question;
+    EXPECT_NE(question.find("copy 0 files (0 bytes) and 0 folders", right), std::string::npos)
+        << question;
+    EXPECT_NE(question.find("copy 1 files"), std::string::npos) << question;
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(TempDir::ReadFile(archive) == archiveBefore) << "the archive was written";
+    EXPECT_EQ(TempDir::ReadFile(folder + "/n.txt"), "folder version\n");
+    EXPECT_EQ(TempDir::ReadFile(folder + "/o.txt"), "only in the archive\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnwrittenArchiveJourney, UnwrittenArchive, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
