@@ -2,7 +2,6 @@
 // by the progress gauge and the status bar as it begins, moves and ends.
 #include "Net/wx/NetBrowserDialog.h"
 
-#include "Net/ReplaceQuestion.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
@@ -11,6 +10,7 @@
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 #include "Net/wx/model/TransferDisplay.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"

@@ -1,4 +1,4 @@
-#include "Net/ReplaceQuestion.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 
 #include "Config/NativePath.h"
 #include "Net/forms/RemoteNameTexts.h"

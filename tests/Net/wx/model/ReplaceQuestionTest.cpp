@@ -1,4 +1,4 @@
-#include "Net/ReplaceQuestion.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
