@@ -24,7 +24,9 @@ wxString SyncEndLine(const CDirMergeD3M& /*job*/, const SyncRunResult& result)
     if (result.stopped)
         return wxGetTranslation("Synchronization stopped.");
     if (result.failed)
-        return wxString::Format(wxGetTranslation("Synchronization finished with %d errors."),
+        return wxString::Format(wxGetTranslation("Synchronization finished with %d error.",
+                                                 "Synchronization finished with %d errors.",
+                                                 result.failed),
                                 result.failed);
     return wxGetTranslation("Synchronization completed.");
 }

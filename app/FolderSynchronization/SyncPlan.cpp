@@ -6,6 +6,7 @@
 #include "platform/MountedVolumes.h"
 #include "services/PromptService.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -234,18 +235,39 @@ void FirstUnread(const directory_result_file_data* row, int side, std::vector<wx
         paths.push_back(row->path[side]);
 }
 
+// "n files", "n bytes", "n folders" in the number n takes.
+wxString Counted(uint64_t n, const char* one, const char* many)
+{
+    return wxString::Format(
+        wxGetTranslation(one, many, static_cast<unsigned>(std::min<uint64_t>(n, 1000000))),
+        static_cast<unsigned long long>(n));
+}
+
+wxString Files(uint64_t n)
+{
+    return Counted(n, "%llu file", "%llu files");
+}
+
+wxString Bytes(uint64_t n)
+{
+    return Counted(n, "%llu byte", "%llu bytes");
+}
+
+wxString Folders(uint64_t n)
+{
+    return Counted(n, "%llu folder", "%llu folders");
+}
+
+// A replaced file is counted, with its bytes, as a replacement only.
 wxString SideLine(const SyncPlanCounts& c, int side)
 {
-    return wxString::Format(wxGetTranslation("  copy %llu files (%llu bytes) and %llu folders\n"
-                                             "  replace %llu files\n"
-                                             "  delete %llu files (%llu bytes) and %llu folders\n"),
-                            static_cast<unsigned long long>(c.filesCopied[side]),
-                            static_cast<unsigned long long>(c.bytesCopied[side]),
-                            static_cast<unsigned long long>(c.foldersCopied[side]),
-                            static_cast<unsigned long long>(c.filesReplaced[side]),
-                            static_cast<unsigned long long>(c.filesDeleted[side]),
-                            static_cast<unsigned long long>(c.bytesDeleted[side]),
-                            static_cast<unsigned long long>(c.foldersDeleted[side]));
+    return wxString::Format(wxGetTranslation("  copy %s (%s) and %s\n"
+                                             "  replace %s (%s)\n"
+                                             "  delete %s (%s) and %s\n"),
+                            Files(c.filesCopied[side]), Bytes(c.bytesCopied[side]),
+                            Folders(c.foldersCopied[side]), Files(c.filesReplaced[side]),
+                            Bytes(c.bytesReplaced[side]), Files(c.filesDeleted[side]),
+                            Bytes(c.bytesDeleted[side]), Folders(c.foldersDeleted[side]));
 }
 
 std::string VolumeOf(const std::string& path)
@@ -334,7 +356,7 @@ SyncPlanCounts CountPlan(const CDirMergeD3M& job)
         if (entry.facts.kind == EntryKind::Folder)
             ++counts.foldersCopied[target];
         else if (entry.replaces)
-            ++counts.filesReplaced[target], counts.bytesCopied[target] += entry.facts.size;
+            ++counts.filesReplaced[target], counts.bytesReplaced[target] += entry.facts.size;
         else
             ++counts.filesCopied[target], counts.bytesCopied[target] += entry.facts.size;
     }
@@ -384,7 +406,8 @@ bool CheckFreeSpace(const CDirMergeD3M& job, wxString& refusal)
         const unsigned long long free =
             static_cast<unsigned long long>(info.f_bavail) * info.f_frsize +
             counts.bytesDeleted[side];
-        if (counts.bytesCopied[side] > free) {
+        // A replacement is written whole before the file it replaces goes.
+        if (counts.bytesCopied[side] + counts.bytesReplaced[side] > free) {
             refusal = wxGetTranslation("There is not enough memory on disk ") +
                       FromNativeBytes(VolumeOf(job.Root(side))) + "\\ " +
                       wxGetTranslation("to execute Folder Synchronization.");

@@ -18,6 +18,7 @@ struct SyncPlanCounts
     uint64_t foldersCopied[2] = {0, 0};
     uint64_t bytesCopied[2] = {0, 0};
     uint64_t filesReplaced[2] = {0, 0};
+    uint64_t bytesReplaced[2] = {0, 0}; // the new files' bytes, apart from bytesCopied
     uint64_t filesDeleted[2] = {0, 0};
     uint64_t foldersDeleted[2] = {0, 0};
     uint64_t bytesDeleted[2] = {0, 0};
@@ -52,6 +53,6 @@ wxString ConfirmationText(const SyncPlanCounts& counts);
 bool ConfirmSynchronization(const CDirMergeD3M& job, const wxString& leftOut = wxString());
 
 // False with the reason when a side's free space cannot be read or is too small for
-// what the plan copies there (less what it deletes there); the message names the
-// volume.
+// what the plan copies and replaces there (less what it deletes there); the message
+// names the volume.
 bool CheckFreeSpace(const CDirMergeD3M& job, wxString& refusal);

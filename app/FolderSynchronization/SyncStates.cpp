@@ -63,6 +63,18 @@ void GetSFAction(wxString& text, uint8_t action)
     }
 }
 
+wxString SyncActionCellText(uint8_t left, uint8_t right, int side)
+{
+    const uint8_t own = side == 0 ? left : right;
+    const uint8_t other = side == 0 ? right : left;
+    const uint8_t ontoOwn = side == 0 ? ZD_SYNC_COPY_LEFT : ZD_SYNC_COPY_RIGHT;
+    if (own == ZD_SYNC_DELETE && other == ontoOwn)
+        return _("Replace");
+    wxString text;
+    GetSFAction(text, own);
+    return text;
+}
+
 int IsDefaultRulesID(uint8_t id)
 {
     return id >= 1 && id <= 5 ? 1 : 0;

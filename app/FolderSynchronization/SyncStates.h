@@ -31,6 +31,11 @@ uint8_t TestStateAndAction(uint8_t state, uint8_t action);
 // The translated text of an action code; empty for any other code.
 void GetSFAction(wxString& text, uint8_t action);
 
+// What one side's cell (0 left, 1 right) of a row with these actions says: the
+// deletion that makes room for the other side's copy is a replacement ("Replace");
+// any other action as GetSFAction names it.
+wxString SyncActionCellText(uint8_t left, uint8_t right, int side);
+
 // 1 for the ids of the five built-in rule sets (1 to 5), else 0.
 int IsDefaultRulesID(uint8_t id);
 

@@ -21,7 +21,11 @@ wxString ProjectFile();
 // library cannot be found, and answers false.
 bool Show(wxWindow* parent, const wxString& page);
 
-// Opens address in the desktop's browser; says so when no browser takes it.
-bool OpenWebPage(const wxString& address);
+// Opens address in the desktop's browser through its opener, which answers later: when
+// it cannot be started or ends saying that nothing took the address, says so, and with
+// bookPage given offers that page of the book over parent instead. False when the
+// opener could not be started (said at once).
+bool OpenWebPage(const wxString& address, wxWindow* parent = nullptr,
+                 const wxString& bookPage = wxString());
 
 } // namespace HelpBook

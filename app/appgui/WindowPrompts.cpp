@@ -1,5 +1,6 @@
 #include "appgui/WindowPrompts.h"
 
+#include "appgui/OwnerCentring.h"
 #include "appgui/UntitledBoxTitle.h"
 
 #include <wx/app.h>
@@ -18,7 +19,7 @@ int zdxWindowPrompts::ShowMessageBox(const wxString& text, int style, const wxSt
     if (title == wxMessageBoxCaptionStr)
         named = std::make_unique<UntitledBoxTitle>(title);
     return wxMessageBox(text, title.empty() ? wxGetTranslation("ZandolinX") : title, style,
-                        nullptr);
+                        QuestionOwner());
 }
 
 zdxMessageBoxExReply zdxWindowPrompts::ShowMessageBoxEx(const zdxMessageBoxExQuestion& question)

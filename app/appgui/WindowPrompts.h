@@ -1,7 +1,8 @@
 // The prompt service of the running program: plain boxes through the toolkit's message
-// box with their title or the product caption, the extended box through the function the dialogs
-// supply, and work for the user-interface thread through the application's CallAfter.
-// The application makes one at start-up and installs it with SetPromptService.
+// box with their title or the product caption, over the window in front (OwnerCentring), the
+// extended box through the function the dialogs supply, and work for the user-interface thread
+// through the application's CallAfter. The application makes one at start-up and installs it with
+// SetPromptService.
 #pragma once
 
 #include "services/PromptService.h"

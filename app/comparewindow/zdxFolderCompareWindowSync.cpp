@@ -27,9 +27,11 @@ wxString EndText(const FolderJobCounts& counts, bool stopped)
 {
     const int failed = static_cast<int>(counts.errors.Freq('\n')) +
                        (!counts.errors.empty() && !counts.errors.EndsWith("\n") ? 1 : 0);
-    wxString text = stopped
-                        ? _("Folder Synchronization was canceled.")
-                        : wxString::Format(_("Synchronization finished with %d errors."), failed);
+    wxString text =
+        stopped ? _("Folder Synchronization was canceled.")
+                : wxString::Format(wxPLURAL("Synchronization finished with %d error.",
+                                            "Synchronization finished with %d errors.", failed),
+                                   failed);
     text += wxString::Format(_("\nFiles copied: %d, folders copied: %d, files deleted: %d, "
                                "folders deleted: %d."),
                              counts.filesCopied, counts.foldersCopied, counts.filesDeleted,

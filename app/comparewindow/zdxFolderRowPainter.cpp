@@ -154,6 +154,30 @@ void zdxFolderRowPainter::DrawItemDMS_ItemsTextT(wxDC* dc, int x, int y, int wid
     dc->DrawText(text, x, y);
 }
 
+zdxFolderRowPainter zdxFolderRowPainter::WithWidths(const std::vector<int>& widths) const
+{
+    zdxFolderRowPainter copy(*this);
+    for (size_t i = 0; i < copy.m_setup.columns.size() && i < widths.size(); ++i)
+        copy.m_setup.columns[i].width = widths[i];
+    return copy;
+}
+
+int zdxFolderRowPainter::CellWidth(wxDC& dc, const directory_result_file_data* row,
+                                   int column) const
+{
+    if (!row || !Present(*row, m_setup.side) || !m_setup.cellText)
+        return 0;
+    const int text = dc.GetTextExtent(m_setup.cellText(row, column)).GetWidth();
+    if (column != 1)
+        return text;
+    // As DrawLines and DrawItem lay a name out: the levels, the picture, a gap.
+    int depth = 1;
+    for (const directory_result_file_data* up = row->parent; up; up = up->parent)
+        depth += IsRoot(*up) ? 0 : 1;
+    const int picture = IsRoot(*row) ? 0 : 16;
+    return kIndent * depth + picture + 3 + text;
+}
+
 int zdxFolderRowPainter::Width() const
 {
     int width = 0;

@@ -43,6 +43,13 @@ public:
 
     // The columns' widths added up, unscaled.
     int Width() const;
+    // The shown columns, in display order.
+    const std::vector<Column>& Columns() const { return m_setup.columns; }
+    // This painter with the columns' widths replaced, in display order.
+    zdxFolderRowPainter WithWidths(const std::vector<int>& widths) const;
+    // The room row's cell of column needs on dc at scale 1: its text, for the name with
+    // the row's indentation and status picture before it; 0 where the side lacks the row.
+    int CellWidth(wxDC& dc, const directory_result_file_data* row, int column) const;
     // One row into rect; print scales widths and indents by scale. rowIndex counts from
     // the first row of the whole result (the stripes follow it).
     void DrawItem(unsigned char print, wxDC* dc, wxRect rect, const directory_result_file_data* row,

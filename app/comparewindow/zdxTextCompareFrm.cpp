@@ -45,4 +45,10 @@ void zdxTextCompareFrm::SetCodeLabel(int encoding)
         if (item.encoding == encoding)
             m_code->SetLabel(wxGetTranslation(item.label));
     }
+    // The button was sized for its first label; a longer one would be cut at both ends.
+    // The rounded edge of the theme's button takes a few pixels on either side.
+    constexpr int kEdges = 10;
+    m_code->InvalidateBestSize();
+    m_code->SetMinSize(m_code->GetBestSize() + wxSize(kEdges, 0));
+    Layout();
 }

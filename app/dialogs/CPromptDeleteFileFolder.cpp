@@ -81,19 +81,20 @@ void CPromptDeleteFileFolder::CreateControls()
             grid->Add(m_pathText[side], 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         }
     }
-    m_forGoodText = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    m_forGoodText->Hide();
-    top->Add(m_forGoodText, 0, wxALL, 5);
+    m_fateText = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    m_fateText->Hide();
+    top->Add(m_fateText, 0, wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 0);
-    m_yes = new wxButton(this, ID_YES, _("  Yes  "));
-    m_yesToAll = new wxButton(this, ID_YES_TO_ALL, _("     Yes to All     "));
-    auto* cancel = new wxButton(this, ID_CANCEL, _("  Cancel  "));
+    // Each answer has its Alt key, as the toolkit's own questions have.
+    m_yes = new wxButton(this, ID_YES, _("  &Yes  "));
+    m_yesToAll = new wxButton(this, ID_YES_TO_ALL, _("     Yes to &All     "));
+    auto* cancel = new wxButton(this, ID_CANCEL, _("  &Cancel  "));
     // Enter deletes nothing: only a click on Yes does.
     cancel->SetDefault();
     wxButton* const all[] = {m_yes, m_yesToAll,
-                             new wxButton(this, ID_VIEW_ALL, _("      View full Path      ")),
-                             new wxButton(this, ID_ABORT, _("  Abort  ")), cancel};
+                             new wxButton(this, ID_VIEW_ALL, _("      &View full Path      ")),
+                             new wxButton(this, ID_ABORT, _("  A&bort  ")), cancel};
     for (wxButton* button : all)
         buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
@@ -126,7 +127,7 @@ void CPromptDeleteFileFolder::InItVariables()
             m_pathText[side]->Disable();
     }
     m_choices = DecideDeleteChoices(m_question, AskingMode());
-    ShowForGood(ForGoodNote(m_question, m_choices));
+    ShowFate(DeleteFateNote(m_question, m_choices), GoesForGoodOnOffered(m_question, m_choices));
     if (m_choices.Any()) {
         wxString shown[3];
         ShortenPaths(shown);
@@ -148,13 +149,14 @@ void CPromptDeleteFileFolder::InItVariables()
     m_yesToAll->Enable(side >= 0);
 }
 
-void CPromptDeleteFileFolder::ShowForGood(const wxString& note)
+void CPromptDeleteFileFolder::ShowFate(const wxString& note, bool forGood)
 {
     if (note.empty())
         return;
-    m_forGoodText->SetLabel(note);
-    m_forGoodText->Show();
-    SetTitle(_("Prompt on delete file/folder: deleted permanently"));
+    m_fateText->SetLabel(note);
+    m_fateText->Show();
+    if (forGood)
+        SetTitle(_("Prompt on delete file/folder: deleted permanently"));
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
 }

@@ -58,6 +58,7 @@ bool Passwordrequired::Create(wxWindow* parent, int id, const wxString& caption,
         return false;
     if (m_repack)
         SetTitle(_("Password required to repack archive!"));
+    WidenForTitle(*this);
     return true;
 }
 

@@ -15,10 +15,14 @@ wxString FolderRunReport::Text() const
                             : _("Folder comparison complete.");
         break;
     case FolderRunState::Stopped:
-        text = wxString::Format(_("Folder comparison stopped (%zu errors)."), errors.size());
+        text = wxString::Format(wxPLURAL("Folder comparison stopped (%zu error).",
+                                         "Folder comparison stopped (%zu errors).", errors.size()),
+                                errors.size());
         break;
     case FolderRunState::Failed:
-        text = wxString::Format(_("Folder comparison failed: %zu errors."), errors.size());
+        text = wxString::Format(wxPLURAL("Folder comparison failed: %zu error.",
+                                         "Folder comparison failed: %zu errors.", errors.size()),
+                                errors.size());
         break;
     }
     if (remoteJudging != RemoteJudging::None)

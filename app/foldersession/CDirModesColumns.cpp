@@ -1,5 +1,6 @@
 #include "foldersession/CDirModes.h"
 
+#include "FolderSynchronization/SyncStates.h"
 #include "folders/FolderView.h"
 #include "folders/directory_result_file_data.h"
 
@@ -10,22 +11,6 @@ namespace {
 wxString Text(const wchar_t* text)
 {
     return text ? wxString(text) : wxString();
-}
-
-wxString ActionName(uint8_t code)
-{
-    switch (code) {
-    case 1:
-        return _("Copy-->");
-    case 2:
-        return _("<--Copy");
-    case 3:
-        return _("Delete");
-    case 4:
-        return _("None");
-    default:
-        return wxString();
-    }
 }
 
 } // namespace
@@ -46,7 +31,8 @@ wxString CDirModes::GetItemText(const directory_result_file_data* row, int side,
     case 4:
         return Text(row->crc_text[s]);
     case 5:
-        return side < 3 ? ActionName(row->sync_action[s]) : wxString();
+        return side < 3 ? SyncActionCellText(row->sync_action[0], row->sync_action[1], s)
+                        : wxString();
     case 6:
         return Text(m_engine.TypeText(const_cast<directory_result_file_data*>(row)));
     case 7:

@@ -412,7 +412,8 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
     m_firstLayout = false;
     input.sizeProbe = GetTextExtent("4294967296").x;
     input.dateProbe = GetTextExtent(wxDateTime::Now().Format("%Y-%m-%d %H:%M:%S")).x;
-    for (const wxString& action : {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("None")})
+    for (const wxString& action :
+         {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("Replace"), _("None")})
         input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);
     input.crcProbe = GetTextExtent("WWWWWWWW").x;
     auto width = [this](const wxString& text) { return text.empty() ? 0 : GetTextExtent(text).x; };

@@ -5,19 +5,9 @@
 // area.
 #pragma once
 
-#include <vector>
+#include "services/ScreenPlace.h"
 
-struct zdxScreenRect
-{
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const zdxScreenRect& other) const
-    {
-        return x == other.x && y == other.y && width == other.width && height == other.height;
-    }
-};
+#include <vector>
 
 // stored: the settings' window rectangle, x and y -1 when none was stored; screens: the
 // free areas of the screens (without panels and docks), the main screen first.

@@ -480,13 +480,43 @@ void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)
 #ifdef __WXGTK__
     // The toolkit's first show waits for the window manager to tell the size of its
     // decorations; the window mapped after that wait loses the place asked for here,
-    // and the manager puts it where it likes.
+    // and the manager puts it where it likes. Shown at once, the window takes the
+    // rectangle for its inside until the decorations are known; a stored one, which
+    // held the decorations when it was stored, is then given again. The first start's
+    // default size is the inside's.
     m_deferShow = false;
 #endif
     const zdxScreenRect place = PlaceMainWindow({stored.x, stored.y, stored.width, stored.height},
                                                 kMinimumSize.x, kMinimumSize.y, screens);
     SetSize(place.x, place.y, place.width, place.height, wxSIZE_ALLOW_MINUS_ONE);
+#ifdef __WXGTK__
+    if (stored.x == -1 && stored.y == -1)
+        return;
+    m_placed = wxRect(place.x, place.y, place.width, place.height);
+    m_placedSince = std::chrono::steady_clock::now();
+    Bind(wxEVT_IDLE, &ZandolinXFrame::OnIdleDecorationsKnown, this);
+#endif
 }
+
+#ifdef __WXGTK__
+void ZandolinXFrame::OnIdleDecorationsKnown(wxIdleEvent& event)
+{
+    event.Skip();
+    // Without decorations (no window manager, or one that draws none) there is nothing
+    // to correct.
+    constexpr auto kGiveUp = std::chrono::seconds(10);
+    const DecorSize& decor = m_decorSize;
+    const bool known = decor.left || decor.right || decor.top || decor.bottom;
+    if (!known && std::chrono::steady_clock::now() - m_placedSince < kGiveUp)
+        return;
+    Unbind(wxEVT_IDLE, &ZandolinXFrame::OnIdleDecorationsKnown, this);
+    if (!known || IsMaximized() || IsIconized() || IsFullScreen() || GetRect() == m_placed)
+        return;
+    // The toolkit raised the minimum by the decorations where it equalled the size.
+    SetMinSize(kMinimumSize);
+    SetSize(m_placed);
+}
+#endif
 
 // Before a saved layout, which keeps the width the user gave the pane.
 void ZandolinXFrame::SizePlacesPane()

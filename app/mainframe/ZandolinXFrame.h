@@ -21,6 +21,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -280,6 +281,11 @@ private:
     void OpenStartupSessions(bool firstRun, bool runProfile, zdxCommandLineStart commandLine);
     // The stored rectangle where it still lies on a screen, else centred on the main one.
     void PlaceOnScreen(const wxRect& stored);
+#ifdef __WXGTK__
+    void OnIdleDecorationsKnown(wxIdleEvent& event);
+    wxRect m_placed; // the rectangle of PlaceOnScreen, decorations included
+    std::chrono::steady_clock::time_point m_placedSince; // when it was asked for
+#endif
     void RestoreLayout();
     // The Places & Sessions pane slides out wide enough for its tabs and entries.
     void SizePlacesPane();

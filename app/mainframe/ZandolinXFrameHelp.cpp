@@ -19,7 +19,8 @@ void ZandolinXFrame::OnUserForumsSupport(wxCommandEvent&)
     HelpBook::OpenWebPage(zdConfig::Instance()->m_userForumsPage);
 }
 
+// Without a browser the book that comes with the program stands in for the web pages.
 void ZandolinXFrame::DisplayHelpTopic()
 {
-    HelpBook::OpenWebPage(zdConfig::Instance()->m_onlineHelpPage);
+    HelpBook::OpenWebPage(zdConfig::Instance()->m_onlineHelpPage, this, HelpBook::kIndexPage);
 }

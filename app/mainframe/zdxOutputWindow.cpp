@@ -16,10 +16,19 @@ zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     m_notebook = new orvThemes::orvAuiNotebook(0, this, kNotebookId, wxDefaultPosition,
                                                wxDefaultSize, wxAUI_NB_BOTTOM | wxNO_BORDER);
-    const wxString captions[2] = {"1", "2"};
+    // Each list holds what the program writes while it is current: summaries, logs and
+    // messages.
+    const wxString captions[2] = {_("Output"), _("Output 2")};
     for (int i = 0; i < 2; ++i) {
         m_lists[i] = new zdxListBox(m_notebook, kListIds[i]);
         m_notebook->AddPage(m_lists[i], captions[i], i == 0);
+        // Written while the pane was slid in or small, the last row is brought into view
+        // whole once the list has its size.
+        m_lists[i]->Bind(wxEVT_SIZE, [this, list = m_lists[i]](wxSizeEvent& event) {
+            event.Skip();
+            if (list == m_current)
+                CallAfter(&zdxOutputWindow::ShowLastRow);
+        });
     }
     // The remote files manager owns the transfer queue; it replaces this text when it
     // starts.
@@ -53,6 +62,13 @@ void zdxOutputWindow::Write(const wxString& text, OUTWINSTRUCT* record, bool noS
     const long rows = m_current->GetItemCount();
     if (rows > 0)
         m_current->EnsureVisible(m_scroll ? rows - 1 : 0);
+}
+
+void zdxOutputWindow::ShowLastRow()
+{
+    const long rows = m_current->GetItemCount();
+    if (m_scroll && rows > 0)
+        m_current->EnsureVisible(rows - 1);
 }
 
 void zdxOutputWindow::Clear()

@@ -1,5 +1,5 @@
-// The "Output Window" pane: a notebook of two output lists ("1" and "2") and the
-// remote transfer queue's page. One list is current and takes what is written;
+// The "Output Window" pane: a notebook of two output lists ("Output" and "Output 2")
+// and the remote transfer queue's page. One list is current and takes what is written;
 // picking the transfer page keeps the list that was current. User-interface thread only.
 #pragma once
 
@@ -42,6 +42,8 @@ public:
 
 private:
     void OnPageChanged(wxAuiNotebookEvent& event);
+    // With scrolling on, the current list's last row in view.
+    void ShowLastRow();
 
     orvThemes::orvAuiNotebook* m_notebook = nullptr;
     zdxListBox* m_lists[2] = {};

@@ -49,7 +49,7 @@ const int kCommands[kCommandImageCount] = {
     30021, // 39 ID_EDIT_FIND
     30212, // 40 ID_FONT
     30022, // 41 ID_EDIT_GO_TO_LINE_COLUMN
-    30151, // 42 ID_HELP_ONLINE (its picture; no command has this id)
+    30151, // 42 ID_HELP_INDEX, also the picture of ID_HELP_ONLINE
     30027, // 43 ID_EDIT_DELETE_LINE_SELECTED
     30016, // 44 ID_FILE_EXIT
     30145, // 45 ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL

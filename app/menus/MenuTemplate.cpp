@@ -244,6 +244,7 @@ const wchar_t* const kLines[] = {
     L"",
     L"  <Menu Label=\"&#38;Help\" UID=\"2B3EFACB-996C-4D43-BBE1-CF74174DDA78\">",
     L"    <CommandItem IDName =\"ID_HELP_ONLINE\" /> ",
+    L"    <CommandItem IDName =\"ID_HELP_INDEX\" /> ",
     L"    <Separator/>",
     L"    <CommandItem IDName =\"ID_HELP_USER_FORUMS_SUPPORT\" /> ",
     L"    <Separator/>",

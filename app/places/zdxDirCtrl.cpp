@@ -21,6 +21,7 @@
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -198,8 +199,12 @@ void zdxDirCtrl::DoResize()
     if (!m_tree || !list)
         return;
     const wxSize client = GetClientSize();
+    // The filter box is as tall as its text needs in the toolkit's theme.
+    constexpr int kMargin = 4, kButtonWidth = 26, kLeastBoxHeight = 22;
+    const int boxHeight = std::max(kLeastBoxHeight, list->GetBestSize().GetHeight());
     const ExplorerLayout layout =
-        LayoutExplorer(client.x, client.y, m_splitButton != nullptr, m_filterButton != nullptr);
+        LayoutExplorer(client.x, client.y, m_splitButton != nullptr, m_filterButton != nullptr,
+                       kMargin, kButtonWidth, boxHeight);
     if (m_splitButton)
         m_splitButton->SetSize(layout.splitButton);
     if (m_filterButton)

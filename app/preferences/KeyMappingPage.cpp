@@ -16,10 +16,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMacKeySet = 4;
 constexpr int kKeySets = 5;
+// The command list at least: the height that it and a description of its height took
+// together, which the dialog's size is made for.
+constexpr int kListWidth = 230;
+constexpr int kListHeight = 320;
 
 bool IsModifierKey(int code)
 {
@@ -62,12 +68,13 @@ void KeyMappingPage::CreateControls()
                                 _("Mac Keys")};
     m_keySetChoice =
         new wxChoice(this, kKeySetId, wxDefaultPosition, wxSize(150, -1), kKeySets, keySets);
-    m_commandList = new wxListCtrl(this, kCommandListId, wxDefaultPosition, wxSize(230, 205),
-                                   wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
+    m_commandList =
+        new wxListCtrl(this, kCommandListId, wxDefaultPosition, wxSize(kListWidth, kListHeight),
+                       wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
     m_commandList->AppendColumn(_("Commands"));
     m_commandList->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, 0);
     m_description = new wxTextCtrl(this, kDescriptionId, wxString(), wxDefaultPosition,
-                                   wxSize(-1, 205), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+                                   wxSize(-1, 90), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     m_description->Enable(false);
     m_keyList = new wxListCtrl(this, kKeyListId, wxDefaultPosition, wxSize(-1, 90),
                                wxLC_REPORT | wxLC_SINGLE_SEL);
@@ -84,11 +91,13 @@ void KeyMappingPage::CreateControls()
     m_assign->Enable(false);
     m_tabKey = new wxCheckBox(this, kTabKeyId, _("TAB Key moves focus from \"New Key\" entry"));
 
+    // The command list takes the page's height, so that many commands show at once; a
+    // description is a few lines.
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(m_keySetChoice, 0, wxALL, 5);
-    left->Add(m_commandList, 0, wxALL, 5);
+    left->Add(m_commandList, 1, wxEXPAND | wxALL, 5);
     left->Add(Label(this, _("Description:")), 0, wxALL, 5);
-    left->Add(m_description, 1, wxEXPAND | wxALL, 5);
+    left->Add(m_description, 0, wxEXPAND | wxALL, 5);
     auto* middle = new wxBoxSizer(wxVERTICAL);
     middle->Add(Gap(this, wxSize(-1, 11)), 0, wxALL, 5);
     middle->Add(Label(this, _("Existing Key:")), 0, wxALL, 5);
@@ -185,6 +194,12 @@ void KeyMappingPage::FillCommandList()
         SetRowLook(item);
     }
     m_commandList->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    // Wide enough for the longest name beside a vertical scroll bar: no sideways
+    // scrolling.
+    constexpr int kScrollBar = 24;
+    m_commandList->SetMinSize(
+        wxSize(std::max(kListWidth, m_commandList->GetColumnWidth(0) + kScrollBar), kListHeight));
+    Layout();
 }
 
 void KeyMappingPage::SetRowLook(long row)

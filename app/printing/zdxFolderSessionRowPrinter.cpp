@@ -3,12 +3,23 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "reports/FolderPrintColumns.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kFontFits = 0.8;
+// Between the sides' shares of a line.
+int Gap(wxDC& dc)
+{
+    return 2 * dc.GetCharWidth();
+}
+
+int Share(int width, int gap, size_t sides)
+{
+    const int count = static_cast<int>(std::max<size_t>(sides, 1));
+    return std::max(0, (width - (count - 1) * gap) / count);
+}
 
 void AddShown(const CZDTreeCtrlEx& view, const wxTreeItemId& parent,
               std::vector<const directory_result_file_data*>& rows)
@@ -49,6 +60,36 @@ zdxFolderSessionRowPrinter::zdxFolderSessionRowPrinter(zdMDIChildFrame& window)
 {
 }
 
+void zdxFolderSessionRowPrinter::LayOut(wxDC& dc, int width)
+{
+    if (width == m_laidOutWidth)
+        return;
+    m_laidOutWidth = width;
+    m_printed.clear();
+    m_scale = 1.0;
+    // Only the rows the session still shows are read.
+    zdxFolderCompareWindow* session = m_window.FolderSession();
+    std::vector<const directory_result_file_data*> kept;
+    for (const directory_result_file_data* row : m_rows)
+        if (session && session->RowIndex().OfRecord(row) != FolderRowIndex::npos)
+            kept.push_back(row);
+    const int share = Share(width, Gap(dc), m_painters.size());
+    std::vector<FolderPrintLayout> layouts;
+    for (const zdxFolderRowPainter& painter : m_painters) {
+        std::vector<FolderPrintColumn> columns;
+        for (const zdxFolderRowPainter::Column& column : painter.Columns()) {
+            FolderPrintColumn printed{column.id, 0};
+            for (const directory_result_file_data* row : kept)
+                printed.widest = std::max(printed.widest, painter.CellWidth(dc, row, column.id));
+            columns.push_back(printed);
+        }
+        layouts.push_back(LayOutFolderPrintColumns(columns, share));
+        m_scale = std::min(m_scale, layouts.back().scale);
+    }
+    for (size_t side = 0; side < m_painters.size(); ++side)
+        m_printed.push_back(m_painters[side].WithWidths(layouts[side].widths));
+}
+
 int zdxFolderSessionRowPrinter::RowHeight(wxDC& dc)
 {
     // Room for the 16-pixel status icons.
@@ -65,25 +106,18 @@ void zdxFolderSessionRowPrinter::DrawRow(wxDC& dc, const wxRect& rect, std::int6
     const directory_result_file_data* row = m_rows[static_cast<size_t>(index)];
     if (session->RowIndex().OfRecord(row) == FolderRowIndex::npos)
         return;
-    // One scale for every side: the columns as wide as on screen where the line has
-    // room, else all narrowed alike.
-    const int gap = 2 * dc.GetCharWidth();
-    int width = 0;
-    for (const zdxFolderRowPainter& painter : m_painters)
-        width += painter.Width();
-    const int room = rect.width - static_cast<int>(m_painters.size() - 1) * gap;
-    const double scale = width > room ? double(std::max(room, 0)) / width : 1.0;
-    // The printout's font fits columns at four fifths of their screen width; narrower
-    // ones take a font as much smaller, so their texts still fit.
+    LayOut(dc, rect.width);
+    const int gap = Gap(dc);
+    const int share = Share(rect.width, gap, m_printed.size());
     const wxFont font = dc.GetFont();
-    if (scale < kFontFits)
-        dc.SetFont(font.Scaled(static_cast<float>(scale / kFontFits)));
+    if (m_scale < 1.0)
+        dc.SetFont(font.Scaled(static_cast<float>(m_scale)));
     int x = rect.x;
-    for (const zdxFolderRowPainter& painter : m_painters) {
-        const wxRect band(x, rect.y, static_cast<int>(painter.Width() * scale), rect.height);
+    for (const zdxFolderRowPainter& painter : m_printed) {
+        const wxRect band(x, rect.y, share, rect.height);
         wxDCClipper clip(dc, band);
-        painter.DrawItem(1, &dc, band, row, scale, static_cast<unsigned>(index));
-        x += band.width + gap;
+        painter.DrawItem(1, &dc, band, row, m_scale, static_cast<unsigned>(index));
+        x += share + gap;
     }
     dc.SetFont(font);
 }

@@ -1,9 +1,10 @@
 // The printout's rows of a folder session: the rows the views show (children of
 // collapsed folders left out) as they were when the printout was laid out, each line
-// holding every side's cells side by side as that side's view lays them out; where the
-// line has too little room, all columns (and, past a point, the font) narrow alike. A
-// row the session no longer shows (compared again since) and every row while a
-// comparison runs print as empty bands.
+// holding every side's cells side by side in equal shares of the line, with that side's
+// view's columns laid out for the printed texts (FolderPrintColumns); where a share has
+// too little room, all columns and the font narrow alike. A row the session no longer
+// shows (compared again since) and every row while a comparison runs print as empty
+// bands.
 #pragma once
 
 #include "comparewindow/zdxFolderRowPainter.h"
@@ -21,7 +22,14 @@ public:
     void DrawRow(wxDC& dc, const wxRect& rect, std::int64_t index) override;
 
 private:
+    // Lays the sides' columns out for a line of width on dc, once: every page has the
+    // same line and font.
+    void LayOut(wxDC& dc, int width);
+
     zdMDIChildFrame& m_window;
     std::vector<const directory_result_file_data*> m_rows;
     std::vector<zdxFolderRowPainter> m_painters; // side 1 first
+    std::vector<zdxFolderRowPainter> m_printed;  // m_painters laid out for the line
+    double m_scale = 1.0;
+    int m_laidOutWidth = -1;
 };

@@ -1,14 +1,17 @@
 #include "printing/zdxPrint.h"
 
+#include "appgui/OwnerCentring.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "printing/zdxPrintJob.h"
 #include "printing/zdxPrintout.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <wx/print.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -60,6 +63,26 @@ zdxPrintout* MakePrintout(zdMDIChildFrame* window, int kind, const wxPageSetupDi
     return printout;
 }
 
+// The preview keeps the other windows disabled, so it takes the keys: raised until the
+// window manager has given it the focus, which it may do only once the window is mapped.
+void TakeKeyboard(zdxPreviewFrame& frame)
+{
+    constexpr int kTries = 20;
+    constexpr int kEveryMillis = 100;
+    auto timer = std::make_shared<wxTimer>(&frame);
+    auto tries = std::make_shared<int>(kTries);
+    frame.Raise();
+    frame.Bind(wxEVT_TIMER, [&frame, timer, tries](wxTimerEvent& event) {
+        if (event.GetTimer().GetId() != timer->GetId())
+            return event.Skip();
+        if (frame.IsActive() || --*tries <= 0)
+            timer->Stop();
+        else
+            frame.Raise();
+    });
+    timer->Start(kEveryMillis);
+}
+
 } // namespace
 
 std::vector<zdxPreviewFrame*> zdxPrint::OpenPreviews(const zdMDIChildFrame* window)
@@ -105,8 +128,17 @@ zdxPreviewFrame* zdxPrint::PrintPreview()
                 CloseFor(window);
             event.Skip();
         });
-    frame->Centre(wxBOTH);
+    // Escape closes the preview, as its close box and Close button do.
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            frame->Close();
+        else
+            event.Skip();
+    });
     frame->Initialize();
+    // Over the main window and within the screen, whatever the page's width asks for.
+    CentreOnOwner(*frame);
     frame->Show();
+    TakeKeyboard(*frame);
     return frame;
 }

@@ -75,6 +75,7 @@ private:
         case 'n':
             for (int side = 1; side <= 3; ++side)
                 if (Takes(side)) {
+                    m_noTime[side] = false;
                     const wxString path = m_session.GetPath(side);
                     PartOf(m_set.records[side], m_part)
                         << "[ " << side << " ] "
@@ -104,6 +105,9 @@ private:
                 continue;
             const wxDateTime when =
                 m_settings.pageSelectTime ? m_settings.now : m_session.GetFileTime(side);
+            // A side whose time is not known (a server's folder) shows none, nor the
+            // separator that follows it.
+            m_noTime[side] = !when.IsValid();
             PartOf(m_set.records[side], m_part)
                 << GetDateTimeFormattetString(item, when, m_settings.dateTimeFormat);
         }
@@ -117,7 +121,7 @@ private:
             return;
         }
         for (int side = 1; side <= 3; ++side)
-            if (Takes(side))
+            if (Takes(side) && !m_noTime[side])
                 PartOf(m_set.records[side], m_part) << c;
         m_perSide = false;
     }
@@ -127,6 +131,7 @@ private:
     stHeaderFooterSet m_set;
     Part m_part = kLeft;
     bool m_perSide = false;
+    bool m_noTime[4] = {}; // by side: its last date item had no time to show
 };
 
 } // namespace

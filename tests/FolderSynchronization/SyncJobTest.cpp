@@ -45,7 +45,9 @@ TEST(SyncConfirmation, OneQuestionWithTheListsCountsAndNoChangesNothing)
     EXPECT_EQ(counts.filesCopied[1], 1u);
     EXPECT_EQ(counts.foldersCopied[1], 1u);
     EXPECT_EQ(counts.filesReplaced[1], 1u);
-    EXPECT_EQ(counts.bytesCopied[1], 11u);
+    // The replaced file's bytes are the replacement's, not the copy's.
+    EXPECT_EQ(counts.bytesCopied[1], 5u);
+    EXPECT_EQ(counts.bytesReplaced[1], 6u);
     EXPECT_EQ(counts.filesDeleted[1], 1u);
     EXPECT_EQ(counts.bytesDeleted[1], 2u);
     const std::string before = Manifest(t.dir.Path());
@@ -54,8 +56,12 @@ TEST(SyncConfirmation, OneQuestionWithTheListsCountsAndNoChangesNothing)
     EXPECT_FALSE(ConfirmSynchronization(*job));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].style & wxNO_DEFAULT);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("copy 1 files (11 bytes) and 1 folders"));
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("replace 1 files"));
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("copy 1 file (5 bytes) and 1 folder\n"))
+        << prompts.boxes[0].text;
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("replace 1 file (6 bytes)\n"))
+        << prompts.boxes[0].text;
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("delete 1 file (2 bytes) and 0 folders\n"))
+        << prompts.boxes[0].text;
     EXPECT_EQ(Manifest(t.dir.Path()), before);
 }
 

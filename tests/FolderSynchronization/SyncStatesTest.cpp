@@ -49,6 +49,32 @@ TEST(GetSFAction, TextsOfTheActionCodes)
     }
 }
 
+// A side's deletion that the other side's copy takes the place of reads as a
+// replacement; every other pair as its own action.
+TEST(SyncActionCellText, AReplacedFileSaysReplace)
+{
+    const struct
+    {
+        uint8_t left, right;
+        const char* leftText;
+        const char* rightText;
+    } cases[] = {
+        {ZD_SYNC_COPY_RIGHT, ZD_SYNC_DELETE, "Copy-->", "Replace"},
+        {ZD_SYNC_DELETE, ZD_SYNC_COPY_LEFT, "Replace", "<--Copy"},
+        {ZD_SYNC_COPY_RIGHT, ZD_SYNC_NONE, "Copy-->", "None"},
+        {ZD_SYNC_DELETE, ZD_SYNC_DELETE, "Delete", "Delete"},
+        {ZD_SYNC_DELETE, ZD_SYNC_COPY_RIGHT, "Delete", "Copy-->"},
+        {ZD_SYNC_COPY_LEFT, ZD_SYNC_DELETE, "<--Copy", "Delete"},
+        {ZD_SYNC_NONE, 0, "None", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SyncActionCellText(c.left, c.right, 0), c.leftText)
+            << int(c.left) << int(c.right);
+        EXPECT_EQ(SyncActionCellText(c.left, c.right, 1), c.rightText)
+            << int(c.left) << int(c.right);
+    }
+}
+
 TEST(IsDefaultRulesID, OnlyTheFiveBuiltInSets)
 {
     for (int id = 0; id < 256; ++id)

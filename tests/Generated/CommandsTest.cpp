@@ -26,10 +26,10 @@ TEST(CommandsTest, TheTableHoldsEveryRowThenThreeEndRecords)
 {
     InitCommandStrings();
     const std::vector<const Commands*> rows = Rows();
-    ASSERT_EQ(rows.size(), 289u);
-    EXPECT_EQ(GetCommandCount(), 289u);
+    ASSERT_EQ(rows.size(), 290u);
+    EXPECT_EQ(GetCommandCount(), 290u);
     for (int i = 0; i < 3; ++i) {
-        const Commands& end = GetCommandIdLookupTable()[289 + i];
+        const Commands& end = GetCommandIdLookupTable()[290 + i];
         for (const wchar_t* field :
              {end.Label, end.Name, end.ID, end.ShortcutKey, end.CustomShortcut, end.Style,
               end.Description, end.Group, end.bitmap, end.CustomLabel})
@@ -45,7 +45,7 @@ TEST(CommandsTest, EveryCommandResolvesByIdAndByIdName)
 {
     InitCommandStrings();
     const std::map<std::int32_t, Commands> map = GetCommandIdToDataMap();
-    EXPECT_EQ(map.size(), 289u);
+    EXPECT_EQ(map.size(), 290u);
     std::set<std::wstring> names;
     for (const Commands* command : Rows()) {
         EXPECT_TRUE(names.insert(command->Name).second) << command->Name;
@@ -58,7 +58,8 @@ TEST(CommandsTest, EveryCommandResolvesByIdAndByIdName)
                                      command->Group, command->bitmap, command->CustomLabel})
             EXPECT_NE(field, nullptr) << command->Name;
     }
-    EXPECT_EQ(map.count(30151), 0u); // an image id that no command has
+    // The Help menu's Index, whose picture Online Help shows too.
+    EXPECT_EQ(map.at(30151).Name, std::wstring(L"ID_HELP_INDEX"));
     EXPECT_EQ(map.at(5014).Name, std::wstring(L"ID_HELP_ABOUT"));
     EXPECT_EQ(map.at(5022).Name, std::wstring(L"ID_EDIT_PREFERENCES"));
 }
@@ -143,7 +144,7 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
         emptyImage += !*command->bitmap;
         customLabels += *command->CustomLabel != 0;
     }
-    EXPECT_EQ(styles, (std::map<std::wstring, int>{{L"Check", 74}, {L"", 37}, {L"Normal", 178}}));
+    EXPECT_EQ(styles, (std::map<std::wstring, int>{{L"Check", 74}, {L"", 37}, {L"Normal", 179}}));
     EXPECT_EQ(groups, (std::map<std::wstring, int>{{L"InternalUseOnly", 136},
                                                    {L"File", 21},
                                                    {L"Edit", 19},
@@ -155,10 +156,10 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
                                                    {L"Layout", 12},
                                                    {L"Preferences", 7},
                                                    {L"Folder", 11},
-                                                   {L"Help", 2}}));
+                                                   {L"Help", 3}}));
     EXPECT_EQ(emptyLabels, 15);
     EXPECT_EQ(keyed, 57);
-    EXPECT_EQ(ownImage, 176);
+    EXPECT_EQ(ownImage, 177);
     EXPECT_EQ(noImage, 57);
     EXPECT_EQ(emptyImage, 5);
     EXPECT_EQ(customLabels, 35);

@@ -71,7 +71,7 @@ TEST_F(CommandsFile, IsWrittenLineByLineAsTheFormatSays)
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const std::vector<std::string> lines = Lines(text);
-    ASSERT_EQ(lines.size(), 289u + 3u);
+    ASSERT_EQ(lines.size(), 290u + 3u);
     EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"ASCII\"?>");
     EXPECT_EQ(lines[1], "<COMMANDS version=\"16.0.0.2\">");
     EXPECT_EQ(lines[2], "  <CommandItem Label=\"\" Name=\"ID_FIRST_COMMAND\" "

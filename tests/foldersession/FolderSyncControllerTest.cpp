@@ -112,7 +112,7 @@ TEST_F(SyncController, StartPlansAndCountsEveryLevelWhateverIsExpandedOrRecursiv
     // rsync's plan: left only and sub/deep/y copied, sub/deep made, newer -rf and sub/x
     // replaced, right only deleted.
     EXPECT_NE(prompts.boxes[0].text.Find("copy 2 files"), wxNOT_FOUND) << prompts.boxes[0].text;
-    EXPECT_NE(prompts.boxes[0].text.Find("and 1 folders"), wxNOT_FOUND);
+    EXPECT_NE(prompts.boxes[0].text.Find("and 1 folder\n"), wxNOT_FOUND);
     EXPECT_NE(prompts.boxes[0].text.Find("replace 2 files"), wxNOT_FOUND);
     NoQuestions host;
     int rows = 0, stopped = 0, aborted = 0;

@@ -148,7 +148,8 @@ TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
 }
 
 // A pane too narrow for the fixed columns, as the panes of a 3-way window are, still
-// shows names: the fitting would leave the name column at a few pixels or none.
+// shows names: the fitting would leave the name column at a few pixels or none. A long
+// name never pushes the sizes, dates and actions out of a pane that has room for them.
 TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
 {
     FolderColumnList list(2, 7); // name, size, date, action
@@ -157,9 +158,12 @@ TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
         int available, widestName, name;
     } cases[] = {
         {810, 150, 800 - 86 - 136 - 66 - 2}, // room to spare: the leftover as before
+        {810, 700, 800 - 86 - 136 - 66 - 2}, // a long name: the leftover, the rest whole
+        {460, 300, 450 - 86 - 136 - 66 - 2}, // the default window's pane, a deep name
         {310, 0, kFolderNameFloor},          // no rows measured yet: the floor
-        {310, 140, 140},                     // the widest name, within two thirds of the pane
-        {310, 400, 200},                     // at most two thirds of the 300 of the total...
+        {310, 140, kFolderNameFloor},        // too narrow for all: the floor...
+        {310, 400, kFolderNameFloor},        // ...however long the names
+        {310, 60, 60},                       // ...or the widest name where it is narrower
         {160, 400, kFolderNameFloor},        // ...and never below the floor
     };
     for (const auto& c : cases) {
@@ -198,7 +202,8 @@ TEST(FolderColumnLayoutTest, EveryTitleIsShownWhole)
         FolderLayoutInput input;
         input.available = c.available;
         input.sizeProbe = input.dateProbe = input.actionProbe = input.crcProbe = c.probe;
-        input.widestType = input.widestStatus = input.widestName = c.probe;
+        input.widestType = input.widestStatus = c.probe;
+        input.widestName = c.probe + kFolderTextMargin; // as the view measures it
         input.titles.fill(c.title);
         const auto widths = LayOutFolderColumns(list, input);
         ASSERT_FALSE(widths.empty()) << c.name;

@@ -1,8 +1,9 @@
 // Deletions in a folder comparison made as a person makes them: rows chosen with the
-// keys, Alt+Delete, the delete question answered with Return, Cancel or Yes. What the
-// user confirmed goes to the desktop trash (the run's own), a folder whole and a link as
-// the link, with the record that puts it back; where no trash takes it, the question
-// says that it goes for good.
+// keys, Alt+Delete, the delete question answered with Return, Cancel, Yes or an
+// answer's Alt key. What the user confirmed goes to the desktop trash (the run's own),
+// a folder whole and a link as the link, with the record that puts it back; the
+// question says that it goes to the Trash, or, where no trash takes it, for good.
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
@@ -164,6 +165,62 @@ TEST_F(FolderDelete, APlantedLinkGoesAsTheLinkAndItsFolderStays)
     ASSERT_FALSE(trashed.empty());
     ASSERT_EQ(::lstat(trashed.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+TEST_F(FolderDelete, TheAnswersTakeTheirAltKeysAndReturnStillCancels)
+{
+    BuildTree(left, {TreeFile("a file", "a\n"), TreeFile("b file", "b\n"),
+                     TreeFile("c file", "c\n"), TreeFile("d file", "d\n")});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    for (const char* refusal : {"Return", "alt+c"}) {
+        SCOPED_TRACE(refusal);
+        SelectRows();
+        AskToDelete();
+        desktop.Keys({refusal});
+        WaitForTheWindowAlone();
+        EXPECT_TRUE(TempDir::Exists(left + "/a file"));
+    }
+    SelectRows();
+    AskToDelete();
+    desktop.Keys({"alt+y"});
+    WaitForTheWindowAlone();
+    EXPECT_EQ(Tree(left), "b file\nc file\nd file\n");
+    // Abort ends the run at its first question; Yes to All answers every question.
+    SelectRows(1);
+    AskToDelete();
+    desktop.Keys({"alt+b"});
+    WaitForTheWindowAlone();
+    EXPECT_EQ(Tree(left), "b file\nc file\nd file\n");
+    SelectRows(1);
+    AskToDelete();
+    desktop.Keys({"alt+a"});
+    WaitForTheWindowAlone();
+    EXPECT_EQ(Tree(left), "d file\n");
+    std::vector<std::string> trashed;
+    for (const TrashedEntry& entry : TrashedEntries(Trash()))
+        trashed.push_back(entry.path);
+    std::sort(trashed.begin(), trashed.end());
+    EXPECT_EQ(trashed,
+              (std::vector<std::string>{left + "/a file", left + "/b file", left + "/c file"}));
+}
+
+TEST_F(FolderDelete, TheQuestionSaysTheItemGoesToTheTrash)
+{
+    BuildTree(left, {TreeFile("a file", "a\n")});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    SelectRows();
+    AskToDelete();
+    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
+    const std::string text =
+        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+    EXPECT_NE(text.find("moved to the Trash"), std::string::npos) << "the question reads:\n"
+                                                                  << text;
+    EXPECT_EQ(text.find("permanently"), std::string::npos) << text;
+    desktop.Keys({"Escape"});
+    WaitForTheWindowAlone();
+    EXPECT_TRUE(TempDir::Exists(left + "/a file"));
 }
 
 // A memory file system has no trash.

@@ -131,7 +131,7 @@ TEST(FolderReportCountsJourney, AFolderTheProgramCannotReadIsNamedInTheOutputWin
     EXPECT_NE(copied.find("\nIdentical Files: 8  8\r\n"), std::string::npos) << copied;
     EXPECT_NE(copied.find("\nSame Time, but Different Content: 1  1\r\n"), std::string::npos)
         << copied;
-    EXPECT_NE(copied.find("Folder comparison failed: 1 errors.\r\n" + left +
+    EXPECT_NE(copied.find("Folder comparison failed: 1 error.\r\n" + left +
                           "/locked: Permission denied\r\n"),
               std::string::npos)
         << copied;

@@ -2,6 +2,8 @@
 // set chosen in the sync bar's list, Start Sync, the question answered with Alt+Y. The
 // folders are judged on disk: rsync, run with the options the rule set means on a copy
 // of the same trees, must leave what the program left (diff -rq --no-dereference).
+#include "journeys/ScreenText.h"
+#include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
@@ -137,6 +139,30 @@ TEST_P(RuleSetJourney, LeavesWhatRsyncLeavesAtEveryLevelWithoutExpandingAnything
 
 INSTANTIATE_TEST_SUITE_P(FolderSyncJourney, RuleSetJourney, ::testing::ValuesIn(kRuleSets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A newer left file replaces its right one: the right row says so, and the question
+// counts it, with its bytes, as a replacement and not as a copy.
+TEST_F(SyncJourney, AReplacementIsShownAndCountedAsOne)
+{
+    BuildTree(left,
+              {TreeFile("notes.txt", "left is newer\n", T + 100), TreeFile("new.txt", "12345", T)});
+    BuildTree(right, {TreeFile("notes.txt", "old\n", T)});
+    ASSERT_NO_FATAL_FAILURE(StartSession());
+    // The right pane's rows, its name column at its left edge.
+    const std::string rows = ScreenText(desktop, 697, 280, 458, 80);
+    EXPECT_NE(LineWith(rows, "notes.txt").find("Replace"), std::string::npos) << rows;
+    EXPECT_EQ(LineWith(rows, "notes.txt").find("Delete"), std::string::npos) << rows;
+    desktop.Click(kStartX, kStartY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const WindowRect box = WindowRectOf(desktop, ActiveWindowId(desktop));
+    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    EXPECT_NE(question.find("copy 1 file (5 bytes)"), std::string::npos) << question;
+    EXPECT_NE(question.find("replace 1 file (14 bytes)"), std::string::npos) << question;
+    desktop.Keys({"Return"}); // No, the default: nothing changes
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_EQ(TempDir::ReadFile(right + "/notes.txt"), "old\n");
+}
 
 TEST_F(SyncJourney, ATargetChangedAfterTheComparisonKeepsItsNewContent)
 {

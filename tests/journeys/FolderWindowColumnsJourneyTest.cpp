@@ -1,32 +1,82 @@
-// The folder window's columns as a person reads them: a name four folders down is
-// shown whole in its pane, not cut at the column's edge, and so is every title of a
-// synchronisation's columns.
+// The folder window's columns as a person reads them: at the size the window opens in,
+// sizes, dates and actions are shown whole beside a name four folders down, and where
+// the window is made large enough that name is shown whole in its pane, not cut at the
+// column's edge; so is every title of a synchronisation's columns.
+#include "journeys/FolderWindowScreen.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 constexpr const char* kDeepName = "inventory summary third.txt";
 
-TEST(FolderWindowColumnsJourney, ADeepNameIsShownWhole)
+bool HoldsWholeDate(const std::string& text)
 {
-    DesktopProgram desktop;
-    ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/A";
-    const std::string right = desktop.Home() + "/B";
-    for (const std::string& root : {left, right})
-        BuildTree(root, {TreeFile(std::string("alpha/bravo/charlie/") + kDeepName, "same"),
-                         TreeFile("alpha/short.txt", "same")});
+    return std::regex_search(text, std::regex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
+                                              "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
+}
+
+class DeepFolders : public FolderWindow
+{
+protected:
+    void SetUp() override
+    {
+        FolderWindow::SetUp();
+        // The deep file is newer on the left: a synchronisation copies it to the right.
+        BuildTree(left, {TreeFile(std::string("alpha/bravo/charlie/") + kDeepName, "left",
+                                  kTreeTime + 3600),
+                         TreeFile("alpha/short.txt", "same", kTreeTime)});
+        BuildTree(right,
+                  {TreeFile(std::string("alpha/bravo/charlie/") + kDeepName, "right", kTreeTime),
+                   TreeFile("alpha/short.txt", "same", kTreeTime)});
+    }
+    // The deep row as each pane of the window at its first size shows it. Rows: the
+    // root, alpha, short.txt, bravo, charlie, the deep name.
+    // A pane from its name column's left edge to its own, without its border.
+    struct Pane
+    {
+        int x, width;
+    };
+    static constexpr Pane kLeft{232, 450}, kRight{697, 458};
+    std::string DeepRow(const Pane& pane)
+    {
+        constexpr int kRowTop = 289 + 5 * 39 / 2 - 3;
+        return ScreenLine(desktop, pane.x, kRowTop, pane.width, 18);
+    }
+};
+
+TEST_F(DeepFolders, SizesDatesAndActionsAreShownWholeBesideADeepName)
+{
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
     ASSERT_TRUE(desktop.WaitSettled());
-    // Rows: the root, alpha, short.txt, bravo, charlie, the deep name; the left pane's
-    // name column starts at its left edge.
-    const int rowTop = 289 + 5 * 39 / 2 - 3;
-    const std::string text = ScreenLine(desktop, 232, rowTop, 455, 18);
-    EXPECT_NE(text.find("summary third.txt"), std::string::npos) << "read: " << text;
+    for (const Pane& pane : {kLeft, kRight}) {
+        const std::string row = DeepRow(pane);
+        EXPECT_NE(row.find("inventory"), std::string::npos) << "read: " << row;
+        EXPECT_TRUE(HoldsWholeDate(row)) << "read: " << row;
+    }
+    desktop.Click(240, 759); // Sync Folders
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(768, 165); // Refresh
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string row = DeepRow(kLeft);
+    EXPECT_TRUE(HoldsWholeDate(row)) << "read: " << row;
+    EXPECT_NE(row.find("Copy"), std::string::npos) << "read: " << row;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/deep-columns.png");
+}
+
+TEST_F(DeepFolders, ADeepNameIsShownWholeInAWindowMadeLarge)
+{
+    Open({"-r"});
+    // The six rows of the maximised window's left pane.
+    const std::string rows = ScreenText(desktop, kLeftPaneX, kRowsY, kPaneWidth, 6 * 20);
+    EXPECT_NE(LineWith(rows, "summary").find("summary third.txt"), std::string::npos) << "read:\n"
+                                                                                      << rows;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/deep-name.png");
 }

@@ -1,7 +1,10 @@
 // Help as a person asks for it: the Help button of each window that has one shows that
-// window's page of the help book, and the Help menu's web pages open in the desktop's
-// browser (a stand-in on PATH that writes down what it was given).
+// window's page of the help book, the Help menu's Index its contents page, and the Help
+// menu's web pages open in the desktop's browser (a stand-in on PATH that writes down
+// what it was given); where no browser takes a page, the program says so and offers the
+// book.
 #include "journeys/ScreenText.h"
+#include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -47,16 +50,22 @@ class Help : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Both ways the toolkit may reach a browser lead to the stand-in.
+        StartWithOpener("printf '%s\\n' \"$@\" >> '" + opened + "'\n");
+    }
+    // Starts the program with stand-ins of the desktop's opener and browser that run
+    // script.
+    void StartWithOpener(const std::string& script)
+    {
         ASSERT_TRUE(desktop.Ready());
         TempDir::WriteFile(left, "one\ntwo\n");
         TempDir::WriteFile(right, "one\nthree\n");
-        // Both ways the toolkit may reach a browser lead to the stand-in.
         const std::string bin = desktop.Home() + "/bin";
         ::mkdir(bin.c_str(), 0755);
         for (const char* name : {"xdg-open", "browser"}) {
-            const std::string script = bin + "/" + name;
-            TempDir::WriteFile(script, "#!/bin/bash\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
-            ::chmod(script.c_str(), 0755);
+            const std::string path = bin + "/" + name;
+            TempDir::WriteFile(path, "#!/bin/bash\n" + script);
+            ::chmod(path.c_str(), 0755);
         }
         ASSERT_TRUE(desktop.Start({left, right}, {"PATH=" + bin + ":" + std::getenv("PATH"),
                                                   "BROWSER=" + bin + "/browser"}));
@@ -127,8 +136,47 @@ TEST_F(Help, TheHelpMenusPagesOpenInTheBrowser)
 {
     desktop.Keys({"alt+h", "Return"}); // Online Help
     EXPECT_TRUE(WaitOpened("https://zandolin.example/help/")) << Contents(opened);
-    desktop.Keys({"alt+h", "Down", "Return"}); // User Forums/Support
+    desktop.Keys({"alt+h", "Down", "Down", "Return"}); // User Forums/Support
     EXPECT_TRUE(WaitOpened("https://zandolin.example/forums/")) << Contents(opened);
+}
+
+TEST_F(Help, TheHelpMenusIndexShowsTheBooksContents)
+{
+    desktop.Keys({"alt+h", "Down", "Return"}); // Index
+    ExpectPageShown("two or three files", 1);  // the contents page's first sentence
+    EXPECT_TRUE(Contents(opened).empty()) << "a web page was opened: " << Contents(opened);
+}
+
+// The desktop's opener finds no browser, as on a desktop without one.
+class HelpWithoutBrowser : public Help
+{
+protected:
+    void SetUp() override
+    {
+        StartWithOpener("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    }
+};
+
+TEST_F(HelpWithoutBrowser, OnlineHelpSaysSoAndOffersTheBook)
+{
+    for (const char* answer : {"Escape", "Return"}) {
+        SCOPED_TRACE(answer);
+        desktop.Keys({"alt+h", "Return"}); // Online Help
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said";
+        ASSERT_TRUE(desktop.WaitSettled());
+        const WindowRect box = WindowRectOf(desktop, ActiveWindowId(desktop));
+        const std::string text =
+            Squeezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
+        EXPECT_NE(text.find(Squeezed("could not be opened")), std::string::npos) << text;
+        EXPECT_NE(text.find(Squeezed("help book")), std::string::npos) << text;
+        desktop.Keys({answer});
+        if (std::string(answer) == "Escape") {
+            EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+            continue;
+        }
+        // Yes: the book's contents page.
+        ExpectPageShown("two or three files", 1);
+    }
 }
 
 } // namespace

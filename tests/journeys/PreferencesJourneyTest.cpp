@@ -109,6 +109,26 @@ TEST_F(Preferences, EveryPictureShowsItsPageAndLeftAndRightWalkThePagesInOrder)
     }
 }
 
+// A page with a long label stands in a wide cell: a click in it beside the picture, above
+// the label's ends, shows that page too.
+TEST_F(Preferences, AClickBesideAPictureInItsCellShowsThatPage)
+{
+    Open();
+    const struct
+    {
+        const Page& page;
+        int dx;
+    } clicks[] = {
+        {kPages[4], 80}, {kPages[5], -12}, {kPages[5], 90}, {kPages[7], 45}, {kPages[11], 60}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.page.label);
+        ClickPicture(kPages[0]);
+        ExpectShown(kPages[0]);
+        ClickPicture(click.page, click.dx, -8);
+        ExpectShown(click.page);
+    }
+}
+
 // The key set the page opens on is the one in force: the first command's key as the
 // page names it is the key that runs the command.
 TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
@@ -119,12 +139,12 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
     EXPECT_NE(DialogText(desktop, 20, 258, 240, 24, 7).find("3-Way Folder Compare"),
               std::string::npos);
     // The Existing Key list's one row, in the set shown first and under GNOME Keys.
-    EXPECT_EQ(Letters(DialogText(desktop, 275, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     desktop.Click(100, 233); // the key set choice
     desktop.Click(78, 122);  // GNOME Keys, the first of its list
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(DialogText(desktop, 28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
-    EXPECT_EQ(Letters(DialogText(desktop, 275, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -184,6 +186,35 @@ TEST_F(PrintJourney, AFolderSynchronisationPrintsEachSidesAction)
     const std::string text = LayoutText(pdf);
     EXPECT_NE(std::string::npos, LineOf(text, "entry only left.txt").find("Copy-->")) << text;
     EXPECT_NE(std::string::npos, LineOf(text, "entry only right.txt").find("Delete")) << text;
+}
+
+// The page has room for every column: each row's sizes and dates print whole on both
+// sides, beside names long and short.
+TEST_F(PrintJourney, AFolderPrintoutShowsEverySizeAndDateWhole)
+{
+    const std::string left = desktop.Home() + "/left", right = desktop.Home() + "/right";
+    std::filesystem::create_directories(left + "/notes");
+    std::filesystem::create_directories(right + "/notes");
+    const std::vector<std::string> names = {"a.txt", "notes/entry notes of the first quarter.txt",
+                                            "release notes.txt"};
+    for (const std::string& name : names) {
+        TempDir::WriteFile(left + "/" + name, ChangeLog(false));
+        TempDir::WriteFile(right + "/" + name, ChangeLog(true));
+    }
+    ASSERT_TRUE(desktop.Start({"-r", left, right}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const std::string text = LayoutText(pdf);
+    const std::regex date("20[0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    const std::string size = std::to_string(ChangeLog(false).size()) + " ";
+    for (const std::string& name : names) {
+        const std::string base = name.substr(name.rfind('/') + 1);
+        const std::string line = LineOf(text, base.substr(0, 10));
+        SCOPED_TRACE(line);
+        const auto dates = std::distance(std::sregex_iterator(line.begin(), line.end(), date),
+                                         std::sregex_iterator());
+        EXPECT_EQ(dates, 2) << text;
+        EXPECT_NE(line.find(size), std::string::npos) << text;
+    }
 }
 
 TEST_F(PrintJourney, EveryPageOfALongPrintoutShowsTheSameTime)

@@ -6,6 +6,7 @@
 // server's file on its disk.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "journeys/WindowRect.h"
 
 #include "support/FolderTree.h"
 
@@ -28,8 +29,10 @@ constexpr int kLeftPaneX = 24, kRightPaneX = 506, kBytesX = 70, kBytesWidth = 38
 constexpr size_t kPixelText = 7;
 constexpr int kRowsY = 150, kRowsHeight = 470, kOffsetWidth = 70, kRowHeight = 17;
 // Session > Session Properties... on the main window as it opens, and the dialog's
-// remote-open button of File 2, that box and OK and Run.
+// remote-open button of File 2, that box and OK and Run, read off the dialog with its
+// inside's corner at kMeasured.
 constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kPropertiesItemY = 259;
+constexpr int kMeasuredX = 261, kMeasuredY = 95;
 constexpr int kSecondRemoteX = 751, kSecondRemoteY = 274;
 constexpr int kSecondBoxX = 330, kSecondBoxY = 262, kBoxWidth = 345, kBoxHeight = 24;
 constexpr int kOkAndRunX = 325, kOkAndRunY = 457;
@@ -324,10 +327,13 @@ TEST_F(RemoteBinaryPick, FromSessionProperties)
     desktop.Click(kSessionMenuX, kMenuY);
     desktop.Click(kPropertiesItemX, kPropertiesItemY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
-    desktop.Click(kSecondRemoteX, kSecondRemoteY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    const WindowRect dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
+    const int dx = dialog.x - kMeasuredX, dy = dialog.y - kMeasuredY;
+    desktop.Click(kSecondRemoteX + dx, kSecondRemoteY + dy);
     PickServedFile(2);
-    EXPECT_EQ(BoxText(kSecondBoxX + kBoxWidth / 2, kSecondBoxY + kBoxHeight / 2), picked);
-    desktop.Click(kOkAndRunX, kOkAndRunY);
+    EXPECT_EQ(BoxText(kSecondBoxX + kBoxWidth / 2 + dx, kSecondBoxY + kBoxHeight / 2 + dy), picked);
+    desktop.Click(kOkAndRunX + dx, kOkAndRunY + dy);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("Second file name: " + picked + "\r\n");

@@ -14,6 +14,8 @@
 
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -235,6 +237,42 @@ TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCop
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderReport, ::testing::ValuesIn(kReportSites),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The report's words say what they count: the server's side without a date it does not
+// know (nor a date's separator), two files on the first side only as two files, and a
+// file the server refuses as one error.
+TEST_F(RemoteFolderReport, ItsLabelsSayWhatTheyCountInTheRightNumber)
+{
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "tree server")}));
+    BuildTree(left, {TreeFile("a.txt", "a\n"), TreeFile("only one.txt", "1\n"),
+                     TreeFile("only two.txt", "2\n"), TreeFile("locked.txt", "x\n")});
+    BuildTree(served, {TreeFile("a.txt", "a\n"), TreeFile("locked.txt", "y\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const std::string url = ServedUrl(site, RemoteSite::Login::Sftp, served);
+    ASSERT_EQ(desktop.RunToEnd({"-o", report, "-d", "-dmf", left, url}, site.Environment(),
+                               std::chrono::seconds(120)),
+              0)
+        << desktop.Output();
+    const std::string text = TempDir::ReadFile(report);
+    const size_t at = text.find("[ 2 ] sftp://");
+    ASSERT_NE(at, std::string::npos) << text;
+    std::string second = text.substr(at, text.find_first_of("\r\n", at) - at);
+    second.erase(second.find_last_not_of(' ') + 1);
+    EXPECT_EQ(second.back(), '/') << second;
+    EXPECT_EQ(second.find(','), std::string::npos) << second;
+    EXPECT_NE(text.find("\nFirst only: 2\n"), std::string::npos) << text;
+
+    // The server refuses to hand the file over: the run fails with one error.
+    ::chmod((served + "/locked.txt").c_str(), 0);
+    ::unlink(report.c_str());
+    const size_t earlier = desktop.Output().size();
+    EXPECT_EQ(desktop.RunToEnd({"-o", report, "-d", "-dmf", left, url}, site.Environment(),
+                               std::chrono::seconds(120)),
+              2);
+    const std::string said = desktop.Output().substr(earlier);
+    EXPECT_NE(said.find("Folder comparison failed: 1 error."), std::string::npos) << said;
+}
 
 // Nobody is there to answer a question: a side that needs one is refused with the
 // reason, and no report is written as if the side were empty.

@@ -113,7 +113,7 @@ TEST_F(RemoteLifecycleJourney, ACloseWhileADownloadRunsWaitsForItAndLeavesNoPart
     desktop.WaitSettled();
     desktop.Click(262, 788); // the Output Window's tab on the bottom bar
     desktop.WaitSettled();
-    desktop.Click(351, 761); // its page "Remote Transfers"
+    desktop.Click(440, 761); // its page "Remote Transfers"
     desktop.WaitSettled();
     std::string row;
     ASSERT_TRUE(DesktopProgram::WaitFor(

@@ -57,7 +57,7 @@ protected:
     {
         desktop.Click(262, 788); // the Output Window's tab on the bottom bar
         desktop.WaitSettled();
-        desktop.Click(351, 761); // its page "Remote Transfers"
+        desktop.Click(440, 761); // its page "Remote Transfers"
         desktop.WaitSettled();
     }
     void Keep(const std::string& name)

@@ -78,10 +78,9 @@ inline std::string ScreenText(const std::vector<ScreenWord>& words)
     return text;
 }
 
-// The box round the pixels of a part of the screen whose channels are all at least
-// floor: on the dark theme, a light button.
-inline ScreenBox LightBox(DesktopProgram& desktop, int x, int y, int width, int height,
-                          int floor = 0xE0)
+// The box round the pixels of a part of the screen whose colour (0xRRGGBB) takes.
+template <typename Takes>
+ScreenBox PixelBox(DesktopProgram& desktop, int x, int y, int width, int height, Takes takes)
 {
     int left = width, top = height, right = -1, bottom = -1;
     // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
@@ -92,8 +91,7 @@ inline ScreenBox LightBox(DesktopProgram& desktop, int x, int y, int width, int 
         const size_t hash = line.find(" #");
         if (line.empty() || line[0] == '#' || hash == std::string::npos || line.size() < hash + 8)
             continue;
-        const long rgb = std::strtol(line.substr(hash + 2, 6).c_str(), nullptr, 16);
-        if ((rgb >> 16) < floor || ((rgb >> 8) & 0xff) < floor || (rgb & 0xff) < floor)
+        if (!takes(std::strtol(line.substr(hash + 2, 6).c_str(), nullptr, 16)))
             continue;
         const int px = std::atoi(line.c_str());
         const int py = std::atoi(line.c_str() + line.find(',') + 1);
@@ -105,4 +103,14 @@ inline ScreenBox LightBox(DesktopProgram& desktop, int x, int y, int width, int 
     if (right < 0)
         return ScreenBox();
     return ScreenBox{x + left, y + top, right - left + 1, bottom - top + 1};
+}
+
+// The box round the pixels of a part of the screen whose channels are all at least
+// floor: on the dark theme, a light button.
+inline ScreenBox LightBox(DesktopProgram& desktop, int x, int y, int width, int height,
+                          int floor = 0xE0)
+{
+    return PixelBox(desktop, x, y, width, height, [floor](long rgb) {
+        return (rgb >> 16) >= floor && ((rgb >> 8) & 0xff) >= floor && (rgb & 0xff) >= floor;
+    });
 }

@@ -3,6 +3,7 @@
 // the dialog's buttons stay where they were and whole.
 #include "ScreenText.h"
 #include "journeys/FolderRowMark.h"
+#include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -17,6 +18,9 @@ namespace {
 // The main window as it opens, and the dialog over it.
 constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kPropertiesItemY = 259;
 constexpr int kStatusX = 780, kStatusY = 798, kStatusWidth = 420, kStatusHeight = 22;
+// The dialog's places below were read off it with its inside's corner here; At moves
+// them to where the dialog stands.
+constexpr int kMeasuredX = 261, kMeasuredY = 95;
 
 struct DialogButtons
 {
@@ -43,7 +47,12 @@ protected:
         desktop.Click(kPropertiesItemX, kPropertiesItemY);
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
         ASSERT_TRUE(desktop.WaitSettled());
+        dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
     }
+    // A place of the dialog, as read off it where it stood when measured.
+    int AtX(int x) const { return x - kMeasuredX + dialog.x; }
+    int AtY(int y) const { return y - kMeasuredY + dialog.y; }
+    void ClickAt(int x, int y) { desktop.Click(AtX(x), AtY(y)); }
 
     std::string Status()
     {
@@ -52,8 +61,8 @@ protected:
 
     std::map<std::string, int> OkFace(const DialogButtons& buttons)
     {
-        return desktop.Colours(buttons.okX - kOkFaceWidth / 2, buttons.y - kOkFaceHeight / 2,
-                               kOkFaceWidth, kOkFaceHeight);
+        return desktop.Colours(AtX(buttons.okX - kOkFaceWidth / 2),
+                               AtY(buttons.y - kOkFaceHeight / 2), kOkFaceWidth, kOkFaceHeight);
     }
 
     // Apply, then Cancel, which keeps what was applied: the dialog stays in place with
@@ -62,7 +71,7 @@ protected:
     {
         const DesktopProgram::Geometry before = desktop.ActiveGeometry();
         const std::map<std::string, int> face = OkFace(buttons);
-        desktop.Click(buttons.applyX, buttons.y);
+        ClickAt(buttons.applyX, buttons.y);
         ASSERT_TRUE(desktop.WaitSettled());
         const DesktopProgram::Geometry after = desktop.ActiveGeometry();
         EXPECT_EQ(after.y, before.y);
@@ -70,23 +79,23 @@ protected:
         EXPECT_EQ(OkFace(buttons), face) << "the OK button moved or was cut";
         if (whileOpen)
             whileOpen();
-        desktop.Click(buttons.cancelX, buttons.y);
+        ClickAt(buttons.cancelX, buttons.y);
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Cancel did not end the dialog";
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
     void Ok(const DialogButtons& buttons)
     {
-        desktop.Click(buttons.okX, buttons.y);
+        ClickAt(buttons.okX, buttons.y);
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    // A check box shows its tick in the theme's blue.
+    // A check box of the dialog shows its tick in the theme's blue.
     bool Ticked(int x, int y)
     {
         int blue = 0;
-        for (const auto& [colour, count] : desktop.Colours(x - 7, y - 7, 14, 14)) {
+        for (const auto& [colour, count] : desktop.Colours(AtX(x) - 7, AtY(y) - 7, 14, 14)) {
             const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
             if ((rgb & 0xff) > 150 && (rgb >> 16) < 120)
                 blue += count;
@@ -95,6 +104,7 @@ protected:
     }
 
     DesktopProgram desktop;
+    WindowRect dialog; // where the dialog stands, once open
 };
 
 // Three differing lines: one by a blank only, one in its first two columns only, one
@@ -135,10 +145,10 @@ TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
 
     OpenProperties();
     if (GetParam().whiteSpace)
-        desktop.Click(291, 577); // Ignore white spaces
+        ClickAt(291, 577); // Ignore white spaces
     if (GetParam().ignoredColumns) {
-        desktop.Click(810, 739); // Ignore: (column ranges)
-        desktop.Click(945, 739);
+        ClickAt(810, 739); // Ignore: (column ranges)
+        ClickAt(945, 739);
         desktop.Keys({"ctrl+a"});
         desktop.Type(GetParam().ignoredColumns);
     }
@@ -164,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, TextSessionProperties,
 constexpr int kNameBoxX = 515, kNameBoxY = 157, kWhiteSpaceX = 291, kWhiteSpaceY = 577;
 
 // What one session's properties changed stays with that session: the next start's
-// command line compares in a new session made from the Preferences. The second start
-// keeps the window's place of the first exit, so its dialog is found where it stands.
+// command line compares in a new session made from the Preferences.
 TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
 {
     const std::string left = desktop.Home() + "/notes a.txt";
@@ -175,11 +184,10 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     ASSERT_TRUE(desktop.Start({left, right}));
     ASSERT_TRUE(desktop.WaitSettled());
     OpenProperties();
-    const DesktopProgram::Geometry first = desktop.ActiveGeometry();
-    desktop.Click(kNameBoxX, kNameBoxY);
+    ClickAt(kNameBoxX, kNameBoxY);
     desktop.Keys({"ctrl+a"});
     desktop.Type("Nightly notes");
-    desktop.Click(kWhiteSpaceX, kWhiteSpaceY);
+    ClickAt(kWhiteSpaceX, kWhiteSpaceY);
     ASSERT_TRUE(Ticked(kWhiteSpaceX, kWhiteSpaceY));
     Ok(kTextButtons);
     ASSERT_NE(Status().find("2 Block(s) diff"), std::string::npos) << Status();
@@ -191,11 +199,9 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     const std::string status = ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, 50);
     EXPECT_NE(status.find("3 Block(s) diff"), std::string::npos) << status;
     OpenProperties();
-    const DesktopProgram::Geometry second = desktop.ActiveGeometry();
-    const int dx = second.x - first.x, dy = second.y - first.y;
-    EXPECT_FALSE(Ticked(kWhiteSpaceX + dx, kWhiteSpaceY + dy)) << "Ignore white spaces came back";
+    EXPECT_FALSE(Ticked(kWhiteSpaceX, kWhiteSpaceY)) << "Ignore white spaces came back";
     const std::string name =
-        ScreenText(desktop, kNameBoxX + dx - 135, kNameBoxY + dy - 12, 270, 24);
+        ScreenText(desktop, AtX(kNameBoxX) - 135, AtY(kNameBoxY) - 12, 270, 24);
     EXPECT_EQ(name.find("Nightly"), std::string::npos) << name;
     EXPECT_NE(name.find("Text Compare"), std::string::npos) << name;
 }

@@ -498,7 +498,7 @@ TEST_F(SyncEndToEnd, AFullDiskFailsThatCopyByNameAndKeepsTheOldFile)
 
     ASSERT_EQ(prompts.boxes.size(), 2u);
     const wxString& said = prompts.boxes[1].text;
-    EXPECT_NE(said.Find("finished with 1 errors"), wxNOT_FOUND) << said;
+    EXPECT_NE(said.Find("finished with 1 error."), wxNOT_FOUND) << said;
     EXPECT_NE(said.Find("-rf"), wxNOT_FOUND) << said;
     EXPECT_EQ(ProgramOutput({"sha256sum", right + "/-rf"}), oldSum);
     // Only what the run was to leave: no temporary file beside the old one.

@@ -88,7 +88,7 @@ TEST_F(AppMenusTest, TheDefaultMenuBarHasItsNineMenusWithTheirItems)
 {
     EXPECT_EQ(Titles(*bar_), (std::vector<wxString>{"File", "Edit", "View", "Session", "Mode",
                                                     "Options", "Merge", "Layout", "Help"}));
-    const size_t counts[] = {24, 20, 30, 13, 8, 10, 16, 11, 5};
+    const size_t counts[] = {24, 20, 30, 13, 8, 10, 16, 11, 6};
     for (size_t i = 0; i < 9; ++i)
         EXPECT_EQ(bar_->GetMenu(i)->GetMenuItemCount(), counts[i]) << Titles(*bar_)[i];
     const wxMenuItem* open = bar_->FindItem(30001);

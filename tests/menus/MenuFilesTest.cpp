@@ -28,7 +28,7 @@ std::string Native(const wxString& path)
 
 const wchar_t* const kDefaultMenus[] = {L"&File",    L"&Edit",  L"&View",   L"&Session", L"&Mode",
                                         L"&Options", L"&Merge", L"&Layout", L"&Help"};
-const std::size_t kEntryCounts[] = {24, 20, 30, 13, 8, 10, 16, 11, 5};
+const std::size_t kEntryCounts[] = {24, 20, 30, 13, 8, 10, 16, 11, 6};
 
 std::vector<wxString> Labels(const zdxMenuLayout& layout)
 {

@@ -13,6 +13,8 @@
 #include "support/ToolkitKeyPress.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/dirctrl.h>
 #include <wx/frame.h>
 #include <wx/stdpaths.h>
@@ -73,16 +75,19 @@ protected:
     std::vector<PlacesMenu> shown;
 };
 
+// The bar is as tall as the filter choice needs for its text, and never below 22.
 TEST_F(Explorer, A300PixelWideExplorerLaysOutItsButtonsChoiceAndTree)
 {
     explorer->SetSize(300, 400);
     explorer->DoResize();
-    EXPECT_EQ(explorer->SplitButton()->GetRect(), wxRect(270, 4, 26, 22));
-    EXPECT_EQ(explorer->FilterButton()->GetRect(), wxRect(240, 4, 26, 22));
+    const int bar = std::max(22, explorer->GetFilterListCtrl()->GetBestSize().GetHeight());
+    EXPECT_EQ(explorer->SplitButton()->GetRect(), wxRect(270, 4, 26, bar));
+    EXPECT_EQ(explorer->FilterButton()->GetRect(), wxRect(240, 4, 26, bar));
     const wxRect choice = explorer->GetFilterListCtrl()->GetRect();
     EXPECT_EQ(choice.x, 4);
     EXPECT_EQ(choice.width, 232);
-    EXPECT_EQ(tree->GetRect().y, 30);
+    EXPECT_EQ(choice.height, bar);
+    EXPECT_EQ(tree->GetRect().y, bar + 8);
     wxString pattern = "unchanged";
     explorer->GetFilters(pattern);
     EXPECT_EQ(pattern, "*");

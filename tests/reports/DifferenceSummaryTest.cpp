@@ -172,7 +172,7 @@ TEST_F(Summary, FolderCounterLines)
               "First folder name: \nSecond folder name: \n"
               "Report type:All (Matching and Differences)\n"
               "Compare method: Basic (size and date only)\n \n"
-              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only Directory: 4\n"
+              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only: 4\n"
               "\n \n\nDirectories:\nrecursive\nDifferent Directories: 1  0\n");
     session.mode = 2;
     EXPECT_EQ(SetDiffInfo(session.counters, 9, "Identical Files", 0, false, false, true),
@@ -203,8 +203,8 @@ TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
     session.mode = 1;
     session.hasCounters = true;
     session.counters[9] = session.counters[10] = 8;
-    session.failure = "Folder comparison failed: 1 errors.\n/l/locked: Permission denied";
-    const wxString tail = "\nFolder comparison failed: 1 errors.\n/l/locked: Permission denied\n";
+    session.failure = "Folder comparison failed: 1 error.\n/l/locked: Permission denied";
+    const wxString tail = "\nFolder comparison failed: 1 error.\n/l/locked: Permission denied\n";
     for (const wxString& text : {GetDiffInfoString(session, true, 0), ShowDiffInfo(session)})
         EXPECT_TRUE(text.EndsWith("\nDirectories:\n" + tail)) << text;
     session.mode = 3;

@@ -64,6 +64,18 @@ TEST_F(HeaderFooter, DefaultTemplates)
     EXPECT_FALSE(footer.records[1].filled);
 }
 
+// A server's folder has no time the report knows: its line shows its path alone, not
+// the separator of a date.
+TEST_F(HeaderFooter, ASideWithoutATimeShowsNoDateNorItsSeparator)
+{
+    session.paths[1] = "sftp://127.0.0.1:2222/srv/tree/";
+    session.times[1] = wxDateTime();
+    const stHeaderFooterSet header = Expand("&f %x, %X");
+    EXPECT_EQ(header.records[1].left, "[ 1 ] /tmp/one/a.txt 12/24/2015, 9:05:07 PM");
+    EXPECT_EQ(header.records[2].left.Strip(wxString::trailing),
+              "[ 2 ] sftp://127.0.0.1:2222/srv/tree/");
+}
+
 TEST_F(HeaderFooter, Items)
 {
     struct Case

@@ -49,7 +49,7 @@ protected:
     }
     static std::string Header()
     {
-        return Pad(" ") + Pad("[ 1 ] /a.txt ,") + Pad("[ 2 ] /b.txt ,") + kDashes;
+        return Pad(" ") + Pad("[ 1 ] /a.txt") + Pad("[ 2 ] /b.txt") + kDashes;
     }
     static std::string ClassicBody()
     {
@@ -81,7 +81,7 @@ TEST_F(ReportWriter, SeparatorSettingsAndTheOnePaneLayout)
     settings.format = 2;
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
     EXPECT_EQ(TempDir::ReadFile(path),
-              Pad(" ") + Pad("[ 1 ] /a.txt ,") + kDashes +
+              Pad(" ") + Pad("[ 1 ] /a.txt") + kDashes +
                   "1\t  \tone\r\n-------\r\n2\t* \ttwo\r\n-------\r\n3\t  \tthree\r\n" + Pad("") +
                   Summary());
 }
@@ -185,10 +185,9 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
                                 "Compare method: Full (byte-by-byte)\n \n\nFiles:\n"
                                 "Identical Files: 2  2\n\n \n\nDirectories:\n";
     // No dashed line under the header lines: the listing starts with its own.
-    EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/ ,") + Pad("[ 2 ] /b/ ,") + dashes +
-                                           header + "\r\n" + dashes +
-                                           "| x.txt       | x.txt       |\r\n" + dashes + Pad("") +
-                                           summary + dashes);
+    EXPECT_EQ(TempDir::ReadFile(path),
+              Pad(" ") + Pad("[ 1 ] /a/") + Pad("[ 2 ] /b/") + dashes + header + "\r\n" + dashes +
+                  "| x.txt       | x.txt       |\r\n" + dashes + Pad("") + summary + dashes);
     // One pane: no header or footer, the listing closed by its dashed line and a line end.
     settings.format = 2;
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
@@ -199,7 +198,7 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
     settings.format = 3;
     session.folder.rows.clear();
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
-    EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/ ,") + Pad("[ 2 ] /b/ ,"));
+    EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/") + Pad("[ 2 ] /b/"));
 }
 
 } // namespace

@@ -69,12 +69,18 @@ wxString BatchOutcome::Text(const wxString& success) const
 {
     if (failed_.size() == 1 && leftOut_.empty())
         return failed_.front();
-    wxString text = failed_.empty() ? success
-                                    : wxString::Format(_("%zu items failed:"), failed_.size()) +
-                                          Listed(failed_);
+    wxString text =
+        failed_.empty()
+            ? success
+            : wxString::Format(wxPLURAL("%zu item failed:", "%zu items failed:", failed_.size()),
+                               failed_.size()) +
+                  Listed(failed_);
     if (!leftOut_.empty())
         text +=
-            "\n" + wxString::Format(_("%zu items left out:"), leftOut_.size()) + Listed(leftOut_);
+            "\n" +
+            wxString::Format(wxPLURAL("%zu item left out:", "%zu items left out:", leftOut_.size()),
+                             leftOut_.size()) +
+            Listed(leftOut_);
     return text;
 }
 

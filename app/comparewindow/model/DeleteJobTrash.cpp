@@ -86,6 +86,8 @@ SyncFolderJob::DeletePrompt DeleteJobTrash::Asking(SyncFolderJob::DeletePrompt p
             native[side] = NativeBytes(paths[side].ToStdWstring());
             if (GoesForGood(native[side]))
                 shown[side] = SyncFolderJob::kOnSideForGood;
+            else if (zdPlatform::TrashCanTake(native[side]))
+                shown[side] = SyncFolderJob::kOnSideToTrash;
         }
         const int answer = prompt ? prompt(paths, shown, choice, allowSideChoice) : 4;
         if (answer == kYes || answer == kYesToAll)

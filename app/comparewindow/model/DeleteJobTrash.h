@@ -24,7 +24,8 @@ public:
     // Sends the deletions of the trash sides of job here; job must be the one given.
     void TakeRemovals(CDirMergeD3M& job);
     // The question as the user is to see it: an item that would go for good on a
-    // trash side is marked SyncFolderJob::kOnSideForGood; a Yes lets it go so.
+    // trash side is marked SyncFolderJob::kOnSideForGood (a Yes lets it go so), one
+    // that the trash takes SyncFolderJob::kOnSideToTrash.
     SyncFolderJob::DeletePrompt Asking(SyncFolderJob::DeletePrompt prompt);
     bool Remove(const DeleteData& entry, int side, zdPlatform::StepError& error);
 

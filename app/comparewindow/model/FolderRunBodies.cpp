@@ -17,6 +17,12 @@ int ErrorCount(const wxString& errors)
     return static_cast<int>(wxStringTokenize(errors, "\n", wxTOKEN_STRTOK).size());
 }
 
+// text, chosen for the number of lines of errors, with that number.
+wxString ErrorsCounted(const wxString& text, const wxString& errors)
+{
+    return Counted(text, ErrorCount(errors));
+}
+
 // After a copy or delete that did something: the rows in place, or a refresh.
 void AfterChanges(FolderJob& job, FolderRunHost& host, int rowsUpdated, bool sync)
 {
@@ -44,7 +50,10 @@ void SayFailures(const FolderJob& job, FolderRunHost& host)
     const wxString errors = job.Counts().errors;
     if (!errors.empty())
         host.ReportFailures(
-            Counted(_("Folder operation finished with %number% errors."), ErrorCount(errors)) +
+            ErrorsCounted(wxPLURAL("Folder operation finished with %number% error.",
+                                   "Folder operation finished with %number% errors.",
+                                   ErrorCount(errors)),
+                          errors) +
             "\n" + errors);
 }
 
@@ -85,7 +94,10 @@ wxString SyncLogEnd(const FolderJobCounts& counts, bool stopped)
     if (!log.EndsWith("\n"))
         log += "\n";
     return log +
-           Counted(_("Synchronization finished with %number% errors."), ErrorCount(counts.errors)) +
+           ErrorsCounted(wxPLURAL("Synchronization finished with %number% error.",
+                                  "Synchronization finished with %number% errors.",
+                                  ErrorCount(counts.errors)),
+                         counts.errors) +
            "\n==================================";
 }
 

@@ -44,13 +44,14 @@ public:
     using DeletePrompt = std::function<int(const wxString paths[3], const int present[3],
                                            int& choice, bool allowSideChoice)>;
     void SetDeletePrompt(DeletePrompt prompt) { m_deletePrompt = std::move(prompt); }
-    // Where a delete question's item is: on a side, and there with no trash to take it,
-    // so that it goes for good.
+    // Where a delete question's item is: on a side, there with no trash to take it, so
+    // that it goes for good, or there with the trash to take it.
     enum Presence
     {
         kNotOnSide = 0,
         kOnSide = 1,
-        kOnSideForGood = 2
+        kOnSideForGood = 2,
+        kOnSideToTrash = 3
     };
 
     // FolderJob.

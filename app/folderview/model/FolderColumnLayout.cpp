@@ -85,10 +85,11 @@ bool FitFolderColumns(const FolderColumnList& columns, const FolderLayoutInput& 
     return true;
 }
 
-int FolderNameFloor(const FolderLayoutInput& input, int total)
+int FolderNameFloor(const FolderLayoutInput& input)
 {
-    const int floor = std::max(kFolderNameFloor, Fitted(0, input.titles[ZD_COL_NAME]));
-    return std::clamp(input.widestName, floor, std::max(floor, total * 2 / 3));
+    const int title = Fitted(0, input.titles[ZD_COL_NAME]);
+    const int floor = std::max(kFolderNameFloor, title);
+    return input.widestName > 0 ? std::max(title, std::min(floor, input.widestName)) : floor;
 }
 
 std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& columns,
@@ -107,7 +108,7 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
     fit.shared = input.widestStatus + input.widestType;
     FitFolderColumns(columns, input, total, fit);
     if (columns.IsColOn(ZD_COL_NAME))
-        fit.name = std::max(fit.name, FolderNameFloor(input, total));
+        fit.name = std::max(fit.name, FolderNameFloor(input));
     const int half = s - s / 2;
     // The type and status columns share the rest, but each fits its widest text.
     auto shared = [&](int id) {

@@ -35,11 +35,13 @@ struct FolderLayoutInput
 // The room a column's text is given beyond the widest text or title it shows.
 constexpr int kFolderTextMargin = 16;
 
-// The narrowest the name column is laid out: the widest name, at most two thirds of
-// the pane's total, never below kFolderNameFloor or its title; the other columns keep
-// their widths and the view scrolls sideways when they no longer fit.
+// The narrowest the name column is laid out: kFolderNameFloor or its title, or the widest
+// name where that is narrower. The column otherwise takes what the columns of fixed
+// content leave, so that sizes, dates and actions show whole wherever the pane has room
+// for them beside it; where it has not, they keep their widths and the view scrolls
+// sideways.
 constexpr int kFolderNameFloor = 120;
-int FolderNameFloor(const FolderLayoutInput& input, int total);
+int FolderNameFloor(const FolderLayoutInput& input);
 
 struct FolderLayoutWidth
 {

@@ -1,5 +1,6 @@
 #include "sessions/wx/zdxSessionProperties.h"
 #include "appgui/HelpBook.h"
+#include "appgui/OwnerCentring.h"
 
 #include "Config/zdConfig.h"
 #include "Net/manager/RemotePicker.h"
@@ -298,6 +299,8 @@ zdxSessionProperties::zdxSessionProperties(wxWindow* parent, const wxString& ses
     wxSize size = m_notebook->GetBestSize() + wxSize(15, 80);
     size.IncTo(ClientToWindowSize(m_scrolled->GetSizer()->GetMinSize() + wxSize(4, 4)));
     SetSize(size);
+    // At its final size, over the main window (its parent may be a slid-in pane).
+    CentreOnOwner(*this);
 }
 
 wxString& zdxSessionProperties::LastFolderBrowsed()

@@ -25,7 +25,7 @@ TEST(BatchOutcome, ItemsAreNamedBelowTheBatchsFoldersAndOneFailureIsOneLine)
     batch.Start();
     batch.Fail("/srv/tree/x", "gone");
     batch.LeaveOut("/srv/tree/link", "a symbolic link, not followed");
-    EXPECT_EQ(batch.Text("done"), "1 items failed:\n/srv/tree/x: gone\n1 items left out:\n"
+    EXPECT_EQ(batch.Text("done"), "1 item failed:\n/srv/tree/x: gone\n1 item left out:\n"
                                   "/srv/tree/link: a symbolic link, not followed");
 }
 

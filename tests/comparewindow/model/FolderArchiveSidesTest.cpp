@@ -361,7 +361,8 @@ TEST_P(ArchiveCopies, AcceptAllIntoTheArchiveRepacksItAsTheIntendedFolder)
     host.archives = &sides;
     DirMerge(Job(plan), host);
     ASSERT_EQ(host.failures.size(), 1u);
-    EXPECT_NE(host.failures[0].find("1 errors"), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find("finished with 1 error."), std::string::npos)
+        << host.failures[0];
     EXPECT_NE(host.failures[0].find("link: links are not stored in archives"), std::string::npos)
         << host.failures[0];
     const std::string extracted = dir.File("extracted");

@@ -370,7 +370,7 @@ TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
             EXPECT_EQ(TrashedFrom(), trashed);
             EXPECT_EQ(host.failures.size(), 1u);
             for (const std::string& failed : host.failures) {
-                EXPECT_NE(failed.find("finished with 1 errors"), std::string::npos) << failed;
+                EXPECT_NE(failed.find("finished with 1 error."), std::string::npos) << failed;
                 EXPECT_NE(failed.find(b + "/sub/x: "), std::string::npos) << failed;
                 EXPECT_NE(failed.find(std::strerror(EACCES)), std::string::npos) << failed;
             }
@@ -414,9 +414,11 @@ TEST_F(TrashedItems, FilesFoldersAndLinksGoToTheTrashWholeWithTheirRecords)
     FolderSession session;
     session.Run(x, y);
     std::string why;
+    std::vector<std::vector<int>> asked;
     std::unique_ptr<FolderJob> job = Job(
         session, {x, y}, Rows(session, names),
-        [](const wxString*, const int*, int& choice, bool) {
+        [&asked](const wxString*, const int* present, int& choice, bool) {
+            asked.push_back({present[0], present[1]});
             choice = 0; // the first side only
             return 2;
         },
@@ -426,6 +428,9 @@ TEST_F(TrashedItems, FilesFoldersAndLinksGoToTheTrashWholeWithTheirRecords)
     DeleteFolders(std::move(job), host);
 
     EXPECT_EQ(host.Said(), "");
+    // Its question told that the trash takes the item on both sides.
+    EXPECT_EQ(asked, (std::vector<std::vector<int>>{
+                         {SyncFolderJob::kOnSideToTrash, SyncFolderJob::kOnSideToTrash}}));
     EXPECT_EQ(Tree(x), "kept\n");
     EXPECT_EQ(Tree(y), "-rf\nkept\n");
     EXPECT_EQ(Tree(outside), "secret\n");

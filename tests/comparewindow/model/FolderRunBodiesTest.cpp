@@ -166,7 +166,8 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         EXPECT_EQ(host.steps, row.steps);
         EXPECT_TRUE(host.output.empty());
         ASSERT_EQ(host.failures.size(), 1u);
-        EXPECT_NE(host.failures[0].find("1 errors"), std::string::npos) << host.failures[0];
+        EXPECT_NE(host.failures[0].find("finished with 1 error."), std::string::npos)
+            << host.failures[0];
         EXPECT_NE(host.failures[0].find("/t/q?: Read-only file system"), std::string::npos);
     }
 }

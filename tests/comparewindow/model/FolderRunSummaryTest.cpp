@@ -37,7 +37,7 @@ TEST(FolderRunSummary, EndsWithTheFolderThatCouldNotBeReadAndWhy)
                 info.paths[0] = PathText(a + "/");
                 info.paths[1] = PathText(b + "/");
                 const FolderReportSession session(s.modes, info);
-                const wxString why = "\nFolder comparison failed: 1 errors.\n" + PathText(a) +
+                const wxString why = "\nFolder comparison failed: 1 error.\n" + PathText(a) +
                                      "/locked: " + FolderErrorText(EACCES) + "\n";
                 for (const wxString& text :
                      {GetDiffInfoString(session, true, 0), ShowDiffInfo(session)}) {

@@ -227,7 +227,7 @@ TEST_F(CopyJobs, AReadOnlyTargetFolderIsReportedAsAFailure)
             EXPECT_EQ(TempDir::ReadFile(b + "/sub/deep.txt"), "y\n");
             EXPECT_EQ(host.failures.size(), 1u);
             if (!host.failures.empty()) {
-                EXPECT_NE(host.failures[0].find("Folder operation finished with 1 errors."),
+                EXPECT_NE(host.failures[0].find("Folder operation finished with 1 error."),
                           std::string::npos)
                     << host.failures[0];
                 EXPECT_NE(host.failures[0].find(b + "/sub/deep.txt"), std::string::npos)
