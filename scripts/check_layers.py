@@ -3,8 +3,9 @@
 
 A file of folder F may include its own folder and the folders F stands on (the
 table below, taken transitively). Any cycle between folders fails too, and so does
-a source file at the top level of app/, which belongs to no folder. An include
-that names no file of app/ (a system or generated header) is not checked.
+a source file at the top level of app/, which belongs to no folder, or one of Net/
+outside the sub-folders the table names. An include that names no file of app/ (a
+system or generated header) is not checked.
 
 Usage: check_layers.py [APP_DIR]      (default: the app/ beside this script)
        check_layers.py --self-test
@@ -17,9 +18,28 @@ import tempfile
 
 # folder -> the folders it may include and link directly (lowest first).
 ENGINES = ["files", "textmodel", "lcs", "diff", "binary"]
+# The remote files are one library of several folders, each over those it lists: the
+# written forms of values, paths and names; the listing parser; the accounts; the events
+# and what a request carries; the protocols; the workers; the manager and the program's
+# front end; the windows' display-free model.
+NET_FOLDERS = {
+    "Net/forms": ENGINES,
+    "Net/parse": ["Net/forms"],
+    "Net/accounts": ["Net/forms"],
+    "Net/events": ["Net/accounts"],
+    "Net/protocols": ["Net/events", "Net/parse", "Net/accounts"],
+    "Net/workers": ["Net/protocols"],
+    "Net/manager": ["Net/workers"],
+    "Net/wx/model": ["Net/manager"],
+}
+# The whole of that library: its top folder stands on all the others.
+NET = "Net/wx/model"
+# Folders whose files all live in their sub-folders: a file elsewhere in them is loose.
+SPLIT = {"Net"}
 MODELS = ["platform", "common", "Config", "encoding", "services", "files", "textmodel", "lcs",
           "diff", "textaccess", "textcompare", "binary", "folders", "sessions", "reports",
-          "ArchivesModule", "FolderSynchronization", "Net", "ORVThemes", "foldersession"]
+          "ArchivesModule", "FolderSynchronization"] + list(NET_FOLDERS) + ["ORVThemes",
+                                                                           "foldersession"]
 USES = {
     "platform": [],
     "common": ["platform"],
@@ -34,21 +54,20 @@ USES = {
     "textcompare": ["textaccess"],
     "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
-    "Net": ENGINES,
-    "duplicates": ENGINES + ["ArchivesModule", "Net"],
+    "duplicates": ENGINES + ["ArchivesModule", NET],
     "duplicates/wx": ["duplicates", "Config", "appgui"],
     "reports": ENGINES,
     "sessions": ENGINES,
-    "folders": ENGINES + ["ArchivesModule", "Net"],
-    "FolderSynchronization": ENGINES + ["folders", "ArchivesModule", "Net"],
-    "foldersession": ENGINES + ["folders", "FolderSynchronization", "ArchivesModule", "Net"],
+    "folders": ENGINES + ["ArchivesModule", NET],
+    "FolderSynchronization": ENGINES + ["folders", "ArchivesModule", NET],
+    "foldersession": ENGINES + ["folders", "FolderSynchronization", "ArchivesModule", NET],
     "ORVThemes": ["Config", "files"],
     "ORVThemes/wx": ["ORVThemes"],
     "appgui": ["files", "ORVThemes", "ORVThemes/wx"],
     "aui": ["appgui"],
     "Generated": ["appgui"],
     "menus": ["Generated", "Config", "files", "ORVThemes"],
-    "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx"],
+    "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx", "sessions"],
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets", "ORVThemes/wx"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
@@ -79,13 +98,14 @@ USES = {
     "sidepanes": MODELS + ["sidepanes/model", "comparewindow/model", "appgui", "aui",
                            "ORVThemes/wx"],
 }
+USES.update(NET_FOLDERS)
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
 USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
 USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
 USES["mainframe"] = USES["mainframe"] + ["printing"]
 USES["mainframe"] = USES["mainframe"] + ["duplicates", "duplicates/wx"]
 # The windows of the remote files, over the manager; the main window makes them.
-USES["Net/wx"] = ["Net", "ORVThemes", "ORVThemes/wx", "appgui", "aui", "Generated", "Widgets",
+USES["Net/wx"] = [NET, "ORVThemes", "ORVThemes/wx", "appgui", "aui", "Generated", "Widgets",
                   "dialogs", "menus", "menus/wx"]
 USES["mainframe"] = USES["mainframe"] + ["Net/wx"]
 # The windows build on the menu bar and the toolbars.
@@ -160,6 +180,10 @@ def check(app):
             if source is None:
                 faults.append(f"{file_name}: belongs to no folder")
                 continue
+            if source not in USES and source.split("/")[0] in SPLIT:
+                faults.append(f"{os.path.relpath(path, app)}: belongs to none of the folders "
+                              f"of {source.split('/')[0]}/")
+                continue
             with open(path, encoding="utf-8", errors="replace") as text:
                 for number, line in enumerate(text, 1):
                     match = INCLUDE.match(line)
@@ -216,7 +240,7 @@ def cycles(edges):
 
 
 def self_test():
-    """The check passes a layered tree and fails a wrong include and a cycle."""
+    """The check passes a layered tree and fails a wrong include, a cycle and a loose file."""
 
     def tree(files):
         top = tempfile.mkdtemp()
@@ -229,13 +253,23 @@ def self_test():
 
     good = {"common/A.h": '#include "platform/P.h"\n', "platform/P.h": "\n",
             "diff/D.cpp": '#include "diff/detail/X.h"\n#include "common/A.h"\n#include <vector>\n',
-            "diff/detail/X.h": '#include "textmodel/T.h"\n', "textmodel/T.h": "\n"}
+            "diff/detail/X.h": '#include "textmodel/T.h"\n', "textmodel/T.h": "\n",
+            "Net/forms/F.h": '#include "files/P.h"\n', "files/P.h": "\n",
+            "Net/protocols/R.cpp": '#include "Net/parse/L.h"\n#include "Net/events/E.h"\n',
+            "Net/parse/L.h": '#include "Net/forms/F.h"\n', "Net/events/E.h": "\n",
+            "Net/wx/model/W.cpp": '#include "Net/manager/M.h"\n', "Net/manager/M.h": "\n"}
     wrong = dict(good)
     wrong["textmodel/T.h"] = '#include "diff/D.h"\n'
     wrong["diff/D.h"] = "\n"
+    wrong["Net/events/E.h"] = '#include "Net/protocols/Q.h"\n'
+    wrong["Net/protocols/Q.h"] = "\n"
+    wrong["Net/parse/L.h"] = '#include "Net/accounts/A.h"\n'
+    wrong["Net/accounts/A.h"] = "\n"
     ring = {"textview/V.h": '#include "dialogs/W.h"\n', "dialogs/W.h": '#include "textview/V.h"\n'}
     loose = dict(good)
     loose["Loose.cpp"] = '#include "common/A.h"\n'
+    loose["Net/LooseNet.cpp"] = '#include "Net/forms/F.h"\n'
+    loose["Net/other/Room.h"] = "\n"
     results = {"layered": check(tree(good)), "wrong": check(tree(wrong)), "ring": check(tree(ring)),
                "loose": check(tree(loose))}
     failures = []
@@ -243,10 +277,18 @@ def self_test():
         failures.append("a layered tree fails: " + "; ".join(results["layered"]))
     if not any("textmodel/ may not include diff/" in f for f in results["wrong"]):
         failures.append("an include of a higher folder passes")
+    if not any("Net/events/ may not include Net/protocols/" in f for f in results["wrong"]):
+        failures.append("an include of a higher folder of the remote files passes")
+    if not any("Net/parse/ may not include Net/accounts/" in f for f in results["wrong"]):
+        failures.append("an include between two sibling folders of the remote files passes")
     if not any("cycle" in f for f in results["ring"]):
         failures.append("a cycle between folders passes")
     if not any("Loose.cpp: belongs to no folder" in f for f in results["loose"]):
         failures.append("a file outside every folder passes")
+    for name in ("Net/LooseNet.cpp", "Net/other/Room.h"):
+        if not any(f.startswith(name + ": belongs to none of the folders of Net/")
+                   for f in results["loose"]):
+            failures.append(f"{name}, outside the remote files' folders, passes")
     for failure in failures:
         print("self-test: " + failure)
     return 1 if failures else 0

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "FolderSynchronization/RemoteSyncSide.h"
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ControlMetrics.h"
 #include "ORVThemes/ThemeLibrary.h"

@@ -26,7 +26,7 @@
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"

@@ -1,6 +1,6 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
-#include "Net/RemoteFilesStartup.h"
+#include "Net/manager/RemoteFilesStartup.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"

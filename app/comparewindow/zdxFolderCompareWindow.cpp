@@ -2,7 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/RemoteFilesSyncSide.h"
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "comparewindow/model/FolderFillPlan.h"
 #include "comparewindow/model/FolderRemoteStart.h"
 #include "comparewindow/model/FolderShowFilters.h"

@@ -5,7 +5,7 @@
 // marks a record deleted only once its file is gone.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/DuplicateWalk.h"
 #include "duplicates/stDupFileData.h"
 

@@ -6,7 +6,7 @@
 // listed through the remote files.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/DuplicateFilters.h"
 #include "duplicates/ScanControl.h"
 #include "duplicates/stDupFileData.h"

@@ -2,8 +2,8 @@
 // as "path<TAB>account id" items of FindDuplicate/FDFTPAccountsList, head first.
 #pragma once
 
-#include "Net/FTPAccountsList.h"
-#include "Net/RemoteFiles.h"
+#include "Net/manager/FTPAccountsList.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/zdxDuplicateCriteria.h"
 
 #include <wx/arrstr.h>

@@ -1,7 +1,7 @@
 // The display-free path forms remote search folders name their files by.
 #pragma once
 
-#include "Net/FTPAccountsList.h"
+#include "Net/manager/FTPAccountsList.h"
 
 #include <wx/string.h>
 

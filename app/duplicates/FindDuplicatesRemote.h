@@ -2,7 +2,7 @@
 // go only after its search has ended, so no search reaches a server through it later.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <memory>
 

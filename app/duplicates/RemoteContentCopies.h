@@ -4,7 +4,7 @@
 // with the object. Fetch and Release may run on several reader threads at once.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/stDupFileData.h"
 
 #include <atomic>

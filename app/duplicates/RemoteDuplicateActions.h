@@ -4,7 +4,7 @@
 // server would replace that file). The calls wait for the server's answer.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/stDupFileData.h"
 
 #include <wx/string.h>

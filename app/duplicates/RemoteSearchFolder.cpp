@@ -1,6 +1,6 @@
 #include "duplicates/RemoteSearchFolder.h"
 
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "duplicates/FDAccountStore.h"
 #include "duplicates/FDRemotePaths.h"
 #include "duplicates/SearchFolders.h"

@@ -5,7 +5,7 @@
 // file's path below it, "%", "#" and "?" escaped.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/DuplicateFilters.h"
 #include "duplicates/DuplicateWalk.h"
 #include "duplicates/ScanControl.h"

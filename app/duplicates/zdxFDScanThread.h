@@ -4,7 +4,7 @@
 // calls the listener no more.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "duplicates/DuplicateGrouping.h"
 #include "duplicates/DuplicateScanListener.h"
 #include "duplicates/ScanControl.h"

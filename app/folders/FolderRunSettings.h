@@ -3,7 +3,7 @@
 // workers never read the window's state.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@
 // their files are downloaded when judged.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // for the comparison and for any later look at the server.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // stopped.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

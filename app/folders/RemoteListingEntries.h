@@ -7,7 +7,7 @@
 // folder marked incomplete with ZD_ERR_REMOTE_NAME, so nothing is taken as missing.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 #include "folders/directory_file_data.h"
 
 #include <cstdint>

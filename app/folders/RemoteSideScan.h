@@ -5,7 +5,7 @@
 // every file look missing there.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "folders/directory_file_data.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // every thread's, so it stays where it is.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
 #include "mainframe/ContextMenuModel.h"
 
-#include "menus/PerModeTables.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/intl.h>
 

@@ -1,11 +1,11 @@
 #include "mainframe/DuplicatesRemoteFiles.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ProgramNetManager.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramNetManager.h"
 #include "Net/wx/NetWindowPrompts.h"
 
 DuplicatesRemoteFiles::DuplicatesRemoteFiles(orv::NetManager& main, wxWindow* parent)

@@ -1,6 +1,6 @@
 #include "mainframe/FrameRemotePicker.h"
 
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 #include "mainframe/RemoteOpenRequest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // one side, files picked in file sessions and folders in folder sessions.
 #pragma once
 
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 
 namespace orv {
 class NetManager;

@@ -2,7 +2,7 @@
 // folder's address with or without its closing "/".
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

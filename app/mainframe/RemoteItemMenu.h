@@ -2,7 +2,7 @@
 // remote tree: load it into a pane of the active comparison or into a new one.
 #pragma once
 
-#include "Net/FileItemType.h"
+#include "Net/forms/FileItemType.h"
 
 #include <wx/string.h>
 

@@ -5,7 +5,7 @@
 // The pick comes back with the window's id and the side as caller data.
 #pragma once
 
-#include "Net/NetShowFileDlgParams.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "mainframe/RemoteTreeFills.h"
 
-#include "Net/NetEventRelay.h"
-#include "Net/zdxLoadFTPDirThread.h"
+#include "Net/workers/NetEventRelay.h"
+#include "Net/wx/model/zdxLoadFTPDirThread.h"
 
 #include <wx/dirctrl.h>
 

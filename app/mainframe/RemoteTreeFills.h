@@ -4,7 +4,7 @@
 // never touched. Interface thread only.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/event.h>
 #include <wx/treectrl.h>

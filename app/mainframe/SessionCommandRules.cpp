@@ -1,7 +1,7 @@
 #include "mainframe/SessionCommandRules.h"
 
 #include "mainframe/CommandIds.h"
-#include "menus/PerModeTables.h"
+#include "sessions/stSessionSettings.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 #include "mainframe/UnattendedRemoteFiles.h"
 
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ProgramNetManager.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramNetManager.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
 #include "mainframe/ViewCommandRules.h"
 
-#include "menus/PerModeTables.h"
+#include "sessions/stSessionSettings.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLCheck.h"
 #include "Generated/CommandsXMLWriter.h"
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"

@@ -1,8 +1,8 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
-#include "Net/NetManager.h"
-#include "Net/RemoteFilesStartup.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/RemoteFilesStartup.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"

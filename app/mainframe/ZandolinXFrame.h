@@ -8,7 +8,7 @@
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
 
-#include "Net/AccountLookup.h"
+#include "Net/manager/AccountLookup.h"
 #include "aui/zdAuiManager.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "menus/wx/MenuHost.h"

@@ -2,8 +2,8 @@
 // the store they are kept in.
 #include "mainframe/ZandolinXFrame.h"
 
-#include "Net/NetManager.h"
-#include "Net/ProgramAccountStore.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/ProgramAccountStore.h"
 
 void ZandolinXFrame::OnFTPAccount(wxCommandEvent&)
 {

@@ -4,9 +4,9 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
-#include "Net/LoggingEventData.h"
-#include "Net/NetEventData.h"
-#include "Net/RemoteOutputLines.h"
+#include "Net/events/LoggingEventData.h"
+#include "Net/events/NetEventData.h"
+#include "Net/wx/model/RemoteOutputLines.h"
 #include "common/orvCommandEvent.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // when the window closes.
 #include "mainframe/ZandolinXFrame.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ProgramNetManager.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramNetManager.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetWindowPrompts.h"
 #include "Net/wx/SelectFTPaccountDlg.h"

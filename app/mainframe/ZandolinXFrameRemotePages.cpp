@@ -3,8 +3,8 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
-#include "Net/FileItem.h"
-#include "Net/NetManager.h"
+#include "Net/forms/FileItem.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetTreeControl.h"
 #include "ORVThemes/wx/orvAuiNotebook.h"
 #include "mainframe/RemoteItemMenu.h"

@@ -7,7 +7,7 @@
 #include "mainframe/RemoteTreeFills.h"
 #include "mainframe/stFTPTreeItem.h"
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/dirctrl.h>
 

@@ -1,6 +1,6 @@
 #include "mainframe/zdxOutputWindow.h"
 
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetQueueControl.h"
 #include "ORVThemes/wx/orvAuiNotebook.h"
 #include "ORVThemes/wx/orvPanel.h"

@@ -1,6 +1,6 @@
-// What the menus show in each compare mode: the mode groups, the labels of the merge
-// commands that serve several pane pairs, and the ids of the View menu's toolbar
-// items. Window-free; the menu rebuilds apply them.
+// What the menus show in each compare mode: the labels of the merge commands that
+// serve several pane pairs and the ids of the View menu's toolbar items. Window-free;
+// the menu rebuilds apply them. The mode groups are the sessions' (stSessionSettings.h).
 #pragma once
 
 #include <wx/string.h>
@@ -16,19 +16,6 @@ enum zdxCompareMode : int
     kModeBinarySmart = 6,
     kModeFolderSync = 7,
 };
-
-constexpr bool IsFolderMode(int mode)
-{
-    return mode == kModeFolder || mode == kModeFolder3 || mode == kModeFolderSync;
-}
-constexpr bool IsBinaryMode(int mode)
-{
-    return mode == kModeBinaryFast || mode == kModeBinarySmart;
-}
-constexpr bool IsTextMode(int mode)
-{
-    return mode == kModeText || mode == kModeText3;
-}
 
 // The id of the View menu's item for toolbar i (from 0): 30790 + i for the first
 // eleven; the ids after them belong to other commands, so later toolbars take ids from

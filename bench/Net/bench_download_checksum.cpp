@@ -5,7 +5,7 @@
 // is the batch's time over the download's.
 #include "Net/EngineConnection.h"
 
-#include "Net/BatchDownloadFlags.h"
+#include "Net/events/BatchDownloadFlags.h"
 #include "files/FileDigest.h"
 
 #include <benchmark/benchmark.h>

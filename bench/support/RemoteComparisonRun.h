@@ -2,7 +2,7 @@
 // account "B", waited for on the toolkit's loop; the engine stays for what follows.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "folders/CDirResultNew.h"
 #include "folders/FolderCompareHostFake.h"
 #include "folders/FolderControllerFake.h"

@@ -3,13 +3,13 @@
 // same server for rsync. Needs root (the account).
 #pragma once
 
-#include "Net/NetManager.h"
-#include "Net/NetPromptAnswerer.h"
-#include "Net/NetPromptRequest.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetPromptAnswerer.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/NetPromptRequest.h"
+#include "Net/workers/ThreadFactory.h"
 #include "platform/Process.h"
 #include "support/LoopbackSshServer.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 // stored path may keep user information, each is stored once, and a path added
 // finds its account.
 #include "Config/SettingsValueText.h"
-#include "Net/FTPAccountsList.h"
+#include "Net/manager/FTPAccountsList.h"
 #include "driver/FuzzInput.h"
 #include "files/UrlUserInfo.h"
 

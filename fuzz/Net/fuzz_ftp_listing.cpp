@@ -4,8 +4,8 @@
 // a name a path may be built from, names go back as bytes, the lines reported as not
 // read are few, short and UTF-8, and how the listing was cut into blocks changes
 // nothing.
+#include "Net/forms/RemotePathBuilder.h"
 #include "Net/parse/ListingSink.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
 

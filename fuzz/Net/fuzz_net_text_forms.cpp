@@ -1,8 +1,8 @@
 // Listing entries and text lists travel as "|"-joined texts (the batch download's
 // index file, stored histories). Whatever such a text holds, reading it is safe, and
 // what was read writes a text that reads back to the same value.
-#include "Net/FileItemTextForm.h"
-#include "Net/ValueTextForms.h"
+#include "Net/forms/FileItemTextForm.h"
+#include "Net/forms/ValueTextForms.h"
 #include "driver/FuzzInput.h"
 
 namespace {

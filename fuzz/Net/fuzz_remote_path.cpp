@@ -3,8 +3,8 @@
 // character. The local cache path must stay inside its root and hold no
 // credentials; an address refused for its user information gives no local path;
 // nothing is created (noCreate).
-#include "Net/RemoteCachePath.h"
-#include "Net/RemoteListingFilter.h"
+#include "Net/forms/RemoteCachePath.h"
+#include "Net/forms/RemoteListingFilter.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 

@@ -3,8 +3,8 @@
 // typed names on the first line, a filter pattern on the second and a listed name on
 // the third. Every entry belongs to the account and has a folder; a pattern that does
 // not compile filters nothing.
-#include "Net/RemoteNamePattern.h"
-#include "Net/TypedFileNames.h"
+#include "Net/wx/model/RemoteNamePattern.h"
+#include "Net/wx/model/TypedFileNames.h"
 #include "driver/FuzzInput.h"
 
 #include <wx/tokenzr.h>

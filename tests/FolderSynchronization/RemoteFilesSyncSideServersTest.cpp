@@ -3,12 +3,12 @@
 // and a deletion did is judged on the server's disk with diff and cmp. The side's calls
 // run on a worker, as in a job, while this thread handles the answers.
 #include "FolderSynchronization/RemoteFilesSyncSide.h"
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
 #include "Net/ServerSites.h"
-#include "Net/ThreadFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 #include "SyncFixture.h"
 #include "folders/FolderEngineFixture.h"
 #include "support/ConsoleEventLoop.h"

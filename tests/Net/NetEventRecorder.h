@@ -3,11 +3,11 @@
 // function, or else left unanswered (the request is then freed, as a dropped event's).
 #pragma once
 
-#include "Net/AccountEventData.h"
-#include "Net/LoggingEventData.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEvents.h"
-#include "Net/NetPromptRequest.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/LoggingEventData.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEvents.h"
+#include "Net/workers/NetPromptRequest.h"
 #include "common/CommonEvents.h"
 #include "common/orvRegisteredThread.h"
 #include "support/ConsoleEventLoop.h"

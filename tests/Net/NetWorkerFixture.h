@@ -6,8 +6,8 @@
 #include "FakeNetProtocol.h"
 #include "NetEventRecorder.h"
 
-#include "Net/NetEventRelay.h"
-#include "Net/NetThreadFileBased.h"
+#include "Net/workers/NetEventRelay.h"
+#include "Net/workers/NetThreadFileBased.h"
 
 #include <gtest/gtest.h>
 

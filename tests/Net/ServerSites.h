@@ -2,10 +2,10 @@
 // answerer that gives the throw-away account's password and trusts the host key.
 #pragma once
 
-#include "Net/NetPromptAnswerer.h"
-#include "Net/NetPromptRequest.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSettings.h"
+#include "Net/manager/NetPromptAnswerer.h"
+#include "Net/workers/NetPromptRequest.h"
 #include "support/LoopbackFtpServer.h"
 #include "support/LoopbackSshServer.h"
 #include "support/TempDir.h"

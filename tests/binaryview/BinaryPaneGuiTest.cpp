@@ -1,5 +1,5 @@
 #include "BinaryPaneHost.h"
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "ORVThemes/wx/ToolkitConversions.h"

@@ -1,5 +1,5 @@
 #include "CompareWindowFixture.h"
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "binary/CBinaryNavigation.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Config/NativePath.h"
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "files/UrlUserInfo.h"
 #include "support/TempDir.h"
 

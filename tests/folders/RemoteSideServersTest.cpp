@@ -6,11 +6,11 @@
 
 #include "Config/SettingsSandbox.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 #include "folders/FolderOracleCheck.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/FolderTree.h"

@@ -7,7 +7,7 @@
 // recorded.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "files/FileDigest.h"
 
 #include <atomic>

@@ -5,8 +5,8 @@
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/forms/ValueTextForms.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>

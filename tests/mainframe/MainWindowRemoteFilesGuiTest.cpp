@@ -4,7 +4,7 @@
 // that no longer exists.
 #include "MainFrameFixture.h"
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <memory>
 

@@ -4,12 +4,12 @@
 // still exist. What the tree shows is judged against find on the server's disk.
 #include "MainFrameFixture.h"
 
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/RemoteTreeChildren.h"
 #include "Net/ServerSites.h"
-#include "Net/ThreadFactory.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
+#include "Net/wx/model/RemoteTreeChildren.h"
 #include "mainframe/stFTPTreeItem.h"
 #include "platform/Process.h"
 #include "support/FolderTree.h"

@@ -2,7 +2,7 @@
 // boxes, clicks on its check boxes, radio buttons and buttons, keys; what the model
 // holds afterwards, and what the open window is told.
 #include "Config/SettingsSandbox.h"
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 #include "dialogs/TextIgnoreOptions.h"
 #include "services/stFTPResponse.h"
 #include "services/zdxEvents.h"

@@ -2,8 +2,8 @@
 // is a copy beside the map: SetAccountId changes the copy only.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
 #include "Net/accounts/Base.h"
+#include "Net/forms/AccountValueTypes.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "Net/accounts/AccountForm.h"
 
-#include "Net/EnumTextForms.h"
-#include "Net/ProtocolDefaults.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/forms/EnumTextForms.h"
+#include "Net/forms/ProtocolDefaults.h"
 #include "common/UuidText.h"
 
 #include <wx/intl.h>

@@ -1,8 +1,8 @@
 #include "Net/accounts/AccountSecrets.h"
 
-#include "Net/Cached.h"
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/Cached.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 #include "services/PromptService.h"
 
 #include <atomic>

@@ -1,10 +1,10 @@
 #include "Net/accounts/AccountStoreConfig.h"
 
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountFileText.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSaveMerge.h"
 #include "Net/accounts/AccountSecrets.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 #include "common/HexString.h"
 #include "platform/AtomicFile.h"
 #include "platform/ExclusiveFileLock.h"

@@ -3,9 +3,9 @@
 // shares its map: construction and GetConfig copy.
 #pragma once
 
-#include "Net/EnumTextForms.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountSettings.h"
+#include "Net/forms/EnumTextForms.h"
+#include "Net/forms/ValueTextForms.h"
 
 #include <wx/string.h>
 

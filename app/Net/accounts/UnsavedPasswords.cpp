@@ -1,7 +1,7 @@
 #include "Net/accounts/UnsavedPasswords.h"
 
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // record owned by the caller; the grammars fill only what their line gives.
 #pragma once
 
-#include "Net/parse/RemoteNameEncoding.h"
+#include "Net/forms/RemoteNameEncoding.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 // ParseLine(..., firstLine = true for the listing's first line, ...).
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 #include "Net/parse/FTPDirEntry.h"
 #include "Net/parse/detail/ListingFamilies.h"
 

@@ -7,7 +7,7 @@
 // Calling sequence per listing: Start, Add for every block, Finish, Entries.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 #include "Net/parse/FTPDirEntry.h"
 #include "Net/parse/ListingLineParser.h"
 

@@ -1,6 +1,6 @@
 #include "Net/protocols/BatchOutcome.h"
 
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathEnds.h"
 
 #include <wx/intl.h>
 

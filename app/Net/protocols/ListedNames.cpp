@@ -1,7 +1,7 @@
 #include "Net/protocols/ListedNames.h"
 
-#include "Net/NetPathForms.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/Utf8Text.h"
 
 namespace orv {

@@ -4,7 +4,7 @@
 // name goes as UTF-8. One protocol object's, on its thread.
 #pragma once
 
-#include "Net/parse/RemoteNameEncoding.h"
+#include "Net/forms/RemoteNameEncoding.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 #include "Net/protocols/ListingItems.h"
 
+#include "Net/forms/RemoteNameEncoding.h"
 #include "Net/parse/EntryTime.h"
-#include "Net/parse/RemoteNameEncoding.h"
 
 #include <wx/intl.h>
 

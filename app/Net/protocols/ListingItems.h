@@ -4,7 +4,7 @@
 // asks the system's time zone.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 #include "Net/parse/FTPDirEntry.h"
 
 #include <array>

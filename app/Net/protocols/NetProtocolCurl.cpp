@@ -1,6 +1,6 @@
 #include "Net/protocols/NetProtocolCurl.h"
 
-#include "Net/ProtocolDefaults.h"
+#include "Net/forms/ProtocolDefaults.h"
 #include "Net/protocols/FtpUrlFolder.h"
 #include "Net/protocols/Utf8Text.h"
 

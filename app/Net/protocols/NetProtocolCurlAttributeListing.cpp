@@ -1,7 +1,7 @@
 // SFTP folders listed through the batches' own session: the server's ls -l lines read
 // as libcurl's listing gives them, each entry's time then taken from its attributes,
 // which name the second the lines leave out.
-#include "Net/RemotePathEnds.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/Utf8Text.h"

@@ -1,8 +1,8 @@
 // Deleting remote files and folders, a folder's content first when asked to
 // recurse. Each item is deleted in the folder it names; a link to a folder is
 // removed itself, never entered.
+#include "Net/forms/RemotePathBuilder.h"
 #include "Net/protocols/NetProtocolCurl.h"
-#include "Net/protocols/RemotePathBuilder.h"
 
 #include <wx/intl.h>
 

@@ -3,12 +3,12 @@
 // carries its name before it is whole. Local folders are made only where no
 // link or file stands in their place.
 #include "Config/NativePath.h"
-#include "Net/BatchDownloadFlags.h"
-#include "Net/FileItemTextForm.h"
-#include "Net/RemoteNameTexts.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/events/BatchDownloadFlags.h"
+#include "Net/forms/FileItemTextForm.h"
+#include "Net/forms/RemoteNameTexts.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolCurl.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "common/UuidText.h"
 #include "platform/FileStatus.h"
 

@@ -5,10 +5,10 @@
 // carries what goes of it as its children, hidden or not; its local folder is
 // not read.
 #include "Config/NativePath.h"
-#include "Net/NetEventIds.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolCurl.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "Net/protocols/StagedLeftovers.h"
 #include "Net/protocols/StagingNames.h"
 #include "platform/FileStatus.h"
@@ -36,6 +36,21 @@ wxString Identity(const zdPlatform::FileStatus& status)
 {
     return wxString::Format("%llu:%llu", static_cast<unsigned long long>(status.device),
                             static_cast<unsigned long long>(status.inode));
+}
+
+// The status of a local entry to upload, a link's own; false, with the reason in the
+// batch's outcome, when it cannot be read or is a link.
+bool EntryStatus(BatchOutcome& batch, const wxString& localPath, zdPlatform::FileStatus& status)
+{
+    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
+        batch.Fail(localPath, SystemError(errno));
+        return false;
+    }
+    if (S_ISLNK(status.mode)) {
+        batch.LeaveOut(localPath, _("a symbolic link, not followed"));
+        return false;
+    }
+    return true;
 }
 
 FileItem LocalEntry(const wxString& folder, const wxString& name,
@@ -113,14 +128,8 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
                                  const wxString& localPath, std::vector<PendingPut>& pending)
 {
     zdPlatform::FileStatus status;
-    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
-        batch_.Fail(localPath, SystemError(errno));
+    if (!EntryStatus(batch_, localPath, status))
         return false;
-    }
-    if (S_ISLNK(status.mode)) {
-        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
-        return false;
-    }
     if (!S_ISREG(status.mode)) {
         batch_.Fail(localPath, _("not a file"));
         return false;
@@ -163,14 +172,8 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
                                    const wxString& localPath, int depth)
 {
     zdPlatform::FileStatus status;
-    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
-        batch_.Fail(localPath, SystemError(errno));
+    if (!EntryStatus(batch_, localPath, status))
         return false;
-    }
-    if (S_ISLNK(status.mode)) {
-        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
-        return false;
-    }
     if (!S_ISDIR(status.mode) || depth >= BatchOutcome::maxDepth) {
         batch_.Fail(localPath, S_ISDIR(status.mode) ? _("too deep") : _("not a folder"));
         return false;

@@ -2,10 +2,10 @@
 // protocol log, the replies the queries read, and the SSH host-key check.
 #include "Net/protocols/NetProtocolCurl.h"
 
-#include "Net/LoggingEventData.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/LoggingEventData.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/protocols/KnownHosts.h"
 #include "Net/protocols/ProtocolLog.h"
 #include "Net/protocols/ProtocolPrompts.h"

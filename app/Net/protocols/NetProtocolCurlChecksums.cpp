@@ -2,10 +2,10 @@
 // (XCRC, XMD5, XSHA1, XSHA256, or HASH); otherwise the file is downloaded and
 // digested here as it arrives, and that download's progress events
 // carry the checksum command, so the windows can say what the transfer is for.
-#include "Net/RemotePathSplit.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "Net/protocols/Utf8Text.h"
 #include "files/FileDigest.h"
 

@@ -1,10 +1,10 @@
 // The commands that change the server's files without moving data: delete,
 // create a folder, rename. Each runs in the folder it acts in.
-#include "Net/RemotePathEnds.h"
-#include "Net/RemotePathSplit.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "Net/protocols/Utf8Text.h"
 
 #include <wx/intl.h>

@@ -1,11 +1,11 @@
 // Reading one remote folder into the listing: which folder, the request, the
 // entries cut from the bytes as they arrive, and what SIZE, MDTM and the
 // checksum commands add to them.
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/forms/RemotePathBuilder.h"
 #include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "Net/protocols/StagingNames.h"
 #include "Net/protocols/Utf8Text.h"
 

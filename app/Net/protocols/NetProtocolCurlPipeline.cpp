@@ -2,8 +2,8 @@
 // first batch after libcurl's log-in, kept until the connection closes. Where it
 // cannot be had the batches go through libcurl, and the log says why once; a
 // refused host key or login fails the batch, never a second try that asks again.
-#include "Net/NetEventIds.h"
-#include "Net/RemotePathEnds.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/ConnectFailure.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/SshHostKey.h"

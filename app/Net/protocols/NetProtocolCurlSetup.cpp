@@ -2,13 +2,13 @@
 // secrets, and a probe that opens the connection and logs in.
 #include "Net/protocols/NetProtocolCurl.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/RemotePathEnds.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecretSaver.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/ProtocolPrompts.h"
 #include "Net/protocols/SshHostKey.h"
 #include "Net/protocols/Utf8Text.h"

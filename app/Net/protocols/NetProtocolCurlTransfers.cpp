@@ -4,12 +4,12 @@
 // over it only once all of it arrived. A failed or stopped transfer leaves both
 // sides as they were.
 #include "Config/NativePath.h"
-#include "Net/NetPathForms.h"
-#include "Net/RemoteNameTexts.h"
-#include "Net/RemotePathSplit.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/forms/RemoteNameTexts.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
-#include "Net/protocols/RemotePathBuilder.h"
 #include "Net/protocols/StagedLeftovers.h"
 #include "Net/protocols/StagingNames.h"
 #include "Net/protocols/Utf8Text.h"

@@ -2,8 +2,8 @@
 // replaces, so it takes that file's permission bits; a copy takes its source's time. FTP
 // asks for them with SITE CHMOD and, where FEAT offers it, MFMT, before the rename; SFTP
 // with its chmod and mtime commands. What the server does not keep is said in the log.
-#include "Net/NetEventIds.h"
-#include "Net/RemotePathSplit.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
 #include "Net/protocols/Utf8Text.h"

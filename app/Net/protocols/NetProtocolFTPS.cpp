@@ -1,6 +1,6 @@
 #include "Net/protocols/NetProtocolFTPS.h"
 
-#include "Net/NetPathForms.h"
+#include "Net/accounts/NetPathForms.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "Net/protocols/NetProtocolFileBased.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 
 namespace orv {
 

@@ -3,10 +3,10 @@
 // operation that the progress events report.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetCommand.h"
-#include "Net/NetPermissions.h"
 #include "Net/accounts/AccountFTP.h"
+#include "Net/events/NetCommand.h"
+#include "Net/events/NetPermissions.h"
+#include "Net/forms/FileItem.h"
 #include "Net/protocols/NetProtocol.h"
 
 #include <wx/arrstr.h>

@@ -1,6 +1,6 @@
 #include "Net/protocols/NetProtocolSFTP.h"
 
-#include "Net/NetPathForms.h"
+#include "Net/accounts/NetPathForms.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #include "Net/protocols/ProtocolFactory.h"
 
-#include "Net/EnumTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/forms/EnumTextForms.h"
 #include "Net/protocols/NetProtocolFTP.h"
 #include "Net/protocols/NetProtocolFTPS.h"
 #include "Net/protocols/NetProtocolSFTP.h"

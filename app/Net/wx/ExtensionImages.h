@@ -3,7 +3,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "Net/ExtensionImageIds.h"
+#include "Net/wx/model/ExtensionImageIds.h"
 
 #include <wx/string.h>
 

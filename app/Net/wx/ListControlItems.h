@@ -2,7 +2,7 @@
 // name and whose item data points at the row's entry.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 class wxListCtrl;
 

@@ -1,12 +1,12 @@
 #include "Net/wx/NetAccountManager.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/EnumTextForms.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/ProtocolDefaults.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/UnsavedPasswords.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/EnumTextForms.h"
+#include "Net/forms/ProtocolDefaults.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -7,10 +7,10 @@
 // Every handler runs on the user-interface thread; the dialog holds no lock.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetEventData.h"
 #include "Net/accounts/AccountFTP.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/events/NetEventData.h"
+#include "Net/forms/FileItem.h"
 #include "Net/wx/ExtensionImages.h"
 #include "common/orvCommandEvent.h"
 #include "common/orvDialog.h"

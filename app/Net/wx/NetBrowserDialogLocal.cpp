@@ -2,13 +2,13 @@
 // and the changes made in it.
 #include "Net/wx/NetBrowserDialog.h"
 
-#include "Net/FileItemSort.h"
-#include "Net/ListingRowTexts.h"
-#include "Net/LocalFolderEdits.h"
-#include "Net/ProposedEntryName.h"
-#include "Net/SingleDirTraverser.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/FileItemSort.h"
+#include "Net/wx/model/ListingRowTexts.h"
+#include "Net/wx/model/LocalFolderEdits.h"
+#include "Net/wx/model/ProposedEntryName.h"
+#include "Net/wx/model/SingleDirTraverser.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>

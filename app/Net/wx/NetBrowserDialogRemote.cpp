@@ -2,15 +2,15 @@
 // the server, each queued on the dialog's worker and answered later.
 #include "Net/wx/NetBrowserDialog.h"
 
-#include "Net/DeleteQuestion.h"
-#include "Net/NetEventData.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/NetUserData.h"
-#include "Net/ProposedEntryName.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/ValueTextForms.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/DeleteQuestion.h"
+#include "Net/wx/model/ProposedEntryName.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 

@@ -2,13 +2,13 @@
 // names filtered by the filter box, which keeps an account's filters.
 #include "Net/wx/NetBrowserDialog.h"
 
-#include "Net/FileItemSort.h"
-#include "Net/ListingRowTexts.h"
-#include "Net/RemoteRows.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/forms/ValueTextForms.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/FileItemSort.h"
+#include "Net/wx/model/ListingRowTexts.h"
+#include "Net/wx/model/RemoteRows.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -1,7 +1,7 @@
 #include "Net/wx/NetBrowserStart.h"
 
-#include "Net/NetBitmapRole.h"
 #include "Net/wx/NetBrowserDialog.h"
+#include "Net/wx/model/NetBitmapRole.h"
 
 #include <wx/artprov.h>
 

@@ -2,7 +2,7 @@
 // starts with.
 #pragma once
 
-#include "Net/NetManagerParams.h"
+#include "Net/manager/NetManagerParams.h"
 
 class NetBrowserDialog;
 

@@ -2,10 +2,10 @@
 // the dispatch of the protocol answers the manager routes to it.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetListRows.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "ORVThemes/wx/orvButton.h"

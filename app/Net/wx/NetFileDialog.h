@@ -11,13 +11,13 @@
 // User-interface thread only; no member needs a lock.
 #pragma once
 
-#include "Net/FileDialogButtons.h"
-#include "Net/FileItem.h"
-#include "Net/NetShowFileDlgParams.h"
-#include "Net/NetUserData.h"
 #include "Net/accounts/AccountFTP.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/events/NetUserData.h"
+#include "Net/forms/FileItem.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 #include "Net/wx/ExtensionImages.h"
+#include "Net/wx/model/FileDialogButtons.h"
 #include "common/orvCommandEvent.h"
 #include "common/orvDialog.h"
 

@@ -1,14 +1,14 @@
 // The remote file dialog's account, its worker, connecting, aborting and closing.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/RemoteNamePattern.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/ValueTextForms.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/wx/model/RemoteNamePattern.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 

@@ -2,9 +2,9 @@
 // renames by label edit, deletes after a question; and the progress of transfers.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetThreadFileBased.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 

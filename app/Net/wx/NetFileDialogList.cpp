@@ -2,15 +2,15 @@
 // rows of the listed folder.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/FileDialogNames.h"
-#include "Net/FileItemSort.h"
-#include "Net/NetEventData.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/RemoteListRowTexts.h"
-#include "Net/RemoteNamePattern.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetEventData.h"
+#include "Net/forms/ValueTextForms.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
+#include "Net/wx/model/FileDialogNames.h"
+#include "Net/wx/model/FileItemSort.h"
+#include "Net/wx/model/RemoteListRowTexts.h"
+#include "Net/wx/model/RemoteNamePattern.h"
 #include "common/UuidText.h"
 
 #include <wx/button.h>

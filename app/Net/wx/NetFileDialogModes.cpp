@@ -2,8 +2,8 @@
 // file-name field and the main button.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/AccountPathForms.h"
-#include "Net/NetThreadFileBased.h"
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/NetListRows.h"
 #include "common/UuidText.h"
 

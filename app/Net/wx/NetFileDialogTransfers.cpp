@@ -2,14 +2,14 @@
 // queued on the worker, and their answers passed on to the manager.
 #include "Net/wx/NetFileDialog.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetPathForms.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/TypedFileNames.h"
-#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/forms/RemotePathBuilder.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/wx/model/TypedFileNames.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 

@@ -1,6 +1,6 @@
 #include "Net/wx/NetListRows.h"
 
-#include "Net/RemoteListRowTexts.h"
+#include "Net/wx/model/RemoteListRowTexts.h"
 
 #include <wx/intl.h>
 #include <wx/listctrl.h>

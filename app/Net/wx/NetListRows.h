@@ -2,7 +2,7 @@
 // listing entry it shows, which the dialog's listing owns.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 class wxListCtrl;
 

@@ -3,7 +3,7 @@
 // manager applies become the manager's and are saved at once.
 #pragma once
 
-#include "Net/NetWindows.h"
+#include "Net/manager/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
 
 #include <wx/event.h>

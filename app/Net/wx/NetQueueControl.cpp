@@ -1,13 +1,13 @@
 #include "Net/wx/NetQueueControl.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
-#include "Net/NetThread.h"
-#include "Net/TransferProgressThrottle.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThread.h"
 #include "Net/wx/ControlsObjectFactory.h"
 #include "Net/wx/NetQueueItem.h"
+#include "Net/wx/model/TransferProgressThrottle.h"
 #include "common/UuidText.h"
 
 #include <wx/intl.h>

@@ -3,7 +3,7 @@
 // shows comes from its TransferRowState.
 #pragma once
 
-#include "Net/TransferRowState.h"
+#include "Net/wx/model/TransferRowState.h"
 
 #include <wx/panel.h>
 

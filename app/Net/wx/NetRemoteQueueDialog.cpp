@@ -1,6 +1,6 @@
 #include "Net/wx/NetRemoteQueueDialog.h"
 
-#include "Net/NetManager.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetQueueControl.h"
 #include "common/CommonEvents.h"
 

@@ -14,9 +14,9 @@
 // User-interface thread only.
 #pragma once
 
-#include "Net/FileItem.h"
-#include "Net/NetWindows.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/forms/FileItem.h"
+#include "Net/manager/NetWindows.h"
 
 #include "Net/wx/ExtensionImages.h"
 

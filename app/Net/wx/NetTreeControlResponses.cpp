@@ -3,13 +3,13 @@
 // the handler frees.
 #include "Net/wx/NetTreeControl.h"
 
-#include "Net/AccountPathForms.h"
-#include "Net/FileItemOrder.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetTreeItemData.h"
+#include "Net/wx/model/FileItemOrder.h"
 
 #include <wx/arrstr.h>
 

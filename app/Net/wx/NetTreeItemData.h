@@ -3,7 +3,7 @@
 // has replaced the item, a serial is simply not found any more.
 #pragma once
 
-#include "Net/FileItem.h"
+#include "Net/forms/FileItem.h"
 
 #include <wx/treebase.h>
 

@@ -1,6 +1,6 @@
 #include "Net/wx/NetWindowPrompts.h"
 
-#include "Net/NetPromptRequest.h"
+#include "Net/workers/NetPromptRequest.h"
 #include "appgui/PasswordOrPassphrasePrompt.h"
 #include "services/PromptService.h"
 

@@ -3,7 +3,7 @@
 // default answer is No, so that Enter never trusts an unknown server.
 #pragma once
 
-#include "Net/NetPromptAnswerer.h"
+#include "Net/manager/NetPromptAnswerer.h"
 
 class wxWindow;
 

@@ -2,7 +2,7 @@
 // OK once one is selected. Shown modally for one lookup and destroyed after it.
 #pragma once
 
-#include "Net/AccountLookup.h"
+#include "Net/manager/AccountLookup.h"
 #include "common/orvDialog.h"
 
 #include <wx/intl.h>

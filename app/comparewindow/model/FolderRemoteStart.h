@@ -6,7 +6,7 @@
 // the question goes through the asker given.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "comparewindow/model/FolderChecksumNegotiation.h"
 #include "folders/FolderRunSettings.h"
 

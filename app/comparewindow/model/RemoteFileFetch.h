@@ -2,7 +2,7 @@
 // compare session that reads remote sides from local copies.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
 

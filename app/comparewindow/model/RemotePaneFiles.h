@@ -7,7 +7,7 @@
 // thread, the others to any thread.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "textmodel/stRemoteStamp.h"
 
 #include <wx/string.h>

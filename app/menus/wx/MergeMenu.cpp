@@ -6,6 +6,7 @@
 #include "menus/PerModeTables.h"
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/MenuEdits.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/translation.h>
 

@@ -6,6 +6,7 @@
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/MenuEdits.h"
 #include "menus/wx/ToolbarManager.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/translation.h>

@@ -3,7 +3,7 @@
 #include "appgui/OwnerCentring.h"
 
 #include "Config/zdConfig.h"
-#include "Net/RemotePicker.h"
+#include "Net/manager/RemotePicker.h"
 #include "dialogs/TextIgnoreOptions.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"

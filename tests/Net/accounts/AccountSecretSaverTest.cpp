@@ -3,9 +3,9 @@
 // keyring short, the password kept for the run and the user told.
 #include "Net/accounts/AccountSecretSaver.h"
 
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The account store over a real file, with an in-memory secret store standing in for
 // the keyring, so that a keyring that does not answer can be played.
 #include "Net/accounts/AccountStoreConfig.h"
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountStoreFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 #include "common/HexString.h"
 #include "common/UuidText.h"
 #include "platform/FakeCredentialStore.h"

@@ -1,9 +1,9 @@
 // The account store with the desktop's real secret store: gnome-keyring on a private
 // session bus, judged by secret-tool, and the same bus with no secret service on it.
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreFactory.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 #include "common/HexString.h"
 #include "common/UuidText.h"
 #include "support/PrivateKeyring.h"

@@ -1,7 +1,7 @@
 // Passwords not to be saved stay in the run's cache and leave the list to be stored.
 #include "Net/accounts/UnsavedPasswords.h"
-#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // by comparing the served folder with the local tree (diff -r --no-dereference).
 #include "Net/protocols/RemoteArea.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 #include "common/orvCommandEvent.h"
 
 #include "support/Unprivileged.h"

@@ -1,8 +1,8 @@
 // A name the server lists in bytes that are not UTF-8 (Latin-1 here) is shown as text
 // and goes back in the very bytes it was listed in: it downloads and it deletes. The
 // served folder is judged on the disk, the download with cmp.
+#include "Net/forms/RemotePathBuilder.h"
 #include "Net/protocols/RemoteArea.h"
-#include "Net/protocols/RemotePathBuilder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // has them is asked and nothing is downloaded.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/BatchDownloadFlags.h"
-#include "Net/NetEventIds.h"
+#include "Net/events/BatchDownloadFlags.h"
+#include "Net/events/NetEventIds.h"
 #include "support/ProgramOutput.h"
 
 #include <netinet/in.h>

@@ -1,7 +1,7 @@
 // Deleting, creating and renaming on real servers, judged by the served folder.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 #include "support/ProgramOutput.h"
 
 #include <sys/stat.h>

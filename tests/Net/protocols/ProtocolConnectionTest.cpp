@@ -1,8 +1,8 @@
 // Logging in to real servers, and every way a connection is refused saying why.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventIds.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/NetEventIds.h"
 #include "support/LoopbackPorts.h"
 
 #include <netinet/in.h>

@@ -2,7 +2,7 @@
 // refused naming both fingerprints, an account's MD5 fingerprint honoured.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 #include "support/ProgramOutput.h"
 
 namespace {

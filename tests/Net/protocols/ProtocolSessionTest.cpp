@@ -2,8 +2,8 @@
 // queries, passwords in any locale and from the run's cache, new settings.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventIds.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/NetEventIds.h"
 
 #include <sys/stat.h>
 #include <utime.h>

@@ -4,10 +4,10 @@
 // protocol object works with.
 #pragma once
 
-#include "Net/LoggingEventData.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEvents.h"
 #include "Net/accounts/AccountSettings.h"
+#include "Net/events/LoggingEventData.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEvents.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/ProtocolFactory.h"
 #include "Net/protocols/ProtocolPrompts.h"

@@ -3,7 +3,7 @@
 // both sides as they were.
 #include "Net/protocols/ProtocolSites.h"
 
-#include "Net/NetEventIds.h"
+#include "Net/events/NetEventIds.h"
 #include "support/ProgramOutput.h"
 
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // the login is refused, never retried through libcurl.
 #include "Net/protocols/RemoteArea.h"
 
-#include "Net/FTPCachedSecrets.h"
+#include "Net/accounts/FTPCachedSecrets.h"
 
 #include <sys/stat.h>
 

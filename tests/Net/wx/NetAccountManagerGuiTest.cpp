@@ -1,12 +1,12 @@
 // The account manager driven through its controls: what it shows for the accounts it
 // is given, and what reaches its notify handler when the user applies, cancels or
 // closes it.
-#include "Net/AccountEventData.h"
-#include "Net/FTPCachedSecrets.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/FTPCachedSecrets.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetAccountManager.h"
 #include "Net/wx/NetManagerWindows.h"
 

@@ -3,14 +3,14 @@
 // remote one comes down, judged with diff -r; renames and deletions land on the
 // server; the local pane's deletions ask first and go to the Trash; a file that could
 // not be downloaded says so.
-#include "Net/NetManager.h"
-#include "Net/NetPromptAnswerer.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/NetThreadFileBased.h"
-#include "Net/ThreadFactory.h"
-#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/forms/ValueTextForms.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetPromptAnswerer.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/NetThreadFileBased.h"
+#include "Net/workers/ThreadFactory.h"
 #include "Net/wx/NetBrowserDialog.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "support/Cmp.h"

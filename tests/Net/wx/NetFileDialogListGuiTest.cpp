@@ -1,10 +1,10 @@
 // The remote file dialog's rows for a listing answer: undated entries, sizes, the
 // order of the column clicks and hidden folders. The answers are posted as the manager
 // routes them; no server is involved.
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
-#include "Net/NetManager.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
 #include "Net/wx/NetFileDialog.h"
 #include "Net/wx/NetListRows.h"
 #include "Net/wx/NetManagerWindows.h"

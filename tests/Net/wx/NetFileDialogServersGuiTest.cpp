@@ -4,12 +4,12 @@
 // against the folder's own listing.
 #include "Net/NetEventRecorder.h"
 
-#include "Net/NetEventIds.h"
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 #include "Net/wx/NetFileDialog.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "ORVThemes/ThemeTestSupport.h"

@@ -2,8 +2,8 @@
 #include "RemoteWindowsFixture.h"
 #include "support/ScriptedPrompts.h"
 
-#include "Net/NetManager.h"
-#include "Net/NetThreadFileBased.h"
+#include "Net/manager/NetManager.h"
+#include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetQueueControl.h"
 #include "Net/wx/NetTreeControl.h"

@@ -5,9 +5,9 @@
 
 #include "../../ORVThemes/ThemeTestSupport.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetQueueControl.h"
 #include "Net/wx/NetQueueItem.h"

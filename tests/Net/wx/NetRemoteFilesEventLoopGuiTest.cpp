@@ -1,11 +1,11 @@
 // A window's request to the remote files, made inside the running event loop: the
 // answer arrives while the request waits, since the wait goes on handling the loop's
 // events (a timer keeps ticking), and a stop asked for by what those events did ends it.
-#include "Net/NetManager.h"
-#include "Net/NetRemoteFiles.h"
-#include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
 #include "support/Cmp.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/FolderTree.h"

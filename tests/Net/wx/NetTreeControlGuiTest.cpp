@@ -5,10 +5,10 @@
 
 #include "support/ScriptedPrompts.h"
 
-#include "Net/AccountEventData.h"
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/AccountEventData.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/wx/NetTreeControl.h"
 #include "Net/wx/NetTreeItemData.h"
 

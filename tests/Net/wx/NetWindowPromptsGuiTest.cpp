@@ -2,8 +2,8 @@
 // the question shows the key the person is asked to trust.
 #include "support/ScriptedPrompts.h"
 
-#include "Net/NetPromptExchange.h"
-#include "Net/NetPromptRequest.h"
+#include "Net/workers/NetPromptExchange.h"
+#include "Net/workers/NetPromptRequest.h"
 #include "Net/wx/NetWindowPrompts.h"
 
 #include <gtest/gtest.h>

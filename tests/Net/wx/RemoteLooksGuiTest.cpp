@@ -6,9 +6,9 @@
 #include "../../ORVThemes/ThemeTestSupport.h"
 #include "../../ORVThemes/WidgetSnapshot.h"
 
-#include "Net/NetEventData.h"
-#include "Net/NetEventIds.h"
-#include "Net/NetEvents.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
 #include "Net/wx/NetQueueItem.h"
 #include "Net/wx/orvNetQueueControl.h"
 #include "Net/wx/orvNetTreeControl.h"

@@ -6,8 +6,8 @@
 #include "../FakeNetProtocol.h"
 #include "../NetWorkerFixture.h"
 
-#include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/manager/NetManager.h"
 #include "support/ConsoleEventLoop.h"
 
 #include <wx/frame.h>

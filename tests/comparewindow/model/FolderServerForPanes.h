@@ -3,7 +3,7 @@
 // download may be held until the caller's stop turns true, as a long transfer is.
 #pragma once
 
-#include "Net/RemoteFiles.h"
+#include "Net/manager/RemoteFiles.h"
 #include "support/TempDir.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // of the server's path syntax may become part of a path.
 #pragma once
 
-#include "Net/AccountValueTypes.h"
+#include "Net/forms/AccountValueTypes.h"
 
 #include <string_view>
 

@@ -1,9 +1,0 @@
-#include "Net/NetEvents.h"
-
-wxDEFINE_EVENT(orvEVT_NET_ACCOUNT_EVENT, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_NET_PROTOCOL_EVENT, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_NET_LOGGING_EVENT, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_NET_CANCEL, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_TREE, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_NET_PASSWORD_EVENT, orvCommandEvent);
-wxDEFINE_EVENT(orvEVT_NET_TREE_MENU_EVENT, orvCommandEvent);

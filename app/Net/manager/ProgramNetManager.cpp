@@ -1,0 +1,80 @@
+#include "Net/manager/ProgramNetManager.h"
+
+#include "Config/zdConfig.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetRemoteFiles.h"
+#include "Net/manager/ProgramAccountStore.h"
+#include "Net/manager/ProgramConnectionSettings.h"
+#include "Net/manager/RemoteFiles.h"
+#include "Net/protocols/NetConnectionSettings.h"
+#include "Net/workers/ThreadFactory.h"
+
+namespace orv {
+
+namespace {
+
+const char* const kRemoteSettings = "Remote Settings";
+
+template <typename T> T RemoteSetting(const char* key, const char* defaultText)
+{
+    T value{};
+    zdConfig::Instance()->LoadSetting(value, kRemoteSettings, key, defaultText, "", "", ZD_MAIN);
+    return value;
+}
+
+} // namespace
+
+NET_MANAGER_PARAMS ProgramNetManagerParams()
+{
+    NET_MANAGER_PARAMS params;
+    params.accountStoreDescriptor = ProgramAccountStoreDescriptor();
+    params.dialogSortType = RemoteSetting<int>("DialogSortType", "0");
+    params.dialogCloseAfterTransfer = RemoteSetting<bool>("DialogCloseAfterTransfer", "false");
+    params.dialogHideRemoteDirectories =
+        RemoteSetting<bool>("DialogHideRemoteDirectories", "false");
+    params.dialogLastAccount = RemoteSetting<wxString>("DialogLastAccount", "");
+    params.dialogSortRemoteListing = RemoteSetting<bool>("DialogSortRemoteListing", "false");
+    params.browserCollapseTree = RemoteSetting<bool>("BrowserCollapseTree", "false");
+    params.browserHideRemoteDirectories =
+        RemoteSetting<bool>("BrowserHideRemoteDirectories", "false");
+    params.browserLastAccount = RemoteSetting<wxString>("BrowserLastAccount", "");
+    params.browserLocalSortType = RemoteSetting<int>("BrowserLocalSortType", "0");
+    params.browserRemoteSortType = RemoteSetting<int>("BrowserRemoteSortType", "0");
+    params.browserSortRemoteListing = RemoteSetting<bool>("BrowserSortRemoteListing", "false");
+    return params;
+}
+
+NetManager::WorkerFactory ProgramWorkerFactory()
+{
+    const NetConnectionSettings connection = ProgramConnectionSettings();
+    return [connection](const AccountSettings& account, std::shared_ptr<wxEvtHandler> handler) {
+        return ThreadFactory(account, std::move(handler), connection);
+    };
+}
+
+std::unique_ptr<NetManager> MakeProgramNetManager(const NET_MANAGER_PARAMS& params)
+{
+    // Cannot fail: the network library starts at its first use.
+    NetManager::ClassInit(zdConfig::TempPath(false));
+    ApplyKeyringTimeLimit();
+    TakeOverAccountsLeftElsewhere(params.accountStoreDescriptor);
+    return std::make_unique<NetManager>(params, ProgramWorkerFactory());
+}
+
+std::shared_ptr<NetRemoteFiles> InstallProgramRemoteFiles(NetManager& manager)
+{
+    auto files = std::make_shared<NetRemoteFiles>(manager);
+    SetProgramRemoteFiles(files);
+    return files;
+}
+
+void RemoveProgramRemoteFiles(std::shared_ptr<NetRemoteFiles>& files)
+{
+    if (!files)
+        return;
+    SetProgramRemoteFiles(nullptr);
+    files->Close();
+    files.reset();
+}
+
+} // namespace orv

@@ -1,0 +1,117 @@
+#include "Net/manager/RemoteAddressResolution.h"
+
+#include "Net/accounts/AccountPathForms.h"
+#include "Net/accounts/NetPathForms.h"
+#include "common/HexString.h"
+
+#include <wx/uri.h>
+
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+wxString Rooted(const wxString& path)
+{
+    return path.StartsWith("/") ? path : "/" + path;
+}
+
+// The program writes an absolute FTP path after the server as "//dir"; one "/" is
+// read as absolute too, as SFTP writes it.
+wxString UrlPath(const wxURI& uri)
+{
+    wxString path = UnescapeURL(uri.GetPath());
+    while (path.StartsWith("//"))
+        path.erase(0, 1);
+    return Rooted(path);
+}
+
+bool ResolveUrl(const AccountList& accounts, const wxString& url, RemoteAddress& resolved)
+{
+    const wxURI uri(url);
+    if (!uri.HasScheme() || !uri.HasServer())
+        return false;
+    std::vector<std::pair<wxString, wxString>> matches;
+    GetAccountsMatchingURL(accounts, url, matches);
+    if (matches.empty())
+        return false;
+    resolved.accountId = matches.front().first;
+    resolved.path = UrlPath(uri);
+    return true;
+}
+
+bool ResolveAccountForm(const AccountList& accounts, const wxString& text, RemoteAddress& resolved)
+{
+    RemotePathComponents parts;
+    wxString accountId;
+    if (!ParseORVFTPPath(text, parts) ||
+        !GetMatchingAccountID(accounts, parts.accountName, accountId))
+        return false;
+    wxString path = parts.path;
+    if (!parts.fileName.empty())
+        path = path.empty() || path.EndsWith("/") ? path + parts.fileName
+                                                  : path + "/" + parts.fileName;
+    resolved.accountId = accountId;
+    resolved.path = Rooted(path);
+    return true;
+}
+
+wxString KnownId(const AccountList& accounts, const wxString& id)
+{
+    for (const wxString& form : {id, "{" + id + "}"})
+        if (accounts.Find(form))
+            return form;
+    return wxString();
+}
+
+bool ResolveLibraryForm(const AccountList& accounts, const wxString& text, RemoteAddress& resolved)
+{
+    std::vector<wxString> pieces = OrvNetPieces(text);
+    if (pieces.size() < 3)
+        return false;
+    // The plain shape names its URL as it is; the other spells both parts in hex.
+    if (!pieces[2].Contains("://")) {
+        pieces[1] = FromHexString(pieces[1]);
+        pieces[2] = FromHexString(pieces[2]);
+    }
+    const wxString id = KnownId(accounts, pieces[1]);
+    if (id.empty())
+        return ResolveUrl(accounts, pieces[2], resolved);
+    const wxURI uri(pieces[2]);
+    resolved.accountId = id;
+    resolved.path = UrlPath(uri);
+    return true;
+}
+
+} // namespace
+
+bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
+                          RemoteAddress& resolved)
+{
+    RemotePathFormat format = RemotePathFormatURL;
+    const wxString text = address.Strip(wxString::both);
+    if (text.StartsWith("FTP::"))
+        format = RemotePathFormatFTP;
+    else if (text.StartsWith("ORVNET::"))
+        format = RemotePathFormatNetLibrary;
+    RemoteAddress found;
+    bool ok = false;
+    switch (format) {
+    case RemotePathFormatFTP:
+        ok = ResolveAccountForm(accounts, text, found);
+        break;
+    case RemotePathFormatNetLibrary:
+        ok = ResolveLibraryForm(accounts, text, found);
+        break;
+    default:
+        ok = ResolveUrl(accounts, text, found);
+        break;
+    }
+    if (ok)
+        resolved = found;
+    return ok;
+}
+
+} // namespace orv

@@ -1,0 +1,21 @@
+// Which stored account serves a remote address, and the path on its server. The
+// address may be a URL ("ftp://", "ftps://", "sftp://", user and port optional), the
+// account form "FTP::name\/path" or the library form "ORVNET::id::URL" (plain or
+// hexadecimal). Reads only the list it is given.
+#pragma once
+
+#include "Net/accounts/AccountList.h"
+#include "Net/manager/RemoteFiles.h"
+
+#include <wx/string.h>
+
+namespace orv {
+
+// A URL goes to the first account, in id order, of its scheme, host and port (and its
+// user when it names one); the account form to the account of that name; the library
+// form to the account it names, or else as its URL. The path comes percent-decoded,
+// always starting with "/". False when no account serves the address.
+bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
+                          RemoteAddress& resolved);
+
+} // namespace orv

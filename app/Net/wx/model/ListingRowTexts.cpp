@@ -1,0 +1,23 @@
+#include "Net/wx/model/ListingRowTexts.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace orv {
+
+wxString RowSizeText(wxLongLong_t size)
+{
+    if (size <= 1023)
+        return wxString::Format(_("%lld bytes"), static_cast<long long>(size));
+    return wxFileName::GetHumanReadableSize(wxULongLong(static_cast<wxULongLong_t>(size)),
+                                            _("Not available"), 1, wxSIZE_CONV_TRADITIONAL);
+}
+
+wxString RowDateTimeText(const wxDateTime& date)
+{
+    if (!date.IsValid())
+        return wxString();
+    return date.FormatDate() + " " + date.FormatTime();
+}
+
+} // namespace orv

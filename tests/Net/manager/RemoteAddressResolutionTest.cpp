@@ -1,0 +1,98 @@
+// Which stored account a typed or stored remote address reaches, and the path on its
+// server: the first account in id order of the URL's scheme, server and port (and
+// user, when the address names one), the account of the "FTP::" form's name, the
+// account the "ORVNET::" form names.
+#include "Net/manager/RemoteAddressResolution.h"
+
+#include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/NetPathForms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace orv;
+
+AccountSettings Account(const char* id, const char* name, const char* type, const char* host,
+                        const char* port, const char* user)
+{
+    return {{keyAccountId, id},       {keyAccountName, name}, {keyAccountType, type},
+            {keyServerAddress, host}, {keyPort, port},        {keyUserName, user}};
+}
+
+AccountList ResolutionAccounts()
+{
+    AccountList accounts;
+    // Ids in an order that is not the insertion order: the first by id wins.
+    accounts.Insert(Account("B-ftp", "Office", "AccountTypeFTP", "127.0.0.1", "2121", "bob"));
+    accounts.Insert(Account("A-ftp", "Office ann", "AccountTypeFTP", "127.0.0.1", "2121", "ann"));
+    accounts.Insert(Account("C-ftps", "Implicit", "AccountTypeFTPS", "127.0.0.1", "990", "ann"));
+    accounts.Insert(Account("D-sftp", "Shell", "AccountTypeSFTP", "Files.Example", "22", "ann"));
+    accounts.Insert(Account("E-sftp", "Shell 2222", "AccountTypeSFTP", "127.0.0.1", "2222", "u"));
+    accounts.Insert(
+        Account("F-sftp", "Mail user", "AccountTypeSFTP", "127.0.0.1", "2222", "ann@corp:x"));
+    return accounts;
+}
+
+struct Row
+{
+    const char* address;
+    const char* accountId; // null: no account serves it
+    const char* path;
+};
+
+TEST(RemoteAddressResolution, EachFormReachesItsAccountAndTheDecodedPath)
+{
+    wxString hexLibrary;
+    HexEncodeOrvNetPath("D-sftp", "sftp://ann@files.example:22/home/ann/a%20b", "", hexLibrary);
+    const std::string hex(hexLibrary.utf8_str());
+    const Row rows[] = {
+        // URLs: without a user the first account by id, with one exactly that user's.
+        {"ftp://127.0.0.1:2121/srv/x.txt", "A-ftp", "/srv/x.txt"},
+        {"ftp://bob@127.0.0.1:2121/srv/x.txt", "B-ftp", "/srv/x.txt"},
+        {"ftp://carl@127.0.0.1:2121/srv/x.txt", nullptr, nullptr},
+        // The program's own absolute FTP form after the server, and escapes decoded.
+        {"ftp://127.0.0.1:2121//srv/a%20b%25c%23.txt", "A-ftp", "/srv/a b%c#.txt"},
+        {"ftp://127.0.0.1:2121/%C3%BCber/", "A-ftp",
+         "/\xc3\xbc"
+         "ber/"},
+        {"ftp://127.0.0.1:2122/x", nullptr, nullptr},
+        // ftps:// is implicit FTPS on its own default port.
+        {"ftps://127.0.0.1/pub", "C-ftps", "/pub"},
+        {"ftp://127.0.0.1:990/pub", "C-ftps", "/pub"},
+        // Server names in any case; SFTP's default port.
+        {"sftp://ann@FILES.example/home/ann/f", "D-sftp", "/home/ann/f"},
+        {"sftp://127.0.0.1:2222/", "E-sftp", "/"},
+        // A user name written percent-encoded, as the program writes one with "@" or ":".
+        {"sftp://ann%40corp%3Ax@127.0.0.1:2222/in", "F-sftp", "/in"},
+        {"sftp://127.0.0.1:2121/x", nullptr, nullptr},
+        {"http://127.0.0.1:2121/x", nullptr, nullptr},
+        {"/local/path", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        // The account form: by name, path and file name joined, always absolute.
+        {"FTP::Office\\//srv/dir/|f.txt", "B-ftp", "/srv/dir/f.txt"},
+        {"FTP::Shell\\/home/ann", "D-sftp", "/home/ann"},
+        {"FTP::Nobody\\/home", nullptr, nullptr},
+        // The library form names its account, plainly or in hexadecimal.
+        {"ORVNET::E-sftp::sftp://u@127.0.0.1:2222/tmp/t", "E-sftp", "/tmp/t"},
+        {hex.c_str(), "D-sftp", "/home/ann/a b"},
+        {"ORVNET::gone::ftp://bob@127.0.0.1:2121/x", "B-ftp", "/x"},
+        {"ORVNET::gone", nullptr, nullptr},
+    };
+    const AccountList accounts = ResolutionAccounts();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.address);
+        RemoteAddress resolved{"untouched", "untouched"};
+        const bool found =
+            ResolveRemoteAddress(accounts, wxString::FromUTF8(row.address), resolved);
+        ASSERT_EQ(found, row.accountId != nullptr);
+        if (!found) {
+            EXPECT_EQ(resolved.accountId, "untouched");
+            continue;
+        }
+        EXPECT_EQ(resolved.accountId, row.accountId);
+        EXPECT_EQ(resolved.path, wxString::FromUTF8(row.path));
+    }
+}
+
+} // namespace
