@@ -135,6 +135,10 @@ public:
     // A path for pane 1 to 3 (typed, chosen, dropped or given): in the text modes the
     // file is loaded into the pane; its path enters the pane's history.
     bool SetPanePath(int pane, const wxString& path);
+    // The panes' paths cannot be compared as given, for reason: it is said in place of
+    // the fetch of the text panes' server files that their paths began, or at once;
+    // nothing is compared until Go or Refresh.
+    void RefuseStart(const wxString& reason);
     // Folder modes: every folder pane lets its folder go; its box empties (its history
     // stays).
     void CloseFolders();
@@ -650,7 +654,8 @@ private:
     std::thread m_fetchThread; // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;
-    int m_remoteCopies = 0; // names the copies' folders
+    wxString m_startRefusal; // said by the next fetch, which fetches nothing
+    int m_remoteCopies = 0;  // names the copies' folders
     // A check under way (the reload it asks for opens the files, which checks again).
     std::atomic<bool> m_checkingDates{false};
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).

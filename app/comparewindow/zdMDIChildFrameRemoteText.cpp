@@ -19,6 +19,7 @@
 #include <wx/intl.h>
 
 #include <cwchar>
+#include <utility>
 
 // The program's remote files come after a command line's sessions: the fetch starts
 // once the window's own start-up has ended.
@@ -67,7 +68,7 @@ void zdMDIChildFrame::BeginRemoteFetches()
         jobs.push_back(job);
     }
     const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
-    wxString refusal = files ? wxString() : RemoteFilesUnreachable();
+    wxString refusal = files ? std::exchange(m_startRefusal, wxString()) : RemoteFilesUnreachable();
     for (stRemoteFetch& job : jobs) {
         if (!refusal.empty())
             break;
@@ -99,6 +100,16 @@ void zdMDIChildFrame::BeginRemoteFetches()
     });
 }
 
+void zdMDIChildFrame::RefuseStart(const wxString& reason)
+{
+    if (!m_fetching) {
+        ::ErrorMsg(reason);
+        return;
+    }
+    m_startRefusal = reason;
+    m_compareAfterFetch = false;
+}
+
 void zdMDIChildFrame::StopRemoteFetches()
 {
     if (m_fetching)
@@ -106,6 +117,7 @@ void zdMDIChildFrame::StopRemoteFetches()
     if (m_fetchThread.joinable())
         m_fetchThread.join();
     m_fetching = false;
+    m_startRefusal.clear();
     SetRemoteTransfer(false);
 }
 

@@ -235,6 +235,8 @@ int Run(zdxCmdLineProcessor& processor, std::FILE* err)
     std::optional<UnattendedRemoteFiles> remoteFiles;
     if (AnyRemotePath(processor))
         remoteFiles.emplace();
+    // Nobody is asked in this run: a side its server could not list says why when
+    // the comparison reads it.
     SettleRemoteCommandLineFolders(processor);
     const unsigned mode = processor.CompareMode();
     if (mode == 3 || mode == 4)

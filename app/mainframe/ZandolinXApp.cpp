@@ -247,10 +247,16 @@ void ZandolinXApp::StartCommandLineSession(ZandolinXFrame& frame)
     if (m_processor.IsEmpty())
         return;
     if (zdxSessionPage* page = frame.ActiveSessionPage()) {
-        SettleRemoteCommandLineFolders(m_processor);
+        const wxString unsettled = SettleRemoteCommandLineFolders(m_processor);
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();
+        // The server's questions (a host key, a password) were answered once already:
+        // the comparison waits for the person to ask for it again.
+        if (!unsettled.empty()) {
+            page->RefuseStart(unsettled);
+            return;
+        }
         page->StartComparison();
     }
 }

@@ -74,6 +74,11 @@ bool IsBinaryMode(unsigned mode)
     return mode == 5 || mode == 6;
 }
 
+bool IsFolderMode(unsigned mode)
+{
+    return mode == 1 || mode == 2 || mode == 7;
+}
+
 // The tar family and the single compressed files: read as other files, but a folder
 // side beside a folder.
 bool IsFolderSideArchive(const wxString& path)
@@ -245,10 +250,37 @@ bool MayBeRemoteFolder(int kind, const wxString& path)
 
 } // namespace
 
-bool zdxCmdLineProcessor::HasUnsettledRemotePaths() const
+bool zdxCmdLineProcessor::RemoteFolderAnswersMatter() const
 {
+    size_t unsettled = 0;
     for (const auto& [kind, path] : m_options.ordered)
-        if (MayBeRemoteFolder(kind, path))
+        unsettled += MayBeRemoteFolder(kind, path) ? 1 : 0;
+    if (unsettled == 0)
+        return false;
+    // Each way the servers may answer is tried out; past a few addresses, they are asked.
+    constexpr size_t kMostTried = 8;
+    if (unsettled > kMostTried)
+        return true;
+    // The mode and the sides, their closing "/" aside, when the addresses whose bits are
+    // set in folders are folders and the others files.
+    const auto outcome = [this](unsigned folders) {
+        zdxCmdLineProcessor trial(*this);
+        trial.SwitchlessCompare();
+        unsigned next = 0;
+        trial.SettleRemoteFolders(
+            [&folders, &next](const wxString&) { return ((folders >> next++) & 1u) != 0; });
+        std::vector<wxString> sides = trial.SidePaths();
+        for (wxString& side : sides)
+            if (side.EndsWith("/"))
+                side.RemoveLast();
+        return std::make_pair(trial.CompareMode(), sides);
+    };
+    const auto asFiles = outcome(0);
+    // A folder comparison reads a side with its "/" as a folder, without as a file.
+    if (IsFolderMode(asFiles.first))
+        return true;
+    for (unsigned folders = 1; folders < (1u << unsettled); ++folders)
+        if (outcome(folders) != asFiles)
             return true;
     return false;
 }
@@ -406,6 +438,15 @@ std::vector<wxString> zdxCmdLineProcessor::FolderModePaths() const
     return paths;
 }
 
+std::vector<wxString> zdxCmdLineProcessor::SidePaths() const
+{
+    if (IsFolderMode(m_compareMode))
+        return FolderSidePaths();
+    if (m_compareMode == 3 || m_compareMode == 4)
+        return TextModePaths();
+    return ModePaths();
+}
+
 std::vector<wxString> zdxCmdLineProcessor::FolderSidePaths() const
 {
     std::vector<wxString> paths = FolderModePaths();
@@ -461,7 +502,7 @@ void zdxCmdLineProcessor::ProcessIgnoreOption()
 void zdxCmdLineProcessor::ProcessOtherParameters()
 {
     const int mode = m_target->SessionDetails().m_nCompareMode;
-    const bool folder = mode == 1 || mode == 2 || mode == 7;
+    const bool folder = IsFolderMode(static_cast<unsigned>(mode));
     if (folder)
         return;
     if (m_options.verticalLayout)

@@ -50,8 +50,11 @@ public:
     // A remote address written without its closing "/" names a folder when isFolder says
     // so: it is taken as one, and the mode is chosen again unless a switch named it.
     void SettleRemoteFolders(const RemoteFolderJudge& isFolder);
-    // Whether a remote address among the paths may name a folder without saying so.
-    bool HasUnsettledRemotePaths() const;
+    // Whether what the comparison is, or which sides it has in which order, depends on
+    // the servers' answers for the remote addresses that may name folders without
+    // saying so. Not when each answer gives the same file comparison of the same sides:
+    // such a side, a folder or not, is then fetched as the file it was given as.
+    bool RemoteFolderAnswersMatter() const;
     // True when path ends with the extension of an entry ("*.txt|Text File") of list,
     // or of the built-in twelve when list is empty; letter case counts.
     static bool CheckExtention(const wxString& path, const std::vector<wxString>& list);
@@ -95,6 +98,8 @@ private:
     // says why that path is none.
     std::vector<wxString> FolderSidePaths() const;
     void FillFileSides(const std::vector<wxString>& paths, int sides, bool reportMissing);
+    // The paths that fill the sides of the chosen mode, side 1 first.
+    std::vector<wxString> SidePaths() const;
 
     zdCmdLineOptions m_options;
     unsigned m_compareMode = 0;

@@ -23,8 +23,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -122,12 +120,9 @@ double Synchronize(RemoteSyncBench& b)
 
 void BM_RemoteSyncNewFilesSftpVsRsync(benchmark::State& state)
 {
-    // One server and tree for each connection limit.
-    static std::map<int, std::unique_ptr<RemoteSyncBench>> benches;
-    std::unique_ptr<RemoteSyncBench>& made = benches[static_cast<int>(state.range(0))];
-    if (!made)
-        made = std::make_unique<RemoteSyncBench>(static_cast<int>(state.range(0)));
-    RemoteSyncBench& b = *made;
+    // Made and gone within the benchmark: kept for the program's end, its workers
+    // would close their sessions after the crypto library's clean-up at exit.
+    RemoteSyncBench b(static_cast<int>(state.range(0)));
     double ours = 0;
     double rsync = 0;
     for (auto _ : state) {

@@ -100,8 +100,13 @@ public:
         }
         const std::string top = Local(folder.path);
         auto options = std::filesystem::directory_options::none;
-        for (auto it = std::filesystem::recursive_directory_iterator(top, options);
-             it != std::filesystem::recursive_directory_iterator(); ++it) {
+        std::error_code code;
+        auto it = std::filesystem::recursive_directory_iterator(top, options, code);
+        if (code) { // a file, or nothing, is no folder to list
+            error = "550 Failed to change directory.";
+            return false;
+        }
+        for (; it != std::filesystem::recursive_directory_iterator(); ++it) {
             if (!request.recursive)
                 it.disable_recursion_pending();
             items.push_back(ItemOf(folder.path, top, it->path().string(), request));

@@ -1,8 +1,8 @@
 // What the program says when it cannot log in, as a person meets it: the remote tree
 // gives the reason a comparison gives (an untrusted certificate, a wrong password, a
 // changed host key), and the certificate's says how a server's own authority becomes
-// trusted; a host key the person refuses is asked about once; the password question
-// names whose password it wants.
+// trusted; a host key the person refuses is asked about once, until the person asks
+// for the comparison again; the password question names whose password it wants.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(desktop.Ready());
-        BuildTree(site.User().Home(), {TreeFile("docs/notes.txt", "notes\n")});
+        BuildTree(site.User().Home(),
+                  {TreeFile("docs/notes.txt", "notes\n"), TreeFile("docs/other.txt", "other\n")});
         site.User().HandOver(site.User().Home() + "/docs");
         TempDir::WriteFile(desktop.Home() + "/local.txt", "local\n");
     }
@@ -67,6 +68,26 @@ protected:
     {
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
         return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    }
+    // Answers each host key question with its default, No, until the refusal is said;
+    // asked counts the questions.
+    bool RefuseHostKey(int& asked, std::string& said)
+    {
+        asked = 0;
+        return DesktopProgram::WaitFor(
+            [&] {
+                said = ActiveBoxText();
+                if (said.find("Trust this key") != std::string::npos) {
+                    ++asked;
+                    desktop.Keys({"Return"});
+                    desktop.WaitSettled();
+                    return false;
+                }
+                // The refusal's box; read off the screen, one of its words may be misread.
+                return said.find("not accepted") != std::string::npos ||
+                       said.find("could not") != std::string::npos;
+            },
+            std::chrono::seconds(60));
     }
     std::string Url(const std::string& scheme, int port, const std::string& path) const
     {
@@ -155,28 +176,42 @@ TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)
          desktop.Home() + "/local.txt"},
         site.Environment()))
         << "no question";
-    // Each question answered with its default, No, until the refusal is said.
     int asked = 0;
     std::string said;
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            said = ActiveBoxText();
-            if (said.find("Trust this key") != std::string::npos) {
-                ++asked;
-                desktop.Keys({"Return"});
-                desktop.WaitSettled();
-                return false;
-            }
-            // The refusal's box; read off the screen, one of its words may be misread.
-            return said.find("not accepted") != std::string::npos ||
-                   said.find("could not") != std::string::npos;
-        },
-        std::chrono::seconds(60)))
-        << said;
+    ASSERT_TRUE(RefuseHostKey(asked, said)) << said;
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(TempDir::Exists(site.KnownHostsFile())) << "a refused key was kept";
     if (HasFailure())
         Keep("host-key");
+}
+
+// The main window's toolbar button Refresh.
+constexpr int kRefreshX = 768, kRefreshY = 168;
+
+// Two files on one server: whether they are folders is asked of the server first, and
+// the comparison is not started after the refusal; Refresh asks again.
+TEST_F(RemoteFailureReasons, ARefusedHostKeyOfTwoSidesOnOneServerIsAskedAboutOnceUntilRefresh)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Copper")}));
+    const int port = site.Sftp().Port();
+    ASSERT_TRUE(desktop.StartShowing(2,
+                                     {Url("sftp", port, site.User().Home() + "/docs/notes.txt"),
+                                      Url("sftp", port, site.User().Home() + "/docs/other.txt")},
+                                     site.Environment()))
+        << "no question";
+    int asked = 0;
+    std::string said;
+    ASSERT_TRUE(RefuseHostKey(asked, said)) << said;
+    EXPECT_EQ(asked, 1) << "at the start";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << desktop.ActiveTitle();
+
+    desktop.Click(kRefreshX, kRefreshY);
+    ASSERT_TRUE(RefuseHostKey(asked, said)) << said;
+    EXPECT_EQ(asked, 1) << "after Refresh";
+    EXPECT_FALSE(TempDir::Exists(site.KnownHostsFile())) << "a refused key was kept";
+    if (HasFailure())
+        Keep("host-key-two-sides");
 }
 
 TEST_F(RemoteFailureReasons, ThePasswordQuestionNamesTheUserAndTheServer)

@@ -482,6 +482,45 @@ TEST(CmdLineProcessor, ARemoteAddressTheServerCallsAFolderIsTakenAsOne)
     }
 }
 
+// The servers are asked only when their answers change the comparison or the order of
+// its sides: a file comparison beside a local file, or under a switch that names it,
+// fetches a side as the file it was given as either way.
+TEST(CmdLineProcessor, TheServersAreAskedOnlyWhenTheirAnswersChangeTheComparison)
+{
+    Fixture files;
+    const std::string folder = files.dir.Path();
+    const std::string a = "sftp://me@127.0.0.1:2222/srv/a";
+    const std::string b = "sftp://me@127.0.0.1:2222/srv/b";
+    const struct
+    {
+        std::vector<std::string> args;
+        bool matter;
+    } cases[] = {
+        {{a, files.Path("a.txt")}, false},
+        {{files.Path("a.txt"), a}, false},
+        {{"-t", folder, a}, false},
+        {{a + "/", files.Path("a.txt")}, false},
+        {{a, files.Path("x.bin")}, true},                      // a folder beside a binary file
+        {{folder, a}, true},                                   // a folder comparison
+        {{a, b}, true},                                        // two folders
+        {{files.Path("a.txt"), files.Path("b.txt"), a}, true}, // three files or two
+        {{"-d", folder, a}, true},                             // its side is read as a folder
+        {{"-d", a, folder}, true},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args)
+            line += arg + " ";
+        SCOPED_TRACE(line);
+        ParsedLine parsed(c.args);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(parsed.parser);
+        const unsigned mode = processor.CompareMode();
+        EXPECT_EQ(processor.RemoteFolderAnswersMatter(), c.matter);
+        EXPECT_EQ(processor.CompareMode(), mode) << "the trial settled the line itself";
+    }
+}
+
 // A folder given with a text file cannot be compared with it, and a file the user may
 // not read cannot be opened: each is said, and its side keeps the path given.
 TEST(CmdLineProcessor, AFolderOrAnUnreadableFileAmongTheTextFilesIsSaid)
