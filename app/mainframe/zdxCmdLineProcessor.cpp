@@ -7,6 +7,7 @@
 #include "foldersession/FolderSideCheck.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
+#include "sessions/stSessionSettings.h"
 #include "sessions/zdSessionDetails.h"
 
 #include <wx/cmdline.h>
@@ -67,16 +68,6 @@ std::time_t ModificationTime(const wxString& path)
 {
     wxDateTime time;
     return wxFileName(path).GetTimes(nullptr, &time, nullptr) ? time.GetTicks() : 0;
-}
-
-bool IsBinaryMode(unsigned mode)
-{
-    return mode == 5 || mode == 6;
-}
-
-bool IsFolderMode(unsigned mode)
-{
-    return mode == 1 || mode == 2 || mode == 7;
 }
 
 // The tar family and the single compressed files: read as other files, but a folder
@@ -442,7 +433,7 @@ std::vector<wxString> zdxCmdLineProcessor::SidePaths() const
 {
     if (IsFolderMode(m_compareMode))
         return FolderSidePaths();
-    if (m_compareMode == 3 || m_compareMode == 4)
+    if (IsTextMode(m_compareMode))
         return TextModePaths();
     return ModePaths();
 }
@@ -502,7 +493,7 @@ void zdxCmdLineProcessor::ProcessIgnoreOption()
 void zdxCmdLineProcessor::ProcessOtherParameters()
 {
     const int mode = m_target->SessionDetails().m_nCompareMode;
-    const bool folder = IsFolderMode(static_cast<unsigned>(mode));
+    const bool folder = IsFolderMode(mode);
     if (folder)
         return;
     if (m_options.verticalLayout)
