@@ -99,9 +99,9 @@ public:
         return LocationsShown();
     }
     std::string LocationsShown() { return DialogText(m_desktop, x + 255, y + 78, 476, 430, 6); }
-    // One row of the locations list (0 first) read by itself, its contrast stretched
-    // for the rows in other colours; empty below the last row.
-    std::string RowText(int row)
+    // One row of the locations list (0 first) read by itself at scale percent, its
+    // contrast stretched for the rows in other colours; empty below the last row.
+    std::string RowText(int row, int scale = 300)
     {
         const std::string shot = m_desktop.Home() + "/row screen.png";
         const std::string png = m_desktop.Home() + "/row text.png";
@@ -111,21 +111,21 @@ public:
         m_desktop.Tool({"convert", shot, "-crop",
                         "476x" + std::to_string(kRowHeight) + "+" + std::to_string(x + 255) + "+" +
                             std::to_string(top),
-                        "+repage", "-resize", "300%", "-colorspace", "Gray", "-normalize",
-                        "-bordercolor", "white", "-border", "20", png});
+                        "+repage", "-resize", std::to_string(scale) + "%", "-colorspace", "Gray",
+                        "-normalize", "-bordercolor", "white", "-border", "20", png});
         std::string text = m_desktop.Tool({"tesseract", png, "stdout", "--psm", "7"});
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f'))
             text.pop_back();
         return text;
     }
-    // The row (0 first) of the file whose path holds name; -1 when none shows it.
+    // The row (0 first) of the file whose path holds name; -1 when none shows it. A row
+    // misread at one scale is read again at another.
     int RowOf(const std::string& name)
     {
-        for (int row = 0; row < kRowsRead; ++row) {
-            const std::string text = RowText(row);
-            if (text.find(name) != std::string::npos)
-                return row;
-        }
+        for (const int scale : {300, 400})
+            for (int row = 0; row < kRowsRead; ++row)
+                if (RowText(row, scale).find(name) != std::string::npos)
+                    return row;
         return -1;
     }
     // A click on the row's box ticks it. The pointer leaves the list first: the path's
@@ -137,17 +137,26 @@ public:
         m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
     }
     void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
-    // The Path column's right edge dragged to the right, so long addresses show whole.
+    // The Path column's right edge dragged to the right, so long addresses show whole;
+    // dragged again while the list still cuts an address short.
     void WidenPaths()
     {
         const int header = y + 65;
-        m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504), std::to_string(header)});
-        m_desktop.Tool({"xdotool", "mousedown", "1"});
-        for (int step = 1; step <= 8; ++step)
-            m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504 + 50 * step),
-                            std::to_string(header)});
-        m_desktop.Tool({"xdotool", "mouseup", "1"});
-        m_desktop.WaitSettled();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_desktop.Tool(
+                {"xdotool", "mousemove", std::to_string(x + 504), std::to_string(header)});
+            m_desktop.WaitSettled();
+            m_desktop.Tool({"xdotool", "mousedown", "1"});
+            // Step by step, each given time to land: a busy list drops the moves that come
+            // at once, and the edge stops short.
+            for (int step = 1; step <= 8; ++step)
+                m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504 + 50 * step),
+                                std::to_string(header), "sleep", "0.1"});
+            m_desktop.Tool({"xdotool", "mouseup", "1"});
+            m_desktop.WaitSettled();
+            if (LocationsShown().find("...") == std::string::npos)
+                return;
+        }
     }
     // The row chosen, its menu's Rename, the name typed over the one shown, Return.
     void Rename(int row, const std::string& name)
