@@ -75,6 +75,7 @@ run: build
 	else xvfb-run -a $(BUILD)/zandolin $(ARGS); fi
 
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target zd_benches
 	for b in $(BUILD)/bench/zd_bench_*; do $$b || exit 1; done
 
 # Each target runs FUZZ_RUNS inputs (at most FUZZ_SECONDS) on the instrumented build;
