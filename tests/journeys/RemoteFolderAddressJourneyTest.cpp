@@ -72,6 +72,9 @@ TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-folder-address-" +
                      GetParam().name + ".png");
+    // The window's run ends before the unattended one starts on the same settings.
+    desktop.Keys({"Escape", "ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 
     const std::string report = desktop.Home() + "/report.txt";
     ASSERT_EQ(desktop.RunToEnd({"-o", report, "-r", left, Address()}, site.Environment()), 0)
