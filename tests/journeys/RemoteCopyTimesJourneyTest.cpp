@@ -79,6 +79,9 @@ TEST_F(RemoteCopyTimes, CopiesKeepTheirSourcesTimesSoTheNextReportCallsThemIdent
         return at == std::string::npos ? times : times.erase(at, times.find('\n', at) - at + 1);
     };
     EXPECT_EQ(without(served, "d seconds apart"), without(expected, "d seconds apart"));
+    // The window's run ends before the unattended one starts on the same settings.
+    desktop.Keys({"Escape", "ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 
     const std::string report = desktop.Home() + "/report.txt";
     ASSERT_EQ(desktop.RunToEnd({"-o", report, "-r", "-d", "-dmb", left, url}, site.Environment(),
