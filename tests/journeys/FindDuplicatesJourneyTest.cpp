@@ -77,10 +77,9 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     window.Keep("deleted");
     EXPECT_TRUE(window.InFront()) << "the window stays behind the main window";
     EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
-    const std::string left = window.LocationsShown();
-    EXPECT_EQ(left.find("gone"), std::string::npos) << "the deleted file is still listed:\n"
-                                                    << left;
-    EXPECT_EQ(LinesHolding(left, "kept").size(), 2u) << left;
+    EXPECT_EQ(window.RowOf("gone"), -1) << "the deleted file is still listed:\n"
+                                        << window.LocationsShown();
+    EXPECT_EQ(window.RowsHolding("kept"), 2) << window.LocationsShown();
     const std::vector<std::string> groups = window.Groups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NE(groups[0].find("(2)"), std::string::npos) << groups[0];

@@ -293,9 +293,8 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     EXPECT_EQ(TempDir::ReadFile(served + "/ro/kept.bin"), bytes);
     EXPECT_EQ(TempDir::ReadFile(served + "/zz.bin"), bytes);
     EXPECT_EQ(TempDir::ReadFile(a + "/original.bin"), bytes);
-    const std::string left = window.LocationsShown();
-    EXPECT_EQ(left.find("gone"), std::string::npos) << left;
-    EXPECT_NE(left.find("kept.bin"), std::string::npos) << left;
+    EXPECT_EQ(window.RowOf("gone"), -1) << window.LocationsShown();
+    EXPECT_GE(window.RowOf("kept.bin"), 0) << window.LocationsShown();
     const std::vector<std::string> after = window.Groups();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after[0].find("(4)"), std::string::npos) << after[0];

@@ -128,6 +128,19 @@ public:
                     return row;
         return -1;
     }
+    // How many rows show a path holding name, each row read again at another scale
+    // when one misreads it.
+    int RowsHolding(const std::string& name)
+    {
+        int count = 0;
+        for (int row = 0; row < kRowsRead; ++row)
+            for (const int scale : {300, 400})
+                if (RowText(row, scale).find(name) != std::string::npos) {
+                    ++count;
+                    break;
+                }
+        return count;
+    }
     // A click on the row's box ticks it. The pointer leaves the list first: the path's
     // tooltip of the row it rested on would take the click.
     void Tick(int row)
