@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
@@ -79,7 +81,10 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
         const std::string said = BoxText();
         EXPECT_NE(said.find(GetParam().reason), std::string::npos) << what << ": " << said;
-        EXPECT_NE(said.find(GetParam().archive), std::string::npos) << what << ": " << said;
+        // The reading may split the file's name at its dot ("B. rar").
+        std::string joined = said;
+        joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+        EXPECT_NE(joined.find(GetParam().archive), std::string::npos) << what << ": " << said;
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
         ASSERT_TRUE(desktop.WaitSettled());
