@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -197,7 +198,14 @@ public:
     std::string BoxText()
     {
         const DesktopProgram::Geometry box = m_desktop.ActiveGeometry();
-        return DialogText(m_desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
+        std::string text =
+            DialogText(m_desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
+        // The reading may put a space after the dot of a file's name ("kept. bin"); a
+        // sentence of the boxes never goes on in lower case.
+        for (size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1))
+            if (at + 2 < text.size() && std::islower(static_cast<unsigned char>(text[at + 2])))
+                text.erase(at + 1, 1);
+        return text;
     }
     void Keep(const std::string& name)
     {
