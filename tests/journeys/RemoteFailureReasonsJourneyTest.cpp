@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <string>
@@ -67,7 +68,10 @@ protected:
     std::string ActiveBoxText()
     {
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        std::string text = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        // Its lines joined: where the box wraps depends on the lengths of the address.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
     }
     // Answers each host key question with its default, No, until the refusal is said;
     // asked counts the questions.
