@@ -18,6 +18,8 @@ packages+=(gettext)
 # The archive and folder comparison tests check against other tools' archives,
 # listings and unpacks, and extract the checkout's history as oracles.
 packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
+# Some tests run a shell command line (/bin/sh).
+packages+=(dash)
 # The duplicate search is checked against another duplicate finder.
 packages+=(fdupes)
 # The printing tests read printed pages back as text and count them.
