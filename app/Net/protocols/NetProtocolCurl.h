@@ -224,8 +224,11 @@ protected:
     CURLcode CommitSftpUpload(const wxString& sent, const wxString& target);
     // Removes what a failed upload left under its temporary name.
     void DiscardStagedUpload(const wxString& sent);
-    // The command that removes path, its failure ignored.
+    // The command that removes path.
     std::string RemoveCommand(const wxString& path) const;
+    // Whether the staged file at path is gone or the server refuses to remove it; false
+    // when the connection failed first, and it is to be removed later.
+    bool RemoveStaged(const wxString& path);
     // Removes the staged uploads the account's lost connections left.
     void RemoveLeftovers();
     // The account's port, or the protocol's own when the account names none.

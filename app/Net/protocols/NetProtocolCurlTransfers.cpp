@@ -325,7 +325,7 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
     // Also after a stop: the partial file must not stay behind. A connection that is
     // gone leaves it to the account's next request.
     ignoreAbort_ = true;
-    if (RunQuoteCommands({RemoveCommand(sent)}) != CURLE_OK)
+    if (IsConnectionFailure(code) || !RemoveStaged(sent))
         StagedLeftovers::Note(AccountId(), sent);
     ignoreAbort_ = false;
     lastCode_ = code;
@@ -334,7 +334,18 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
 
 std::string NetProtocolCurl::RemoveCommand(const wxString& path) const
 {
-    return IsSftp() ? "*rm " + SftpArgument(path) : "*DELE " + listedNames_.Bytes(path);
+    return IsSftp() ? "rm " + SftpArgument(path) : "DELE " + listedNames_.Bytes(path);
+}
+
+// Over SFTP libcurl reports a connection that died under the command as the command's
+// failure, so a refusal is believed when it comes twice: the second try goes over a
+// connection made afresh.
+bool NetProtocolCurl::RemoveStaged(const wxString& path)
+{
+    CURLcode code = RunQuoteCommands({RemoveCommand(path)});
+    if (code == CURLE_QUOTE_ERROR)
+        code = RunQuoteCommands({RemoveCommand(path)});
+    return code == CURLE_OK || code == CURLE_QUOTE_ERROR;
 }
 
 void NetProtocolCurl::RemoveLeftovers()
@@ -342,9 +353,6 @@ void NetProtocolCurl::RemoveLeftovers()
     const std::vector<wxString> left = StagedLeftovers::Take(AccountId());
     if (left.empty())
         return;
-    std::vector<std::string> commands;
-    for (const wxString& path : left)
-        commands.push_back(RemoveCommand(path));
     const CommandScope scope(*this, NetCommandNone);
     const int code = lastCode_;
     const wxString text = GetResultText();
@@ -356,8 +364,8 @@ void NetProtocolCurl::RemoveLeftovers()
         url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
         SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     }
-    if (RunQuoteCommands(commands) != CURLE_OK)
-        for (const wxString& path : left)
+    for (const wxString& path : left)
+        if (!RemoveStaged(path))
             StagedLeftovers::Note(AccountId(), path);
     if (!IsSftp() && !address.empty()) {
         url_ = address;

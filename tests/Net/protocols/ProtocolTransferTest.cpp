@@ -4,6 +4,8 @@
 #include "Net/protocols/ProtocolSites.h"
 
 #include "Net/events/NetEventIds.h"
+#include "Net/protocols/StagedLeftovers.h"
+#include "support/CuttingRelay.h"
 #include "support/ProgramOutput.h"
 
 #include <sys/stat.h>
@@ -144,6 +146,26 @@ TEST_P(ProtocolTransfer, AnUploadThatCannotTakeItsPlaceIsKeptAndNamed)
     EXPECT_TRUE(protocol->GetResultText().Contains(kept)) << protocol->GetResultText();
 }
 
+// What a lost connection left under a staging name goes at the account's next request;
+// one the server will not remove is let go rather than asked for at every request.
+TEST_P(ProtocolTransfer, ALostConnectionsStagedFileGoesAtTheNextRequestAndARefusedOneIsLetGo)
+{
+    const std::string left = Served(".left.bin.zdpart-0000aaaa", "part");
+    ::mkdir((area_ + "/locked").c_str(), 0755);
+    const std::string locked = area_ + "/locked/.held.bin.zdpart-0000bbbb";
+    TempDir::WriteFile(locked, "part");
+    const orv::AccountSettings account = AccountFor(*sites_, GetParam());
+    const wxString id = account.at("Account Id");
+    orv::StagedLeftovers::Note(id, wxString::FromUTF8(left));
+    orv::StagedLeftovers::Note(id, wxString::FromUTF8(locked));
+    auto protocol = Protocol(account);
+
+    ASSERT_TRUE(protocol->StatusStart()) << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"locked"}));
+    EXPECT_EQ(TempDir::ReadFile(locked), "part");
+    EXPECT_TRUE(orv::StagedLeftovers::Take(id).empty());
+}
+
 TEST_P(ProtocolTransfer, AFailedOrStoppedDownloadLeavesTheDestinationAsItWas)
 {
     Served("remote.bin", Contents(2 * 1024 * 1024));
@@ -279,10 +301,39 @@ TEST_P(ProtocolTransferSpeed, ABatchsProgressCarriesRisingBytesAndTheServersSpee
     EXPECT_LT(late.bytesPerSecond, kLimit * 1.5);
 }
 
+// A connection that ends under the removal of a staged file is no removal: the file
+// goes over the connection made afresh.
+class SftpTransfer : public ProtocolTransfer
+{
+};
+
+TEST_P(SftpTransfer, AStagedFileWhoseRemovalLostItsConnectionGoesAfresh)
+{
+    CuttingRelay relay(sites_->ssh.Port());
+    orv::AccountSettings account = AccountFor(*sites_, GetParam());
+    account["Port"] = wxString::Format("%d", relay.Port());
+    auto protocol = Protocol(account);
+    // The server's keys, known at the relay's port.
+    wxString hosts = wxString::FromUTF8(TempDir::ReadFile(dir_.File("known_hosts")));
+    hosts.Replace(wxString::Format("]:%d ", sites_->ssh.Port()),
+                  wxString::Format("]:%d ", relay.Port()));
+    TempDir::WriteFile(dir_.File("known_hosts"), hosts.ToStdString());
+    ASSERT_TRUE(protocol->StatusStart()) << protocol->GetResultText();
+
+    const std::string left = Served(".left.bin.zdpart-0000cccc", "part");
+    orv::StagedLeftovers::Note(account.at("Account Id"), wxString::FromUTF8(left));
+    relay.CutAtNextRequest();
+    protocol->StatusStart();
+    ASSERT_TRUE(relay.Cut());
+    protocol->StatusStart();
+    EXPECT_TRUE(TempDir::Names(area_).empty()) << *TempDir::Names(area_).begin();
+}
+
 INSTANTIATE_TEST_SUITE_P(Vsftpd, ProtocolTransferSpeed,
                          testing::Values(Login::Ftp, Login::FtpsData));
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
                          testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
 INSTANTIATE_TEST_SUITE_P(Ftp, FtpTransfer, testing::Values(Login::Ftp));
+INSTANTIATE_TEST_SUITE_P(Sftp, SftpTransfer, testing::Values(Login::SftpPassword));
 
 } // namespace
