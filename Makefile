@@ -60,9 +60,10 @@ endif
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
 	  ctest -L base -j $(JOBS) --output-on-failure || touch $(TESTS_FAILED)
 	# Each shard of window tests starts a display of its own, so they run side by side too;
-	# they spend much of their time waiting for the display, so twice as many as cores.
+	# they spend much of their time waiting for the program to settle, so three times as
+	# many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore || touch $(TESTS_FAILED)
+	  ctest -L gui -j $$(( $(JOBS) * 3 )) --output-on-failure --no-tests=ignore || touch $(TESTS_FAILED)
 ifeq ($(TSAN),1)
 	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS) || touch $(TESTS_FAILED)
 endif

@@ -1,10 +1,12 @@
 #include "support/DesktopProgram.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,11 +29,25 @@ namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
+// A file of /proc; empty once its process or thread is gone, which may happen between
+// its opening and its reading.
+std::string ProcFile(const std::string& path)
+{
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    ::close(fd);
+    return text;
+}
+
 // The processor time a process has used, in clock ticks; -1 once it is gone.
 long long UsedTicks(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text = ProcFile("/proc/" + std::to_string(pid) + "/stat");
     const size_t close = text.rfind(')');
     if (close == std::string::npos)
         return -1;
@@ -49,6 +65,29 @@ long long UsedTicks(pid_t pid)
             system = std::atoll(field.c_str());
     }
     return user + system;
+}
+
+// The processor time of the processes that are still there, in clock ticks.
+long long DisplayTicks(const std::vector<pid_t>& processes)
+{
+    long long ticks = 0;
+    for (pid_t pid : processes)
+        ticks += std::max(UsedTicks(pid), 0LL);
+    return ticks;
+}
+
+// The threads of pid running or waiting for a processor now.
+std::set<std::string> RunnableThreads(pid_t pid)
+{
+    std::set<std::string> found;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+    for (const std::string& id : TempDir::Names(tasks)) {
+        const std::string text = ProcFile(tasks + id + "/stat");
+        const size_t close = text.rfind(')');
+        if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'R')
+            found.insert(id);
+    }
+    return found;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings)
@@ -259,18 +298,29 @@ bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)
 
 bool DesktopProgram::WaitSettled(Limit limit)
 {
-    // Quiet for this long counts as waiting for input; the toolkit's timers tick now and
-    // then, so a tick or two is allowed.
+    // Quiet for this long counts as waiting for input: the program, the display's server
+    // and its window manager use no more than a tick of the toolkit's timers now and then,
+    // and no thread of the program is kept waiting for a processor, as one is on a busy
+    // machine.
     constexpr auto kQuiet = std::chrono::milliseconds(400);
     const auto end = std::chrono::steady_clock::now() + limit;
-    long long before = UsedTicks(m_pid);
+    const std::vector<pid_t> display = m_display->desktop.Processes();
+    long long before = DisplayTicks(display) + UsedTicks(m_pid);
+    std::set<std::string> runnable;
     auto quietSince = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(kPoll);
-        const long long now = UsedTicks(m_pid);
-        if (now < 0)
+        const long long program = UsedTicks(m_pid);
+        if (program < 0)
             return true; // ended: nothing more will happen
-        if (now - before > 1)
+        const long long now = program + DisplayTicks(display);
+        // Runnable at two looks in a row: waiting for a processor, not a timer's wake.
+        const std::set<std::string> waiting = RunnableThreads(m_pid);
+        const bool starved =
+            std::any_of(waiting.begin(), waiting.end(),
+                        [&](const std::string& id) { return runnable.count(id) != 0; });
+        runnable = waiting;
+        if (now - before > 1 || starved)
             quietSince = std::chrono::steady_clock::now();
         before = now > before + 1 ? now : before;
         if (std::chrono::steady_clock::now() - quietSince >= kQuiet)

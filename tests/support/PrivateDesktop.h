@@ -75,6 +75,8 @@ public:
     bool Ready() const { return m_ready; }
     // The display's name for DISPLAY, e.g. ":7".
     const std::string& Name() const { return m_name; }
+    // The display's server and its window manager: a program's window work is theirs too.
+    std::vector<pid_t> Processes() const { return {m_server, m_manager}; }
 
     // The outer rectangle (decorations included) of the shown top-level window of
     // class windowClass, once the manager has placed it.
