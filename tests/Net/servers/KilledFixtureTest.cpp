@@ -77,7 +77,9 @@ TEST(KilledFixture, ItsServersEndWithItAndItsAccountGoesWithTheNextAccountMade)
 
     EXPECT_TRUE(EndsWithin([&] { return !LoopbackAccepts(ftpPort); }, std::chrono::seconds(5)));
     EXPECT_TRUE(EndsWithin([&] { return !LoopbackAccepts(sshPort); }, std::chrono::seconds(5)));
-    ASSERT_NE(::getpwnam(name.c_str()), nullptr);
+    ASSERT_FALSE(name.empty());
+    // Gone already when a test program running beside this one made its account
+    // meanwhile: that one was the next account made.
     TestAccount next(dir.File("next"));
     EXPECT_EQ(::getpwnam(name.c_str()), nullptr) << name;
 }
