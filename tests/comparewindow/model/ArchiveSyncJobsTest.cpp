@@ -366,7 +366,8 @@ TEST_P(ArchiveSync, ASingleCompressedFileSideIsLeftOutOfASynchronisation)
 {
     BuildTree(a, SourceTree());
     const std::string gz = dir.File("onlytarget.gz");
-    RunOk({"/bin/sh", "-c", "printf 't\\n' | gzip -c > \"$1\"", "-", gz});
+    TempDir::WriteFile(dir.File("onlytarget"), "t\n");
+    RunOk({"/usr/bin/gzip", "-n", dir.File("onlytarget")});
     const std::string before = TempDir::ReadFile(gz);
     UseArchive(ZD_ARCHIVE_TAR_GZ, gz);
     Compare("Update Left To Right");
