@@ -2,28 +2,12 @@
 
 #include "support/LoopbackPorts.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-
-int ConnectTo(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-        return fd;
-    if (fd >= 0)
-        ::close(fd);
-    return -1;
-}
 
 // Moves what from holds to to; false when either side ended.
 bool Pass(int from, int to)
@@ -72,7 +56,7 @@ void CuttingRelay::Serve()
 
 void CuttingRelay::Relay(int client)
 {
-    const int server = ConnectTo(serverPort_);
+    const int server = LoopbackConnection(serverPort_);
     while (server >= 0) {
         pollfd waits[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         if (::poll(waits, 3, -1) < 0 || waits[2].revents)

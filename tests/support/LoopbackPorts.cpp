@@ -29,13 +29,23 @@ int Bind(int port)
     return port;
 }
 
-bool Connects(int domain, const sockaddr* address, socklen_t size)
+// A connected socket, or -1.
+int Connection(int domain, const sockaddr* address, socklen_t size)
 {
     const int fd = ::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = fd >= 0 && ::connect(fd, address, size) == 0;
+    if (fd >= 0 && ::connect(fd, address, size) == 0)
+        return fd;
     if (fd >= 0)
         ::close(fd);
-    return connected;
+    return -1;
+}
+
+bool Connects(int domain, const sockaddr* address, socklen_t size)
+{
+    const int fd = Connection(domain, address, size);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
 }
 
 } // namespace
@@ -81,6 +91,12 @@ int FreeLoopbackPortRange(int count)
             return first;
     }
     throw std::runtime_error("no free range of loopback ports");
+}
+
+int LoopbackConnection(int port)
+{
+    const sockaddr_in address = Loopback(port);
+    return Connection(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
 bool LoopbackAccepts(int port)

@@ -11,5 +11,7 @@ int LoopbackSocket(int& port, bool listening);
 // The first of count consecutive ports that are all free now.
 int FreeLoopbackPortRange(int count);
 bool LoopbackAccepts(int port);
+// A connection to the loopback port, or -1. The caller closes it.
+int LoopbackConnection(int port);
 // Whether a unix socket at path accepts a connection.
 bool UnixSocketAccepts(const std::string& path);
