@@ -30,6 +30,14 @@ ProgramResult RunLocking(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
+// The system's default hash (yescrypt) takes tens of milliseconds and 16 MB at every
+// login the servers check; a throw-away account's password needs no such cost.
+ProgramResult SetPasswordOf(const std::string& name, const std::string& password)
+{
+    return RunLocking({"chpasswd", "--crypt-method", "SHA512", "--sha-rounds", "1000"},
+                      name + ":" + password + "\n");
+}
+
 void KillProcessesOf(uid_t uid)
 {
     std::error_code ec;
@@ -138,7 +146,7 @@ TestAccount::TestAccount(const std::string& home) : home_(home)
     if (added.status != 0)
         throw std::runtime_error("useradd " + name_ + " failed: " + added.output);
     const passwd* entry = ::getpwnam(name_.c_str());
-    const ProgramResult password = RunLocking({"chpasswd"}, name_ + ":" + kPassword + "\n");
+    const ProgramResult password = SetPasswordOf(name_, kPassword);
     if (!entry || password.status != 0) {
         Remove(name_);
         throw std::runtime_error("cannot set the password of " + name_ + ": " + password.output);
@@ -165,7 +173,7 @@ TestAccount::~TestAccount()
 
 bool TestAccount::SetPassword(const std::string& password) const
 {
-    return RunLocking({"chpasswd"}, name_ + ":" + password + "\n").status == 0;
+    return SetPasswordOf(name_, password).status == 0;
 }
 
 void TestAccount::HandOver(const std::string& path) const
