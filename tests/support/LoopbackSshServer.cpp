@@ -43,10 +43,12 @@ void CopyKeyFile(const std::string& from, const std::string& to, mode_t mode)
         throw std::runtime_error("cannot set the mode of " + to);
 }
 
-// Making an RSA key takes most of a server's start (about 0.7 s of processor), so a
-// process makes each of its two once and every server gets copies; the ed25519 keys,
-// which clients prefer, stay new for each server.
-LoopbackSshServer::KeyPair CopiedRsaKey(const std::string& path, int slot)
+// Making an RSA key takes most of a server's start (about 0.7 s of processor), and a key
+// locked by a passphrase about 0.1 s for its key derivation, so a process makes each such
+// key once and every server gets copies; the ed25519 host keys, which clients prefer,
+// stay new for each server.
+LoopbackSshServer::KeyPair CopiedKey(const std::string& path, const std::string& name,
+                                     const std::string& type, const std::string& passphrase = {})
 {
     static std::mutex making;
     static std::unique_ptr<TempDir> made;
@@ -55,9 +57,9 @@ LoopbackSshServer::KeyPair CopiedRsaKey(const std::string& path, int slot)
     // a forked child that ran the exit handlers removed it.
     if (!made || !TempDir::Exists(made->Path()))
         made = std::make_unique<TempDir>("/tmp");
-    const std::string key = made->File("rsa-" + std::to_string(slot));
+    const std::string key = made->File(name);
     if (!TempDir::Exists(key) || !TempDir::Exists(key + ".pub"))
-        NewKey(key, "rsa");
+        NewKey(key, type, passphrase);
     CopyKeyFile(key, path, 0600);
     CopyKeyFile(key + ".pub", path + ".pub", 0644);
     return {path, path + ".pub"};
@@ -89,7 +91,7 @@ LoopbackSshServer::HostKey HostKeyOf(const LoopbackSshServer::KeyPair& files)
 LoopbackSshServer::HostKeys NewHostKeys(const std::string& base, int rsaSlot)
 {
     return {HostKeyOf(NewKey(base + "-ed25519", "ed25519")),
-            HostKeyOf(CopiedRsaKey(base + "-rsa", rsaSlot))};
+            HostKeyOf(CopiedKey(base + "-rsa", "rsa-" + std::to_string(rsaSlot), "rsa"))};
 }
 
 void WriteConfiguration(const std::string& path, int port, const std::string& user,
@@ -137,7 +139,8 @@ LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccoun
     first_ = NewHostKeys(folder_ + "/host", 0);
     changed_ = NewHostKeys(folder_ + "/changed-host", 1);
     clientKey_ = NewKey(folder_ + "/client", "ed25519");
-    clientKeyWithPassphrase_ = NewKey(folder_ + "/client-locked", "ed25519", kKeyPassphrase);
+    clientKeyWithPassphrase_ =
+        CopiedKey(folder_ + "/client-locked", "client-locked", "ed25519", kKeyPassphrase);
     const std::string authorised = folder_ + "/authorized_keys";
     std::ofstream(authorised) << ReadLine(clientKey_.publicKey) << "\n"
                               << ReadLine(clientKeyWithPassphrase_.publicKey) << "\n";
