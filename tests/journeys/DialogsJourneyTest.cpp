@@ -124,7 +124,7 @@ TEST_F(Dialogs, ThePasswordBoxOfAnArchiveShowsItsWholeTitleOverTheMainWindow)
     ASSERT_TRUE(TempDir::Exists(archive));
     ASSERT_NO_FATAL_FAILURE(Start({folder, archive}));
     // Open the archive's a.txt: reading it asks for the password.
-    desktop.Tool({"xdotool", "mousemove", "780", "315", "click", "--repeat", "2", "1"});
+    desktop.DoubleClick(780, 315);
     ASSERT_TRUE(WaitForTitle("Password required")) << "no password box";
     ASSERT_TRUE(desktop.WaitSettled());
     const WindowRect box = Active();

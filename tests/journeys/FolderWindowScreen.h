@@ -41,8 +41,7 @@ protected:
         options.push_back(right);
         ASSERT_TRUE(desktop.Start(options));
         ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY),
-                      "click", "--repeat", "2", "--delay", "80", "1"});
+        desktop.DoubleClick(kTitleX, kTitleY);
         ASSERT_TRUE(desktop.WaitSettled());
     }
 

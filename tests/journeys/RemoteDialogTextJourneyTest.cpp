@@ -115,8 +115,7 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kConnectX, kAccountRowY));
     ASSERT_TRUE(WaitListed("docs"));
-    ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kNameX, kFirstRowY));
-    desktop.Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+    ASSERT_TRUE(desktop.DoubleClickInWindow(kOpenDialog, kNameX, kFirstRowY));
     ASSERT_TRUE(WaitListed("remote"));
     const ScreenWord row = ListedWord("remote");
     desktop.Click(row.CentreX(), row.CentreY());

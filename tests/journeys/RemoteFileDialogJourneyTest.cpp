@@ -53,12 +53,7 @@ protected:
     }
 
     // A double click on the dialog's row at x, y.
-    void DoubleClick(int x, int y)
-    {
-        ASSERT_TRUE(desktop.ClickInWindow(kDialog, x, y));
-        desktop.Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void DoubleClick(int x, int y) { ASSERT_TRUE(desktop.DoubleClickInWindow(kDialog, x, y)); }
 
     // What the dialog's rectangle at x, y (from its top left corner) reads.
     std::string DialogArea(int x, int y, int width, int height)

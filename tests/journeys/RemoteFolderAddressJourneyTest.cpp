@@ -52,8 +52,7 @@ TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
 {
     ASSERT_TRUE(desktop.Start({"-r", left, Address()}, site.Environment()));
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY), "click",
-                  "--repeat", "2", "--delay", "80", "1"});
+    desktop.DoubleClick(kTitleX, kTitleY);
     std::string status;
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {

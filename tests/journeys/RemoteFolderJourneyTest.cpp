@@ -180,8 +180,7 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
     }
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY), "click",
-                  "--repeat", "2", "--delay", "80", "1"});
+    desktop.DoubleClick(kTitleX, kTitleY);
     std::string status;
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {

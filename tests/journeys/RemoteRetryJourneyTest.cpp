@@ -84,8 +84,7 @@ TEST_P(RemoteRetryJourney, AfterTheServerCameBackOneClickInTheBrowserLogsInAgain
 
     // Gone with its sessions: opening the folder fails.
     GoAway();
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
-    desktop.Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+    ASSERT_TRUE(desktop.DoubleClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
     ASSERT_TRUE(desktop.WaitSettled());
     const auto button = [&] { return ScreenText(desktop, kButtonX, kButtonY, 130, 30); };
     EXPECT_TRUE(DesktopProgram::WaitFor(

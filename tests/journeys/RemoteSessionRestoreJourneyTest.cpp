@@ -131,8 +131,7 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
     };
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("docs").width > 0; },
                                         std::chrono::seconds(30)));
-    ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kNameX, kFirstRowY));
-    desktop.Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+    ASSERT_TRUE(desktop.DoubleClickInWindow(kOpenDialog, kNameX, kFirstRowY));
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("remote").width > 0; },
                                         std::chrono::seconds(30)));
     const ScreenWord row = listed("remote");

@@ -36,8 +36,7 @@ protected:
         ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 122, 55)); // its Session page
         ASSERT_TRUE(desktop.WaitSettled());
         // The session's node, the page's first.
-        desktop.Tool(
-            {"xdotool", "mousemove", "333", "201", "click", "--repeat", "2", "--delay", "80", "1"});
+        desktop.DoubleClick(333, 201);
         ASSERT_TRUE(desktop.WaitSettled());
     }
 

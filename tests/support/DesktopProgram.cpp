@@ -275,7 +275,24 @@ void DesktopProgram::Type(const std::string& text)
 
 void DesktopProgram::Click(int x, int y)
 {
-    Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    Press({std::to_string(x), std::to_string(y)}, 1, 1);
+}
+
+void DesktopProgram::DoubleClick(int x, int y)
+{
+    Press({std::to_string(x), std::to_string(y)}, 1, 2);
+}
+
+void DesktopProgram::Press(std::vector<std::string> move, int button, int count)
+{
+    // The toolkit's default double-click time is 400 ms.
+    constexpr auto kApart = std::chrono::milliseconds(500);
+    std::this_thread::sleep_until(m_lastPress + kApart);
+    move.insert(move.begin(), {"xdotool", "mousemove"});
+    move.insert(move.end(), {"click", "--repeat", std::to_string(count), "--delay", "80",
+                             std::to_string(button)});
+    Tool(move);
+    m_lastPress = std::chrono::steady_clock::now();
     WaitSettled(std::chrono::seconds(30));
 }
 
@@ -399,6 +416,16 @@ std::map<std::string, int> DesktopProgram::Colours(int x, int y, int width, int 
 
 bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y, int button)
 {
+    return PressInWindow(title, x, y, button, 1);
+}
+
+bool DesktopProgram::DoubleClickInWindow(const std::string& title, int x, int y)
+{
+    return PressInWindow(title, x, y, 1, 2);
+}
+
+bool DesktopProgram::PressInWindow(const std::string& title, int x, int y, int button, int count)
+{
     if (m_pid <= 0)
         return false;
     for (const std::string& id :
@@ -415,9 +442,9 @@ bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y, int b
             else if (line.rfind("HEIGHT=", 0) == 0)
                 height = std::atoi(line.c_str() + 7);
         }
-        Tool({"xdotool", "mousemove", "--window", id, std::to_string(x < 0 ? width + x : x),
-              std::to_string(y < 0 ? height + y : y), "click", std::to_string(button)});
-        WaitSettled(std::chrono::seconds(30));
+        Press({"--window", id, std::to_string(x < 0 ? width + x : x),
+               std::to_string(y < 0 ? height + y : y)},
+              button, count);
         return true;
     }
     return false;

@@ -57,8 +57,11 @@ public:
     // Presses keys one after another, as xdotool names them ("alt+Right", "Return").
     void Keys(const std::vector<std::string>& keys);
     void Type(const std::string& text);
-    // Clicks the left button at a position of the screen.
+    // Clicks the left button at a position of the screen; DoubleClick clicks it twice
+    // quickly. Separate clicks stay further apart than the toolkit's double-click time,
+    // so two of them on one place never read as a double click.
     void Click(int x, int y);
+    void DoubleClick(int x, int y);
 
     // The titles of the program's visible top-level windows (a question adds one).
     std::vector<std::string> WindowTitles();
@@ -91,6 +94,7 @@ public:
     // starts with title, at x, y from its top left corner (a negative one counts from its
     // right or bottom edge); false when no such window is shown.
     bool ClickInWindow(const std::string& title, int x, int y, int button = 1);
+    bool DoubleClickInWindow(const std::string& title, int x, int y);
     // Limits the size of every file the running program writes (RLIMIT_FSIZE), as a
     // full disk does. A write past it fails only where SIGXFSZ is ignored: ignore it in
     // the test before Start, the program keeps it ignored. False when it cannot be set.
@@ -116,9 +120,14 @@ private:
     bool WaitShown(int ready, size_t windows, Limit limit);
     // Closes ready and waits for the program's end: its exit status.
     int WaitEnded(int ready, Limit limit);
+    // Moves the pointer with move (xdotool's mousemove arguments), presses button count
+    // times and waits for the program to settle.
+    void Press(std::vector<std::string> move, int button, int count);
+    bool PressInWindow(const std::string& title, int x, int y, int button, int count);
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;
     bool m_reaped = false;
     int m_status = -1;
+    std::chrono::steady_clock::time_point m_lastPress;
 };
