@@ -18,9 +18,6 @@
 
 namespace {
 
-// The list box's rows; the first, selected one white on the selection colour.
-constexpr int kListX = 14, kListY = -2, kListWidth = 146, kRowHeight = 21;
-
 const TypedAccount kTyped[] = {
     // Names the screen reader reads without mistaking letters, in list order.
     {"Amber", RemoteSite::Login::Ftp, 0, true},
@@ -52,13 +49,15 @@ protected:
     std::string SelectedRowText()
     {
         const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-        return ScreenLine(desktop, dialog.x + kListX, dialog.y + kListY, kListWidth, kRowHeight);
+        return ScreenLine(desktop, dialog.x + kAccountListX, dialog.y + kAccountListY,
+                          kAccountListWidth, kAccountRowHeight);
     }
     std::string LaterRowsText(int rows)
     {
         const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-        return DialogText(desktop, dialog.x + kListX, dialog.y + kListY + kRowHeight, kListWidth,
-                          rows * kRowHeight, 6);
+        return DialogText(desktop, dialog.x + kAccountListX,
+                          dialog.y + kAccountListY + kAccountRowHeight, kAccountListWidth,
+                          rows * kAccountRowHeight, 6);
     }
 
     // The word in the remote tree's page, or an empty box.

@@ -13,6 +13,10 @@
 constexpr int kAccountManagerAddX = 88, kAccountManagerAddY = 490;
 constexpr int kAccountManagerNameX = 430, kAccountManagerNameY = 90;
 constexpr int kAccountManagerOkX = 630, kAccountManagerOkY = 588;
+// The list box's rows, from the dialog's top left: the first, selected one white on the
+// selection colour, and the rows after it.
+constexpr int kAccountListX = 14, kAccountListY = -2, kAccountListWidth = 146;
+constexpr int kAccountRowHeight = 21;
 
 struct TypedAccount
 {

@@ -22,9 +22,6 @@
 
 namespace {
 
-// The account manager's list box, from the dialog's top left: its first row, selected,
-// and the rows after it.
-constexpr int kListX = 14, kListY = -2, kListWidth = 146, kRowHeight = 21;
 // The OK button of the preferences as they open.
 constexpr int kPreferencesOkX = 1163, kPreferencesOkY = 781;
 
@@ -39,11 +36,11 @@ protected:
     std::string ListedNames(int rows)
     {
         const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-        const int x = dialog.x + kListX, y = dialog.y + kListY;
-        std::string names = ScreenLine(desktop, x, y, kListWidth, kRowHeight);
+        const int x = dialog.x + kAccountListX, y = dialog.y + kAccountListY;
+        std::string names = ScreenLine(desktop, x, y, kAccountListWidth, kAccountRowHeight);
         if (rows > 1)
-            names += "\n" +
-                     DialogText(desktop, x, y + kRowHeight, kListWidth, (rows - 1) * kRowHeight, 6);
+            names += "\n" + DialogText(desktop, x, y + kAccountRowHeight, kAccountListWidth,
+                                       (rows - 1) * kAccountRowHeight, 6);
         return names;
     }
 

@@ -4,6 +4,7 @@
 // question's Yes. The results are judged on disk: the copied-out file's bytes, and the
 // archive as bsdtar and unzip list and extract it.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -120,9 +121,6 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "dup\ndup\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
-
-constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
-constexpr int kMenuBarY = 132;
 
 // The row's own menu, as a right click on it opens it (row 0 the root row).
 void RowMenu(DesktopProgram& desktop, int paneX, int row)

@@ -6,6 +6,7 @@
 // mark's place and show none, so the marks give each folder's number of files.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowMark.h"
+#include "journeys/MainWindowPlaces.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -22,8 +23,6 @@ constexpr int kFolders = 30;
 constexpr int kReadRows = 16;
 // The left pane's row chosen before the command: far enough down to scroll the panes.
 constexpr int kChosenRow = 28;
-constexpr int kViewMenuX = 304; // "View" on the menu bar
-constexpr int kMenuBarY = 132;
 constexpr int kExpandAllY = 285; // its item in the open menu
 
 // Folders holding a pair that differs besides the pair that is the same; in no regular

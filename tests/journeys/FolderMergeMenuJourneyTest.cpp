@@ -3,6 +3,7 @@
 // every difference (files in folders only on one side, two levels down, too) and keep
 // what only the target holds. Targets are judged with diff -rq --no-dereference.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
@@ -10,9 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
-constexpr int kMenuBarY = 132;
 
 struct MenuCase
 {

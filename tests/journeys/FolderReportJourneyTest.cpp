@@ -1,6 +1,7 @@
 // File > Save Result in the window of a folder comparison, the path typed into the real
 // save dialog: the report on disk holds one line a row, however the names break lines,
 // each row with how its sides compare, a row for every path find lists.
+#include "journeys/MainWindowPlaces.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kFileMenuX = 219; // "File" on the menu bar
-constexpr int kMenuBarY = 132;
 constexpr int kSaveResultY = 384; // "Save Result..." in the open File menu
 constexpr int kMenuItemX = 276;
 

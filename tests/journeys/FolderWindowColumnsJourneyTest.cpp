@@ -74,7 +74,7 @@ TEST_F(DeepFolders, ADeepNameIsShownWholeInAWindowMadeLarge)
 {
     Open({"-r"});
     // The six rows of the maximised window's left pane.
-    const std::string rows = ScreenText(desktop, kLeftPaneX, kRowsY, kPaneWidth, 6 * 20);
+    const std::string rows = ScreenText(desktop, kLeftPaneLeft, kRowsY, kPaneWidth, 6 * 20);
     EXPECT_NE(LineWith(rows, "summary").find("summary third.txt"), std::string::npos) << "read:\n"
                                                                                       << rows;
     if (HasFailure())

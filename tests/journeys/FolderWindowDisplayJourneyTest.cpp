@@ -23,7 +23,7 @@ protected:
     // Each pane's header has no Action column and its rows no planned action.
     void ExpectNoActions()
     {
-        for (const int pane : {kLeftPaneX, kRightPaneX}) {
+        for (const int pane : {kLeftPaneLeft, kRightPaneLeft}) {
             const std::string header = Header(pane);
             EXPECT_NE(header.find("File/Folder"), std::string::npos) << header;
             EXPECT_EQ(header.find("Action"), std::string::npos) << header;
@@ -37,9 +37,9 @@ protected:
     // The rule set shown first copies the newer left file and leaves the rest.
     void ExpectPlannedActions()
     {
-        EXPECT_NE(Header(kLeftPaneX).find("Action"), std::string::npos) << Header(kLeftPaneX);
-        EXPECT_NE(Header(kRightPaneX).find("Action"), std::string::npos);
-        const std::string rows = Rows(kLeftPaneX);
+        EXPECT_NE(Header(kLeftPaneLeft).find("Action"), std::string::npos) << Header(kLeftPaneLeft);
+        EXPECT_NE(Header(kRightPaneLeft).find("Action"), std::string::npos);
+        const std::string rows = Rows(kLeftPaneLeft);
         EXPECT_NE(LineWith(rows, "changed.txt").find("Copy-->"), std::string::npos) << rows;
         EXPECT_NE(LineWith(rows, "COPYING").find("None"), std::string::npos) << rows;
     }

@@ -11,10 +11,10 @@
 #include <vector>
 
 // The main window once maximised: its status bar, and each pane's header and rows.
-constexpr int kStatusY = 879, kStatusHeight = 20;
+constexpr int kStatusBarY = 879, kStatusBarHeight = 20;
 constexpr int kHeaderY = 162, kHeaderHeight = 22;
 constexpr int kRowsY = 185, kRowsHeight = 100;
-constexpr int kLeftPaneX = 25, kRightPaneX = 705, kPaneWidth = 660;
+constexpr int kLeftPaneLeft = 25, kRightPaneLeft = 705, kPaneWidth = 660;
 // The " Sync Folders" box: its bar stands lower in a comparison than in a synchronisation.
 constexpr int kBoxX = 40, kBoxYComparing = 839, kBoxYSynchronising = 828;
 // The title bar of the window as it opens.
@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    std::string Status() { return ScreenText(desktop, 0, kStatusY, 1400, kStatusHeight); }
+    std::string Status() { return ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight); }
     std::string Header(int paneX)
     {
         return ScreenText(desktop, paneX, kHeaderY, kPaneWidth, kHeaderHeight);

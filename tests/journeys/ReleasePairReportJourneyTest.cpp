@@ -11,7 +11,7 @@
 namespace {
 
 // The report's line that starts with label and ": "; empty when there is none.
-std::string LineOf(const std::string& report, const std::string& label)
+std::string LabelledLine(const std::string& report, const std::string& label)
 {
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);)
@@ -66,7 +66,7 @@ TEST_P(ReleasePairReport, EveryCountIsWhatFindAndDiffCount)
             line.count == 0 ? ""
                             : std::string(line.label) + ": " +
                                   (line.bothSides ? pair(line.count) : std::to_string(line.count));
-        EXPECT_EQ(LineOf(text, line.label), expected) << text;
+        EXPECT_EQ(LabelledLine(text, line.label), expected) << text;
     }
 }
 

@@ -4,6 +4,7 @@
 // is judged on the server's disk and the local one; a server file another writer changed
 // since the comparison is not replaced.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
@@ -18,10 +19,8 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
-// The File menu as it opens, its FTP item; in the upload dialog's client area the
-// second side's root check box, its Upload button and OK.
-constexpr int kFileMenuX = 219, kFileMenuY = 132;
-constexpr int kFtpItemX = 243, kFtpItemY = 307;
+// In the upload dialog's client area: the second side's root check box, its Upload
+// button and OK.
 constexpr int kSecondRootBoxX = 307, kSecondRootBoxY = 41;
 constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
 
@@ -142,7 +141,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     // The main window takes the focus back from the output window first.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFileMenuX, kFileMenuY);
+    desktop.Click(kFileMenuX, kMenuBarY);
     desktop.Click(kFtpItemX, kFtpItemY);
     desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";

@@ -4,6 +4,7 @@
 // trees must then hold what rsync, run with the options the rule set means, leaves in
 // two local copies of them (diff -rq --no-dereference).
 #include "journeys/FileTimes.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderDifferences.h"
 #include "support/ProgramOutput.h"
@@ -15,9 +16,6 @@ namespace {
 
 // Times of yesterday, with seconds a listing to the minute would drop.
 const int64_t kSyncTime = (std::time(nullptr) - 86400) / 60 * 60 + 17;
-// The sync bar of the main window as it opens: the rule set list and Start Sync.
-constexpr int kRuleListX = 432, kRuleListY = 753;
-constexpr int kStartSyncX = 1007, kStartSyncY = 753;
 
 // Nested trees with folders on one side only two levels down, pairs newer on either
 // side, and names a shell would misread.

@@ -2,6 +2,7 @@
 // status line says why the download failed in the program's words, and the end box of
 // a synchronisation whose uploads were cut off counts each item once and gives each
 // one line with its reason, no library text and no doubled separator in its path.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
 
@@ -74,10 +75,6 @@ TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
     if (HasFailure())
         Keep("download");
 }
-
-// The sync bar of the main window as it opens: the rule set list and Start Sync.
-constexpr int kRuleListX = 432, kRuleListY = 753;
-constexpr int kStartSyncX = 1007, kStartSyncY = 753;
 
 TEST_F(RemoteTransferFailure, AnUploadCutOffCountsEachItemOnceOnALineOfItsOwn)
 {

@@ -3,6 +3,7 @@
 // again, File > FTP > Save FTP File As, the server side's Upload. Only the file that
 // waited goes up, and the server's tree then equals the local one.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/ProgramOutput.h"
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-// The File menu of the main window as it opens.
-constexpr int kFileMenuX = 219, kFileMenuY = 132;
-constexpr int kFtpItemX = 243, kFtpItemY = 307;
 // The second side's Upload button and OK, in the dialog's client area.
 constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
 
@@ -42,7 +40,7 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
     EXPECT_FALSE(TempDir::Exists(served + "/a waits"));
     ::chmod(served.c_str(), 0755);
 
-    desktop.Click(kFileMenuX, kFileMenuY);
+    desktop.Click(kFileMenuX, kMenuBarY);
     desktop.Click(kFtpItemX, kFtpItemY);
     desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";

@@ -5,6 +5,7 @@
 // archive's kind; the archive keeps its bytes and the folder what it held, but for the
 // copies out of the archive a synchronisation makes.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -16,12 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
-constexpr int kMenuBarY = 132;
-// The sync bar's rule set list and Start Sync.
-constexpr int kRulesX = 432, kRulesY = 753;
-constexpr int kStartX = 1007, kStartY = 753;
 
 struct KindCase
 {
@@ -132,9 +127,9 @@ TEST_P(UnwrittenArchive, AltDeleteOnAnEntryIsRefusedNamingTheKind)
 TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
 {
     ASSERT_TRUE(desktop.Start({"-s", folder, archive}));
-    desktop.Click(kRulesX, kRulesY);
+    desktop.Click(kRuleListX, kRuleListY);
     desktop.Keys({"Down", "Down", "Return"}); // "Bidirectional"
-    desktop.Click(kStartX, kStartY);
+    desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string question = BoxText();
