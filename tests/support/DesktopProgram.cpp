@@ -319,7 +319,7 @@ bool DesktopProgram::WaitSettled(Limit limit)
     // and its window manager use no more than a tick of the toolkit's timers now and then,
     // and no thread of the program is kept waiting for a processor, as one is on a busy
     // machine.
-    constexpr auto kQuiet = std::chrono::milliseconds(400);
+    constexpr auto kQuiet = std::chrono::milliseconds(200);
     const auto end = std::chrono::steady_clock::now() + limit;
     const std::vector<pid_t> display = m_display->desktop.Processes();
     long long before = DisplayTicks(display) + UsedTicks(m_pid);
