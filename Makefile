@@ -57,8 +57,10 @@ ifeq ($(TSAN),1)
 	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS) && chmod 1777 $(TSAN_REPORTS)
 endif
 	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
+	# The tests without a display wait on their servers and child programs a good part of
+	# their time, so twice as many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L base -j $(JOBS) --output-on-failure || touch $(TESTS_FAILED)
+	  ctest -L base -j $$(( $(JOBS) * 2 )) --output-on-failure || touch $(TESTS_FAILED)
 	# Each shard of window tests starts a display of its own, so they run side by side too;
 	# they spend much of their time waiting for the program to settle, so three times as
 	# many as cores.
