@@ -9,6 +9,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -44,8 +46,13 @@ int main(int argc, char** argv)
     if (listingOnly)
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        // The toolkit's own message may wait for a log target that never shows it.
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "the toolkit did not start on the display \"%s\"\n",
+                     display ? display : "");
         return 2;
+    }
     // A logged error goes to the test's output: the toolkit's default target would hold
     // it for a modal box at exit, which nobody answers under Xvfb.
     delete wxLog::SetActiveTarget(new wxLogStderr);
