@@ -2,7 +2,7 @@
 // within the screen, shows its whole title and its texts as written, lays its lists out
 // in the room it has, and a print preview closes with Escape as with Alt+F4.
 #include "journeys/ScreenText.h"
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -60,11 +60,10 @@ protected:
     std::string TitleBarText(const WindowRect& window)
     {
         constexpr int kBarHeight = 19, kAbove = 21;
-        const std::string picture = TesseractPicture(
+        return TesseractReads(
             desktop, window.x, window.y - kAbove, window.width, kBarHeight,
             {"-colorspace", "Gray", "-resize", "400%", "-threshold", "75%", "-negate"},
-            "title bar");
-        return TesseractRead(desktop, picture, {"--psm", "7"});
+            {"--psm", "7"});
     }
     void OpenPreferences()
     {

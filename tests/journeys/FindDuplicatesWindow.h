@@ -5,7 +5,7 @@
 #pragma once
 
 #include "journeys/ScreenText.h"
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -106,12 +106,11 @@ public:
     std::string RowText(int row, int scale = 300)
     {
         const int top = y + 77 + kRowHeight * row;
-        const std::string picture =
-            TesseractPicture(m_desktop, x + 255, top, 476, kRowHeight,
-                             {"-resize", std::to_string(scale) + "%", "-colorspace", "Gray",
-                              "-normalize", "-bordercolor", "white", "-border", "20"},
-                             "row text");
-        std::string text = TesseractRead(m_desktop, picture, {"--psm", "7"});
+        std::string text =
+            TesseractReads(m_desktop, x + 255, top, 476, kRowHeight,
+                           {"-resize", std::to_string(scale) + "%", "-colorspace", "Gray",
+                            "-normalize", "-bordercolor", "white", "-border", "20"},
+                           {"--psm", "7"});
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f'))
             text.pop_back();
         return text;

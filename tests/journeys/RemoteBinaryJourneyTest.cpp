@@ -6,7 +6,7 @@
 // server's file on its disk.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "journeys/WindowRect.h"
 
 #include "support/FolderTree.h"
@@ -182,10 +182,10 @@ protected:
     // contrast raised.
     std::string OffsetRead(const ScreenImage& screen, int x, int glyphTop)
     {
-        const std::string cut = TesseractPicture(
+        return HexRead(TesseractReads(
             desktop, screen.Part(x - 2, glyphTop - 5, kOffsetWidth, kRowHeight + 4),
-            {"-scale", "400%", "-colorspace", "Gray", "-level", "30%,60%", "-negate"}, "offset");
-        return HexRead(TesseractRead(desktop, cut, {"--psm", "7"}));
+            {"-scale", "400%", "-colorspace", "Gray", "-level", "30%,60%", "-negate"},
+            {"--psm", "7"}));
     }
 
     // What the output window holds, as its Copy To Clipboard gives it.

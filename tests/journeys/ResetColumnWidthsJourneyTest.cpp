@@ -3,7 +3,7 @@
 // width over a refresh, and Reset Column Widths, put in the View menu, brings the
 // laid-out widths back. The widths are read off the screen: where a column's title
 // stands in the header.
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -27,12 +27,11 @@ std::string OwnFolder(DesktopProgram& desktop)
 // Where the word starts on the screen in the left pane's header; -1 when it is not read.
 int TitleX(DesktopProgram& desktop, const std::string& word)
 {
-    const std::string picture =
-        TesseractPicture(desktop, kHeaderX, kHeaderY, kHeaderWidth, kHeaderHeight,
-                         {"-depth", "16", "-resize", std::to_string(kScale * 100) + "%",
-                          "-colorspace", "Gray", "-negate"},
-                         "header");
-    std::istringstream rows(TesseractRead(desktop, picture, {"--psm", "6", "tsv"}));
+    std::istringstream rows(
+        TesseractReads(desktop, kHeaderX, kHeaderY, kHeaderWidth, kHeaderHeight,
+                       {"-depth", "16", "-resize", std::to_string(kScale * 100) + "%",
+                        "-colorspace", "Gray", "-negate"},
+                       {"--psm", "6", "tsv"}));
     // level page block paragraph line word left top width height confidence text
     std::string row;
     while (std::getline(rows, row)) {

@@ -3,7 +3,7 @@
 // positions), and where a light control stands out of the dark theme.
 #pragma once
 
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 
 #include <algorithm>
@@ -38,10 +38,10 @@ inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, i
     if (!light)
         operations.push_back("-negate");
     operations.insert(operations.end(), {"-resize", std::to_string(kScale * 100) + "%"});
-    const std::string picture = TesseractPicture(desktop, x, y, width, height, operations, "words");
     // One row a word: level page block paragraph line word left top width height
     // confidence text.
-    std::istringstream rows(TesseractRead(desktop, picture, {"--psm", "11", "tsv"}));
+    std::istringstream rows(
+        TesseractReads(desktop, x, y, width, height, operations, {"--psm", "11", "tsv"}));
     std::vector<ScreenWord> words;
     std::string row;
     while (std::getline(rows, row)) {

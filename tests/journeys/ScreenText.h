@@ -3,7 +3,7 @@
 // light (the default theme is light on dark).
 #pragma once
 
-#include "journeys/TesseractPicture.h"
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 
 #include <chrono>
@@ -12,19 +12,16 @@
 // One line of text in the rectangle, as tesseract reads a single line.
 inline std::string ScreenLine(DesktopProgram& desktop, int x, int y, int width, int height)
 {
-    const std::string cut =
-        TesseractPicture(desktop, x, y, width, height,
-                         {"-scale", "300%", "-negate", "-colorspace", "Gray"}, "screen-text-cut");
-    return TesseractRead(desktop, cut, {"--psm", "7"});
+    return TesseractReads(desktop, x, y, width, height,
+                          {"-scale", "300%", "-negate", "-colorspace", "Gray"}, {"--psm", "7"});
 }
 
 // The lines of words in the rectangle, each run of blanks in a line one blank.
 inline std::string ScreenText(DesktopProgram& desktop, int x, int y, int width, int height)
 {
-    const std::string picture = TesseractPicture(
+    const std::string read = TesseractReads(
         desktop, x, y, width, height,
-        {"-depth", "16", "-resize", "300%", "-colorspace", "Gray", "-negate"}, "screen text");
-    const std::string read = TesseractRead(desktop, picture, {"--psm", "6"});
+        {"-depth", "16", "-resize", "300%", "-colorspace", "Gray", "-negate"}, {"--psm", "6"});
     std::string text;
     for (const char c : read) {
         const bool blank = c == ' ' || c == '\t' || c == '\f';
@@ -54,11 +51,10 @@ inline std::string LineWith(const std::string& text, const std::string& word)
 // Text of a light window's rectangle, dark on light as it is shown.
 inline std::string DialogText(DesktopProgram& desktop, int x, int y, int width, int height, int psm)
 {
-    const std::string picture = TesseractPicture(
+    return TesseractReads(
         desktop, x, y, width, height,
         {"-resize", "300%", "-colorspace", "Gray", "-bordercolor", "white", "-border", "20"},
-        "dialog text");
-    return TesseractRead(desktop, picture, {"--psm", std::to_string(psm)});
+        {"--psm", std::to_string(psm)});
 }
 
 // The text comparison's summary on the main window's status bar, blanks left out (the
