@@ -1,8 +1,8 @@
 // Dialogs as a person meets them: each opens centred on the window it belongs to and
 // within the screen, shows its whole title and its texts as written, lays its lists out
 // in the room it has, and a print preview closes with Escape as with Alt+F4.
-#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/TesseractReads.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -60,13 +60,10 @@ protected:
     std::string TitleBarText(const WindowRect& window)
     {
         constexpr int kBarHeight = 19, kAbove = 21;
-        const std::string shot = desktop.Home() + "/title bar shot.png";
-        const std::string png = desktop.Home() + "/title bar.png";
-        desktop.Tool({"import", "-window", "root", "-crop",
-                      ScreenArea(window.x, window.y - kAbove, window.width, kBarHeight), shot});
-        desktop.Tool({"convert", shot, "-colorspace", "Gray", "-resize", "400%", "-threshold",
-                      "75%", "-negate", png});
-        return desktop.Tool({"tesseract", png, "-", "--psm", "7"});
+        return TesseractReads(
+            desktop, window.x, window.y - kAbove, window.width, kBarHeight,
+            {"-colorspace", "Gray", "-resize", "400%", "-threshold", "75%", "-negate"},
+            {"--psm", "7"});
     }
     void OpenPreferences()
     {

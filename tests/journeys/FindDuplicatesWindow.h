@@ -5,6 +5,7 @@
 #pragma once
 
 #include "journeys/ScreenText.h"
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -104,17 +105,12 @@ public:
     // contrast stretched for the rows in other colours; empty below the last row.
     std::string RowText(int row, int scale = 300)
     {
-        const std::string shot = m_desktop.Home() + "/row screen.png";
-        const std::string png = m_desktop.Home() + "/row text.png";
-        if (!m_desktop.Shot(shot))
-            return std::string();
         const int top = y + 77 + kRowHeight * row;
-        m_desktop.Tool({"convert", shot, "-crop",
-                        "476x" + std::to_string(kRowHeight) + "+" + std::to_string(x + 255) + "+" +
-                            std::to_string(top),
-                        "+repage", "-resize", std::to_string(scale) + "%", "-colorspace", "Gray",
-                        "-normalize", "-bordercolor", "white", "-border", "20", png});
-        std::string text = m_desktop.Tool({"tesseract", png, "stdout", "--psm", "7"});
+        std::string text =
+            TesseractReads(m_desktop, x + 255, top, 476, kRowHeight,
+                           {"-resize", std::to_string(scale) + "%", "-colorspace", "Gray",
+                            "-normalize", "-bordercolor", "white", "-border", "20"},
+                           {"--psm", "7"});
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == '\f'))
             text.pop_back();
         return text;

@@ -6,6 +6,7 @@
 // server's file on its disk.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "journeys/TesseractReads.h"
 #include "journeys/WindowRect.h"
 
 #include "support/FolderTree.h"
@@ -93,24 +94,13 @@ std::string HexRead(const std::string& read)
 }
 
 // The pixels of a screen picture's rectangle, one text a row.
-std::vector<std::string> PixelRows(DesktopProgram& desktop, const std::string& png, int x, int y,
-                                   int width, int height)
+std::vector<std::string> PixelRows(const ScreenImage& screen, int x, int y, int width, int height)
 {
     std::vector<std::string> rows(static_cast<size_t>(height));
-    std::istringstream lines(desktop.Tool({"convert", png, "-crop",
-                                           std::to_string(width) + "x" + std::to_string(height) +
-                                               "+" + std::to_string(x) + "+" + std::to_string(y),
-                                           "+repage", "-depth", "8", "txt:-"}));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t comma = line.find(','), colon = line.find(':'), hash = line.find(" #");
-        if (line[0] == '#' || comma == std::string::npos || colon == std::string::npos ||
-            hash == std::string::npos)
-            continue;
-        const int row = std::atoi(line.c_str() + comma + 1);
-        if (row >= 0 && row < height)
-            rows[static_cast<size_t>(row)] += line.substr(hash + 1, 7);
-    }
+    const ScreenImage part = screen.Part(x, y, width, height);
+    for (int row = part.Y(); row < part.Y() + part.Height(); ++row)
+        for (int column = part.X(); column < part.X() + part.Width(); ++column)
+            rows[static_cast<size_t>(row - y)] += ScreenImage::Name(part.At(column, row));
     return rows;
 }
 
@@ -154,8 +144,8 @@ protected:
     // comparison shows its first difference in view.
     std::string FirstDifferingRow()
     {
-        const std::string png = desktop.Home() + "/views.png";
-        if (!desktop.Shot(png))
+        const ScreenImage screen = desktop.Grab();
+        if (screen.Empty())
             return "no picture";
         const DesktopProgram::Geometry window = desktop.ActiveGeometry();
         const int top = window.y + kRowsY;
@@ -163,9 +153,9 @@ protected:
         // put the right pane a pixel or two either way: the bytes are matched at the
         // shift that lines most rows up.
         const std::vector<std::string> left =
-            PixelRows(desktop, png, window.x + kLeftPaneX + kBytesX, top, kBytesWidth, kRowsHeight);
+            PixelRows(screen, window.x + kLeftPaneX + kBytesX, top, kBytesWidth, kRowsHeight);
         const std::vector<std::string> right =
-            PixelRows(desktop, png, window.x + kRightPaneX + kBytesX - kSlack, top,
+            PixelRows(screen, window.x + kRightPaneX + kBytesX - kSlack, top,
                       kBytesWidth + 2 * kSlack, kRowsHeight);
         const auto rightAt = [&](size_t y, int shift) {
             return right[y].substr(static_cast<size_t>(shift) * kPixelText,
@@ -184,21 +174,18 @@ protected:
         }
         for (size_t y = 0; y < left.size(); ++y)
             if (right[y].size() < left[y].size() || rightAt(y, best) != left[y])
-                return OffsetRead(png, window.x + kLeftPaneX, top + static_cast<int>(y));
+                return OffsetRead(screen, window.x + kLeftPaneX, top + static_cast<int>(y));
         return "no differing row";
     }
 
     // The row offset in the offset column at glyphTop, grey on grey, read with its
     // contrast raised.
-    std::string OffsetRead(const std::string& png, int x, int glyphTop)
+    std::string OffsetRead(const ScreenImage& screen, int x, int glyphTop)
     {
-        const std::string cut = desktop.Home() + "/offset.png";
-        desktop.Tool({"convert", png, "-crop",
-                      std::to_string(kOffsetWidth) + "x" + std::to_string(kRowHeight + 4) + "+" +
-                          std::to_string(x - 2) + "+" + std::to_string(glyphTop - 5),
-                      "+repage", "-scale", "400%", "-colorspace", "Gray", "-level", "30%,60%",
-                      "-negate", cut});
-        return HexRead(desktop.Tool({"tesseract", cut, "-", "--psm", "7"}));
+        return HexRead(TesseractReads(
+            desktop, screen.Part(x - 2, glyphTop - 5, kOffsetWidth, kRowHeight + 4),
+            {"-scale", "400%", "-colorspace", "Gray", "-level", "30%,60%", "-negate"},
+            {"--psm", "7"}));
     }
 
     // What the output window holds, as its Copy To Clipboard gives it.

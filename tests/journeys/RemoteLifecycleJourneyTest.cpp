@@ -50,11 +50,10 @@ protected:
         desktop.Click(file.CentreX(), file.CentreY());
         desktop.Keys({"Return"});
     }
-    // What the run left in its temporary folder, the screen readings' pictures aside.
+    // What the run left in its temporary folder.
     std::string LeftInTemp()
     {
-        return ProgramOutput(
-            {"find", desktop.TempFolder(), "-mindepth", "1", "-not", "-name", "*.png"});
+        return ProgramOutput({"find", desktop.TempFolder(), "-mindepth", "1"});
     }
     void CloseAndExpectNothingLeft()
     {

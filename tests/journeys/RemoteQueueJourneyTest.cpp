@@ -96,9 +96,7 @@ TEST_F(RemoteQueueJourney, ADownloadCancelledInTheQueueLeavesNoPartOfTheFile)
     EXPECT_EQ(RowText().find("Failed"), std::string::npos) << RowText();
     // No part of the file, under its name or another.
     EXPECT_EQ(ProgramOutput({"find", desktop.Home(), "-name", "big*"}), "");
-    EXPECT_EQ(ProgramOutput({"find", desktop.TempFolder(), "-type", "f", "-size", "+1k", "-not",
-                             "-name", "words.png"}),
-              "");
+    EXPECT_EQ(ProgramOutput({"find", desktop.TempFolder(), "-type", "f", "-size", "+1k"}), "");
     EXPECT_TRUE(desktop.Running());
     if (HasFailure())
         Keep("end");

@@ -3,6 +3,7 @@
 // width over a refresh, and Reset Column Widths, put in the View menu, brings the
 // laid-out widths back. The widths are read off the screen: where a column's title
 // stands in the header.
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -26,12 +27,11 @@ std::string OwnFolder(DesktopProgram& desktop)
 // Where the word starts on the screen in the left pane's header; -1 when it is not read.
 int TitleX(DesktopProgram& desktop, const std::string& word)
 {
-    const std::string png = desktop.Home() + "/header.png";
-    const std::string area = std::to_string(kHeaderWidth) + "x" + std::to_string(kHeaderHeight) +
-                             "+" + std::to_string(kHeaderX) + "+" + std::to_string(kHeaderY);
-    desktop.Tool({"import", "-window", "root", "-crop", area, "+repage", "-resize",
-                  std::to_string(kScale * 100) + "%", "-colorspace", "Gray", "-negate", png});
-    std::istringstream rows(desktop.Tool({"tesseract", png, "stdout", "--psm", "6", "tsv"}));
+    std::istringstream rows(
+        TesseractReads(desktop, kHeaderX, kHeaderY, kHeaderWidth, kHeaderHeight,
+                       {"-depth", "16", "-resize", std::to_string(kScale * 100) + "%",
+                        "-colorspace", "Gray", "-negate"},
+                       {"--psm", "6", "tsv"}));
     // level page block paragraph line word left top width height confidence text
     std::string row;
     while (std::getline(rows, row)) {

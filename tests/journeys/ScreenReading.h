@@ -3,6 +3,7 @@
 // positions), and where a light control stands out of the dark theme.
 #pragma once
 
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 
 #include <algorithm>
@@ -27,29 +28,20 @@ struct ScreenWord
     int CentreY() const { return y + height / 2; }
 };
 
-inline std::string ScreenArea(int x, int y, int width, int height)
-{
-    return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" +
-           std::to_string(y);
-}
-
 // light: dark words on a light ground (a button); otherwise the window's dark theme,
 // which reads best turned to dark on light.
 inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, int y, int width,
                                                int height, bool light = false)
 {
     constexpr int kScale = 3;
-    const std::string png = desktop.TempFolder() + "/words.png";
-    std::vector<std::string> import = {
-        "import",      "-window", "root", "-crop", ScreenArea(x, y, width, height),
-        "-colorspace", "Gray"};
+    std::vector<std::string> operations = {"-depth", "16", "-colorspace", "Gray"};
     if (!light)
-        import.push_back("-negate");
-    import.insert(import.end(), {"-resize", std::to_string(kScale * 100) + "%", png});
-    desktop.Tool(import);
+        operations.push_back("-negate");
+    operations.insert(operations.end(), {"-resize", std::to_string(kScale * 100) + "%"});
     // One row a word: level page block paragraph line word left top width height
     // confidence text.
-    std::istringstream rows(desktop.Tool({"tesseract", png, "-", "--psm", "11", "tsv"}));
+    std::istringstream rows(
+        TesseractReads(desktop, x, y, width, height, operations, {"--psm", "11", "tsv"}));
     std::vector<ScreenWord> words;
     std::string row;
     while (std::getline(rows, row)) {
@@ -82,27 +74,20 @@ inline std::string ScreenText(const std::vector<ScreenWord>& words)
 template <typename Takes>
 ScreenBox PixelBox(DesktopProgram& desktop, int x, int y, int width, int height, Takes takes)
 {
-    int left = width, top = height, right = -1, bottom = -1;
-    // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
-    std::istringstream lines(
-        desktop.Tool({"import", "-window", "root", "-crop", ScreenArea(x, y, width, height),
-                      "-depth", "8", "txt:-"}));
-    for (std::string line; std::getline(lines, line);) {
-        const size_t hash = line.find(" #");
-        if (line.empty() || line[0] == '#' || hash == std::string::npos || line.size() < hash + 8)
-            continue;
-        if (!takes(std::strtol(line.substr(hash + 2, 6).c_str(), nullptr, 16)))
-            continue;
-        const int px = std::atoi(line.c_str());
-        const int py = std::atoi(line.c_str() + line.find(',') + 1);
-        left = std::min(left, px);
-        top = std::min(top, py);
-        right = std::max(right, px);
-        bottom = std::max(bottom, py);
-    }
+    const ScreenImage image = desktop.Grab(x, y, width, height);
+    int left = image.X() + image.Width(), top = image.Y() + image.Height(), right = -1, bottom = -1;
+    for (int py = image.Y(); py < image.Y() + image.Height(); ++py)
+        for (int px = image.X(); px < image.X() + image.Width(); ++px) {
+            if (!takes(static_cast<long>(image.At(px, py))))
+                continue;
+            left = std::min(left, px);
+            top = std::min(top, py);
+            right = std::max(right, px);
+            bottom = std::max(bottom, py);
+        }
     if (right < 0)
         return ScreenBox();
-    return ScreenBox{x + left, y + top, right - left + 1, bottom - top + 1};
+    return ScreenBox{left, top, right - left + 1, bottom - top + 1};
 }
 
 // The box round the pixels of a part of the screen whose channels are all at least

@@ -3,6 +3,7 @@
 // light (the default theme is light on dark).
 #pragma once
 
+#include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 
 #include <chrono>
@@ -11,26 +12,16 @@
 // One line of text in the rectangle, as tesseract reads a single line.
 inline std::string ScreenLine(DesktopProgram& desktop, int x, int y, int width, int height)
 {
-    const std::string shot = desktop.Home() + "/screen-text.png";
-    const std::string cut = desktop.Home() + "/screen-text-cut.png";
-    if (!desktop.Shot(shot))
-        return std::string();
-    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                             std::to_string(x) + "+" + std::to_string(y);
-    desktop.Tool({"convert", shot, "-crop", area, "+repage", "-scale", "300%", "-negate",
-                  "-colorspace", "Gray", cut});
-    return desktop.Tool({"tesseract", cut, "-", "--psm", "7"});
+    return TesseractReads(desktop, x, y, width, height,
+                          {"-scale", "300%", "-negate", "-colorspace", "Gray"}, {"--psm", "7"});
 }
 
 // The lines of words in the rectangle, each run of blanks in a line one blank.
 inline std::string ScreenText(DesktopProgram& desktop, int x, int y, int width, int height)
 {
-    const std::string png = desktop.Home() + "/screen text.png";
-    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                             std::to_string(x) + "+" + std::to_string(y);
-    desktop.Tool({"import", "-window", "root", "-crop", area, "+repage", "-resize", "300%",
-                  "-colorspace", "Gray", "-negate", png});
-    const std::string read = desktop.Tool({"tesseract", png, "stdout", "--psm", "6"});
+    const std::string read = TesseractReads(
+        desktop, x, y, width, height,
+        {"-depth", "16", "-resize", "300%", "-colorspace", "Gray", "-negate"}, {"--psm", "6"});
     std::string text;
     for (const char c : read) {
         const bool blank = c == ' ' || c == '\t' || c == '\f';
@@ -60,15 +51,10 @@ inline std::string LineWith(const std::string& text, const std::string& word)
 // Text of a light window's rectangle, dark on light as it is shown.
 inline std::string DialogText(DesktopProgram& desktop, int x, int y, int width, int height, int psm)
 {
-    const std::string shot = desktop.Home() + "/dialog screen.png";
-    const std::string png = desktop.Home() + "/dialog text.png";
-    if (!desktop.Shot(shot))
-        return std::string();
-    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                             std::to_string(x) + "+" + std::to_string(y);
-    desktop.Tool({"convert", shot, "-crop", area, "+repage", "-resize", "300%", "-colorspace",
-                  "Gray", "-bordercolor", "white", "-border", "20", png});
-    return desktop.Tool({"tesseract", png, "stdout", "--psm", std::to_string(psm)});
+    return TesseractReads(
+        desktop, x, y, width, height,
+        {"-resize", "300%", "-colorspace", "Gray", "-bordercolor", "white", "-border", "20"},
+        {"--psm", std::to_string(psm)});
 }
 
 // The text comparison's summary on the main window's status bar, blanks left out (the

@@ -51,12 +51,10 @@ protected:
     // The text of the window that has the focus, as a person reads it.
     std::string ActiveWindowText()
     {
-        std::string id = desktop.Tool({"xdotool", "getactivewindow"});
-        while (!id.empty() && (id.back() == '\n' || id.back() == ' '))
-            id.pop_back();
-        const std::string png = desktop.Home() + "/window.png";
-        desktop.Tool({"import", "-window", id, png});
-        return desktop.Tool({"tesseract", png, "-"});
+        const std::string ppm = desktop.Home() + "/window.ppm";
+        if (!desktop.GrabActiveWindow().WritePpm(ppm))
+            return std::string();
+        return desktop.Tool({"tesseract", ppm, "-"});
     }
 
     DesktopProgram desktop;

@@ -46,22 +46,16 @@ std::vector<Box> ShownWindows(DesktopProgram& desktop)
 int ShownLines(DesktopProgram& desktop, const Box& list)
 {
     std::set<int> inked;
-    const std::string area = std::to_string(list.width) + "x" + std::to_string(list.height) + "+" +
-                             std::to_string(list.x) + "+" + std::to_string(list.y);
-    std::istringstream pixels(
-        desktop.Tool({"import", "-window", "root", "-crop", area, "-depth", "8", "txt:-"}));
-    for (std::string line; std::getline(pixels, line);) {
-        const size_t comma = line.find(',');
-        const size_t hash = line.find(" #");
-        if (comma == std::string::npos || hash == std::string::npos)
-            continue;
-        const long rgb = std::strtol(line.c_str() + hash + 2, nullptr, 16);
-        const int r = static_cast<int>(rgb >> 16);
-        const int g = static_cast<int>((rgb >> 8) & 0xff);
-        const int b = static_cast<int>(rgb & 0xff);
-        if (r + g + b < 200 || (b > 150 && r < 120))
-            inked.insert(std::atoi(line.c_str() + comma + 1));
-    }
+    const ScreenImage pixels = desktop.Grab(list.x, list.y, list.width, list.height);
+    for (int y = pixels.Y(); y < pixels.Y() + pixels.Height(); ++y)
+        for (int x = pixels.X(); x < pixels.X() + pixels.Width(); ++x) {
+            const unsigned long rgb = pixels.At(x, y);
+            const int r = static_cast<int>(rgb >> 16);
+            const int g = static_cast<int>((rgb >> 8) & 0xff);
+            const int b = static_cast<int>(rgb & 0xff);
+            if (r + g + b < 200 || (b > 150 && r < 120))
+                inked.insert(y);
+        }
     int lines = 0;
     int last = -2;
     for (int row : inked) {

@@ -19,13 +19,10 @@
 
 extern char** environ;
 
-struct DesktopProgram::Display
-{
-    Display() : desktop(1400, 900) {}
-    PrivateDesktop desktop;
-};
-
 namespace {
+
+constexpr int kScreenWidth = 1400;
+constexpr int kScreenHeight = 900;
 
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
@@ -109,6 +106,12 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 } // namespace
+
+struct DesktopProgram::Display
+{
+    Display() : desktop(kScreenWidth, kScreenHeight) {}
+    PrivateDesktop desktop;
+};
 
 DesktopProgram::DesktopProgram() : m_display(std::make_unique<Display>())
 {
@@ -393,24 +396,42 @@ std::string DesktopProgram::Output() const
     return TempDir::ReadFile(Home() + "/program.log");
 }
 
+ScreenImage DesktopProgram::Grab(int x, int y, int width, int height)
+{
+    return m_display->desktop.Grab({x, y, width, height});
+}
+
+ScreenImage DesktopProgram::Grab()
+{
+    return Grab(0, 0, kScreenWidth, kScreenHeight);
+}
+
+ScreenImage DesktopProgram::GrabActiveWindow()
+{
+    const std::optional<PrivateDesktop::Rect> inside = m_display->desktop.ActiveInside();
+    return inside ? m_display->desktop.Grab(*inside) : ScreenImage();
+}
+
 bool DesktopProgram::Shot(const std::string& png)
 {
-    Tool({"import", "-window", "root", png});
+    TempDir dir;
+    const std::string ppm = dir.File("screen.ppm");
+    if (!Grab().WritePpm(ppm))
+        return false;
+    Tool({"convert", ppm, png});
     return TempDir::Exists(png);
 }
 
 std::map<std::string, int> DesktopProgram::Colours(int x, int y, int width, int height)
 {
-    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                             std::to_string(x) + "+" + std::to_string(y);
-    // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
+    const ScreenImage image = Grab(x, y, width, height);
+    std::map<unsigned long, int> counts;
+    for (int row = image.Y(); row < image.Y() + image.Height(); ++row)
+        for (int column = image.X(); column < image.X() + image.Width(); ++column)
+            ++counts[image.At(column, row)];
     std::map<std::string, int> colours;
-    for (const std::string& line :
-         Lines(Tool({"import", "-window", "root", "-crop", area, "-depth", "8", "txt:-"}))) {
-        const size_t hash = line.find(" #");
-        if (hash != std::string::npos && line.size() >= hash + 8)
-            ++colours[line.substr(hash + 1, 7)];
-    }
+    for (const auto& [rgb, count] : counts)
+        colours[ScreenImage::Name(rgb)] = count;
     return colours;
 }
 

@@ -4,6 +4,7 @@
 // result where the person would: on disk, in the windows shown. Every wait has a limit.
 #pragma once
 
+#include "support/ScreenImage.h"
 #include "support/TempDir.h"
 
 #include <chrono>
@@ -82,6 +83,12 @@ public:
     bool Running();
     // What the program wrote to its standard output and error.
     std::string Output() const;
+    // The pixels the screen shows in a rectangle, cut to the screen; empty when none of it
+    // is on the screen.
+    ScreenImage Grab(int x, int y, int width, int height);
+    ScreenImage Grab();
+    // The inside of the window that has the keyboard focus; empty when none has it.
+    ScreenImage GrabActiveWindow();
     // A picture of the screen (PNG), for looking at a failed run.
     bool Shot(const std::string& png);
     // The colours shown in a rectangle of the screen ("#RRGGBB") with their pixel counts.

@@ -3,6 +3,8 @@
 // go and decorates them. Both processes end with the object. Every wait has a limit.
 #pragma once
 
+#include "support/ScreenImage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -116,7 +118,80 @@ public:
         return windows.empty() || windows.front() == None ? std::string() : Title(windows.front());
     }
 
+    // The inside of the window the manager names active (its frame left out), as
+    // "import -window" reads it; none when no window is active.
+    std::optional<Rect> ActiveInside()
+    {
+        const IgnoredErrors ignored;
+        const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        const std::vector<unsigned long> windows =
+            Cardinals(DefaultRootWindow(m_display), active, XA_WINDOW);
+        XWindowAttributes attributes{};
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        if (windows.empty() || windows.front() == None ||
+            !XGetWindowAttributes(m_display, windows.front(), &attributes) ||
+            !XTranslateCoordinates(m_display, windows.front(), DefaultRootWindow(m_display), 0, 0,
+                                   &x, &y, &child))
+            return std::nullopt;
+        return Rect{x, y, attributes.width, attributes.height};
+    }
+
+    // The pixels the screen shows in area, cut to the screen; empty when none of area is
+    // on it or the display's pixels are not given as red, green and blue bits.
+    ScreenImage Grab(const Rect& area)
+    {
+        const int screen = DefaultScreen(m_display);
+        ScreenImage grabbed =
+            ScreenImage::Overlap(area.x, area.y, area.width, area.height, 0, 0,
+                                 DisplayWidth(m_display, screen), DisplayHeight(m_display, screen));
+        if (grabbed.Empty())
+            return grabbed;
+        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), grabbed.X(), grabbed.Y(),
+                                  static_cast<unsigned>(grabbed.Width()),
+                                  static_cast<unsigned>(grabbed.Height()), AllPlanes, ZPixmap);
+        if (!image)
+            return ScreenImage();
+        const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+        if (!red.Valid() || !green.Valid() || !blue.Valid()) {
+            XDestroyImage(image);
+            return ScreenImage();
+        }
+        for (int row = 0; row < grabbed.Height(); ++row)
+            for (int column = 0; column < grabbed.Width(); ++column) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                grabbed.Set(grabbed.X() + column, grabbed.Y() + row, red.Of(pixel), green.Of(pixel),
+                            blue.Of(pixel));
+            }
+        XDestroyImage(image);
+        return grabbed;
+    }
+
 private:
+    // One colour's bits in a pixel value, as eight bits.
+    struct Channel
+    {
+        explicit Channel(unsigned long bitsOf) : mask(bitsOf)
+        {
+            for (; bitsOf && !(bitsOf & 1); bitsOf >>= 1)
+                ++shift;
+            for (; bitsOf & 1; bitsOf >>= 1)
+                ++bits;
+        }
+        bool Valid() const { return bits > 0; }
+        unsigned char Of(unsigned long pixel) const
+        {
+            const unsigned long value = (pixel & mask) >> shift;
+            if (bits >= 8)
+                return static_cast<unsigned char>(value >> (bits - 8));
+            return static_cast<unsigned char>(value * 255 / ((1ul << bits) - 1));
+        }
+        unsigned long mask;
+        int shift = 0;
+        int bits = 0;
+    };
+
     // A window may go between two requests about it; its error is no failure of ours,
     // where the library's default handler would end the process.
     struct IgnoredErrors
