@@ -8,16 +8,27 @@
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 // Empty when the part is not on the screen. convert writes the PNG as it would by itself:
 // tesseract reads its bit depth too, one bit a pixel for black and white, sixteen for the
-// finer greys that operations after "-depth 16" make.
+// finer greys that operations after "-depth 16" make. Equal pixels made ready alike read
+// alike, so a wait that looks at an unchanged part again and again asks tesseract once.
 inline std::string TesseractReads(DesktopProgram& desktop, const ScreenImage& part,
                                   const std::vector<std::string>& operations,
                                   const std::vector<std::string>& options)
 {
+    static std::map<std::string, std::string> known;
+    std::string key = part.Fingerprint();
+    for (const std::vector<std::string>* words : {&operations, &options}) {
+        key += "\n";
+        for (const std::string& word : *words)
+            key += " " + word;
+    }
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
     const TempDir dir;
     const std::string ppm = dir.File("part.ppm");
     const std::string png = dir.File("part.png");
@@ -31,7 +42,9 @@ inline std::string TesseractReads(DesktopProgram& desktop, const ScreenImage& pa
         return std::string();
     std::vector<std::string> tesseract = {"tesseract", png, "stdout"};
     tesseract.insert(tesseract.end(), options.begin(), options.end());
-    return desktop.Tool(tesseract);
+    const std::string text = desktop.Tool(tesseract);
+    known.emplace(key, text);
+    return text;
 }
 
 inline std::string TesseractReads(DesktopProgram& desktop, int x, int y, int width, int height,

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ScreenImage
@@ -75,6 +77,14 @@ public:
             std::copy_n(Pixel(part.m_x, row), size_t(part.m_width) * 3,
                         &part.m_rgb[part.Offset(part.m_x, row)]);
         return part;
+    }
+
+    // Equal for images of equal size and pixels, wherever on the screen they are.
+    std::string Fingerprint() const
+    {
+        const std::string_view bytes(reinterpret_cast<const char*>(m_rgb.data()), m_rgb.size());
+        return std::to_string(m_width) + "x" + std::to_string(m_height) + ":" +
+               std::to_string(std::hash<std::string_view>()(bytes));
     }
 
     // A binary PPM (P6), which ImageMagick and tesseract read without decompressing;
