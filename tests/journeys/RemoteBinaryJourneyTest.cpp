@@ -28,7 +28,7 @@ constexpr char kRemoteDialog[] = "FTP Open";
 constexpr int kLeftPaneX = 24, kRightPaneX = 506, kBytesX = 70, kBytesWidth = 380, kSlack = 3;
 // Characters of one pixel in PixelRows' text ("#RRGGBB").
 constexpr size_t kPixelText = 7;
-constexpr int kRowsY = 150, kRowsHeight = 470, kOffsetWidth = 70, kRowHeight = 17;
+constexpr int kByteRowsY = 150, kByteRowsHeight = 470, kOffsetWidth = 70, kRowHeight = 17;
 // Session > Session Properties... on the main window as it opens, and the dialog's
 // remote-open button of File 2, that box and OK and Run, read off the dialog with its
 // inside's corner at kMeasured.
@@ -148,15 +148,15 @@ protected:
         if (screen.Empty())
             return "no picture";
         const DesktopProgram::Geometry window = desktop.ActiveGeometry();
-        const int top = window.y + kRowsY;
+        const int top = window.y + kByteRowsY;
         // The offset columns differ by the pane that has the focus, and the sash may
         // put the right pane a pixel or two either way: the bytes are matched at the
         // shift that lines most rows up.
         const std::vector<std::string> left =
-            PixelRows(screen, window.x + kLeftPaneX + kBytesX, top, kBytesWidth, kRowsHeight);
+            PixelRows(screen, window.x + kLeftPaneX + kBytesX, top, kBytesWidth, kByteRowsHeight);
         const std::vector<std::string> right =
             PixelRows(screen, window.x + kRightPaneX + kBytesX - kSlack, top,
-                      kBytesWidth + 2 * kSlack, kRowsHeight);
+                      kBytesWidth + 2 * kSlack, kByteRowsHeight);
         const auto rightAt = [&](size_t y, int shift) {
             return right[y].substr(static_cast<size_t>(shift) * kPixelText,
                                    static_cast<size_t>(kBytesWidth) * kPixelText);

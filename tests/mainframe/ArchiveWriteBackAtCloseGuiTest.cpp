@@ -3,6 +3,7 @@
 // fails the user is told in a box, naming the archive, the reason and the folder the
 // changes are kept in, and the changed bytes are there; when it works the session's
 // work folder goes.
+#include "MergeCommandIds.h"
 #include "SessionCommandFixture.h"
 
 #include "Config/zdConfig.h"
@@ -12,8 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr int kFirstToSecond = 30111;
 
 class ArchiveWriteBackAtClose : public SessionCommands
 {
@@ -117,7 +116,7 @@ TEST_F(ArchiveWriteBackAtClose, ACopyWhoseWriteBackFailedIsTriedAgainThenToldAnd
     BlockTheArchive();
     ClickRow(*session, 1, "x.txt");
     prompts.AnswerBoxEx(zdxANSWER_YES);
-    Command(kFirstToSecond);
+    Command(kMergeFirstToSecond);
     ASSERT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
     ASSERT_TRUE(prompts.boxes.empty()) << "the run says it in the output";
     const std::string kept = CloseAndReadTheBox();

@@ -1,6 +1,8 @@
 // The central update handler's rules over update contexts of each mode.
 #include "mainframe/zdxCommandUpdateRules.h"
 
+#include "MergeCommandIds.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +25,6 @@ bool Enabled(int id, const zdxUpdateContext& context)
 }
 
 constexpr int kPrintFirst = 30014, kPrintSecond = 30015, kPrintThird = 30158;
-constexpr int kMergeFirstToThird = 30168, kMergeThirdToFirst = 30169;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // where it can be put back, and the pane is empty; the other files stay; Enter, No, a
 // cancelled save offer and a file that vanished keep everything as it was.
 #include "MainFrameFixture.h"
+#include "MergeCommandIds.h"
 
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "mainframe/zdxSessionPage.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kDeleteFile = 30200;
-constexpr int kMergeFirstToSecond = 30111;
 
 class DeleteFile : public MainFrame
 {

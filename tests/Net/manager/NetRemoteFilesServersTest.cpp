@@ -86,13 +86,13 @@ struct BridgeSftp : BridgeSite
     SftpSite site;
 };
 
-struct SiteCase
+struct BridgeSiteCase
 {
     const char* label;
     std::function<std::unique_ptr<BridgeSite>()> make;
 };
 
-void PrintTo(const SiteCase& c, std::ostream* os)
+void PrintTo(const BridgeSiteCase& c, std::ostream* os)
 {
     *os << c.label;
 }
@@ -223,7 +223,7 @@ std::set<int> ServerPeers(int port)
     return peers;
 }
 
-class RemoteFilesServers : public testing::TestWithParam<SiteCase>
+class RemoteFilesServers : public testing::TestWithParam<BridgeSiteCase>
 {
 protected:
     std::string Served(const std::string& name) const { return site->Root() + "/" + name; }
@@ -728,7 +728,7 @@ TEST_P(HeldRemoteFilesServers, HeldLoginsEndAfterTheLingerAndAtTheClose)
     EXPECT_TRUE(ProcessEventsUntil([&] { return ServerPeers(Port()).empty(); }, 20s));
 }
 
-const SiteCase kSiteCases[] = {
+const BridgeSiteCase kBridgeSiteCases[] = {
     {"Ftp",
      [] {
          return std::unique_ptr<BridgeSite>(
@@ -746,14 +746,15 @@ const SiteCase kSiteCases[] = {
      }},
     {"Sftp", [] { return std::unique_ptr<BridgeSite>(new BridgeSftp); }}};
 
-std::string SiteCaseLabel(const testing::TestParamInfo<SiteCase>& info)
+std::string BridgeSiteCaseLabel(const testing::TestParamInfo<BridgeSiteCase>& info)
 {
     return info.param.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, RemoteFilesServers, testing::ValuesIn(kSiteCases), SiteCaseLabel);
-INSTANTIATE_TEST_SUITE_P(Servers, HeldRemoteFilesServers, testing::ValuesIn(kSiteCases),
-                         SiteCaseLabel);
+INSTANTIATE_TEST_SUITE_P(Servers, RemoteFilesServers, testing::ValuesIn(kBridgeSiteCases),
+                         BridgeSiteCaseLabel);
+INSTANTIATE_TEST_SUITE_P(Servers, HeldRemoteFilesServers, testing::ValuesIn(kBridgeSiteCases),
+                         BridgeSiteCaseLabel);
 
 // An SFTP account's held worker keeps its batches' session from one request to the
 // next: the server sees two log-ins (the connection's and the batches' session) for

@@ -29,7 +29,7 @@ const std::vector<TreeEntry> kPacked = {
     TreeFile("sub/deep.txt", "deep\n"), TreeFile("sub/packedonly.txt", "p\n"),
     TreeFile("onlypacked", "o\n"),      TreeFolder("sub/emptydir")};
 
-const std::vector<TreeEntry> kFolder = {
+const std::vector<TreeEntry> kLoose = {
     TreeFile("same.txt", "one\n"),      TreeFile("changed.txt", "folder\n"),
     TreeFile("-rf", "dash\n"),          TreeFile("a b", "spaced, longer\n"),
     TreeFile("sub/deep.txt", "deep\n"), TreeFile("sub/emptydir/x", "x\n"),
@@ -46,7 +46,7 @@ protected:
                                                                        : StoredRar5(members));
         ::mkdir(extracted.c_str(), 0755);
         RunOk({"/usr/bin/bsdtar", "-xf", rar, "-C", extracted});
-        BuildTree(folder, kFolder);
+        BuildTree(folder, kLoose);
         sides.SetSide(2, ZD_ARCHIVE_RAR, PathText(rar));
         engine.host.settings.archiveType[1] = ZD_ARCHIVE_RAR;
         engine.host.settings.archivePath[1] = PathText(rar);
@@ -200,9 +200,9 @@ TEST_P(RarSides, CopiesAndDeletionsIntoTheArchiveAreRefused)
     const wxString deleteRoots[2] = {PathText(folder), PathText(rar)};
     why.clear();
     EXPECT_EQ(jobs.MakeDeleteJob(&row, 1, 1, deleteRoots, nullptr, why), nullptr);
-    EXPECT_EQ(why,
-              PathText(rar) + ": File can't be deleted, selected archive does not allow deletion. "
-                              "rar archives are only read, as no free program writes them.");
+    EXPECT_EQ(why, PathText(rar) +
+                       ": File can't be deleted, selected archive does not allow deletion. "
+                       "rar archives are only read, as no free program writes them.");
     EXPECT_EQ(TempDir::ReadFile(rar), before);
     EXPECT_EQ(Manifest(folder), folderBefore);
 }
