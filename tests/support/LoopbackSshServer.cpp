@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -29,10 +27,9 @@ std::string ReadLine(const std::string& path)
     return line;
 }
 
-LoopbackSshServer::KeyPair NewKey(const std::string& path, const std::string& type,
-                                  const std::string& passphrase = {})
+LoopbackSshServer::KeyPair NewKey(const std::string& path, const std::string& type)
 {
-    Run({"ssh-keygen", "-q", "-t", type, "-N", passphrase, "-C", "zandolin-test", "-f", path});
+    Run({"ssh-keygen", "-q", "-t", type, "-N", "", "-C", "zandolin-test", "-f", path});
     return {path, path + ".pub"};
 }
 
@@ -43,23 +40,11 @@ void CopyKeyFile(const std::string& from, const std::string& to, mode_t mode)
         throw std::runtime_error("cannot set the mode of " + to);
 }
 
-// Making an RSA key takes most of a server's start (about 0.7 s of processor), and a key
-// locked by a passphrase about 0.1 s for its key derivation, so a process makes each such
-// key once and every server gets copies; the ed25519 host keys, which clients prefer,
-// stay new for each server.
-LoopbackSshServer::KeyPair CopiedKey(const std::string& path, const std::string& name,
-                                     const std::string& type, const std::string& passphrase = {})
+// The RSA keys and the key locked by a passphrase, made once by the build (see
+// tests/CMakeLists.txt), as copies of the server's own.
+LoopbackSshServer::KeyPair CopiedKey(const std::string& path, const std::string& name)
 {
-    static std::mutex making;
-    static std::unique_ptr<TempDir> made;
-    const std::lock_guard<std::mutex> lock(making);
-    // Not under TMPDIR, which tests point into folders of their own; and made again when
-    // a forked child that ran the exit handlers removed it.
-    if (!made || !TempDir::Exists(made->Path()))
-        made = std::make_unique<TempDir>("/tmp");
-    const std::string key = made->File(name);
-    if (!TempDir::Exists(key) || !TempDir::Exists(key + ".pub"))
-        NewKey(key, type, passphrase);
+    const std::string key = std::string(ZD_TEST_KEYS_DIR) + "/" + name;
     CopyKeyFile(key, path, 0600);
     CopyKeyFile(key + ".pub", path + ".pub", 0644);
     return {path, path + ".pub"};
@@ -91,7 +76,7 @@ LoopbackSshServer::HostKey HostKeyOf(const LoopbackSshServer::KeyPair& files)
 LoopbackSshServer::HostKeys NewHostKeys(const std::string& base, int rsaSlot)
 {
     return {HostKeyOf(NewKey(base + "-ed25519", "ed25519")),
-            HostKeyOf(CopiedKey(base + "-rsa", "rsa-" + std::to_string(rsaSlot), "rsa"))};
+            HostKeyOf(CopiedKey(base + "-rsa", "rsa-" + std::to_string(rsaSlot)))};
 }
 
 void WriteConfiguration(const std::string& path, int port, const std::string& user,
@@ -139,8 +124,7 @@ LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccoun
     first_ = NewHostKeys(folder_ + "/host", 0);
     changed_ = NewHostKeys(folder_ + "/changed-host", 1);
     clientKey_ = NewKey(folder_ + "/client", "ed25519");
-    clientKeyWithPassphrase_ =
-        CopiedKey(folder_ + "/client-locked", "client-locked", "ed25519", kKeyPassphrase);
+    clientKeyWithPassphrase_ = CopiedKey(folder_ + "/client-locked", "client-locked");
     const std::string authorised = folder_ + "/authorized_keys";
     std::ofstream(authorised) << ReadLine(clientKey_.publicKey) << "\n"
                               << ReadLine(clientKeyWithPassphrase_.publicKey) << "\n";

@@ -13,8 +13,8 @@
 class LoopbackSshServer
 {
 public:
-    // Only a test constant, for the client key that has one.
-    static constexpr const char* kKeyPassphrase = "zd-Key-Passphrase-5120";
+    // Only a test constant, for the client key that has one (made by the build).
+    static constexpr const char* kKeyPassphrase = ZD_TEST_KEY_PASSPHRASE;
 
     struct KeyPair
     {
