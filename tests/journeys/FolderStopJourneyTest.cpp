@@ -78,9 +78,11 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     ASSERT_TRUE(desktop.Running());
     EXPECT_EQ(desktop.WindowCount(), 1u);
 
-    // Usable: the pair, now short and different, is compared again by content.
-    TempDir::WriteFile(left + "/small.txt", "aaaa");
-    TempDir::WriteFile(right + "/small.txt", "bbbb");
+    // Usable: the pair, now short and different, is compared again by content. One time
+    // for both: written apart on a loaded machine they could fall in two seconds, and the
+    // pair would show as newer and older instead.
+    BuildTree(left, {TreeFile("small.txt", "aaaa")});
+    BuildTree(right, {TreeFile("small.txt", "bbbb")});
     ASSERT_TRUE(ClickRefresh(desktop, true));
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Complete")) << ScreenText(words);
