@@ -25,7 +25,7 @@ constexpr char kMainWindow[] = "ZandolinX";
 constexpr char kRemoteDialog[] = "FTP Open";
 // The hex views from the main window's top left corner: each pane's left edge, its
 // bytes after the offset column, the rows' band and the offset column's width.
-constexpr int kLeftPaneX = 24, kRightPaneX = 506, kBytesX = 70, kBytesWidth = 380, kSlack = 3;
+constexpr int kLeftHexX = 24, kRightHexX = 506, kBytesX = 70, kBytesWidth = 380, kSlack = 3;
 // Characters of one pixel in PixelRows' text ("#RRGGBB").
 constexpr size_t kPixelText = 7;
 constexpr int kByteRowsY = 150, kByteRowsHeight = 470, kOffsetWidth = 70, kRowHeight = 17;
@@ -153,9 +153,9 @@ protected:
         // put the right pane a pixel or two either way: the bytes are matched at the
         // shift that lines most rows up.
         const std::vector<std::string> left =
-            PixelRows(screen, window.x + kLeftPaneX + kBytesX, top, kBytesWidth, kByteRowsHeight);
+            PixelRows(screen, window.x + kLeftHexX + kBytesX, top, kBytesWidth, kByteRowsHeight);
         const std::vector<std::string> right =
-            PixelRows(screen, window.x + kRightPaneX + kBytesX - kSlack, top,
+            PixelRows(screen, window.x + kRightHexX + kBytesX - kSlack, top,
                       kBytesWidth + 2 * kSlack, kByteRowsHeight);
         const auto rightAt = [&](size_t y, int shift) {
             return right[y].substr(static_cast<size_t>(shift) * kPixelText,
@@ -174,7 +174,7 @@ protected:
         }
         for (size_t y = 0; y < left.size(); ++y)
             if (right[y].size() < left[y].size() || rightAt(y, best) != left[y])
-                return OffsetRead(screen, window.x + kLeftPaneX, top + static_cast<int>(y));
+                return OffsetRead(screen, window.x + kLeftHexX, top + static_cast<int>(y));
         return "no differing row";
     }
 

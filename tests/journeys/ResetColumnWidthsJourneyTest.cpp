@@ -15,7 +15,8 @@ namespace {
 
 // The left pane's header in the window as it opens, and the border between its name
 // and size columns.
-constexpr int kHeaderX = 232, kHeaderY = 264, kHeaderWidth = 460, kHeaderHeight = 20;
+constexpr int kLeftHeaderX = 232, kLeftHeaderY = 264, kLeftHeaderWidth = 460,
+              kLeftHeaderHeight = 20;
 constexpr int kBorderX = 440, kBorderY = 274;
 constexpr int kScale = 3;
 
@@ -28,7 +29,7 @@ std::string OwnFolder(DesktopProgram& desktop)
 int TitleX(DesktopProgram& desktop, const std::string& word)
 {
     std::istringstream rows(
-        TesseractReads(desktop, kHeaderX, kHeaderY, kHeaderWidth, kHeaderHeight,
+        TesseractReads(desktop, kLeftHeaderX, kLeftHeaderY, kLeftHeaderWidth, kLeftHeaderHeight,
                        {"-depth", "16", "-resize", std::to_string(kScale * 100) + "%",
                         "-colorspace", "Gray", "-negate"},
                        {"--psm", "6", "tsv"}));
@@ -40,7 +41,7 @@ int TitleX(DesktopProgram& desktop, const std::string& word)
         for (std::string& f : field)
             std::getline(fields, f, '\t');
         if (field[11] == word)
-            return kHeaderX + std::stoi(field[6]) / kScale;
+            return kLeftHeaderX + std::stoi(field[6]) / kScale;
     }
     return -1;
 }
