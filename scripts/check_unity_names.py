@@ -217,10 +217,13 @@ def check(build_dir):
 
 SELF_TEST_FILES = {
     "a.cpp": 'namespace {\nenum : int { kFirst = 1, kSecond };\nconstexpr int kLeft = 24, kTop = 3;\nint Twice(int v) { return 2 * v; }\n'
-             'const Size kBox{1, 2};\nstruct Local { int kInside; };\n}\n'
+             'const Size kBox{1, 2};\nstruct Local { int kInside; };\nint Member() { return 0; }\n'
+             'using ui::Shared;\nenum class Kind { kScoped };\n}\n'
              '// kComment\nstatic bool Alone() { return "kQuoted"; }\n#define ZD_MACRO 1\n',
     "b.cpp": 'namespace ui {\nint Use() { return kLeft + Twice(1) + kBox.w + ZD_MACRO + kSecond + ui::kFirst; }\n}\n'
-             'int kInside; // kComment Alone kTop\nconst char* t = "kQuoted";\n',
+             'int kInside; // kComment Alone kTop\nconst char* t = "kQuoted";\n'
+             'int Calls(S& l, S* p) { return l.Member() + p->Member() + S::Member(); }\n'
+             'Shared s; int kScoped;\n',
 }
 
 
