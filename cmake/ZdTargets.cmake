@@ -72,7 +72,7 @@ endfunction()
 
 # Test files compile in batches as well: the test framework's templates then build once
 # per batch too.
-set(ZD_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together as one unit")
+set(ZD_TEST_UNITY_BATCH 32 CACHE STRING "Test files compiled together as one unit")
 
 function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})

@@ -50,7 +50,7 @@ void CopyTree(const fs::path& from, const fs::path& to)
     }
 }
 
-void Write(const std::string& path, const std::string& contents)
+void WriteContents(const std::string& path, const std::string& contents)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
@@ -155,13 +155,14 @@ std::string MakeTree(const std::string& root, const std::string& name)
     CopyTree(fs::path(ZD_SOURCE_DIR) / "app/ArchivesModule", tree / "src/ArchivesModule");
     CopyTree(fs::path(ZD_SOURCE_DIR) / "app/platform", tree / "src/platform");
     CopyTree("/usr/include/wx-3.2/wx/generic", tree / "wx/generic");
-    Write((tree / "a.txt").string(), "the first file\n");
+    WriteContents((tree / "a.txt").string(), "the first file\n");
     const std::string longFolder = std::string(120, 'd');
     fs::create_directories(tree / "long" / longFolder);
-    Write((tree / "long" / longFolder / (std::string(150, 'f') + ".txt")).string(), "long\n");
+    WriteContents((tree / "long" / longFolder / (std::string(150, 'f') + ".txt")).string(),
+                  "long\n");
     fs::create_directories(tree / "caf\xc3\xa9");
-    Write((tree / "caf\xc3\xa9" / "na\xc3\xafve.txt").string(), "utf-8 names\n");
-    Write((tree / "lat\xe9.txt").string(), "latin-1 name\n");
+    WriteContents((tree / "caf\xc3\xa9" / "na\xc3\xafve.txt").string(), "utf-8 names\n");
+    WriteContents((tree / "lat\xe9.txt").string(), "latin-1 name\n");
     ::link((tree / "a.txt").c_str(), (tree / "hard.txt").c_str());
     ::symlink("a.txt", (tree / "link").c_str());
     fs::create_directories(tree / "empty");

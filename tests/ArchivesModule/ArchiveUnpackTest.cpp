@@ -73,8 +73,8 @@ protected:
 std::unique_ptr<TempDir> UnpackFixture::s_dir;
 std::map<std::string, bool> UnpackFixture::s_made;
 
-bool Unpack(const Archive& archive, const std::string& path, const std::string& folder,
-            const wxString& filter, wxString* handedBack = nullptr)
+bool UnpackArchive(const Archive& archive, const std::string& path, const std::string& folder,
+                   const wxString& filter, wxString* handedBack = nullptr)
 {
     wxString out = FromNative(folder);
     bool ok = false;
@@ -140,7 +140,7 @@ TEST_P(UnpackEverything, GivesTheFilesTheOtherToolsExtract)
     const Archive& archive = GetParam();
     ASSERT_TRUE(s_made[archive.name]);
     const std::string ours = Folder("ours");
-    ASSERT_TRUE(Unpack(archive, Path(archive.name), ours, wxString()));
+    ASSERT_TRUE(UnpackArchive(archive, Path(archive.name), ours, wxString()));
     int tool = 0;
     for (std::vector<std::string> argv : Extractors(archive)) {
         const std::string theirs = Folder("theirs" + std::to_string(++tool));
@@ -164,7 +164,7 @@ TEST_P(UnpackEverything, OneEntryIsWhatTheToolsExtractOfIt)
     for (const std::string entry :
          {"tree/src/ArchivesModule/ArchiveReader.cpp", "tree/caf\xc3\xa9/na\xc3\xafve.txt"}) {
         const std::string ours = Folder("one-ours");
-        ASSERT_TRUE(Unpack(archive, Path(archive.name), ours, FromNative(entry)));
+        ASSERT_TRUE(UnpackArchive(archive, Path(archive.name), ours, FromNative(entry)));
         const std::string theirs = Folder("one-theirs");
         ASSERT_TRUE(RunOk(
             {archive.zip ? "unzip" : "tar", archive.zip ? "-q" : "-xf", Path(archive.name), entry},

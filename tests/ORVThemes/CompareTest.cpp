@@ -14,7 +14,7 @@ using orvThemes::Color;
 using orvThemes::ColorBgFg;
 using orvThemes::Compare;
 
-Compare Read(const std::string& children)
+Compare ReadCompare(const std::string& children)
 {
     return themeTest::ReadSection<Compare>("<Compare>" + children + "</Compare>");
 }
@@ -39,7 +39,7 @@ TEST(Compare, DataIndicesFollowTheListingOrder)
 
 TEST(Compare, CopiesResolveIndicesToTheirOwnColours)
 {
-    Compare original = Read("<Color ID=\"ID_FOLDER_NEWER\" Value=\"#00FF00\"/>");
+    Compare original = ReadCompare("<Color ID=\"ID_FOLDER_NEWER\" Value=\"#00FF00\"/>");
     const Compare copy(original);
     EXPECT_EQ(&copy.GetColorFromDataIndex(33), &copy.folderNewer_);
     EXPECT_EQ(copy.GetColorFromDataIndex(33), Color("#00FF00"));
@@ -54,20 +54,21 @@ TEST(Compare, CopiesResolveIndicesToTheirOwnColours)
 
 TEST(Compare, ReadsColoursPairsAndFontsByKind)
 {
-    const Compare compare = Read("<Color ID=\"ID_TEXT_MATCH_PAIR\" Value=\"#FF0000\"/>"
-                                 "<ColorPair ID=\"ID_TEXT_MATCH_PAIR\" Foreground=\"#123456\"/>"
-                                 "<ColorPair ID=\"ID_FOLDER_NEWER\" Foreground=\"#654321\"/>"
-                                 "<Color ID=\"ID_TEXT_LINE_NUMBER\" Value=\"#ABCDEF\"/>"
-                                 "<Color ID=\"ID_UNKNOWN\" Value=\"#ABCDEF\"/>"
-                                 "<Font Category=\"Binary Compare Font\" Face=\"B\" Size=\"9\"/>"
-                                 "<Font Category=\"Dockable Windows\" Face=\"D\" Size=\"9\"/>");
+    const Compare compare =
+        ReadCompare("<Color ID=\"ID_TEXT_MATCH_PAIR\" Value=\"#FF0000\"/>"
+                    "<ColorPair ID=\"ID_TEXT_MATCH_PAIR\" Foreground=\"#123456\"/>"
+                    "<ColorPair ID=\"ID_FOLDER_NEWER\" Foreground=\"#654321\"/>"
+                    "<Color ID=\"ID_TEXT_LINE_NUMBER\" Value=\"#ABCDEF\"/>"
+                    "<Color ID=\"ID_UNKNOWN\" Value=\"#ABCDEF\"/>"
+                    "<Font Category=\"Binary Compare Font\" Face=\"B\" Size=\"9\"/>"
+                    "<Font Category=\"Dockable Windows\" Face=\"D\" Size=\"9\"/>");
     EXPECT_EQ(compare.textMatchPair_, ColorBgFg(Color(), Color("#123456")));
     EXPECT_EQ(compare.folderNewer_, Color());
     EXPECT_EQ(compare.textLineNumber_, Color("#ABCDEF"));
     EXPECT_EQ(compare.binaryCompareFont_.face, "B");
     EXPECT_TRUE(!compare.textCompareFont_);
 
-    const Compare noCategory = Read("<Font Face=\"T\" Size=\"10\"/>");
+    const Compare noCategory = ReadCompare("<Font Face=\"T\" Size=\"10\"/>");
     EXPECT_EQ(noCategory.textCompareFont_.face, "T");
     EXPECT_TRUE(!noCategory.binaryCompareFont_);
 }

@@ -38,7 +38,7 @@ private:
     std::vector<MountedVolume> volumes_;
 };
 
-MountedVolume Volume(const std::string& path, const std::string& name, bool writable)
+MountedVolume FixedVolume(const std::string& path, const std::string& name, bool writable)
 {
     MountedVolume volume;
     volume.path = path;
@@ -92,7 +92,8 @@ TEST_F(DirCtrl, TopLevelSectionsAreTheMountedVolumes)
     const std::string data = dir.Path() + "/data";
     const std::string disc = dir.Path() + "/disc";
     ASSERT_TRUE(wxMkdir(data) && wxMkdir(disc));
-    auto* dirs = new FixedVolumesDirCtrl({Volume(data, "data", true), Volume(disc, "disc", false)});
+    auto* dirs = new FixedVolumesDirCtrl(
+        {FixedVolume(data, "data", true), FixedVolume(disc, "disc", false)});
     ASSERT_TRUE(dirs->Create(frame_, wxID_ANY, data));
     EXPECT_EQ(Sections(*dirs), (std::vector<Section>{{"data", wxFileIconsTable::drive},
                                                      {"disc", wxFileIconsTable::cdrom}}));

@@ -18,7 +18,7 @@ namespace {
 
 using namespace orvThemes;
 
-struct Painted
+struct PaintedSelection
 {
     wxColour fill;
     wxColour text;
@@ -26,7 +26,7 @@ struct Painted
 
 // What the renderer paints for a selected row of window, and the text colour it
 // leaves for the row's label.
-Painted PaintSelection(wxWindow* window, bool focused)
+PaintedSelection PaintSelection(wxWindow* window, bool focused)
 {
     wxBitmap bitmap(20, 10, 24);
     wxMemoryDC dc(bitmap);
@@ -67,7 +67,7 @@ TEST(SelectionColors, ThemedListsAndTreesFillSelectionsWithTheFourThemeColours)
          treeBundle.inactiveSelectionText_},
     };
     for (const auto& c : cases) {
-        const Painted painted = PaintSelection(c.asker, c.focused);
+        const PaintedSelection painted = PaintSelection(c.asker, c.focused);
         EXPECT_EQ(painted.fill, wxCol(c.fill)) << c.name;
         EXPECT_EQ(painted.text, wxCol(c.text)) << c.name;
     }

@@ -69,7 +69,7 @@ private:
     orvThemes::ThemePropertyPanel property_;
 };
 
-void Click(wxWindow* control)
+void ClickControl(wxWindow* control)
 {
     ASSERT_NE(nullptr, control);
     wxCommandEvent event(wxEVT_BUTTON, control->GetId());
@@ -232,7 +232,7 @@ TEST_F(ThemeManagerWindow, PreviewEditSaveAndRevertOfABuiltInTheme)
     EXPECT_EQ(kChosen, Cell(match, 1)->GetBackgroundColour());
 
     // Save writes the override file of the built-in theme and makes it the theme in use.
-    Click(Button(xeManageThemesFrame::ID_SAVE));
+    ClickControl(Button(xeManageThemesFrame::ID_SAVE));
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(Color(10, 20, 30),
               ReadFile(DefaultFile("Ore")).GetCompare().textMatchPair_.background);
@@ -241,16 +241,16 @@ TEST_F(ThemeManagerWindow, PreviewEditSaveAndRevertOfABuiltInTheme)
     ASSERT_TRUE(Button(xeManageThemesFrame::ID_REVERT)->IsEnabled());
 
     // Revert to default brings back the shipped theme; Save writes it.
-    Click(Button(xeManageThemesFrame::ID_REVERT));
+    ClickControl(Button(xeManageThemesFrame::ID_REVERT));
     EXPECT_FALSE(Button(xeManageThemesFrame::ID_REVERT)->IsEnabled());
     EXPECT_EQ(orvThemes::wxCol(oreMatch), pane->Painted());
-    Click(Button(xeManageThemesFrame::ID_SAVE));
+    ClickControl(Button(xeManageThemesFrame::ID_SAVE));
     EXPECT_TRUE(
         themeTest::AllSectionsEqual(*(*Find("Ore"))->defaultTheme_, ReadFile(DefaultFile("Ore"))));
 
     // Preview off: the application shows the theme in use, whatever is selected.
     Choose(ThemeChoice(), "Slate");
-    Click(Button(xeManageThemesFrame::ID_PREVIEW));
+    ClickControl(Button(xeManageThemesFrame::ID_PREVIEW));
     EXPECT_EQ(orvThemes::wxCol(oreMatch), pane->Painted());
 }
 
@@ -333,7 +333,7 @@ TEST_F(ThemeManagerWindow, NewImportExportAndDeleteOfCustomThemes)
     Edited("Dusk").GetCompare().folderNewer_ = Color(9, 9, 9);
     const std::string exported = sandbox.Root().File("exported.xe-theme");
     choosers.files.push_back(wxString::FromUTF8(exported));
-    Click(Button(xeManageThemesFrame::ID_EXPORT));
+    ClickControl(Button(xeManageThemesFrame::ID_EXPORT));
     EXPECT_EQ(wxString("Export Theme"), choosers.fileMessages.back());
     EXPECT_EQ(Color(9, 9, 9), ReadFile(exported).GetCompare().folderNewer_);
 
@@ -358,7 +358,7 @@ TEST_F(ThemeManagerWindow, NewImportExportAndDeleteOfCustomThemes)
     // Delete asks, then removes the theme and its file.
     Choose(ThemeChoice(), "Dusk");
     prompts.AnswerBox(zdxANSWER_YES);
-    Click(Button(xeManageThemesFrame::ID_DELETE));
+    ClickControl(Button(xeManageThemesFrame::ID_DELETE));
     EXPECT_EQ(wxString("Do you wish to delete 'Dusk'?\n\nThis action is permanent."),
               prompts.boxes.back().text);
     EXPECT_EQ(wxNOT_FOUND, ThemeChoice()->FindString("Dusk", true));
@@ -369,7 +369,7 @@ TEST_F(ThemeManagerWindow, NewImportExportAndDeleteOfCustomThemes)
     Choose(ThemeChoice(), "Ore");
     EXPECT_FALSE(Button(xeManageThemesFrame::ID_DELETE)->IsEnabled());
     const size_t asked = prompts.boxes.size();
-    Click(Button(xeManageThemesFrame::ID_DELETE));
+    ClickControl(Button(xeManageThemesFrame::ID_DELETE));
     EXPECT_EQ(asked, prompts.boxes.size());
     EXPECT_NE(wxNOT_FOUND, ThemeChoice()->FindString("Ore", true));
 }
@@ -385,7 +385,7 @@ TEST_F(ThemeManagerWindow, AFailedSaveIsReportedAndTheEditStays)
     // A full disk, simulated with a file-size limit.
     {
         const FileSizeLimit limit(16);
-        Click(Button(xeManageThemesFrame::ID_SAVE));
+        ClickControl(Button(xeManageThemesFrame::ID_SAVE));
     }
 
     ASSERT_EQ(1u, prompts.boxes.size());
@@ -503,7 +503,7 @@ TEST_F(ThemeManagerWindow, AddingAndDeletingRebuildTheThemeMenu)
     frame->ProcessWindowEvent(addNew);
     EXPECT_EQ(1, rebuilt);
     prompts.AnswerBox(zdxANSWER_YES);
-    Click(Button(xeManageThemesFrame::ID_DELETE));
+    ClickControl(Button(xeManageThemesFrame::ID_DELETE));
     EXPECT_EQ(2, rebuilt);
 
     // A cancelled dialog adds nothing.

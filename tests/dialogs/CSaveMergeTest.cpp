@@ -27,7 +27,7 @@ stSaveMergeChoice ThreeFiles(bool threeWay)
     return choice;
 }
 
-wxTextCtrl& Field(CSaveMerge& d, int file)
+wxTextCtrl& SaveMergeField(CSaveMerge& d, int file)
 {
     return *static_cast<wxTextCtrl*>(d.FindWindow(kField[file - 1]));
 }
@@ -112,8 +112,8 @@ TEST_P(SaveMergeRows, InitControlsSetsTheFieldAndButtons)
     choice.files[1].remote = c.remote;
     choice.files[1].remoteName = wxS("sftp://host/middle.txt");
     auto d = Make(choice);
-    EXPECT_EQ(wxString(c.shown), Field(*d, 2).GetValue());
-    EXPECT_EQ(c.editable, Field(*d, 2).IsEnabled());
+    EXPECT_EQ(wxString(c.shown), SaveMergeField(*d, 2).GetValue());
+    EXPECT_EQ(c.editable, SaveMergeField(*d, 2).IsEnabled());
     EXPECT_EQ(c.editable, Browse(*d, 2).IsEnabled());
     EXPECT_EQ(c.checked, d->FindWindow(wxID_OK)->IsEnabled());
     EXPECT_EQ(c.remote ? wxS("sftp://host/middle.txt") : wxS("/d/middle.txt"), d->get_Name(2));
@@ -136,11 +136,11 @@ TEST_F(SaveMergeDialog, TickingEnablesTheRowAndOkFollowsAnyTick)
     Click(*d, kCheck[2]);
     EXPECT_TRUE(d->IsChecked(3));
     EXPECT_TRUE(Browse(*d, 3).IsEnabled());
-    EXPECT_TRUE(Field(*d, 3).IsEnabled());
+    EXPECT_TRUE(SaveMergeField(*d, 3).IsEnabled());
     EXPECT_TRUE(d->FindWindow(wxID_OK)->IsEnabled());
     Click(*d, kCheck[0]); // a remote copy stays fixed
     EXPECT_FALSE(Browse(*d, 1).IsEnabled());
-    EXPECT_FALSE(Field(*d, 1).IsEnabled());
+    EXPECT_FALSE(SaveMergeField(*d, 1).IsEnabled());
     Click(*d, kCheck[2]);
     EXPECT_FALSE(Browse(*d, 3).IsEnabled());
     EXPECT_TRUE(d->FindWindow(wxID_OK)->IsEnabled());
@@ -163,20 +163,20 @@ TEST_F(SaveMergeDialog, BrowsingForTheThirdFileShowsTheChosenName)
         return confirm;
     });
     Click(*d, kCheck[2]);
-    Field(*d, 3).ChangeValue(wxS("/d/typed.txt"));
+    SaveMergeField(*d, 3).ChangeValue(wxS("/d/typed.txt"));
     Click(*d, kBrowse[2]);
     EXPECT_EQ(3, asked);
     EXPECT_EQ(wxS("/d/typed.txt"), startedAt);
     EXPECT_EQ(wxS("/d/right.txt"), named);
-    EXPECT_EQ(wxS("/e/chosen.txt"), Field(*d, 3).GetValue());
+    EXPECT_EQ(wxS("/e/chosen.txt"), SaveMergeField(*d, 3).GetValue());
     EXPECT_EQ(wxS("/e/chosen.txt"), d->get_Name(3));
-    EXPECT_EQ(wxS("/d/left.txt"), Field(*d, 1).GetValue());
+    EXPECT_EQ(wxS("/d/left.txt"), SaveMergeField(*d, 1).GetValue());
     // A cancelled save dialog changes nothing.
     confirm = false;
     Click(*d, kBrowse[0]);
     EXPECT_EQ(1, asked);
     EXPECT_EQ(wxS("/d/left.txt"), d->get_Name(1));
-    EXPECT_EQ(wxS("/d/left.txt"), Field(*d, 1).GetValue());
+    EXPECT_EQ(wxS("/d/left.txt"), SaveMergeField(*d, 1).GetValue());
 }
 
 TEST_F(SaveMergeDialog, NamesAreCutTo782Characters)
@@ -185,7 +185,7 @@ TEST_F(SaveMergeDialog, NamesAreCutTo782Characters)
     const wxString longName(wxS('x'), 900);
     d->set_fnames(longName.wc_str(), nullptr, nullptr);
     EXPECT_EQ(782u, d->get_Name(1).length());
-    EXPECT_EQ(782u, Field(*d, 1).GetValue().length());
+    EXPECT_EQ(782u, SaveMergeField(*d, 1).GetValue().length());
     EXPECT_EQ(wxS("/d/middle.txt"), d->get_Name(2));
     EXPECT_EQ(wxString(), d->get_Name(0));
     EXPECT_EQ(wxString(), d->get_Name(4));
@@ -221,9 +221,9 @@ TEST_F(SaveMergeDialog, OkTakesTheTicksAndTheTypedNamesBack)
     choice.files[0].pageName = wxS("http://example.org/a");
     choice.files[2].aliasName = wxS("alias");
     const bool ok = RunShow(choice, [](CSaveMerge& d) {
-        Field(d, 1).ChangeValue(wxS("/d/new-left.txt"));
-        Field(d, 2).ChangeValue(wxS("/d/ignored.txt"));
-        Field(d, 3).ChangeValue(wxS("/d/right-as-text.txt"));
+        SaveMergeField(d, 1).ChangeValue(wxS("/d/new-left.txt"));
+        SaveMergeField(d, 2).ChangeValue(wxS("/d/ignored.txt"));
+        SaveMergeField(d, 3).ChangeValue(wxS("/d/right-as-text.txt"));
         Click(d, kCheck[0]);
         Click(d, wxID_OK);
     });
@@ -245,7 +245,7 @@ TEST_F(SaveMergeDialog, CancelLeavesTheChoiceAlone)
         stSaveMergeChoice choice = ThreeFiles(false);
         choice.files[0].checked = true;
         const bool ok = RunShow(choice, [escape](CSaveMerge& d) {
-            Field(d, 1).ChangeValue(wxS("/d/other.txt"));
+            SaveMergeField(d, 1).ChangeValue(wxS("/d/other.txt"));
             Click(d, kCheck[0]);
             if (escape)
                 PressKey(d, WXK_ESCAPE);

@@ -11,12 +11,12 @@
 
 namespace {
 
-wxTextCtrl& Field(Passwordrequired& dialog)
+wxTextCtrl& PasswordField(Passwordrequired& dialog)
 {
     return *dynamic_cast<wxTextCtrl*>(dialog.FindWindow(Passwordrequired::kFieldId));
 }
 
-bool OkEnabled(Passwordrequired& dialog)
+bool PasswordOkEnabled(Passwordrequired& dialog)
 {
     return dialog.FindWindow(Passwordrequired::kOkId)->IsEnabled();
 }
@@ -25,8 +25,8 @@ void KeyUpInField(Passwordrequired& dialog, int code)
 {
     wxKeyEvent key(wxEVT_KEY_UP);
     key.m_keyCode = code;
-    key.SetEventObject(&Field(dialog));
-    Field(dialog).GetEventHandler()->ProcessEvent(key);
+    key.SetEventObject(&PasswordField(dialog));
+    PasswordField(dialog).GetEventHandler()->ProcessEvent(key);
 }
 
 TEST(Passwordrequired, TheControlsCarryTheirIdsAndTexts)
@@ -41,20 +41,20 @@ TEST(Passwordrequired, TheControlsCarryTheirIdsAndTexts)
         ASSERT_NE(dialog.FindWindow(id), nullptr) << id;
         EXPECT_EQ(dialog.FindWindow(id)->GetLabel(), text) << id;
     }
-    EXPECT_TRUE(Field(dialog).HasFlag(wxTE_PASSWORD));
-    EXPECT_TRUE(Field(dialog).GetValue().empty());
+    EXPECT_TRUE(PasswordField(dialog).HasFlag(wxTE_PASSWORD));
+    EXPECT_TRUE(PasswordField(dialog).GetValue().empty());
 }
 
 TEST(Passwordrequired, OkFollowsWhetherTheFieldHoldsText)
 {
     Passwordrequired dialog(wxString(), false, nullptr);
     dialog.InitDialog();
-    EXPECT_FALSE(OkEnabled(dialog));
-    Field(dialog).SetValue("x");
-    EXPECT_TRUE(OkEnabled(dialog));
+    EXPECT_FALSE(PasswordOkEnabled(dialog));
+    PasswordField(dialog).SetValue("x");
+    EXPECT_TRUE(PasswordOkEnabled(dialog));
     EXPECT_EQ(dialog.m_password, "x");
-    Field(dialog).SetValue(wxString());
-    EXPECT_FALSE(OkEnabled(dialog));
+    PasswordField(dialog).SetValue(wxString());
+    EXPECT_FALSE(PasswordOkEnabled(dialog));
 }
 
 TEST(Passwordrequired, ReturnEndsWithOkWhateverTheFieldHolds)
@@ -62,7 +62,7 @@ TEST(Passwordrequired, ReturnEndsWithOkWhateverTheFieldHolds)
     for (const wxString& typed : {wxString(), wxString("pass word")}) {
         Passwordrequired dialog(wxString(), false, nullptr);
         const int answer = RunModal(dialog, [&] {
-            Field(dialog).SetValue(typed);
+            PasswordField(dialog).SetValue(typed);
             KeyUpInField(dialog, 'a'); // other keys do nothing
             KeyUpInField(dialog, 13);
         });
@@ -75,7 +75,7 @@ TEST(Passwordrequired, OkAndCancelButtonsEscapeAndTheCloseBox)
 {
     const std::pair<std::function<void(Passwordrequired&)>, int> ends[] = {
         {[](Passwordrequired& d) {
-             Field(d).SetValue("typed");
+             PasswordField(d).SetValue("typed");
              Click(d, Passwordrequired::kOkId);
          },
          Passwordrequired::kOk},

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct Block
 {
     char kind;
@@ -33,9 +31,9 @@ std::ostream& operator<<(std::ostream& out, const Block& b)
     return out << b.kind << b.first0 << "-" << b.last0 << "/" << b.first1 << "-" << b.last1;
 }
 
-Lines Numbered(const char* stem, int count)
+LineTexts NumberedLines(const char* stem, int count)
 {
-    Lines lines;
+    LineTexts lines;
     for (int i = 1; i <= count; ++i)
         lines.push_back(std::string(stem) + std::to_string(i) + "\n");
     return lines;
@@ -44,8 +42,8 @@ Lines Numbered(const char* stem, int count)
 struct LineEndCase
 {
     const char* name;
-    Lines a;
-    Lines b;
+    LineTexts a;
+    LineTexts b;
     std::vector<Block> plain;
     std::vector<Block> ignoringTerminators;
 };
@@ -91,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CDiffLineEndTest, ::testing::ValuesIn(kLineEndCa
 
 TEST(CDiffPrefix, BeginCountHidesTheFirstLines)
 {
-    const TestTable a(Lines{"1\n", "2\n", "3\n", "4\n", "5\n"});
-    const TestTable b(Lines{"x\n", "y\n", "z\n", "4\n", "6\n"});
+    const TestTable a(LineTexts{"1\n", "2\n", "3\n", "4\n", "5\n"});
+    const TestTable b(LineTexts{"x\n", "y\n", "z\n", "4\n", "6\n"});
     FakeDiffHost host;
     host.options.m_ignoreFirstLines = 3;
     EXPECT_EQ(Blocks(RunDiff(host, a, b)), (std::vector<Block>{{'c', 5, 5, 5, 5}}));
@@ -100,8 +98,8 @@ TEST(CDiffPrefix, BeginCountHidesTheFirstLines)
 
 TEST(CDiffPrefix, EndCountHidesTheLastLines)
 {
-    const TestTable a(Lines{"1\n", "2\n", "3\n"});
-    const TestTable b(Lines{"0\n", "2\n", "4\n"});
+    const TestTable a(LineTexts{"1\n", "2\n", "3\n"});
+    const TestTable b(LineTexts{"0\n", "2\n", "4\n"});
     FakeDiffHost host;
     host.options.m_ignoreLastLines = 1;
     EXPECT_EQ(Blocks(RunDiff(host, a, b)), (std::vector<Block>{{'c', 1, 1, 1, 1}}));
@@ -109,8 +107,8 @@ TEST(CDiffPrefix, EndCountHidesTheLastLines)
 
 TEST(CDiffPrefix, ManualAlignmentComparesTheAlignedLinesFirst)
 {
-    Lines a = Numbered("left ", 9), b = Numbered("right ", 19);
-    for (Lines* lines : {&a, &b})
+    LineTexts a = NumberedLines("left ", 9), b = NumberedLines("right ", 19);
+    for (LineTexts* lines : {&a, &b})
         lines->insert(lines->end(), {"same\n", "tail\n"});
     b.push_back("extra\n");
     const TestTable ta(a), tb(b);
@@ -125,7 +123,7 @@ TEST(CDiffPrefix, ManualAlignmentComparesTheAlignedLinesFirst)
 
 TEST(CDiffPrefix, AlignmentOfPairTwoUsesPanesTwoAndThree)
 {
-    const TestTable third(Lines{"x\n", "same\n"}), middle(Lines{"same\n"});
+    const TestTable third(LineTexts{"x\n", "same\n"}), middle(LineTexts{"same\n"});
     FakeDiffHost host;
     host.alignment[3] = 2;
     host.alignment[2] = 1;
@@ -134,7 +132,7 @@ TEST(CDiffPrefix, AlignmentOfPairTwoUsesPanesTwoAndThree)
 
 TEST(CDiffMarkers, BlankLineOppositeAChangedLineBelongsToTheChange)
 {
-    const TestTable a(Lines{"a\n", "\n", "c\n"}), b(Lines{"a\n", "B\n", "c\n"});
+    const TestTable a(LineTexts{"a\n", "\n", "c\n"}), b(LineTexts{"a\n", "B\n", "c\n"});
     FakeDiffHost host;
     host.options.m_ignoreBlankLines = 1;
     EXPECT_EQ(Blocks(RunDiff(host, a, b)), (std::vector<Block>{{'c', 2, 2, 2, 2}}));
@@ -142,7 +140,8 @@ TEST(CDiffMarkers, BlankLineOppositeAChangedLineBelongsToTheChange)
 
 TEST(CDiffMarkers, IgnoredLineSplitsAChange)
 {
-    const TestTable a(Lines{"a\n", "x\n", "\n", "y\n", "b\n"}), b(Lines{"a\n", "z\n", "b\n"});
+    const TestTable a(LineTexts{"a\n", "x\n", "\n", "y\n", "b\n"}),
+        b(LineTexts{"a\n", "z\n", "b\n"});
     FakeDiffHost host;
     host.options.m_ignoreBlankLines = 1;
     const std::vector<Block> blocks = Blocks(RunDiff(host, a, b));
@@ -177,8 +176,8 @@ class CDiffStopTest : public ::testing::TestWithParam<StopCase>
 
 TEST_P(CDiffStopTest, StopEndsTheRunWithItsCode)
 {
-    const TestTable a(Lines{"same\n", "one\n", "two\n", "same\n"});
-    const TestTable b(Lines{"same\n", "three\n", "four\n", "five\n", "same\n"});
+    const TestTable a(LineTexts{"same\n", "one\n", "two\n", "same\n"});
+    const TestTable b(LineTexts{"same\n", "three\n", "four\n", "five\n", "same\n"});
     FakeDiffHost host;
     host.stopInPhase = GetParam().phase;
     const DiffRun run = RunDiff(host, a, b);
@@ -243,7 +242,7 @@ public:
 // million lines that was thousands of identical texts per phase for the window.
 TEST(CDiffProgress, PhasesWithoutATotalAreNotSteppedAndCountedOnesAboutOncePer256)
 {
-    Lines first = Numbered("line ", 6000), second = first;
+    LineTexts first = NumberedLines("line ", 6000), second = first;
     for (std::size_t i = 0; i < second.size(); i += 40)
         second[i] = "edited " + second[i];
     PhaseCountingHost host;
@@ -265,7 +264,7 @@ TEST(CDiffProgress, PhasesWithoutATotalAreNotSteppedAndCountedOnesAboutOncePer25
 
 TEST(CDiffStop, StopWhileTheScriptIsBuiltIsNotAnEmptyResult)
 {
-    const TestTable a(Lines{"a\n"}), b(Lines{"b\n"});
+    const TestTable a(LineTexts{"a\n"}), b(LineTexts{"b\n"});
     FakeDiffHost host;
     host.stopInPhase = "Creating result, please wait...";
     const DiffRun run = RunDiff(host, a, b);
@@ -282,7 +281,8 @@ change_info* RationedRecord()
 
 TEST(CDiffAppend, FailedAppendIsAnErrorAndLeavesNoPartialList)
 {
-    const TestTable a(Lines{"a\n", "b\n", "c\n", "d\n"}), b(Lines{"x\n", "b\n", "y\n", "d\n"});
+    const TestTable a(LineTexts{"a\n", "b\n", "c\n", "d\n"}),
+        b(LineTexts{"x\n", "b\n", "y\n", "d\n"});
     FakeDiffHost host;
     g_recordsLeft = 1;
     zdxResult::SetRecordFactory(&RationedRecord);
@@ -294,7 +294,8 @@ TEST(CDiffAppend, FailedAppendIsAnErrorAndLeavesNoPartialList)
 
 TEST(CDiffRun, RecordsAreNumberedAndTheCursorIsOnTheFirst)
 {
-    const TestTable a(Lines{"a\n", "b\n", "c\n", "d\n"}), b(Lines{"x\n", "b\n", "y\n", "d\n"});
+    const TestTable a(LineTexts{"a\n", "b\n", "c\n", "d\n"}),
+        b(LineTexts{"x\n", "b\n", "y\n", "d\n"});
     FakeDiffHost host;
     FakeCompareOwner owner(3);
     zdxResult list(&owner);

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 std::vector<int> Missing(const std::int32_t* lines, std::int32_t count)
 {
     return lines ? std::vector<int>(lines, lines + count) : std::vector<int>();
@@ -26,8 +24,8 @@ change_info OnlyChange(const DiffRun& run)
     return found;
 }
 
-const Lines kThree = {"same\n", "apple pie\n", "banana split\n", "cherry tart\n", "end\n"};
-const Lines kOne = {"same\n", "banana split!\n", "end\n"};
+const LineTexts kThree = {"same\n", "apple pie\n", "banana split\n", "cherry tart\n", "end\n"};
+const LineTexts kOne = {"same\n", "banana split!\n", "end\n"};
 
 class CDiffPairingEncodingTest : public ::testing::TestWithParam<int>
 {
@@ -61,7 +59,7 @@ TEST(CDiffPairing, PairTwoStoresTheListsExchanged)
 
 TEST(CDiffPairing, OneLineOnEachSideIsNotPaired)
 {
-    const TestTable a(Lines{"x\n", "a\n"}), b(Lines{"x\n", "b\n"});
+    const TestTable a(LineTexts{"x\n", "a\n"}), b(LineTexts{"x\n", "b\n"});
     FakeDiffHost host;
     const change_info c = OnlyChange(RunDiff(host, a, b));
     EXPECT_EQ(c.m_lines0, nullptr);
@@ -72,8 +70,8 @@ TEST(CDiffPairing, OneLineOnEachSideIsNotPaired)
 // reaches the third line pairs "yyyy" with it.
 TEST(CDiffPairing, WindowLimitsTheCandidates)
 {
-    const TestTable a(Lines{"s\n", "xxxx\n", "yyyy\n", "e\n"});
-    const TestTable b(Lines{"s\n", "1111\n", "2222\n", "yyyy+\n", "e\n"});
+    const TestTable a(LineTexts{"s\n", "xxxx\n", "yyyy\n", "e\n"});
+    const TestTable b(LineTexts{"s\n", "1111\n", "2222\n", "yyyy+\n", "e\n"});
     FakeDiffHost host;
     CDiffSettings settings;
     settings.blockSize = 2;
@@ -89,7 +87,7 @@ TEST(CDiffPairing, WindowLimitsTheCandidates)
 // 25th: the default window of 20 cannot reach it; a window of all lines can.
 TEST(CDiffPairing, DefaultWindowIsTwentyLines)
 {
-    Lines a, b;
+    LineTexts a, b;
     for (int i = 0; i < 30; ++i) {
         a.push_back(std::string(6, char('a' + i % 13)) + std::string(1, char('a' + i / 13)) + "\n");
         b.push_back(std::string(6, char('N' + i % 13)) + std::string(1, char('N' + i / 13)) + "\n");
@@ -112,8 +110,8 @@ TEST(CDiffPairing, DefaultWindowIsTwentyLines)
 // one-character pieces (position by position) the second.
 TEST(CDiffPairing, ChunkLengthShapesTheScores)
 {
-    const TestTable a(Lines{"s\n", "abcdefgh\n", "e\n"});
-    const TestTable b(Lines{"s\n", "xabcdefgh\n", "abXXXXXX\n", "e\n"});
+    const TestTable a(LineTexts{"s\n", "abcdefgh\n", "e\n"});
+    const TestTable b(LineTexts{"s\n", "xabcdefgh\n", "abXXXXXX\n", "e\n"});
     FakeDiffHost host;
     const change_info whole = OnlyChange(RunDiff(host, a, b));
     EXPECT_EQ(whole.m_count0 + whole.m_count1, 0);
@@ -125,7 +123,7 @@ TEST(CDiffPairing, ChunkLengthShapesTheScores)
 
 TEST(CDiffPairing, ABlockOfMoreThan999LinesTurnsPairingOff)
 {
-    Lines a(kThree), b(kOne);
+    LineTexts a(kThree), b(kOne);
     for (int i = 0; i < 1000; ++i) {
         a.push_back("left only " + std::to_string(i) + "\n");
         b.push_back("right only " + std::to_string(i) + "\n");

@@ -12,12 +12,10 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // Applies the records to a; also checks that they come in file order.
-Lines Apply(const Lines& a, const Lines& b, const std::vector<change_info>& records)
+LineTexts Apply(const LineTexts& a, const LineTexts& b, const std::vector<change_info>& records)
 {
-    Lines out;
+    LineTexts out;
     std::int64_t next = 1;
     for (const change_info& r : records) {
         if (r.IsIgnored())
@@ -37,9 +35,9 @@ Lines Apply(const Lines& a, const Lines& b, const std::vector<change_info>& reco
     return out;
 }
 
-Lines RandomLines(std::mt19937& rng, int alphabet)
+LineTexts RandomLines(std::mt19937& rng, int alphabet)
 {
-    Lines lines(rng() % 24);
+    LineTexts lines(rng() % 24);
     for (std::string& line : lines)
         line = std::string(1, char('a' + rng() % alphabet)) + "\n";
     if (!lines.empty() && rng() % 4 == 0)
@@ -48,7 +46,7 @@ Lines RandomLines(std::mt19937& rng, int alphabet)
 }
 
 // A copy of a with a few lines replaced, inserted or removed.
-Lines Edited(std::mt19937& rng, Lines lines, int alphabet)
+LineTexts Edited(std::mt19937& rng, LineTexts lines, int alphabet)
 {
     for (int edits = int(rng() % 5); edits > 0; --edits) {
         const size_t at = lines.empty() ? 0 : rng() % lines.size();
@@ -74,8 +72,8 @@ TEST(CDiffProperty, ChangeListsTurnAIntoBAndAreShortestWithoutHeuristics)
     for (unsigned seed = 0; seed < 3000; ++seed) {
         std::mt19937 rng(seed);
         const int alphabet = 1 + int(rng() % 8);
-        const Lines a = RandomLines(rng, alphabet);
-        const Lines b = rng() % 2 ? RandomLines(rng, alphabet) : Edited(rng, a, alphabet);
+        const LineTexts a = RandomLines(rng, alphabet);
+        const LineTexts b = rng() % 2 ? RandomLines(rng, alphabet) : Edited(rng, a, alphabet);
         const TestTable ta(a), tb(b);
         const int optimum = int(a.size() + b.size()) - 2 * LcsLength(a, b);
         for (bool minimal : {false, true}) {
@@ -94,22 +92,22 @@ TEST(CDiffProperty, ChangeListsTurnAIntoBAndAreShortestWithoutHeuristics)
 }
 
 // A longer file: numbered lines, a third of them lines that recur all over.
-Lines RandomVersionBase(std::mt19937& rng)
+LineTexts RandomVersionBase(std::mt19937& rng)
 {
     static const char* const kCommon[] = {"}", "", "    {", "return 0;"};
-    Lines lines(40 + rng() % 360);
+    LineTexts lines(40 + rng() % 360);
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i] = rng() % 3 ? "line " + std::to_string(rng() % 500) : kCommon[rng() % 4];
     return lines;
 }
 
 // A later version: runs of lines deleted, inserted, replaced or moved elsewhere.
-Lines RandomVersionOf(std::mt19937& rng, Lines lines)
+LineTexts RandomVersionOf(std::mt19937& rng, LineTexts lines)
 {
     for (int edits = 1 + int(rng() % 8); edits > 0 && !lines.empty(); --edits) {
         const std::size_t at = rng() % lines.size();
         const std::size_t run = std::min<std::size_t>(1 + rng() % 40, lines.size() - at);
-        Lines taken(lines.begin() + long(at), lines.begin() + long(at + run));
+        LineTexts taken(lines.begin() + long(at), lines.begin() + long(at + run));
         switch (rng() % 4) {
         case 0:
             lines.erase(lines.begin() + long(at), lines.begin() + long(at + run));
@@ -140,17 +138,17 @@ TEST(CDiffProperty, VersionsOfLongerFilesGiveShortestScripts)
 {
     for (unsigned seed = 0; seed < 300; ++seed) {
         std::mt19937 rng(seed);
-        const Lines base = RandomVersionBase(rng);
-        const Lines bodies[2] = {base, RandomVersionOf(rng, base)};
+        const LineTexts base = RandomVersionBase(rng);
+        const LineTexts bodies[2] = {base, RandomVersionOf(rng, base)};
         const bool endsIgnored = seed % 2 != 0;
-        Lines texts[2];
+        LineTexts texts[2];
         for (int side = 0; side < 2; ++side) {
             for (const std::string& body : bodies[side])
                 texts[side].push_back(body + (endsIgnored && rng() % 2 ? "\r\n" : "\n"));
         }
         const TestTable ta(texts[0]), tb(texts[1]);
-        const Lines& compared0 = endsIgnored ? bodies[0] : texts[0];
-        const Lines& compared1 = endsIgnored ? bodies[1] : texts[1];
+        const LineTexts& compared0 = endsIgnored ? bodies[0] : texts[0];
+        const LineTexts& compared1 = endsIgnored ? bodies[1] : texts[1];
         const int optimum =
             int(compared0.size() + compared1.size()) - 2 * LcsLength(compared0, compared1);
         for (bool minimal : {false, true}) {
@@ -176,7 +174,7 @@ TEST(CDiffProperty, IdenticalInputsGiveAnEmptyList)
 {
     for (unsigned seed = 0; seed < 500; ++seed) {
         std::mt19937 rng(seed);
-        const Lines a = RandomLines(rng, 1 + int(rng() % 8));
+        const LineTexts a = RandomLines(rng, 1 + int(rng() % 8));
         const TestTable ta(a), tb(a);
         FakeDiffHost host;
         const DiffRun run = RunDiff(host, ta, tb);

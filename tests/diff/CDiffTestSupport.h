@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+// A text as its lines, each with its own line end.
+using LineTexts = std::vector<std::string>;
+
 // A table of lines; each text holds its own line end ("" ends none). A text that
 // ends in "\r" is held as the decoder holds a lone CR: CR LF with the CR flag.
 class TestTable

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using Utf8Bytes = std::vector<unsigned char>;
 
 // Sets the process's character-type locale for one test and puts the old one back.
 class CtypeLocale
@@ -40,7 +40,7 @@ TEST(Utf8Routines, CharCountFollowsTheLeadByte)
 
 struct SizeCase
 {
-    Bytes bytes;
+    Utf8Bytes bytes;
     size_t available;
     int size;
 };
@@ -87,7 +87,7 @@ TEST(Utf8Routines, IsUtf8SymbolAcceptsTwoAndThreeByteForms)
 
 TEST(Utf8Routines, UtfLengthCountsBytesBeyondOnePerCharacter)
 {
-    const Bytes text = {0xC3, 0xA9, 0x61, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80};
+    const Utf8Bytes text = {0xC3, 0xA9, 0x61, 0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x98, 0x80};
     EXPECT_EQ(GetUTFLength(text.data(), 3), 1);
     EXPECT_EQ(GetUTFLength(text.data(), static_cast<int>(text.size())), 1 + 2 + 3);
     EXPECT_EQ(GetUTFLength(nullptr, 5), 0);
@@ -113,7 +113,7 @@ TEST(Utf8Routines, DecodeAndEncodeAreInverse)
 {
     const struct
     {
-        Bytes bytes;
+        Utf8Bytes bytes;
         char32_t codePoint;
     } cases[] = {{{0x00}, 0x00},
                  {{0x7F}, 0x7F},
@@ -134,21 +134,21 @@ TEST(Utf8Routines, DecodeAndEncodeAreInverse)
         EXPECT_EQ(decoded, c.codePoint);
         unsigned char encoded[4] = {};
         ASSERT_EQ(EncodeUTF8Symbol(c.codePoint, encoded), static_cast<int>(c.bytes.size()));
-        EXPECT_EQ(Bytes(encoded, encoded + c.bytes.size()), c.bytes);
+        EXPECT_EQ(Utf8Bytes(encoded, encoded + c.bytes.size()), c.bytes);
     }
 }
 
 TEST(Utf8Routines, DecodeRefusesIllegalForms)
 {
-    const Bytes cases[] = {{0xC0, 0x80},
-                           {0xC1, 0xBF},
-                           {0xE0, 0x80, 0x80},
-                           {0xE0, 0x9F, 0xBF},
-                           {0xF0, 0x8F, 0xBF, 0xBF},
-                           {0xF4, 0x90, 0x80, 0x80},
-                           {0xF5, 0x80, 0x80, 0x80},
-                           {0x80}};
-    for (const Bytes& bytes : cases) {
+    const Utf8Bytes cases[] = {{0xC0, 0x80},
+                               {0xC1, 0xBF},
+                               {0xE0, 0x80, 0x80},
+                               {0xE0, 0x9F, 0xBF},
+                               {0xF0, 0x8F, 0xBF, 0xBF},
+                               {0xF4, 0x90, 0x80, 0x80},
+                               {0xF5, 0x80, 0x80, 0x80},
+                               {0x80}};
+    for (const Utf8Bytes& bytes : cases) {
         char32_t decoded = 0;
         EXPECT_EQ(DecodeUTF8Symbol(bytes.data(), bytes.size(), decoded), 0)
             << std::hex << int(bytes[0]);
@@ -191,8 +191,8 @@ TEST(Utf8Routines, ToAnsiFailsForACharacterWithoutAByte)
 
 struct LowerCase
 {
-    Bytes before;
-    Bytes after;      // all 8 bytes of the symbol afterwards
+    Utf8Bytes before;
+    Utf8Bytes after;  // all 8 bytes of the symbol afterwards
     int32_t size = 0; // afterwards; 0: the size before
 };
 
@@ -207,7 +207,7 @@ TEST_P(ToLower, GivesTheLowerCaseBytesAndSize)
     std::memcpy(symbol.bytes, c.before.data(), c.before.size());
     symbol.size = static_cast<int32_t>(c.before.size());
     ZD_UTF8ToLower(symbol);
-    EXPECT_EQ(Bytes(symbol.bytes, symbol.bytes + 8), c.after);
+    EXPECT_EQ(Utf8Bytes(symbol.bytes, symbol.bytes + 8), c.after);
     EXPECT_EQ(symbol.size, c.size ? c.size : static_cast<int32_t>(c.before.size()));
 }
 

@@ -37,7 +37,7 @@ std::string Block(size_t size, size_t flip = std::string::npos)
 
 const size_t kSeam = 65536;
 
-std::vector<PairCase> Cases()
+std::vector<PairCase> PairCases()
 {
     const std::string big = Block(2 * kSeam);
     return {
@@ -170,7 +170,7 @@ TEST_P(ConstructedPair, RowsAreTheExpectedOnesAndAgreeWithDiff)
     EXPECT_EQ(f.host.LastReport().state, FolderRunState::Complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConstructedPair, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(PairCases, ConstructedPair, ::testing::ValuesIn(PairCases()),
                          [](const ::testing::TestParamInfo<PairCase>& info) {
                              return std::string(info.param.name);
                          });

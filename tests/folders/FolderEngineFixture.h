@@ -36,6 +36,17 @@ inline wxString PathText(const std::string& bytes)
     return wxString(FromNativeBytes(bytes));
 }
 
+// The row of list whose name has these bytes; null when none has.
+inline directory_result_file_data* RowNamed(directory_result_file_data* list,
+                                            const std::string& name)
+{
+    for (; list; list = list->next) {
+        if (NativeBytes(list->name) == name)
+            return list;
+    }
+    return nullptr;
+}
+
 class FolderEngineFixture
 {
 public:

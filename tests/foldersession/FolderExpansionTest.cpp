@@ -12,15 +12,6 @@
 
 namespace {
 
-directory_result_file_data* Named(directory_result_file_data* list, const std::string& name)
-{
-    for (; list; list = list->next) {
-        if (NativeBytes(list->name) == name)
-            return list;
-    }
-    return nullptr;
-}
-
 // Two trees compared as a session does: in "both" a pair of files, in "onlyA" and
 // "onlyB" files (and a folder) on one side only.
 struct ComparedTrees
@@ -35,7 +26,7 @@ struct ComparedTrees
     }
     directory_result_file_data* Folder(const std::string& name)
     {
-        return Named(s.modes.Engine().GetRootItem()->folders, name);
+        return RowNamed(s.modes.Engine().GetRootItem()->folders, name);
     }
 
     TempDir dir;
@@ -83,7 +74,7 @@ TEST(FolderExpansion, AOneSidedFolderComparedAloneListsWhatItHolds)
                                    c.side == 1 ? wxString(folder->path[1]) : wxString()};
         trees.s.modes.GetNestedResult(paths[0], paths[1], wxString(), folder);
         trees.s.WaitIdle();
-        const directory_result_file_data* file = Named(folder->files, c.file);
+        const directory_result_file_data* file = RowNamed(folder->files, c.file);
         ASSERT_NE(file, nullptr);
         EXPECT_TRUE(file->status & ZdSideBit(ZD_ST_PRESENT, c.side));
         EXPECT_FALSE(file->status & ZdSideBit(ZD_ST_PRESENT, 1 - c.side));

@@ -38,15 +38,6 @@ Codes CodesOf(FolderSession& s)
     return codes;
 }
 
-directory_result_file_data* Named(directory_result_file_data* list, const char* name)
-{
-    for (; list; list = list->next) {
-        if (NativeBytes(list->name) == name)
-            return list;
-    }
-    return nullptr;
-}
-
 void Copy(const std::string& from, const std::string& to)
 {
     ASSERT_EQ(zdPlatform::RunProcess({"/usr/bin/cp", "-p", from, to}).exitStatus, 0);
@@ -79,8 +70,8 @@ protected:
 TEST_F(RoundTrip, AReportedCopyLeavesTheRowAndItsFoldersAsAFreshComparison)
 {
     s.Run(a, b);
-    directory_result_file_data* sub = Named(s.modes.Engine().GetRootItem()->folders, "sub");
-    directory_result_file_data* changed = Named(sub->files, "changed");
+    directory_result_file_data* sub = RowNamed(s.modes.Engine().GetRootItem()->folders, "sub");
+    directory_result_file_data* changed = RowNamed(sub->files, "changed");
     Copy(a + "/sub/changed", b + "/sub/changed");
     wxString p1, p2, p3;
     directory_result_file_data* common = nullptr;
@@ -95,8 +86,8 @@ TEST_F(RoundTrip, AReportedCopyLeavesTheRowAndItsFoldersAsAFreshComparison)
 TEST_F(RoundTrip, AFailedCopyChangesOnlyTheRowsError)
 {
     s.Run(a, b);
-    directory_result_file_data* sub = Named(s.modes.Engine().GetRootItem()->folders, "sub");
-    directory_result_file_data* changed = Named(sub->files, "changed");
+    directory_result_file_data* sub = RowNamed(s.modes.Engine().GetRootItem()->folders, "sub");
+    directory_result_file_data* changed = RowNamed(sub->files, "changed");
     const uint64_t before = changed->status;
     s.modes.UpdateFailedCopy(changed, 2, EACCES);
     EXPECT_EQ(changed->status, before | ZdSideBit(ZD_ST_ERROR, 1));
@@ -130,11 +121,11 @@ TEST_F(RoundTrip, AVerdictMadeUnderOtherOptionsIsJudgedAgain)
     SetTreeTime(b + "/top", kTreeTime);
     s.host.settings.compareMethod = 0;
     s.Run(a, b);
-    directory_result_file_data* top = Named(s.modes.Engine().GetRootItem()->files, "top");
+    directory_result_file_data* top = RowNamed(s.modes.Engine().GetRootItem()->files, "top");
     EXPECT_TRUE(top->status & ZdSideBit(ZD_ST_IDENTICAL, 0));
     s.host.settings.compareMethod = 1;
     s.Run(a, b);
-    top = Named(s.modes.Engine().GetRootItem()->files, "top");
+    top = RowNamed(s.modes.Engine().GetRootItem()->files, "top");
     EXPECT_FALSE(top->status & ZdSideBit(ZD_ST_IDENTICAL, 0));
     EXPECT_TRUE(top->status & ZdSideBit(ZD_ST_SAME_TIME, 0));
 }
@@ -164,7 +155,7 @@ TEST_F(RoundTrip, ChangesOnDiskReachTheTreeAsAFreshComparisonSeesThem)
         s.modes.Engine().List().UpdateResultList(s.modes.Engine().GetRootItem(), true, 0, 1,
                                                  remote);
     }
-    EXPECT_EQ(Named(s.modes.Engine().GetRootItem()->files, "top"), nullptr);
+    EXPECT_EQ(RowNamed(s.modes.Engine().GetRootItem()->files, "top"), nullptr);
 }
 
 } // namespace

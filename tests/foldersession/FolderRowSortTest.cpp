@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Rows
+struct SortRows
 {
     std::deque<directory_result_file_data> store;
     std::deque<std::wstring> names;
@@ -48,7 +48,7 @@ std::vector<std::wstring> Names(const directory_result_file_data* head)
 
 TEST(FolderRowSortTest, OrdersEachListByTheColumnOfTheSide)
 {
-    Rows rows;
+    SortRows rows;
     directory_result_file_data* root = rows.Add(nullptr, L"", true, 0, 0);
     rows.Add(root, L"b.txt", false, 30, 1);
     rows.Add(root, L"A.txt", false, 10, 3);

@@ -9,7 +9,7 @@
 namespace {
 
 // "id text" per item, "*" for a checked one, "--" for a separator.
-std::string Outline(const FolderChooserState& state)
+std::string ChooserOutline(const FolderChooserState& state)
 {
     std::string text;
     for (const FolderChooserItem& item : BuildColumnChooser(state)) {
@@ -60,7 +60,7 @@ TEST(FolderColumnChooserTest, OutlinesPerSideAndMode)
          "Status 2-3! | -- | 913 Lock column width"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Outline(Defaults(c.side, c.mode)), c.outline)
+        EXPECT_EQ(ChooserOutline(Defaults(c.side, c.mode)), c.outline)
             << "side " << c.side << " mode " << c.mode;
 }
 
@@ -71,8 +71,9 @@ TEST(FolderColumnChooserTest, ChecksumsStatusAndLockFollowTheState)
     state.shown[0][4] = true;
     state.shown[0][7] = true;
     state.locked = true;
-    EXPECT_EQ(Outline(state), "803 File/Folder* | 804 Size* | 805 Date* | 817 CRC* | 812 Type | "
-                              "909 Status 1-2* | -- | 911 Lock column width*");
+    EXPECT_EQ(ChooserOutline(state),
+              "803 File/Folder* | 804 Size* | 805 Date* | 817 CRC* | 812 Type | "
+              "909 Status 1-2* | -- | 911 Lock column width*");
 }
 
 TEST(FolderColumnChooserTest, IdsNameTheirCommands)

@@ -54,7 +54,7 @@ std::vector<TreeEntry> Side(bool left)
 
 // The marks of the rows, the root's first (its mark lies left of the place read), with
 // every folder open or every folder folded.
-std::vector<RowMark> Rows(bool open)
+std::vector<RowMark> ExpectedRows(bool open)
 {
     std::vector<RowMark> rows = {RowMark::Unmarked};
     for (int folder = 0; folder < kFolders; ++folder) {
@@ -65,7 +65,7 @@ std::vector<RowMark> Rows(bool open)
     return rows;
 }
 
-std::vector<RowMark> Shown(DesktopProgram& desktop, int pane)
+std::vector<RowMark> ShownRows(DesktopProgram& desktop, int pane)
 {
     std::vector<RowMark> rows;
     for (int row = 0; row < kReadRows; ++row)
@@ -84,18 +84,18 @@ std::string Names(const std::vector<RowMark>& rows)
 // The row of the list a pane shows first; npos when it shows no run of the list's rows.
 size_t FirstShownRow(DesktopProgram& desktop, int pane, bool open)
 {
-    return Names(Rows(open)).find(Names(Shown(desktop, pane)));
+    return Names(ExpectedRows(open)).find(Names(ShownRows(desktop, pane)));
 }
 
 // Both panes show the same run of the list's rows.
 ::testing::AssertionResult PanesInLine(DesktopProgram& desktop, bool open)
 {
-    const std::string left = Names(Shown(desktop, 0));
-    const std::string right = Names(Shown(desktop, 1));
+    const std::string left = Names(ShownRows(desktop, 0));
+    const std::string right = Names(ShownRows(desktop, 1));
     const size_t first = FirstShownRow(desktop, 0, open);
     if (left != right || first == std::string::npos)
-        return ::testing::AssertionFailure()
-               << "left " << left << ", right " << right << ", every row " << Names(Rows(open));
+        return ::testing::AssertionFailure() << "left " << left << ", right " << right
+                                             << ", every row " << Names(ExpectedRows(open));
     return ::testing::AssertionSuccess() << "from row " << first;
 }
 
@@ -168,12 +168,12 @@ TEST_F(ExpandAll, OpeningAFolderInAPaneScrolledDownKeepsThePanesInPlace)
     ChooseRow(desktop, kRightPaneX, kChosenRow);
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(PanesInLine(desktop, false));
-    const std::vector<RowMark> before = Shown(desktop, 1);
+    const std::vector<RowMark> before = ShownRows(desktop, 1);
     ASSERT_GT(FirstShownRow(desktop, 1, false), 0u) << Names(before);
     desktop.Keys({"Right"});
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(Names(Shown(desktop, 0)), Names(Shown(desktop, 1)));
-    EXPECT_EQ(Names(Shown(desktop, 1)), Names(before))
+    EXPECT_EQ(Names(ShownRows(desktop, 0)), Names(ShownRows(desktop, 1)));
+    EXPECT_EQ(Names(ShownRows(desktop, 1)), Names(before))
         << "the opened folder is below the rows read";
 }
 

@@ -56,7 +56,7 @@ TEST_P(FolderMergeMenu, CopiesWhatTheMenuCommandNames)
     EXPECT_EQ(FolderDifferences(expected, c.intoRight ? right : left), "");
 }
 
-const std::string kDeep = "only left/two levels/\xff deep.txt";
+const std::string kDeepLeft = "only left/two levels/\xff deep.txt";
 const std::string kDeepRight = "only right/two levels/-deep.txt";
 
 const MenuCase kMenus[] = {
@@ -78,7 +78,7 @@ const MenuCase kMenus[] = {
      true,
      {TreeFile("n.txt", "new\n", kTreeTime + 60)}},
     {"AcceptAllFirstToSecond",
-     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeep, "deep\n"),
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepLeft, "deep\n"),
       TreeFile("same.txt", "same\n")},
      {TreeFile("n.txt", "old\n"), TreeFile("right only.txt", "kept\n"),
       TreeFile("same.txt", "same\n")},
@@ -86,7 +86,7 @@ const MenuCase kMenus[] = {
      false,
      {"Down", "Right", "Return"},
      true,
-     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeep, "deep\n"),
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepLeft, "deep\n"),
       TreeFile("right only.txt", "kept\n"), TreeFile("same.txt", "same\n")}},
     {"AcceptAllSecondToFirst",
      {TreeFile("n.txt", "old\n"), TreeFile("left only.txt", "kept\n")},

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string OwnFolder(DesktopProgram& desktop)
-{
-    return desktop.DataHome() + "/zandolin";
-}
-
 ino_t InodeOf(const std::string& path)
 {
     struct stat info
@@ -50,8 +45,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(desktop.Ready());
-        ::mkdir(OwnFolder(desktop).c_str(), 0700);
-        path = OwnFolder(desktop) + "/" + GetParam().file;
+        ::mkdir(desktop.OwnFolder().c_str(), 0700);
+        path = desktop.OwnFolder() + "/" + GetParam().file;
         TempDir::WriteFile(path, GetParam().bytes);
         inode = InodeOf(path);
     }
@@ -81,7 +76,7 @@ TEST_P(DamagedFile, IsNamedAtStartAndLeftAsItIs)
     // The files that were not damaged are written as on every run.
     for (const char* other : {"zdx.conf", "MenuConfig.xml", "commands.xml", "ToolConfig.xml"})
         if (std::string(other) != GetParam().file)
-            EXPECT_TRUE(TempDir::Exists(OwnFolder(desktop) + "/" + other)) << other;
+            EXPECT_TRUE(TempDir::Exists(desktop.OwnFolder() + "/" + other)) << other;
 }
 
 const DamagedCase kDamaged[] = {
@@ -106,26 +101,26 @@ TEST(OwnFilesJourney, AnUndamagedOldFileIsStillRewritten)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
-    ::mkdir(OwnFolder(desktop).c_str(), 0700);
+    ::mkdir(desktop.OwnFolder().c_str(), 0700);
     // Another root for the menus and commands, an earlier format for the toolbars.
     const std::string old = "<ZDX_MENU_TOOL version=\"2\"><Other/></ZDX_MENU_TOOL>\n";
     const std::string oldSettings = "[Settings]\nConfig Version=4\nTabStopValue=7\n";
     for (const char* file : {"MenuConfig.xml", "commands.xml", "ToolConfig.xml"})
-        TempDir::WriteFile(OwnFolder(desktop) + "/" + file, old);
+        TempDir::WriteFile(desktop.OwnFolder() + "/" + file, old);
     for (const char* file : {"zdx.conf", "zdx.conf_vol"})
-        TempDir::WriteFile(OwnFolder(desktop) + "/" + file, oldSettings);
+        TempDir::WriteFile(desktop.OwnFolder() + "/" + file, oldSettings);
     ASSERT_TRUE(desktop.Start({}));
     EXPECT_EQ(desktop.WindowCount(), 1u);
     desktop.Signal(SIGTERM);
     EXPECT_EQ(desktop.WaitExit(), 0);
     for (const char* file : {"MenuConfig.xml", "commands.xml", "ToolConfig.xml"}) {
-        const std::string now = TempDir::ReadFile(OwnFolder(desktop) + "/" + file);
+        const std::string now = TempDir::ReadFile(desktop.OwnFolder() + "/" + file);
         EXPECT_NE(now, old) << file;
         EXPECT_NE(now.find("version="), std::string::npos) << file;
     }
     for (const char* file : {"zdx.conf", "zdx.conf_vol"}) {
-        EXPECT_EQ(TempDir::ReadFile(OwnFolder(desktop) + "/" + file + ".bak"), oldSettings);
-        EXPECT_NE(TempDir::ReadFile(OwnFolder(desktop) + "/" + file).find("Config\\ Version=5"),
+        EXPECT_EQ(TempDir::ReadFile(desktop.OwnFolder() + "/" + file + ".bak"), oldSettings);
+        EXPECT_NE(TempDir::ReadFile(desktop.OwnFolder() + "/" + file).find("Config\\ Version=5"),
                   std::string::npos)
             << file;
     }
@@ -166,7 +161,7 @@ TEST_P(TermWhileModal, EndsCleanly)
     EXPECT_TRUE(TempDir::Names(desktop.TempFolder()).empty()) << "the run folder is left";
     EXPECT_FALSE(TempDir::Exists(right + "/left.txt")) << "the question was answered Yes";
     // Settings are saved as on a normal end: the open comparison is among them.
-    EXPECT_NE(TempDir::ReadFile(OwnFolder(desktop) + "/zdx.conf").find("Open\\ Files\\ List="),
+    EXPECT_NE(TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf").find("Open\\ Files\\ List="),
               std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 // where the person reads it, the first difference off the hex views and the counts
 // from the output window's own Copy To Clipboard, and held against cmp -l of the
 // server's file on its disk.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
@@ -29,11 +30,8 @@ constexpr int kLeftHexX = 24, kRightHexX = 506, kBytesX = 70, kBytesWidth = 380,
 // Characters of one pixel in PixelRows' text ("#RRGGBB").
 constexpr size_t kPixelText = 7;
 constexpr int kByteRowsY = 150, kByteRowsHeight = 470, kOffsetWidth = 70, kRowHeight = 17;
-// Session > Session Properties... on the main window as it opens, and the dialog's
-// remote-open button of File 2, that box and OK and Run, read off the dialog with its
-// inside's corner at kMeasured.
-constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kPropertiesItemY = 259;
-constexpr int kMeasuredX = 261, kMeasuredY = 95;
+// The session properties dialog's remote-open button of File 2, that box and OK and Run,
+// read off the dialog with its inside's corner at kPropertiesMeasured.
 constexpr int kSecondRemoteX = 751, kSecondRemoteY = 274;
 constexpr int kSecondBoxX = 330, kSecondBoxY = 262, kBoxWidth = 345, kBoxHeight = 24;
 constexpr int kOkAndRunX = 325, kOkAndRunY = 457;
@@ -311,12 +309,12 @@ protected:
 // Run compares it.
 TEST_F(RemoteBinaryPick, FromSessionProperties)
 {
-    desktop.Click(kSessionMenuX, kMenuY);
+    desktop.Click(kSessionMenuX, kMenuBarY);
     desktop.Click(kPropertiesItemX, kPropertiesItemY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
     ASSERT_TRUE(desktop.WaitSettled());
     const WindowRect dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
-    const int dx = dialog.x - kMeasuredX, dy = dialog.y - kMeasuredY;
+    const int dx = dialog.x - kPropertiesMeasuredX, dy = dialog.y - kPropertiesMeasuredY;
     desktop.Click(kSecondRemoteX + dx, kSecondRemoteY + dy);
     PickServedFile(2);
     EXPECT_EQ(BoxText(kSecondBoxX + kBoxWidth / 2 + dx, kSecondBoxY + kBoxHeight / 2 + dy), picked);

@@ -13,6 +13,8 @@
 
 // The right side's path box and Go as the window opens.
 constexpr int kServerPathX = 880, kServerPathY = 237, kServerGoX = 700;
+// In the upload dialog's client area: the second side's Upload button and OK.
+constexpr int kSecondUploadX = 380, kUploadButtonY = 362, kUploadOkX = 610, kUploadOkY = 445;
 
 // The address of folder on the server of login, the site's login named in it.
 inline std::string ServerFolderUrl(RemoteSite& site, RemoteSite::Login login,

@@ -19,10 +19,8 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
-// In the upload dialog's client area: the second side's root check box, its Upload
-// button and OK.
+// In the upload dialog's client area: the second side's root check box.
 constexpr int kSecondRootBoxX = 307, kSecondRootBoxY = 41;
-constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
 
 struct WriteSite
 {
@@ -147,7 +145,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     desktop.Click(dialog.x + kSecondRootBoxX, dialog.y + kSecondRootBoxY);
-    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadY);
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     std::string status;
     DesktopProgram::WaitFor(
         [&] {
@@ -158,7 +156,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     desktop.Shot(std::string(::testing::TempDir()) + "/upload-kept.png");
     EXPECT_NE(status.find("changed there"), std::string::npos) << status;
     EXPECT_NE(status.find("changed since the comparison"), std::string::npos) << status;
-    desktop.Click(dialog.x + kOkX, dialog.y + kOkY);
+    desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
     EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");

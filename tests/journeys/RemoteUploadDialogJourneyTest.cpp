@@ -11,9 +11,6 @@
 
 namespace {
 
-// The second side's Upload button and OK, in the dialog's client area.
-constexpr int kSecondUploadX = 380, kUploadY = 362, kOkX = 610, kOkY = 445;
-
 TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLocalTree)
 {
     DesktopProgram desktop;
@@ -46,12 +43,12 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     // The waiting file is ticked; the second side's Upload sends it.
-    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadY);
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(served + "/a waits"); },
                                         std::chrono::seconds(30)));
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Shot(std::string(::testing::TempDir()) + "/upload-sent.png");
-    desktop.Click(dialog.x + kOkX, dialog.y + kOkY);
+    desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
 
     EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", local, served}), "");

@@ -20,11 +20,6 @@ constexpr int kLeftHeaderX = 232, kLeftHeaderY = 264, kLeftHeaderWidth = 460,
 constexpr int kBorderX = 440, kBorderY = 274;
 constexpr int kScale = 3;
 
-std::string OwnFolder(DesktopProgram& desktop)
-{
-    return desktop.DataHome() + "/zandolin";
-}
-
 // Where the word starts on the screen in the left pane's header; -1 when it is not read.
 int TitleX(DesktopProgram& desktop, const std::string& word)
 {
@@ -53,7 +48,7 @@ void PrepareOwnFiles(DesktopProgram& desktop)
     ASSERT_TRUE(desktop.Start({}));
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
-    const std::string settings = OwnFolder(desktop) + "/zdx.conf";
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
     std::string text = TempDir::ReadFile(settings);
     const std::string display = "[Display]\n";
     const size_t at = text.find(display);
@@ -61,7 +56,7 @@ void PrepareOwnFiles(DesktopProgram& desktop)
     text.insert(at + display.size(),
                 "Automatically\\ resize\\ columns\\ to\\ fit\\ the\\ contents=false\n");
     TempDir::WriteFile(settings, text);
-    const std::string menus = OwnFolder(desktop) + "/MenuConfig.xml";
+    const std::string menus = desktop.OwnFolder() + "/MenuConfig.xml";
     std::string menu = TempDir::ReadFile(menus);
     const std::string go = "<CommandItem IDName =\"ID_VIEW_GO\" />";
     const size_t goAt = menu.find(go);
@@ -120,7 +115,7 @@ TEST(ResetColumnWidthsJourney, BringsADraggedColumnBack)
     // The request was taken: it is not left for the next run.
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
-    EXPECT_EQ(TempDir::ReadFile(OwnFolder(desktop) + "/zdx.conf").find("ResetColumnWidth=true"),
+    EXPECT_EQ(TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf").find("ResetColumnWidth=true"),
               std::string::npos);
 }
 

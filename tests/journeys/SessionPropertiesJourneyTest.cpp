@@ -3,6 +3,7 @@
 // the dialog's buttons stay where they were and whole.
 #include "ScreenText.h"
 #include "journeys/FolderRowMark.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -15,13 +16,10 @@
 
 namespace {
 
-// The main window as it opens, and the dialog over it.
-constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kPropertiesItemY = 259;
+// The main window's status bar as it opens.
 constexpr int kStatusX = 780, kStatusY = 798, kStatusWidth = 420, kStatusHeight = 22;
-// The dialog's places below were read off it with its inside's corner here; At moves
-// them to where the dialog stands.
-constexpr int kMeasuredX = 261, kMeasuredY = 95;
-
+// The dialog's places below were read off it with its inside's corner at
+// kPropertiesMeasured; At moves them to where the dialog stands.
 struct DialogButtons
 {
     int y, cancelX, applyX, okX;
@@ -43,15 +41,15 @@ protected:
 
     void OpenProperties()
     {
-        desktop.Click(kSessionMenuX, kMenuY);
+        desktop.Click(kSessionMenuX, kMenuBarY);
         desktop.Click(kPropertiesItemX, kPropertiesItemY);
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
         ASSERT_TRUE(desktop.WaitSettled());
         dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
     }
     // A place of the dialog, as read off it where it stood when measured.
-    int AtX(int x) const { return x - kMeasuredX + dialog.x; }
-    int AtY(int y) const { return y - kMeasuredY + dialog.y; }
+    int AtX(int x) const { return x - kPropertiesMeasuredX + dialog.x; }
+    int AtY(int y) const { return y - kPropertiesMeasuredY + dialog.y; }
     void ClickAt(int x, int y) { desktop.Click(AtX(x), AtY(y)); }
 
     std::string Status()

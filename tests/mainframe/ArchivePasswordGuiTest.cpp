@@ -57,7 +57,7 @@ private:
     wxString m_title;
 };
 
-void Type(Passwordrequired& dialog, const wxString& text)
+void TypePassword(Passwordrequired& dialog, const wxString& text)
 {
     auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(Passwordrequired::kFieldId));
     ASSERT_NE(field, nullptr);
@@ -70,7 +70,7 @@ void Type(Passwordrequired& dialog, const wxString& text)
 TEST_F(MainFrame, AWorkersPasswordQuestionIsAnsweredByTypingInTheDialog)
 {
     LogRecorder log;
-    DialogActor actor([](Passwordrequired& dialog) { Type(dialog, "typed secret"); });
+    DialogActor actor([](Passwordrequired& dialog) { TypePassword(dialog, "typed secret"); });
     const int session = frame->ActiveSessionPage()->SessionId();
     auto worker = std::async(std::launch::async, [session] {
         wxString password;
@@ -100,7 +100,7 @@ TEST_F(MainFrame, APasswordQuestionOnTheUserInterfaceThreadDoesNotHang)
     EXPECT_TRUE(actor.Done());
     EXPECT_EQ(actor.Title(), "Password required to read archive!");
 
-    DialogActor typing([](Passwordrequired& dialog) { Type(dialog, "on this thread"); });
+    DialogActor typing([](Passwordrequired& dialog) { TypePassword(dialog, "on this thread"); });
     password.clear();
     EXPECT_EQ(AskArchivePassword(frame->ActiveSessionPage()->SessionId(), false, password),
               ZD_PASSWORD_OK);

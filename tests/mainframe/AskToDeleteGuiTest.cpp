@@ -57,7 +57,7 @@ void SendClick(wxWindow& control, wxEventType type)
     control.GetEventHandler()->ProcessEvent(click);
 }
 
-struct Answer
+struct AskedAnswer
 {
     int result;
     unsigned modal;
@@ -90,11 +90,11 @@ TEST_F(MainFrame, AWorkersDeleteQuestionIsAnsweredInTheDeletePrompt)
         block.choice = &side;
         block.sessionId = session;
         const int result = frame->ZDX_SendMessage(60000, &block);
-        return Answer{result, modal, side};
+        return AskedAnswer{result, modal, side};
     });
     ASSERT_TRUE(PumpUntil(
         [&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-    const Answer answer = worker.get();
+    const AskedAnswer answer = worker.get();
     EXPECT_TRUE(actor.Done());
     EXPECT_EQ(shown[0], question.firstPath);
     EXPECT_EQ(shown[1], question.secondPath);

@@ -260,7 +260,7 @@ struct MergeState
     std::vector<std::vector<int>> enabled; // every other merge command is disabled
 };
 
-void Compared(MergeCommands&, zdxSessionPage&) {}
+void JustCompared(MergeCommands&, zdxSessionPage&) {}
 void Merged(MergeCommands& test, zdxSessionPage& page)
 {
     test.MergeAndWait(page, 30111);
@@ -289,9 +289,9 @@ const MergeState kMergeStates[] = {
     {"2-way, the first block current",
      3,
      {kMergeFirst, kMergeSecond},
-     &Compared,
+     &JustCompared,
      {kTextOptions, kPairMerges}},
-    {"2-way, identical files", 3, {kMergeFirst, kMergeFirst}, &Compared, {kTextOptions}},
+    {"2-way, identical files", 3, {kMergeFirst, kMergeFirst}, &JustCompared, {kTextOptions}},
     {"2-way, the only block merged",
      3,
      {kMergeFirst, kMergeSecond},
@@ -310,16 +310,16 @@ const MergeState kMergeStates[] = {
     {"3-way, the first pair the same",
      4,
      {kMergeSecond, kMergeSecond, kMergeFirst},
-     &Compared,
+     &JustCompared,
      {kTextOptions}},
     {"3-way, the third pane's differing line clicked",
      4,
      {kMergeSecond, kMergeSecond, kMergeFirst},
      &ThirdPaneClicked,
      {kTextOptions, kPairMerges, {30113, 30114}}},
-    {"binary", 5, {kMergeFirst, kMergeSecond}, &Compared, {{30126}}},
-    {"folder, no folders chosen", 1, {}, &Compared, {{30125, 30126, 30127}}},
-    {"no session", 0, {}, &Compared, {{30126}}},
+    {"binary", 5, {kMergeFirst, kMergeSecond}, &JustCompared, {{30126}}},
+    {"folder, no folders chosen", 1, {}, &JustCompared, {{30125, 30126, 30127}}},
+    {"no session", 0, {}, &JustCompared, {{30126}}},
 };
 
 TEST_F(MergeCommands, TheUpdateHandlerDecidesEveryMergeCommandInEveryModeAndState)

@@ -519,7 +519,7 @@ TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
 }
 
 // The text of the line holding what, and where on it what starts; npos without one.
-std::pair<std::string, size_t> LineOf(const std::string& text, const std::string& what)
+std::pair<std::string, size_t> PrintedLineOf(const std::string& text, const std::string& what)
 {
     const size_t at = text.find(what);
     if (at == std::string::npos)
@@ -591,13 +591,13 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrderWith
         all += text + "\f";
     // A name stands once on its row for every side it is on; the left side's where
     // side 1's names stand, the right side's where side 2's do.
-    const auto [both, leftAt] = LineOf(all, "file-000.txt");
+    const auto [both, leftAt] = PrintedLineOf(all, "file-000.txt");
     const size_t rightAt = both.find("file-000.txt", leftAt + 1);
     ASSERT_NE(rightAt, std::string::npos) << both;
     const auto distance = [](size_t x, size_t y) { return x > y ? x - y : y - x; };
     for (const auto& [name, on] : sides) {
         EXPECT_EQ(Count(all, name), on == 3 ? 2 : 1) << name;
-        const auto [line, at] = LineOf(all, name);
+        const auto [line, at] = PrintedLineOf(all, name);
         if (on == 3)
             EXPECT_EQ(Count(line, name), 2) << line;
         else // pdftotext may shift a page's columns by a character or two
@@ -646,13 +646,13 @@ TEST_F(PrintCommands, AThreeWayFolderComparisonPrintsEachSidesNamesInItsOwnPlace
                   std::string::npos)
             << page;
     // The three sides' names of a row, left to right; a one-sided name under its side's.
-    const auto [all, first] = LineOf(page, "all-three.txt");
+    const auto [all, first] = PrintedLineOf(page, "all-three.txt");
     std::vector<size_t> at = {first};
     for (int side = 1; side < 3; ++side)
         at.push_back(all.find("all-three.txt", at.back() + 1));
     ASSERT_NE(at[2], std::string::npos) << page;
     for (int side = 0; side < 3; ++side) {
-        const auto [line, x] = LineOf(page, "only-" + std::to_string(side + 1) + ".txt");
+        const auto [line, x] = PrintedLineOf(page, "only-" + std::to_string(side + 1) + ".txt");
         ASSERT_NE(x, std::string::npos) << page;
         const size_t nearest =
             std::min_element(at.begin(), at.end(),

@@ -1,6 +1,7 @@
 // The program's command line where no window is needed, run as the user runs it and
 // without a display: version, help, parse errors, the quick check and unattended runs.
 #include "Config/SettingsSandbox.h"
+#include "ProgramRunOutput.h"
 #include "files/CMemoryToDiskFileLimit.h"
 #include "platform/Process.h"
 #include "support/ScopedEnv.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-zdPlatform::ProcessOutput RunProgram(std::vector<std::string> args)
-{
-    args.insert(args.begin(), ZD_PROGRAM_PATH);
-    return zdPlatform::RunProcess(args);
-}
-
 class ProgramCommandLine : public ::testing::Test
 {
 protected:
@@ -39,7 +34,7 @@ protected:
 TEST_F(ProgramCommandLine, VersionPrintsOneLineAndCreatesNothing)
 {
     TempDir::WriteFile(files.File("a.txt"), "a\n");
-    const auto result = RunProgram({"-v", files.File("a.txt"), files.File("a.txt")});
+    const auto result = RunZandolin({"-v", files.File("a.txt"), files.File("a.txt")});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out, std::vector<std::string>{"ZandolinX Version 16.0.0.2"});
     EXPECT_FALSE(TempDir::Exists(sandbox.MainFile()));
@@ -47,7 +42,7 @@ TEST_F(ProgramCommandLine, VersionPrintsOneLineAndCreatesNothing)
 
 TEST_F(ProgramCommandLine, HelpListsEverySwitchInTableOrder)
 {
-    const auto result = RunProgram({"--help"});
+    const auto result = RunZandolin({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     std::string text;
     for (const std::string& line : result.out)
@@ -62,7 +57,7 @@ TEST_F(ProgramCommandLine, HelpListsEverySwitchInTableOrder)
 
 TEST_F(ProgramCommandLine, AnOptionWithoutItsValueIsAnError)
 {
-    const auto result = RunProgram({"-o"});
+    const auto result = RunZandolin({"-o"});
     EXPECT_EQ(result.exitStatus, 2);
     ASSERT_FALSE(result.err.empty());
     EXPECT_TRUE(result.out.empty());
@@ -86,11 +81,11 @@ TEST_F(ProgramCommandLine, QuickCheckExitsLikeCmp)
         {{"--quick-diff", files.File("a.txt"), files.File("gone.txt")}, 2, {}},
     };
     for (const Case& c : cases) {
-        const auto result = RunProgram(c.args);
+        const auto result = RunZandolin(c.args);
         EXPECT_EQ(result.exitStatus, c.status) << c.args[2];
         EXPECT_EQ(result.out, c.out) << c.args[2];
     }
-    const auto trouble = RunProgram({"-qc", files.File("a.txt"), files.File("gone.txt")});
+    const auto trouble = RunZandolin({"-qc", files.File("a.txt"), files.File("gone.txt")});
     ASSERT_EQ(trouble.err.size(), 1u);
     EXPECT_NE(trouble.err[0].find("gone.txt"), std::string::npos);
 }
@@ -102,12 +97,13 @@ TEST_F(ProgramCommandLine, AnUnattendedRunThatCannotWriteItsReportFails)
     TempDir::WriteFile(files.File("a.bin"), std::string("\0\1\2\3", 4));
     TempDir::WriteFile(files.File("b.bin"), std::string("\0\1\2\4", 4));
     const std::string report = files.File("report.txt");
-    const auto binary = RunProgram({"-p", "-op", report, files.File("a.bin"), files.File("b.bin")});
+    const auto binary =
+        RunZandolin({"-p", "-op", report, files.File("a.bin"), files.File("b.bin")});
     EXPECT_EQ(binary.exitStatus, 2);
     EXPECT_EQ(binary.err, std::vector<std::string>{"Unsupported operation"});
     TempDir::WriteFile(files.File("a.txt"), "a\n");
     const std::string nowhere = files.File("missing/report.txt");
-    const auto text = RunProgram({"-o", nowhere, files.File("a.txt"), files.File("a.txt")});
+    const auto text = RunZandolin({"-o", nowhere, files.File("a.txt"), files.File("a.txt")});
     EXPECT_EQ(text.exitStatus, 2);
     ASSERT_EQ(text.err.size(), 1u);
     EXPECT_NE(text.err[0].find(nowhere), std::string::npos);
@@ -121,7 +117,7 @@ TEST_F(ProgramCommandLine, AQuickCheckWithoutTwoFilesPrintsTheUsage)
     TempDir::WriteFile(files.File("a.txt"), "a\n");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"-qc", files.File("a.txt")}, std::vector<std::string>{"-qc"}}) {
-        const auto result = RunProgram(args);
+        const auto result = RunZandolin(args);
         EXPECT_EQ(result.exitStatus, 2) << args.size();
         EXPECT_TRUE(result.out.empty());
         ASSERT_FALSE(result.err.empty());
@@ -231,14 +227,14 @@ TEST_F(ProgramCommandLine, ARunThatEndsBeforeItsWindowLeavesNoTemporaryFolder)
     const std::string tmp = sandbox.Root().File("tmp");
     const std::set<std::string> before = TempDir::Names(tmp);
 
-    const auto quick = RunProgram({"-qc", files.File("a.txt"), files.File("b.txt")});
+    const auto quick = RunZandolin({"-qc", files.File("a.txt"), files.File("b.txt")});
     EXPECT_EQ(quick.exitStatus, 1);
     EXPECT_EQ(TempDir::Names(tmp), before);
 
     // Several times: the checks of the files, started before the display, must end
     // before the toolkit goes, however far they have come.
     for (int run = 0; run < 5; ++run) {
-        const auto windowless = RunProgram({files.File("a.txt"), files.File("b.txt")});
+        const auto windowless = RunZandolin({files.File("a.txt"), files.File("b.txt")});
         std::string said;
         for (const std::string& line : windowless.err)
             said += line + "\n";
@@ -280,7 +276,7 @@ TEST_F(UnattendedRun, WritesTheReportOfEachFormatAndFilter)
     for (const Case& c : cases) {
         sandbox.Settings().m_specifyOutputFormats = c.format;
         sandbox.Settings().Flush();
-        const auto run = RunProgram({c.filter, "-o", report, first, second});
+        const auto run = RunZandolin({c.filter, "-o", report, first, second});
         EXPECT_EQ(run.exitStatus, 0) << c.format << c.filter;
         EXPECT_TRUE(run.err.empty()) << c.format << c.filter;
         const std::string written = TempDir::ReadFile(report);
@@ -294,11 +290,11 @@ TEST_F(UnattendedRun, WritesTheReportOfEachFormatAndFilter)
 // it makes the file, starting with CR LF. A relative path is taken in the working folder.
 TEST_F(UnattendedRun, AppendsAndTakesRelativePathsInTheWorkingFolder)
 {
-    const auto made = RunProgram({"-op", report, first, second});
+    const auto made = RunZandolin({"-op", report, first, second});
     ASSERT_EQ(made.exitStatus, 0);
     const std::string once = TempDir::ReadFile(report);
     ASSERT_EQ(once.substr(0, 2), "\r\n");
-    ASSERT_EQ(RunProgram({"-op", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-op", report, first, second}).exitStatus, 0);
     EXPECT_EQ(TempDir::ReadFile(report), once + once);
     const auto relative = zdPlatform::RunProcess(
         {"/usr/bin/env", "-C", files.Path(), ZD_PROGRAM_PATH, "-o", "relative.txt", first, second});
@@ -311,22 +307,22 @@ TEST_F(UnattendedRun, WritesTheChosenEncodingInAnyLocale)
 {
     ScopedEnv plain("LANG", "C");
     ScopedEnv all("LC_ALL", "C");
-    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-o", report, first, second}).exitStatus, 0);
     EXPECT_NE(TempDir::ReadFile(report).find("caf\xC3\xA9"), std::string::npos);
     sandbox.Settings().m_saveResultinUnicode = false;
     sandbox.Settings().Flush();
-    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-o", report, first, second}).exitStatus, 0);
     EXPECT_NE(TempDir::ReadFile(report).find("caf\xE9\r\n"), std::string::npos);
 }
 
 // Line ends are marked when the settings show them, and only then.
 TEST_F(UnattendedRun, MarksLineEndsWhenTheSettingsShowThem)
 {
-    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-o", report, first, second}).exitStatus, 0);
     EXPECT_EQ(TempDir::ReadFile(report).find("\xC2\xAC"), std::string::npos);
     sandbox.Settings().m_showLineTerminators = true;
     sandbox.Settings().Flush();
-    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-o", report, first, second}).exitStatus, 0);
     EXPECT_NE(TempDir::ReadFile(report).find("caf\xC3\xA9\xC2\xAC\r\n"), std::string::npos);
 }
 
@@ -338,13 +334,13 @@ TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)
     TempDir::WriteFile(report, "the old report\n");
     {
         FileSizeLimit limit(300);
-        const auto full = RunProgram({"-o", report, first, second});
+        const auto full = RunZandolin({"-o", report, first, second});
         EXPECT_EQ(full.exitStatus, 2);
         ASSERT_EQ(full.err.size(), 1u);
         EXPECT_NE(full.err[0].find(report), std::string::npos);
     }
     EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
-    const auto missing = RunProgram({"-o", report, first, files.File("gone.txt")});
+    const auto missing = RunZandolin({"-o", report, first, files.File("gone.txt")});
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find("gone.txt"), std::string::npos);

@@ -64,7 +64,7 @@ TEST_F(RemoteFolderJudge, TellsAFolderOrALinkToOneFromAFileAndFromAServerThatCan
     EXPECT_EQ(error, "425 Can't open data connection.");
 }
 
-struct Start
+struct JudgedStart
 {
     std::vector<std::string> args;
     bool failing;  // the server cannot list
@@ -76,7 +76,7 @@ struct Start
 TEST_F(RemoteFolderJudge, AsksWhatMattersAndStopsAtAServerThatCouldNotBeAsked)
 {
     const std::string local = served.File("tree/b.txt");
-    const Start cases[] = {
+    const JudgedStart cases[] = {
         // The link is listed twice: in its folder, and as a folder.
         {{"sftp://served/tree", "sftp://served/linked"}, false, 3, 1, false},
         {{"sftp://served/tree", local}, false, 0, 0, false},
@@ -87,7 +87,7 @@ TEST_F(RemoteFolderJudge, AsksWhatMattersAndStopsAtAServerThatCouldNotBeAsked)
          0,
          true},
     };
-    for (const Start& c : cases) {
+    for (const JudgedStart& c : cases) {
         SCOPED_TRACE(c.args.back() + (c.failing ? " (failing)" : ""));
         files->failListing = c.failing;
         files->listings = 0;

@@ -346,7 +346,7 @@ TEST_F(SyncEndToEnd, TheSynchronisationCommandsTurnTheFolderSessionItself)
     EXPECT_EQ(page.GetCompareMode(), 3);
 }
 
-void Click(wxCheckBox* box, bool on)
+void ClickCheckBox(wxCheckBox* box, bool on)
 {
     box->SetValue(on);
     wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
@@ -365,16 +365,16 @@ TEST_F(SyncEndToEnd, TheSyncFoldersBoxTurnsTheSessionAndKeepsItsRows)
     page.SetPanePath(1, left);
     page.SetPanePath(2, right);
     // Nothing compared yet: the box compares nothing.
-    Click(page.SyncCheckBox(), true);
+    ClickCheckBox(page.SyncCheckBox(), true);
     EXPECT_EQ(page.GetCompareMode(), 7);
     EXPECT_FALSE(page.FolderSession()->IsBusy());
     EXPECT_TRUE(page.FolderSession()->ShownRecords(1).empty());
-    Click(page.SyncCheckBox(), false);
+    ClickCheckBox(page.SyncCheckBox(), false);
     Command(30046);
     ASSERT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }));
     for (const bool on : {true, false, true}) {
         SCOPED_TRACE(on);
-        Click(page.SyncCheckBox(), on);
+        ClickCheckBox(page.SyncCheckBox(), on);
         const int mode = on ? 7 : 1;
         EXPECT_EQ(page.GetCompareMode(), mode);
         EXPECT_EQ(page.Details().m_nCompareMode, mode);

@@ -4,6 +4,7 @@
 // folder on one side standing for everything in it); hostile names keep each row one
 // line with its status, the rows counted against find.
 #include "Config/SettingsSandbox.h"
+#include "ProgramRunOutput.h"
 #include "folders/DiffRqOracle.h"
 #include "platform/Process.h"
 #include "support/FolderReportListing.h"
@@ -21,12 +22,6 @@
 #include <sstream>
 
 namespace {
-
-zdPlatform::ProcessOutput RunUnattended(std::vector<std::string> args)
-{
-    args.insert(args.begin(), ZD_PROGRAM_PATH);
-    return zdPlatform::RunProcess(args);
-}
 
 // Every file below root, by its path below root.
 void Files(const std::string& root, const std::string& prefix, std::set<std::string>& files)
@@ -159,7 +154,7 @@ protected:
     // The listing of a run that must succeed without a word.
     Listing RunListing(const std::vector<std::string>& args)
     {
-        const auto run = RunUnattended(args);
+        const auto run = RunZandolin(args);
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.err.empty()) << (run.err.empty() ? "" : run.err[0]);
         return ReadListing(TempDir::ReadFile(report));
@@ -302,21 +297,21 @@ TEST_F(UnattendedFolderRun, ACompressedFileBesideAFolderHoldsItsFile)
 
 TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
 {
-    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
     const std::string once = TempDir::ReadFile(report);
     ASSERT_EQ(once.substr(0, 2), "\r\n");
-    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
     EXPECT_EQ(TempDir::ReadFile(report), once + once);
 
     const std::string nowhere = files.File("missing/report.txt");
-    const auto unwritable = RunUnattended({"-r", "-o", nowhere, roots[0], roots[1]});
+    const auto unwritable = RunZandolin({"-r", "-o", nowhere, roots[0], roots[1]});
     EXPECT_EQ(unwritable.exitStatus, 2);
     ASSERT_EQ(unwritable.err.size(), 1u);
     EXPECT_NE(unwritable.err[0].find(nowhere), std::string::npos);
 
     // A side that is not there: no comparison, and the reason.
     const std::string absent = files.File("absent");
-    const auto missing = RunUnattended({"-r", "-o", files.File("other.txt"), roots[0], absent});
+    const auto missing = RunZandolin({"-r", "-o", files.File("other.txt"), roots[0], absent});
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err.back().find(absent), std::string::npos);
@@ -337,7 +332,7 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
                       TreeFile("bad\xFF.txt", "b\n"), TreeFile("back\\slash/inner.txt", "i\n"),
                       TreeFile("-dash", "d\n"), TreeFile("sub/deep/x\ny", "y\n")});
     const std::string report = files.File("report.txt");
-    const auto run = RunUnattended({"-r", "-dmf", "-a", "-o", report, left, right});
+    const auto run = RunZandolin({"-r", "-dmf", "-a", "-o", report, left, right});
     ASSERT_EQ(run.exitStatus, 0) << (run.err.empty() ? "" : run.err[0]);
 
     const std::string text = TempDir::ReadFile(report);
@@ -415,7 +410,7 @@ TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
          "\nIdentical Files: 1  1\n"},
     };
     for (const auto& c : cases) {
-        const auto run = RunUnattended({"-r", c.option, "-o", report, left, right});
+        const auto run = RunZandolin({"-r", c.option, "-o", report, left, right});
         ASSERT_EQ(run.exitStatus, 0) << c.option;
         const std::string written = TempDir::ReadFile(report);
         EXPECT_NE(written.find(c.method), std::string::npos) << c.option << "\n" << written;
@@ -433,7 +428,7 @@ TEST_F(UnattendedFolderRun, APlainComparisonListsNoActions)
         bool actions;
     } cases[] = {{"-r", false}, {"-s", true}};
     for (const auto& c : cases) {
-        const auto run = RunUnattended({c.option, "-dmf", "-o", report, roots[0], roots[1]});
+        const auto run = RunZandolin({c.option, "-dmf", "-o", report, roots[0], roots[1]});
         ASSERT_EQ(run.exitStatus, 0) << c.option;
         const std::string written = TempDir::ReadFile(report);
         const size_t header = written.find("\r\n| File/Folder");

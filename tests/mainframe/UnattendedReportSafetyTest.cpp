@@ -3,6 +3,7 @@
 // keeps its bytes and its inode; a report path that names a compared file, by any
 // spelling or link, is refused; a report cut short by a full disk leaves the old one.
 #include "Config/SettingsSandbox.h"
+#include "ProgramRunOutput.h"
 #include "files/CMemoryToDiskFileLimit.h"
 #include "platform/Process.h"
 #include "support/ScopedEnv.h"
@@ -16,12 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-zdPlatform::ProcessOutput RunProgram(std::vector<std::string> args)
-{
-    args.insert(args.begin(), ZD_PROGRAM_PATH);
-    return zdPlatform::RunProcess(args);
-}
 
 std::string Said(const zdPlatform::ProcessOutput& run)
 {
@@ -159,7 +154,7 @@ TEST_F(UnattendedReportSafety, AFailedRunLeavesNoReportAndTheOldOneAsItWas)
                 const FileState before = FileState::Of(report);
                 std::vector<std::string> args = {option, report};
                 args.insert(args.end(), c.args.begin(), c.args.end());
-                const auto run = RunProgram(args);
+                const auto run = RunZandolin(args);
                 EXPECT_EQ(run.exitStatus, 2) << Said(run);
                 EXPECT_EQ(run.err, c.said);
                 EXPECT_TRUE(FileState::Of(report) == before);
@@ -189,12 +184,12 @@ TEST_F(UnattendedReportSafety, TheNullDeviceComparesAsAnEmptyFile)
         for (bool nullFirst : {false, true}) {
             SCOPED_TRACE(null + (nullFirst ? " first" : " second"));
             const auto run =
-                RunProgram(nullFirst ? std::vector<std::string>{"-o", report, null, first}
-                                     : std::vector<std::string>{"-o", report, first, null});
+                RunZandolin(nullFirst ? std::vector<std::string>{"-o", report, null, first}
+                                      : std::vector<std::string>{"-o", report, first, null});
             ASSERT_EQ(run.exitStatus, 0) << Said(run);
             const std::string withNull = TempDir::ReadFile(report);
-            ASSERT_EQ(RunProgram(nullFirst ? std::vector<std::string>{"-o", report, empty, first}
-                                           : std::vector<std::string>{"-o", report, first, empty})
+            ASSERT_EQ(RunZandolin(nullFirst ? std::vector<std::string>{"-o", report, empty, first}
+                                            : std::vector<std::string>{"-o", report, first, empty})
                           .exitStatus,
                       0);
             EXPECT_EQ(body(withNull), body(TempDir::ReadFile(report)));
@@ -282,7 +277,7 @@ TEST_F(UnattendedReportSafety, AReportOntoAComparedFileIsRefused)
         SCOPED_TRACE(c.what);
         const FileState before = FileState::Of(c.input);
         const std::set<std::string> names = TempDir::Names(files.File("in"));
-        const auto run = RunProgram(c.args);
+        const auto run = RunZandolin(c.args);
         EXPECT_EQ(run.exitStatus, 2);
         ASSERT_EQ(run.err.size(), 1u) << Said(run);
         EXPECT_NE(run.err[0].find(c.input), std::string::npos) << run.err[0];
@@ -301,7 +296,7 @@ TEST_F(UnattendedReportSafety, AReportOntoAComparedFileIsRefused)
     EXPECT_TRUE(FileState::Of(v) == before);
 
     const std::string inside = files.File("in/left/report.txt");
-    const auto folder = RunProgram({"-d", "-o", inside, left, right});
+    const auto folder = RunZandolin({"-d", "-o", inside, left, right});
     EXPECT_EQ(folder.exitStatus, 0) << Said(folder);
     EXPECT_NE(TempDir::ReadFile(inside).find("a.txt"), std::string::npos);
 }
@@ -320,7 +315,7 @@ TEST_F(UnattendedReportSafety, AFullDiskLeavesTheOldReportAndNoPartOfTheNew)
             const FileState before = FileState::Of(report);
             {
                 FileSizeLimit limit(300);
-                const auto full = RunProgram({option, report, first, second});
+                const auto full = RunZandolin({option, report, first, second});
                 EXPECT_EQ(full.exitStatus, 2);
                 EXPECT_NE(Said(full).find(report), std::string::npos) << Said(full);
             }
@@ -328,7 +323,7 @@ TEST_F(UnattendedReportSafety, AFullDiskLeavesTheOldReportAndNoPartOfTheNew)
             EXPECT_EQ(TempDir::Names(files.File("out")),
                       old ? std::set<std::string>{"-last report.txt"} : std::set<std::string>{});
         }
-    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    ASSERT_EQ(RunZandolin({"-o", report, first, second}).exitStatus, 0);
     struct stat info;
     ASSERT_EQ(::stat(report.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -29,7 +29,7 @@ private:
     int m_count;
 };
 
-wxBitmap Picture(ImageListIconState state, int id, ImageSizeType size)
+wxBitmap SinglePicture(ImageListIconState state, int id, ImageSizeType size)
 {
     switch (state) {
     case kIconDisabled:
@@ -55,7 +55,7 @@ TEST(CommandPictureCache, CommandPicturesEqualThePicturesOfTheLists)
             for (const int id : commands) {
                 const int position =
                     std::min(static_cast<int>(wxCmd2ImgList(id)), list->GetImageCount() - 1);
-                const wxBitmap single = Picture(state, id, size);
+                const wxBitmap single = SinglePicture(state, id, size);
                 EXPECT_EQ(PicturePixels(single), PicturePixels(list->GetBitmap(position)))
                     << id << " state " << state << " size " << size;
             }

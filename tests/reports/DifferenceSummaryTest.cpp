@@ -9,7 +9,7 @@
 
 namespace {
 
-class Summary : public ::testing::Test
+class DifferenceSummaryText : public ::testing::Test
 {
 protected:
     // Files of n lines each with the matching rows of slot 0 (and 3).
@@ -24,7 +24,7 @@ protected:
     ReportSessionFake session;
 };
 
-TEST_F(Summary, TwoIdenticalFilesWithNames)
+TEST_F(DifferenceSummaryText, TwoIdenticalFilesWithNames)
 {
     Identical(10);
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
@@ -34,7 +34,7 @@ TEST_F(Summary, TwoIdenticalFilesWithNames)
               "10 lines match   0 block diff   0 : 0 line diff\n \n");
 }
 
-TEST_F(Summary, CountsEachPairFromItsOwnChangeList)
+TEST_F(DifferenceSummaryText, CountsEachPairFromItsOwnChangeList)
 {
     session.SetPair(1, {{'c', "a", "b"}});
     session.AddBlock(1, 'c', 1, 1, 1, 1);
@@ -68,7 +68,7 @@ TEST_F(Summary, CountsEachPairFromItsOwnChangeList)
               "3 blocks diff   4 : 4 lines diff\n \n");
 }
 
-TEST_F(Summary, IdenticalStaysInJustMatching)
+TEST_F(DifferenceSummaryText, IdenticalStaysInJustMatching)
 {
     Identical(1);
     session.showMode = 2;
@@ -77,7 +77,7 @@ TEST_F(Summary, IdenticalStaysInJustMatching)
               "1 line match   \n \n");
 }
 
-TEST_F(Summary, ThreeWayGivesBothPairs)
+TEST_F(DifferenceSummaryText, ThreeWayGivesBothPairs)
 {
     session.mode = 4;
     session.paths[2] = "/c.txt";
@@ -92,7 +92,7 @@ TEST_F(Summary, ThreeWayGivesBothPairs)
               "\n \nSummary for 2 <--> 3:\n2 lines match   1 block diff   0 : 1 line diff");
 }
 
-TEST_F(Summary, FailureTexts)
+TEST_F(DifferenceSummaryText, FailureTexts)
 {
     struct Case
     {
@@ -134,7 +134,7 @@ TEST_F(Summary, FailureTexts)
     }
 }
 
-TEST_F(Summary, APairThatWasNotComparedSaysWhyAndEnds)
+TEST_F(DifferenceSummaryText, APairThatWasNotComparedSaysWhyAndEnds)
 {
     session.SetPair(1, {{'a', "", "x"}});
     session.lines[0] = 3;
@@ -145,7 +145,7 @@ TEST_F(Summary, APairThatWasNotComparedSaysWhyAndEnds)
               " Lines count in the second file  5");
 }
 
-TEST_F(Summary, BinaryAndCannotOpen)
+TEST_F(DifferenceSummaryText, BinaryAndCannotOpen)
 {
     session.mode = 5;
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
@@ -155,7 +155,7 @@ TEST_F(Summary, BinaryAndCannotOpen)
     EXPECT_EQ(ShowDiffInfo(session), "Cannot Open File(s)");
 }
 
-TEST_F(Summary, FolderCounterLines)
+TEST_F(DifferenceSummaryText, FolderCounterLines)
 {
     session.mode = 1;
     session.paths[0] = "/nonexistent-left/";
@@ -182,7 +182,7 @@ TEST_F(Summary, FolderCounterLines)
 
 // Pairs of one time whose bytes differ are counted where the judging puts them, so the
 // file lines add up to the files compared.
-TEST_F(Summary, SameTimeDifferentContentIsCounted)
+TEST_F(DifferenceSummaryText, SameTimeDifferentContentIsCounted)
 {
     session.mode = 1;
     session.hasCounters = true;
@@ -198,7 +198,7 @@ TEST_F(Summary, SameTimeDifferentContentIsCounted)
 
 // Counts of a run that could not read a folder are short of what lies in it: both
 // accounts end by saying what could not be read, and text sessions have no such line.
-TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
+TEST_F(DifferenceSummaryText, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
 {
     session.mode = 1;
     session.hasCounters = true;
@@ -213,7 +213,7 @@ TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
 
 // A folder result says which method judged it, so a pair of equal bytes counted as
 // different says why; the window's account and the report's summary say it alike.
-TEST_F(Summary, AFolderSummaryNamesTheMethodOfItsResult)
+TEST_F(DifferenceSummaryText, AFolderSummaryNamesTheMethodOfItsResult)
 {
     const struct
     {
@@ -244,7 +244,7 @@ TEST_F(Summary, AFolderSummaryNamesTheMethodOfItsResult)
     }
 }
 
-TEST_F(Summary, ShortAccount)
+TEST_F(DifferenceSummaryText, ShortAccount)
 {
     Identical(2);
     EXPECT_EQ(ShowDiffInfo(session),

@@ -5,7 +5,7 @@
 
 namespace {
 
-wxString Written(const wxString& guid, const wxString& name)
+wxString WrittenIdentity(const wxString& guid, const wxString& name)
 {
     stSessionSettings s;
     s.guid = guid;
@@ -29,8 +29,8 @@ TEST(SessionIdentity, FieldsAsTheReaderTellsThem)
         {"", "", "", 3},
         {"U;n;9", "U", "n", -1},
         {"U;n;x", "U", "n", 0},
-        {Written("a;b", "c;d"), "a;b", "c;d", 3},
-        {Written("a\\", "n;"), "a\\", "n;", 3},
+        {WrittenIdentity("a;b", "c;d"), "a;b", "c;d", 3},
+        {WrittenIdentity("a\\", "n;"), "a\\", "n;", 3},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(SessionUuid(row.text), row.uuid) << row.text;
@@ -40,7 +40,7 @@ TEST(SessionIdentity, FieldsAsTheReaderTellsThem)
     // Renaming keeps every other field, also where the old name occurs again.
     const wxString text = "U;old;3;/old;/b";
     EXPECT_EQ(WithSessionName(text, "new"), "U;new;3;/old;/b");
-    const wxString full = Written("U", "old");
+    const wxString full = WrittenIdentity("U", "old");
     EXPECT_EQ(SessionName(WithSessionName(full, "a;b")), "a;b");
     EXPECT_EQ(SessionUuid(WithSessionName(full, "a;b")), "U");
     EXPECT_EQ(WithSessionUuid("U;n;3;/U", "V"), "V;n;3;/V");

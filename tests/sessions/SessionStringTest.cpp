@@ -9,8 +9,8 @@
 
 namespace {
 
-stSessionSettings Session(int mode, const wxString& p1, const wxString& p2,
-                          const wxString& p3 = wxString())
+stSessionSettings MadeSession(int mode, const wxString& p1, const wxString& p2,
+                              const wxString& p3 = wxString())
 {
     stSessionSettings s;
     s.guid = "0F5A3C1E-2B4D-4E6F-8A9B-0C1D2E3F4A5B";
@@ -107,7 +107,7 @@ TEST(SessionString, FieldCountsPerMode)
         size_t fields;
     } rows[] = {{1, 36}, {7, 36}, {2, 37}, {3, 25}, {4, 26}, {5, 9}, {6, 9}};
     for (const Row& row : rows) {
-        stSessionSettings s = Session(row.mode, "/a/x", "/b/x", "/c/x");
+        stSessionSettings s = MadeSession(row.mode, "/a/x", "/b/x", "/c/x");
         const wxString text = WriteSessionString(s);
         EXPECT_EQ(PlainFieldCount(text), row.fields) << "mode " << row.mode << ": " << text;
         EXPECT_EQ(SessionFieldCount(row.mode), row.fields);
@@ -116,11 +116,11 @@ TEST(SessionString, FieldCountsPerMode)
 
 TEST(SessionString, ShapesOfTextAndBinarySessions)
 {
-    stSessionSettings text = Session(3, "/a/x.txt", "/b/x.txt");
+    stSessionSettings text = MadeSession(3, "/a/x.txt", "/b/x.txt");
     EXPECT_EQ(WriteSessionString(text),
               text.guid + ";Text Compare;3;/a/x.txt;/b/x.txt;0;0;;;;;;0;0;0;#-#:#-#:#-#:#-#:;"
                           "#-#:#-#:#-#:#-#:;0;2;true;0;-1;-1;-1;1");
-    stSessionSettings binary = Session(5, "/a/x.bin", "/b/x.bin");
+    stSessionSettings binary = MadeSession(5, "/a/x.bin", "/b/x.bin");
     binary.binaryLineNumbers = 0;
     EXPECT_EQ(WriteSessionString(binary),
               binary.guid + ";Binary Fast Compare;5;/a/x.bin;/b/x.bin;false;false;0;1");
@@ -128,7 +128,7 @@ TEST(SessionString, ShapesOfTextAndBinarySessions)
 
 TEST(SessionString, AnIdIsMadeOnceAndKept)
 {
-    stSessionSettings s = Session(3, "/a", "/b");
+    stSessionSettings s = MadeSession(3, "/a", "/b");
     s.guid.clear();
     const wxString first = WriteSessionString(s);
     const wxString second = WriteSessionString(s);
@@ -139,7 +139,7 @@ TEST(SessionString, AnIdIsMadeOnceAndKept)
 
 TEST(SessionString, NamesLoseThePaneTitles)
 {
-    stSessionSettings s = Session(3, "/a/x", "/b/x");
+    stSessionSettings s = MadeSession(3, "/a/x", "/b/x");
     s.name = "left | right";
     s.panes[0].hasTitle = true;
     s.panes[0].title = "left";
@@ -150,14 +150,14 @@ TEST(SessionString, NamesLoseThePaneTitles)
     EXPECT_EQ(fields[3], "");
     EXPECT_EQ(fields[4], "");
 
-    stSessionSettings named = Session(4, "/a", "/b", "/c");
+    stSessionSettings named = MadeSession(4, "/a", "/b", "/c");
     named.name = "Release review";
     EXPECT_EQ(SplitSessionFields(WriteSessionString(named))[1], "Release review");
 }
 
 TEST(SessionString, PastedTextOnlyWritesNothing)
 {
-    stSessionSettings s = Session(3, "/tmp/p1", "/tmp/p2");
+    stSessionSettings s = MadeSession(3, "/tmp/p1", "/tmp/p2");
     s.panes[0].pasted = true;
     s.panes[1].pasted = true;
     EXPECT_TRUE(IsSnippestSession(s));
@@ -165,12 +165,12 @@ TEST(SessionString, PastedTextOnlyWritesNothing)
     s.panes[1].pasted = false;
     EXPECT_FALSE(IsSnippestSession(s));
     EXPECT_EQ(PlainFieldCount(WriteSessionString(s)), 25u);
-    EXPECT_FALSE(IsSnippestSession(Session(3, "", "")));
+    EXPECT_FALSE(IsSnippestSession(MadeSession(3, "", "")));
 }
 
 TEST(SessionString, FolderFilterTravelsWithSlashes)
 {
-    stSessionSettings s = Session(1, "/a/", "/b/");
+    stSessionSettings s = MadeSession(1, "/a/", "/b/");
     s.ignoreFilter = "*.svn;*.bak";
     const wxString text = WriteSessionString(s);
     EXPECT_EQ(SplitSessionFields(text)[8], "*.svn/*.bak");
@@ -180,7 +180,7 @@ TEST(SessionString, FolderFilterTravelsWithSlashes)
 TEST(SessionString, EveryOptionReadsBackInEveryMode)
 {
     for (int mode = 1; mode <= 7; ++mode) {
-        stSessionSettings s = Session(mode, "/home/u/a", "/home/u/b", "/home/u/c");
+        stSessionSettings s = MadeSession(mode, "/home/u/a", "/home/u/b", "/home/u/c");
         s.name = "Weekly";
         s.showMode = 2;
         s.ignore.m_linesStartingWith = "#";
@@ -239,7 +239,7 @@ TEST(SessionString, PathsWithSeparatorsAndBackslashesReadBack)
     };
     for (int mode : {1, 2, 3, 4, 5}) {
         for (const wxString& path : paths) {
-            stSessionSettings s = Session(mode, path, "/b/" + path.AfterLast('/'), path + "3");
+            stSessionSettings s = MadeSession(mode, path, "/b/" + path.AfterLast('/'), path + "3");
             s.name = "name;with;separators\\";
             s.showMode = 1;
             s.ignore.m_linesEndingWith = "\\";
@@ -273,7 +273,7 @@ TEST(SessionString, OlderStringsReadAsBefore)
     EXPECT_EQ(read.verticalText, 0);
 
     // Without a ";" in any field the string is written exactly as before.
-    stSessionSettings s = Session(3, "C:\\dir\\", "/b/x\\\\y.txt");
+    stSessionSettings s = MadeSession(3, "C:\\dir\\", "/b/x\\\\y.txt");
     EXPECT_EQ(SplitSessionFields(WriteSessionString(s))[3], "C:\\dir\\");
     EXPECT_EQ(WriteSessionString(s).Freq('\\'), 4u);
 }
@@ -284,7 +284,7 @@ TEST(SessionString, OlderStringsReadAsBefore)
 TEST(SessionString, ANameEndingInABackslashOrHoldingASeparatorKeepsTheMode)
 {
     for (int mode : {1, 2, 3, 4, 5}) {
-        stSessionSettings s = Session(mode, "5/a/x", "/b/x", "/c/x");
+        stSessionSettings s = MadeSession(mode, "5/a/x", "/b/x", "/c/x");
         s.name = "backup\\";
         const wxString text = WriteSessionString(s);
         SCOPED_TRACE(text.ToStdString());
@@ -295,7 +295,7 @@ TEST(SessionString, ANameEndingInABackslashOrHoldingASeparatorKeepsTheMode)
         ExpectSameStoredSettings(s, read);
     }
     // And a name holding ";" and a number is not read as a mode.
-    stSessionSettings s = Session(1, "/a/x", "/b/x");
+    stSessionSettings s = MadeSession(1, "/a/x", "/b/x");
     s.name = "Tests;2";
     const stSessionSettings read = ReadBack(WriteSessionString(s), 1);
     EXPECT_EQ(read.mode, 1);
@@ -304,7 +304,7 @@ TEST(SessionString, ANameEndingInABackslashOrHoldingASeparatorKeepsTheMode)
 
 TEST(SessionString, UnknownModesAndShortStrings)
 {
-    stSessionSettings s = Session(9, "/a", "/b");
+    stSessionSettings s = MadeSession(9, "/a", "/b");
     EXPECT_EQ(WriteSessionString(s), s.guid + ";");
     stSessionSettings read;
     read.tabStop = 7;
@@ -418,7 +418,7 @@ TEST(SessionString, EmptyCodePagesReadAsDetect)
 TEST(SessionString, AddressesAreStoredWithoutUserInformation)
 {
     stSessionSettings s =
-        Session(3, "http://user:secret@host/x.txt", "ftp://me:pw@files.example/a");
+        MadeSession(3, "http://user:secret@host/x.txt", "ftp://me:pw@files.example/a");
     const wxString text = WriteSessionString(s);
     EXPECT_EQ(text.Find("secret"), wxNOT_FOUND);
     EXPECT_EQ(text.Find("pw@"), wxNOT_FOUND);

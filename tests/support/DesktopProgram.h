@@ -35,6 +35,8 @@ public:
     // on their disk.
     const std::string& Home() const { return m_home.Path(); }
     std::string DataHome() const { return Home() + "/.local/share"; }
+    // Where the program keeps its settings, menus and toolbars.
+    std::string OwnFolder() const { return DataHome() + "/zandolin"; }
     std::string TempFolder() const { return Home() + "/tmp"; }
 
     // Starts the program with args (its command line without its name) and waits until

@@ -11,7 +11,8 @@ namespace {
 
 using Table = CHighlightTables::Table;
 
-change_info* Blocks(char kind, std::int64_t f0, std::int64_t l0, std::int64_t f1, std::int64_t l1)
+change_info* ChangeBlocks(char kind, std::int64_t f0, std::int64_t l0, std::int64_t f1,
+                          std::int64_t l1)
 {
     auto* block = new change_info();
     block->m_kind = kind;
@@ -22,7 +23,7 @@ change_info* Blocks(char kind, std::int64_t f0, std::int64_t l0, std::int64_t f1
     return block;
 }
 
-stHLdata Entry(int first, int second, change_info* blocks = nullptr)
+stHLdata HighlightEntry(int first, int second, change_info* blocks = nullptr)
 {
     stHLdata entry;
     entry.first = first;
@@ -59,15 +60,15 @@ protected:
 
 TEST_F(TableTest, AddKeepsBothLinesInOrderAndReplacesTheSamePair)
 {
-    CHighlightTables::AddHLData(table, nullptr, Entry(5, 6));
-    CHighlightTables::AddHLData(table, nullptr, Entry(1, 1));
-    const __zdxNode last = CHighlightTables::AddHLData(table, nullptr, Entry(9, 8));
-    CHighlightTables::AddHLData(table, nullptr, Entry(7, 7));
+    CHighlightTables::AddHLData(table, nullptr, HighlightEntry(5, 6));
+    CHighlightTables::AddHLData(table, nullptr, HighlightEntry(1, 1));
+    const __zdxNode last = CHighlightTables::AddHLData(table, nullptr, HighlightEntry(9, 8));
+    CHighlightTables::AddHLData(table, nullptr, HighlightEntry(7, 7));
     EXPECT_EQ(EntryLines(table),
               (std::vector<std::pair<int, int>>{{1, 1}, {5, 6}, {7, 7}, {9, 8}}));
 
-    change_info* replacement = Blocks('c', 2, 2, 2, 2);
-    stHLdata entry = Entry(9, 8, replacement);
+    change_info* replacement = ChangeBlocks('c', 2, 2, 2, 2);
+    stHLdata entry = HighlightEntry(9, 8, replacement);
     entry.count = 42;
     EXPECT_EQ(CHighlightTables::AddHLData(table, last, entry), last);
     EXPECT_EQ(table.Count(), 4);
@@ -78,14 +79,14 @@ TEST_F(TableTest, AddKeepsBothLinesInOrderAndReplacesTheSamePair)
 
 TEST_F(TableTest, AddGivesInsertedAndDeletedBlocksAnEmptyOtherSide)
 {
-    change_info* d = Blocks('d', 4, 6, 0, 0);
-    change_info* a = Blocks('a', 0, 0, 3, 5);
-    change_info* edge = Blocks('a', 0, 0, 0, 0);
+    change_info* d = ChangeBlocks('d', 4, 6, 0, 0);
+    change_info* a = ChangeBlocks('a', 0, 0, 3, 5);
+    change_info* edge = ChangeBlocks('a', 0, 0, 0, 0);
     d->m_next = a;
     a->m_prev = d;
     a->m_next = edge;
     edge->m_prev = a;
-    const __zdxNode at = CHighlightTables::AddHLData(table, nullptr, Entry(1, 1, d));
+    const __zdxNode at = CHighlightTables::AddHLData(table, nullptr, HighlightEntry(1, 1, d));
     CHighlightResult cursor;
     cursor.ImportList(table.ElementAt(at).blocks, nullptr);
     EXPECT_EQ(DescribeCursor(cursor), "d 4..6/4..3, a 3..2/3..5, a 0..0/0..0");
@@ -94,7 +95,7 @@ TEST_F(TableTest, AddGivesInsertedAndDeletedBlocksAnEmptyOtherSide)
 TEST_F(TableTest, LookUpAndConfirmation)
 {
     for (auto lines : std::vector<std::pair<int, int>>{{2, 3}, {4, 4}, {8, 10}, {9, 12}})
-        CHighlightTables::AddHLData(table, nullptr, Entry(lines.first, lines.second));
+        CHighlightTables::AddHLData(table, nullptr, HighlightEntry(lines.first, lines.second));
     HighlightLineIndex index;
     index.Build(table);
     struct Case
@@ -136,7 +137,7 @@ TEST_F(TableTest, LookUpAndConfirmation)
 TEST_F(TableTest, ConfirmationSearchesGoOnWhereTheLastStopped)
 {
     for (auto lines : std::vector<std::pair<int, int>>{{4, 4}, {9, 12}})
-        CHighlightTables::AddHLData(table, nullptr, Entry(lines.first, lines.second));
+        CHighlightTables::AddHLData(table, nullptr, HighlightEntry(lines.first, lines.second));
     for (__zdxNode at = table.HeadPosition(); at; at = table.NextPosition(at))
         table.ElementAt(at).updated = 0;
     const __zdxNode entry4 = table.HeadPosition();
@@ -152,7 +153,7 @@ TEST_F(TableTest, ConfirmationSearchesGoOnWhereTheLastStopped)
     EXPECT_EQ(from, entry9);
     EXPECT_EQ(confirm(10, 13), nullptr);
     EXPECT_EQ(from, entry9) << "the last entry, at the table's end";
-    const __zdxNode stored = CHighlightTables::AddHLData(table, entry9, Entry(11, 14));
+    const __zdxNode stored = CHighlightTables::AddHLData(table, entry9, HighlightEntry(11, 14));
     EXPECT_EQ(confirm(11, 14), stored);
     EXPECT_EQ(from, stored);
     CHighlightTables::RemoveNotUpdated(table);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Lines = std::vector<std::pair<int, int>>;
+using LinePairs = std::vector<std::pair<int, int>>;
 
 // The index over a table, driven as a merge drives it, beside a plain vector of the
 // lines every entry must have.
@@ -61,7 +61,7 @@ protected:
         const std::pair<int, int> below = i > 0 ? model[i - 1] : std::make_pair(0, 0);
         const std::pair<int, int> above =
             j < model.size() ? model[j] : std::make_pair(below.first + 100, below.second + 100);
-        Lines made;
+        LinePairs made;
         std::vector<stHLAuxItem> items;
         for (int n = 1; n <= fresh; ++n) {
             stHLdata entry;
@@ -108,10 +108,10 @@ protected:
         }
     }
 
-    Lines TableLines()
+    LinePairs TableLines()
     {
         index.SettleAll(table);
-        Lines out;
+        LinePairs out;
         for (__zdxNode at = table.HeadPosition(); at; at = table.NextPosition(at))
             out.emplace_back(table.ElementAt(at).first, table.ElementAt(at).second);
         return out;
@@ -128,7 +128,7 @@ protected:
 
     CHighlightTables::Table table{10};
     HighlightLineIndex index;
-    Lines model;
+    LinePairs model;
     std::vector<__zdxNode> nodes;
 };
 
@@ -163,10 +163,10 @@ TEST_F(IndexAgainstVector, EmptyIndexTakesItsFirstEntriesAndGivesThemBack)
     ExpectLookUps();
     Replace(0, 1, 5);
     ExpectLookUps();
-    EXPECT_EQ(TableLines(), (Lines{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
+    EXPECT_EQ(TableLines(), (LinePairs{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
     Shift(1, 2, 7);
     ExpectLookUps();
-    EXPECT_EQ(TableLines(), (Lines{{1, 1}, {2, 2}, {3, 10}, {4, 11}, {5, 12}}));
+    EXPECT_EQ(TableLines(), (LinePairs{{1, 1}, {2, 2}, {3, 10}, {4, 11}, {5, 12}}));
     Replace(0, 100, 0);
     ExpectLookUps();
     EXPECT_TRUE(TableLines().empty());

@@ -28,14 +28,14 @@ namespace {
 
 using Block = std::tuple<char, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
 // Real line, row type, letter and text of one row.
-using Row = std::tuple<int, int, int, std::string>;
+using OutcomeRow = std::tuple<int, int, int, std::string>;
 
 struct Outcome
 {
     int result = -1;
     std::vector<Block> pair1;
     std::vector<Block> pair2;
-    std::vector<Row> rows[4];
+    std::vector<OutcomeRow> rows[4];
     int lines[3] = {};
     int same[2] = {};
     wxString summary;
@@ -148,13 +148,13 @@ std::string Numbered(int count, int changeEvery, const char* tag)
     return out;
 }
 
-struct Mode
+struct LargeMode
 {
     const char* label;
     bool large;
     bool onDisk;
 };
-const Mode kLargeModes[] = {{"large", true, false}, {"large on disk", true, true}};
+const LargeMode kLargeModes[] = {{"large", true, false}, {"large on disk", true, true}};
 
 TEST(CMainTextWrapperCompareTest, TwoWayLargeModeGivesTheInMemoryResult)
 {
@@ -168,7 +168,7 @@ TEST(CMainTextWrapperCompareTest, TwoWayLargeModeGivesTheInMemoryResult)
     ASSERT_EQ(0, expected.result);
     ASSERT_EQ(0, memory.large);
     ASSERT_FALSE(expected.pair1.empty());
-    for (const Mode& mode : kLargeModes) {
+    for (const LargeMode& mode : kLargeModes) {
         ControllerRun run(0, mode.large, mode.onDisk);
         run.Pane(1, left);
         run.Pane(2, right);
@@ -190,7 +190,7 @@ TEST(CMainTextWrapperCompareTest, ThreeWayLargeModeGivesTheInMemoryResult)
     const Outcome expected = memory.Run();
     ASSERT_EQ(0, expected.result);
     ASSERT_FALSE(expected.pair2.empty());
-    for (const Mode& mode : kLargeModes) {
+    for (const LargeMode& mode : kLargeModes) {
         ControllerRun run(1, mode.large, mode.onDisk);
         run.Pane(1, first);
         run.Pane(2, middle);
@@ -203,8 +203,8 @@ TEST(CMainTextWrapperCompareTest, ThreeWayLargeModeGivesTheInMemoryResult)
 // difference and no row: the rows show the files' lines as GNU diff counts them.
 TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsNeitherShownNorADifference)
 {
-    const Mode modes[] = {{"memory", false, false}, kLargeModes[0], kLargeModes[1]};
-    for (const Mode& mode : modes) {
+    const LargeMode modes[] = {{"memory", false, false}, kLargeModes[0], kLargeModes[1]};
+    for (const LargeMode& mode : modes) {
         ControllerRun run(0, mode.large, mode.onDisk);
         run.Pane(1, "a\nb\n");
         run.Pane(2, "a\nb");
@@ -215,7 +215,7 @@ TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsNeitherShownNo
         const std::vector<int> lines[2] = {{1, 2}, {1, 2}};
         for (int slot = 0; slot < 2; ++slot) {
             std::vector<int> shown;
-            for (const Row& row : outcome.rows[slot])
+            for (const OutcomeRow& row : outcome.rows[slot])
                 if (std::get<0>(row) > 0)
                     shown.push_back(std::get<0>(row));
             EXPECT_EQ(lines[slot], shown) << mode.label << " slot " << slot;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 // Rows of the two sides of a pair as the layout gives them: per virtual row (from 1)
 // its kind and real line.
@@ -91,10 +91,10 @@ TEST_F(CMerge3ModeTest, ABlockMergeAndItsUndoRestoreTheTableByteForByte)
     // Rows: a | X/b | Y/pad | d/d\r\n | pad/e
     rows.rows[0] = {{0, 1}, {1, 2}, {1, 3}, {0, 4}, {2, 0}};
     rows.rows[1] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}};
-    const Lines before = owner.Dump(1);
+    const TextLines before = owner.Dump(1);
     list.AddSourceLines(0, 2, 3, 2, 3, 2, 0, "", 0, 0); // right range, then left range
     Apply(1);
-    EXPECT_EQ(Lines({"a\n", "X\n", "Y\n", "d\r\n", "e"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "X\n", "Y\n", "d\r\n", "e"}), owner.Texts(1));
     // The merged block by lines: the source's X and Y, the destination's range as it
     // stood (b alone), which the merged-block list grows to the source's size.
     ASSERT_EQ(1u, owner.marks.size());
@@ -108,7 +108,7 @@ TEST_F(CMerge3ModeTest, ABlockMergeAndItsUndoRestoreTheTableByteForByte)
     ASSERT_EQ(1, Undo());
     EXPECT_EQ(before, owner.Dump(1));
     EXPECT_EQ(0, owner.undo.Count());
-    EXPECT_EQ(Lines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
+    EXPECT_EQ(TextLines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
 }
 
 struct KindCase
@@ -116,7 +116,7 @@ struct KindCase
     const char* name;
     unsigned char kind;
     int leftToRight;
-    Lines expected0, expected1;
+    TextLines expected0, expected1;
 };
 
 class CMerge3ModeKinds : public CMerge3ModeTest, public ::testing::WithParamInterface<KindCase>
@@ -128,7 +128,7 @@ TEST_P(CMerge3ModeKinds, ApplyAndUndo)
     const KindCase& c = GetParam();
     rows.rows[0] = {{0, 1}, {1, 2}, {1, 3}, {0, 4}, {2, 0}};
     rows.rows[1] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 4}};
-    const Lines before0 = owner.Dump(0), before1 = owner.Dump(1);
+    const TextLines before0 = owner.Dump(0), before1 = owner.Dump(1);
     list.AddSourceLines(c.kind, 2, 3, 2, 3, 1, 0, "", 0, 0);
     Apply(c.leftToRight, c.kind);
     EXPECT_EQ(c.expected0, owner.Texts(0));
@@ -173,9 +173,9 @@ TEST_F(CMerge3ModeTest, ABlockWithoutDestinationLinesIsInsertedAfterTheLineAbove
     rows.rows[1] = {{0, 1}, {2, 0}, {2, 0}, {0, 2}};
     list.AddSourceLines(0, 2, 3, 2, 3, 1, 0, "", 0, 0);
     Apply(1);
-    EXPECT_EQ(Lines({"a\n", "p\n", "q\n", "z\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "p\n", "q\n", "z\n"}), owner.Texts(1));
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "z\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "z\n"}), owner.Texts(1));
 }
 
 TEST_F(CMerge3ModeTest, ABlockWithoutSourceLinesRemovesTheDestinationLines)
@@ -186,7 +186,7 @@ TEST_F(CMerge3ModeTest, ABlockWithoutSourceLinesRemovesTheDestinationLines)
     rows.rows[1] = {{0, 1}, {1, 2}, {1, 3}, {0, 4}};
     list.AddSourceLines(0, 2, 3, 2, 3, 1, 0, "", 0, 0);
     Apply(1);
-    EXPECT_EQ(Lines({"a\n", "z\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "z\n"}), owner.Texts(1));
     // Recorded with no source line, after a, so that the blocks below follow.
     ASSERT_EQ(1u, owner.marks.size());
     EXPECT_EQ(1, owner.marks[0].leftLower);
@@ -194,7 +194,7 @@ TEST_F(CMerge3ModeTest, ABlockWithoutSourceLinesRemovesTheDestinationLines)
     EXPECT_EQ(1, owner.marks[0].rightLower);
     EXPECT_EQ(4, owner.marks[0].rightUpper);
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "p\n", "q\n", "z\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "p\n", "q\n", "z\n"}), owner.Texts(1));
 }
 
 // A change at the very top of the destination (lower bound 0) is applied.
@@ -206,13 +206,13 @@ TEST_F(CMerge3ModeTest, TheFirstBlockOfAFileCanBeMerged)
     rows.rows[1] = {{1, 1}, {0, 2}};
     list.AddSourceLines(0, 1, 1, 1, 1, 0, 0, "", 0, 0);
     Apply(1);
-    EXPECT_EQ(Lines({"new\n", "same\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"new\n", "same\n"}), owner.Texts(1));
 }
 
 // One undo takes back every place of a multi-place merge.
 TEST_F(CMerge3ModeTest, DeletingSeveralLinesIsUndoneInOneStep)
 {
-    Lines eight;
+    TextLines eight;
     for (int n = 1; n <= 8; ++n)
         eight.push_back("line " + std::to_string(n) + "\n");
     owner.Fill(1, eight);
@@ -221,7 +221,8 @@ TEST_F(CMerge3ModeTest, DeletingSeveralLinesIsUndoneInOneStep)
     for (int row : {3, 7, 4, 4}) // 4 twice: two wrapped rows of one line
         list.AddSourceLines(3, row, row, row, row, 2, 0, "", 0, 0);
     Apply(1, 3);
-    EXPECT_EQ(Lines({"line 1\n", "line 2\n", "line 5\n", "line 6\n", "line 8\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"line 1\n", "line 2\n", "line 5\n", "line 6\n", "line 8\n"}),
+              owner.Texts(1));
     EXPECT_EQ(1, owner.records);
     ASSERT_EQ(1, owner.undo.Count());
     ASSERT_EQ(1, Undo());
@@ -235,9 +236,9 @@ TEST_F(CMerge3ModeTest, LinesSelectedBottomUpAreDeletedFromTheLeftPane)
     for (int row : {4, 2})
         list.AddSourceLines(3, row, row, row, row, 2, 0, "", 0, 0);
     Apply(0, 3);
-    EXPECT_EQ(Lines({"a\n", "Y\n"}), owner.Texts(0));
+    EXPECT_EQ(TextLines({"a\n", "Y\n"}), owner.Texts(0));
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
+    EXPECT_EQ(TextLines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
 }
 
 TEST_F(CMerge3ModeTest, TypedTextReplacesItsLineAndEmptyTextRemovesIt)
@@ -246,14 +247,14 @@ TEST_F(CMerge3ModeTest, TypedTextReplacesItsLineAndEmptyTextRemovesIt)
     PlainRows(1, 4);
     list.AddSourceLines(0, 2, 2, 2, 2, 1, 1, "typed\n", 0, 0);
     Apply(1);
-    EXPECT_EQ(Lines({"a\n", "typed\n", "d\r\n", "e"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "typed\n", "d\r\n", "e"}), owner.Texts(1));
     list.AddSourceLines(0, 3, 3, 3, 3, 1, 1, "", 0, 0);
     Apply(0);
-    EXPECT_EQ(Lines({"a\n", "X\n", "d\n"}), owner.Texts(0));
+    EXPECT_EQ(TextLines({"a\n", "X\n", "d\n"}), owner.Texts(0));
     ASSERT_EQ(1, Undo());
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
-    EXPECT_EQ(Lines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "X\n", "Y\n", "d\n"}), owner.Texts(0));
+    EXPECT_EQ(TextLines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
 }
 
 TEST_F(CMerge3ModeTest, AnEmptyListChangesNothing)
@@ -270,7 +271,7 @@ TEST_F(CMerge3ModeTest, AFailedUndoKeepsTheRecordAndTheTable)
     PlainRows(1, 4);
     list.AddSourceLines(3, 2, 2, 2, 2, 1, 0, "", 0, 0);
     Apply(1, 3);
-    const Lines merged = owner.Dump(1);
+    const TextLines merged = owner.Dump(1);
     owner.failReads = true;
     prompts.AnswerBox(4);
     prompts.AnswerBox(4);
@@ -282,7 +283,7 @@ TEST_F(CMerge3ModeTest, AFailedUndoKeepsTheRecordAndTheTable)
     EXPECT_EQ(1, owner.undo.Count());
     owner.failReads = false;
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
 }
 
 TEST_F(CMerge3ModeTest, UndoWithAnEmptyStoreFails)
@@ -319,12 +320,12 @@ TEST_F(CMerge3ModeTest, LineStyleRangesAndTheirUndo)
     // Line style: left range = destination lines, right range = source lines.
     owner.Fill(0, {"s1\n", "s2\n", "s3\n"});
     owner.Fill(1, {"d1\n", "d2\n", "d3\n", "d4\n"});
-    const Lines before = owner.Dump(1);
+    const TextLines before = owner.Dump(1);
     list.AddSourceLines(0, 1, 3, 2, 2, 0, 0, "", 0, 0); // d2 becomes s1..s3
     list.AddSourceLines(2, 1, 1, 4, 4, 0, 0, "", 0, 0); // s1 after d4
     list.SetLeftToRight(1);
     ASSERT_EQ(1, list.MergeFiles_LineMode());
-    EXPECT_EQ(Lines({"d1\n", "s1\n", "s2\n", "s3\n", "d3\n", "d4\n", "s1\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"d1\n", "s1\n", "s2\n", "s3\n", "d3\n", "d4\n", "s1\n"}), owner.Texts(1));
     EXPECT_EQ(1, owner.records);
     ASSERT_EQ(1, Undo());
     EXPECT_EQ(before, owner.Dump(1));
@@ -338,7 +339,7 @@ TEST_F(CMerge3ModeTest, LineStyleRangesSharingADestinationAreInsertedTogether)
     list.AddSourceLines(1, 1, 1, 2, 2, 0, 0, "", 0, 0);
     list.SetLeftToRight(1);
     ASSERT_EQ(1, list.MergeFiles_LineMode());
-    EXPECT_EQ(Lines({"d1\n", "s3\n", "s1\n", "d2\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"d1\n", "s3\n", "s1\n", "d2\n"}), owner.Texts(1));
 }
 
 // A range on the destination's last line does not end the merge early.
@@ -350,7 +351,7 @@ TEST_F(CMerge3ModeTest, LineStyleReplacesTheLastTwoLines)
     list.AddSourceLines(0, 2, 2, 3, 3, 0, 0, "", 0, 0);
     list.SetLeftToRight(1);
     ASSERT_EQ(1, list.MergeFiles_LineMode());
-    EXPECT_EQ(Lines({"d1\n", "s1\n", "s2\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"d1\n", "s1\n", "s2\n"}), owner.Texts(1));
 }
 
 // A range inside the lines an earlier range replaced is passed over, its source lines
@@ -364,7 +365,7 @@ TEST_F(CMerge3ModeTest, LineStyleRangePassedOverTakesItsLinesAlong)
     list.AddSourceLines(0, 3, 3, 6, 6, 0, 0, "", 0, 0); // d6 becomes s3
     list.SetLeftToRight(1);
     ASSERT_EQ(1, list.MergeFiles_LineMode());
-    EXPECT_EQ(Lines({"d1\n", "s1\n", "d5\n", "s3\n"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"d1\n", "s1\n", "d5\n", "s3\n"}), owner.Texts(1));
 }
 
 TEST_F(CMerge3ModeTest, LineStyleWithoutSourceLinesFails)
@@ -399,7 +400,7 @@ TEST_F(CMerge3ModeAcceptAll, BacksUpTheFileAndIsUndoneWithEarlierMergesKept)
     PlainRows(1, 4);
     list.AddSourceLines(0, 2, 2, 2, 2, 1, 1, "typed\n", 0, 0);
     Apply(1);
-    const Lines merged = owner.Dump(1);
+    const TextLines merged = owner.Dump(1);
     list.SetLeftToRight(1);
     ASSERT_TRUE(list.MergeAcceptAll(0, 1, wxS("zd_"), wxS("bak")));
     EXPECT_EQ(owner.Texts(0), owner.Texts(1));
@@ -413,7 +414,7 @@ TEST_F(CMerge3ModeAcceptAll, BacksUpTheFileAndIsUndoneWithEarlierMergesKept)
     ASSERT_EQ(1, Undo());
     EXPECT_EQ(merged, owner.Dump(1));
     ASSERT_EQ(1, Undo());
-    EXPECT_EQ(Lines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
+    EXPECT_EQ(TextLines({"a\n", "b\n", "d\r\n", "e"}), owner.Texts(1));
 
     // A second accept-all replaces the backup this session made.
     TempDir::WriteFile(target, "changed\n");
@@ -443,7 +444,7 @@ TEST_P(CMerge3ModeForeignBackup, IsLeftAloneAndTheMergeRefused)
         ASSERT_EQ(0, ::symlink(other.c_str(), backup.c_str()));
     else
         TempDir::WriteFile(backup, "keep me");
-    const Lines before = owner.Dump(1);
+    const TextLines before = owner.Dump(1);
     prompts.AnswerBox(4);
     list.SetLeftToRight(1);
     EXPECT_FALSE(list.MergeAcceptAll(0, 1, wxS("zd_"), wxS("bak")));

@@ -68,7 +68,7 @@ const FileKind k_kinds[] = {
 };
 
 // Five lines of UTF-8: accents, a tab, a three-byte character, an empty line.
-std::string Text(const FileKind& kind)
+std::string KindText(const FileKind& kind)
 {
     const std::string e = kind.end;
     return "Caf\xC3\xA9 cr\xC3\xA8me" + e + "\xC2\xAB\xC3\xBC\xC2\xBB\t2 \xE2\x82\xAC" + e + e +
@@ -186,17 +186,17 @@ struct OracleEdit
     std::string text;
 };
 
-struct Case
+struct OracleCase
 {
     const FileKind* kind;
     const EditCase* edit;
     bool large; // compared in large mode
 };
 
-std::vector<Case> Cases()
+std::vector<OracleCase> OracleCases()
 {
     static const std::vector<EditCase> edits = EditCases();
-    std::vector<Case> out;
+    std::vector<OracleCase> out;
     for (const bool large : {false, true})
         for (const FileKind& kind : k_kinds)
             for (const EditCase& edit : edits)
@@ -298,7 +298,7 @@ protected:
     std::string left;
 };
 
-class CPaneEditorOracle : public PaneEditFixture, public ::testing::WithParamInterface<Case>
+class CPaneEditorOracle : public PaneEditFixture, public ::testing::WithParamInterface<OracleCase>
 {
 };
 
@@ -306,7 +306,7 @@ TEST_P(CPaneEditorOracle, SavedBytesArePythonsEditAndUndoGivesTheFileBack)
 {
     const FileKind& kind = *GetParam().kind;
     const EditCase& edit = *GetParam().edit;
-    const std::string original = Encoded(kind, Text(kind));
+    const std::string original = Encoded(kind, KindText(kind));
     if (GetParam().large)
         ForceLargeMode();
     Start(original, "other\n");
@@ -326,8 +326,8 @@ TEST_P(CPaneEditorOracle, SavedBytesArePythonsEditAndUndoGivesTheFileBack)
     EXPECT_EQ(original, SaveLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorOracle, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorOracle, ::testing::ValuesIn(OracleCases()),
+                         [](const ::testing::TestParamInfo<OracleCase>& info) {
                              return std::string(info.param.kind->label) + "_" +
                                     info.param.edit->label + (info.param.large ? "_large" : "");
                          });

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Table = std::vector<std::string>;
+using SlotTexts = std::vector<std::string>;
 
 constexpr int k_ansi = 0;
 
@@ -39,18 +39,18 @@ protected:
                 modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
         });
     }
-    Table Texts(int slot) const
+    SlotTexts Texts(int slot) const
     {
-        Table out;
+        SlotTexts out;
         const LineTableItem* head =
             modes->m_pTextWrapper->GetLineTable(static_cast<unsigned char>(slot));
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
             out.push_back(ItemText(*line));
         return out;
     }
-    std::vector<Table> AllTexts() const
+    std::vector<SlotTexts> AllTexts() const
     {
-        std::vector<Table> all;
+        std::vector<SlotTexts> all;
         for (int slot = 0; slot < (modes->m_b3Way ? 4 : 2); ++slot)
             all.push_back(Texts(slot));
         return all;
@@ -86,8 +86,8 @@ protected:
         ASSERT_EQ(1, modes->m_nMerged2Of12);
         ASSERT_EQ(1, Records());
     }
-    std::vector<Table> original;
-    std::vector<Table> merged;
+    std::vector<SlotTexts> original;
+    std::vector<SlotTexts> merged;
 };
 
 TEST_F(CTextModesEncodingChangeTwoWay, NoDropsTheMergesWithTheirUndoRecords)
@@ -160,9 +160,9 @@ TEST_P(CTextModesEncodingChangeThreeWay, AsksForAMergedPaneAndReadsOnlyThePaneAs
 {
     const ReadCase& c = GetParam();
     Panes({"a\nb\nc\nd\n", "a\nB\nc\nd\n", "a\nB\nc\nD\n"});
-    const std::vector<Table> original = AllTexts();
+    const std::vector<SlotTexts> original = AllTexts();
     Merge(c.pair, c.pane, c.row, c.leftToRight);
-    const std::vector<Table> merged = AllTexts();
+    const std::vector<SlotTexts> merged = AllTexts();
     ASSERT_NE(original, merged);
     ASSERT_EQ(1, Merged());
     modes->m_nActivePair = c.activePair;

@@ -10,8 +10,6 @@
 
 namespace {
 
-using View = zdxTextLayoutView;
-
 // Left "a b c d", right "a X c d e f": rows a, b/X, c, d, padding/e, padding/f and
 // the empty last line.
 const char* const kLeft = "a\nb\nc\nd\n";

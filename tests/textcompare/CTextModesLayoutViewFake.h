@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using View = zdxTextLayoutView;
+
 class LayoutViewFake : public zdxTextLayoutView
 {
 public:

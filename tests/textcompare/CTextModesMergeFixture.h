@@ -67,11 +67,12 @@ public:
     int afterMerge = -1;
 };
 
+// A slot's texts, each line with its own end.
+using Table = std::vector<std::string>;
+
 class CTextModesMergeFixture : public ::testing::Test
 {
 protected:
-    using Table = std::vector<std::string>;
-
     // A controller with files of the given contents (nullptr: pane 3 without a file in
     // 2-way), compared once.
     void Start(const char* first, const char* second, const char* third = nullptr)

@@ -9,8 +9,6 @@ namespace {
 const char* const k_merge_left = "a\nb\nc\nd\ne\n";
 const char* const k_merge_right = "a\nB\nc\ne\nf\n";
 
-using Table = std::vector<std::string>;
-
 class CTextModesMergeTest : public CTextModesMergeFixture
 {
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-using View = zdxTextLayoutView;
-
 class CTextModesScrollTest : public CTextModesMergeFixture
 {
 protected:

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Table = std::vector<std::string>;
-
 const char* const k_lines = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";
 
 class CTextModesUndoTest : public CTextModesMergeFixture

@@ -14,8 +14,6 @@
 
 namespace {
 
-using View = zdxTextLayoutView;
-
 class CTextModesViewStateTest : public CTextModesMergeFixture
 {
 protected:

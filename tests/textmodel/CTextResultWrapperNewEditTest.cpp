@@ -23,7 +23,7 @@ std::string LineText(CTextResultWrapperNew& store, unsigned char slot, unsigned 
     return item && item->text ? std::string(item->text, item->length) : "<none>";
 }
 
-LineTableItem Item(const char* text)
+LineTableItem TableItem(const char* text)
 {
     LineTableItem item;
     item.text = const_cast<char*>(text);
@@ -97,7 +97,7 @@ TEST(LargeEdit, InsertedLinesMoveTheLaterRowsAndEntries)
     LargeStoreFixture store;
     Prepare(store, 0, "a\nb\nc", 2, {1});
     Edit(store.large, 0, 3, "C");
-    const LineTableItem middle[] = {Item("new\n"), Item("z")};
+    const LineTableItem middle[] = {TableItem("new\n"), TableItem("z")};
     ASSERT_EQ(store.large.E_InsertItemToLineTable(0, middle, 1, 2, false), 1);
     EXPECT_EQ(store.large.GetRealCount(0), 5u);
     EXPECT_EQ(store.large.GetAllCount(0), 6u);
@@ -113,7 +113,7 @@ TEST(LargeEdit, InsertedLinesMoveTheLaterRowsAndEntries)
 
     // After a last line without a line end: that line is given one through the
     // window's editor, of the type found above it.
-    const LineTableItem tail[] = {Item("end")};
+    const LineTableItem tail[] = {TableItem("end")};
     ASSERT_EQ(store.large.E_InsertItemToLineTable(0, tail, 5, 1, false), 1);
     ASSERT_EQ(store.host.typed.size(), 1u);
     EXPECT_EQ(store.host.typed[0].line, 5);
@@ -181,7 +181,7 @@ TEST(LargeEdit, EditsAnywhereInALongTableMoveTheLinesBelowThem)
             texts.push_back("new " + std::to_string(after) + "." + std::to_string(k) + "\n");
         std::vector<LineTableItem> items;
         for (const std::string& text : texts)
-            items.push_back(Item(text.c_str()));
+            items.push_back(TableItem(text.c_str()));
         ASSERT_EQ(store.large.E_InsertItemToLineTable(0, items.data(), static_cast<int>(after),
                                                       count, false),
                   1);
@@ -349,7 +349,7 @@ TEST(LargeEdit, TheMiddleCopyOfAThreeWayComparisonFollowsTheMiddlePane)
     ASSERT_EQ(store.large.InstallRows(1, store.PlainRows(601)), 0);
     ASSERT_EQ(store.large.InstallRows(2, store.PlainRows(601)), 0);
     // An insertion in one middle slot is made in both.
-    const LineTableItem items[] = {Item("inserted\n")};
+    const LineTableItem items[] = {TableItem("inserted\n")};
     ASSERT_EQ(store.large.E_InsertItemToLineTable(1, items, 2, 1, false), 1);
     Edit(store.large, 2, 100, "hundred\n");
     EXPECT_EQ(LineText(store.large, 1, 3), "inserted\n");
@@ -364,8 +364,8 @@ TEST(LargeEdit, EditedListEntriesAreFoundMovedAndRemovedByLine)
 {
     LargeStoreFixture store;
     CTextResultWrapperNew& large = store.large;
-    LargeLineItem items[] = {LargeLineItem(Item("one\n")), LargeLineItem(Item("two\n")),
-                             LargeLineItem(Item("three\n"))};
+    LargeLineItem items[] = {LargeLineItem(TableItem("one\n")), LargeLineItem(TableItem("two\n")),
+                             LargeLineItem(TableItem("three\n"))};
     items[0].position = 4;
     large.InsertItemToEditedList(0, items, 3, 0, false, 0, false, -1);
     LargeLineItem found;
@@ -375,7 +375,7 @@ TEST(LargeEdit, EditedListEntriesAreFoundMovedAndRemovedByLine)
     EXPECT_EQ(large.GetEditedItemFromList(0, nullptr, 5), 0);
     EXPECT_EQ(large.GetEditedItemFromList(0, &found, 7), 0);
     // Inserting before them moves them on.
-    LargeLineItem before(Item("zero\n"));
+    LargeLineItem before(TableItem("zero\n"));
     before.position = 2;
     large.InsertItemToEditedList(0, &before, 1, 0, false, 0, false, -1);
     ASSERT_EQ(large.GetEditedItemFromList(0, &found, 7), 1);
@@ -386,14 +386,14 @@ TEST(LargeEdit, EditedListEntriesAreFoundMovedAndRemovedByLine)
     large.UpdateEdited(0, 0, 0);
     large.DeleteItemFromEdited(0, 2);
     EXPECT_EQ(large.GetEditedItemFromList(0, &found, 2), 0);
-    LargeLineItem update(Item("new text\n"));
+    LargeLineItem update(TableItem("new text\n"));
     update.position = 5;
     large.UpdateItemInEditedList(0, &update, 1);
     EXPECT_NE(update.text, nullptr);
     ASSERT_EQ(large.GetEditedItemFromList(0, &found, 5), 1);
     EXPECT_EQ(std::string(found.text, found.length), "new text\n");
     // A missing line end is given the requested one, except after the last line.
-    LargeLineItem bare(Item("bare"));
+    LargeLineItem bare(TableItem("bare"));
     bare.position = 9;
     large.InsertItemToEditedList(0, &bare, 1, 0, false, 0, false, 0);
     bare.position = 10;

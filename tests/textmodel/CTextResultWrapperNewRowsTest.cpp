@@ -18,7 +18,7 @@ change_info RowRecord(char kind, std::int64_t first0, std::int64_t last0, std::i
     return r;
 }
 
-std::string Join(const std::vector<std::string>& lines, const std::string& end)
+std::string JoinLines(const std::vector<std::string>& lines, const std::string& end)
 {
     std::string out;
     for (std::size_t k = 0; k < lines.size(); ++k)
@@ -45,8 +45,8 @@ Pair MakePair()
     b.back() = "changed last";
     b.insert(b.begin() + 1000, {"added 1", "added 2"});
     b.erase(b.begin() + 599, b.begin() + 602);
-    return {Join(a, "\n"),
-            Join(b, "\n"),
+    return {JoinLines(a, "\n"),
+            JoinLines(b, "\n"),
             {RowRecord('c', 5, 5, 5, 5, 1), RowRecord('d', 600, 602, 599, 599, 2),
              RowRecord('a', 1000, 1000, 998, 999, 3), RowRecord('c', 1500, 1500, 1499, 1499, 4)}};
 }
@@ -198,9 +198,9 @@ TEST(LargeRowsThreeWay, TheMiddleFileHasItsOwnRowsInEachPair)
     LargeStoreFixture store(1);
     store.large.SetFST(1, 1, 1);
     store.host.rows.files[2] = true;
-    const std::string a = Join({"x", "same", "a1", "end"}, "\n");
-    const std::string m = Join({"x", "same", "end"}, "\n");
-    const std::string c = Join({"y", "same", "end"}, "\n");
+    const std::string a = JoinLines({"x", "same", "a1", "end"}, "\n");
+    const std::string m = JoinLines({"x", "same", "end"}, "\n");
+    const std::string c = JoinLines({"y", "same", "end"}, "\n");
     zdxResult pair1(nullptr);
     zdxResult pair2(nullptr);
     const change_info r1 = RowRecord('d', 3, 3, 2, 2, 1);

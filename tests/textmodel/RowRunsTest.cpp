@@ -23,7 +23,7 @@ struct PlainMaps
 };
 
 // Every lookup, in and out of range, answers as the plain tables do.
-void ExpectSameAsPlain(const RowRuns& runs, const PlainMaps& plain, std::int32_t rows)
+void ExpectRunsSameAsPlain(const RowRuns& runs, const PlainMaps& plain, std::int32_t rows)
 {
     const std::int32_t count = std::int32_t(plain.rowOf.size()) - 1;
     ASSERT_EQ(runs.Count(), count);
@@ -54,7 +54,7 @@ TEST(RowRuns, AnswersAsPerRowTablesForRunsOfEveryShape)
                     plain.Add(r);
                 }
             SCOPED_TRACE(testing::Message() << "chance " << chance << ", rows " << rows);
-            ExpectSameAsPlain(runs, plain, rows);
+            ExpectRunsSameAsPlain(runs, plain, rows);
         }
     }
 }
@@ -67,7 +67,7 @@ TEST(RowRuns, AlternatingRowsAndAClearStartAgain)
         runs.Add(r);
         plain.Add(r);
     }
-    ExpectSameAsPlain(runs, plain, 9);
+    ExpectRunsSameAsPlain(runs, plain, 9);
     EXPECT_EQ(runs.NumberOf(2), 0);
     EXPECT_EQ(runs.NumberOf(6), 0);
     EXPECT_EQ(runs.RowOf(100), 9);
@@ -165,7 +165,7 @@ TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
         for (const std::int32_t r : expected)
             plain.Add(r);
         SCOPED_TRACE(testing::Message() << "round " << round);
-        ExpectSameAsPlain(runs, plain, std::max(total, 0) + 1);
+        ExpectRunsSameAsPlain(runs, plain, std::max(total, 0) + 1);
         const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(runs);
         const std::vector<std::int32_t> spanned = RowsIn(spans);
         EXPECT_EQ(spanned, expected);
@@ -202,7 +202,7 @@ TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
         for (const std::int32_t r : rows)
             plain.Add(r);
         SCOPED_TRACE(testing::Message() << "step " << step);
-        ExpectSameAsPlain(runs, plain, total + 1);
+        ExpectRunsSameAsPlain(runs, plain, total + 1);
         const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(runs);
         const std::vector<std::int32_t> spanned = RowsIn(spans);
         ASSERT_EQ(spanned, rows);

@@ -34,7 +34,7 @@ std::ostream& operator<<(std::ostream& out, const Decoded& line)
 }
 
 // The lines of bytes handed out in chunks of chunk bytes (0: all at once).
-std::vector<Decoded> Decode(const std::string& bytes, unsigned encoding, std::size_t chunk)
+std::vector<Decoded> DecodeInChunks(const std::string& bytes, unsigned encoding, std::size_t chunk)
 {
     std::vector<Decoded> lines;
     TextDecoder decoder(encoding,
@@ -94,9 +94,9 @@ TEST_P(TextDecoderPaths, WholeLinesAndCharacterSteppingAgreeWithEachOtherAndIcon
     for (int round = 0; round < 60; ++round) {
         const std::string bytes = RandomFile(random, c.utf8);
         SCOPED_TRACE(testing::PrintToString(bytes));
-        const std::vector<Decoded> whole = Decode(bytes, c.encoding, 0);
+        const std::vector<Decoded> whole = DecodeInChunks(bytes, c.encoding, 0);
         for (std::size_t chunk : {1, 2, 3, 5, 7})
-            EXPECT_EQ(Decode(bytes, c.encoding, chunk), whole) << "chunks of " << chunk;
+            EXPECT_EQ(DecodeInChunks(bytes, c.encoding, chunk), whole) << "chunks of " << chunk;
         std::string joined;
         for (const Decoded& line : whole) {
             EXPECT_EQ(line.tabs, static_cast<std::uint64_t>(
@@ -149,7 +149,7 @@ TEST(TextDecoderPaths, LineEndsAndFlags)
     for (const Case& c : cases) {
         for (std::size_t chunk : {0, 1}) {
             Lines lines;
-            for (const Decoded& line : Decode(c.bytes, c.encoding, chunk))
+            for (const Decoded& line : DecodeInChunks(c.bytes, c.encoding, chunk))
                 lines.emplace_back(line.text, line.flags);
             EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes) << " chunks " << chunk;
         }

@@ -147,7 +147,7 @@ TEST(CBookmarkList, UndoesInARowTakeBackOneMergeEachNewestFirst)
     EXPECT_EQ(2, list.count()) << "still held by the undo";
 }
 
-stEditUndoItem Step(zdxEditUndoAction action, unsigned line, unsigned group)
+stEditUndoItem UndoStep(zdxEditUndoAction action, unsigned line, unsigned group)
 {
     stEditUndoItem item;
     item.action = action;
@@ -169,12 +169,14 @@ TEST(CBookmarkList, EditsMoveTheBookmarksBelowTheLinesTheyAddOrRemove)
         std::int64_t expected[5]; // bookmarks on lines 2, 4, 5, 8, 20
     };
     const Case cases[] = {
-        {"enter", {Step(A::kReplaced, 4, 1), Step(A::kInserted, 5, 1)}, {2, 4, 6, 9, 21}},
-        {"backspace", {Step(A::kReplaced, 7, 3), Step(A::kDeleted, 7, 3)}, {2, 4, 5, 7, 19}},
+        {"enter", {UndoStep(A::kReplaced, 4, 1), UndoStep(A::kInserted, 5, 1)}, {2, 4, 6, 9, 21}},
+        {"backspace",
+         {UndoStep(A::kReplaced, 7, 3), UndoStep(A::kDeleted, 7, 3)},
+         {2, 4, 5, 7, 19}},
         {"delete lines",
-         {Step(A::kReplaced, 2, 5), Step(A::kDeleted, 2, 5), Step(A::kDeleted, 2, 5)},
+         {UndoStep(A::kReplaced, 2, 5), UndoStep(A::kDeleted, 2, 5), UndoStep(A::kDeleted, 2, 5)},
          {2, 2, 3, 6, 18}},
-        {"typing", {Step(A::kReplaced, 5, 7)}, {2, 4, 5, 8, 20}},
+        {"typing", {UndoStep(A::kReplaced, 5, 7)}, {2, 4, 5, 8, 20}},
     };
     const std::int64_t lines[5] = {2, 4, 5, 8, 20};
     for (const Case& k : cases) {
@@ -201,9 +203,9 @@ TEST(CBookmarkList, EditsUndoneInARowPutTheBookmarksBackStepByStep)
     using A = zdxEditUndoAction;
     CBookmarkList list;
     list.add("m", "/a", 10, "x", 1, 1, 1);
-    list.apply_edit("/a", {Step(A::kInserted, 3, 1)});                           // 10 -> 11
-    list.apply_edit("/a", {Step(A::kInserted, 3, 3), Step(A::kInserted, 4, 3)}); // -> 13
-    list.apply_edit("/a", {Step(A::kDeleted, 1, 5)});                            // -> 12
+    list.apply_edit("/a", {UndoStep(A::kInserted, 3, 1)});                               // 10 -> 11
+    list.apply_edit("/a", {UndoStep(A::kInserted, 3, 3), UndoStep(A::kInserted, 4, 3)}); // -> 13
+    list.apply_edit("/a", {UndoStep(A::kDeleted, 1, 5)});                                // -> 12
     EXPECT_EQ(12, list.get("m")->line);
     list.undo_edit(5);
     EXPECT_EQ(13, list.get("m")->line);

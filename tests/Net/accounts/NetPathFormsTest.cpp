@@ -8,8 +8,8 @@
 
 namespace {
 
-orv::AccountSettings Account(const char* id, const char* name, const char* type,
-                             const char* serverType, const char* user = "me")
+orv::AccountSettings PathFormAccount(const char* id, const char* name, const char* type,
+                                     const char* serverType, const char* user = "me")
 {
     return {{orv::keyAccountId, id},
             {orv::keyAccountName, name},
@@ -23,12 +23,12 @@ orv::AccountSettings Account(const char* id, const char* name, const char* type,
 orv::AccountList Accounts()
 {
     orv::AccountList accounts;
-    accounts.Insert(Account("A1", "Office", "AccountTypeFTP", "UNIX"));
-    accounts.Insert(Account("B2", "Shell", "AccountTypeSFTP", "Auto"));
-    accounts.Insert(Account("C3", "Host", "AccountTypeFTP", "MVS", "other"));
-    accounts.Insert(Account("D4", "Vax", "AccountTypeFTP", "OpenVMS", "other"));
-    accounts.Insert(Account("{E5}", "Braced", "AccountTypeFTPS", "Stratus VOS", "vos"));
-    accounts.Insert(Account("F6", "Nobody", "AccountTypeFTP", "UNIX", ""));
+    accounts.Insert(PathFormAccount("A1", "Office", "AccountTypeFTP", "UNIX"));
+    accounts.Insert(PathFormAccount("B2", "Shell", "AccountTypeSFTP", "Auto"));
+    accounts.Insert(PathFormAccount("C3", "Host", "AccountTypeFTP", "MVS", "other"));
+    accounts.Insert(PathFormAccount("D4", "Vax", "AccountTypeFTP", "OpenVMS", "other"));
+    accounts.Insert(PathFormAccount("{E5}", "Braced", "AccountTypeFTPS", "Stratus VOS", "vos"));
+    accounts.Insert(PathFormAccount("F6", "Nobody", "AccountTypeFTP", "UNIX", ""));
     return accounts;
 }
 

@@ -10,13 +10,11 @@
 
 namespace {
 
-using Py = LoopbackPyFtpServer;
-
 TEST(ServedForeignListing, TheEntriesAreTheFilesOnDiskAndTheLinesNotReadAreLogged)
 {
     TempDir dir;
     const std::string shifted = "-rw-r--r-- 1 owner group 6 3 29 03:26 notes file";
-    Py::Options options;
+    LoopbackPyFtpServer::Options options;
     options.cannedLists = {
         {"/listed", "total 4\r\n"
                     "-rw-r--r-- 1 owner group 6 2021-03-29 03:26 notes file\r\n" +
@@ -30,7 +28,7 @@ TEST(ServedForeignListing, TheEntriesAreTheFilesOnDiskAndTheLinesNotReadAreLogge
     BuildTree(root + "/listed",
               {TreeFile("notes file", "notes\n"), TreeFile("file", "other\n"),
                TreeFile("owned by jun.txt", "owned\n"), TreeFolder("report dir")});
-    Py server(dir.File("py"), root, options);
+    LoopbackPyFtpServer server(dir.File("py"), root, options);
 
     EventRecorder events;
     const std::unique_ptr<orv::NetProtocolCurl> protocol = PyFtpProtocol(server, "Auto", events);

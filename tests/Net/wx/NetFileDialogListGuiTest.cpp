@@ -32,7 +32,8 @@ void CountAssert(const wxString&, int, const wxString&, const wxString&, const w
     ++g_asserts;
 }
 
-FileItem Listed(const wxString& name, orv::FileItemType type, wxLongLong_t size, wxDateTime date)
+FileItem ListedItem(const wxString& name, orv::FileItemType type, wxLongLong_t size,
+                    wxDateTime date)
 {
     FileItem item;
     item.name = name;
@@ -103,8 +104,8 @@ const wxDateTime kNoon(3, wxDateTime::Feb, 2026, 12, 0, 0);
 
 TEST_F(ListedDialog, AnEntryWithoutAReadableDateShowsNoDate)
 {
-    Answer({Listed("undated.txt", orv::FileItemTypeFile, 10, wxDateTime()),
-            Listed("dated.txt", orv::FileItemTypeFile, 2048, kNoon)});
+    Answer({ListedItem("undated.txt", orv::FileItemTypeFile, 10, wxDateTime()),
+            ListedItem("dated.txt", orv::FileItemTypeFile, 2048, kNoon)});
     EXPECT_EQ(g_asserts, 0);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"dated.txt", "undated.txt"}));
     EXPECT_EQ(Column(2),
@@ -114,10 +115,10 @@ TEST_F(ListedDialog, AnEntryWithoutAReadableDateShowsNoDate)
 
 TEST_F(ListedDialog, HeaderClicksSortUpDownUpWithFoldersFirst)
 {
-    Answer({Listed("big", orv::FileItemTypeFile, 5000, kNoon),
-            Listed("dir", orv::FileItemTypeDirectory, 0, kNoon),
-            Listed("small", orv::FileItemTypeFile, 1, kNoon),
-            Listed("mid", orv::FileItemTypeFile, 1023, kNoon)});
+    Answer({ListedItem("big", orv::FileItemTypeFile, 5000, kNoon),
+            ListedItem("dir", orv::FileItemTypeDirectory, 0, kNoon),
+            ListedItem("small", orv::FileItemTypeFile, 1, kNoon),
+            ListedItem("mid", orv::FileItemTypeFile, 1023, kNoon)});
     const std::vector<wxString> ascending = {"dir", "small", "mid", "big"};
     const std::vector<wxString> descending = {"dir", "big", "mid", "small"};
     ClickHeader(1);
@@ -140,8 +141,8 @@ TEST_F(ListedDialog, HeaderClicksSortUpDownUpWithFoldersFirst)
 
 TEST_F(ListedDialog, AProposedFolderNameKeptAsItIsMakesNothingAndLeavesNoRow)
 {
-    Answer({Listed("New Folder", orv::FileItemTypeDirectory, 0, kNoon),
-            Listed("New Folder 1", orv::FileItemTypeDirectory, 0, kNoon)});
+    Answer({ListedItem("New Folder", orv::FileItemTypeDirectory, 0, kNoon),
+            ListedItem("New Folder 1", orv::FileItemTypeDirectory, 0, kNoon)});
     for (const bool cancel : {false, true}) {
         wxCommandEvent make(wxEVT_MENU, NetFileDialog::ID_MAKE_DIRECTORY);
         dialog->GetEventHandler()->ProcessEvent(make);
@@ -213,12 +214,12 @@ std::vector<unsigned char> Pixels(const wxImageList& images, int index)
 // folders, links and files without an extension keep the fixed pictures.
 TEST_F(ListedDialog, EachFileShowsTheIconOfItsType)
 {
-    Answer({Listed("a.txt", orv::FileItemTypeFile, 1, kNoon),
-            Listed("b.txt", orv::FileItemTypeFile, 2, kNoon),
-            Listed("c.png", orv::FileItemTypeFile, 3, kNoon),
-            Listed("README", orv::FileItemTypeFile, 4, kNoon),
-            Listed("dir.txt", orv::FileItemTypeDirectory, 0, kNoon),
-            Listed("link.txt", orv::FileItemTypeLink, 0, kNoon)});
+    Answer({ListedItem("a.txt", orv::FileItemTypeFile, 1, kNoon),
+            ListedItem("b.txt", orv::FileItemTypeFile, 2, kNoon),
+            ListedItem("c.png", orv::FileItemTypeFile, 3, kNoon),
+            ListedItem("README", orv::FileItemTypeFile, 4, kNoon),
+            ListedItem("dir.txt", orv::FileItemTypeDirectory, 0, kNoon),
+            ListedItem("link.txt", orv::FileItemTypeLink, 0, kNoon)});
     std::map<wxString, int> shown;
     for (long row = 0; row < List().GetItemCount(); ++row)
         shown[List().GetItemText(row)] = RowImage(List(), row);

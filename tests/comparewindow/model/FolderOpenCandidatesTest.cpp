@@ -9,9 +9,9 @@
 
 namespace {
 
-struct Row
+struct CandidateRow
 {
-    Row(const std::wstring& entry, unsigned present, bool folder) : name(entry)
+    CandidateRow(const std::wstring& entry, unsigned present, bool folder) : name(entry)
     {
         for (int s = 0; s < 3; ++s) {
             folders[s] =
@@ -32,7 +32,7 @@ struct Row
 TEST(FolderOpenCandidates, ARightClickRecordsTheRowOnEverySideThatHoldsIt)
 {
     FolderOpenCandidates candidates;
-    Row file(L"f.txt", 7, false);
+    CandidateRow file(L"f.txt", 7, false);
     candidates.SetCandidates(file.record, 0);
     for (int side = 1; side <= 3; ++side) {
         const FolderOpenSelection c = candidates.Candidate(side);
@@ -43,7 +43,7 @@ TEST(FolderOpenCandidates, ARightClickRecordsTheRowOnEverySideThatHoldsIt)
     }
 
     // A folder row: no name, the folder's own path; an archive side says so.
-    Row folder(L"sub", 3, true);
+    CandidateRow folder(L"sub", 3, true);
     candidates.SetCandidates(folder.record, 2);
     EXPECT_EQ(candidates.Candidate(1).name, "");
     EXPECT_EQ(candidates.Candidate(1).folder, "/A/sub/");
@@ -53,14 +53,14 @@ TEST(FolderOpenCandidates, ARightClickRecordsTheRowOnEverySideThatHoldsIt)
     EXPECT_EQ(candidates.Candidate(3).name, "f.txt") << "side 3 lacks the folder";
 
     // A row on side 2 only changes side 2.
-    Row right(L"r.txt", 2, false);
+    CandidateRow right(L"r.txt", 2, false);
     candidates.SetCandidates(right.record, 0);
     EXPECT_EQ(candidates.Candidate(1).folder, "/A/sub/");
     EXPECT_EQ(candidates.Candidate(2).name, "r.txt");
     EXPECT_EQ(candidates.Candidate(3).name, "f.txt");
 
     // A row without a name changes nothing.
-    Row unnamed(L"", 7, false);
+    CandidateRow unnamed(L"", 7, false);
     candidates.SetCandidates(unnamed.record, 0);
     EXPECT_EQ(candidates.Candidate(2).name, "r.txt");
     EXPECT_EQ(candidates.Candidate(0).side, 0);
@@ -71,7 +71,7 @@ TEST(FolderOpenCandidates, TheLoadCommandsChooseCandidatesForThePanesUntilReset)
 {
     FolderOpenCandidates candidates;
     EXPECT_FALSE(candidates.SetSelectedFile(1, 2)) << "no candidate yet";
-    Row file(L"f.txt", 3, false);
+    CandidateRow file(L"f.txt", 3, false);
     candidates.SetCandidates(file.record, 0);
     EXPECT_TRUE(candidates.SetSelectedFile(2, 1));
     EXPECT_FALSE(candidates.SetSelectedFile(1, 3)) << "side 3 lacks the row";

@@ -21,7 +21,7 @@ constexpr uint64_t kFolder = ZdStatusBit(ZD_ST_FOLDER);
 constexpr uint64_t kBoth = Bit(ZD_ST_PRESENT, 0) | Bit(ZD_ST_PRESENT, 1);
 constexpr uint64_t kSame = kBoth | Bit(ZD_ST_IDENTICAL, 0) | Bit(ZD_ST_IDENTICAL, 1);
 
-struct Case
+struct DecodingCase
 {
     const char* what;
     int mode;
@@ -34,7 +34,7 @@ struct Case
     bool allIdentical;
 };
 
-const Case kCases[] = {
+const DecodingCase kCases[] = {
     {"identical files", 1, {true, true, false}, kSame, 1, 0, {1, 1, 3}, 0, true},
     {"a third side with a path lacks the file",
      2,
@@ -107,7 +107,7 @@ const Case kCases[] = {
 
 TEST(FolderStatusDecoding, DecodesAndClearsTheAllIdenticalFlagAsTheSessionSays)
 {
-    for (const Case& c : kCases) {
+    for (const DecodingCase& c : kCases) {
         SCOPED_TRACE(c.what);
         FolderStatusDecoding decoding;
         decoding.SetSession(c.mode, c.paths);

@@ -67,7 +67,7 @@ TEST(ProposedNames, TheFirstNameNoShownRowBearsExactly)
                   one.proposed);
 }
 
-FileItem Entry(const char* name, orv::FileItemType type = orv::FileItemTypeFile)
+FileItem BrowserEntry(const char* name, orv::FileItemType type = orv::FileItemTypeFile)
 {
     FileItem item;
     item.name = wxString::FromUTF8(name);
@@ -75,7 +75,7 @@ FileItem Entry(const char* name, orv::FileItemType type = orv::FileItemTypeFile)
     return item;
 }
 
-std::vector<std::string> Names(const std::vector<FileItem*>& rows)
+std::vector<std::string> RowNames(const std::vector<FileItem*>& rows)
 {
     std::vector<std::string> names;
     for (const FileItem* row : rows)
@@ -103,29 +103,29 @@ TEST(RemoteRows, TheLocalFilterMatchesWholeFileNamesAndNeverHidesFolders)
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.text);
-        FileItemList listing = {Entry("dir.txt.d", orv::FileItemTypeDirectory),
-                                Entry("a.txt"),
-                                Entry(".txt"),
-                                Entry("atxt"),
-                                Entry("txt"),
-                                Entry("A.TXT"),
-                                Entry("a.txt.bak")};
+        FileItemList listing = {BrowserEntry("dir.txt.d", orv::FileItemTypeDirectory),
+                                BrowserEntry("a.txt"),
+                                BrowserEntry(".txt"),
+                                BrowserEntry("atxt"),
+                                BrowserEntry("txt"),
+                                BrowserEntry("A.TXT"),
+                                BrowserEntry("a.txt.bak")};
         orv::RemoteRowsChoice choice;
         choice.filterLocally = one.locally;
         choice.filterText = one.text;
-        EXPECT_EQ(Names(orv::ChooseRemoteRows(listing, choice, "/srv")), one.shown);
+        EXPECT_EQ(RowNames(orv::ChooseRemoteRows(listing, choice, "/srv")), one.shown);
     }
 }
 
 TEST(RemoteRows, HideDirectoriesHidesFoldersButNotLinksAndShownRowsTakeTheFolder)
 {
-    FileItemList listing = {Entry("sub", orv::FileItemTypeDirectory),
-                            Entry("tolink", orv::FileItemTypeLinkDirectory),
-                            Entry("link", orv::FileItemTypeLink), Entry("f")};
+    FileItemList listing = {BrowserEntry("sub", orv::FileItemTypeDirectory),
+                            BrowserEntry("tolink", orv::FileItemTypeLinkDirectory),
+                            BrowserEntry("link", orv::FileItemTypeLink), BrowserEntry("f")};
     orv::RemoteRowsChoice choice;
     choice.hideFolders = true;
     const std::vector<FileItem*> rows = orv::ChooseRemoteRows(listing, choice, "/home/u");
-    EXPECT_EQ(Names(rows), (std::vector<std::string>{"tolink", "link", "f"}));
+    EXPECT_EQ(RowNames(rows), (std::vector<std::string>{"tolink", "link", "f"}));
     for (const FileItem* row : rows)
         EXPECT_EQ(row->remoteFolder, "/home/u");
     EXPECT_EQ(listing.front().remoteFolder, "");
