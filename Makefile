@@ -46,8 +46,8 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# A failing stage does not stop the later ones: a checker's run takes long, and its window
-# tests and its race reports are worth seeing whatever the first stage gave.
+# Failing tests do not stop the race reports' check: a checker's run takes long, and its
+# reports are worth seeing whatever the tests gave.
 TESTS_FAILED := $(CURDIR)/$(BUILD)/tests-failed
 
 test: build
@@ -57,15 +57,11 @@ ifeq ($(TSAN),1)
 	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS) && chmod 1777 $(TSAN_REPORTS)
 endif
 	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
-	# The tests without a display wait on their servers and child programs a good part of
-	# their time, so twice as many as cores.
+	# The tests wait on their servers, child programs and displays (each shard of window
+	# tests starts one of its own) much of their time, so three times as many as cores, in
+	# one run: the window tests fill the processors while the others wait.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L base -j $$(( $(JOBS) * 2 )) --output-on-failure || touch $(TESTS_FAILED)
-	# Each shard of window tests starts a display of its own, so they run side by side too;
-	# they spend much of their time waiting for the program to settle, so three times as
-	# many as cores.
-	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L gui -j $$(( $(JOBS) * 3 )) --output-on-failure --no-tests=ignore || touch $(TESTS_FAILED)
+	  ctest -j $$(( $(JOBS) * 3 )) --output-on-failure || touch $(TESTS_FAILED)
 ifeq ($(TSAN),1)
 	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS) || touch $(TESTS_FAILED)
 endif
