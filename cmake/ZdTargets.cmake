@@ -36,9 +36,9 @@ function(zd_unity_batches name size)
   endif()
 endfunction()
 
-# The libraries' files compile in batches too; a file whose file-local names another
-# file of its library also uses compiles alone (SKIP_UNITY_BUILD_INCLUSION, the list at
-# the end of app/CMakeLists.txt).
+# The libraries' files compile in batches too; a file that declares system library
+# functions itself compiles alone (SKIP_UNITY_BUILD_INCLUSION, the list at the end of
+# app/CMakeLists.txt).
 set(ZD_APP_UNITY_BATCH 16 CACHE STRING "Library files compiled together as one unit")
 
 # zd_library(name DIR folder | SOURCES files, FLAVOUR base|gui [EXCLUDE files] [DEPS targets])

@@ -18,7 +18,7 @@
 
 namespace {
 
-wxString NameOf(const ArchiveEntry& entry)
+wxString ZipEntryName(const ArchiveEntry& entry)
 {
     return entry.type == ArchiveEntryType::Folder ? entry.name + "/" : entry.name;
 }
@@ -154,7 +154,7 @@ bool CUnzipZip::GetFileInfoUnzip(UZ_FileInfo_ZD& info, wxString* name)
     if (!m_unzipHandle || !m_atEntry)
         return false;
     info = UZ_FileInfo_ZD();
-    info.name = NameOf(m_entry);
+    info.name = ZipEntryName(m_entry);
     info.folder = m_entry.type == ArchiveEntryType::Folder ? 1 : 0;
     info.flags = m_entry.encrypted ? 1 : 0;
     info.compressionMethod = CompressionOf(m_unzipHandle->FormatName());
@@ -227,7 +227,7 @@ bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filt
         return true;
     if (m_entry.type == ArchiveEntryType::Folder) {
         if (m_topFolderEntry.empty())
-            m_topFolderEntry = NameOf(m_entry);
+            m_topFolderEntry = ZipEntryName(m_entry);
         return true;
     }
     const wxString target = UnpackTargetName(m_entry.name, ignorePaths, targetName);

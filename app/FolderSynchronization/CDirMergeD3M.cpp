@@ -31,14 +31,14 @@ using zdPlatform::StepError;
 
 namespace {
 
-std::string Joined(const std::string& folder, const std::string& name)
+std::string JoinedMergePath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())
         return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool Inside(const std::string& inner, const std::string& outer)
+bool IsSameOrInside(const std::string& inner, const std::string& outer)
 {
     return inner == outer || outer == "/" ||
            (inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
@@ -211,7 +211,7 @@ bool CDirMergeD3M::SetRootList(const wxString* given, int count, wxString& refus
     }
     for (int one = 0; one < count; ++one)
         for (int other = one + 1; other < count; ++other)
-            if (Inside(real[one], real[other]) || Inside(real[other], real[one])) {
+            if (IsSameOrInside(real[one], real[other]) || IsSameOrInside(real[other], real[one])) {
                 refusal = wxString::Format(
                     wxGetTranslation("%s and %s are the same folder or lie one inside the other."),
                     given[one], given[other]);
@@ -280,7 +280,7 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     wxString reason = wxString::FromUTF8(outcome.error.Text());
     reason.Replace("\n", "; ");
     (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
-        FromNativeBytes(Joined(root, outcome.path)) + ": " + reason + "\n";
+        FromNativeBytes(JoinedMergePath(root, outcome.path)) + ": " + reason + "\n";
 }
 
 bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
@@ -411,7 +411,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         }
         SyncEntryOutcome outcome;
         outcome.side = 1 - entry.source;
-        outcome.path = Joined(entry.rel_folder, entry.item);
+        outcome.path = JoinedMergePath(entry.rel_folder, entry.item);
         bool endRun = false;
         // What was copied before a question is in place while it is asked.
         if (Asks(entry))
@@ -482,7 +482,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
 
 bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, StepError& error)
 {
-    const std::string path = Joined(entry.rel_folder, entry.item);
+    const std::string path = JoinedMergePath(entry.rel_folder, entry.item);
     const std::shared_ptr<RemoteSyncSide>& from = m_remote[entry.source];
     wxString why;
     if (from &&
@@ -524,9 +524,10 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         for (const auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source == side && copy.second.result == SyncEntryOutcome::Done)
-                AddFTPItemWithFolders(items, wxString(),
-                                      FromNativeBytes(Joined(entry.rel_folder, entry.item)),
-                                      entry.facts.kind == EntryKind::Folder, &keys);
+                AddFTPItemWithFolders(
+                    items, wxString(),
+                    FromNativeBytes(JoinedMergePath(entry.rel_folder, entry.item)),
+                    entry.facts.kind == EntryKind::Folder, &keys);
         }
         std::vector<RemoteItemResult> results;
         wxString why;
@@ -541,7 +542,7 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source != side)
                 continue;
-            const std::string path = Joined(entry.rel_folder, entry.item);
+            const std::string path = JoinedMergePath(entry.rel_folder, entry.item);
             const auto answer = answers.find(path);
             if (copy.second.result != SyncEntryOutcome::Done) {
                 // Kept back before the upload.
@@ -579,7 +580,7 @@ void CDirMergeD3M::KeepChangedOnServer(int side,
             // A folder not listed may not be there yet; what it holds was not either.
             const bool kept = listed ? !asCompared : entry.replaces;
             // A copy kept stays in the download folder: an upload of it later checks again.
-            const wxString path = FromNativeBytes(Joined(folder, entry.item));
+            const wxString path = FromNativeBytes(JoinedMergePath(folder, entry.item));
             if (!kept) {
                 m_remote[side]->Release(path);
                 continue;
@@ -587,15 +588,16 @@ void CDirMergeD3M::KeepChangedOnServer(int side,
             m_remote[side]->KeepBack(path, ComparedTarget{entry.replaces, entry.target_facts});
             copy->second.result = SyncEntryOutcome::Failed;
             copy->second.error =
-                listed ? StepError{"replace " + entry.item, kTargetChanged}
-                       : StepError{"examine " + Joined(folder, entry.item), TextBytes(why)};
+                listed
+                    ? StepError{"replace " + entry.item, kTargetChanged}
+                    : StepError{"examine " + JoinedMergePath(folder, entry.item), TextBytes(why)};
         }
     }
 }
 
 bool CDirMergeD3M::DeleteOnServer(const DeleteData& entry, int side, StepError& error)
 {
-    const std::string path = Joined(entry.rel_folder, entry.item);
+    const std::string path = JoinedMergePath(entry.rel_folder, entry.item);
     std::vector<RemoteItemResult> results;
     wxString why;
     if (m_remote[side]->Apply(
@@ -622,10 +624,10 @@ bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
 uint64_t CDirMergeD3M::FirstNumberInside(size_t at, const DeleteRun& run) const
 {
     // What was in a folder comes just before it in the list.
-    const std::string folder = Joined(m_delete[at].rel_folder, m_delete[at].item);
+    const std::string folder = JoinedMergePath(m_delete[at].rel_folder, m_delete[at].item);
     uint64_t first = UINT64_MAX;
     for (size_t k = at; k-- > 0;) {
-        if (!Inside(m_delete[k].rel_folder, folder))
+        if (!IsSameOrInside(m_delete[k].rel_folder, folder))
             break;
         first = std::min(first, run.numbers[k]);
     }
@@ -640,7 +642,7 @@ void CDirMergeD3M::StartDeletion(size_t at, int side, bool overlap, DeleteRun& r
     SyncEntryOutcome outcome;
     outcome.deletion = true;
     outcome.side = side;
-    outcome.path = Joined(entry.rel_folder, entry.item);
+    outcome.path = JoinedMergePath(entry.rel_folder, entry.item);
     const bool folder = entry.facts[side].kind == EntryKind::Folder;
     // A folder goes after what was in it; where a failed deletion may still be tried
     // again, only once that has been asked.
@@ -715,8 +717,8 @@ int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& c
     int present[3] = {entry.present[0], entry.present[1], entry.present[2]};
     for (int side = 0; side < m_nSideCount; ++side)
         if (entry.present[side])
-            paths[side] =
-                FromNativeBytes(Joined(SaidRoot(side), Joined(entry.rel_folder, entry.item)));
+            paths[side] = FromNativeBytes(
+                JoinedMergePath(SaidRoot(side), JoinedMergePath(entry.rel_folder, entry.item)));
     answer = host.AskToDelete(paths, present, choice, allowSideChoice != 0);
     return answer;
 }

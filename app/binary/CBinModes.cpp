@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr std::uint64_t kRowBytes = 16;
+constexpr std::uint64_t kModesRowBytes = 16;
 
 // The row of a 1-based byte position of side 1 or 2 in the session's rows.
-std::int64_t RowOf(const zdxBinarySession& session, int side, std::int64_t position)
+std::int64_t SessionRowOf(const zdxBinarySession& session, int side, std::int64_t position)
 {
     const auto byte = static_cast<std::uint64_t>(position - 1);
     return static_cast<std::int64_t>(session.rows ? session.rows->RowOfByte(side - 1, byte)
-                                                  : byte / kRowBytes);
+                                                  : byte / kModesRowBytes);
 }
 
 } // namespace
@@ -85,8 +85,8 @@ void CBinModes::TestNavigation(std::int64_t row)
     const int side = m_host->GetActiveSide();
     if (FirstAndLastBlock(side, first, last)) {
         const zdxBinarySession& session = *m_host->GetBinarySession();
-        nextDisabled = RowOf(session, side, last) <= row;
-        prevDisabled = RowOf(session, side, first) >= row;
+        nextDisabled = SessionRowOf(session, side, last) <= row;
+        prevDisabled = SessionRowOf(session, side, first) >= row;
     }
     m_host->EnableGotoNext(!nextDisabled);
     m_host->EnableGotoPrev(!prevDisabled);
@@ -133,7 +133,7 @@ bool CBinModes::FindNext(const stBinFindParams* source)
     if (file->FindSubString(start, &m_find)) {
         // The match's row among the session's rows, which may be aligned.
         m_find.foundRow = static_cast<std::uint64_t>(
-            RowOf(*session, m_find.side, static_cast<std::int64_t>(m_find.foundFirst) + 1));
+            SessionRowOf(*session, m_find.side, static_cast<std::int64_t>(m_find.foundFirst) + 1));
         view->SelectLine(static_cast<int>(m_find.foundRow));
         m_find.found = 1;
         view->EnsureVisibleCenter(static_cast<int>(m_find.foundRow) + 1);
@@ -161,7 +161,7 @@ void CBinModes::SetFoundResultVisible(std::uint64_t row, int found, bool keep)
         const std::uint64_t first =
             session && session->rows && (m_find.side == 1 || m_find.side == 2)
                 ? session->rows->FirstByteOfRow(row, m_find.side - 1)
-                : row * kRowBytes;
+                : row * kModesRowBytes;
         if (m_find.direction == 0)
             m_find.foundFirst = first;
         else if (m_find.direction == 1)

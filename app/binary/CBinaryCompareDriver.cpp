@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRowBytes = 16;
+constexpr std::uint64_t kDriverRowBytes = 16;
 // The smart comparers count positions in 32 bits.
 constexpr std::uint64_t kSmartLimit = std::numeric_limits<std::int32_t>::max() - 2;
 
@@ -52,8 +52,9 @@ bool CBinaryCompareDriver::CompareBin(bool loadOnly)
         sizes[side - 1] = SideSize(file);
         const bool mapped = file && file->IsOpen();
         m_host->SetItemCountBin(
-            side,
-            mapped ? static_cast<std::int64_t>((sizes[side - 1] + kRowBytes - 1) / kRowBytes) : 0);
+            side, mapped ? static_cast<std::int64_t>((sizes[side - 1] + kDriverRowBytes - 1) /
+                                                     kDriverRowBytes)
+                         : 0);
     }
     const bool both = taken[0] && taken[1];
     bool failed = false;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int64_t kRowBytes = 16;
+constexpr std::int64_t kNavigationRowBytes = 16;
 
 bool IsBlock(const change_info* block)
 {
@@ -79,7 +79,7 @@ std::int64_t CBinaryNavigation::RowOf(int side, std::int64_t byte) const
     zdxBinarySession* session = m_host->GetBinarySession();
     return session && session->rows ? static_cast<std::int64_t>(session->rows->RowOfByte(
                                           side, static_cast<std::uint64_t>(byte)))
-                                    : byte / kRowBytes;
+                                    : byte / kNavigationRowBytes;
 }
 
 bool CBinaryNavigation::Aligned() const

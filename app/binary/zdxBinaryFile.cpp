@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRowBytes = 16;
+constexpr std::uint64_t kFileRowBytes = 16;
 constexpr std::uint64_t kSearchBlock = 1 << 20;
 constexpr unsigned long kDetectBytes = 4096;
 
@@ -145,10 +145,10 @@ const unsigned char* zdxBinaryFile::GetBuffer(std::uint64_t row, std::uint64_t* 
     if (m_entirelyMapped) {
         std::uint64_t unused = 0;
         bytes = m_whole.GetBuffer(&total, &unused, &length);
-        item = row * kRowBytes;
+        item = row * kFileRowBytes;
         if (!bytes)
             total = 0;
-    } else if (m_window.is_mapped() && row * kRowBytes < m_window.GetSize()) {
+    } else if (m_window.is_mapped() && row * kFileRowBytes < m_window.GetSize()) {
         bytes = m_window.GetBuffer(&total, &item, &length, 1, 0, 0);
     }
     if (size)
@@ -197,6 +197,6 @@ bool zdxBinaryFile::FindSubString(std::uint64_t start, stBinFindParams* params) 
         return false;
     params->foundFirst = first;
     params->foundLast = first + length - 1;
-    params->foundRow = first / kRowBytes;
+    params->foundRow = first / kFileRowBytes;
     return true;
 }

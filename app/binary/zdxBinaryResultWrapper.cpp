@@ -1,5 +1,6 @@
 #include "binary/zdxBinaryResultWrapper.h"
 
+#include "binary/BinaryEngineChoice.h"
 #include "binary/zdxBinaryFile.h"
 #include "services/zdxCompareOwner.h"
 #include "services/zdxResult.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr std::uint64_t kRowBytes = 16;
-constexpr int kSmartBinaryMode = 6;
+constexpr std::uint64_t kWrapperRowBytes = 16;
 
 int Index(int side)
 {
@@ -130,7 +130,7 @@ bool zdxBinaryResultWrapper::Locate(std::uint64_t row, int side, Row& out)
         m_status = kEmptySide;
         return false;
     }
-    std::uint64_t first = row * kRowBytes;
+    std::uint64_t first = row * kWrapperRowBytes;
     int count = 0;
     if (layout) {
         if (!layout->Span(row, side, first, count)) {
@@ -142,11 +142,11 @@ bool zdxBinaryResultWrapper::Locate(std::uint64_t row, int side, Row& out)
             return false;
         }
         offset = first;
-    } else if (row >= (size + kRowBytes - 1) / kRowBytes) {
+    } else if (row >= (size + kWrapperRowBytes - 1) / kWrapperRowBytes) {
         m_status = kPastEnd;
         return false;
     } else {
-        count = static_cast<int>(std::min(kRowBytes, size - first));
+        count = static_cast<int>(std::min(kWrapperRowBytes, size - first));
     }
     if (!bytes || offset >= available) {
         m_status = kNoFile;
@@ -170,13 +170,13 @@ std::uint64_t zdxBinaryResultWrapper::RowCount(int side) const
         return layout->Rows();
     std::lock_guard<std::mutex> lock(m_filesLock);
     zdxBinaryFile* file = m_files[Index(side)];
-    return file ? (file->Size() + kRowBytes - 1) / kRowBytes : 0;
+    return file ? (file->Size() + kWrapperRowBytes - 1) / kWrapperRowBytes : 0;
 }
 
 std::uint64_t zdxBinaryResultWrapper::FirstByteOfRow(std::uint64_t row, int side) const
 {
     const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout);
-    std::uint64_t first = row * kRowBytes;
+    std::uint64_t first = row * kWrapperRowBytes;
     int count = 0;
     if (layout && !layout->Span(row, side, first, count))
         first = 0;
@@ -186,7 +186,7 @@ std::uint64_t zdxBinaryResultWrapper::FirstByteOfRow(std::uint64_t row, int side
 std::uint64_t zdxBinaryResultWrapper::RowOfByte(int side, std::uint64_t byte) const
 {
     const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout);
-    return layout ? layout->RowOf(side, byte) : byte / kRowBytes;
+    return layout ? layout->RowOf(side, byte) : byte / kWrapperRowBytes;
 }
 
 const wchar_t* zdxBinaryResultWrapper::GetAddr(std::uint64_t row, int side, int base)

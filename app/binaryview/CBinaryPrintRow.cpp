@@ -13,7 +13,7 @@ namespace {
 constexpr int kHexColumn = 48;
 constexpr size_t kMaxChars = 250;
 
-wxString Text(const wchar_t* text)
+wxString TextOrEmpty(const wchar_t* text)
 {
     return text ? wxString(text) : wxString();
 }
@@ -61,7 +61,7 @@ bool CBinaryPrintRow::Layout(stLISTITEMDRAWSTRUCT& record, zdxBinaryCtrl& view,
     zdxBinaryResultWrapper& rows = *session->rows;
     const int s = view.GetSide() != 0 ? 1 : 0;
     const auto row = static_cast<std::uint64_t>(record.row);
-    out.offset = Text(rows.GetAddr(row, s, m_controller.OffsetRadix()));
+    out.offset = TextOrEmpty(rows.GetAddr(row, s, m_controller.OffsetRadix()));
     out.offsetX = record.rcOffset.x + 2;
     const int next = out.offsetX + dc.GetTextExtent(out.offset).x;
     CBinaryRowPainter painter(m_controller);
@@ -73,14 +73,14 @@ bool CBinaryPrintRow::Layout(stLISTITEMDRAWSTRUCT& record, zdxBinaryCtrl& view,
     const int labelW = dc.GetTextExtent(out.label).x + 3;
     const int cw = CharWidth(dc, "\t");
     const int fit = (record.rcRow.x + record.rcRow.width - (out.labelX + labelW + cw)) / cw;
-    const wxString hex = Text(rows.GetHexString(row, s));
+    const wxString hex = TextOrEmpty(rows.GetHexString(row, s));
     out.hex = hex.length() < kHexColumn ? hex.Left(static_cast<size_t>(std::max(0, fit))) +
                                               wxString(' ', kHexColumn - hex.length())
                                         : hex;
     const wxSize hexExtent = dc.GetTextExtent(out.hex);
     const int hexX = out.labelX + labelW + hexExtent.y + 1;
     out.hexX = hexX + 3;
-    out.chars = PrintableChars(Text(rows.GetAsciiString(row, s)).Left(kMaxChars));
+    out.chars = PrintableChars(TextOrEmpty(rows.GetAsciiString(row, s)).Left(kMaxChars));
     out.advance = CharWidth(dc, "A");
     // The hexadecimal column is drawn a character at a time: the characters start one
     // cell after its last one, not where its text as a whole would end.
@@ -96,7 +96,7 @@ bool CBinaryPrintRow::Differs(std::uint64_t row, int side, int i, bool hex)
     if (host.GetCompareMode() == 6) {
         if (hex && i % 3 == 2)
             return false;
-        const wxString marks = Text(session->rows->GetFieldString(row, side));
+        const wxString marks = TextOrEmpty(session->rows->GetFieldString(row, side));
         return static_cast<size_t>(byte) < marks.length() &&
                marks[static_cast<size_t>(byte)] == '!';
     }

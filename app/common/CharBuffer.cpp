@@ -3,7 +3,7 @@
 namespace orv {
 namespace {
 
-template <typename Char> Char* Strip(Char* buf, Char c)
+template <typename Char> Char* StripAll(Char* buf, Char c)
 {
     Char* to = buf;
     for (const Char* from = buf; *from; ++from)
@@ -45,11 +45,11 @@ template <typename Char> int NthPosition(const Char* s, Char c, int n)
 
 char* strstrip(char* buf, char c)
 {
-    return Strip(buf, c);
+    return StripAll(buf, c);
 }
 wchar_t* strstrip(wchar_t* buf, wchar_t c)
 {
-    return Strip(buf, c);
+    return StripAll(buf, c);
 }
 
 char* strncpyc(char* dst, const char* src, char stop, int n)

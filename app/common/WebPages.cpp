@@ -9,7 +9,7 @@ namespace {
 #define ZD_WEBPAGE_PLUGIN_PATH ""
 #endif
 
-WebPageEngine* LoadEngine()
+WebPageEngine* LoadWebPageEngine()
 {
     const auto symbolAt = [](const wxString& place) {
         return zdPlatform::PluginSymbol(zdPlatform::LoadPluginModule(place.utf8_string()),
@@ -27,7 +27,7 @@ namespace WebPages {
 
 WebPageEngine* Engine()
 {
-    static WebPageEngine* const engine = LoadEngine();
+    static WebPageEngine* const engine = LoadWebPageEngine();
     return engine;
 }
 

@@ -22,8 +22,8 @@ enum
     ID_MESSAGE_STATIC = 10216,
     ID_MESSAGE_ICON = 10217,
     ID_OK = 10218,
-    ID_ABORT = 10219,
-    ID_YES_TO_ALL = 10220,
+    ID_MSGBOX_ABORT = 10219,
+    ID_MSGBOX_YES_TO_ALL = 10220,
     ID_NO_TO_ALL = 10221,
     ID_YNYANAC_CANCEL = 10222,
     ID_YNYANAC_NO = 10223,
@@ -39,8 +39,8 @@ enum
 const std::map<int, int>& AnswerOfButton()
 {
     static const std::map<int, int> answers = {{ID_OK, zdxANSWER_OK},
-                                               {ID_ABORT, zdxANSWER_ABORT},
-                                               {ID_YES_TO_ALL, zdxANSWER_YES_TO_ALL},
+                                               {ID_MSGBOX_ABORT, zdxANSWER_ABORT},
+                                               {ID_MSGBOX_YES_TO_ALL, zdxANSWER_YES_TO_ALL},
                                                {ID_NO_TO_ALL, zdxANSWER_NO_TO_ALL},
                                                {ID_YNYANAC_CANCEL, zdxANSWER_CANCEL},
                                                {ID_YNYANAC_NO, zdxANSWER_NO},
@@ -130,8 +130,9 @@ void CMessageBoxEx::CreateControls()
     m_bDoNotShowAgain->SetName("IDC_DN_SHOW_CHECK");
     buttonRow->Add(m_bDoNotShowAgain, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_btnOK = AddButton(buttonRow, ID_OK, "IDC_OK_BTN", _("&OK"));
-    m_btnAbort = AddButton(buttonRow, ID_ABORT, "IDC_ABORT_BTN", _("&Abort"));
-    m_btnYesToAll = AddButton(buttonRow, ID_YES_TO_ALL, "IDC_YNYANAC_YES_TO_ALL", _("Yes to All"));
+    m_btnAbort = AddButton(buttonRow, ID_MSGBOX_ABORT, "IDC_ABORT_BTN", _("&Abort"));
+    m_btnYesToAll =
+        AddButton(buttonRow, ID_MSGBOX_YES_TO_ALL, "IDC_YNYANAC_YES_TO_ALL", _("Yes to All"));
     m_btnNotoAll = AddButton(buttonRow, ID_NO_TO_ALL, "IDC_YNYANAC_NO_TO_ALL", _("N&o to All"));
     m_btnYNYANACCancel =
         AddButton(buttonRow, ID_YNYANAC_CANCEL, "IDC_YNYANAC_CANCEL", _("&Cancel"));

@@ -25,7 +25,7 @@ namespace {
 
 const wxString kSeparatorMarker = wxS("Separator-");
 
-wxString AllCommands()
+wxString AllMenuCommands()
 {
     return _("All Commands");
 }
@@ -242,14 +242,14 @@ bool MenuBarCfg::SelectedPath(zdxMenuPath& path) const
 
 void MenuBarCfg::FillDataInCommandsSection()
 {
-    m_categories = {AllCommands()};
+    m_categories = {AllMenuCommands()};
     for (auto row = m_groups.begin(); row != m_groups.end(); row = m_groups.upper_bound(row->first))
         m_categories.push_back(row->first);
     m_categoryChoice->Clear();
     for (const wxString& category : m_categories)
         m_categoryChoice->Append(category);
     m_categoryChoice->SetSelection(0);
-    FillCommandsList(AllCommands());
+    FillCommandsList(AllMenuCommands());
 }
 
 int MenuBarCfg::ImageOf(const wxString& entry) const
@@ -268,7 +268,7 @@ void MenuBarCfg::InsertCommandRows(const wxString& category, const wxString* fin
     m_commandList->DeleteAllItems();
     m_commandList->InsertItem(0, _("Separator "), m_imageIndex.at(wxS("separator")));
     m_commandList->SetItem(0, 2, kSeparatorMarker);
-    const bool all = category == AllCommands();
+    const bool all = category == AllMenuCommands();
     const auto first = all ? m_groups.begin() : m_groups.lower_bound(category);
     const auto last = all ? m_groups.end() : m_groups.upper_bound(category);
     const wxString search = find ? find->Lower() : wxString();
@@ -311,7 +311,7 @@ void MenuBarCfg::RefreshListControls()
         m_menuListNames.push_back(StringToCommandObject(entry).Name);
     }
     const int category = m_categoryChoice->GetSelection();
-    FillCommandsList(category == wxNOT_FOUND ? AllCommands()
+    FillCommandsList(category == wxNOT_FOUND ? AllMenuCommands()
                                              : m_categoryChoice->GetString(category));
 }
 
@@ -396,7 +396,7 @@ void MenuBarCfg::OnFindTextUpdated(wxCommandEvent&)
     const int category = m_categoryChoice->GetSelection();
     const wxString find = m_findText->GetValue();
     InsertCommandRows(
-        category == wxNOT_FOUND ? AllCommands() : m_categoryChoice->GetString(category), &find);
+        category == wxNOT_FOUND ? AllMenuCommands() : m_categoryChoice->GetString(category), &find);
 }
 
 void MenuBarCfg::OnCatChoiceSelected(wxCommandEvent&)

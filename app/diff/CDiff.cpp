@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCodeStopped = -1;
+constexpr int kDiffCodeStopped = -1;
 
 } // namespace
 
@@ -93,7 +93,7 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
     m_workArrayError.clear();
     int code = Compare2Files();
     if (WorkArraysFailed())
-        code = kCodeStopped;
+        code = kDiffCodeStopped;
     // The work arrays go on every way out, with their files.
     ReleaseSearchArrays();
     ReleaseClassArrays();
@@ -153,7 +153,7 @@ int CDiff::Compare2Files()
     if (const int code = HashAllLines(m_file[0], m_file[1]); code != 0)
         return code;
     if (WorkArraysFailed())
-        return kCodeStopped;
+        return kDiffCodeStopped;
     TallyClasses();
     try {
         return CompareAfterHashing();
@@ -172,7 +172,7 @@ int CDiff::CompareAfterHashing()
     if (ConfusingLinesDiscarding(a, b) != 0)
         return kDiffOutOfMemory;
     if (WorkArraysFailed())
-        return kCodeStopped;
+        return kDiffCodeStopped;
 
     const int n = a.keptLines;
     const int m = b.keptLines;
@@ -188,21 +188,21 @@ int CDiff::CompareAfterHashing()
     {
         Phase phase(*this, 0, wxTRANSLATE("Comparing files, please wait..."));
         if (!CompareData(0, n, 0, m, m_bMinimal))
-            return kCodeStopped;
+            return kDiffCodeStopped;
         phase.Complete();
     }
     // Each step's arrays go once they have been checked, so that the peak is that
     // of the largest step, not of all of them.
     if (WorkArraysFailed())
-        return kCodeStopped;
+        return kDiffCodeStopped;
     ReleaseSearchArrays();
     if (!BoundsCorrection() || WorkArraysFailed())
-        return kCodeStopped;
+        return kDiffCodeStopped;
     ReleaseClassArrays();
     m_nLargestBlock = 0;
     // A flag that could not be read must not shape the records.
     if (!BuildResult() || WorkArraysFailed())
-        return kCodeStopped;
+        return kDiffCodeStopped;
     ReleaseChangeMarks();
     return FillResultEx(m_slot[0], m_slot[1]);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCodeStopped = -1;
+constexpr int kNewDiffCodeStopped = -1;
 constexpr std::size_t kChunkBytes = 65536;
 
 } // namespace
@@ -81,10 +81,10 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
             m_refSlots.Start(static_cast<size_t>(capacity));
         }
         if (!StartClasses(capacity) || HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
-            code = kCodeStopped;
+            code = kNewDiffCodeStopped;
         side1.classCount = side2.classCount = ClassTotal();
     } catch (const std::bad_alloc&) {
-        code = kCodeStopped;
+        code = kNewDiffCodeStopped;
     }
     EndClasses();
     m_refBuckets = std::vector<int>();
@@ -104,13 +104,13 @@ int CDiffNew::HashLines(int side, stFileData& data)
                           : wxTRANSLATE("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
-        return kCodeStopped;
+        return kNewDiffCodeStopped;
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
     int visited = 0;
     for (; visited < count; ++visited) {
         if (!phase.StepLine(visited))
-            return kCodeStopped;
+            return kNewDiffCodeStopped;
         const int line = data.prefix + visited + 1;
         const LargeLineItem* item = LineOf(data.slot, line);
         if (!item)
@@ -126,7 +126,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
                                LineIgnoreFlag(text, length, crOnly, blockOpen));
         const int index = ClassOfRef(data.slot, line, *item, text, length, crOnly, last);
         if (index <= 0)
-            return kCodeStopped;
+            return kNewDiffCodeStopped;
         data.classes.PushBack(index);
     }
     data.hashedLines = visited;

@@ -19,7 +19,7 @@
 
 namespace {
 
-wxString Reason(int error)
+wxString ActionFailureReason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
 }
@@ -107,7 +107,7 @@ bool StillAsSeen(const stDupFileData& file, wxString& reason)
     const std::string path = file.m_isArchiveMember ? file.m_archivePath : file.NativePath();
     zdPlatform::FileStatus st;
     if (!zdPlatform::StatusAt(AT_FDCWD, path, st, false)) {
-        reason = Reason(errno);
+        reason = ActionFailureReason(errno);
         return false;
     }
     if (S_ISLNK(st.mode)) {
@@ -259,7 +259,7 @@ bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxSt
     const std::string to = folder + NativeBytes(newName.ToStdWstring());
     // Never over another file, also one that appears after any check.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        reason = Reason(errno);
+        reason = ActionFailureReason(errno);
         return false;
     }
     file.m_path = FromNativeBytes(to);

@@ -24,7 +24,7 @@ char* Buffer(int which)
     return buffers[which].get();
 }
 
-wxString Reason(int error)
+wxString ContentFailureReason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
 }
@@ -44,7 +44,7 @@ public:
             }
         }
     }
-    wxString Failure() const override { return Reason(m_error); }
+    wxString Failure() const override { return ContentFailureReason(m_error); }
 
 private:
     int m_fd;
@@ -134,7 +134,7 @@ int OpenSeen(const std::string& path, const stDupFileData& file, wxString& reaso
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        reason = Reason(errno);
+        reason = ContentFailureReason(errno);
         return -1;
     }
     struct stat st;
@@ -160,7 +160,7 @@ std::unique_ptr<ContentStream> OpenContent(const stDupFileData& file, wxString& 
         }
         const int fd = open(file.m_contentCopy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
-            reason = Reason(errno);
+            reason = ContentFailureReason(errno);
             return nullptr;
         }
         return std::make_unique<FileStream>(fd);

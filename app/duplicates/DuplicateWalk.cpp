@@ -26,7 +26,7 @@ wxString Text(const std::string& native)
     return FromNativeBytes(native);
 }
 
-wxString Reason(int error)
+wxString WalkFailureReason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
 }
@@ -133,7 +133,7 @@ bool DuplicateWalk::Run(WalkResult& result)
         zdPlatform::FileStatus st;
         // The folder the user named is followed when it is a link.
         if (!zdPlatform::StatusAt(AT_FDCWD, path, st, true)) {
-            result.refusedFolders.push_back({root, Reason(errno)});
+            result.refusedFolders.push_back({root, WalkFailureReason(errno)});
             continue;
         }
         if (S_ISREG(st.mode) && ArchiveKindOfPath(root) == ArchiveKind::Tar) {
@@ -153,7 +153,7 @@ bool DuplicateWalk::Run(WalkResult& result)
         }
         const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
-            result.unreadable.push_back({Text(path), Reason(errno)});
+            result.unreadable.push_back({Text(path), WalkFailureReason(errno)});
             continue;
         }
         if (m_seenFolders.insert({st.device, st.inode}).second)
@@ -169,14 +169,14 @@ void DuplicateWalk::WalkFolder(int fd, const std::string& path, bool recurse, Wa
 {
     DIR* dir = fdopendir(fd);
     if (!dir) {
-        result.unreadable.push_back({Text(path), Reason(errno)});
+        result.unreadable.push_back({Text(path), WalkFailureReason(errno)});
         close(fd);
         return;
     }
     int listError = 0;
     const std::vector<std::string> names = SortedNames(dir, listError);
     if (listError)
-        result.unreadable.push_back({Text(path), Reason(listError)});
+        result.unreadable.push_back({Text(path), WalkFailureReason(listError)});
     const std::string prefix = path == "/" ? path : path + "/";
     for (const std::string& name : names) {
         if (!m_control.Checkpoint())
@@ -186,7 +186,7 @@ void DuplicateWalk::WalkFolder(int fd, const std::string& path, bool recurse, Wa
         const std::string full = prefix + name;
         zdPlatform::FileStatus st;
         if (!zdPlatform::StatusAt(dirfd(dir), name, st, false)) {
-            result.unreadable.push_back({Text(full), Reason(errno)});
+            result.unreadable.push_back({Text(full), WalkFailureReason(errno)});
             continue;
         }
         if (S_ISDIR(st.mode)) {
@@ -199,7 +199,7 @@ void DuplicateWalk::WalkFolder(int fd, const std::string& path, bool recurse, Wa
             const int sub =
                 openat(dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (sub < 0)
-                result.unreadable.push_back({Text(full), Reason(errno)});
+                result.unreadable.push_back({Text(full), WalkFailureReason(errno)});
             else
                 WalkFolder(sub, full, true, result);
         } else if (S_ISREG(st.mode)) {
@@ -236,7 +236,7 @@ void DuplicateWalk::WalkTar(const stDupFileData& archive, bool recurse, WalkResu
     const std::string native = archive.NativePath();
     const int fd = open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        result.unreadable.push_back({archive.m_path, Reason(errno)});
+        result.unreadable.push_back({archive.m_path, WalkFailureReason(errno)});
         return;
     }
     // A file that does not read as a tar to its end is no archive: it stays the plain

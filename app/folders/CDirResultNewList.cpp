@@ -33,7 +33,7 @@ bool SamePaths(const directory_result_file_data* a, const directory_result_file_
     return true;
 }
 
-bool IsChainRow(const directory_result_file_data* row)
+bool IsListChainRow(const directory_result_file_data* row)
 {
     return (row->row_flags & ZD_ROW_ROOT_CHAIN) == ZD_ROW_ROOT_CHAIN;
 }
@@ -149,11 +149,12 @@ bool CDirResultNewList::InsertFolderItem(directory_result_file_data*& folder,
         return InsertTopRow(folder, row, newRoot);
     directory_result_file_data* after = nullptr;
     directory_result_file_data* match = nullptr;
-    if (IsChainRow(row) || !row->name) {
+    if (IsListChainRow(row) || !row->name) {
         for (directory_result_file_data* at = folder->folders; at && row->name; at = at->next) {
             if (!at->name)
                 break;
-            if ((IsChainRow(at) && SamePaths(at, row)) || std::wcscmp(at->name, row->name) == 0) {
+            if ((IsListChainRow(at) && SamePaths(at, row)) ||
+                std::wcscmp(at->name, row->name) == 0) {
                 match = at;
                 break;
             }

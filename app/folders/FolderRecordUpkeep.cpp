@@ -7,7 +7,7 @@
 
 namespace {
 
-void Release(wchar_t*& text)
+void ReleaseText(wchar_t*& text)
 {
     delete[] text;
     text = nullptr;
@@ -19,12 +19,12 @@ void CopyText(wchar_t*& target, const wchar_t* source)
     if (source)
         RewriteString(target, source, 1);
     else
-        Release(target);
+        ReleaseText(target);
 }
 
 void ReleaseScanTexts(directory_file_data* item)
 {
-    Release(item->link_target);
+    ReleaseText(item->link_target);
     ClearDirFindData(&item->find_data);
 }
 
@@ -64,13 +64,13 @@ void ClearDirFileData(directory_result_file_data* row)
 {
     if (!row)
         return;
-    Release(row->name);
+    ReleaseText(row->name);
     delete[] row->num_files;
     row->num_files = nullptr;
     for (int s = 0; s < 3; ++s) {
-        Release(row->side_text[s]);
-        Release(row->crc_text[s]);
-        Release(row->link_text[s]);
+        ReleaseText(row->side_text[s]);
+        ReleaseText(row->crc_text[s]);
+        ReleaseText(row->link_text[s]);
     }
     row->shown_prev = nullptr;
     row->shown_next = nullptr;
@@ -98,8 +98,8 @@ void ClearDirFindData(zdFindData* data)
 {
     if (!data)
         return;
-    Release(data->name);
-    Release(data->crc);
+    ReleaseText(data->name);
+    ReleaseText(data->crc);
 }
 
 void ClearOutPutDirFileData(directory_result_file_data* row)
@@ -108,8 +108,8 @@ void ClearOutPutDirFileData(directory_result_file_data* row)
         return;
     row->status_text[0] = row->status_text[1] = nullptr;
     for (int s = 0; s < 3; ++s) {
-        Release(row->time_text[s]);
-        Release(row->size_text[s]);
+        ReleaseText(row->time_text[s]);
+        ReleaseText(row->size_text[s]);
     }
     row->type_text = nullptr;
     row->list_index = -1;

@@ -7,168 +7,168 @@
 
 namespace {
 
-using Context = zdxViewCommandContext;
+using ViewContext = zdxViewCommandContext;
 
 constexpr int kFirstTheme = 30287;
 constexpr int kLastTheme = 30307;
 
-bool Always(const Context&)
+bool Always(const ViewContext&)
 {
     return true;
 }
-bool Window(const Context& c)
+bool Window(const ViewContext& c)
 {
     return c.hasWindow;
 }
-bool Text(const Context& c)
+bool Text(const ViewContext& c)
 {
     return c.hasWindow && c.hasText && !c.closing;
 }
-bool Idle(const Context& c)
+bool Idle(const ViewContext& c)
 {
     return !c.running;
 }
-bool Open(const Context& c)
+bool Open(const ViewContext& c)
 {
     return c.hasWindow && !c.closing;
 }
 // Off outside a text session.
-bool TextIdle(const Context& c)
+bool TextIdle(const ViewContext& c)
 {
     return c.hasText && Idle(c);
 }
-bool Files(const Context& c)
+bool Files(const ViewContext& c)
 {
     return c.hasWindow && !c.closing && (c.hasText || IsBinaryMode(c.mode));
 }
-bool Panes(const Context& c)
+bool Panes(const ViewContext& c)
 {
     return Files(c) || (c.hasWindow && !c.closing && IsFolderMode(c.mode));
 }
-bool Binary(const Context& c)
+bool Binary(const ViewContext& c)
 {
     return c.hasWindow && !c.closing && IsBinaryMode(c.mode);
 }
-bool BinaryOrFolder(const Context& c)
+bool BinaryOrFolder(const ViewContext& c)
 {
     return c.hasWindow && !c.closing && (IsBinaryMode(c.mode) || IsFolderMode(c.mode));
 }
 // Folder commands wait for the folder views: disabled elsewhere.
-bool NotFolder(const Context& c)
+bool NotFolder(const ViewContext& c)
 {
     return !(c.hasWindow && IsFolderMode(c.mode));
 }
-bool Never(const Context&)
+bool ViewNever(const ViewContext&)
 {
     return false;
 }
-bool Toolbars(const Context& c)
+bool Toolbars(const ViewContext& c)
 {
     return c.hasToolbarManager;
 }
-bool HasToolbars(const Context& c)
+bool HasToolbars(const ViewContext& c)
 {
     return c.toolbarCount > 0;
 }
-bool RemoteUnlocked(const Context& c)
+bool RemoteUnlocked(const ViewContext& c)
 {
     return !c.ftpLocked;
 }
 
-template <int Mode> bool ShownRows(const Context& c)
+template <int Mode> bool ShownRows(const ViewContext& c)
 {
     return c.showMode == Mode;
 }
-template <int Pane> bool PaneShown(const Context& c)
+template <int Pane> bool PaneShown(const ViewContext& c)
 {
     return c.paneShown[Pane];
 }
-template <int Rule> bool ColumnRuleIs(const Context& c)
+template <int Rule> bool ColumnRuleIs(const ViewContext& c)
 {
     return c.columnRule == Rule;
 }
-template <int Style> bool ToolbarStyle(const Context& c)
+template <int Style> bool ToolbarStyle(const ViewContext& c)
 {
     return c.toolbarStyle == Style;
 }
-template <int Size> bool ImageSize(const Context& c)
+template <int Size> bool ImageSize(const ViewContext& c)
 {
     return c.imageSize == Size;
 }
-template <bool Context::*Flag> bool Is(const Context& c)
+template <bool ViewContext::*Flag> bool Is(const ViewContext& c)
 {
     return c.*Flag;
 }
-template <int First, int Second> bool FolderBoxesFilled(const Context& c)
+template <int First, int Second> bool FolderBoxesFilled(const ViewContext& c)
 {
     return c.folderBoxFilled[First - 1] && c.folderBoxFilled[Second - 1];
 }
 
-struct Rule
+struct ViewRule
 {
     int id;
-    bool (*applies)(const Context&); // false: left to the other rules
-    bool (*enabled)(const Context&);
-    bool (*checked)(const Context&) = nullptr;
+    bool (*applies)(const ViewContext&); // false: left to the other rules
+    bool (*enabled)(const ViewContext&);
+    bool (*checked)(const ViewContext&) = nullptr;
 };
 
-const Rule kRules[] = {
+const ViewRule kViewRules[] = {
     // The show modes of a binary or folder session (the text session's own rules cover
     // text); a folder session's switch that changed nothing leaves its tick where it was.
     {30032, &BinaryOrFolder, &Idle, &ShownRows<0>},
     {30033, &BinaryOrFolder, &Idle, &ShownRows<1>},
     {30034, &BinaryOrFolder, &Idle, &ShownRows<2>},
-    {30045, &Binary, [](const Context& c) { return !c.running && c.goEnabled; }},
+    {30045, &Binary, [](const ViewContext& c) { return !c.running && c.goEnabled; }},
     // Docked panes of the main window.
     {30036, &Always, &Always, &PaneShown<0>},
     {30037, &Always, &Always, &PaneShown<1>},
     {30041, &Always, &Always, &PaneShown<2>},
     // Display options: stored as settings, and the active session's when it has them.
-    {30038, &Always, &Always, &Is<&Context::lineNumbers>},
-    {30039, &Always, &Always, &Is<&Context::activeLineWindow>},
-    {30040, &Always, &Always, &Is<&Context::showTabs>},
-    {30260, &Always, &Always, &Is<&Context::showTerminators>},
-    {30042, &Open, &TextIdle, &Is<&Context::wordWrap>},
-    {30043, &Open, &TextIdle, &Is<&Context::relationalLines>},
+    {30038, &Always, &Always, &Is<&ViewContext::lineNumbers>},
+    {30039, &Always, &Always, &Is<&ViewContext::activeLineWindow>},
+    {30040, &Always, &Always, &Is<&ViewContext::showTabs>},
+    {30260, &Always, &Always, &Is<&ViewContext::showTerminators>},
+    {30042, &Open, &TextIdle, &Is<&ViewContext::wordWrap>},
+    {30043, &Open, &TextIdle, &Is<&ViewContext::relationalLines>},
     // Compare options and filters.
     {5022, &Always, &Always},
     {30092, &Text, &Idle, &ColumnRuleIs<1>},
     {30093, &Text, &Idle, &ColumnRuleIs<2>},
     {30094, &Always, &Always},
-    {30091, &NotFolder, &Never},
-    {30100, &NotFolder, &Never},
-    {30101, &NotFolder, &Never},
-    {30102, &NotFolder, &Never},
-    {30103, &NotFolder, &Never},
-    {30104, &NotFolder, &Never},
-    {30105, &NotFolder, &Never},
-    {30106, &NotFolder, &Never},
-    {30107, &NotFolder, &Never},
-    {30108, &NotFolder, &Never},
-    {30164, &NotFolder, &Never},
-    {30165, &NotFolder, &Never},
-    {30166, &NotFolder, &Never},
-    {30167, &NotFolder, &Never},
+    {30091, &NotFolder, &ViewNever},
+    {30100, &NotFolder, &ViewNever},
+    {30101, &NotFolder, &ViewNever},
+    {30102, &NotFolder, &ViewNever},
+    {30103, &NotFolder, &ViewNever},
+    {30104, &NotFolder, &ViewNever},
+    {30105, &NotFolder, &ViewNever},
+    {30106, &NotFolder, &ViewNever},
+    {30107, &NotFolder, &ViewNever},
+    {30108, &NotFolder, &ViewNever},
+    {30164, &NotFolder, &ViewNever},
+    {30165, &NotFolder, &ViewNever},
+    {30166, &NotFolder, &ViewNever},
+    {30167, &NotFolder, &ViewNever},
     // Working values of the application, and the pane and folder commands.
     {5014, &Always, &Always},
-    {30176, &Always, &Always, &Is<&Context::mergeButtons>},
-    {30177, &Always, &Always, &Is<&Context::backups>},
-    {30178, &Text, &Idle, &Is<&Context::scaledMaps>},
-    {30189, &Always, &Always, &Is<&Context::unicodeResults>},
-    {30190, &Always, &Always, &Is<&Context::showProgress>},
-    {30182, &NotFolder, &Never},
-    {30187, &NotFolder, &Never, &Never},
-    {30183, &Always, [](const Context& c) { return c.hasWindow && c.running; }},
+    {30176, &Always, &Always, &Is<&ViewContext::mergeButtons>},
+    {30177, &Always, &Always, &Is<&ViewContext::backups>},
+    {30178, &Text, &Idle, &Is<&ViewContext::scaledMaps>},
+    {30189, &Always, &Always, &Is<&ViewContext::unicodeResults>},
+    {30190, &Always, &Always, &Is<&ViewContext::showProgress>},
+    {30182, &NotFolder, &ViewNever},
+    {30187, &NotFolder, &ViewNever, &ViewNever},
+    {30183, &Always, [](const ViewContext& c) { return c.hasWindow && c.running; }},
     {30184, &Always, &Panes},
     {30185, &Always, &Panes},
-    {30186, &Always, [](const Context& c) { return Panes(c) && (c.mode == 4 || c.mode == 2); }},
-    {30188, &Always, [](const Context& c) { return Panes(c) && !c.running; }},
-    {30199, &Always, [](const Context& c) { return Files(c) && c.anyLoaded; }},
+    {30186, &Always, [](const ViewContext& c) { return Panes(c) && (c.mode == 4 || c.mode == 2); }},
+    {30188, &Always, [](const ViewContext& c) { return Panes(c) && !c.running; }},
+    {30199, &Always, [](const ViewContext& c) { return Files(c) && c.anyLoaded; }},
     // Toolbars: left alone without a toolbar manager.
     {30208, &Toolbars, &HasToolbars,
-     [](const Context& c) { return HasToolbars(c) && c.allToolbarsShown; }},
+     [](const ViewContext& c) { return HasToolbars(c) && c.allToolbarsShown; }},
     {30770, &Toolbars, &HasToolbars,
-     [](const Context& c) { return HasToolbars(c) && c.allToolbarsShown; }},
+     [](const ViewContext& c) { return HasToolbars(c) && c.allToolbarsShown; }},
     {30765, &Toolbars, &Always, &ImageSize<0>},
     {30771, &Toolbars, &Always, &ImageSize<0>},
     {30767, &Toolbars, &Always, &ImageSize<1>},
@@ -179,9 +179,9 @@ const Rule kRules[] = {
     // Remote commands, which the "Locks" setting can switch off.
     {30777, &Always, &RemoteUnlocked},
     {30196, &Always, &RemoteUnlocked},
-    {30194, &Always, [](const Context& c) { return RemoteUnlocked(c) && Window(c); }},
+    {30194, &Always, [](const ViewContext& c) { return RemoteUnlocked(c) && Window(c); }},
     {30195, &Always,
-     [](const Context& c) {
+     [](const ViewContext& c) {
          return RemoteUnlocked(c) && Window(c) && !c.closing && c.toolsEnabled &&
                 (IsTextMode(c.mode) || IsFolderMode(c.mode)) && c.remotePane;
      }},
@@ -193,16 +193,22 @@ const Rule kRules[] = {
     {30065, &Always, &Window},
     {30066, &Always, &Window},
     // The dialog edits the active session's own record: not while it compares.
-    {30067, &Always, [](const Context& c) { return Window(c) && Idle(c); }},
+    {30067, &Always, [](const ViewContext& c) { return Window(c) && Idle(c); }},
     {30071, &Always, &Window},
     // The folder synchronisation pop-ups.
-    {30050, &Always, &Always, [](const Context& c) { return c.hasWindow && c.mode == 7; }},
-    {30784, &Window, [](const Context& c) { return c.mode <= 2 && FolderBoxesFilled<1, 2>(c); }},
-    {30786, &Window, [](const Context& c) { return c.mode <= 2 && FolderBoxesFilled<1, 2>(c); }},
-    {30785, &Window, [](const Context& c) { return c.mode == 2 && FolderBoxesFilled<1, 3>(c); }},
-    {30788, &Window, [](const Context& c) { return c.mode == 2 && FolderBoxesFilled<1, 3>(c); }},
-    {30787, &Window, [](const Context& c) { return c.mode == 2 && FolderBoxesFilled<2, 3>(c); }},
-    {30789, &Window, [](const Context& c) { return c.mode == 2 && FolderBoxesFilled<2, 3>(c); }},
+    {30050, &Always, &Always, [](const ViewContext& c) { return c.hasWindow && c.mode == 7; }},
+    {30784, &Window,
+     [](const ViewContext& c) { return c.mode <= 2 && FolderBoxesFilled<1, 2>(c); }},
+    {30786, &Window,
+     [](const ViewContext& c) { return c.mode <= 2 && FolderBoxesFilled<1, 2>(c); }},
+    {30785, &Window,
+     [](const ViewContext& c) { return c.mode == 2 && FolderBoxesFilled<1, 3>(c); }},
+    {30788, &Window,
+     [](const ViewContext& c) { return c.mode == 2 && FolderBoxesFilled<1, 3>(c); }},
+    {30787, &Window,
+     [](const ViewContext& c) { return c.mode == 2 && FolderBoxesFilled<2, 3>(c); }},
+    {30789, &Window,
+     [](const ViewContext& c) { return c.mode == 2 && FolderBoxesFilled<2, 3>(c); }},
 };
 
 } // namespace
@@ -210,7 +216,7 @@ const Rule kRules[] = {
 std::vector<int> ViewCommandIds()
 {
     std::vector<int> ids;
-    for (const Rule& rule : kRules)
+    for (const ViewRule& rule : kViewRules)
         ids.push_back(rule.id);
     for (int id = kFirstTheme; id <= kLastTheme; ++id)
         ids.push_back(id);
@@ -225,9 +231,9 @@ std::optional<zdxCommandState> GetViewCommandState(int id, const zdxViewCommandC
         state.checked = id - kFirstTheme == c.currentTheme;
         return state;
     }
-    const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
-                                   [id](const Rule& r) { return r.id == id; });
-    if (rule == std::end(kRules) || !rule->applies(c))
+    const auto rule = std::find_if(std::begin(kViewRules), std::end(kViewRules),
+                                   [id](const ViewRule& r) { return r.id == id; });
+    if (rule == std::end(kViewRules) || !rule->applies(c))
         return std::nullopt;
     state.enabled = rule->enabled(c);
     if (rule->checked)

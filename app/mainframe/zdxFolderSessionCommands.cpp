@@ -38,7 +38,7 @@ bool Idle(zdxFolderCompareWindow& session)
 {
     return !session.IsComparing();
 }
-void Go(zdxFolderCompareWindow& session)
+void GoFolders(zdxFolderCompareWindow& session)
 {
     session.Go();
 }
@@ -144,7 +144,7 @@ template <int Side> bool Loaded(zdxFolderCompareWindow& session)
     return !session.GetSidePath(Side).empty();
 }
 // The selected file row's files, each as one argument.
-void OpenInEditor(zdxFolderCompareWindow& session)
+void OpenFolderRowsInEditor(zdxFolderCompareWindow& session)
 {
     wxArrayString files;
     for (directory_result_file_data* row : session.SelectedRows()) {
@@ -236,8 +236,8 @@ const FolderCommand kCommands[] = {
     {30032, &Show<0>, &Idle, 0},
     {30033, &Show<1>, &Idle, 1},
     {30034, &Show<2>, &Idle, 2},
-    {30045, &Go, &CanCompare},
-    {30046, &Go, &CanCompare},
+    {30045, &GoFolders, &CanCompare},
+    {30046, &GoFolders, &CanCompare},
     {30139, &Flip, &CanFlip},
     {30164, &Mark, &CanMark},
     {30165, &ResetMarked, &AnyMarked},
@@ -257,7 +257,7 @@ const FolderCommand kCommands[] = {
     {30250, &Explore<1>, &Loaded<1>},
     {30251, &Explore<2>, &Loaded<2>},
     {30252, &Explore<3>, &Loaded<3>},
-    {30604, &OpenInEditor, &Always},
+    {30604, &OpenFolderRowsInEditor, &Always},
     {31082, &LoadInto<1, 1>, &Loaded<1>},
     {31083, &LoadInto<1, 2>, &Loaded<1>},
     {31084, &LoadInto<1, 3>, &Loaded<1>},

@@ -10,11 +10,11 @@
 
 namespace {
 
-using Target = zdxCommandTarget<ZandolinXFrame>;
+using SyncTarget = zdxCommandTarget<ZandolinXFrame>;
 
 // A folder window switches between comparison and synchronisation in place; any other
 // window, or none, gets a new synchronisation session.
-bool ToggleSynchronisation(Target& t)
+bool ToggleSynchronisation(SyncTarget& t)
 {
     const int mode = CommandMode(t);
     if (mode == 1 || mode == 7)
@@ -32,7 +32,7 @@ wxString FolderBoxText(zdxSessionPage& page, int pane)
 
 // The window becomes the synchronisation of folder From (side 1) to folder To (side 2),
 // ready for Go; nothing is compared yet. Only the 3-way window has a third folder.
-template <int From, int To> bool SynchronisePair(Target& t)
+template <int From, int To> bool SynchronisePair(SyncTarget& t)
 {
     const int mode = CommandMode(t);
     if (mode != 1 && mode != 2)
@@ -52,7 +52,7 @@ template <int From, int To> bool SynchronisePair(Target& t)
     return true;
 }
 
-const zdxCommandRow<ZandolinXFrame> kHandlers[] = {
+const zdxCommandRow<ZandolinXFrame> kSyncHandlers[] = {
     {30050, &ToggleSynchronisation}, {30784, &SynchronisePair<1, 2>},
     {30785, &SynchronisePair<1, 3>}, {30786, &SynchronisePair<2, 1>},
     {30787, &SynchronisePair<2, 3>}, {30788, &SynchronisePair<3, 1>},
@@ -63,10 +63,10 @@ const zdxCommandRow<ZandolinXFrame> kHandlers[] = {
 
 std::vector<int> FolderSyncCommandIds()
 {
-    return CommandIdsOf(kHandlers);
+    return CommandIdsOf(kSyncHandlers);
 }
 
 bool RunFolderSyncCommand(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
-    return RunCommandRow(kHandlers, frame, frame.ActiveSessionPage(), event);
+    return RunCommandRow(kSyncHandlers, frame, frame.ActiveSessionPage(), event);
 }

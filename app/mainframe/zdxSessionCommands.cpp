@@ -427,9 +427,9 @@ bool GoToLineColumn(Target& t)
     return true;
 }
 
-using Handler = zdxCommandRow<wxWindow>;
+using SessionHandler = zdxCommandRow<wxWindow>;
 
-const Handler kHandlers[] = {
+const SessionHandler kSessionHandlers[] = {
     {30020, &InText<&NextChars>},
     {30019, &InText<&PreviousChars>},
     {30268, &InText<&SwitchPanes>},
@@ -505,7 +505,7 @@ const Handler kHandlers[] = {
 
 std::vector<int> SessionCommandHandlerIds()
 {
-    return CommandIdsOf(kHandlers);
+    return CommandIdsOf(kSessionHandlers);
 }
 
 zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool closing)
@@ -558,5 +558,5 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
 
 bool RunSessionCommand(wxWindow& frame, zdxSessionPage* page, const wxCommandEvent& event)
 {
-    return RunCommandRow(kHandlers, frame, page, event);
+    return RunCommandRow(kSessionHandlers, frame, page, event);
 }

@@ -106,14 +106,14 @@ bool ChooseTheme(ZandolinXFrame& frame, const wxCommandEvent& event)
     return true;
 }
 
-struct Handler
+struct ToolbarHandler
 {
     int firstId;
     int lastId;
     bool (*run)(ZandolinXFrame&, const wxCommandEvent&);
 };
 
-const Handler kHandlers[] = {
+const ToolbarHandler kToolbarHandlers[] = {
     {15350, 15350, &CustomizeToolbars},
     {30769, 30769, &HideToolbar},
     {30770, 30770, &ShowAllToolbars},
@@ -134,7 +134,7 @@ const Handler kHandlers[] = {
 std::vector<int> ToolbarCommandHandlerIds()
 {
     std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
+    for (const ToolbarHandler& handler : kToolbarHandlers)
         for (int id = handler.firstId; id <= handler.lastId; ++id)
             ids.push_back(id);
     return ids;
@@ -144,9 +144,9 @@ bool RunToolbarCommand(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
     const int id = event.GetId();
     const auto handler =
-        std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                     [id](const Handler& h) { return id >= h.firstId && id <= h.lastId; });
-    return handler != std::end(kHandlers) && handler->run(frame, event);
+        std::find_if(std::begin(kToolbarHandlers), std::end(kToolbarHandlers),
+                     [id](const ToolbarHandler& h) { return id >= h.firstId && id <= h.lastId; });
+    return handler != std::end(kToolbarHandlers) && handler->run(frame, event);
 }
 
 std::optional<zdxCommandState> GetToolbarItemState(ZandolinXFrame& frame, int id)

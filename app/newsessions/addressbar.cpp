@@ -65,7 +65,7 @@ constexpr ToolImage kToolImages[] = {
     {"ID_VIEW_TOGGLE_BROWSER_VIEW", 30148},
     {"ID_BUTTON_GO", 30046},
 };
-constexpr int kGoCommand = 30046;
+constexpr int kAddressGoCommand = 30046;
 
 struct EncodingItem
 {
@@ -330,8 +330,8 @@ void addressbar::AddRemoveGoButton(bool show)
     const bool present = m_toolBar->FindTool(ID_ADDRESSBAR_GO) != nullptr;
     if (show && !present) {
         m_toolBar->AddTool(ID_ADDRESSBAR_GO, wxString(),
-                           zdBmpProvider::GetBmp16(kGoCommand, kIconNormal),
-                           zdBmpProvider::GetBmp16(kGoCommand, kIconDisabled), wxITEM_NORMAL,
+                           zdBmpProvider::GetBmp16(kAddressGoCommand, kIconNormal),
+                           zdBmpProvider::GetBmp16(kAddressGoCommand, kIconDisabled), wxITEM_NORMAL,
                            wxString(), wxString(), nullptr);
         m_toolBar->SetToolShortHelp(ID_ADDRESSBAR_GO, wxGetTranslation("Start"));
         m_toolBar->Realize();

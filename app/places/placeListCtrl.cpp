@@ -21,14 +21,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(placeListCtrl, orvThemes::orvListCtrl);
 
 namespace {
 
-constexpr int kFolderImage = 0;
+constexpr int kPlaceFolderImage = 0;
 constexpr int kFileImage = 7;
 constexpr int kListThemeContext = 2;
 
 int ImageOf(const PlaceListRow& row)
 {
     if (row.isFolder)
-        return kFolderImage;
+        return kPlaceFolderImage;
     if (row.extension.empty())
         return kFileImage;
     return wxTheFileIconsTable->GetIconID(row.extension);

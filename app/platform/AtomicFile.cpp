@@ -11,7 +11,7 @@
 namespace zdPlatform {
 namespace {
 
-bool Fail(std::string* error, const std::string& what)
+bool FailAtomic(std::string* error, const std::string& what)
 {
     if (error)
         *error = what + ": " + std::strerror(errno);
@@ -61,12 +61,12 @@ bool ReplacementFile::Create(std::string* error)
         if (m_fd >= 0)
             return true;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return Fail(error, "cannot create a temporary file beside " + m_target);
+            return FailAtomic(error, "cannot create a temporary file beside " + m_target);
     }
     std::string temp = m_target + ".XXXXXX";
     m_fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (m_fd < 0)
-        return Fail(error, "cannot create a temporary file beside " + m_target);
+        return FailAtomic(error, "cannot create a temporary file beside " + m_target);
     m_temp = temp;
     return true;
 }
@@ -81,7 +81,7 @@ bool ReplacementFile::Write(const void* bytes, std::size_t length, std::string* 
         if (n <= 0) {
             if (n == 0 || m_fd < 0)
                 errno = EIO;
-            return Fail(error, "cannot write " + m_temp);
+            return FailAtomic(error, "cannot write " + m_temp);
         }
         at += n;
         length -= static_cast<std::size_t>(n);
@@ -93,7 +93,7 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error, bool sync)
 {
     if (m_fd < 0) {
         errno = EBADF;
-        return Fail(error, "cannot replace " + m_target);
+        return FailAtomic(error, "cannot replace " + m_target);
     }
     bool ok = ::fchmod(m_fd, mode) == 0 && (!sync || ::fsync(m_fd) == 0);
     int savedErrno = errno;
@@ -109,13 +109,13 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error, bool sync)
     if (!ok) {
         Discard();
         errno = savedErrno;
-        return Fail(error, "cannot write " + m_target);
+        return FailAtomic(error, "cannot write " + m_target);
     }
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         const int renameErrno = errno;
         Discard();
         errno = renameErrno;
-        return Fail(error, "cannot replace " + m_target);
+        return FailAtomic(error, "cannot replace " + m_target);
     }
     m_temp.clear();
     // Make the rename itself durable, where the data was made so.
@@ -142,7 +142,7 @@ bool ReplacementFile::GiveName(std::string* error)
         if (errno != EEXIST)
             break;
     }
-    return Fail(error, "cannot write " + m_target);
+    return FailAtomic(error, "cannot write " + m_target);
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)

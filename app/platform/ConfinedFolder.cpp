@@ -11,14 +11,14 @@
 namespace zdPlatform {
 namespace {
 
-bool Fail(std::string* error, const std::string& what)
+bool FailConfined(std::string* error, const std::string& what)
 {
     if (error)
         *error = what + ": " + std::strerror(errno);
     return false;
 }
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int kConfinedFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 } // namespace
 
@@ -63,15 +63,15 @@ bool ConfinedFolder::OpenRoot(const std::string& path, std::string* error)
 {
     *this = ConfinedFolder();
     m_fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return m_fd >= 0 || Fail(error, "cannot open the folder " + path);
+    return m_fd >= 0 || FailConfined(error, "cannot open the folder " + path);
 }
 
 bool ConfinedFolder::Enter(const std::string& name, ConfinedFolder& sub, std::string* error) const
 {
     ConfinedFolder entered;
-    entered.m_fd = ::openat(m_fd, name.c_str(), kFolderFlags);
+    entered.m_fd = ::openat(m_fd, name.c_str(), kConfinedFolderFlags);
     if (entered.m_fd < 0)
-        return Fail(error, "cannot enter the folder " + name);
+        return FailConfined(error, "cannot enter the folder " + name);
     sub = std::move(entered);
     return true;
 }
@@ -80,7 +80,7 @@ bool ConfinedFolder::EnterOrMake(const std::string& name, ConfinedFolder& sub,
                                  std::string* error) const
 {
     if (::mkdirat(m_fd, name.c_str(), 0755) != 0 && errno != EEXIST)
-        return Fail(error, "cannot create the folder " + name);
+        return FailConfined(error, "cannot create the folder " + name);
     return Enter(name, sub, error);
 }
 
@@ -105,7 +105,7 @@ int ConfinedFolder::CreateTemp(std::string& tempName, std::string* error) const
         if (errno != EEXIST)
             break;
     }
-    Fail(error, "cannot create a file");
+    FailConfined(error, "cannot create a file");
     tempName.clear();
     return -1;
 }
@@ -114,7 +114,7 @@ bool ConfinedFolder::RenameInto(const std::string& tempName, const std::string& 
                                 std::string* error) const
 {
     return ::renameat(m_fd, tempName.c_str(), m_fd, name.c_str()) == 0 ||
-           Fail(error, "cannot put the file " + name + " in place");
+           FailConfined(error, "cannot put the file " + name + " in place");
 }
 
 void ConfinedFolder::Remove(const std::string& name) const

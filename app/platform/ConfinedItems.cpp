@@ -21,7 +21,7 @@ const char* const kStopped = "stopped";
 
 namespace {
 
-bool Fail(StepError& error, const std::string& step, const std::string& reason)
+bool FailStep(StepError& error, const std::string& step, const std::string& reason)
 {
     error.step = step;
     error.reason = reason;
@@ -30,7 +30,7 @@ bool Fail(StepError& error, const std::string& step, const std::string& reason)
 
 bool FailErrno(StepError& error, const std::string& step, int code)
 {
-    return Fail(error, step, code == ENOENT ? std::string(kVanished) : std::strerror(code));
+    return FailStep(error, step, code == ENOENT ? std::string(kVanished) : std::strerror(code));
 }
 
 bool Matches(const struct stat& info, const ItemFacts& expected)
@@ -55,7 +55,7 @@ bool SameContentsState(const struct stat& a, const struct stat& b)
 constexpr uint64_t kBlockBytes = uint64_t{8} << 20;
 
 // code: errno, 0 for a short source, -2 for a stop.
-bool CopyBytes(int from, int to, uint64_t size, int& code, const std::function<bool()>& stopped)
+bool CopyItemBytes(int from, int to, uint64_t size, int& code, const std::function<bool()>& stopped)
 {
     const auto stop = [&] {
         if (!stopped || !stopped())
@@ -126,7 +126,7 @@ bool PutTempInPlace(const ConfinedFolder& target, const std::string& temp, const
         return FailErrno(error, "put " + name + " in place of the folder", code);
     }
     if (!RemoveTreeAt(fd, temp))
-        return Fail(error, "remove the folder " + name + " it replaced", std::strerror(errno));
+        return FailStep(error, "remove the folder " + name + " it replaced", std::strerror(errno));
     return true;
 }
 
@@ -139,7 +139,7 @@ bool StageLink(const ConfinedFolder& source, const std::string& name, const Item
     if (length < 0)
         return FailErrno(error, "read the link " + name, errno);
     if (static_cast<uint64_t>(length) != expected.size)
-        return Fail(error, "read the link " + name, kChanged);
+        return FailStep(error, "read the link " + name, kChanged);
     text.resize(static_cast<size_t>(length));
     temp = RandomEntryName();
     if (temp.empty() || ::symlinkat(text.c_str(), target.Descriptor(), temp.c_str()) != 0)
@@ -171,7 +171,7 @@ int StageFile(int from, const std::string& name, const struct stat& before,
     struct stat after;
     const timespec times[2] = {before.st_atim, before.st_mtim};
     std::string step;
-    if (!CopyBytes(from, to, static_cast<uint64_t>(before.st_size), code, stopped))
+    if (!CopyItemBytes(from, to, static_cast<uint64_t>(before.st_size), code, stopped))
         step = "copy the contents of " + name;
     else if (::fstat(from, &after) != 0 || !SameContentsState(before, after))
         step = "copy the contents of " + name, code = -1;
@@ -181,11 +181,11 @@ int StageFile(int from, const std::string& name, const struct stat& before,
         return to;
     ::close(to);
     ::unlinkat(target.Descriptor(), temp.c_str(), 0);
-    Fail(error, step,
-         code == -2   ? kStopped
-         : code == -1 ? "changed during the copy"
-         : code       ? std::strerror(code)
-                      : "the file came up short");
+    FailStep(error, step,
+             code == -2   ? kStopped
+             : code == -1 ? "changed during the copy"
+             : code       ? std::strerror(code)
+                          : "the file came up short");
     return -1;
 }
 
@@ -214,15 +214,15 @@ bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, Conf
             continue;
         walked += walked.empty() ? name : "/" + name;
         if (!IsPlainName(name))
-            return Fail(error, "enter " + walked, "not a plain name");
+            return FailStep(error, "enter " + walked, "not a plain name");
         ConfinedFolder next;
         if (!at->Enter(name, next, nullptr)) {
             const int code = errno;
-            return Fail(error, "enter " + walked,
-                        code == ELOOP || code == ENOTDIR
-                            ? std::string("no folder (a link or a file)")
-                        : code == ENOENT ? std::string(kVanished)
-                                         : std::strerror(code));
+            return FailStep(error, "enter " + walked,
+                            code == ELOOP || code == ENOTDIR
+                                ? std::string("no folder (a link or a file)")
+                            : code == ENOENT ? std::string(kVanished)
+                                             : std::strerror(code));
         }
         current = std::move(next);
         at = &current;
@@ -298,7 +298,7 @@ bool StagedCopy::Commit(StepError& error)
         m_fd = -1;
         if (code != 0) {
             Discard();
-            return Fail(error, "write " + m_name + " to the disk", std::strerror(code));
+            return FailStep(error, "write " + m_name + " to the disk", std::strerror(code));
         }
     }
     return PutInPlace(error);
@@ -313,14 +313,14 @@ bool StagedCopy::CloseUnsynced(StepError& error)
     if (code == 0)
         return true;
     Discard();
-    return Fail(error, "write " + m_name + " to the disk", std::strerror(code));
+    return FailStep(error, "write " + m_name + " to the disk", std::strerror(code));
 }
 
 bool StagedCopy::PutInPlace(StepError& error)
 {
     if (!m_folder || m_temp.empty() || m_fd >= 0) {
         Discard();
-        return Fail(error, "put " + m_name + " in place", "nothing was copied");
+        return FailStep(error, "put " + m_name + " in place", "nothing was copied");
     }
     const bool placed = PutTempInPlace(*m_folder, m_temp, m_name, error);
     m_temp.clear();
@@ -334,14 +334,14 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
 {
     staged = StagedCopy();
     if (!IsPlainName(name))
-        return Fail(error, "copy " + name, "not a plain name");
+        return FailStep(error, "copy " + name, "not a plain name");
     if (expected.kind != EntryKind::File && expected.kind != EntryKind::Link)
-        return Fail(error, "copy " + name, kOtherKind);
+        return FailStep(error, "copy " + name, kOtherKind);
     struct stat info;
     if (::fstatat(source.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FailErrno(error, "examine " + name, errno);
     if (!Matches(info, expected))
-        return Fail(error, "copy " + name, kChanged);
+        return FailStep(error, "copy " + name, kChanged);
     std::string temp;
     int fd = -1;
     if (expected.kind == EntryKind::Link) {
@@ -356,7 +356,7 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
         struct stat opened;
         if (::fstat(from, &opened) != 0 || !S_ISREG(opened.st_mode) ||
             !SameContentsState(info, opened))
-            Fail(error, "open " + name, kChanged);
+            FailStep(error, "open " + name, kChanged);
         else
             fd = StageFile(from, name, opened, *target, temp, error, stopped);
         ::close(from);
@@ -376,7 +376,7 @@ bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mo
                 StepError& error)
 {
     if (!IsPlainName(name))
-        return Fail(error, "create the folder " + name, "not a plain name");
+        return FailStep(error, "create the folder " + name, "not a plain name");
     const int fd = target.Descriptor();
     struct stat there;
     const bool exists = ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
@@ -406,12 +406,12 @@ bool CheckItem(const ConfinedFolder& folder, const std::string& name, const Item
                StepError& error)
 {
     if (!IsPlainName(name))
-        return Fail(error, "delete " + name, "not a plain name");
+        return FailStep(error, "delete " + name, "not a plain name");
     struct stat info;
     if (::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FailErrno(error, "delete " + name, errno);
     if (!Matches(info, expected))
-        return Fail(error, "delete " + name, kChanged);
+        return FailStep(error, "delete " + name, kChanged);
     return true;
 }
 
@@ -424,7 +424,7 @@ bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const Ite
     if (::unlinkat(folder.Descriptor(), name.c_str(), isFolder ? AT_REMOVEDIR : 0) == 0)
         return true;
     if (isFolder && (errno == ENOTEMPTY || errno == EEXIST))
-        return Fail(error, "delete the folder " + name, kNotEmpty);
+        return FailStep(error, "delete the folder " + name, kNotEmpty);
     return FailErrno(error, "delete " + name, errno);
 }
 
@@ -437,8 +437,8 @@ bool DeleteItemTree(const ConfinedFolder& folder, const std::string& name,
         return false;
     if (RemoveTreeAt(folder.Descriptor(), name))
         return true;
-    return Fail(error, "delete the folder " + name,
-                "some of the entries in it could not be removed");
+    return FailStep(error, "delete the folder " + name,
+                    "some of the entries in it could not be removed");
 }
 
 } // namespace zdPlatform

@@ -34,7 +34,7 @@ const SecretSchema* Schema()
 
 // Errors say only that the service failed; their texts are not kept, as they may
 // quote what was asked.
-bool Failed(GError* error)
+bool SecretFailed(GError* error)
 {
     if (!error)
         return false;
@@ -86,7 +86,7 @@ public:
                 const gboolean stored = secret_password_store_sync(
                     Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
                     &error, "owner", owner.c_str(), "key", key.c_str(), nullptr);
-                return Failed(error) || !stored ? Outcome::Unavailable : Outcome::Done;
+                return SecretFailed(error) || !stored ? Outcome::Unavailable : Outcome::Done;
             },
             unused);
     }
@@ -99,7 +99,7 @@ public:
                 gchar* text =
                     secret_password_lookup_sync(Schema(), cancellable, &error, "owner",
                                                 owner.c_str(), "key", key.c_str(), nullptr);
-                if (Failed(error))
+                if (SecretFailed(error))
                     return Outcome::Unavailable;
                 if (!text)
                     return Outcome::NotFound;
@@ -119,7 +119,7 @@ public:
                 const gboolean removed =
                     secret_password_clear_sync(Schema(), cancellable, &error, "owner",
                                                owner.c_str(), "key", key.c_str(), nullptr);
-                if (Failed(error))
+                if (SecretFailed(error))
                     return Outcome::Unavailable;
                 return removed ? Outcome::Done : Outcome::NotFound;
             },

@@ -41,16 +41,16 @@ constexpr int kTreeButtonId = 11166;
 constexpr int kSpacerId = 11165;
 constexpr int kTimerId = 5000;
 constexpr int kPreviewId = 11120;
-constexpr int kPatternId = 11114;
+constexpr int kConfigPatternId = 11114;
 constexpr int kAlignLeftId = 11115;
-constexpr int kBackupFieldId = 10006;
-constexpr int kBackupButtonId = 10007;
+constexpr int kConfigBackupFieldId = 10006;
+constexpr int kConfigBackupButtonId = 10007;
 constexpr int kCreateBackupId = 11130;
 constexpr int kSmartMethodId = 11021;
 constexpr int kFirstMethodId = 11019;
 constexpr int kTextModeInResultId = 11022;
 constexpr int kForceUndetectedId = 11170;
-constexpr int kUndetectedModeId = 11171;
+constexpr int kConfigUndetectedModeId = 11171;
 constexpr int kFirstDateTokenId = 100;
 constexpr int kLastDateTokenId = 126;
 constexpr int kFtpIds[] = {11151, 11152, 10008, 11153, 11154};
@@ -174,7 +174,7 @@ wxBEGIN_EVENT_TABLE(Configuration, zdDialog) EVT_INIT_DIALOG(Configuration::OnIn
         kTreeButtonId, Configuration::OnHideShowTree) EVT_BUTTON(10003,
                                                                  Configuration::OnSessionProperties)
         EVT_BUTTON(11118, Configuration::OnFormatElements) EVT_BUTTON(
-            11119, Configuration::OnRestoreSysFormat) EVT_BUTTON(kBackupButtonId,
+            11119, Configuration::OnRestoreSysFormat) EVT_BUTTON(kConfigBackupButtonId,
                                                                  Configuration::OnBackupPathBtn)
             EVT_BUTTON(11134, Configuration::OnCustomizeToolbar)
                 EVT_BUTTON(11135, Configuration::OnCustomizeMenubar)
@@ -568,10 +568,10 @@ void Configuration::UpdateEnabling()
     if (auto* check = Find<wxCheckBox>(this, kTextModeInResultId); check && anyMethod)
         check->Enable(smart);
     if (auto* check = Find<wxCheckBox>(this, kForceUndetectedId))
-        Find<wxRadioBox>(this, kUndetectedModeId)->Enable(check->GetValue());
+        Find<wxRadioBox>(this, kConfigUndetectedModeId)->Enable(check->GetValue());
     const bool backup = Find<wxCheckBox>(this, kCreateBackupId)->GetValue();
-    Find<wxWindow>(this, kBackupFieldId)->Enable(backup);
-    Find<wxWindow>(this, kBackupButtonId)->Enable(backup);
+    Find<wxWindow>(this, kConfigBackupFieldId)->Enable(backup);
+    Find<wxWindow>(this, kConfigBackupButtonId)->Enable(backup);
     const bool locked = zdConfig::Instance()->m_locksFtp;
     for (int id : kFtpIds)
         Find<wxWindow>(this, id)->Enable(!locked);
@@ -579,7 +579,7 @@ void Configuration::UpdateEnabling()
 
 void Configuration::OnChange(wxCommandEvent& event)
 {
-    if (event.GetId() == kPatternId && m_preview)
+    if (event.GetId() == kConfigPatternId && m_preview)
         m_preview->ChangeValue(
             SetAlignment(EvaluateDateTimePattern(event.GetString(), wxDateTime::Now()), -1, 0,
                          [](const wxString&) { return 0; }));
@@ -600,7 +600,7 @@ void Configuration::ShowDateTime()
 {
     if (!m_preview)
         return;
-    wxString pattern = Find<wxTextCtrl>(this, kPatternId)->GetValue();
+    wxString pattern = Find<wxTextCtrl>(this, kConfigPatternId)->GetValue();
     if (pattern.empty())
         pattern = kDefaultPattern;
     int alignment = 1;
@@ -647,7 +647,7 @@ void Configuration::OnDateToken(wxCommandEvent& event)
 
 void Configuration::InsertDateToken(const wxString& token)
 {
-    auto* field = Find<wxTextCtrl>(this, kPatternId);
+    auto* field = Find<wxTextCtrl>(this, kConfigPatternId);
     long from = 0;
     long to = 0;
     field->GetSelection(&from, &to);
@@ -657,7 +657,7 @@ void Configuration::InsertDateToken(const wxString& token)
 void Configuration::OnRestoreSysFormat(wxCommandEvent& event)
 {
     event.Skip();
-    auto* field = Find<wxTextCtrl>(this, kPatternId);
+    auto* field = Find<wxTextCtrl>(this, kConfigPatternId);
     field->Clear();
     field->SetValue("ddd MMM dd hh:mm:ss tt yyyy");
 }
@@ -665,7 +665,7 @@ void Configuration::OnRestoreSysFormat(wxCommandEvent& event)
 void Configuration::OnBackupPathBtn(wxCommandEvent& event)
 {
     event.Skip();
-    auto* field = Find<wxTextCtrl>(this, kBackupFieldId);
+    auto* field = Find<wxTextCtrl>(this, kConfigBackupFieldId);
     const wxString start = wxDirExists(field->GetValue()) ? field->GetValue() : wxString("/");
     wxDirDialog chooser(this, wxDirSelectorPromptStr, start);
     if (chooser.ShowModal() != wxID_OK || chooser.GetPath().empty() ||

@@ -9,12 +9,12 @@
 
 namespace {
 
-bool IsDifference(int type)
+bool IsListDifference(int type)
 {
     return type >= 1 && type <= 4;
 }
 
-bool IsPadding(int type)
+bool IsListPadding(int type)
 {
     return type >= 2 && type <= 4;
 }
@@ -25,11 +25,11 @@ int DifferenceKind(int tl, int tr)
 {
     if (tl == 1 && tr == 1)
         return 1;
-    if (IsPadding(tl) && tr == 1)
+    if (IsListPadding(tl) && tr == 1)
         return 2;
-    if (tl == 1 && IsPadding(tr))
+    if (tl == 1 && IsListPadding(tr))
         return 3;
-    if (IsPadding(tl) && IsPadding(tr))
+    if (IsListPadding(tl) && IsListPadding(tr))
         return 4;
     return -1;
 }
@@ -116,7 +116,7 @@ private:
         ReadPair(left, right);
         const int tl = m_read[left].type;
         const int tr = m_read[right].type;
-        const bool difference = IsDifference(tl) || IsDifference(tr);
+        const bool difference = IsListDifference(tl) || IsListDifference(tr);
         if (m_firstTime) {
             m_firstTime = false;
             m_difference = difference;
@@ -124,7 +124,7 @@ private:
             m_difference = difference;
             m_out.Line(wxS("======="));
         }
-        if (!IsDifference(tl) && !IsDifference(tr) && m_showMode != 1) {
+        if (!IsListDifference(tl) && !IsListDifference(tr) && m_showMode != 1) {
             Write(0, left, right, firstPair, sameStep);
             return;
         }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool IsDifference(int type)
+bool IsContextDifference(int type)
 {
     return type >= 1 && type <= 4;
 }
@@ -31,8 +31,8 @@ struct RowKind
 
 RowKind Classify(bool firstPair, bool relational, int tF, int tS, int sF, int sS)
 {
-    const bool matching =
-        firstPair ? (tF > 4 || (tF == 0 && tS == 0)) : (!IsDifference(tF) && !IsDifference(tS));
+    const bool matching = firstPair ? (tF > 4 || (tF == 0 && tS == 0))
+                                    : (!IsContextDifference(tF) && !IsContextDifference(tS));
     if (matching)
         return {0, 0};
     if (tF == 1 && tS == 1)
@@ -183,7 +183,7 @@ void GetDiffInContextBlockData(const zdxReportRows& rows, int slotA, int slotB, 
             return;
         int kA = rows.GetDiff(slotA, a);
         int kB = rows.GetDiff(slotB, b);
-        if (!IsDifference(kA) && !IsDifference(kB)) {
+        if (!IsContextDifference(kA) && !IsContextDifference(kB)) {
             ++equalRun;
             ++block.linesA;
             ++block.linesB;
@@ -207,15 +207,15 @@ void GetDiffInContextBlockData(const zdxReportRows& rows, int slotA, int slotB, 
                 ++block.linesB;
             else if (kB == 3 || kB == 4)
                 ++block.padB;
-            if (IsDifference(kA))
+            if (IsContextDifference(kA))
                 ++a;
-            if (IsDifference(kB))
+            if (IsContextDifference(kB))
                 ++b;
             if (a > lastA && b > lastB)
                 return;
             kA = rows.GetDiff(slotA, a);
             kB = rows.GetDiff(slotB, b);
-            if (!IsDifference(kA) && !IsDifference(kB))
+            if (!IsContextDifference(kA) && !IsContextDifference(kB))
                 break;
         }
         equalRun = 0;

@@ -4,9 +4,9 @@ namespace {
 
 // One part of the line: where it starts (none when start <= 0) and what it still
 // has to hand out.
-struct Part
+struct LinePart
 {
-    Part(const wxString& text, int start) : text(text), start(start) {}
+    LinePart(const wxString& text, int start) : text(text), start(start) {}
 
     bool Covers(int column) const
     {
@@ -28,9 +28,9 @@ wxString GetAlignedString(int width, const stHeaderFooter* parts)
         return wxString();
     const int centreLength = static_cast<int>(parts->centre.length());
     const int rightLength = static_cast<int>(parts->right.length());
-    Part left(parts->left, 0);
-    Part centre(parts->centre, centreLength > 0 ? (width - centreLength) / 2 : 0);
-    Part right(parts->right, rightLength > 0 ? width - rightLength : 0);
+    LinePart left(parts->left, 0);
+    LinePart centre(parts->centre, centreLength > 0 ? (width - centreLength) / 2 : 0);
+    LinePart right(parts->right, rightLength > 0 ? width - rightLength : 0);
     wxString line;
     line.reserve(static_cast<size_t>(width));
     for (int column = 0; column < width; ++column) {

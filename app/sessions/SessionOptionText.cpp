@@ -17,7 +17,7 @@ int Bit(bool set, int value)
     return set ? value : 0;
 }
 
-wxString Decimal(int value)
+wxString OptionDecimal(int value)
 {
     return wxString::Format("%d", value);
 }
@@ -26,23 +26,24 @@ wxString Decimal(int value)
 
 wxString GetTextCompareOptionValue(const stSessionSettings& session)
 {
-    return Decimal(Bit(session.relationalLines == 1, 1) | Bit(session.wordWrap == 1, 2) |
-                   Bit(session.lineModeMerge == 1, 4) | Bit(session.charToCharLines == 1, 8));
+    return OptionDecimal(Bit(session.relationalLines == 1, 1) | Bit(session.wordWrap == 1, 2) |
+                         Bit(session.lineModeMerge == 1, 4) | Bit(session.charToCharLines == 1, 8));
 }
 
 wxString GetIgnoreOptionValue(const stSessionSettings& session)
 {
     const stTMSIgnoreOptions& ignore = session.ignore;
-    return Decimal(Bit(ignore.m_ignoreBlankLines != 0, 1) | Bit(ignore.m_ignoreWhiteSpace != 0, 2) |
-                   Bit(ignore.m_ignoreCase != 0, 4) | Bit(ignore.m_ignoreLineTerminators != 0, 8));
+    return OptionDecimal(Bit(ignore.m_ignoreBlankLines != 0, 1) |
+                         Bit(ignore.m_ignoreWhiteSpace != 0, 2) | Bit(ignore.m_ignoreCase != 0, 4) |
+                         Bit(ignore.m_ignoreLineTerminators != 0, 8));
 }
 
 wxString GetMiscellaneousValue(const stSessionSettings& session)
 {
-    return Decimal(Bit(session.markEmptyLines == 1, 1) | Bit(session.showScaledMap == 1, 2) |
-                   Bit(session.showTabsAndSpaces == 1, 4) |
-                   Bit(session.disableCharHighlighting == 1, 8) |
-                   Bit(session.showLineTerminators == 1, 16));
+    return OptionDecimal(Bit(session.markEmptyLines == 1, 1) | Bit(session.showScaledMap == 1, 2) |
+                         Bit(session.showTabsAndSpaces == 1, 4) |
+                         Bit(session.disableCharHighlighting == 1, 8) |
+                         Bit(session.showLineTerminators == 1, 16));
 }
 
 wxString GetCompareIgnoreString(const stSessionSettings& session, int which)
@@ -104,7 +105,7 @@ wxString RangeDigits(const wxString& text)
     return copy;
 }
 
-void Tell(const wxString& text)
+void TellOption(const wxString& text)
 {
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
 }
@@ -126,7 +127,7 @@ int SetStructurDataFromTextCompIgnor(const wxString& text, stColumnRange (&range
         wxStringTokenizer values(pieces.GetNextToken(), " ", wxTOKEN_STRTOK);
         for (int end = 0; end < 2 && values.HasMoreTokens(); ++end)
             if (!values.GetNextToken().ToLong(&numbers[i][end]) || numbers[i][end] > INT_MAX) {
-                Tell(_("You have entered an incorrect value"));
+                TellOption(_("You have entered an incorrect value"));
                 return 0;
             }
         if (numbers[i][1] == 0)
@@ -134,7 +135,7 @@ int SetStructurDataFromTextCompIgnor(const wxString& text, stColumnRange (&range
     }
     for (const auto& pair : numbers)
         if ((pair[0] == 0) != (pair[1] == 0)) {
-            Tell(_("0 - inadmissible value. Please enter a different value for the range"));
+            TellOption(_("0 - inadmissible value. Please enter a different value for the range"));
             return 0;
         }
     for (int i = 0; i < kColumnRanges; ++i)

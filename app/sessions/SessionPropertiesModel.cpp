@@ -11,7 +11,7 @@
 
 namespace {
 
-wxString Decimal(long value)
+wxString PropertyDecimal(long value)
 {
     return wxString::Format("%ld", value);
 }
@@ -98,9 +98,9 @@ void SessionPropertiesModel::FillBoxes()
         m_boxes.paths[pane] = m_values.panes[pane].path;
     if (!IsThreeWayMode(m_mode))
         m_boxes.paths[2].clear();
-    m_boxes.tabStop = Decimal(m_values.tabStop);
-    m_boxes.firstLines = Decimal(m_values.ignore.m_ignoreFirstLines);
-    m_boxes.lastLines = Decimal(m_values.ignore.m_ignoreLastLines);
+    m_boxes.tabStop = PropertyDecimal(m_values.tabStop);
+    m_boxes.firstLines = PropertyDecimal(m_values.ignore.m_ignoreFirstLines);
+    m_boxes.lastLines = PropertyDecimal(m_values.ignore.m_ignoreLastLines);
     m_boxes.compareRanges = Shown(GetCompareIgnoreString(m_values, 1));
     m_boxes.ignoreRanges = Shown(GetCompareIgnoreString(m_values, 0));
     m_boxes.ignoreTypes = m_values.ignoreFilter;
@@ -137,8 +137,8 @@ void SessionPropertiesModel::SetHideBit(int bit, bool on)
 void SessionPropertiesModel::SetIgnoreOptions(const stTMSIgnoreOptions& options)
 {
     m_values.ignore = options;
-    m_boxes.firstLines = Decimal(options.m_ignoreFirstLines);
-    m_boxes.lastLines = Decimal(options.m_ignoreLastLines);
+    m_boxes.firstLines = PropertyDecimal(options.m_ignoreFirstLines);
+    m_boxes.lastLines = PropertyDecimal(options.m_ignoreLastLines);
     m_ignoreOptionsChanged = true;
 }
 
@@ -159,7 +159,7 @@ wxString SessionPropertiesModel::GetCompareType() const
 
 wxString SessionPropertiesModel::GetFilterOptions() const
 {
-    return Decimal(m_values.hideFilter & ~4);
+    return PropertyDecimal(m_values.hideFilter & ~4);
 }
 
 wxString SessionPropertiesModel::GetCompareColRanges() const
@@ -174,7 +174,7 @@ wxString SessionPropertiesModel::GetIgnoreColRanges() const
 
 wxString SessionPropertiesModel::GetCompareIgnoreColRanges() const
 {
-    return Decimal((m_compareRangesOn ? 1 : 0) + (m_ignoreRangesOn ? 2 : 0));
+    return PropertyDecimal((m_compareRangesOn ? 1 : 0) + (m_ignoreRangesOn ? 2 : 0));
 }
 
 stSessionSettings SessionPropertiesModel::Accepted() const

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned char k_slots = CText3ModeResultWrapper::kSlots;
+constexpr unsigned char k_editSlots = CText3ModeResultWrapper::kSlots;
 // Reloads the current window block after it was written back.
 constexpr int k_reloadBlock = 4;
 
@@ -146,7 +146,7 @@ int CMainTextWrapper::CompareRegion(unsigned char slotA, std::int64_t fromA, std
                                     unsigned char slotB, std::int64_t fromB, std::int64_t toB,
                                     stDiffRegion& region, zdxResult* list)
 {
-    if (!Ready() || !list || slotA >= k_slots || slotB >= k_slots || fromA < 1 || fromB < 1)
+    if (!Ready() || !list || slotA >= k_editSlots || slotB >= k_editSlots || fromA < 1 || fromB < 1)
         return 0;
     const std::int64_t countA = std::max<std::int64_t>(0, toA - fromA + 1);
     const std::int64_t countB = std::max<std::int64_t>(0, toB - fromB + 1);
@@ -198,7 +198,7 @@ void CMainTextWrapper::CountLineData(unsigned char slot, unsigned long long& cou
 void CMainTextWrapper::CloneData(unsigned char from, unsigned char to, int deep,
                                  std::vector<std::string>& texts, int central)
 {
-    if (!Ready() || from >= k_slots || to >= k_slots)
+    if (!Ready() || from >= k_editSlots || to >= k_editSlots)
         return;
     if (!m_bLarge) {
         m_pWrapper->CloneData(from, to, deep != 0, texts);
@@ -234,7 +234,7 @@ int CMainTextWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, i
 
 void CMainTextWrapper::ResetConvertToUTF8(unsigned char slot)
 {
-    if (!Ready() || slot >= k_slots)
+    if (!Ready() || slot >= k_editSlots)
         return;
     if (m_bLarge)
         m_pWrapperNew->ResetConvertToUTF8(slot);
@@ -245,7 +245,7 @@ void CMainTextWrapper::ResetConvertToUTF8(unsigned char slot)
 
 unsigned char CMainTextWrapper::GetConvertToUTF8(unsigned char slot) const
 {
-    if (!Ready() || slot >= k_slots)
+    if (!Ready() || slot >= k_editSlots)
         return 1;
     return m_bLarge ? static_cast<unsigned char>(m_pWrapperNew->GetConvertToUTF8(slot))
                     : m_pWrapper->m_bConvertToUTF8[slot];
@@ -253,7 +253,7 @@ unsigned char CMainTextWrapper::GetConvertToUTF8(unsigned char slot) const
 
 void CMainTextWrapper::SaveAndValidateChanges(unsigned char slot)
 {
-    if (!Ready() || slot >= k_slots)
+    if (!Ready() || slot >= k_editSlots)
         return;
     if (m_bLarge)
         m_pWrapperNew->SaveAndValidateChanges(slot);
@@ -263,7 +263,7 @@ void CMainTextWrapper::SaveAndValidateChanges(unsigned char slot)
 
 void CMainTextWrapper::CloseFileData(unsigned char slot, bool freeLines)
 {
-    if (!Ready() || slot >= k_slots)
+    if (!Ready() || slot >= k_editSlots)
         return;
     m_pHighlight->ClearHLList(slot);
     if (m_bLarge)
@@ -274,7 +274,7 @@ void CMainTextWrapper::CloseFileData(unsigned char slot, bool freeLines)
 
 void CMainTextWrapper::CloseAllFileData()
 {
-    for (unsigned char slot = 0; slot < k_slots; ++slot)
+    for (unsigned char slot = 0; slot < k_editSlots; ++slot)
         CloseFileData(slot, false);
 }
 
@@ -388,7 +388,7 @@ void CMainTextWrapper::UpdateMaps(unsigned extra)
 
 void CMainTextWrapper::UpdateRealLineCount(unsigned char slot)
 {
-    if (ReadyMemory() && slot < k_slots)
+    if (ReadyMemory() && slot < k_editSlots)
         m_pWrapper->UpdateRealLineCount(slot);
 }
 

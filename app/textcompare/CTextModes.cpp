@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t k_pathChars = 782;
+constexpr std::size_t k_modesPathChars = 782;
 
 } // namespace
 
@@ -342,7 +342,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
             f.name = CreateFileName(ps.nonTextName, ps.nonText, &other1, &other2, true).Left(783);
             anyNonText = true;
         } else {
-            f.name = ps.path.Left(k_pathChars);
+            f.name = ps.path.Left(k_modesPathChars);
         }
     }
     bool anyChecked = false;
@@ -381,7 +381,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
     for (int pane : order) {
         if (pane > panes || !choice.files[pane - 1].checked)
             continue;
-        const wxString name = choice.files[pane - 1].name.Left(k_pathChars);
+        const wxString name = choice.files[pane - 1].name.Left(k_modesPathChars);
         int declined = 0;
         if (SkipReadOnly3Mode(name, &declined)) {
             m_pFrame->SetCompareRunning(false);

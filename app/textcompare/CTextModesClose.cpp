@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::size_t k_pathChars = 782;
+constexpr std::size_t k_closePathChars = 782;
 
 } // namespace
 
@@ -92,14 +92,14 @@ bool CTextModes::SavePaneInPlace(int pane)
 bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer, bool noUpload)
 {
     zdxTextLoadHost* load = LoadHost();
-    wxString target = m_pFrame->PaneSession(pane).path.Left(k_pathChars);
+    wxString target = m_pFrame->PaneSession(pane).path.Left(k_closePathChars);
     if (chooseTarget) {
         wxString chosen;
         if (!load->ChooseSaveFile(pane, target, chosen)) {
             *answer = zdxANSWER_CANCEL;
             return false;
         }
-        target = chosen.Left(k_pathChars);
+        target = chosen.Left(k_closePathChars);
     }
     int declined = 0;
     if (SkipReadOnly3Mode(target, &declined)) {
@@ -224,7 +224,7 @@ void CTextModes::CloseFiles(int keepNames, int noRecompare, int, int noRestore, 
         const bool had[2] = {m_pFrame->PaneSession(1).hasFile, m_pFrame->PaneSession(2).hasFile};
         wxString paths[3];
         for (int pane = 1; pane <= 3; ++pane)
-            paths[pane - 1] = m_pFrame->PaneSession(pane).path.Left(k_pathChars);
+            paths[pane - 1] = m_pFrame->PaneSession(pane).path.Left(k_closePathChars);
         closeEach(0);
         for (int pane = 1; pane <= 3; ++pane) {
             delete FileOfPane(pane);
@@ -238,7 +238,7 @@ void CTextModes::CloseFiles(int keepNames, int noRecompare, int, int noRestore, 
                 stTextPaneSession& ps = m_pFrame->PaneSession(pane);
                 if (pane <= 2)
                     ps.hasFile = had[pane - 1];
-                ps.path = ps.nonText ? ps.nonTextName.Left(k_pathChars) : paths[pane - 1];
+                ps.path = ps.nonText ? ps.nonTextName.Left(k_closePathChars) : paths[pane - 1];
             }
         }
         if (resetRemote) {
@@ -272,14 +272,14 @@ void CTextModes::RefreshPathFromBox(int pane)
     GetWindowTextC(static_cast<unsigned char>(pane), text);
     if (!text.empty()) {
         if (!ps.alias)
-            ps.path = text.Left(k_pathChars);
+            ps.path = text.Left(k_closePathChars);
         ps.hasFile = true;
         HasFileFlag(pane) = 1;
     }
     if (ps.alias && ps.hasFile && !ps.path.empty()) {
         const wxString name = m_pFrame->SelectFileName(pane);
         if (wxFileExists(name))
-            ps.path = name.Left(k_pathChars);
+            ps.path = name.Left(k_closePathChars);
     } else if (IsHTMLFileW(ps.path.wc_str())) {
         for (int slot : TableSlotsOfPane(pane))
             m_pTextWrapper->ResetConvertToUTF8(static_cast<unsigned char>(slot));

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::size_t k_pathChars = 782;
+constexpr std::size_t k_loadPathChars = 782;
 
 } // namespace
 
@@ -103,7 +103,7 @@ int CTextModes::LoadFileText(unsigned char pane, void*, wchar_t* path, int pathG
     wchar_t buffer[kTypedPathCapacity] = {};
     int isEmptyFile = 0, isWeb = 0, isRemote = 0;
     if (path && path[0]) {
-        std::wcsncpy(buffer, path, k_pathChars);
+        std::wcsncpy(buffer, path, k_loadPathChars);
         TestForFullPathW(buffer, isEmptyFile, isWeb, isRemote, kTypedPathCapacity, 0);
         if (isEmptyFile) {
             path[0] = L'\0';
@@ -145,11 +145,11 @@ int CTextModes::LoadFileText(unsigned char pane, void*, wchar_t* path, int pathG
             m_pFrame->EnableGoButton(false);
             return 0;
         }
-        std::wcsncpy(buffer, chosen.Left(k_pathChars).wc_str(), k_pathChars);
+        std::wcsncpy(buffer, chosen.Left(k_loadPathChars).wc_str(), k_loadPathChars);
     }
     if (takeFromSession && !buffer[0]) {
         const wxString stored = ps.nonText ? ps.nonTextName : ps.path;
-        std::wcsncpy(buffer, stored.Left(k_pathChars).wc_str(), k_pathChars);
+        std::wcsncpy(buffer, stored.Left(k_loadPathChars).wc_str(), k_loadPathChars);
     }
     if (!buffer[0])
         return 0;
@@ -180,7 +180,7 @@ int CTextModes::AcceptUnopenedPath(int pane, const wchar_t* path, bool remote,
 {
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     m_nActivePane = pane;
-    ps.path = wxString(path).Left(k_pathChars);
+    ps.path = wxString(path).Left(k_loadPathChars);
     ps.hasFile = true;
     EnsureFileObjects();
     for (int other = 1; other <= 3; ++other)
@@ -217,7 +217,7 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
         ps.unsent = false;
         ps.nonText = 0;
     }
-    ps.path = path.Left(k_pathChars);
+    ps.path = path.Left(k_loadPathChars);
     if (!remoteCopy) {
         SetWindowTextC(p, ps.path.wc_str());
         InsertStringC(p, 0, ps.path.wc_str());

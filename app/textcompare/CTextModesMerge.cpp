@@ -22,7 +22,7 @@
 
 namespace {
 
-bool InDifference(int kind)
+bool InMergeDifference(int kind)
 {
     return kind >= 1 && kind <= 4;
 }
@@ -31,12 +31,12 @@ bool InDifference(int kind)
 void ScanBlock(const CMergeRows& rows, int slot, int count, int row, int& first, int& last)
 {
     last = row;
-    if (InDifference(rows.GetDiff(slot, row)) && row <= count)
-        while (InDifference(rows.GetDiff(slot, last + 1)) && last < count)
+    if (InMergeDifference(rows.GetDiff(slot, row)) && row <= count)
+        while (InMergeDifference(rows.GetDiff(slot, last + 1)) && last < count)
             ++last;
     first = row;
-    if (row >= 1 && InDifference(rows.GetDiff(slot, row)))
-        while (InDifference(rows.GetDiff(slot, first - 1)) && first > 1)
+    if (row >= 1 && InMergeDifference(rows.GetDiff(slot, row)))
+        while (InMergeDifference(rows.GetDiff(slot, first - 1)) && first > 1)
             --first;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t k_pathChars = 782;
+constexpr std::size_t k_panesPathChars = 782;
 
 } // namespace
 
@@ -226,7 +226,7 @@ int CTextModes::FlipFrames(int first, int second)
             continue;
         wxString name = DisplayNameOf(pane);
         if (ps.nonText && !ps.nonTextName.empty())
-            ps.path = ps.nonTextName.Left(k_pathChars);
+            ps.path = ps.nonTextName.Left(k_panesPathChars);
         if (name.empty())
             name = ps.path;
         InsertStringC(static_cast<unsigned char>(pane), 0, name.wc_str());
@@ -238,7 +238,7 @@ int CTextModes::FlipFrames(int first, int second)
         if (!ps.hasFile || ps.path.empty())
             continue;
         wchar_t buffer[kTypedPathCapacity] = {};
-        wcsncpy(buffer, ps.path.Left(k_pathChars).wc_str(), k_pathChars);
+        wcsncpy(buffer, ps.path.Left(k_panesPathChars).wc_str(), k_panesPathChars);
         LoadFileText(static_cast<unsigned char>(pane), nullptr, buffer, 1, 0, 0, 1, 0,
                      ps.remote ? 1 : 0, 0);
     }

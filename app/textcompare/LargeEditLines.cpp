@@ -8,8 +8,8 @@ namespace {
 
 // The window's and the edited-line list's own bits: a line handed back to the store
 // carries none of them.
-constexpr unsigned char kStoreBits = zdxLineFlags::kPartner | zdxLineFlags::kOwnText |
-                                     zdxLineFlags::kEdited | zdxLineFlags::kWindowBlock;
+constexpr unsigned char kEditStoreBits = zdxLineFlags::kPartner | zdxLineFlags::kOwnText |
+                                         zdxLineFlags::kEdited | zdxLineFlags::kWindowBlock;
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool LargeEditLines::InsertAfter(unsigned char slot, int line, const std::string
     if (!HasLine(slot, line))
         return false;
     LineTableItem item;
-    item.flags = static_cast<unsigned char>(flags & ~kStoreBits);
+    item.flags = static_cast<unsigned char>(flags & ~kEditStoreBits);
     item.text = const_cast<char*>(stored.c_str());
     item.length = static_cast<std::uint32_t>(stored.size());
     return m_store.E_InsertItemToLineTable(slot, &item, line, 1, false) != 0;

@@ -14,7 +14,7 @@ constexpr unsigned char kStoreBits = zdxLineFlags::kPartner | zdxLineFlags::kOwn
                                      zdxLineFlags::kEdited | zdxLineFlags::kWindowBlock;
 
 // A copied line without a line end can stand only last.
-bool EndsUnterminated(const std::vector<stRemovedLine>& lines)
+bool EndsWithUnterminated(const std::vector<stRemovedLine>& lines)
 {
     if (lines.empty() || lines.back().text.empty())
         return false;
@@ -98,7 +98,7 @@ std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper
     const std::uint64_t real = m_store.GetRealCount(s);
     // Copied before the empty line after a final line end, an unterminated line would
     // get a line end: it takes that line's place.
-    if (EndsUnterminated(lines) && upper + static_cast<std::uint64_t>(m_shift) == real) {
+    if (EndsWithUnterminated(lines) && upper + static_cast<std::uint64_t>(m_shift) == real) {
         const std::vector<stRemovedLine> last = ReadLines(m_store, m_slot, real, real);
         if (!last.empty() && last.front().text.empty())
             ++upper;

@@ -16,10 +16,8 @@
 
 namespace {
 
-using namespace zdxRowKind;
-
 // A pair padded on both sides waits for the 3-way reconciliation.
-constexpr unsigned char kUndecided = 0xFF;
+constexpr unsigned char kLiteUndecided = 0xFF;
 constexpr int kFirstSlot[2] = {0, 2};
 constexpr int kSecondSlot[2] = {1, 3};
 
@@ -128,11 +126,12 @@ zdxRowSide Side(unsigned char kind, char letter)
 // Padding of one side opposite the line of the other side.
 zdxRowSide PaddingOpposite(bool firstSide, const zdxRowSide& line)
 {
-    if (line.kind == kMatch)
-        return firstSide ? Side(kIgnoredPadFirst, 'f') : Side(kIgnoredPadSecond, 'g');
+    if (line.kind == zdxRowKind::kMatch)
+        return firstSide ? Side(zdxRowKind::kIgnoredPadFirst, 'f')
+                         : Side(zdxRowKind::kIgnoredPadSecond, 'g');
     if (line.letter == 'c')
-        return firstSide ? Side(kPadFirst, 'c') : Side(kPadSecond, 'c');
-    return firstSide ? Side(kPadFirst, 'b') : Side(kPadSecond, 'e');
+        return firstSide ? Side(zdxRowKind::kPadFirst, 'c') : Side(zdxRowKind::kPadSecond, 'c');
+    return firstSide ? Side(zdxRowKind::kPadFirst, 'b') : Side(zdxRowKind::kPadSecond, 'e');
 }
 
 // Kinds and letters of a pair's two sides on one row; both sides padding is left
@@ -142,19 +141,19 @@ zdxRowPair GetVirtualLineTypeLite(const Unit* first, const Unit* second)
     const auto own = [](const Unit& unit, char addedLetter) {
         const LineTableItem& item = *unit.item;
         if (unit.ord > 0)
-            return Side(kDiffer, addedLetter);
+            return Side(zdxRowKind::kDiffer, addedLetter);
         if (item.flags & zdxLineFlags::kQuickDiffer)
-            return Side(kDiffer, item.symbol ? item.symbol : addedLetter);
+            return Side(zdxRowKind::kDiffer, item.symbol ? item.symbol : addedLetter);
         return Side(item.type, item.symbol);
     };
     zdxRowPair pair;
     if (first && second) {
         if (first->ord > 0 || second->ord > 0) {
             const bool same = SameText(*first->item, *second->item);
-            pair.first = same ? Side(kMatch, 0) : Side(kDiffer, 'c');
+            pair.first = same ? Side(zdxRowKind::kMatch, 0) : Side(zdxRowKind::kDiffer, 'c');
             pair.second = pair.first;
         } else if ((first->item->flags | second->item->flags) & zdxLineFlags::kQuickDiffer) {
-            pair.first = pair.second = Side(kDiffer, 'c');
+            pair.first = pair.second = Side(zdxRowKind::kDiffer, 'c');
         } else {
             pair.first = own(*first, 'd');
             pair.second = own(*second, 'a');
@@ -166,7 +165,7 @@ zdxRowPair GetVirtualLineTypeLite(const Unit* first, const Unit* second)
         pair.second = own(*second, 'a');
         pair.first = PaddingOpposite(true, pair.second);
     } else {
-        pair.first.kind = pair.second.kind = kUndecided;
+        pair.first.kind = pair.second.kind = kLiteUndecided;
     }
     return pair;
 }
@@ -174,14 +173,14 @@ zdxRowPair GetVirtualLineTypeLite(const Unit* first, const Unit* second)
 // A pair padded on both sides follows the other pair's padding of the middle file.
 void ReconcileBothPadded(zdxRowPair& padded, const zdxRowSide& otherMiddle)
 {
-    if (padded.first.kind != kUndecided)
+    if (padded.first.kind != kLiteUndecided)
         return;
-    if (otherMiddle.kind > 4 && otherMiddle.kind != kUndecided) {
-        padded.first = Side(kIgnoredPadFirst, 'f');
-        padded.second = Side(kIgnoredPadSecond, 'g');
+    if (otherMiddle.kind > 4 && otherMiddle.kind != kLiteUndecided) {
+        padded.first = Side(zdxRowKind::kIgnoredPadFirst, 'f');
+        padded.second = Side(zdxRowKind::kIgnoredPadSecond, 'g');
     } else {
-        padded.first = Side(kPadFirst, 'c');
-        padded.second = Side(kPadSecond, 'c');
+        padded.first = Side(zdxRowKind::kPadFirst, 'c');
+        padded.second = Side(zdxRowKind::kPadSecond, 'c');
     }
 }
 
@@ -193,12 +192,13 @@ void MarkLinesBeforePadding(std::vector<std::array<zdxRowSide, 4>>& sides,
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (int s = 0; s < 4; ++s) {
             zdxRowSide& side = sides[r][s];
-            if (!rows[r][s] || side.kind != kMatch)
+            if (!rows[r][s] || side.kind != zdxRowKind::kMatch)
                 continue;
             const char run = s % 2 == 0 ? 'b' : 'e';
-            const bool before =
-                r + 1 < rows.size() && !rows[r + 1][s] && sides[r + 1][s].letter == run &&
-                (sides[r + 1][s].kind == kPadFirst || sides[r + 1][s].kind == kPadSecond);
+            const bool before = r + 1 < rows.size() && !rows[r + 1][s] &&
+                                sides[r + 1][s].letter == run &&
+                                (sides[r + 1][s].kind == zdxRowKind::kPadFirst ||
+                                 sides[r + 1][s].kind == zdxRowKind::kPadSecond);
             if (before)
                 side.letter = run;
             else if (side.letter == run)

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kTextFlush = 65535;
+constexpr std::size_t kDecodeTextFlush = 65535;
 
 wxString ConvertingText(int mode, const wxString& path)
 {
@@ -93,7 +93,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
         }
         pending += text;
         offset += text.size();
-        if (pending.size() > kTextFlush)
+        if (pending.size() > kDecodeTextFlush)
             writePending();
     });
     const bool whole = file->IsEntirelyMapped() != 0;

@@ -39,7 +39,7 @@ struct KeptBlocks
     std::vector<void*> blocks; // guarded by lock
 };
 
-KeptBlocks& Kept()
+KeptBlocks& KeptArenaBlocks()
 {
     static KeptBlocks* kept = new KeptBlocks(); // outlives the clean-up workers at exit
     return *kept;
@@ -56,7 +56,7 @@ void* FreshBlock()
 void* TakeBlock()
 {
     {
-        KeptBlocks& kept = Kept();
+        KeptBlocks& kept = KeptArenaBlocks();
         std::lock_guard<std::mutex> hold(kept.lock);
         if (!kept.blocks.empty()) {
             void* block = kept.blocks.back();
@@ -71,7 +71,7 @@ void GiveBackBlock(void* block)
 {
     ZD_UNPOISON(block, kBlockSize);
     {
-        KeptBlocks& kept = Kept();
+        KeptBlocks& kept = KeptArenaBlocks();
         std::lock_guard<std::mutex> hold(kept.lock);
         if (kept.blocks.size() < kKeptBlocks) {
             ZD_POISON(block, kBlockSize);
@@ -180,7 +180,7 @@ void LineTableArena::ReleaseKeptBlocks()
 {
     std::vector<void*> blocks;
     {
-        KeptBlocks& kept = Kept();
+        KeptBlocks& kept = KeptArenaBlocks();
         std::lock_guard<std::mutex> hold(kept.lock);
         blocks = kept.blocks;
         kept.blocks.clear(); // keeps its room

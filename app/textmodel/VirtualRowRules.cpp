@@ -7,8 +7,6 @@
 
 namespace {
 
-using namespace zdxRowKind;
-
 zdxRowSide Side(unsigned char kind, char letter, bool unpaired = false)
 {
     return zdxRowSide{kind, letter, unpaired};
@@ -19,24 +17,25 @@ zdxRowSide FirstSide(const change_info& r, std::int64_t a, bool unpairedB, bool 
     switch (r.m_kind) {
     case 'a':
         if (a < r.m_first0)
-            return Side(kMatch, 0);
-        return Side(a > r.m_last0 ? kPadFirst : kMatch, 'b');
+            return Side(zdxRowKind::kMatch, 0);
+        return Side(a > r.m_last0 ? zdxRowKind::kPadFirst : zdxRowKind::kMatch, 'b');
     case 'c':
         if (a > r.m_last0)
-            return Side(kPadFirst, 'c');
+            return Side(zdxRowKind::kPadFirst, 'c');
         if (unpairedB)
-            return Side(kPadFirst, 'c', true);
-        return a < r.m_first0 ? Side(kMatch, 0) : Side(kDiffer, 'c');
+            return Side(zdxRowKind::kPadFirst, 'c', true);
+        return a < r.m_first0 ? Side(zdxRowKind::kMatch, 0) : Side(zdxRowKind::kDiffer, 'c');
     case 'd':
-        return a >= r.m_first0 && a <= r.m_last0 ? Side(kDiffer, 'd') : Side(kMatch, 0);
+        return a >= r.m_first0 && a <= r.m_last0 ? Side(zdxRowKind::kDiffer, 'd')
+                                                 : Side(zdxRowKind::kMatch, 0);
     case 'g':
         if (a < r.m_first0)
-            return Side(kMatch, 0);
+            return Side(zdxRowKind::kMatch, 0);
         if (a > r.m_last0)
-            return Side(kIgnoredPadFirst, 'f');
-        return Side(kMatch, relationLines ? 'f' : 0);
+            return Side(zdxRowKind::kIgnoredPadFirst, 'f');
+        return Side(zdxRowKind::kMatch, relationLines ? 'f' : 0);
     default:
-        return Side(kMatch, 0);
+        return Side(zdxRowKind::kMatch, 0);
     }
 }
 
@@ -44,25 +43,26 @@ zdxRowSide SecondSide(const change_info& r, std::int64_t b, bool unpairedA, bool
 {
     switch (r.m_kind) {
     case 'a':
-        return b >= r.m_first1 && b <= r.m_last1 ? Side(kDiffer, 'a') : Side(kMatch, 0);
+        return b >= r.m_first1 && b <= r.m_last1 ? Side(zdxRowKind::kDiffer, 'a')
+                                                 : Side(zdxRowKind::kMatch, 0);
     case 'c':
         if (b > r.m_last1)
-            return Side(kPadSecond, 'c');
+            return Side(zdxRowKind::kPadSecond, 'c');
         if (unpairedA)
-            return Side(kPadSecond, 'c', true);
-        return b < r.m_first1 ? Side(kMatch, 0) : Side(kDiffer, 'c');
+            return Side(zdxRowKind::kPadSecond, 'c', true);
+        return b < r.m_first1 ? Side(zdxRowKind::kMatch, 0) : Side(zdxRowKind::kDiffer, 'c');
     case 'd':
         if (b < r.m_first1)
-            return Side(kMatch, 0);
-        return Side(b > r.m_last1 ? kPadSecond : kMatch, 'e');
+            return Side(zdxRowKind::kMatch, 0);
+        return Side(b > r.m_last1 ? zdxRowKind::kPadSecond : zdxRowKind::kMatch, 'e');
     case 'f':
         if (b < r.m_first1)
-            return Side(kMatch, 0);
+            return Side(zdxRowKind::kMatch, 0);
         if (b > r.m_last1)
-            return Side(kIgnoredPadSecond, 'g');
-        return Side(kMatch, relationLines ? 'g' : 0);
+            return Side(zdxRowKind::kIgnoredPadSecond, 'g');
+        return Side(zdxRowKind::kMatch, relationLines ? 'g' : 0);
     default:
-        return Side(kMatch, 0);
+        return Side(zdxRowKind::kMatch, 0);
     }
 }
 
@@ -72,9 +72,9 @@ void ApplyManualAlignment(const zdxPairAlignment& v, std::int64_t a, std::int64_
     if (v.first < 0 || v.second < 0)
         return;
     if (v.second <= a && (a < v.first || (a == v.first && v.second == 0)))
-        pair.second = Side(kIgnoredPadSecond, 'g');
+        pair.second = Side(zdxRowKind::kIgnoredPadSecond, 'g');
     else if (v.first <= b && (b < v.second || (b == v.second && v.first == 0)))
-        pair.first = Side(kIgnoredPadFirst, 'f');
+        pair.first = Side(zdxRowKind::kIgnoredPadFirst, 'f');
 }
 
 std::int64_t LeastLine(const std::int32_t* lines, std::int32_t count)
@@ -121,13 +121,16 @@ void ReconcileThreeWay(zdxRowPair& pair1, zdxRowPair& pair2)
         if (k2 < 2)
             return;
         if (k2 > 4)
-            pair1 = zdxRowPair{Side(kIgnoredPadFirst, 'f'), Side(kIgnoredPadSecond, 'g')};
+            pair1 = zdxRowPair{Side(zdxRowKind::kIgnoredPadFirst, 'f'),
+                               Side(zdxRowKind::kIgnoredPadSecond, 'g')};
         else if (l2 == 'b' || l2 == 'c')
-            pair1 = zdxRowPair{Side(kPadFirst, 'c'), Side(kPadSecond, 'c')};
+            pair1 = zdxRowPair{Side(zdxRowKind::kPadFirst, 'c'), Side(zdxRowKind::kPadSecond, 'c')};
     } else if (k1 > 4) {
-        pair2 = zdxRowPair{Side(kIgnoredPadFirst, 'f'), Side(kIgnoredPadSecond, 'g')};
-    } else if ((l1 == 'c' || l1 == 'e') && (k2 != kPadFirst || pair1.first.kind == kPadFirst)) {
-        pair2 = zdxRowPair{Side(kPadFirst, 'c'), Side(kPadSecond, 'c')};
+        pair2 = zdxRowPair{Side(zdxRowKind::kIgnoredPadFirst, 'f'),
+                           Side(zdxRowKind::kIgnoredPadSecond, 'g')};
+    } else if ((l1 == 'c' || l1 == 'e') &&
+               (k2 != zdxRowKind::kPadFirst || pair1.first.kind == zdxRowKind::kPadFirst)) {
+        pair2 = zdxRowPair{Side(zdxRowKind::kPadFirst, 'c'), Side(zdxRowKind::kPadSecond, 'c')};
     }
 }
 
@@ -137,15 +140,15 @@ bool ConsumesLine(bool firstSide, const zdxRowSide& side)
     case 0:
         return true;
     case 'c':
-        return side.kind == kDiffer;
+        return side.kind == zdxRowKind::kDiffer;
     case 'd':
-        return firstSide && side.kind == kDiffer;
+        return firstSide && side.kind == zdxRowKind::kDiffer;
     case 'b':
-        return firstSide && side.kind == kMatch;
+        return firstSide && side.kind == zdxRowKind::kMatch;
     case 'a':
-        return !firstSide && side.kind == kDiffer;
+        return !firstSide && side.kind == zdxRowKind::kDiffer;
     case 'e':
-        return !firstSide && side.kind == kMatch;
+        return !firstSide && side.kind == zdxRowKind::kMatch;
     default:
         return false;
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-orvTreeListItem* RowOf(const wxTreeItemId& item)
+orvTreeListItem* ItemRowOf(const wxTreeItemId& item)
 {
     return static_cast<orvTreeListItem*>(item.GetID());
 }
@@ -160,12 +160,12 @@ wxString orvTreeListCtrl::OnGetItemText(wxTreeItemData*, long) const
 
 int orvTreeListCtrl::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second)
 {
-    return m_mainWin->Rows().CompareMainTexts(RowOf(first), RowOf(second));
+    return m_mainWin->Rows().CompareMainTexts(ItemRowOf(first), ItemRowOf(second));
 }
 
 size_t orvTreeListCtrl::GetItemTextColorIndex(const wxTreeItemId& item) const
 {
-    orvTreeListItem* row = RowOf(item);
+    orvTreeListItem* row = ItemRowOf(item);
     if (!row)
         return 0;
     row->Attr();
@@ -174,7 +174,7 @@ size_t orvTreeListCtrl::GetItemTextColorIndex(const wxTreeItemId& item) const
 
 size_t orvTreeListCtrl::GetItemBackgroundColorIndex(const wxTreeItemId& item) const
 {
-    orvTreeListItem* row = RowOf(item);
+    orvTreeListItem* row = ItemRowOf(item);
     if (!row)
         return 0;
     row->Attr();
@@ -183,62 +183,62 @@ size_t orvTreeListCtrl::GetItemBackgroundColorIndex(const wxTreeItemId& item) co
 
 void orvTreeListCtrl::SetItemTextColorIndex(const wxTreeItemId& item, size_t index)
 {
-    m_mainWin->Rows().SetItemTextColorIndex(RowOf(item), index);
+    m_mainWin->Rows().SetItemTextColorIndex(ItemRowOf(item), index);
 }
 
 void orvTreeListCtrl::SetItemBackgroundColorIndex(const wxTreeItemId& item, size_t index)
 {
-    m_mainWin->Rows().SetItemBackgroundColorIndex(RowOf(item), index);
+    m_mainWin->Rows().SetItemBackgroundColorIndex(ItemRowOf(item), index);
 }
 
 void orvTreeListCtrl::SetActionColZDX(const wxTreeItemId& item, bool flag)
 {
-    m_mainWin->Rows().SetActionColZDX(RowOf(item), flag);
+    m_mainWin->Rows().SetActionColZDX(ItemRowOf(item), flag);
 }
 
 void orvTreeListCtrl::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
-    m_mainWin->Rows().SetItemData(RowOf(item), data);
+    m_mainWin->Rows().SetItemData(ItemRowOf(item), data);
 }
 
 wxTreeItemData* orvTreeListCtrl::GetItemData(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return row ? static_cast<wxTreeItemData*>(row->GetData()) : nullptr;
 }
 
 void orvTreeListCtrl::SetItemHasChildren(const wxTreeItemId& item, bool has)
 {
-    m_mainWin->Rows().SetItemHasChildren(RowOf(item), has);
+    m_mainWin->Rows().SetItemHasChildren(ItemRowOf(item), has);
 }
 
 bool orvTreeListCtrl::HasChildren(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return row && row->IsExpandable();
 }
 
 bool orvTreeListCtrl::IsExpanded(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return row && row->IsExpanded();
 }
 
 bool orvTreeListCtrl::IsSelected(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return row && row->IsSelected();
 }
 
 bool orvTreeListCtrl::IsBold(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return row && row->IsBold();
 }
 
 size_t orvTreeListCtrl::GetChildrenCount(const wxTreeItemId& item, bool recursively) const
 {
-    return static_cast<size_t>(m_mainWin->Rows().GetChildrenCount(RowOf(item), recursively));
+    return static_cast<size_t>(m_mainWin->Rows().GetChildrenCount(ItemRowOf(item), recursively));
 }
 
 size_t orvTreeListCtrl::GetCount() const
@@ -318,28 +318,28 @@ wxImageList* orvTreeListCtrl::GetButtonsImageList() const
 
 wxString orvTreeListCtrl::GetItemText(const wxTreeItemId& item, int column) const
 {
-    return m_mainWin->Rows().GetItemText(RowOf(item), column);
+    return m_mainWin->Rows().GetItemText(ItemRowOf(item), column);
 }
 
 void orvTreeListCtrl::SetItemText(const wxTreeItemId& item, int column, const wxString& text)
 {
-    m_mainWin->Rows().SetItemText(RowOf(item), column, text);
+    m_mainWin->Rows().SetItemText(ItemRowOf(item), column, text);
 }
 
 int orvTreeListCtrl::GetItemImage(const wxTreeItemId& item, int column, wxTreeItemIcon state) const
 {
-    return m_mainWin->Rows().GetItemImage(RowOf(item), column, state);
+    return m_mainWin->Rows().GetItemImage(ItemRowOf(item), column, state);
 }
 
 void orvTreeListCtrl::SetItemImage(const wxTreeItemId& item, int column, int image,
                                    wxTreeItemIcon state)
 {
-    m_mainWin->Rows().SetItemImage(RowOf(item), column, image, state);
+    m_mainWin->Rows().SetItemImage(ItemRowOf(item), column, image, state);
 }
 
 void orvTreeListCtrl::SetItemBold(const wxTreeItemId& item, bool bold)
 {
-    m_mainWin->Rows().SetItemBold(RowOf(item), bold);
+    m_mainWin->Rows().SetItemBold(ItemRowOf(item), bold);
 }
 
 void orvTreeListCtrl::SetItemFont(const wxTreeItemId& item, const wxFont& font)
@@ -369,7 +369,7 @@ size_t orvTreeListCtrl::GetSelections(wxArrayTreeItemIds& array) const
 
 wxTreeItemId orvTreeListCtrl::GetItemParent(const wxTreeItemId& item) const
 {
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     return IdOf(row ? row->GetItemParent() : nullptr);
 }
 
@@ -389,49 +389,53 @@ template <typename Step> wxTreeItemId ChildStep(wxTreeItemIdValue& cookie, Step 
 wxTreeItemId orvTreeListCtrl::GetFirstChild(const wxTreeItemId& item,
                                             wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(
-        cookie, [&](long& index) { return m_mainWin->Rows().GetFirstChild(RowOf(item), index); });
+    return ChildStep(cookie, [&](long& index) {
+        return m_mainWin->Rows().GetFirstChild(ItemRowOf(item), index);
+    });
 }
 
 wxTreeItemId orvTreeListCtrl::GetNextChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(
-        cookie, [&](long& index) { return m_mainWin->Rows().GetNextChild(RowOf(item), index); });
+    return ChildStep(cookie, [&](long& index) {
+        return m_mainWin->Rows().GetNextChild(ItemRowOf(item), index);
+    });
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrevChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(
-        cookie, [&](long& index) { return m_mainWin->Rows().GetPrevChild(RowOf(item), index); });
+    return ChildStep(cookie, [&](long& index) {
+        return m_mainWin->Rows().GetPrevChild(ItemRowOf(item), index);
+    });
 }
 
 wxTreeItemId orvTreeListCtrl::GetLastChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(
-        cookie, [&](long& index) { return m_mainWin->Rows().GetLastChild(RowOf(item), index); });
+    return ChildStep(cookie, [&](long& index) {
+        return m_mainWin->Rows().GetLastChild(ItemRowOf(item), index);
+    });
 }
 
 wxTreeItemId orvTreeListCtrl::GetNextSibling(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetNextSibling(RowOf(item)));
+    return IdOf(m_mainWin->Rows().GetNextSibling(ItemRowOf(item)));
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrevSibling(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetPrevSibling(RowOf(item)));
+    return IdOf(m_mainWin->Rows().GetPrevSibling(ItemRowOf(item)));
 }
 
 wxTreeItemId orvTreeListCtrl::GetNext(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetNext(RowOf(item), true));
+    return IdOf(m_mainWin->Rows().GetNext(ItemRowOf(item), true));
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrev(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetPrev(RowOf(item), true));
+    return IdOf(m_mainWin->Rows().GetPrev(ItemRowOf(item), true));
 }
 
 wxTreeItemId orvTreeListCtrl::GetFirstExpandedItem() const
@@ -441,12 +445,12 @@ wxTreeItemId orvTreeListCtrl::GetFirstExpandedItem() const
 
 wxTreeItemId orvTreeListCtrl::GetNextExpanded(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetNextExpanded(RowOf(item)));
+    return IdOf(m_mainWin->Rows().GetNextExpanded(ItemRowOf(item)));
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrevExpanded(const wxTreeItemId& item) const
 {
-    return IdOf(m_mainWin->Rows().GetPrevExpanded(RowOf(item)));
+    return IdOf(m_mainWin->Rows().GetPrevExpanded(ItemRowOf(item)));
 }
 
 wxTreeItemId orvTreeListCtrl::GetFirstVisibleItem(bool fullRow) const
@@ -456,17 +460,17 @@ wxTreeItemId orvTreeListCtrl::GetFirstVisibleItem(bool fullRow) const
 
 bool orvTreeListCtrl::IsVisible(const wxTreeItemId& item, bool fullRow) const
 {
-    return m_mainWin->Rows().IsVisible(RowOf(item), fullRow);
+    return m_mainWin->Rows().IsVisible(ItemRowOf(item), fullRow);
 }
 
 wxTreeItemId orvTreeListCtrl::GetNextVisible(const wxTreeItemId& item, bool fullRow) const
 {
-    return IdOf(m_mainWin->Rows().GetNextVisible(RowOf(item), fullRow));
+    return IdOf(m_mainWin->Rows().GetNextVisible(ItemRowOf(item), fullRow));
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrevVisible(const wxTreeItemId& item, bool fullRow) const
 {
-    return IdOf(m_mainWin->Rows().GetPrevVisible(RowOf(item), fullRow));
+    return IdOf(m_mainWin->Rows().GetPrevVisible(ItemRowOf(item), fullRow));
 }
 
 namespace {
@@ -491,7 +495,7 @@ wxTreeItemId orvTreeListCtrl::PrependItem(const wxTreeItemId& parent, const wxSt
                                           int image, int selectedImage, wxTreeItemData* data)
 {
     return Told(
-        m_mainWin->Rows().DoInsertItem(RowOf(parent), 0, text, 0, image, selectedImage, data),
+        m_mainWin->Rows().DoInsertItem(ItemRowOf(parent), 0, text, 0, image, selectedImage, data),
         data);
 }
 
@@ -499,8 +503,8 @@ wxTreeItemId orvTreeListCtrl::InsertItem(const wxTreeItemId& parent, const wxTre
                                          const wxString& text, int iconKind, int image,
                                          int selectedImage, wxTreeItemData* data)
 {
-    return Told(m_mainWin->Rows().InsertItemAfter(RowOf(parent), RowOf(previous), text, iconKind,
-                                                  image, selectedImage, data),
+    return Told(m_mainWin->Rows().InsertItemAfter(ItemRowOf(parent), ItemRowOf(previous), text,
+                                                  iconKind, image, selectedImage, data),
                 data);
 }
 
@@ -508,7 +512,7 @@ wxTreeItemId orvTreeListCtrl::InsertItem(const wxTreeItemId& parent, size_t befo
                                          const wxString& text, int image, int selectedImage,
                                          wxTreeItemData* data)
 {
-    return Told(m_mainWin->Rows().DoInsertItem(RowOf(parent), static_cast<int>(before), text, 0,
+    return Told(m_mainWin->Rows().DoInsertItem(ItemRowOf(parent), static_cast<int>(before), text, 0,
                                                image, selectedImage, data),
                 data);
 }
@@ -518,18 +522,18 @@ wxTreeItemId orvTreeListCtrl::AppendItem(const wxTreeItemId& parent, const wxStr
                                          wxTreeItemData* data)
 {
     return Told(
-        m_mainWin->Rows().AppendItem(RowOf(parent), text, iconKind, image, selectedImage, data),
+        m_mainWin->Rows().AppendItem(ItemRowOf(parent), text, iconKind, image, selectedImage, data),
         data);
 }
 
 void orvTreeListCtrl::Delete(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().Delete(RowOf(item));
+    m_mainWin->Rows().Delete(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::DeleteChildren(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().DeleteChildren(RowOf(item));
+    m_mainWin->Rows().DeleteChildren(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::DeleteRoot()
@@ -539,27 +543,27 @@ void orvTreeListCtrl::DeleteRoot()
 
 void orvTreeListCtrl::Expand(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().Expand(RowOf(item));
+    m_mainWin->Rows().Expand(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::ExpandAll(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().ExpandAll(RowOf(item));
+    m_mainWin->Rows().ExpandAll(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::Collapse(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().Collapse(RowOf(item));
+    m_mainWin->Rows().Collapse(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::CollapseAndReset(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().CollapseAndReset(RowOf(item));
+    m_mainWin->Rows().CollapseAndReset(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::Toggle(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().Toggle(RowOf(item));
+    m_mainWin->Rows().Toggle(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::Unselect()
@@ -575,7 +579,7 @@ void orvTreeListCtrl::UnselectAll()
 bool orvTreeListCtrl::SelectItem(const wxTreeItemId& item, const wxTreeItemId& last,
                                  bool unselectOthers)
 {
-    return m_mainWin->Rows().SelectItem(RowOf(item), RowOf(last), unselectOthers);
+    return m_mainWin->Rows().SelectItem(ItemRowOf(item), ItemRowOf(last), unselectOthers);
 }
 
 void orvTreeListCtrl::SelectAll()
@@ -585,7 +589,7 @@ void orvTreeListCtrl::SelectAll()
 
 void orvTreeListCtrl::SetCurrentItem(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().SetCurrentItem(RowOf(item));
+    m_mainWin->Rows().SetCurrentItem(ItemRowOf(item));
 }
 
 void orvTreeListCtrl::EnsureVisible(const wxTreeItemId& item)
@@ -605,7 +609,7 @@ wxTreeItemId orvTreeListCtrl::HitTest(const wxPoint& point, int& flags, int& col
 
 bool orvTreeListCtrl::GetBoundingRect(const wxTreeItemId& item, wxRect& rect, bool) const
 {
-    return m_mainWin->Rows().GetBoundingRect(RowOf(item), rect);
+    return m_mainWin->Rows().GetBoundingRect(ItemRowOf(item), rect);
 }
 
 void orvTreeListCtrl::EditLabel(const wxTreeItemId& item, int column)
@@ -615,17 +619,17 @@ void orvTreeListCtrl::EditLabel(const wxTreeItemId& item, int column)
 
 void orvTreeListCtrl::SortChildren(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().SortChildren(RowOf(item));
+    m_mainWin->Rows().SortChildren(ItemRowOf(item));
 }
 
 wxTreeItemId orvTreeListCtrl::FindItem(const wxTreeItemId& item, const wxString& text, int mode)
 {
-    return IdOf(m_mainWin->Rows().FindItem(RowOf(item), text, mode));
+    return IdOf(m_mainWin->Rows().FindItem(ItemRowOf(item), text, mode));
 }
 
 void orvTreeListCtrl::SetDragItem(const wxTreeItemId& item)
 {
-    m_mainWin->Rows().SetDragItem(RowOf(item));
+    m_mainWin->Rows().SetDragItem(ItemRowOf(item));
 }
 
 int orvTreeListCtrl::GetColumnCount() const
@@ -826,7 +830,7 @@ int orvTreeListCtrl::GetLineHeightNew(const wxTreeItemId& item) const
 {
     if (!m_mainWin)
         return 0;
-    const orvTreeListItem* row = RowOf(item);
+    const orvTreeListItem* row = ItemRowOf(item);
     if (row && m_mainWin->Rows().HasFlag(wxTR_HAS_VARIABLE_ROW_HEIGHT))
         return row->GetHeight();
     return m_mainWin->Rows().GetLineHeight();

@@ -11,32 +11,34 @@
 
 #include <wx/settings.h>
 
-using namespace treelist;
-
-static_assert(kHasButtons == wxTR_HAS_BUTTONS && kNoLines == wxTR_NO_LINES &&
-                  kLinesAtRoot == wxTR_LINES_AT_ROOT && kTwistButtons == wxTR_TWIST_BUTTONS &&
-                  kMultiple == wxTR_MULTIPLE &&
-                  kVariableRowHeight == wxTR_HAS_VARIABLE_ROW_HEIGHT &&
-                  kRowLines == wxTR_ROW_LINES && kHideRoot == wxTR_HIDE_ROOT &&
-                  kFullRowHighlight == wxTR_FULL_ROW_HIGHLIGHT &&
-                  kColumnLines == orvTR_COLUMN_LINES && kVirtualTexts == orvTR_VIRTUAL,
+static_assert(treelist::kHasButtons == wxTR_HAS_BUTTONS && treelist::kNoLines == wxTR_NO_LINES &&
+                  treelist::kLinesAtRoot == wxTR_LINES_AT_ROOT &&
+                  treelist::kTwistButtons == wxTR_TWIST_BUTTONS &&
+                  treelist::kMultiple == wxTR_MULTIPLE &&
+                  treelist::kVariableRowHeight == wxTR_HAS_VARIABLE_ROW_HEIGHT &&
+                  treelist::kRowLines == wxTR_ROW_LINES && treelist::kHideRoot == wxTR_HIDE_ROOT &&
+                  treelist::kFullRowHighlight == wxTR_FULL_ROW_HIGHLIGHT &&
+                  treelist::kColumnLines == orvTR_COLUMN_LINES &&
+                  treelist::kVirtualTexts == orvTR_VIRTUAL,
               "the rows' style bits are the toolkit's");
-static_assert(kHitAbove == wxTREE_HITTEST_ABOVE && kHitBelow == wxTREE_HITTEST_BELOW &&
-                  kHitNowhere == wxTREE_HITTEST_NOWHERE &&
-                  kHitOnButton == wxTREE_HITTEST_ONITEMBUTTON &&
-                  kHitOnIcon == wxTREE_HITTEST_ONITEMICON &&
-                  kHitOnIndent == wxTREE_HITTEST_ONITEMINDENT &&
-                  kHitOnLabel == wxTREE_HITTEST_ONITEMLABEL &&
-                  kHitOnRight == wxTREE_HITTEST_ONITEMRIGHT &&
-                  kHitToLeft == wxTREE_HITTEST_TOLEFT && kHitToRight == wxTREE_HITTEST_TORIGHT &&
-                  kHitUpperPart == wxTREE_HITTEST_ONITEMUPPERPART &&
-                  kHitLowerPart == wxTREE_HITTEST_ONITEMLOWERPART &&
-                  kHitOnColumn == orvTREE_HITTEST_ONITEMCOLUMN,
+static_assert(treelist::kHitAbove == wxTREE_HITTEST_ABOVE &&
+                  treelist::kHitBelow == wxTREE_HITTEST_BELOW &&
+                  treelist::kHitNowhere == wxTREE_HITTEST_NOWHERE &&
+                  treelist::kHitOnButton == wxTREE_HITTEST_ONITEMBUTTON &&
+                  treelist::kHitOnIcon == wxTREE_HITTEST_ONITEMICON &&
+                  treelist::kHitOnIndent == wxTREE_HITTEST_ONITEMINDENT &&
+                  treelist::kHitOnLabel == wxTREE_HITTEST_ONITEMLABEL &&
+                  treelist::kHitOnRight == wxTREE_HITTEST_ONITEMRIGHT &&
+                  treelist::kHitToLeft == wxTREE_HITTEST_TOLEFT &&
+                  treelist::kHitToRight == wxTREE_HITTEST_TORIGHT &&
+                  treelist::kHitUpperPart == wxTREE_HITTEST_ONITEMUPPERPART &&
+                  treelist::kHitLowerPart == wxTREE_HITTEST_ONITEMLOWERPART &&
+                  treelist::kHitOnColumn == orvTREE_HITTEST_ONITEMCOLUMN,
               "the rows' hit flags are the toolkit's");
-static_assert(int(kIconNormal) == int(wxTreeItemIcon_Normal) &&
-                  int(kIconSelected) == int(wxTreeItemIcon_Selected) &&
-                  int(kIconExpanded) == int(wxTreeItemIcon_Expanded) &&
-                  int(kIconSelectedExpanded) == int(wxTreeItemIcon_SelectedExpanded),
+static_assert(int(treelist::kIconNormal) == int(wxTreeItemIcon_Normal) &&
+                  int(treelist::kIconSelected) == int(wxTreeItemIcon_Selected) &&
+                  int(treelist::kIconExpanded) == int(wxTreeItemIcon_Expanded) &&
+                  int(treelist::kIconSelectedExpanded) == int(wxTreeItemIcon_SelectedExpanded),
               "the rows' image slots are the toolkit's");
 
 namespace {
@@ -455,9 +457,9 @@ void orvTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)
     if (!place)
         return;
     long style = wxTE_LEFT;
-    if (place->alignment == kAlignCentre)
+    if (place->alignment == treelist::kAlignCentre)
         style = wxTE_CENTRE;
-    else if (place->alignment == kAlignRight)
+    else if (place->alignment == treelist::kAlignRight)
         style = wxTE_RIGHT;
     editControl_ =
         new orvEditTextCtrl(this, wxID_ANY, &editAccept_, &editResult_, this,

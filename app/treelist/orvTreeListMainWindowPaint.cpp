@@ -19,7 +19,6 @@
 
 #include <unordered_set>
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 namespace {
@@ -96,7 +95,7 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
     const int mainX = rows_.MainColumnX();
     const int mainWidth = columns_.Get(rows_.GetMainColumn()).GetWidth();
     const int indent = static_cast<int>(rows_.GetIndent());
-    const bool lines = !rows_.HasFlag(kNoLines);
+    const bool lines = !rows_.HasFlag(treelist::kNoLines);
     std::vector<orvTreeListItem*> painted;
     TreeListGlyphPainter text(dc);
     orvTreeListItem* row = rows_.RowAtY(std::max(0, update.y));
@@ -104,7 +103,7 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
     for (; row && y <= update.GetBottom(); row = rows_.GetNextExpanded(row)) {
         const int h = rows_.GetLineHeight(row);
         const int yMid = y + h / 2;
-        if (rows_.HasFlag(kRowLines) && theme) {
+        if (rows_.HasFlag(treelist::kRowLines) && theme) {
             dc.SetPen(
                 wxPen(orvThemes::wxCol(theme->GetWindowLayout().splitterDivider_.GetColor()), 1));
             dc.DrawLine(0, y, columns_.GetTotalWidth(), y);
@@ -158,7 +157,7 @@ void orvTreeListMainWindow::PaintExpander(orvTreeListItem* row, wxDC& dc, int x,
         if (image < buttonsImageList_->GetImageCount())
             buttonsImageList_->Draw(image, dc, x - hw + 2, yMid - hh, wxIMAGELIST_DRAW_TRANSPARENT);
         dc.DestroyClippingRegion();
-    } else if (rows_.HasFlag(kTwistButtons)) {
+    } else if (rows_.HasFlag(treelist::kTwistButtons)) {
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(highlightBrush_);
         wxPoint points[3];
@@ -174,7 +173,7 @@ void orvTreeListMainWindow::PaintExpander(orvTreeListItem* row, wxDC& dc, int x,
             points[2] = wxPoint(left + hw + 1, yMid);
         }
         dc.DrawPolygon(3, points);
-    } else if (rows_.HasFlag(kHasButtons)) {
+    } else if (rows_.HasFlag(treelist::kHasButtons)) {
         wxRendererNative::Get().DrawTreeItemButton(this, dc, wxRect(x - hw, yMid - hh, bw, bh),
                                                    row->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
     }
@@ -195,7 +194,7 @@ void orvTreeListMainWindow::PaintConnectionLines(const std::vector<orvTreeListIt
             if (!drawn.insert(parent).second)
                 break;
             if (!parent->IsExpanded() || !parent->HasChildren() ||
-                (parent == root && rows_.HasFlag(kHideRoot)))
+                (parent == root && rows_.HasFlag(treelist::kHideRoot)))
                 continue;
             const int top = rows_.RowY(parent);
             const int h = rows_.GetLineHeight(parent);
@@ -247,7 +246,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
     dc.SetTextForeground(rowText);
     const int totalWidth = columns_.GetTotalWidth();
     const int totalHeight = rows_.GetLineHeight(row);
-    const int offH = rows_.HasFlag(kRowLines) && rows_.GetHorzRowLine() ? 1 : 0;
+    const int offH = rows_.HasFlag(treelist::kRowLines) && rows_.GetHorzRowLine() ? 1 : 0;
     // The label's width is the one the hit tests use.
     const int textW = rows_.MeasuredTextWidth(row);
     if (!(font == paintFont_)) {
@@ -257,7 +256,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
     const int textH = paintTextHeight_;
     dc.SetBrush(wxBrush(background));
     dc.SetPen(*wxTRANSPARENT_PEN);
-    const bool fullRow = rows_.HasFlag(kFullRowHighlight);
+    const bool fullRow = rows_.HasFlag(treelist::kFullRowHighlight);
     wxBrush& selectionBrush = focused ? highlightBrush_ : unfocusedHighlightBrush_;
     if (fullRow) {
         if (row->IsSelected()) {
@@ -283,7 +282,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         const int colW = info.GetWidth();
         const wxRect cell(xColStart, y, colW, totalHeight);
         int x = xColStart + 2;
-        int image = row->GetImage(column, kIconNormal, mainColumn);
+        int image = row->GetImage(column, treelist::kIconNormal, mainColumn);
         if (column == mainColumn) {
             x = rows_.RowX(row) + 2;
             x += rows_.HasButtons() ? rows_.ButtonWidth() - rows_.ButtonWidth() / 2 + 5
@@ -292,7 +291,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         }
         const int imageW = image != -1 ? rows_.ImageWidth() + 2 : 0;
         const wxString cellText = rows_.GetItemText(row, column);
-        if (info.GetAlignment() != kAlignLeft)
+        if (info.GetAlignment() != treelist::kAlignLeft)
             x += rows_.AlignmentOffset(info.GetAlignment(), colW, imageW, text.Width(cellText));
         int textX = x + imageW;
         if (!fullRow && column == mainColumn) {
@@ -310,7 +309,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         } else if (!fullRow) {
             dc.SetTextForeground(rowText);
         }
-        if (rows_.HasFlag(kColumnLines)) {
+        if (rows_.HasFlag(treelist::kColumnLines)) {
             const bool white = GetBackgroundColour() == *wxWHITE;
             dc.SetPen(white ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT), 1)
                             : *wxWHITE_PEN);

@@ -11,7 +11,7 @@ namespace orv {
 
 namespace {
 
-const char* const kGroup = "Remote";
+const char* const kAccountGroup = "Remote";
 const char* const kTakenOver = "Accounts Taken Over";
 const char* const kKeyringTimeout = "Keyring Timeout";
 
@@ -38,19 +38,20 @@ void TakeOverAccountsLeftElsewhere(const wxString& descriptor)
     const wxString other =
         shared ? AccountStoreDescriptor(false, wxString(), wxString(), zdConfig::ConfigPath(false))
                : Descriptor(settings, true);
-    if (other == descriptor || settings.GetString(kGroup, kTakenOver, "", ZD_MAIN) == other)
+    if (other == descriptor || settings.GetString(kAccountGroup, kTakenOver, "", ZD_MAIN) == other)
         return;
     const auto store = AccountStoreFactory(other);
     if (!store || !wxFileName::FileExists(store->Path()))
         return;
     if (MergeAccountStores(other, descriptor))
-        settings.WriteString(kGroup, kTakenOver, other, ZD_MAIN);
+        settings.WriteString(kAccountGroup, kTakenOver, other, ZD_MAIN);
 }
 
 void ApplyKeyringTimeLimit()
 {
     long seconds = 0;
-    const wxString text = zdConfig::Instance()->GetString(kGroup, kKeyringTimeout, "", ZD_MAIN);
+    const wxString text =
+        zdConfig::Instance()->GetString(kAccountGroup, kKeyringTimeout, "", ZD_MAIN);
     if (!text.ToLong(&seconds) || seconds <= 0)
         seconds = 60;
     AccountSecrets::DefaultStore().SetWaitLimit(std::chrono::seconds(seconds));

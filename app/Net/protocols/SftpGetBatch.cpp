@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-constexpr std::uint32_t kChunk = 32 * 1024;
+constexpr std::uint32_t kReadChunk = 32 * 1024;
 constexpr std::uint64_t kReadBudget = 4 * 1024 * 1024;
 // A large file alone needs this much in flight to keep the server busy through the
 // pauses of either side; many files share the budget.
@@ -58,10 +58,11 @@ void SftpGetBatch::SendMore(std::size_t index)
             SendRead(index, gap.first, gap.second);
         } else if (!job.sized && job.next == 0) {
             // The first chunk goes out with the size's request: small files take one trip.
-            SendRead(index, 0, kChunk);
-            job.next = kChunk;
+            SendRead(index, 0, kReadChunk);
+            job.next = kReadChunk;
         } else if (job.sized && job.next < job.size) {
-            const auto length = std::uint32_t(std::min<std::uint64_t>(kChunk, job.size - job.next));
+            const auto length =
+                std::uint32_t(std::min<std::uint64_t>(kReadChunk, job.size - job.next));
             SendRead(index, job.next, length);
             job.next += length;
         } else {

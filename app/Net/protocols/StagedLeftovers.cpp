@@ -7,7 +7,7 @@
 namespace orv {
 namespace {
 
-std::mutex& Lock()
+std::mutex& LeftoversLock()
 {
     static std::mutex lock;
     return lock;
@@ -24,13 +24,13 @@ std::map<wxString, std::set<wxString>>& Paths()
 
 void StagedLeftovers::Note(const wxString& accountId, const wxString& remotePath)
 {
-    const std::lock_guard<std::mutex> hold(Lock());
+    const std::lock_guard<std::mutex> hold(LeftoversLock());
     Paths()[accountId].insert(remotePath);
 }
 
 std::vector<wxString> StagedLeftovers::Take(const wxString& accountId)
 {
-    const std::lock_guard<std::mutex> hold(Lock());
+    const std::lock_guard<std::mutex> hold(LeftoversLock());
     const auto found = Paths().find(accountId);
     if (found == Paths().end())
         return {};

@@ -37,10 +37,10 @@ using orv::NetEventData;
 namespace {
 
 // The account's ids travel with the choice's entries.
-class AccountIdData : public wxClientData
+class BrowserAccountIdData : public wxClientData
 {
 public:
-    explicit AccountIdData(const wxString& id) : m_id(id) {}
+    explicit BrowserAccountIdData(const wxString& id) : m_id(id) {}
     const wxString& Id() const { return m_id; }
 
 private:
@@ -418,7 +418,7 @@ void NetBrowserDialog::LoadAccountsToComboBox()
     m_accountList->GetAccountNameMap(names);
     for (const auto& [id, name] : names)
         if (!name.empty())
-            m_accountChoice->Append(name, new AccountIdData(id));
+            m_accountChoice->Append(name, new BrowserAccountIdData(id));
 }
 
 int NetBrowserDialog::GetAccountIndexFromAccountId(const wxString& accountId) const
@@ -433,7 +433,7 @@ wxString NetBrowserDialog::GetAccountIdFromAccountIndex(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_accountChoice->GetCount()))
         return wxString();
-    const auto* data = dynamic_cast<AccountIdData*>(m_accountChoice->GetClientObject(index));
+    const auto* data = dynamic_cast<BrowserAccountIdData*>(m_accountChoice->GetClientObject(index));
     return data ? data->Id() : wxString();
 }
 

@@ -41,7 +41,7 @@ void ForgetPainter(void* data, void*)
     delete static_cast<Painter*>(data);
 }
 
-_GtkWidget* NativeWidget(wxWindow& window)
+_GtkWidget* GtkWidgetOf(wxWindow& window)
 {
     return reinterpret_cast<_GtkWidget*>(window.GetHandle());
 }
@@ -50,7 +50,7 @@ _GtkWidget* NativeWidget(wxWindow& window)
 
 bool PaintInPlaceOfNativeWidget(wxWindow& window, std::function<void(wxDC&)> paint)
 {
-    _GtkWidget* widget = NativeWidget(window);
+    _GtkWidget* widget = GtkWidgetOf(window);
     if (!widget)
         return false;
     g_signal_connect_data(widget, "draw", reinterpret_cast<GCallback>(Draw),
@@ -60,7 +60,7 @@ bool PaintInPlaceOfNativeWidget(wxWindow& window, std::function<void(wxDC&)> pai
 
 bool IsNativeWidgetPressed(wxWindow& window)
 {
-    _GtkWidget* widget = NativeWidget(window);
+    _GtkWidget* widget = GtkWidgetOf(window);
     return widget && (gtk_widget_get_state_flags(widget) & kStateActive) != 0;
 }
 

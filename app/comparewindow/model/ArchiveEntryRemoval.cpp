@@ -16,7 +16,7 @@ using zdPlatform::StepError;
 
 namespace {
 
-std::string Joined(const std::string& folder, const std::string& name)
+std::string JoinedEntryPath(const std::string& folder, const std::string& name)
 {
     return folder.empty() ? name : folder + "/" + name;
 }
@@ -30,13 +30,13 @@ std::string Normalised(std::string name)
     return name;
 }
 
-bool Below(const std::string& path, const std::string& folder)
+bool IsBelowFolder(const std::string& path, const std::string& folder)
 {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
            path[folder.size()] == '/';
 }
 
-EntryKind KindOf(ArchiveEntryKind kind)
+EntryKind EntryKindOf(ArchiveEntryKind kind)
 {
     switch (kind) {
     case ArchiveEntryKind::File:
@@ -84,7 +84,7 @@ const ArchiveListEntry* ArchiveEntryRemoval::Find(const std::string& path) const
 bool ArchiveEntryRemoval::Removed(const std::string& path) const
 {
     for (const std::string& removed : m_removed)
-        if (path == removed || Below(path, removed))
+        if (path == removed || IsBelowFolder(path, removed))
             return true;
     return false;
 }
@@ -92,7 +92,7 @@ bool ArchiveEntryRemoval::Removed(const std::string& path) const
 bool ArchiveEntryRemoval::Holds(const std::string& folder, bool notRemoved) const
 {
     for (const ArchiveListEntry& entry : m_listing->entries)
-        if (Below(entry.name, folder) && !(notRemoved && Removed(entry.name)))
+        if (IsBelowFolder(entry.name, folder) && !(notRemoved && Removed(entry.name)))
             return true;
     return false;
 }
@@ -119,7 +119,7 @@ bool ArchiveEntryRemoval::RemoveUnpacked(const DeleteData& entry, StepError& err
 
 bool ArchiveEntryRemoval::Remove(const DeleteData& entry, StepError& error)
 {
-    const std::string path = Joined(entry.rel_folder, entry.item);
+    const std::string path = JoinedEntryPath(entry.rel_folder, entry.item);
     const zdPlatform::ItemFacts& facts = entry.facts[m_jobSide];
     error.step = "delete the entry " + entry.item;
     if (!m_archives.IsWritable(m_side)) {
@@ -134,7 +134,7 @@ bool ArchiveEntryRemoval::Remove(const DeleteData& entry, StepError& error)
         error.reason = zdPlatform::kVanished;
         return false;
     }
-    if (listed && (KindOf(listed->kind) != facts.kind ||
+    if (listed && (EntryKindOf(listed->kind) != facts.kind ||
                    (facts.kind == EntryKind::File && listed->size != facts.size))) {
         error.reason = zdPlatform::kChanged;
         return false;

@@ -22,7 +22,7 @@ std::string Joined(const std::string& folder, const std::string& name)
     return folder.empty() ? name : folder + "/" + name;
 }
 
-std::string FolderOf(const std::string& path)
+std::string ContainingFolder(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     return slash == 0 ? std::string("/") : path.substr(0, slash);
@@ -70,7 +70,8 @@ bool DeleteJobTrash::GoesForGood(const std::string& path)
 {
     struct stat entry;
     return ::lstat(path.c_str(), &entry) == 0 &&
-           ::access(FolderOf(path).c_str(), W_OK | X_OK) == 0 && !zdPlatform::TrashCanTake(path);
+           ::access(ContainingFolder(path).c_str(), W_OK | X_OK) == 0 &&
+           !zdPlatform::TrashCanTake(path);
 }
 
 SyncFolderJob::DeletePrompt DeleteJobTrash::Asking(SyncFolderJob::DeletePrompt prompt)
@@ -106,7 +107,7 @@ bool DeleteJobTrash::Remove(const DeleteData& entry, int side, StepError& error)
     if (!folder || !zdPlatform::CheckItem(*folder, entry.item, entry.facts[side], error))
         return false;
     const std::string path = Joined(m_roots[side], Joined(entry.rel_folder, entry.item));
-    if (!SameFolder(*folder, FolderOf(path)))
+    if (!SameFolder(*folder, ContainingFolder(path)))
         return Fail(error, entry.item, "its folder was replaced since the comparison");
     // Removing an entry needs write access to its folder, whatever takes it.
     if (::faccessat(folder->Descriptor(), ".", W_OK | X_OK, 0) != 0)

@@ -82,7 +82,7 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
                 Count(*c, d, mode, plan);
 }
 
-wxString WithSlash(const wxString& path)
+wxString AcceptPathWithSlash(const wxString& path)
 {
     return path.empty() || path.EndsWith("/") ? path : path + "/";
 }
@@ -95,16 +95,16 @@ wxString FolderOf(const directory_result_file_data& holder, int side, const Fold
 {
     const wchar_t* recorded = holder.path[side - 1];
     if (recorded && *recorded)
-        return WithSlash(recorded);
+        return AcceptPathWithSlash(recorded);
     if (side != d.targetSide)
-        return WithSlash(roots[side - 1]);
+        return AcceptPathWithSlash(roots[side - 1]);
     const wchar_t* source = holder.path[d.sourceSide - 1];
     wxString rest = source ? wxString(source) : wxString();
     const wxString& sourceRoot = roots[d.sourceSide - 1];
     rest = rest.StartsWith(sourceRoot) ? rest.Mid(sourceRoot.length()) : wxString();
     if (rest.StartsWith("/"))
         rest = rest.Mid(1);
-    return WithSlash(WithSlash(roots[side - 1]) + rest);
+    return AcceptPathWithSlash(AcceptPathWithSlash(roots[side - 1]) + rest);
 }
 
 void Take(directory_result_file_data* row, const directory_result_file_data& holder,

@@ -7,7 +7,7 @@
 
 namespace {
 
-wxString WithSlash(const wxString& path)
+wxString ArchivePathWithSlash(const wxString& path)
 {
     return path.EndsWith("/") ? path : path + "/";
 }
@@ -31,7 +31,7 @@ bool Inside(const wxString& path, const wxString& archive)
 // The path inside the archive of name in folder (folder inside the archive).
 wxString Within(const wxString& folder, const wxString& archive, const wxString& name)
 {
-    wxString rest = (WithSlash(folder) + name).Mid(archive.length());
+    wxString rest = (ArchivePathWithSlash(folder) + name).Mid(archive.length());
     if (rest.StartsWith("/"))
         rest = rest.Mid(1);
     return rest;
@@ -42,7 +42,7 @@ bool SafeComponent(const wxString& part)
     return !part.empty() && part != "." && part != "..";
 }
 
-std::string Native(const wxString& path)
+std::string NativeOrEmpty(const wxString& path)
 {
     const wxScopedCharBuffer bytes = path.fn_str();
     return bytes.data() ? std::string(bytes.data()) : std::string();
@@ -95,8 +95,8 @@ wxString GetParentFilePath(const wxString& path, const wxString& name)
 bool ArchiveEntryOf(const wxString& archivePath, const wxString& parentPath, const wxString& name,
                     ArchiveEntryPlace& out)
 {
-    const wxString archive = WithSlash(CollapseSlashes(archivePath));
-    const wxString parent = WithSlash(CollapseSlashes(parentPath));
+    const wxString archive = ArchivePathWithSlash(CollapseSlashes(archivePath));
+    const wxString parent = ArchivePathWithSlash(CollapseSlashes(parentPath));
     if (archivePath.empty() || !parent.StartsWith(archive) || name.Contains("/") || name == "." ||
         name == "..")
         return false;
@@ -150,8 +150,8 @@ uint64_t GetDirDetails(const wxString& folder, bool* emptyFileSeen, const wxStri
 {
     if (folder.empty())
         return 0;
-    std::string root = Native(folder);
+    std::string root = NativeOrEmpty(folder);
     if (root.back() != '/')
         root += '/';
-    return CountTree(root, emptyFileSeen, Native(filter));
+    return CountTree(root, emptyFileSeen, NativeOrEmpty(filter));
 }

@@ -72,8 +72,8 @@ void KeepOrAdd(wxMenuBar& bar, wxMenu& menu, std::size_t position, const Entry& 
 }
 
 // Takes the entries out of menu when they are present where the lookup says.
-void TakeOut(wxMenu& menu, std::initializer_list<const wchar_t*> names, wxMenuBar* bar,
-             wxMenu* presentIn)
+void TakeOutMergeItems(wxMenu& menu, std::initializer_list<const wchar_t*> names, wxMenuBar* bar,
+                       wxMenu* presentIn)
 {
     for (const wchar_t* name : names) {
         const int id = Id(name);
@@ -102,8 +102,8 @@ struct MergeMenus
 void TextStep(wxMenuBar& bar, const MergeMenus& menus, bool secondPair, bool takeOutFirst)
 {
     auto takeOut = [&] {
-        TakeOut(*menus.merge, kThreeWayBlockMerges, &bar, nullptr);
-        TakeOut(*menus.acceptAll, kAcceptFromPanes, nullptr, menus.acceptAll);
+        TakeOutMergeItems(*menus.merge, kThreeWayBlockMerges, &bar, nullptr);
+        TakeOutMergeItems(*menus.acceptAll, kAcceptFromPanes, nullptr, menus.acceptAll);
     };
     if (takeOutFirst)
         takeOut();
@@ -140,15 +140,17 @@ void RelabelFirstPair(wxMenuBar& bar)
 
 void FolderSession(wxMenuBar& bar, const MergeMenus& menus, int mode)
 {
-    TakeOut(*menus.acceptAll,
-            {L"ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME", L"ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME"},
-            nullptr, menus.acceptAll);
+    TakeOutMergeItems(
+        *menus.acceptAll,
+        {L"ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME", L"ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME"}, nullptr,
+        menus.acceptAll);
     if (mode == kModeFolder || mode == kModeFolderSync) {
-        TakeOut(*menus.merge, kThreeWayBlockMerges, &bar, nullptr);
-        TakeOut(*menus.acceptAll,
-                {L"ID_MERGE_ACCEPT_FROM_FIRST_TO_THIRD", L"ID_MERGE_ACCEPT_FROM_SECOND_TO_THIRD",
-                 L"ID_MERGE_ACCEPT_FROM_THIRD_TO_FIRST", L"ID_MERGE_ACCEPT_FROM_THIRD_TO_SECOND"},
-                nullptr, menus.acceptAll);
+        TakeOutMergeItems(*menus.merge, kThreeWayBlockMerges, &bar, nullptr);
+        TakeOutMergeItems(
+            *menus.acceptAll,
+            {L"ID_MERGE_ACCEPT_FROM_FIRST_TO_THIRD", L"ID_MERGE_ACCEPT_FROM_SECOND_TO_THIRD",
+             L"ID_MERGE_ACCEPT_FROM_THIRD_TO_FIRST", L"ID_MERGE_ACCEPT_FROM_THIRD_TO_SECOND"},
+            nullptr, menus.acceptAll);
     }
     if (mode == kModeFolder) {
         RelabelFirstPair(bar);

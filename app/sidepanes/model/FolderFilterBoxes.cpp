@@ -6,8 +6,6 @@
 namespace zdLegend {
 namespace {
 
-using namespace zdShowFilter;
-
 bool IsFolderMode(int mode)
 {
     return mode == 1 || mode == 2 || mode == 7;
@@ -23,14 +21,14 @@ zdxSidePaneSession* Session(zdxSidePaneFrame* frame)
 const std::array<FilterBox, 8>& FilterBoxes()
 {
     static const std::array<FilterBox, 8> boxes = {{
-        {kEqualFiles, 10367, "Show equal files"},
-        {kEqualFolders, 10370, "Show equal folders"},
-        {kDifferentFiles, 10373, "Show different files"},
-        {kDifferentFolders, 10380, "Show different folders"},
-        {kUniqueFiles, 10383, "Show unique files"},
-        {kUniqueFolders, 10388, "Show unique folders"},
-        {kCommonFiles, 10393, "Show common files"},
-        {kCommonFolders, 10394, "Show common folders"},
+        {zdShowFilter::kEqualFiles, 10367, "Show equal files"},
+        {zdShowFilter::kEqualFolders, 10370, "Show equal folders"},
+        {zdShowFilter::kDifferentFiles, 10373, "Show different files"},
+        {zdShowFilter::kDifferentFolders, 10380, "Show different folders"},
+        {zdShowFilter::kUniqueFiles, 10383, "Show unique files"},
+        {zdShowFilter::kUniqueFolders, 10388, "Show unique folders"},
+        {zdShowFilter::kCommonFiles, 10393, "Show common files"},
+        {zdShowFilter::kCommonFolders, 10394, "Show common folders"},
     }};
     return boxes;
 }
@@ -40,7 +38,7 @@ int ShownHideFilter(zdxSidePaneFrame* frame)
     zdxSidePaneSession* session = Session(frame);
     if (session && IsFolderMode(session->CompareMode()))
         return session->HideFilter();
-    return ApplicationFilter();
+    return zdShowFilter::ApplicationFilter();
 }
 
 bool FiltersEnabled(zdxSidePaneFrame* frame)
@@ -68,14 +66,15 @@ bool ToggleShowItems(zdxSidePaneFrame* frame, int bits)
 {
     zdxSidePaneSession* session = Session(frame);
     if (!session) {
-        SetApplicationFilter(Toggled(ApplicationFilter(), bits));
+        zdShowFilter::SetApplicationFilter(
+            zdShowFilter::Toggled(zdShowFilter::ApplicationFilter(), bits));
         return true;
     }
     if (!IsFolderMode(session->CompareMode()) || session->Running() || !frame->CanChangeIgnore())
         return false;
-    const int filter = Toggled(session->HideFilter(), bits);
+    const int filter = zdShowFilter::Toggled(session->HideFilter(), bits);
     session->SetHideFilter(filter);
-    SetApplicationFilter(filter);
+    zdShowFilter::SetApplicationFilter(filter);
     return true;
 }
 

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-using namespace treelist;
-
 TreeListModel::TreeListModel(TreeListListener& listener, const TreeListColumns& columns)
     : listener_(listener), columns_(columns)
 {
@@ -35,16 +33,17 @@ void TreeListModel::FreeTree(orvTreeListItem* row)
 
 long TreeListModel::CreateStyle(long style)
 {
-    style &= ~(kHasButtons | kNoLines | kLinesAtRoot | wxHSCROLL | wxVSCROLL);
+    style &= ~(treelist::kHasButtons | treelist::kNoLines | treelist::kLinesAtRoot | wxHSCROLL |
+               wxVSCROLL);
     // Row lines are not forced by the system's version: the caller's bit stands.
-    return style | kNoLines | wxHSCROLL | wxVSCROLL;
+    return style | treelist::kNoLines | wxHSCROLL | wxVSCROLL;
 }
 
 void TreeListModel::SetWindowStyle(long style)
 {
-    if ((style ^ style_) & kMultiple)
+    if ((style ^ style_) & treelist::kMultiple)
         UnselectAll();
-    const bool variableChanged = (style ^ style_) & kVariableRowHeight;
+    const bool variableChanged = (style ^ style_) & treelist::kVariableRowHeight;
     style_ = style;
     dirty_ = true;
     UpdatePaintMetrics();
@@ -54,7 +53,7 @@ void TreeListModel::SetWindowStyle(long style)
 
 bool TreeListModel::HasButtons() const
 {
-    return buttonImages_.set || HasFlag(kHasButtons) || HasFlag(kTwistButtons);
+    return buttonImages_.set || HasFlag(treelist::kHasButtons) || HasFlag(treelist::kTwistButtons);
 }
 
 void TreeListModel::SetIndent(unsigned indent)
@@ -117,7 +116,8 @@ void TreeListModel::UpdatePaintMetrics()
     if (buttonImages_.set && buttonImages_.count > 0) {
         buttonWidth_ = buttonImages_.size.GetWidth();
         buttonHeight_ = buttonImages_.size.GetHeight();
-    } else if (buttonImages_.set || HasFlag(kHasButtons) || HasFlag(kTwistButtons)) {
+    } else if (buttonImages_.set || HasFlag(treelist::kHasButtons) ||
+               HasFlag(treelist::kTwistButtons)) {
         buttonWidth_ = buttonHeight_ = 9;
     }
     if (normalImages_.set && normalImages_.count > 0) {
@@ -126,13 +126,13 @@ void TreeListModel::UpdatePaintMetrics()
     }
     if (buttonImages_.set)
         indent_ = static_cast<unsigned>(std::max(16, buttonWidth_ + 2));
-    else if (HasFlag(kHasButtons) || HasFlag(kTwistButtons))
+    else if (HasFlag(treelist::kHasButtons) || HasFlag(treelist::kTwistButtons))
         indent_ = static_cast<unsigned>(std::max(16, buttonWidth_ + 5));
 }
 
 int TreeListModel::GetLineHeight(const orvTreeListItem* row) const
 {
-    return HasFlag(kVariableRowHeight) && row ? row->GetHeight() : lineHeight_;
+    return HasFlag(treelist::kVariableRowHeight) && row ? row->GetHeight() : lineHeight_;
 }
 
 int TreeListModel::TextHeightOf(orvTreeListItem* row)
@@ -181,7 +181,7 @@ wxString TreeListModel::GetItemText(const orvTreeListItem* row, int column)
 {
     if (!row)
         return wxString();
-    if (HasFlag(kVirtualTexts))
+    if (HasFlag(treelist::kVirtualTexts))
         return listener_.GetVirtualText(row->GetData(), column);
     return row->GetStoredText(column);
 }

@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 bool TreeListModel::IsShownRoot(const orvTreeListItem* row) const
 {
-    return row == root_ && !HasFlag(kHideRoot);
+    return row == root_ && !HasFlag(treelist::kHideRoot);
 }
 
 int TreeListModel::MainColumnX() const
@@ -24,7 +23,7 @@ int TreeListModel::RowY(const orvTreeListItem* row) const
 {
     if (!row)
         return 0;
-    const bool variable = HasFlag(kVariableRowHeight);
+    const bool variable = HasFlag(treelist::kVariableRowHeight);
     int y = 0;
     for (const orvTreeListItem* r = row; r->GetItemParent(); r = r->GetItemParent()) {
         const orvTreeListItem* parent = r->GetItemParent();
@@ -40,7 +39,7 @@ int TreeListModel::Level(const orvTreeListItem* row) const
     int level = 0;
     for (const orvTreeListItem* a = row->GetItemParent(); a; a = a->GetItemParent())
         ++level;
-    if (HasFlag(kHideRoot) && level > 0)
+    if (HasFlag(treelist::kHideRoot) && level > 0)
         --level;
     return level;
 }
@@ -49,7 +48,7 @@ int TreeListModel::RowX(const orvTreeListItem* row) const
 {
     const int indent = static_cast<int>(indent_);
     int x = MainColumnX() + 2;
-    if (HasFlag(kLinesAtRoot))
+    if (HasFlag(treelist::kLinesAtRoot))
         x += 5;
     x += HasButtons() ? buttonWidth_ - buttonWidth_ / 2 : indent - indent / 2;
     return x + indent * Level(row);
@@ -58,11 +57,11 @@ int TreeListModel::RowX(const orvTreeListItem* row) const
 int TreeListModel::AlignmentOffset(int alignment, int columnWidth, int imageWidth,
                                    int textWidth) const
 {
-    const int lineWidth = HasFlag(kColumnLines) ? 1 : 0;
+    const int lineWidth = HasFlag(treelist::kColumnLines) ? 1 : 0;
     int w = columnWidth - (imageWidth + textWidth + lineWidth + 2);
-    if (alignment == kAlignCentre)
+    if (alignment == treelist::kAlignCentre)
         w /= 2;
-    else if (alignment != kAlignRight)
+    else if (alignment != treelist::kAlignRight)
         return 0;
     return w > 0 ? w : 0;
 }
@@ -74,7 +73,7 @@ int TreeListModel::TextX(orvTreeListItem* row)
     const int image = HasImageList() ? row->GetCurrentImage() : -1;
     const int imageWidth = image != -1 ? imageWidth_ + 2 : 0;
     const orvTreeListColumnInfo& column = columns_.Get(mainColumn_);
-    if (column.GetAlignment() != kAlignLeft)
+    if (column.GetAlignment() != treelist::kAlignLeft)
         x += AlignmentOffset(column.GetAlignment(), column.GetWidth(), imageWidth,
                              MeasuredTextWidth(row));
     return x + imageWidth;
@@ -82,7 +81,7 @@ int TreeListModel::TextX(orvTreeListItem* row)
 
 int TreeListModel::MeasuredTextWidth(orvTreeListItem* row)
 {
-    if (row->IsMeasured() && !HasFlag(kVirtualTexts))
+    if (row->IsMeasured() && !HasFlag(treelist::kVirtualTexts))
         return row->GetTextWidth();
     wxString text = GetItemText(row, mainColumn_);
     if (text.empty())
@@ -112,7 +111,7 @@ orvTreeListItem* TreeListModel::RowAtY(int y) const
             return nullptr;
         offset -= h;
     }
-    if (HasFlag(kVariableRowHeight)) {
+    if (HasFlag(treelist::kVariableRowHeight)) {
         while (orvTreeListItem* child = siblings::ChildAtPixels(r, offset)) {
             if (offset < child->GetHeight())
                 return child;
@@ -137,7 +136,7 @@ int TreeListModel::TreeHeight() const
 {
     if (!root_)
         return 0;
-    const bool variable = HasFlag(kVariableRowHeight);
+    const bool variable = HasFlag(treelist::kVariableRowHeight);
     if (IsShownRoot(root_))
         return variable ? siblings::OwnPixels(root_) : siblings::OwnShown(root_) * lineHeight_;
     const int children =
@@ -159,13 +158,13 @@ orvTreeListItem* TreeListModel::HitTestRows(const wxPoint& point, int& flags, in
     const int x = point.x;
     const int y = point.y;
     const int mid = RowY(row) + GetLineHeight(row) / 2;
-    flags |= y < mid ? kHitUpperPart : kHitLowerPart;
+    flags |= y < mid ? treelist::kHitUpperPart : treelist::kHitLowerPart;
     const int rowX = RowX(row);
     if (row->IsExpandable() && HasButtons()) {
         const int left = rowX - buttonWidth_ / 2;
         const int top = mid - buttonHeight_ / 2;
         if (x >= left && x <= left + buttonWidth_ && y >= top && y <= top + buttonHeight_) {
-            flags |= kHitOnButton;
+            flags |= treelist::kHitOnButton;
             return row;
         }
     }
@@ -173,20 +172,20 @@ orvTreeListItem* TreeListModel::HitTestRows(const wxPoint& point, int& flags, in
     if (imageWidth_ > 0) {
         const int top = mid - imageHeight_ / 2;
         if (x >= textX - imageWidth_ - 2 && x <= textX - 2 && y >= top && y <= top + imageHeight_) {
-            flags |= kHitOnIcon;
+            flags |= treelist::kHitOnIcon;
             return row;
         }
     }
     const int labelEnd = textX + RowWidth(row);
     const int mainEnd = columns_.StartOf(mainColumn_) + columns_.Get(mainColumn_).GetWidth();
     if (x >= textX && x <= labelEnd)
-        flags |= kHitOnLabel;
+        flags |= treelist::kHitOnLabel;
     else if (x < rowX)
-        flags |= kHitOnIndent;
+        flags |= treelist::kHitOnIndent;
     else if (x <= mainEnd && x > labelEnd)
-        flags |= kHitOnRight;
+        flags |= treelist::kHitOnRight;
     else if (column != -1 && column != mainColumn_)
-        flags |= kHitOnColumn;
+        flags |= treelist::kHitOnColumn;
     return row;
 }
 
@@ -196,19 +195,19 @@ orvTreeListItem* TreeListModel::HitTest(const wxPoint& point, int& flags, int& c
     column = -1;
     const TreeListViewport view = listener_.GetViewport();
     if (point.x < 0)
-        flags |= kHitToLeft;
+        flags |= treelist::kHitToLeft;
     if (point.x > view.clientWidth)
-        flags |= kHitToRight;
+        flags |= treelist::kHitToRight;
     if (point.y < 0)
-        flags |= kHitAbove;
+        flags |= treelist::kHitAbove;
     if (point.y > view.clientHeight)
-        flags |= kHitBelow;
+        flags |= treelist::kHitBelow;
     if (flags)
         return nullptr;
     orvTreeListItem* row =
         HitTestRows(wxPoint(point.x + view.viewX, point.y + view.viewY), flags, column);
     if (!row) {
-        flags = kHitNowhere;
+        flags = treelist::kHitNowhere;
         column = -1;
     }
     return row;
@@ -236,11 +235,12 @@ int TreeListModel::GetItemWidth(int column, orvTreeListItem* row)
     if (column != mainColumn_)
         return w + 8;
     w += 10;
-    if (HasFlag(kLinesAtRoot))
+    if (HasFlag(treelist::kLinesAtRoot))
         w += 5;
     if (HasButtons())
         w += buttonWidth_ + 5;
-    if (row->GetCurrentImage() != -1 || row->GetImage(mainColumn_, kIconNormal, mainColumn_) != -1)
+    if (row->GetCurrentImage() != -1 ||
+        row->GetImage(mainColumn_, treelist::kIconNormal, mainColumn_) != -1)
         w += imageWidth_;
     return w + static_cast<int>(indent_) * Level(row);
 }
@@ -252,7 +252,7 @@ int TreeListModel::GetBestColumnWidth(int column, orvTreeListItem* parent, int c
     if (!parent)
         return 0;
     int width = 0;
-    if (!HasFlag(kHideRoot)) {
+    if (!HasFlag(treelist::kHideRoot)) {
         width = std::max(0, GetItemWidth(column, parent));
         if (width > clientWidth)
             return clientWidth;

@@ -5,7 +5,6 @@
 
 #include <wx/defs.h>
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 namespace {
@@ -30,7 +29,7 @@ bool TreeListModel::ScrollTreeOnPage(bool, orvTreeListItem* item, orvTreeListIte
     int steps = 0;
     while (steps < count) {
         orvTreeListItem* next = down ? GetNextExpanded(row) : GetPrevExpanded(row);
-        if (!next || (next == root_ && HasFlag(kHideRoot)))
+        if (!next || (next == root_ && HasFlag(treelist::kHideRoot)))
             break;
         row = next;
         ++steps;
@@ -60,7 +59,7 @@ orvTreeListItem* TreeListModel::TypeAhead(int character, long long nowMs)
 orvTreeListItem* TreeListModel::KeyTarget(const TreeListKey& key, bool& skip)
 {
     orvTreeListItem* row = current_;
-    const bool hidden = HasFlag(kHideRoot);
+    const bool hidden = HasFlag(treelist::kHideRoot);
     const auto parentOrSibling = [&]() -> orvTreeListItem* {
         orvTreeListItem* parent = row->GetItemParent();
         return parent == root_ && hidden ? GetPrevSibling(row) : parent;
@@ -138,7 +137,7 @@ orvTreeListItem* TreeListModel::KeyTarget(const TreeListKey& key, bool& skip)
 void TreeListModel::MoveToTarget(orvTreeListItem* target, const TreeListKey& key)
 {
     if (!key.control)
-        SelectItem(target, anchor_, !(key.shift && HasFlag(kMultiple)));
+        SelectItem(target, anchor_, !(key.shift && HasFlag(treelist::kMultiple)));
     EnsureVisible(target);
     orvTreeListItem* previous = current_;
     current_ = target;
@@ -155,7 +154,7 @@ TreeListKeyOutcome TreeListModel::OnChar(const TreeListKey& key)
         return outcome;
     }
     const auto anchorRule = [&] {
-        if (HasFlag(kMultiple) && key.shift) {
+        if (HasFlag(treelist::kMultiple) && key.shift) {
             if (!anchor_)
                 anchor_ = current_;
         } else {
@@ -166,7 +165,7 @@ TreeListKeyOutcome TreeListModel::OnChar(const TreeListKey& key)
         outcome.finished = true;
         if (!root_)
             return outcome;
-        current_ = HasFlag(kHideRoot) ? siblings::First(root_) : root_;
+        current_ = HasFlag(treelist::kHideRoot) ? siblings::First(root_) : root_;
         SelectItem(current_, nullptr, true);
         anchorRule();
         outcome.skip = true;

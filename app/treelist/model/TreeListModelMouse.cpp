@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-using namespace treelist;
-
 namespace {
 
 bool IsPress(TreeListMouse::Kind kind)
@@ -85,7 +83,7 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
     const K::Kind kind = mouse.kind;
     int flags = 0;
     orvTreeListItem* row = HitTestRows(mouse.logical, flags, currentColumn_);
-    const bool crosshair = row && row->IsExpandable() && (flags & kHitOnButton);
+    const bool crosshair = row && row->IsExpandable() && (flags & treelist::kHitOnButton);
     if (IsDragMotion(mouse)) {
         out.skip = !DragStep(mouse, row, out);
         return out;
@@ -104,7 +102,7 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
         maySelect && ((press && (!row || !row->IsSelected())) ||
                       (release && row && row->IsSelected() && row != current_));
     if (selectionStep) {
-        const bool multiple = HasFlag(kMultiple);
+        const bool multiple = HasFlag(treelist::kMultiple);
         if (kind == K::LeftDown && mouse.shift && multiple) {
             if (!anchor_)
                 anchor_ = current_;
@@ -136,7 +134,8 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
 
     if (lastClickOnSameRow_ && kind == K::LeftUp) {
         if (row && row == current_ && columns_.IsValid(currentColumn_) &&
-            columns_.Get(currentColumn_).IsEditable() && (flags & (kHitOnLabel | kHitOnColumn))) {
+            columns_.Get(currentColumn_).IsEditable() &&
+            (flags & (treelist::kHitOnLabel | treelist::kHitOnColumn))) {
             out.startRenameTimer = true;
             handled = true;
         }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 namespace {
@@ -37,7 +36,7 @@ orvTreeListItem* TreeListModel::FindItem(orvTreeListItem* row, const wxString& t
 {
     if (!root_)
         return nullptr;
-    orvTreeListItem* top = HasFlag(kHideRoot) ? siblings::First(root_) : root_;
+    orvTreeListItem* top = HasFlag(treelist::kHideRoot) ? siblings::First(root_) : root_;
     orvTreeListItem* next = row ? NextInWalk(row, mode) : nullptr;
     if (!next)
         next = top;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 void TreeListModel::SetSelected(orvTreeListItem* row, bool selected)
@@ -23,7 +22,7 @@ bool TreeListModel::SelectItem(orvTreeListItem* item, orvTreeListItem* last, boo
     event.integer = currentColumn_;
     if (SendEvent(event) && !event.allowed)
         return false;
-    const bool multiple = HasFlag(kMultiple);
+    const bool multiple = HasFlag(treelist::kMultiple);
     const bool allCleared = unselectOthers && multiple;
     if (unselectOthers) {
         if (multiple)
@@ -71,7 +70,7 @@ bool TreeListModel::TagNextChildren(orvTreeListItem* row, orvTreeListItem* last)
         if (!parent)
             return TagAllChildrenUntilLast(r, last);
         if ((parent->HasChildren() && parent->IsExpanded()) ||
-            (parent == root_ && HasFlag(kHideRoot)))
+            (parent == root_ && HasFlag(treelist::kHideRoot)))
             for (orvTreeListItem* s = siblings::Next(r); s; s = siblings::Next(s))
                 if (TagAllChildrenUntilLast(s, last))
                     return true;
@@ -80,7 +79,7 @@ bool TreeListModel::TagNextChildren(orvTreeListItem* row, orvTreeListItem* last)
 
 void TreeListModel::SelectAll()
 {
-    if (!HasFlag(kMultiple) || !root_)
+    if (!HasFlag(treelist::kMultiple) || !root_)
         return;
     TreeListEvent event{TreeListEventType::SelChanging};
     event.item = root_;

@@ -4,7 +4,6 @@
 
 #include "treelist/model/TreeListSiblings.h"
 
-using namespace treelist;
 namespace siblings = TreeListSiblings;
 
 namespace {
@@ -34,7 +33,7 @@ orvTreeListItem* TreeListModel::MakeRow(orvTreeListItem* parent, const wxString&
 {
     // Rows whose texts come from the callback store none.
     std::vector<wxString> texts;
-    if (!HasFlag(kVirtualTexts)) {
+    if (!HasFlag(treelist::kVirtualTexts)) {
         texts.resize(static_cast<size_t>(columns_.GetCount()));
         if (mainColumn_ >= 0 && mainColumn_ < columns_.GetCount())
             texts[static_cast<size_t>(mainColumn_)] = text;
@@ -51,7 +50,7 @@ orvTreeListItem* TreeListModel::AddRoot(const wxString& text, int image, int sel
         return nullptr;
     dirty_ = true;
     root_ = MakeRow(nullptr, text, -1, image, selectedImage, data);
-    if (HasFlag(kHideRoot)) {
+    if (HasFlag(treelist::kHideRoot)) {
         root_->SetMarkedHasChildren(true);
         root_->SetCollapsed(false);
         current_ = siblings::First(root_);
@@ -267,7 +266,7 @@ orvTreeListItem* TreeListModel::GetPrev(const orvTreeListItem* row, bool fullTre
 bool TreeListModel::HasCollapsedAncestor(const orvTreeListItem* row) const
 {
     for (const orvTreeListItem* a = row->GetItemParent(); a; a = a->GetItemParent()) {
-        if (a == root_ && HasFlag(kHideRoot))
+        if (a == root_ && HasFlag(treelist::kHideRoot))
             continue;
         if (a->IsCollapsed())
             return true;

@@ -5,7 +5,7 @@
 namespace orv::detail {
 namespace {
 
-int Digits(std::string_view text, size_t at, size_t count)
+int MlsdDigits(std::string_view text, size_t at, size_t count)
 {
     return static_cast<int>(DecimalValue(text.substr(at, count)));
 }
@@ -98,12 +98,12 @@ bool ParseMLSDLine(FTPDirEntry& entry, std::string_view line)
         entry.permissions = static_cast<int>(DecimalValue(mode));
     const std::string modify = ParseFact(facts.c_str(), "modify=");
     if (modify.size() >= 14 && AllDigits(std::string_view(modify).substr(0, 14))) {
-        entry.year = Digits(modify, 0, 4);
-        entry.month = Digits(modify, 4, 2);
-        entry.day = Digits(modify, 6, 2);
-        entry.hour = Digits(modify, 8, 2);
-        entry.minute = Digits(modify, 10, 2);
-        entry.second = Digits(modify, 12, 2);
+        entry.year = MlsdDigits(modify, 0, 4);
+        entry.month = MlsdDigits(modify, 4, 2);
+        entry.day = MlsdDigits(modify, 6, 2);
+        entry.hour = MlsdDigits(modify, 8, 2);
+        entry.minute = MlsdDigits(modify, 10, 2);
+        entry.second = MlsdDigits(modify, 12, 2);
         entry.utc = true;
     }
     return true;

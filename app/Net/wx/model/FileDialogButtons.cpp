@@ -13,7 +13,7 @@ constexpr int kShownBit[3] = {0x04, 0x10, 0x40};
 constexpr int kEnabledBit[3] = {0x08, 0x20, 0x80};
 
 constexpr int kPickFile = 0x02;
-constexpr int kPickFolder = 0x04;
+constexpr int kButtonsPickFolder = 0x04;
 constexpr int kModal = 0x08;
 constexpr int kSingleSelection = 0x10;
 constexpr int kNoGauge = 0x20;
@@ -39,7 +39,7 @@ FileDialogButtons OpenModeButtons(const NET_SHOW_FILEDLG_PARAMS& params)
     result.singleSelection = (options & kSingleSelection) != 0;
     result.closeLocked = (options & kModal) != 0;
     result.gaugeShown = (options & kNoGauge) == 0 || buttons == 0;
-    result.pickMode = (options & (kPickFile | kPickFolder)) != 0;
+    result.pickMode = (options & (kPickFile | kButtonsPickFolder)) != 0;
     if (buttons == 0) {
         result.main = {true, true, _("Open")};
         return result;
@@ -49,7 +49,7 @@ FileDialogButtons OpenModeButtons(const NET_SHOW_FILEDLG_PARAMS& params)
     if (buttons & kExtraBits) {
         const wxString labels[3] = {params.firstButtonLabel, params.secondButtonLabel,
                                     params.thirdButtonLabel};
-        const bool filesOnly = (options & (kPickFile | kPickFolder)) == kPickFile;
+        const bool filesOnly = (options & (kPickFile | kButtonsPickFolder)) == kPickFile;
         for (int i = 0; i < 3; ++i) {
             if (!(buttons & kShownBit[i]))
                 continue;
@@ -83,13 +83,13 @@ bool TypedNameEnables(const wxString& text, int options)
     if (text.empty())
         return false;
     const bool dotName = text == "." || text == ".." || text == "/";
-    return !(dotName && (options & kPickFile) && !(options & kPickFolder));
+    return !(dotName && (options & kPickFile) && !(options & kButtonsPickFolder));
 }
 
 bool SelectionEnables(const FileItem& item, int options)
 {
     const bool file = item.type == FileItemTypeFile;
-    if (options & kPickFolder) {
+    if (options & kButtonsPickFolder) {
         if (item.type == FileItemTypeDirectory || (file && IsArchiveExtension(item.name)))
             return true;
     }

@@ -16,7 +16,7 @@ namespace orv {
 
 namespace {
 
-bool IsPlainName(const wxString& name)
+bool IsPlainLocalName(const wxString& name)
 {
     return !name.empty() && name != "." && name != ".." && !name.Contains("/");
 }
@@ -53,7 +53,7 @@ std::vector<Doomed> Present(const wxString& folder, const FileItemList& entries,
 {
     std::vector<Doomed> present;
     for (const FileItem& entry : entries) {
-        if (!IsPlainName(entry.name))
+        if (!IsPlainLocalName(entry.name))
             continue;
         const std::string path = Joined(folder, entry.name);
         struct stat status;
@@ -98,7 +98,7 @@ wxString Remove(const Doomed& one, zdxTrashCan& trash)
 
 wxString CreateLocalFolder(const wxString& folder, const wxString& name)
 {
-    if (!IsPlainName(name))
+    if (!IsPlainLocalName(name))
         return Refused(name);
     if (::mkdir(Joined(folder, name).c_str(), 0777) == 0)
         return wxString();
@@ -107,7 +107,7 @@ wxString CreateLocalFolder(const wxString& folder, const wxString& name)
 
 wxString CreateLocalFile(const wxString& folder, const wxString& name)
 {
-    if (!IsPlainName(name))
+    if (!IsPlainLocalName(name))
         return Refused(name);
     const int fd =
         ::open(Joined(folder, name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW, 0666);
@@ -119,9 +119,9 @@ wxString CreateLocalFile(const wxString& folder, const wxString& name)
 
 wxString RenameLocalEntry(const wxString& folder, const wxString& from, const wxString& to)
 {
-    if (!IsPlainName(from))
+    if (!IsPlainLocalName(from))
         return Refused(from);
-    if (!IsPlainName(to))
+    if (!IsPlainLocalName(to))
         return Refused(to);
     std::string error;
     if (zdPlatform::RenameNoReplace(Joined(folder, from), Joined(folder, to), &error))
