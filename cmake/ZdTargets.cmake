@@ -84,9 +84,9 @@ function(zd_test_executable name flavour sources deps)
   target_compile_options(${name} PRIVATE ${zd_test_compile_options})
   if(flavour STREQUAL "gui")
     zd_add_test_shards(${name} "${sources}" gui ${ZD_WINDOW_TEST_SHARDS} ${zd_window_shard_timeout}
-                       ${CMAKE_SOURCE_DIR}/scripts/own-display.sh)
+                       10 ${CMAKE_SOURCE_DIR}/scripts/own-display.sh)
   elseif(ZD_BASE_TEST_SHARDS GREATER 0)
-    zd_add_test_shards(${name} "${sources}" base ${ZD_BASE_TEST_SHARDS} ${zd_base_shard_timeout})
+    zd_add_test_shards(${name} "${sources}" base ${ZD_BASE_TEST_SHARDS} ${zd_base_shard_timeout} 1)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${flavour} TIMEOUT ${zd_base_test_timeout})
@@ -119,17 +119,18 @@ else()
   set(zd_base_shard_timeout 600)
 endif()
 
-# zd_add_test_shards(program sources label shards timeout [launcher]): the program's
-# tests as that many ctest tests, each running its share of them in one process.
-function(zd_add_test_shards name sources label shards timeout)
+# zd_add_test_shards(program sources label shards timeout case_cost [launcher]): the
+# program's tests as that many ctest tests, each running its share of them in one process.
+function(zd_add_test_shards name sources label shards timeout case_cost)
   math(EXPR last "${shards} - 1")
   # Without timings of an earlier run, ctest starts the costliest tests first: the count
-  # of test cases stands in for a program's cost, so big programs don't start last.
+  # of test cases times what one costs (a window test's shows windows, a journey's starts
+  # the whole program) stands in for a program's time, so long ones don't start last.
   set(cost 0)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} cases REGEX "^(TEST|TEST_F|TEST_P)\\(")
     list(LENGTH cases count)
-    math(EXPR cost "${cost} + ${count}")
+    math(EXPR cost "${cost} + ${count} * ${case_cost}")
   endforeach()
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index} COMMAND ${ARGN} $<TARGET_FILE:${name}>)
