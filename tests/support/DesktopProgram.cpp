@@ -73,15 +73,16 @@ long long DisplayTicks(const std::vector<pid_t>& processes)
     return ticks;
 }
 
-// The threads of pid running or waiting for a processor now.
-std::set<std::string> RunnableThreads(pid_t pid)
+// The threads of pid running, waiting for a processor or waiting for the disk now.
+std::set<std::string> BusyThreads(pid_t pid)
 {
     std::set<std::string> found;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
     for (const std::string& id : TempDir::Names(tasks)) {
         const std::string text = ProcFile(tasks + id + "/stat");
         const size_t close = text.rfind(')');
-        if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'R')
+        if (close != std::string::npos && close + 2 < text.size() &&
+            (text[close + 2] == 'R' || text[close + 2] == 'D'))
             found.insert(id);
     }
     return found;
@@ -320,13 +321,13 @@ bool DesktopProgram::WaitSettled(Limit limit)
 {
     // Quiet for this long counts as waiting for input: the program, the display's server
     // and its window manager use no more than a tick of the toolkit's timers now and then,
-    // and no thread of the program is kept waiting for a processor, as one is on a busy
-    // machine.
+    // and no thread of the program is kept waiting for a processor or the disk, as one is
+    // on a busy machine.
     constexpr auto kQuiet = std::chrono::milliseconds(200);
     const auto end = std::chrono::steady_clock::now() + limit;
     const std::vector<pid_t> display = m_display->desktop.Processes();
     long long before = DisplayTicks(display) + UsedTicks(m_pid);
-    std::set<std::string> runnable;
+    std::set<std::string> busy;
     auto quietSince = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(kPoll);
@@ -334,12 +335,13 @@ bool DesktopProgram::WaitSettled(Limit limit)
         if (program < 0)
             return true; // ended: nothing more will happen
         const long long now = program + DisplayTicks(display);
-        // Runnable at two looks in a row: waiting for a processor, not a timer's wake.
-        const std::set<std::string> waiting = RunnableThreads(m_pid);
+        // Busy at two looks in a row: waiting for a processor or for the disk (a side being
+        // read or unpacked while other tests write), not a timer's wake.
+        const std::set<std::string> waiting = BusyThreads(m_pid);
         const bool starved =
             std::any_of(waiting.begin(), waiting.end(),
-                        [&](const std::string& id) { return runnable.count(id) != 0; });
-        runnable = waiting;
+                        [&](const std::string& id) { return busy.count(id) != 0; });
+        busy = waiting;
         if (now - before > 1 || starved)
             quietSince = std::chrono::steady_clock::now();
         before = now > before + 1 ? now : before;
