@@ -46,9 +46,13 @@ int main(int argc, char** argv)
                     RunFile(*target, entry.path());
                     ++count;
                 }
-        } else {
+        } else if (std::filesystem::exists(arg)) {
             RunFile(*target, arg);
             ++count;
+        } else {
+            // A mistyped corpus path must not pass as one empty input.
+            std::fprintf(stderr, "%s: no such file or folder\n", argv[i]);
+            return 1;
         }
     }
     std::printf("%zu inputs replayed\n", count);
