@@ -198,6 +198,22 @@ def batch_faults(sources):
     return faults
 
 
+def behind_wrapper(path):
+    """The file a wrapper stands for: a file of only preprocessor lines that includes one
+    file and undefines every macro it defines (the build renames an entry point so) leaves
+    in scope what that file does."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    code = strip_code(text)
+    lines = [line.strip() for line in code.splitlines() if line.strip()]
+    included = re.findall(r'^#\s*include\s+"([^"]+)"', text, re.M)
+    defined = set(re.findall(r"^#\s*define\s+(\w+)", code, re.M))
+    undefined = set(re.findall(r"^#\s*undef\s+(\w+)", code, re.M))
+    if len(included) != 1 or defined != undefined or not all(l.startswith("#") for l in lines):
+        return path
+    return behind_wrapper(os.path.join(os.path.dirname(path), included[0]))
+
+
 def batches(build_dir):
     for root, _, files in os.walk(build_dir):
         if os.path.basename(root) != "Unity":
@@ -205,7 +221,8 @@ def batches(build_dir):
         for name in sorted(files):
             if re.match(r"unity_\d+_cxx\.cxx$", name):
                 with open(os.path.join(root, name)) as f:
-                    yield re.findall(r'^#include "([^"]+)"', f.read(), re.M)
+                    included = re.findall(r'^#include "([^"]+)"', f.read(), re.M)
+                yield [behind_wrapper(os.path.join(root, path)) for path in included]
 
 
 def check(build_dir):
@@ -224,6 +241,8 @@ SELF_TEST_FILES = {
              'int kInside; // kComment Alone kTop\nconst char* t = "kQuoted";\n'
              'int Calls(S& l, S* p) { return l.Member() + p->Member() + S::Member(); }\n'
              'Shared s; int kScoped;\n',
+    "wrapper.cpp": '#define Entry RenamedEntry\n#include "a.cpp"\n#undef Entry\n',
+    "leaky.cpp": '#define Entry RenamedEntry\n#include "a.cpp"\n',
 }
 
 
@@ -238,9 +257,12 @@ def self_test():
         expected = [f"{paths['a.cpp']}: its own '{name}' is in scope in {paths['b.cpp']}"
                     for name in ["Twice", "ZD_MACRO", "kBox", "kLeft", "kSecond"]]
         earlier = batch_faults([paths["b.cpp"], paths["a.cpp"]])
+        wrapped = [behind_wrapper(paths[name]) for name in ["wrapper.cpp", "leaky.cpp", "a.cpp"]]
     ok = True
     for label, got, want in [("names a later file spells", found, expected),
-                             ("names only an earlier file spells", earlier, [])]:
+                             ("names only an earlier file spells", earlier, []),
+                             ("files behind wrappers", wrapped,
+                              [paths["a.cpp"], paths["leaky.cpp"], paths["a.cpp"]])]:
         if got != want:
             print(f"self-test {label}: got {got}, want {want}")
             ok = False

@@ -15,7 +15,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckArchiveReader(bool condition)
 {
     if (!condition)
         std::abort();
@@ -25,15 +25,15 @@ void CheckName(const CheckedEntryName& checked)
 {
     if (!checked.refusal.empty())
         return;
-    Check(!checked.name.StartsWith("/") && !checked.name.EndsWith("/"));
+    CheckArchiveReader(!checked.name.StartsWith("/") && !checked.name.EndsWith("/"));
     wxStringTokenizer parts(checked.name, "/", wxTOKEN_RET_EMPTY_ALL);
     while (parts.HasMoreTokens()) {
         const wxString part = parts.GetNextToken();
-        Check(!part.empty() && part != "." && part != "..");
+        CheckArchiveReader(!part.empty() && part != "." && part != "..");
     }
     // The rule is stable: a checked name checks to itself.
     const CheckedEntryName again = CheckEntryName(checked.name);
-    Check(again.refusal.empty() && again.name == checked.name);
+    CheckArchiveReader(again.refusal.empty() && again.name == checked.name);
 }
 
 const ArchiveKind kKinds[] = {ArchiveKind::Tar, ArchiveKind::TarGz, ArchiveKind::TarBz2,
@@ -73,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (step == ArchiveReader::Step::End || step == ArchiveReader::Step::Failed)
                 break;
             if (step == ArchiveReader::Step::Refused) {
-                Check(!reader.Error().empty());
+                CheckArchiveReader(!reader.Error().empty());
                 continue;
             }
             CheckName(CheckEntryName(entry.name));
-            Check(!entry.name.empty());
+            CheckArchiveReader(!entry.name.empty());
             const void* block = nullptr;
             std::size_t length = 0;
             std::uint64_t offset = 0;
             while (read < kDataLimit && reader.ReadBlock(block, length, offset)) {
-                Check(length <= ArchiveReader::kBlockSize);
+                CheckArchiveReader(length <= ArchiveReader::kBlockSize);
                 read += length;
             }
         }

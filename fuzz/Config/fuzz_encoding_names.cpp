@@ -14,31 +14,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const zdFileEncoding byFull = GetEncodingIdFromFullName(name);
     if (byFull != 0)
-        Check(name.Mid(1).StartsWith(GetCommonEncodingName(byFull) + ")"));
+        FUZZ_CHECK(name.Mid(1).StartsWith(GetCommonEncodingName(byFull) + ")"));
 
     const zdFileEncoding byName = GetEncodingIdFromCommonName(name);
     if (byName != 0) {
-        Check(GetCommonEncodingName(byName) == name);
-        Check(GetICUConverterName(byName) == GetICUConverterName(name));
+        FUZZ_CHECK(GetCommonEncodingName(byName) == name);
+        FUZZ_CHECK(GetICUConverterName(byName) == GetICUConverterName(name));
     }
 
     const zdFileEncoding byConverter = GetEncodingIdFromConverter(name);
     if (byConverter != 0) {
-        Check(GetICUConverterName(byConverter) == name);
-        Check(GetCommonEncodingName(name) == GetCommonEncodingName(byConverter));
+        FUZZ_CHECK(GetICUConverterName(byConverter) == name);
+        FUZZ_CHECK(GetCommonEncodingName(name) == GetCommonEncodingName(byConverter));
     }
     const zdFileEncoding system = GetSystemEncodingFor(bytes.c_str());
-    Check(system >= 0 && system <= 166);
+    FUZZ_CHECK(system >= 0 && system <= 166);
 
     std::vector<zdFileEncoding> group;
     GetEncodings(name, group);
     for (zdFileEncoding id : group)
-        Check(id >= 2 && id <= 166);
+        FUZZ_CHECK(id >= 2 && id <= 166);
 
     // A number from a settings file names a record or nothing.
-    Check(number >= 2 ||
-          (GetCommonEncodingName(number).empty() && GetICUConverterName(number).empty() &&
-           GetEncodingDescription(number).empty()));
-    Check(GetMaxCharSize(number) >= GetMinCharSize(number) && GetMinCharSize(number) >= 1);
+    FUZZ_CHECK(number >= 2 ||
+               (GetCommonEncodingName(number).empty() && GetICUConverterName(number).empty() &&
+                GetEncodingDescription(number).empty()));
+    FUZZ_CHECK(GetMaxCharSize(number) >= GetMinCharSize(number) && GetMinCharSize(number) >= 1);
     return 0;
 }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (written) {
         const std::vector<wxString> again = StoredTexts(*zdConfig::Instance());
-        Check(again == loaded);
+        FUZZ_CHECK(again == loaded);
         zdConfig::Cleanup();
     }
     settings_input::Clear();

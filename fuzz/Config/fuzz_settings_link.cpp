@@ -70,20 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const zdSettingsFile::Target resolved = zdSettingsFile::Resolve(path, home, own);
     if (!resolved.readable)
-        Check(!resolved.writable && !resolved.reason.empty());
+        FUZZ_CHECK(!resolved.writable && !resolved.reason.empty());
     if (resolved.readable && resolved.path != path) {
         const std::string end = RealPath(path);
-        Check(resolved.path == end);
+        FUZZ_CHECK(resolved.path == end);
         struct stat info;
-        Check(::stat(end.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-              info.st_uid == ::geteuid());
-        Check(Inside(end, home) || Inside(end, own));
+        FUZZ_CHECK(::stat(end.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                   info.st_uid == ::geteuid());
+        FUZZ_CHECK(Inside(end, home) || Inside(end, own));
     }
     if (resolved.writable) {
-        Check(resolved.readable);
+        FUZZ_CHECK(resolved.readable);
         struct stat info;
         if (::stat(resolved.path.c_str(), &info) == 0)
-            Check((info.st_mode & 0222) != 0 && S_ISREG(info.st_mode));
+            FUZZ_CHECK((info.st_mode & 0222) != 0 && S_ISREG(info.st_mode));
     }
     return 0;
 }

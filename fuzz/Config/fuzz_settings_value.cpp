@@ -16,7 +16,7 @@ template <typename T> T ReadBack(const T& value, const wxString& param)
     return again;
 }
 
-template <typename T> void Check(const wxString& text, const wxString& param)
+template <typename T> void CheckSettingsValue(const wxString& text, const wxString& param)
 {
     T value{};
     FromString(value, text, param, wxString());
@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString input = wxString::FromUTF8(reinterpret_cast<const char*>(data), size);
     const wxString param = input.BeforeFirst('\n');
     const wxString text = input.AfterFirst('\n');
-    Check<bool>(text, param);
-    Check<int>(text, param);
-    Check<long long>(text, param);
-    Check<unsigned char>(text, param);
-    Check<wxString>(text, param);
-    Check<wxRect>(text, param);
+    CheckSettingsValue<bool>(text, param);
+    CheckSettingsValue<int>(text, param);
+    CheckSettingsValue<long long>(text, param);
+    CheckSettingsValue<unsigned char>(text, param);
+    CheckSettingsValue<wxString>(text, param);
+    CheckSettingsValue<wxRect>(text, param);
 
     // A list round-trips up to each item's first NUL (the hex form of an item ends
     // there), unless its last item is then empty (trailing empty items are dropped by

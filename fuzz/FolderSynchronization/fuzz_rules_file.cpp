@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CZD_RulesList::ReadRulesBytes(list, bytes);
     const std::string written = CZD_RulesList::RulesFileBytes(list);
     RulesList again;
-    Check(CZD_RulesList::ReadRulesBytes(again, written));
-    Check(again.Count() == list.Count());
-    Check(CZD_RulesList::RulesFileBytes(again) == written);
+    FUZZ_CHECK(CZD_RulesList::ReadRulesBytes(again, written));
+    FUZZ_CHECK(again.Count() == list.Count());
+    FUZZ_CHECK(CZD_RulesList::RulesFileBytes(again) == written);
     CZD_RulesList::ClearRulesList(list, nullptr, 0, nullptr);
     CZD_RulesList::ClearRulesList(again, nullptr, 0, nullptr);
     return 0;

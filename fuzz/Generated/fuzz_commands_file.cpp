@@ -13,19 +13,19 @@
 
 namespace {
 
-char folder[] = "/tmp/zdfuzz-XXXXXX";
+char commandsFolder[] = "/tmp/zdfuzz-XXXXXX";
 
 void RemoveFolder()
 {
-    ::rmdir(folder);
+    ::rmdir(commandsFolder);
 }
 
 std::string FilePath()
 {
-    if (!::mkdtemp(folder))
+    if (!::mkdtemp(commandsFolder))
         std::abort();
     std::atexit(RemoveFolder);
-    return std::string(folder) + "/commands.xml";
+    return std::string(commandsFolder) + "/commands.xml";
 }
 
 } // namespace

@@ -21,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxString list = TextOf(input.Rest());
 
     const wxString picked = GetAssosiatedShortcutKey(index, list);
-    Check(picked.empty() || (index >= 0 && index < 5));
+    FUZZ_CHECK(picked.empty() || (index >= 0 && index < 5));
     wxString joined;
     for (int map = 0; map < 5; ++map) {
         const wxString key = GetAssosiatedShortcutKey(map, list);
-        Check(key.Find(':') == wxNOT_FOUND);
+        FUZZ_CHECK(key.Find(':') == wxNOT_FOUND);
         joined += (map ? ":" : "") + key;
     }
     // A list of one group is the five texts themselves.
     if (list.Freq(':') < 5)
-        Check(WithoutTrailingColons(joined) == WithoutTrailingColons(list));
+        FUZZ_CHECK(WithoutTrailingColons(joined) == WithoutTrailingColons(list));
     else
-        Check(WithoutTrailingColons(list).EndsWith(WithoutTrailingColons(joined)));
+        FUZZ_CHECK(WithoutTrailingColons(list).EndsWith(WithoutTrailingColons(joined)));
     return 0;
 }

@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     orv::AccountList::Accounts accounts = {{"kept", {}}};
     if (!orv::ReadAccountFileBytes(bytes, accounts)) {
-        Check(accounts.size() == 1 && accounts.count("kept"));
+        FUZZ_CHECK(accounts.size() == 1 && accounts.count("kept"));
         return 0;
     }
     if (!NamesArePlain(accounts))
         return 0;
     orv::AccountList::Accounts again;
-    Check(orv::ReadAccountFileBytes(orv::AccountFileBytes(accounts), again));
-    Check(again == accounts);
+    FUZZ_CHECK(orv::ReadAccountFileBytes(orv::AccountFileBytes(accounts), again));
+    FUZZ_CHECK(again == accounts);
     return 0;
 }

@@ -16,13 +16,13 @@ void CheckRecords(const FTPAccountsList& accounts)
 {
     std::set<wxString> paths;
     for (const stFTPAccountsList& record : accounts.Records()) {
-        Check(record.m_remotePath.EndsWith("/") && !record.m_accountName.empty());
+        FUZZ_CHECK(record.m_remotePath.EndsWith("/") && !record.m_accountName.empty());
         // Stripped before the folder's "/" was added ("//me@home.txt" is a name
         // there, which the added "/" would make look like a user name).
         const wxString& path = record.m_remotePath;
         const wxString body = path.Left(path.length() - 1);
-        Check(StripUrlUserInfo(path, true) == path || StripUrlUserInfo(body, true) == body);
-        Check(paths.insert(record.m_remotePath).second);
+        FUZZ_CHECK(StripUrlUserInfo(path, true) == path || StripUrlUserInfo(body, true) == body);
+        FUZZ_CHECK(paths.insert(record.m_remotePath).second);
     }
 }
 
@@ -35,8 +35,8 @@ void Add(FTPAccountsList& accounts, const wxString& path, const wxString& accoun
     accounts.AddFTPAccontToList(path, account);
     const bool stored = !account.empty() && !StripUrlUserInfo(path, true).empty();
     wxString found;
-    Check(accounts.FindAccountByPath(path, found) == (stored || known));
-    Check(found == (stored ? account : before));
+    FUZZ_CHECK(accounts.FindAccountByPath(path, found) == (stored || known));
+    FUZZ_CHECK(found == (stored ? account : before));
 }
 
 } // namespace
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckRecords(accounts);
     accounts.RemoveAll();
-    Check(accounts.Records().empty());
+    FUZZ_CHECK(accounts.Records().empty());
     return 0;
 }

@@ -37,9 +37,9 @@ Read Listed(const orv::ListingOptions& options, const std::string& text, size_t 
 
 void CheckUnread(const Read& read)
 {
-    Check(read.unread.size() <= 20 && read.unread.size() <= read.unreadCount);
+    FUZZ_CHECK(read.unread.size() <= 20 && read.unread.size() <= read.unreadCount);
     for (const std::string& line : read.unread)
-        Check(!line.empty() && line.size() <= 203 && orv::IsWellFormedUtf8(line));
+        FUZZ_CHECK(!line.empty() && line.size() <= 203 && orv::IsWellFormedUtf8(line));
 }
 
 bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::FTPDirEntry>& b)
@@ -55,26 +55,27 @@ bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::
     return true;
 }
 
-void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
+void CheckListingEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
 {
     const std::string& name = entry.name;
-    Check(!name.empty() && name != "." && name != ".." && name.size() <= 1020);
-    Check(name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
+    FUZZ_CHECK(!name.empty() && name != "." && name != ".." && name.size() <= 1020);
+    FUZZ_CHECK(name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
     // AS/400's qualified member paths hold "/" between parts; none of them climbs out.
     if (serverType == orv::ServerTypeAS400) {
         const std::string parts = "/" + name + "/";
-        Check(parts.find("//") == std::string::npos && parts.find("/./") == std::string::npos &&
-              parts.find("/../") == std::string::npos);
+        FUZZ_CHECK(parts.find("//") == std::string::npos &&
+                   parts.find("/./") == std::string::npos &&
+                   parts.find("/../") == std::string::npos);
     } else {
-        Check(name.find('/') == std::string::npos);
+        FUZZ_CHECK(name.find('/') == std::string::npos);
     }
     const wxString text = orv::RemoteNameText(name);
-    Check(!text.empty());
-    Check(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());
     // The name stays one component below its folder.
     const wxString path = orv::BuildPathFromParts(serverType, "/top", text, false);
-    Check(serverType == orv::ServerTypeOpenVMS || serverType == orv::ServerTypeStratusVOS ||
-          serverType == orv::ServerTypeTandemGuardian || path == "/top/" + text);
+    FUZZ_CHECK(serverType == orv::ServerTypeOpenVMS || serverType == orv::ServerTypeStratusVOS ||
+               serverType == orv::ServerTypeTandemGuardian || path == "/top/" + text);
 }
 
 } // namespace
@@ -91,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string listing = input.Rest();
     const Read whole = Listed(options, listing, listing.size() + 1);
     for (const orv::FTPDirEntry& entry : whole.entries)
-        CheckEntry(entry, options.serverType);
+        CheckListingEntry(entry, options.serverType);
     CheckUnread(whole);
     if (flags & 2) {
         const Read bytewise = Listed(options, listing, 1);
-        Check(SameEntries(whole.entries, bytewise.entries));
-        Check(whole.unread == bytewise.unread && whole.unreadCount == bytewise.unreadCount);
+        FUZZ_CHECK(SameEntries(whole.entries, bytewise.entries));
+        FUZZ_CHECK(whole.unread == bytewise.unread && whole.unreadCount == bytewise.unreadCount);
     }
     return 0;
 }

@@ -17,7 +17,7 @@ void CheckEntry(const wxString& text)
     orv::FromString(again, written);
     wxString rewritten;
     orv::ToString(again, rewritten);
-    Check(rewritten == written);
+    FUZZ_CHECK(rewritten == written);
 }
 
 // Empty elements at a list's end do not survive: the written text drops them.
@@ -31,7 +31,7 @@ void CheckList(const wxString& text)
     orv::ToString(list, written);
     wxArrayString again;
     orv::FromString(again, written);
-    Check(again == list);
+    FUZZ_CHECK(again == list);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 const char kRoot[] = "/zd-fuzz-cache/root";
 
-void Check(bool condition)
+void CheckRemotePath(bool condition)
 {
     if (!condition)
         std::abort();
@@ -50,12 +50,12 @@ bool WithoutUserInfo(const wxString& url)
 void CheckUserInfo(const wxString& path)
 {
     const wxString stripped = StripUrlUserInfo(path);
-    Check(stripped.empty() == (IsAmbiguousUrl(path) || path.empty()));
-    Check(WithoutUserInfo(stripped));
-    Check(StripUrlUserInfo(stripped) == stripped);
+    CheckRemotePath(stripped.empty() == (IsAmbiguousUrl(path) || path.empty()));
+    CheckRemotePath(WithoutUserInfo(stripped));
+    CheckRemotePath(StripUrlUserInfo(stripped) == stripped);
     wxString dropped = path;
     RemoveFTPTrashFromPath(dropped);
-    Check(dropped == path || WithoutUserInfo(dropped));
+    CheckRemotePath(dropped == path || WithoutUserInfo(dropped));
 }
 
 void CheckCachePath(const wxString& path, const wxString& relative, bool folderOnly)
@@ -64,16 +64,16 @@ void CheckCachePath(const wxString& path, const wxString& relative, bool folderO
         wxString local = kRoot;
         UpdateFTPPath(path.wc_str(), &local, rel, true, folderOnly);
         if (IsAmbiguousUrl(wxString(path.wc_str()), true))
-            Check(local.empty());
+            CheckRemotePath(local.empty());
         if (local.empty() || local == kRoot) // refused, or no remote form: untouched
             continue;
-        Check(local.StartsWith(wxString(kRoot) + "/"));
+        CheckRemotePath(local.StartsWith(wxString(kRoot) + "/"));
         const wxString rest = local.Mid(sizeof kRoot);
-        Check(!rest.StartsWith("/"));
+        CheckRemotePath(!rest.StartsWith("/"));
         for (const wxString& part : wxSplit(rest, '/', '\0'))
-            Check(part != "." && part != "..");
+            CheckRemotePath(part != "." && part != "..");
         if (rel.empty() && rest.Contains("/")) // the host folder, then the name
-            Check(rest.BeforeFirst('/').Find('@') == wxNOT_FOUND);
+            CheckRemotePath(rest.BeforeFirst('/').Find('@') == wxNOT_FOUND);
     }
     UpdateFTPPath(path.wc_str(), nullptr, relative, true, folderOnly);
 }
@@ -87,14 +87,14 @@ void CheckSplitting(const wxString& path)
     }
     int found = 0, atRoot = 0;
     const wxString parent = GetFTPParent(path.wc_str(), found, atRoot);
-    Check(parent.length() == wxString(path.wc_str()).length()); // a C text ends at a zero
+    CheckRemotePath(parent.length() == wxString(path.wc_str()).length()); // a C text ends at a zero
     wxString dragged;
     unsigned char mode = 0;
     IsFTPStringDaD(path.wc_str(), dragged, mode);
 
     wxString root = kRoot, folder, name;
     if (GetPathAndNameFromFTPLocal(path, root, folder, name, false))
-        Check(path.StartsWith(root + "/"));
+        CheckRemotePath(path.StartsWith(root + "/"));
     GetPathAndNameFromFTPLocal(path, root, folder, name, true);
     wxString latest;
     GetLatestLocalFTPDir(path, latest);

@@ -18,11 +18,12 @@ void CheckKnownHosts(const std::string& file, const std::string& blob)
     const std::string path = dir.File("known_hosts");
     TempDir::WriteFile(path, file);
     const orv::KnownHosts hosts(path);
-    // (The property macro shares the method's name.)
-    const orv::KnownHosts::Answer answer = (hosts.Check)("127.0.0.1", 2222, blob);
-    Check(answer.verdict != orv::KnownHosts::Verdict::Changed || !answer.storedFingerprint.empty());
+    const orv::KnownHosts::Answer answer = hosts.Check("127.0.0.1", 2222, blob);
+    FUZZ_CHECK(answer.verdict != orv::KnownHosts::Verdict::Changed ||
+               !answer.storedFingerprint.empty());
     if (hosts.Add("127.0.0.1", 2222, blob))
-        Check((hosts.Check)("127.0.0.1", 2222, blob).verdict != orv::KnownHosts::Verdict::Unknown);
+        FUZZ_CHECK(hosts.Check("127.0.0.1", 2222, blob).verdict !=
+                   orv::KnownHosts::Verdict::Unknown);
 }
 
 } // namespace
@@ -35,37 +36,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString text = TextOf(bytes);
     switch (selector % 6) {
     case 0:
-        Check(orv::ReplyValue(text).length() <= text.length());
+        FUZZ_CHECK(orv::ReplyValue(text).length() <= text.length());
         break;
     case 1: {
         std::int64_t value = -1;
-        Check(!orv::ParseSizeValue(text, value) || value >= 0);
+        FUZZ_CHECK(!orv::ParseSizeValue(text, value) || value >= 0);
         break;
     }
     case 2: {
         wxDateTime date(1, wxDateTime::Jan, 2000);
         const wxDateTime before = date;
         if (orv::ParseMdtmValue(text, date))
-            Check(date.IsValid());
+            FUZZ_CHECK(date.IsValid());
         else
-            Check(date == before);
+            FUZZ_CHECK(date == before);
         break;
     }
     case 3: {
         const std::string type = orv::SshKeyType(bytes);
-        Check(type.size() + 4 <= bytes.size() || type.empty());
+        FUZZ_CHECK(type.size() + 4 <= bytes.size() || type.empty());
         std::string back;
-        Check(orv::Base64Decode(orv::Base64Encode(bytes), back) == !bytes.empty());
-        Check(bytes.empty() || back == bytes);
+        FUZZ_CHECK(orv::Base64Decode(orv::Base64Encode(bytes), back) == !bytes.empty());
+        FUZZ_CHECK(bytes.empty() || back == bytes);
         const std::string digits = orv::Md5FingerprintDigits(bytes);
-        Check(digits.empty() || digits.size() == 32);
+        FUZZ_CHECK(digits.empty() || digits.size() == 32);
         break;
     }
     case 4: {
         const wxString masked = orv::MaskedLogText(text);
-        Check(!masked.Contains("PASS") || masked.StartsWith("PASS XXXXXXXX"));
+        FUZZ_CHECK(!masked.Contains("PASS") || masked.StartsWith("PASS XXXXXXXX"));
         if (text.Upper().StartsWith("ACCT ") && !text.Contains("PASS"))
-            Check(masked.Upper().StartsWith("ACCT XXXXXXXX"));
+            FUZZ_CHECK(masked.Upper().StartsWith("ACCT XXXXXXXX"));
         break;
     }
     default:

@@ -18,11 +18,11 @@ void CheckPackets(const std::string& bytes)
         std::string why;
         const char* packet = bytes.data() + at;
         if (orv::DecodeSftpReply(packet, size, reply, why)) {
-            Check(reply.handle.size() <= orv::kSftpMaxHandle);
-            Check(reply.dataSize == 0 ||
-                  (reply.data >= packet && reply.data + reply.dataSize <= packet + size));
+            FUZZ_CHECK(reply.handle.size() <= orv::kSftpMaxHandle);
+            FUZZ_CHECK(reply.dataSize == 0 ||
+                       (reply.data >= packet && reply.data + reply.dataSize <= packet + size));
         } else {
-            Check(!why.empty());
+            FUZZ_CHECK(!why.empty());
         }
         at += size;
     }
@@ -47,28 +47,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ScriptedSftpServer server(bytes);
         orv::SftpPipeline pipeline(server);
         std::string failure;
-        Check(pipeline.Start(failure));
+        FUZZ_CHECK(pipeline.Start(failure));
         const auto outcomes = pipeline.Put({{folder.File("up"), "/up", "/.up.part"}}, {}, {});
-        Check(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
+        FUZZ_CHECK(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
     }
     {
         ScriptedSftpServer server(bytes);
         orv::SftpPipeline pipeline(server);
         std::string failure;
-        Check(pipeline.Start(failure));
+        FUZZ_CHECK(pipeline.Start(failure));
         const auto outcomes = pipeline.Get({{"/down", folder.File("down")}}, {}, {});
-        Check(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
+        FUZZ_CHECK(outcomes.size() == 1 && (outcomes[0].done || !outcomes[0].failure.empty()));
         // Only a whole download takes the local name.
-        Check(outcomes[0].done == TempDir::Exists(folder.File("down")));
+        FUZZ_CHECK(outcomes[0].done == TempDir::Exists(folder.File("down")));
         std::remove(folder.File("down").c_str());
     }
     {
         ScriptedSftpServer server(bytes);
         orv::SftpPipeline pipeline(server);
         std::string failure;
-        Check(pipeline.Start(failure));
+        FUZZ_CHECK(pipeline.Start(failure));
         std::vector<orv::SftpNameEntry> entries;
-        Check(pipeline.List("/dir", entries, failure, {}) || !failure.empty());
+        FUZZ_CHECK(pipeline.List("/dir", entries, failure, {}) || !failure.empty());
     }
     return 0;
 }

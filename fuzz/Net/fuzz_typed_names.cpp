@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     orv::FileItemList items;
     orv::ParseFTPFileList(serverType, "ACCOUNT", "/home/u", typed, nullptr, items);
-    Check(items.size() <= typed.Freq('"') / 2 + 1);
+    FUZZ_CHECK(items.size() <= typed.Freq('"') / 2 + 1);
     for (const orv::FileItem& item : items) {
-        Check(item.accountId == "ACCOUNT");
-        Check(item.type == orv::FileItemTypeFile);
+        FUZZ_CHECK(item.accountId == "ACCOUNT");
+        FUZZ_CHECK(item.type == orv::FileItemTypeFile);
     }
 
     // Long names only make a backtracking pattern slow; names on servers are short.
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orv::FileItem listed;
     listed.name = lines[2];
     const bool shown = pattern.Shows(listed);
-    Check(!pattern.IsInvalid() || shown);
+    FUZZ_CHECK(!pattern.IsInvalid() || shown);
     listed.type = orv::FileItemTypeDirectory;
-    Check(pattern.Shows(listed));
+    FUZZ_CHECK(pattern.Shows(listed));
     return 0;
 }

@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TempDir::WriteFile(path, bytes);
 
     const std::string text = orvThemes::ThemeFile::LoadDefFromFile(wxString::FromUTF8(path));
-    Check(orv::IsWellFormedUtf8(text));
+    FUZZ_CHECK(orv::IsWellFormedUtf8(text));
     // XML holds no U+0000: a file with NUL bytes is no theme, whatever it reads as.
     const bool text8 = orv::IsWellFormedUtf8(bytes) && bytes.find('\0') == std::string::npos;
     if (!HasMark(bytes) && text8)
-        Check(text == bytes);
+        FUZZ_CHECK(text == bytes);
     if (StartsWith(bytes, "\xEF\xBB\xBF") && text8)
-        Check(text == bytes.substr(3));
+        FUZZ_CHECK(text == bytes.substr(3));
     return 0;
 }

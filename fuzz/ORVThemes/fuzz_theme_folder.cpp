@@ -24,14 +24,14 @@
 
 namespace {
 
-enum Kind
+enum ThemeKind
 {
     kTheme,  // a theme file holding a theme
     kBytes,  // a theme file holding the input's bytes
     kFolder, // a folder named like a theme file, with a theme inside
     kOther,  // a theme in a file of another extension
     kLink,   // a link named like a theme file to a theme outside the folder
-    kKinds
+    kThemeKinds
 };
 
 std::string ThemeText()
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> themeFiles; // regular theme files, by file name
     std::size_t readable = 0;         // themes with a name fit for a file
     while (!input.Empty() && names.size() < 8) {
-        const Kind kind = static_cast<Kind>(input.Byte() % kKinds);
+        const ThemeKind kind = static_cast<ThemeKind>(input.Byte() % kThemeKinds);
         std::string name = input.Field('\0').substr(0, 40);
         const std::string bytes = kind == kBytes ? input.Field('\0') : std::string();
         for (char& c : name)
@@ -102,20 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (item->customFile_.empty())
             continue;
         ++added;
-        Check(orvThemes::ThemeFile::IsValidThemeName(item->name_));
+        FUZZ_CHECK(orvThemes::ThemeFile::IsValidThemeName(item->name_));
         const std::string file = item->customFile_;
-        Check(file.compare(0, folder.size() + 1, folder + "/") == 0);
+        FUZZ_CHECK(file.compare(0, folder.size() + 1, folder + "/") == 0);
         const std::string fileName = file.substr(folder.size() + 1);
-        Check(fileName.find('/') == std::string::npos);
+        FUZZ_CHECK(fileName.find('/') == std::string::npos);
         struct stat info;
-        Check(::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode));
-        Check(fileName == item->name_ + ".xe-theme");
-        Check(themeFiles.count(fileName) == 1);
+        FUZZ_CHECK(::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+        FUZZ_CHECK(fileName == item->name_ + ".xe-theme");
+        FUZZ_CHECK(themeFiles.count(fileName) == 1);
     }
-    Check(library.size() == before + added);
-    Check(added >= readable);
+    FUZZ_CHECK(library.size() == before + added);
+    FUZZ_CHECK(added >= readable);
     for (const wxString& path : skipped)
-        Check(wxFileName(path).GetPath() == wxString::FromUTF8(folder));
+        FUZZ_CHECK(wxFileName(path).GetPath() == wxString::FromUTF8(folder));
     orvThemes::ThemeLibrary::Done();
     return 0;
 }

@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!rest.empty() && entries++ < 64) {
         const wxString before = rest;
         const wxString entry = zdAui::TakeEscapedToken(rest, '|');
-        Check(before == entry + (before.length() > entry.length() ? "|" + rest : wxString()));
+        FUZZ_CHECK(before == entry + (before.length() > entry.length() ? "|" + rest : wxString()));
         if (zdAui::IsDockEntry(entry)) {
             const wxAuiDockInfo dock = zdAui::LoadDockEntry(entry);
             const wxAuiDockInfo again = zdAui::LoadDockEntry(zdAui::SaveDockEntry(dock));
-            Check(again.dock_direction == dock.dock_direction &&
-                  again.dock_layer == dock.dock_layer && again.dock_row == dock.dock_row &&
-                  again.size == dock.size);
+            FUZZ_CHECK(again.dock_direction == dock.dock_direction &&
+                       again.dock_layer == dock.dock_layer && again.dock_row == dock.dock_row &&
+                       again.size == dock.size);
             continue;
         }
         wxAuiPaneInfo pane;
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wxAuiPaneInfo again;
         wxSize autoHideAgain;
         zdAui::LoadPaneEntry(zdAui::SavePaneEntry(pane, autoHide), again, autoHideAgain);
-        Check(SamePane(again, pane));
-        Check(autoHideAgain == autoHide);
+        FUZZ_CHECK(SamePane(again, pane));
+        FUZZ_CHECK(autoHideAgain == autoHide);
     }
     return 0;
 }

@@ -19,7 +19,7 @@ size_t HexDigits(const wxString& text)
     return digits;
 }
 
-void Check(bool condition)
+void CheckFindString(bool condition)
 {
     if (!condition)
         std::abort();
@@ -40,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<unsigned char> pattern;
     const bool found = ConvertFindStringToBytes(text, pattern, asText, fileIsUtf16);
-    Check(found == !pattern.empty());
+    CheckFindString(found == !pattern.empty());
     if (!asText)
-        Check(pattern.size() == HexDigits(text) / 2);
+        CheckFindString(pattern.size() == HexDigits(text) / 2);
     else if (!fileIsUtf16)
-        Check(pattern.size() == text.length());
+        CheckFindString(pattern.size() == text.length());
     else
-        Check(pattern.size() >= 2 * text.length() && pattern.size() <= 4 * text.length());
+        CheckFindString(pattern.size() >= 2 * text.length() && pattern.size() <= 4 * text.length());
     return 0;
 }

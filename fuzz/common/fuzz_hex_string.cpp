@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckHexString(bool condition)
 {
     if (!condition)
         std::abort();
@@ -27,9 +27,9 @@ bool IsUpperHex(const wxString& hex)
 void CheckRoundTrip(const wxString& text)
 {
     const wxString hex = orv::ToHexString(text);
-    Check(hex.length() == 2 * std::string(text.utf8_str().data()).size());
-    Check(IsUpperHex(hex));
-    Check(orv::FromHexString(hex) == text);
+    CheckHexString(hex.length() == 2 * std::string(text.utf8_str().data()).size());
+    CheckHexString(IsUpperHex(hex));
+    CheckHexString(orv::FromHexString(hex) == text);
 }
 
 } // namespace
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every byte as one character, so non-ASCII characters and U+0000 reach the decoder.
     const wxString latin1(bytes.data(), wxConvISO8859_1, bytes.size());
     const wxString decoded = orv::FromHexString(latin1);
-    Check(orv::IsWellFormedUtf8(std::string(decoded.utf8_str().data())));
-    Check(decoded.Find(wxUniChar(0)) == wxNOT_FOUND);
+    CheckHexString(orv::IsWellFormedUtf8(std::string(decoded.utf8_str().data())));
+    CheckHexString(decoded.Find(wxUniChar(0)) == wxNOT_FOUND);
     CheckRoundTrip(decoded);
 
     const std::string text = bytes.substr(0, bytes.find('\0'));

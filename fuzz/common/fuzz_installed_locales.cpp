@@ -40,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orv::GetInstalledLocales(locales, wxString::FromUTF8(program));
     const std::vector<std::string> lines = PrintedLines(printed);
     if (lines.empty()) {
-        Check(locales.size() == 1 && locales[0] == "C");
+        FUZZ_CHECK(locales.size() == 1 && locales[0] == "C");
         return 0;
     }
-    Check(locales.size() == lines.size());
+    FUZZ_CHECK(locales.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Printable(lines[i]))
-            Check(locales[i] == wxString::FromUTF8(lines[i]));
+            FUZZ_CHECK(locales[i] == wxString::FromUTF8(lines[i]));
     return 0;
 }

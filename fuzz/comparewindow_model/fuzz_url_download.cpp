@@ -176,20 +176,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const stUrlDownloadResult result = GetURLContentToFile("http://zandolin-fuzz.invalid/start",
                                                            wxString::FromUTF8(file), nullptr);
-    Check(result.ok == result.error.empty());
+    FUZZ_CHECK(result.ok == result.error.empty());
     if (result.ok)
-        Check(result.httpStatus < 400);
-    Check(server.Connections() <= kUrlMaxRedirects + 1);
-    Check(TempDir::ReadFile(linked) == "the link's target");
+        FUZZ_CHECK(result.httpStatus < 400);
+    FUZZ_CHECK(server.Connections() <= kUrlMaxRedirects + 1);
+    FUZZ_CHECK(TempDir::ReadFile(linked) == "the link's target");
     if (plantLink) {
-        Check(!result.ok);
+        FUZZ_CHECK(!result.ok);
     } else {
         struct stat info;
-        Check(::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode));
-        Check((info.st_mode & 0777) == 0600);
+        FUZZ_CHECK(::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+        FUZZ_CHECK((info.st_mode & 0777) == 0600);
         const std::string body = TempDir::ReadFile(file);
         if (body.find(kSecret) != std::string::npos)
-            Check(server.Served().find(kSecret) != std::string::npos);
+            FUZZ_CHECK(server.Served().find(kSecret) != std::string::npos);
     }
     ::unlink(file.c_str());
     return 0;

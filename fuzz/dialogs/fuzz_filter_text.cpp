@@ -9,12 +9,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const wxString text = TextOf(input.Rest());
     const std::vector<zdxFilterRow> rows = ParseFilterText(text);
-    Check(rows.size() <= text.Freq('|') / 2 + 1);
+    FUZZ_CHECK(rows.size() <= text.Freq('|') / 2 + 1);
 
     const wxString composed = ComposeFilterText(rows);
     const std::vector<zdxFilterRow> again = ParseFilterText(composed);
-    Check(ComposeFilterText(again) == composed);
+    FUZZ_CHECK(ComposeFilterText(again) == composed);
     for (const zdxFilterRow& row : again)
-        Check(!row.description.empty() && !row.pattern.empty());
+        FUZZ_CHECK(!row.description.empty() && !row.pattern.empty());
     return 0;
 }

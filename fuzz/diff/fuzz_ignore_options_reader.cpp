@@ -37,28 +37,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     stTMSIgnoreOptions options;
     ReadIgnoreOptions(&options, false, settings);
-    Check(Same(options, stTMSIgnoreOptions()));
+    FUZZ_CHECK(Same(options, stTMSIgnoreOptions()));
     ReadIgnoreOptions(nullptr, true, settings);
     ReadIgnoreOptions(&options, true, settings);
-    Check(options.m_ignoreFirstLines == settings.m_ignoreFirstSpecifiedNumbersOfLines);
-    Check(options.m_ignoreLastLines == settings.m_ignoreLastSpecifiedNumbersOfLines);
-    Check(options.m_linesStartingWith == settings.m_ignoreLinesStartingWith);
-    Check(options.m_linesEndingWith == settings.m_ignoreLinesEndingWith);
-    Check(options.m_linesContaining == settings.m_ignoreLinesContaining);
-    Check(options.m_ignoreFromText == settings.m_ignoreLinesStartingFrom);
-    Check(options.m_ignoreToText == settings.m_ignoreLinesTo);
+    FUZZ_CHECK(options.m_ignoreFirstLines == settings.m_ignoreFirstSpecifiedNumbersOfLines);
+    FUZZ_CHECK(options.m_ignoreLastLines == settings.m_ignoreLastSpecifiedNumbersOfLines);
+    FUZZ_CHECK(options.m_linesStartingWith == settings.m_ignoreLinesStartingWith);
+    FUZZ_CHECK(options.m_linesEndingWith == settings.m_ignoreLinesEndingWith);
+    FUZZ_CHECK(options.m_linesContaining == settings.m_ignoreLinesContaining);
+    FUZZ_CHECK(options.m_ignoreFromText == settings.m_ignoreLinesStartingFrom);
+    FUZZ_CHECK(options.m_ignoreToText == settings.m_ignoreLinesTo);
     for (int flag : {options.m_ignoreBlankLines, options.m_ignoreWhiteSpace, options.m_ignoreCase,
                      options.m_ignoreLineTerminators})
-        Check(flag == 0 || flag == 1);
-    Check(options.m_ignoreBlankLines == (settings.m_ignoreBlankLinesWhileComparing ? 1 : 0));
-    Check(options.m_ignoreTabs == options.m_ignoreWhiteSpace);
+        FUZZ_CHECK(flag == 0 || flag == 1);
+    FUZZ_CHECK(options.m_ignoreBlankLines == (settings.m_ignoreBlankLinesWhileComparing ? 1 : 0));
+    FUZZ_CHECK(options.m_ignoreTabs == options.m_ignoreWhiteSpace);
 
     stTMSIgnoreOptions copy;
-    Check(CopyIgnoreOptions(copy, options) == !Same(stTMSIgnoreOptions(), options));
-    Check(Same(copy, options));
-    Check(!CopyIgnoreOptions(copy, options));
+    FUZZ_CHECK(CopyIgnoreOptions(copy, options) == !Same(stTMSIgnoreOptions(), options));
+    FUZZ_CHECK(Same(copy, options));
+    FUZZ_CHECK(!CopyIgnoreOptions(copy, options));
     ResetIgnoreOptions(&copy);
-    Check(Same(copy, stTMSIgnoreOptions()));
+    FUZZ_CHECK(Same(copy, stTMSIgnoreOptions()));
     settings_input::Clear();
     return 0;
 }

@@ -23,14 +23,14 @@ std::set<int> IgnoredColumns(const wxString& text)
     std::set<int> columns;
     for (const wxString& piece : wxSplit(kept, ':', '\0')) {
         int first = -1, second = -1;
-        Check(SetVolueDataFromTextCompIgnor(piece.wc_str(), first, second));
-        Check(first >= 0 && second >= 0 && (first == 0 || second != 0));
+        FUZZ_CHECK(SetVolueDataFromTextCompIgnor(piece.wc_str(), first, second));
+        FUZZ_CHECK(first >= 0 && second >= 0 && (first == 0 || second != 0));
         for (long long column = first; column <= second && column - first < 256; ++column)
             if (column > 0)
                 columns.insert(static_cast<int>(column - 1));
     }
     int first = -1, second = -1;
-    Check(!SetVolueDataFromTextCompIgnor(nullptr, first, second) && first == 0 && second == 0);
+    FUZZ_CHECK(!SetVolueDataFromTextCompIgnor(nullptr, first, second) && first == 0 && second == 0);
     return columns;
 }
 
@@ -51,10 +51,10 @@ void CheckLineRules(const std::string patterns[3], const std::string& line)
 {
     for (unsigned char type = 1; type <= 3; ++type) {
         const std::string& pattern = patterns[type - 1];
-        Check(IgnoreWholeLine(type, pattern.data(), pattern.size(), line.data(), line.size()) ==
-              Reference(type, pattern, line));
+        FUZZ_CHECK(IgnoreWholeLine(type, pattern.data(), pattern.size(), line.data(),
+                                   line.size()) == Reference(type, pattern, line));
     }
-    Check(!IgnoreWholeLine(4, line.data(), line.size(), line.data(), line.size()));
+    FUZZ_CHECK(!IgnoreWholeLine(4, line.data(), line.size(), line.data(), line.size()));
 }
 
 bool OnlyLineEnds(const std::string& text)
@@ -70,14 +70,14 @@ void CheckFilter(CDiffLineFilter& filter, const std::string& a, const std::strin
     std::uint64_t hashedA = 0, hashedB = 0;
     const std::uint32_t hashA = filter.Hash(a.data(), a.size(), crOnly, hashedA);
     const std::uint32_t hashB = filter.Hash(b.data(), b.size(), crOnly, hashedB);
-    Check(hashedA == viewA.size() && hashedB == viewB.size());
+    FUZZ_CHECK(hashedA == viewA.size() && hashedB == viewB.size());
     const bool equal = filter.GetTextCompareIgnore(a.data(), b.data(), hashedA, hashedB, a.size(),
                                                    b.size(), crOnly, crOnly);
-    Check(equal == (viewA == viewB));
-    Check(!equal || hashA == hashB);
-    Check(filter.IsBlank(a.data(), a.size(), crOnly) == OnlyLineEnds(viewA));
+    FUZZ_CHECK(equal == (viewA == viewB));
+    FUZZ_CHECK(!equal || hashA == hashB);
+    FUZZ_CHECK(filter.IsBlank(a.data(), a.size(), crOnly) == OnlyLineEnds(viewA));
     if (filter.Plain() && !crOnly)
-        Check(viewA == a);
+        FUZZ_CHECK(viewA == a);
 }
 
 } // namespace
@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.m_ignoreLineTerminators = (switches >> 3) & 1;
     options.m_linesStartingWith = TextOf(patterns[0]);
     stTMSIgnoreOptions copy;
-    Check(CopyIgnoreOptions(copy, options) == (switches & 0x0F || !patterns[0].empty()));
-    Check(!CopyIgnoreOptions(copy, options));
+    FUZZ_CHECK(CopyIgnoreOptions(copy, options) == (switches & 0x0F || !patterns[0].empty()));
+    FUZZ_CHECK(!CopyIgnoreOptions(copy, options));
 
     CDiffLineFilter filter(options, &host);
     CheckFilter(filter, a, b, (switches >> 4) & 1);

@@ -30,20 +30,20 @@ Lines Apply(const Lines& a, const Lines& b, const std::vector<change_info>& reco
     Lines out;
     std::int64_t next = 1;
     for (const change_info& r : records) {
-        Check(!r.IsIgnored());
+        FUZZ_CHECK(!r.IsIgnored());
         const std::int64_t before = r.m_kind == 'a' ? r.m_first0 : r.m_first0 - 1;
-        Check(before >= next - 1 && before <= std::int64_t(a.size()));
+        FUZZ_CHECK(before >= next - 1 && before <= std::int64_t(a.size()));
         for (; next <= before; ++next)
             out.push_back(a[next - 1]);
         if (r.m_kind != 'a')
             next = r.m_last0 + 1;
         if (r.m_kind != 'd') {
-            Check(r.m_first1 >= 1 && r.m_last1 <= std::int64_t(b.size()));
+            FUZZ_CHECK(r.m_first1 >= 1 && r.m_last1 <= std::int64_t(b.size()));
             for (std::int64_t line = r.m_first1; line <= r.m_last1; ++line)
                 out.push_back(b[line - 1]);
         }
     }
-    Check(next >= 1 && next <= std::int64_t(a.size()) + 1);
+    FUZZ_CHECK(next >= 1 && next <= std::int64_t(a.size()) + 1);
     for (; next <= std::int64_t(a.size()); ++next)
         out.push_back(a[next - 1]);
     return out;
@@ -65,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TestTable ta(a), tb(b);
     FakeDiffHost host;
     const DiffRun run = RunDiff(host, ta, tb, minimal, settings);
-    Check(run.code == 0);
-    Check(Apply(a, b, run.records) == b);
+    FUZZ_CHECK(run.code == 0);
+    FUZZ_CHECK(Apply(a, b, run.records) == b);
     const int optimum = int(a.size() + b.size()) - 2 * LcsLength(a, b);
     const int changed = ChangedLines(run.records);
     if (minimal || (!HasCrowdedClass(a) && !HasCrowdedClass(b)))
-        Check(changed == optimum);
+        FUZZ_CHECK(changed == optimum);
     else
-        Check(changed >= optimum);
+        FUZZ_CHECK(changed >= optimum);
     return 0;
 }

@@ -18,7 +18,7 @@ inline void FailUnless(bool condition, const char* text, const char* file, int l
     std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, text);
     std::abort();
 }
-#define Check(condition) FailUnless((condition), #condition, __FILE__, __LINE__)
+#define FUZZ_CHECK(condition) FailUnless((condition), #condition, __FILE__, __LINE__)
 
 // UTF-8 when the bytes are, else every byte one character, so any byte value reaches
 // the code under test.

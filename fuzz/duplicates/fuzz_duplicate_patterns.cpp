@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const wxString text = TextOf(input.Field());
         const bool match = CompareStrings(pattern.wc_str(), text.wc_str());
         if (match)
-            Check(CompareStrings(("*" + pattern + "*").wc_str(), text.wc_str()));
+            FUZZ_CHECK(CompareStrings(("*" + pattern + "*").wc_str(), text.wc_str()));
         if (!text.Contains("*") && !text.Contains("?") && !text.Contains("#"))
-            Check(CompareStrings(text.wc_str(), text.wc_str()));
+            FUZZ_CHECK(CompareStrings(text.wc_str(), text.wc_str()));
         if (pattern.Contains("/") && !pattern.EndsWith("?") && !folders.EnumerateDir(text, false))
-            Check(!folders.EnumerateDir(text + "/below", false));
+            FUZZ_CHECK(!folders.EnumerateDir(text + "/below", false));
         ConvertFromKeyToSize(text);
     }
     return 0;

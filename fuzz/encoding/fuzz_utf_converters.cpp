@@ -23,23 +23,23 @@ void CheckSymbols(const std::string& bytes)
         char32_t codePoint = 0;
         const int size = DecodeUTF8Symbol(data + at, available, codePoint);
         const int detected = Detect1UTF8SymbolSize(data + at, available);
-        Check(size == 0 || size == detected);
-        Check(!isLegalUTF8Sequence(data + at, data + bytes.size()) || detected > 0);
+        FUZZ_CHECK(size == 0 || size == detected);
+        FUZZ_CHECK(!isLegalUTF8Sequence(data + at, data + bytes.size()) || detected > 0);
         if (size > 0) {
             unsigned char again[4] = {};
-            Check(EncodeUTF8Symbol(codePoint, again) == size);
-            Check(std::equal(again, again + size, data + at));
-            Check(GetUTF8CharCount(data[at]) == size);
+            FUZZ_CHECK(EncodeUTF8Symbol(codePoint, again) == size);
+            FUZZ_CHECK(std::equal(again, again + size, data + at));
+            FUZZ_CHECK(GetUTF8CharCount(data[at]) == size);
         }
         stUTF8Symbol symbol{};
         symbol.size = std::min<int32_t>(static_cast<int32_t>(available), detected ? detected : 1);
         std::copy_n(data + at, symbol.size, symbol.bytes);
         const int32_t before = symbol.size;
         ZD_UTF8ToLower(symbol);
-        Check(symbol.size > 0 && symbol.size <= before);
-        Check(std::all_of(symbol.bytes + symbol.size, symbol.bytes + 8,
-                          [](unsigned char b) { return b == 0; }) ||
-              symbol.size == before);
+        FUZZ_CHECK(symbol.size > 0 && symbol.size <= before);
+        FUZZ_CHECK(std::all_of(symbol.bytes + symbol.size, symbol.bytes + 8,
+                               [](unsigned char b) { return b == 0; }) ||
+                   symbol.size == before);
         IsUTF8Symbol(data[at], available > 1 ? data[at + 1] : -1, available > 2 ? data[at + 2] : -1,
                      0);
     }
@@ -57,13 +57,13 @@ void CheckWide(const std::string& bytes)
         std::vector<char> back(4 * wide.size() + 4);
         const int written = CConvertor95::WideCharToUTF8(
             wide.data(), static_cast<int>(wide.size()), back.data(), static_cast<int>(back.size()));
-        Check(std::string(back.data(), static_cast<size_t>(written)) == bytes);
+        FUZZ_CHECK(std::string(back.data(), static_cast<size_t>(written)) == bytes);
     }
     for (int capacity : {0, 1, 3, 64}) {
         std::unique_ptr<wchar_t[]> out(new wchar_t[capacity + 1]);
         const int count = CConvertor95::UTF8ToWideChar(bytes.data(), static_cast<int>(bytes.size()),
                                                        out.get(), capacity);
-        Check(count >= 0 && count <= capacity);
+        FUZZ_CHECK(count >= 0 && count <= capacity);
     }
     std::string ansi;
     UTF8toANSI(bytes.data(), bytes.size(), ansi);
@@ -81,8 +81,8 @@ void CheckUcs2(const std::string& bytes)
     std::vector<unsigned char> back(bytes.size() + 4);
     const unsigned short* from = units.data();
     unsigned char* to = back.data();
-    Check(ConvertUCS2toUTF8(&from, target, &to, back.data() + back.size()) == conversionOK);
-    Check(std::string(back.data(), to) == std::string(bytes.begin(), bytes.end()));
+    FUZZ_CHECK(ConvertUCS2toUTF8(&from, target, &to, back.data() + back.size()) == conversionOK);
+    FUZZ_CHECK(std::string(back.data(), to) == std::string(bytes.begin(), bytes.end()));
 }
 
 // Decodes the bytes in encoding as a file would be, and encodes what decoded back.
@@ -97,13 +97,13 @@ void CheckFileEncoding(const std::string& bytes, unsigned encoding, bool mac)
         unsigned char* to = out;
         const int written = mac ? Convert1SymbolForMac(in, end, to, encoding)
                                 : Convert1Symbol(in, end, to, encoding);
-        Check(written >= -1 && written <= kMaxDecodedBytes);
+        FUZZ_CHECK(written >= -1 && written <= kMaxDecodedBytes);
         if (written < 0) {
-            Check(in == before);
+            FUZZ_CHECK(in == before);
             in = before + 1;
             continue;
         }
-        Check(in > before && to == out + written);
+        FUZZ_CHECK(in > before && to == out + written);
         decoded.append(reinterpret_cast<char*>(out), static_cast<size_t>(written));
     }
     const auto* text = reinterpret_cast<const unsigned char*>(decoded.data());
@@ -118,7 +118,7 @@ void CheckFileEncoding(const std::string& bytes, unsigned encoding, bool mac)
             mac ? Convert1SymbolFromUTF8ForMac(text, textEnd, to, static_cast<int>(encoding), &size,
                                                afterCR)
                 : Convert1SymbolFromUTF8(text, textEnd, to, static_cast<int>(encoding), &size);
-        Check(written >= -1 && written <= kMaxSymbolBytes && to <= out + kMaxSymbolBytes);
+        FUZZ_CHECK(written >= -1 && written <= kMaxSymbolBytes && to <= out + kMaxSymbolBytes);
         if (text == before)
             text = before + 1; // not UTF-8: the decoders above never write that
     }
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (unsigned encoding : {0u, 3u, 6u, 7u}) {
         const ByteDecoding* table = ByteDecodingTable(encoding);
         for (unsigned char byte : bytes)
-            Check(table[byte].length <= 3);
+            FUZZ_CHECK(table[byte].length <= 3);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckExtensionTable(bool condition)
 {
     if (!condition)
         std::abort();
@@ -24,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FileExtensionTable table("/nonexistent/ZDExts32.exf");
     table.ReadExtensionBytes(std::string(reinterpret_cast<const char*>(data), size));
     for (const stFilesExtensions& entry : table.Entries()) {
-        Check(entry.extension.length() >= 3);
-        Check(entry.type == 1 || entry.type == 2 || entry.type == 4 || entry.type == 5);
+        CheckExtensionTable(entry.extension.length() >= 3);
+        CheckExtensionTable(entry.type == 1 || entry.type == 2 || entry.type == 4 ||
+                            entry.type == 5);
     }
     const std::string written = table.ExtensionFileBytes();
     FileExtensionTable again("/nonexistent/ZDExts32.exf");
     again.ReadExtensionBytes(written);
-    Check(again.Count() == table.Count());
-    Check(again.ExtensionFileBytes() == written);
+    CheckExtensionTable(again.Count() == table.Count());
+    CheckExtensionTable(again.ExtensionFileBytes() == written);
     return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckFileType(bool condition)
 {
     if (!condition)
         std::abort();
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0 || size > kFileTypeSampleSize)
         return 0;
     const unsigned char type = DetectTypeByContent(data, size);
-    Check(type == 1 || type == 2);
+    CheckFileType(type == 1 || type == 2);
     if (!HasControlBytes(data, size))
-        Check(type == 1);
+        CheckFileType(type == 1);
     return 0;
 }

@@ -51,13 +51,13 @@ void CheckDetection(const wxString& path, std::uint8_t switches, bool written)
     const bool found = DetectFileType(table, path, type, hint, (switches >> 4) & 1, remember);
     if (!found)
         return;
-    Check(IsType(type));
+    FUZZ_CHECK(IsType(type));
     wxString extension;
     wxFileName::SplitPath(path, nullptr, nullptr, &extension, wxPATH_UNIX);
     // A name without an extension is typed but not learnt ("*." is too short).
     if (written && remember && !(hint & ZD_HINT_FIXED) && type != 4 && !extension.empty()) {
         unsigned char again = 0;
-        Check(DetectFileType(table, path, again, 0, 0, false) && again == type);
+        FUZZ_CHECK(DetectFileType(table, path, again, 0, 0, false) && again == type);
     }
 }
 
@@ -67,11 +67,12 @@ void CheckArchiveKinds(const wxString& path)
     GetArchiveExtension(path, suffix);
     static const char* const kSuffixes[] = {"<before>", "tar.gz", "gz",  "tar.bz2", "bz2",
                                             "tar",      "tgz",    "zip", "rar",     "jar"};
-    Check(std::find(std::begin(kSuffixes), std::end(kSuffixes), suffix) != std::end(kSuffixes));
-    Check(CreateProgresDlgArchiveCaption(path).Find('/') == wxNOT_FOUND);
+    FUZZ_CHECK(std::find(std::begin(kSuffixes), std::end(kSuffixes), suffix) !=
+               std::end(kSuffixes));
+    FUZZ_CHECK(CreateProgresDlgArchiveCaption(path).Find('/') == wxNOT_FOUND);
     for (int mode = 0; mode <= 1; ++mode) {
         const int kind = IsArchiveOrFolderOrFile(path, mode);
-        Check(kind == ZD_PATH_OTHER || kind == ZD_PATH_FOLDER || IsArchive(kind));
+        FUZZ_CHECK(kind == ZD_PATH_OTHER || kind == ZD_PATH_FOLDER || IsArchive(kind));
     }
     wxString folder = path;
     get_folder_path(folder);
@@ -104,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckDetection(file, switches, true);
     ::unlink(file.ToStdString(wxConvUTF8).c_str());
     for (unsigned code = 0; code < 64; ++code)
-        Check(IsArchive(1ull << code) == (((1ull << code) & 0xFC) != 0));
+        FUZZ_CHECK(IsArchive(1ull << code) == (((1ull << code) & 0xFC) != 0));
     return 0;
 }

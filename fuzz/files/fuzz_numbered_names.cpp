@@ -12,7 +12,7 @@
 
 namespace {
 
-const TempDir& Folder()
+const TempDir& NamesFolder()
 {
     static const TempDir folder("/dev/shm");
     return folder;
@@ -39,11 +39,11 @@ void CheckSlashes(const wxString& path)
     for (int atStart = 0; atStart <= 1; ++atStart) {
         const wxString added = AddRemoveSlashes(path, 1, atStart);
         const wxString removed = AddRemoveSlashes(path, 0, atStart);
-        Check(path.empty()
-                  ? added.empty() && removed.empty()
-                  : added.length() - path.length() <= 1 && path.length() - removed.length() <= 1);
-        Check(path.empty() || (atStart ? added.StartsWith("/") : added.EndsWith("/")));
-        Check(AddRemoveBackSlashes(path, true, atStart) == added);
+        FUZZ_CHECK(path.empty() ? added.empty() && removed.empty()
+                                : added.length() - path.length() <= 1 &&
+                                      path.length() - removed.length() <= 1);
+        FUZZ_CHECK(path.empty() || (atStart ? added.StartsWith("/") : added.EndsWith("/")));
+        FUZZ_CHECK(AddRemoveBackSlashes(path, true, atStart) == added);
     }
 }
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     const std::uint8_t switches = input.Byte();
-    const wxString folder = wxString::FromUTF8(Folder().Path()) + "/";
+    const wxString folder = wxString::FromUTF8(NamesFolder().Path()) + "/";
     const wxString existing = folder + LeafOf(input.Field());
     const wxString asked = folder + LeafOf(input.Field());
     CheckSlashes(TextOf(input.Rest()));
@@ -68,13 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxString avoid = asked;
     const wxString created =
         CreateFileName(asked, switches & ZD_FILENAME_TRY_BARE_NAME, &avoid, nullptr, switches & 2);
-    Check(created.StartsWith(folder) && created.Mid(folder.length()).Find('/') == wxNOT_FOUND);
-    Check(created == asked ? !Exists(asked) : !Exists(created));
+    FUZZ_CHECK(created.StartsWith(folder) && created.Mid(folder.length()).Find('/') == wxNOT_FOUND);
+    FUZZ_CHECK(created == asked ? !Exists(asked) : !Exists(created));
 
     wxString unique;
     const bool isFile = switches & 4;
-    Check(GetUniqueNameByNum(asked, unique, isFile));
-    Check(unique.StartsWith(folder) && (unique == asked || !Exists(unique)));
+    FUZZ_CHECK(GetUniqueNameByNum(asked, unique, isFile));
+    FUZZ_CHECK(unique.StartsWith(folder) && (unique == asked || !Exists(unique)));
 
     std::filesystem::remove_all(existing.ToStdString(wxConvUTF8), ignored);
     return 0;

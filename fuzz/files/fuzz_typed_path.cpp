@@ -15,7 +15,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckPathProperty(bool condition)
 {
     if (!condition)
         std::abort();
@@ -63,13 +63,13 @@ void CheckTypedPath(const wxString& path)
 {
     int result = 0, web = 0, remote = 0, empty = 0;
     const std::wstring once = Normalised(path.ToStdWstring(), result, web, remote, empty);
-    Check(once.size() < static_cast<size_t>(kTypedPathCapacity));
-    Check(once.find(L'"') == std::wstring::npos);
-    Check(result == (web || remote ? 1 : 0));
+    CheckPathProperty(once.size() < static_cast<size_t>(kTypedPathCapacity));
+    CheckPathProperty(once.find(L'"') == std::wstring::npos);
+    CheckPathProperty(result == (web || remote ? 1 : 0));
     if (result == 0 && !empty) {
-        Check(Resolved(once));
+        CheckPathProperty(Resolved(once));
         int again = 0;
-        Check(Normalised(once, again, web, remote, empty) == once);
+        CheckPathProperty(Normalised(once, again, web, remote, empty) == once);
     }
 }
 
@@ -78,11 +78,11 @@ void CheckSeparators(const wxString& path)
     if (IsFTPFile(path.wc_str()))
         return;
     const wxString combo = ValidateComboFilePath(path);
-    Check(path.empty() || (combo.EndsWith("/") && !combo.Contains("//")));
+    CheckPathProperty(path.empty() || (combo.EndsWith("/") && !combo.Contains("//")));
     wxString collapsed = path;
     RemoveExtraSlases(collapsed);
-    Check(collapsed.StartsWith("/") && collapsed.EndsWith("/") &&
-          (collapsed == "/" || !collapsed.Contains("//")));
+    CheckPathProperty(collapsed.StartsWith("/") && collapsed.EndsWith("/") &&
+                      (collapsed == "/" || !collapsed.Contains("//")));
 }
 
 void CheckRelativeAndCommon(const wxString& path, const wxString& base)
@@ -90,11 +90,11 @@ void CheckRelativeAndCommon(const wxString& path, const wxString& base)
     wxString relative;
     GetRelativePath(base, path, relative);
     if (!relative.empty())
-        Check(path == base + relative || path == base + "/" + relative);
+        CheckPathProperty(path == base + relative || path == base + "/" + relative);
 
     const wxString common = GetLCSPath(path, base);
-    Check(common == path || (path.StartsWith(common) && base.StartsWith(common)));
-    Check(common != "/" || path == "/");
+    CheckPathProperty(common == path || (path.StartsWith(common) && base.StartsWith(common)));
+    CheckPathProperty(common != "/" || path == "/");
 }
 
 void CheckShortening(const wxString& path, unsigned char width)
@@ -109,7 +109,7 @@ void CheckShortening(const wxString& path, unsigned char width)
     FixedWidth measurer;
     wchar_t* full = nullptr;
     GetShortenPath(shown, &rect, &measurer, &full);
-    Check(shown == path || (full && path == full));
+    CheckPathProperty(shown == path || (full && path == full));
     std::free(full);
 }
 

@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GetDateTimeString(expected, when);
     }
     // An invalid time (the value -1 is one) leaves the text or empties it.
-    Check(when.IsValid() ? text && expected == text : skipInvalid ? !text : text && !*text);
+    FUZZ_CHECK(when.IsValid() ? text && expected == text : skipInvalid ? !text : text && !*text);
     const wxString before = text ? wxString(text) : wxString("<none>");
     GetTimeOutPutData(text, wxDateTime(), skipInvalid, format);
-    Check(skipInvalid ? (text ? wxString(text) : wxString("<none>")) == before : text && !*text);
+    FUZZ_CHECK(skipInvalid ? (text ? wxString(text) : wxString("<none>")) == before
+                           : text && !*text);
     delete[] text;
     GetCurrentTimeString(format);
     return 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckFolderFilters(bool condition)
 {
     if (!condition)
         std::abort();
@@ -40,16 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FolderNameFilter filter(ignore, match);
     for (int folder : {0, 1}) {
         const int left = IsIgnoreNameT(ignore, match, name.c_str(), folder);
-        Check(left == 0 || left == 1);
-        Check(left == (filter.Ignores(name.c_str(), folder != 0) ? 1 : 0));
-        Check(!ignore.empty() || !match.empty() || left == 0);
+        CheckFolderFilters(left == 0 || left == 1);
+        CheckFolderFilters(left == (filter.Ignores(name.c_str(), folder != 0) ? 1 : 0));
+        CheckFolderFilters(!ignore.empty() || !match.empty() || left == 0);
     }
     // The match filter never leaves out a folder: only the ignore filter does.
-    Check(IsIgnoreNameT(wxString(), match, name.c_str(), 1) == 0);
+    CheckFolderFilters(IsIgnoreNameT(wxString(), match, name.c_str(), 1) == 0);
     for (const std::wstring& pattern : filter.IgnorePatterns()) {
-        Check(pattern.empty() || MatchesWildcard(pattern.c_str(), pattern.size(), pattern) ||
-              pattern.find_first_of(L"*?") != std::wstring::npos);
-        Check(MatchesWildcard(name.c_str(), name.size(), L"*"));
+        CheckFolderFilters(pattern.empty() ||
+                           MatchesWildcard(pattern.c_str(), pattern.size(), pattern) ||
+                           pattern.find_first_of(L"*?") != std::wstring::npos);
+        CheckFolderFilters(MatchesWildcard(name.c_str(), name.size(), L"*"));
     }
     return 0;
 }

@@ -18,7 +18,7 @@ wxString Decode(const char* bytes, size_t size)
     return text;
 }
 
-void Check(bool condition)
+void CheckNameFilter(bool condition)
 {
     if (!condition)
         std::abort();
@@ -31,10 +31,10 @@ void CheckSplitter(const wxString& list)
     int expected = 0;
     while (cursor != -1) {
         const wxString entry = GetValueIgnoreDirM(list, length, cursor);
-        Check(cursor == -1 || cursor == ++expected);
-        Check(entry.find_first_of(",;") == wxString::npos);
-        Check(cursor != -1 || entry.empty());
-        Check(expected <= static_cast<int>(list.length()));
+        CheckNameFilter(cursor == -1 || cursor == ++expected);
+        CheckNameFilter(entry.find_first_of(",;") == wxString::npos);
+        CheckNameFilter(cursor != -1 || entry.empty());
+        CheckNameFilter(expected <= static_cast<int>(list.length()));
     }
 }
 
@@ -49,16 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString name = split < size ? Decode(bytes + split + 1, size - split - 1) : wxString();
 
     const int match = TestFilter(&name, static_cast<int>(name.length()), filter);
-    Check(match == 0 || match == 1);
-    Check(name.empty() ? match == 0 : TestFilter(&name, static_cast<int>(name.length()), "*"));
+    CheckNameFilter(match == 0 || match == 1);
+    CheckNameFilter(name.empty() ? match == 0
+                                 : TestFilter(&name, static_cast<int>(name.length()), "*"));
     const int ignored = IsIgnoreNameOnSetFilterT(name.Lower(), filter);
-    Check(ignored == 0 || ignored == 1);
-    Check(!filter.empty() || ignored == 0);
+    CheckNameFilter(ignored == 0 || ignored == 1);
+    CheckNameFilter(!filter.empty() || ignored == 0);
     CheckSplitter(filter);
 
     wxString path = filter;
     RemoveAsteriskQuestion(path);
-    Check(path.length() <= filter.length() && filter.StartsWith(path));
-    Check(path == filter || path.find_first_of("*") == wxString::npos);
+    CheckNameFilter(path.length() <= filter.length() && filter.StartsWith(path));
+    CheckNameFilter(path == filter || path.find_first_of("*") == wxString::npos);
     return 0;
 }

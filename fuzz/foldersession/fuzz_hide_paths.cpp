@@ -10,7 +10,7 @@
 
 namespace {
 
-void Check(bool condition)
+void CheckHidePaths(bool condition)
 {
     if (!condition)
         std::abort();
@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     first.LoadHidePaths(1, text);
     wxString stored;
     const bool any = first.GetHidePaths(1, stored);
-    Check(any == (first.HiddenCount(1) > 0));
+    CheckHidePaths(any == (first.HiddenCount(1) > 0));
     FolderHideLists second;
     second.LoadHidePaths(2, stored);
     wxString again;
     second.GetHidePaths(2, again);
-    Check(again == stored);
-    Check(second.HiddenCount(2) == first.HiddenCount(1));
-    Check(stored.empty() || stored.EndsWith("|"));
+    CheckHidePaths(again == stored);
+    CheckHidePaths(second.HiddenCount(2) == first.HiddenCount(1));
+    CheckHidePaths(stored.empty() || stored.EndsWith("|"));
     return 0;
 }

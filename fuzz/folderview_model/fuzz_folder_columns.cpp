@@ -19,17 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString text = TextOf(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
     FolderColumnList list(side, mode);
     list.SetHeaderData(text);
-    Check(list.ShownCount(false) > 0);
+    FUZZ_CHECK(list.ShownCount(false) > 0);
     std::set<int> positions;
     for (const stDirTreeColumnData& column : list.Columns()) {
         if (column.position >= 0)
-            Check(positions.insert(column.position).second);
+            FUZZ_CHECK(positions.insert(column.position).second);
     }
     FolderColumnList applied(side, mode);
     applied.ReadColumnsData(text);
     FolderColumnList again(side, mode);
     again.ReadColumnsData(applied.SaveColumnsData());
-    Check(again.SaveColumnsData() == applied.SaveColumnsData());
+    FUZZ_CHECK(again.SaveColumnsData() == applied.SaveColumnsData());
     FolderLayoutInput input;
     input.available = 50 + static_cast<int>(size * 7 % 2000);
     input.sizeProbe = 70;
@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     input.autoResize = (data[0] & 4) == 0;
     input.storedWidths = (data[0] & 8) != 0;
     for (const FolderLayoutWidth& width : LayOutFolderColumns(applied, input))
-        Check(width.width >= 0);
+        FUZZ_CHECK(width.width >= 0);
     return 0;
 }

@@ -37,20 +37,21 @@ unsigned CodePageOf(std::uint8_t selector)
     }
 }
 
-std::wstring Decoded(unsigned codePage, const std::string& bytes)
+std::wstring DecodedText(unsigned codePage, const std::string& bytes)
 {
     const int length = static_cast<int>(bytes.size());
     const int count = zdMultiByteToWideChar(codePage, 0, bytes.data(), length, nullptr, 0);
-    Check(count >= 0);
+    FUZZ_CHECK(count >= 0);
     if (count == 0)
         return std::wstring();
     std::vector<wchar_t> wide(static_cast<std::size_t>(count) + 1, L'\x7F');
     if (count > 1)
-        Check(zdMultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), count - 1) ==
-              count);
-    Check(wide[0] == L'\x7F');
-    Check(zdMultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), count) == count);
-    Check(wide[static_cast<std::size_t>(count)] == L'\x7F');
+        FUZZ_CHECK(zdMultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(),
+                                         count - 1) == count);
+    FUZZ_CHECK(wide[0] == L'\x7F');
+    FUZZ_CHECK(zdMultiByteToWideChar(codePage, 0, bytes.data(), length, wide.data(), count) ==
+               count);
+    FUZZ_CHECK(wide[static_cast<std::size_t>(count)] == L'\x7F');
     return std::wstring(wide.data(), static_cast<std::size_t>(count));
 }
 
@@ -58,11 +59,12 @@ std::string Encoded(unsigned codePage, const std::wstring& text)
 {
     const int length = static_cast<int>(text.size());
     const int count = zdWideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0);
-    Check(count >= 0);
+    FUZZ_CHECK(count >= 0);
     if (count == 0)
         return std::string();
     std::string bytes(static_cast<std::size_t>(count), '\x7F');
-    Check(zdWideCharToMultiByte(codePage, 0, text.data(), length, bytes.data(), count) == count);
+    FUZZ_CHECK(zdWideCharToMultiByte(codePage, 0, text.data(), length, bytes.data(), count) ==
+               count);
     return bytes;
 }
 
@@ -77,11 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = input.Rest();
     const bool own = codePage == 0 || codePage == 2 || codePage == 65001;
 
-    const std::wstring text = Decoded(codePage, bytes);
+    const std::wstring text = DecodedText(codePage, bytes);
     if (own && !text.empty())
-        Check(Encoded(codePage, text) == bytes);
+        FUZZ_CHECK(Encoded(codePage, text) == bytes);
     if (codePage == 2)
-        Check(text.size() == bytes.size());
+        FUZZ_CHECK(text.size() == bytes.size());
 
     // The same bytes as wide characters, two bytes each: any character at all.
     std::wstring wide;
@@ -90,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
     const std::string back = Encoded(codePage, wide);
     if (own && !back.empty())
-        Check(Decoded(codePage, back) == wide);
+        FUZZ_CHECK(DecodedText(codePage, back) == wide);
     return 0;
 }

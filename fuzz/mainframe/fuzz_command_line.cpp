@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     processor.SetRunProfileSink([](const wxString&) {});
     processor.ParseToken(parser);
     processor.SwitchlessCompare();
-    Check(processor.CompareMode() <= 16);
+    FUZZ_CHECK(processor.CompareMode() <= 16);
     for (const wxString& path : processor.ModePaths()) {
         const int kind = processor.IDFileFolderArchive(path);
-        Check(kind >= PARAM_TEXT_FILE && kind <= PARAM_OTHER_FILE);
+        FUZZ_CHECK(kind >= PARAM_TEXT_FILE && kind <= PARAM_OTHER_FILE);
     }
     processor.ResetCmdLineOptions();
-    Check(processor.IsEmpty());
+    FUZZ_CHECK(processor.IsEmpty());
     return 0;
 }

@@ -2,9 +2,9 @@
 // name of an account beside them. Input: the short address, the user name and the
 // port, one per line. A composed address reaches the short address's server and path
 // on the port given, as the user named: whatever the name holds, it stays the name.
+#include "common/PercentEncoding.h"
 #include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
-#include "common/PercentEncoding.h"
 #include "mainframe/RemoteUrls.h"
 
 #include <wx/log.h>
@@ -20,22 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const wxString encoded = orv::PercentEncode(userName);
     for (wxUniChar c : encoded)
-        Check(c.IsAscii() && (wxIsalnum(c) || wxString("-._~%").Find(c) != wxNOT_FOUND));
+        FUZZ_CHECK(c.IsAscii() && (wxIsalnum(c) || wxString("-._~%").Find(c) != wxNOT_FOUND));
     if (orv::IsUnicodeText(userName))
-        Check(wxURI::Unescape(encoded) == wxString::FromUTF8(userName.utf8_str()));
+        FUZZ_CHECK(wxURI::Unescape(encoded) == wxString::FromUTF8(userName.utf8_str()));
     else
-        Check(encoded.empty());
+        FUZZ_CHECK(encoded.empty());
 
     const std::optional<wxString> composed = ComposeLongUrl(shortUrl, userName, port);
     const wxURI original(shortUrl);
     if (!composed)
         return 0;
-    Check(!userName.empty() && port.IsNumber() && orv::IsUnicodeText(userName));
+    FUZZ_CHECK(!userName.empty() && port.IsNumber() && orv::IsUnicodeText(userName));
     const wxURI reached(*composed);
-    Check(reached.GetScheme() == original.GetScheme());
-    Check(reached.GetServer() == original.GetServer());
-    Check(reached.GetPort() == port);
-    Check(reached.GetPath() == original.GetPath());
-    Check(reached.GetUser() == encoded);
+    FUZZ_CHECK(reached.GetScheme() == original.GetScheme());
+    FUZZ_CHECK(reached.GetServer() == original.GetServer());
+    FUZZ_CHECK(reached.GetPort() == port);
+    FUZZ_CHECK(reached.GetPath() == original.GetPath());
+    FUZZ_CHECK(reached.GetUser() == encoded);
     return 0;
 }

@@ -180,15 +180,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool there = ::lstat((base + "/" + entry.name).c_str(), &info) == 0;
         if (entry.removable) {
             ++expected;
-            Check(!there);
+            FUZZ_CHECK(!there);
         } else {
-            Check(there);
+            FUZZ_CHECK(there);
             if (entry.kind != kFile && entry.kind != kLinkToEnded && entry.kind != kLockIsLink)
-                Check(TempDir::Exists(base + "/" + entry.name + "/kept"));
+                FUZZ_CHECK(TempDir::Exists(base + "/" + entry.name + "/kept"));
         }
     }
-    Check(removed == expected);
-    Check(elsewhere.Whole());
+    FUZZ_CHECK(removed == expected);
+    FUZZ_CHECK(elsewhere.Whole());
     for (int fd : held)
         ::close(fd);
     return 0;

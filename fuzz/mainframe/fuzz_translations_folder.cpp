@@ -22,22 +22,22 @@
 
 namespace {
 
-enum Kind
+enum CatalogKind
 {
     kBoth,        // a folder with both catalogs
     kProgramOnly, // only the program's catalog
     kToolkitOnly, // only the toolkit's
     kEmpty,       // no catalog
-    kFile,        // a plain file
+    kPlainFile,   // a plain file
     kCatalogDirs, // both names, as folders
-    kKinds
+    kCatalogKinds
 };
 
 const char* const kLocales[] = {"de", "fr_FR", "pt_BR", "zh_TW", "sr@latin", "C", "en", "xx"};
 
-void Make(const std::string& path, Kind kind)
+void MakeEntry(const std::string& path, CatalogKind kind)
 {
-    if (kind == kFile) {
+    if (kind == kPlainFile) {
         TempDir::WriteFile(path, "not a folder");
         return;
     }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint8_t i = 0; i < codeLength && !input.Empty(); ++i)
         code += static_cast<char>(input.Byte());
     const int fromCode = LanguageOfCode(TextOf(code));
-    Check(fromCode == wxLANGUAGE_UNKNOWN || wxLocale::GetLanguageInfo(fromCode) != nullptr);
+    FUZZ_CHECK(fromCode == wxLANGUAGE_UNKNOWN || wxLocale::GetLanguageInfo(fromCode) != nullptr);
 
     TempDir root;
     const std::string folder = root.File("translations");
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 c = '_';
         if (name.empty() || name == "." || name == ".." || !names.insert(name).second)
             continue;
-        const Kind kind = static_cast<Kind>((kindByte & 0x7F) % kKinds);
-        Make(folder + "/" + name, kind);
+        const CatalogKind kind = static_cast<CatalogKind>((kindByte & 0x7F) % kCatalogKinds);
+        MakeEntry(folder + "/" + name, kind);
         const wxString wide = wxString::FromUTF8(name);
         const wxLanguageInfo* info = wide.empty() ? nullptr : wxLocale::FindLanguageInfo(wide);
         if (kind == kBoth && info && info->Language != wxLANGUAGE_UNKNOWN)
@@ -92,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zdxLanguageMap found = GetAvailableLanguages(wxString::FromUTF8(folder));
     std::set<wxString> paths;
     for (const auto& [language, path] : found) {
-        Check(expected.count(path) == 1);
+        FUZZ_CHECK(expected.count(path) == 1);
         const wxString name = path.Mid(folder.size() + 1).BeforeLast('/');
         const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
-        Check(info && info->Language == language);
+        FUZZ_CHECK(info && info->Language == language);
         paths.insert(path);
     }
     // Two names of one language give it once; every other folder with both is found.
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const wxString& path : expected)
         languages.insert(
             wxLocale::FindLanguageInfo(path.Mid(folder.size() + 1).BeforeLast('/'))->Language);
-    Check(found.size() == languages.size());
-    Check(GetAvailableLanguages(wxString::FromUTF8(root.File("none"))).empty());
+    FUZZ_CHECK(found.size() == languages.size());
+    FUZZ_CHECK(GetAvailableLanguages(wxString::FromUTF8(root.File("none"))).empty());
     return 0;
 }

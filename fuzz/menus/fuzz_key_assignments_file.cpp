@@ -57,16 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         assignments.Remove(first.name, keySet, GetKeyString(first.keys, keySet));
     const Keys expected = Expected(assignments);
     const zdxKeySaveResult saved = SaveKeyAssignments(file, assignments, "16.0.0.2");
-    Check(saved.outcome == zdxKeySave::kWritten);
+    FUZZ_CHECK(saved.outcome == zdxKeySave::kWritten);
 
     std::vector<zdxKeyAssignment> read;
-    Check(ReadKeyAssignments(file, read));
+    FUZZ_CHECK(ReadKeyAssignments(file, read));
     Keys back;
     for (const zdxKeyAssignment& record : read)
         back.emplace_back(record.name, record.keys);
-    Check(back == expected);
+    FUZZ_CHECK(back == expected);
     assignments.Load(file);
-    Check(SaveKeyAssignments(file, assignments, "16.0.0.2").outcome == zdxKeySave::kUnchanged);
+    FUZZ_CHECK(SaveKeyAssignments(file, assignments, "16.0.0.2").outcome == zdxKeySave::kUnchanged);
     ::unlink(path.c_str());
     return 0;
 }

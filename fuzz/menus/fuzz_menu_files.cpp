@@ -25,21 +25,21 @@
 
 namespace {
 
-char folder[] = "/tmp/zdfuzz-XXXXXX";
+char menuFolder[] = "/tmp/zdfuzz-XXXXXX";
 
-void RemoveFolder()
+void RemoveMenuFolder()
 {
     for (const char* name : {"/file.xml", "/copy.xml"})
-        ::unlink((std::string(folder) + name).c_str());
-    ::rmdir(folder);
+        ::unlink((std::string(menuFolder) + name).c_str());
+    ::rmdir(menuFolder);
 }
 
-std::string Folder()
+std::string MenuFolder()
 {
-    if (!::mkdtemp(folder))
+    if (!::mkdtemp(menuFolder))
         std::abort();
-    std::atexit(RemoveFolder);
-    return folder;
+    std::atexit(RemoveMenuFolder);
+    return menuFolder;
 }
 
 const zdxCommandMap& Commands()
@@ -101,7 +101,7 @@ void MenuModelRoundTrip(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string root = Folder();
+    static const std::string root = MenuFolder();
     const std::string file = root + "/file.xml";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -12,19 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxString field = TextOf(input.Rest());
 
     const wxString key = GetKeyString(field, column);
-    Check(key.Find(':') == wxNOT_FOUND && (key.empty() || (column >= 0 && column < 5)));
+    FUZZ_CHECK(key.Find(':') == wxNOT_FOUND && (key.empty() || (column >= 0 && column < 5)));
     // One group of five (with several, an empty earlier group also counts as empty).
     if (IsKeyEmpty(field) && field.Freq(':') < 5)
         for (int n = 0; n < 5; ++n)
-            Check(GetKeyString(field, n).empty());
+            FUZZ_CHECK(GetKeyString(field, n).empty());
 
     zdxAccelList list;
     AddShortCutToAccelList(column, list, field, 777);
-    Check(list.size() <= 1);
+    FUZZ_CHECK(list.size() <= 1);
     for (const zdxAccelEntry& entry : list) {
-        Check(entry.commandId == 777);
-        Check((entry.flags & ~(kAccelAlt | kAccelCmd | kAccelShift | kAccelCtrl)) == 0);
-        Check(entry.keyCode != 0 || entry.flags != 0);
+        FUZZ_CHECK(entry.commandId == 777);
+        FUZZ_CHECK((entry.flags & ~(kAccelAlt | kAccelCmd | kAccelShift | kAccelCtrl)) == 0);
+        FUZZ_CHECK(entry.keyCode != 0 || entry.flags != 0);
     }
     GetKeyByString(field);
     return 0;

@@ -15,18 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int keySet = (held >> 3) % 5;
     const zdxCapturedShortcut captured = CaptureShortcut(key, control, alt, shift, keySet);
     for (const wxUniChar c : captured.stored)
-        Check(c != ' ' && c != ':' && c != '|');
+        FUZZ_CHECK(c != ' ' && c != ':' && c != '|');
     zdxAccelList list;
     AddShortCutToAccelList(0, list, captured.stored + ":", 1);
     if (!captured.complete) {
-        Check(list.empty() || list[0].keyCode == 0);
+        FUZZ_CHECK(list.empty() || list[0].keyCode == 0);
         return 0;
     }
-    Check(list.size() == 1);
+    FUZZ_CHECK(list.size() == 1);
     const int expectedKey = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-    Check(list[0].keyCode == expectedKey);
+    FUZZ_CHECK(list[0].keyCode == expectedKey);
     const int controlFlag = keySet == 4 ? kAccelCmd : kAccelCtrl;
-    Check(list[0].flags ==
-          ((control ? controlFlag : 0) | (alt ? kAccelAlt : 0) | (shift ? kAccelShift : 0)));
+    FUZZ_CHECK(list[0].flags ==
+               ((control ? controlFlag : 0) | (alt ? kAccelAlt : 0) | (shift ? kAccelShift : 0)));
     return 0;
 }

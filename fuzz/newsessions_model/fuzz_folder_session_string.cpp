@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     CSessionSettings second;
     ReadFolderSessionString(written, second);
-    Check(second.GetCompareMode() == first.GetCompareMode());
-    Check(second.GetSessionUUID() == first.GetSessionUUID());
-    Check(GetFolderSessionString(second) == written);
+    FUZZ_CHECK(second.GetCompareMode() == first.GetCompareMode());
+    FUZZ_CHECK(second.GetSessionUUID() == first.GetSessionUUID());
+    FUZZ_CHECK(GetFolderSessionString(second) == written);
     return 0;
 }

@@ -23,22 +23,22 @@ void CheckLanguages(const std::map<std::string, std::string>& variables)
         return found == variables.end() ? nullptr : found->second.c_str();
     };
     for (const std::string& code : zdPlatform::PreferredLanguages(lookup)) {
-        Check(!code.empty() && code != "C" && code != "POSIX");
-        Check(code.find_first_of(".@:") == std::string::npos);
+        FUZZ_CHECK(!code.empty() && code != "C" && code != "POSIX");
+        FUZZ_CHECK(code.find_first_of(".@:") == std::string::npos);
     }
 }
 
 void CheckMeminfo(const std::string& text)
 {
     const zdPlatform::MemoryInfo info = zdPlatform::ParseProcMeminfo(text);
-    Check(info.available % 1024 == 0 && info.physical % 1024 == 0);
+    FUZZ_CHECK(info.available % 1024 == 0 && info.physical % 1024 == 0);
 }
 
 void CheckMountTable(const std::string& text)
 {
     const auto removable = [](const std::string& device) { return device.size() % 2 == 0; };
     for (const zdPlatform::MountedVolume& volume : zdPlatform::ParseMountTable(text, removable))
-        Check(!volume.path.empty() && volume.path.size() <= text.size());
+        FUZZ_CHECK(!volume.path.empty() && volume.path.size() <= text.size());
 }
 
 void CheckProgramOutput(const std::string& text)
@@ -47,8 +47,8 @@ void CheckProgramOutput(const std::string& text)
     const std::string path = folder.File("output");
     TempDir::WriteFile(path, text);
     const zdPlatform::ProcessOutput output = zdPlatform::RunProcess({"/bin/cat", path});
-    Check(output.started && output.exitStatus == 0 && output.err.empty());
-    Check(output.out == PrintedLines(text));
+    FUZZ_CHECK(output.started && output.exitStatus == 0 && output.err.empty());
+    FUZZ_CHECK(output.out == PrintedLines(text));
 }
 
 } // namespace

@@ -19,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxString preview = EvaluateDateTimePattern(pattern, when);
     wxString views = pattern;
     GetDateTimeString(views, when);
-    Check(preview == views);
+    FUZZ_CHECK(preview == views);
 
     const auto measure = [](const wxString& text) { return 7 * static_cast<int>(text.length()); };
     const wxString shifted = SetAlignment(preview, alignment, width, measure);
     wxString trimmed = preview;
     trimmed.Trim(true).Trim(false);
-    Check(shifted.EndsWith(trimmed));
+    FUZZ_CHECK(shifted.EndsWith(trimmed));
     const size_t spaces = shifted.length() - trimmed.length();
-    Check(static_cast<int>(spaces) ==
-          AlignmentSpaces(width, measure(trimmed), measure(" "), alignment));
-    Check(spaces == 0 || alignment == 0 || alignment == 1);
+    FUZZ_CHECK(static_cast<int>(spaces) ==
+               AlignmentSpaces(width, measure(trimmed), measure(" "), alignment));
+    FUZZ_CHECK(spaces == 0 || alignment == 0 || alignment == 1);
     return 0;
 }

@@ -21,25 +21,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts.right = TextOf(input.Rest());
     parts.filled = 1;
 
-    Check(GetAlignedString(width, nullptr).empty());
+    FUZZ_CHECK(GetAlignedString(width, nullptr).empty());
     const wxString line = GetAlignedString(width, &parts);
     if (width <= 0) {
-        Check(line.empty());
+        FUZZ_CHECK(line.empty());
         return 0;
     }
-    Check(static_cast<int>(line.length()) == width);
+    FUZZ_CHECK(static_cast<int>(line.length()) == width);
     const int rightLength = static_cast<int>(parts.right.length());
     const int rightStart = rightLength > 0 && rightLength < width ? width - rightLength : width;
     if (rightStart < width)
-        Check(line.Mid(static_cast<std::size_t>(rightStart)) == parts.right);
+        FUZZ_CHECK(line.Mid(static_cast<std::size_t>(rightStart)) == parts.right);
     const int centreLength = static_cast<int>(parts.centre.length());
     const int centreStart = centreLength > 0 ? (width - centreLength) / 2 : 0;
     if (centreStart > 0 && centreStart + centreLength <= rightStart)
-        Check(line.Mid(static_cast<std::size_t>(centreStart),
-                       static_cast<std::size_t>(centreLength)) == parts.centre);
+        FUZZ_CHECK(line.Mid(static_cast<std::size_t>(centreStart),
+                            static_cast<std::size_t>(centreLength)) == parts.centre);
     const int leftEnd = std::min(
         {static_cast<int>(parts.left.length()), rightStart, centreStart > 0 ? centreStart : width});
-    Check(line.Left(static_cast<std::size_t>(leftEnd)) ==
-          parts.left.Left(static_cast<std::size_t>(leftEnd)));
+    FUZZ_CHECK(line.Left(static_cast<std::size_t>(leftEnd)) ==
+               parts.left.Left(static_cast<std::size_t>(leftEnd)));
     return 0;
 }

@@ -14,22 +14,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (unsigned char& byte : ch.bytes)
             byte = input.Byte();
         const unsigned codePoint = CCharsWidths::utf8_to_unicode(ch);
-        Check(codePoint <= CCharsWidths::kLastCodePoint);
+        FUZZ_CHECK(codePoint <= CCharsWidths::kLastCodePoint);
         if (ch.count > 0 && ch.bytes[0] < 0x80)
-            Check(codePoint == ch.bytes[0]);
+            FUZZ_CHECK(codePoint == ch.bytes[0]);
 
         unsigned stored = codePoint;
         const double width = 1 + (codePoint % 7);
         cache.SetCharWidth(width, stored);
-        Check(stored == codePoint);
+        FUZZ_CHECK(stored == codePoint);
         double found = 0;
         unsigned at = 0;
         cache.GetCharWidth(ch, found, at);
-        Check(at == codePoint && found == width);
+        FUZZ_CHECK(at == codePoint && found == width);
 
         unsigned any = input.Word();
         CCharsWidths::NormalizeUnicode(any);
-        Check(any <= CCharsWidths::kLastCodePoint);
+        FUZZ_CHECK(any <= CCharsWidths::kLastCodePoint);
     }
     return 0;
 }

@@ -23,19 +23,19 @@ void CheckRuns(const wxString& format, const wxDateTime& when, int showDate, int
     ParseDateTimeFormatString(format, runs);
     wxString joined;
     for (const stDateTimeFormat& run : runs) {
-        Check(!run.run.empty());
-        Check(run.run.find_first_not_of(run.run[0]) == wxString::npos);
-        Check(run.code == GetDateTimeFormatData(run.run));
+        FUZZ_CHECK(!run.run.empty());
+        FUZZ_CHECK(run.run.find_first_not_of(run.run[0]) == wxString::npos);
+        FUZZ_CHECK(run.code == GetDateTimeFormatData(run.run));
         const wxUniChar first = run.run[0];
         if (first.IsAscii())
-            Check(ConsecutiveCountOfChar(static_cast<char>(first.GetValue()),
-                                         static_cast<int>(joined.length()),
-                                         format) == static_cast<int>(run.run.length()));
+            FUZZ_CHECK(ConsecutiveCountOfChar(static_cast<char>(first.GetValue()),
+                                              static_cast<int>(joined.length()),
+                                              format) == static_cast<int>(run.run.length()));
         joined += run.run;
         GetUsersDateTimeString(run.code, run.run, &when, showDate, showTime);
         GetUsersDateTimeString(run.code, run.run, nullptr, showDate, showTime);
     }
-    Check(joined == format);
+    FUZZ_CHECK(joined == format);
 }
 
 void CheckFormatters(const wxString& format, const wxDateTime& when)
@@ -46,7 +46,7 @@ void CheckFormatters(const wxString& format, const wxDateTime& when)
             wxString text = format;
             int position = start;
             formatter(text, position, when);
-            Check(position > start && position <= static_cast<int>(text.length()) + 1);
+            FUZZ_CHECK(position > start && position <= static_cast<int>(text.length()) + 1);
         }
 }
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GetDateTimeString(rendered, when);
     wxString unchanged = format;
     GetDateTimeString(unchanged, wxDateTime());
-    Check(unchanged == format);
+    FUZZ_CHECK(unchanged == format);
     GetSystemDTF(switches >> 2, format);
     GetSystemDateTimeSeparator(switches & 4);
     return 0;

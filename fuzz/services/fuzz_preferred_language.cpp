@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const wxString language = TextOf(input.Rest());
     const wxString mapped = MapPreferredLanguage(language);
-    Check(mapped.Find("zh-Hans") == wxNOT_FOUND && mapped.Find("zh-Hant") == wxNOT_FOUND);
-    Check(mapped.length() <= language.length());
+    FUZZ_CHECK(mapped.Find("zh-Hans") == wxNOT_FOUND && mapped.Find("zh-Hant") == wxNOT_FOUND);
+    FUZZ_CHECK(mapped.length() <= language.length());
     return 0;
 }

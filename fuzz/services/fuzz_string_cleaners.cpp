@@ -17,13 +17,13 @@ void CheckQuotes(const std::wstring& text)
     const bool changed = RemoveQuotesW(buffer.data(), size);
     const bool onlyQuotes =
         std::all_of(text.begin(), text.end(), [](wchar_t c) { return c == L'"'; });
-    Check(changed == (size > 0 && !onlyQuotes));
+    FUZZ_CHECK(changed == (size > 0 && !onlyQuotes));
     if (!changed)
         return;
     std::wstring expected = text;
     expected.erase(std::remove(expected.begin(), expected.end(), L'"'), expected.end());
-    Check(std::equal(expected.begin(), expected.end(), buffer.begin()));
-    Check(
+    FUZZ_CHECK(std::equal(expected.begin(), expected.end(), buffer.begin()));
+    FUZZ_CHECK(
         std::all_of(buffer.begin() + expected.size(), buffer.end(), [](wchar_t c) { return !c; }));
 }
 
@@ -33,19 +33,19 @@ void CheckDigits(const std::wstring& text, wchar_t replacement)
     buffer.push_back(L'\0');
     wchar_t* start = buffer.data();
     const bool changed = ChangeAllNonDigit(start, replacement);
-    Check(changed == (!text.empty() && text[0] != 0));
+    FUZZ_CHECK(changed == (!text.empty() && text[0] != 0));
     for (size_t i = 0; changed && buffer[i]; ++i)
-        Check((buffer[i] >= L'0' && buffer[i] <= L'9') || buffer[i] == replacement);
+        FUZZ_CHECK((buffer[i] >= L'0' && buffer[i] <= L'9') || buffer[i] == replacement);
 }
 
-void CheckSlashes(const wxString& text)
+void CheckSlashesRemoved(const wxString& text)
 {
     wxString path = text;
     RemoveBothSlashes(path);
     const size_t removed = text.length() - path.length();
-    Check(text.StartsWith(path) && removed <= 2);
+    FUZZ_CHECK(text.StartsWith(path) && removed <= 2);
     if (removed < 2)
-        Check(path.empty() || (path.Last() != '/' && path.Last() != '\\'));
+        FUZZ_CHECK(path.empty() || (path.Last() != '/' && path.Last() != '\\'));
 }
 
 } // namespace
@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckQuotes(wide);
     CheckDigits(wide, replacement);
-    CheckSlashes(text);
+    CheckSlashesRemoved(text);
 
     const std::wstring set = wide.substr(0, range % 4);
     const int found = ZDx_FindOneOf(wide.c_str(), set.c_str());
-    Check(found >= -1 && found < static_cast<int>(wide.size() + 1));
+    FUZZ_CHECK(found >= -1 && found < static_cast<int>(wide.size() + 1));
     wxString part = text;
     const int position = (range >> 4) - 4;
     const int count = (range & 15) - 4;
     ZDx_DeleteStringPart(part, position, count);
-    Check(part == text || part.length() + count == text.length());
+    FUZZ_CHECK(part == text || part.length() + count == text.length());
     return 0;
 }

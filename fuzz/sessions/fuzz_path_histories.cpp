@@ -38,8 +38,8 @@ void CheckBlockRoundTrip(PathHistories& histories, unsigned char side, int folde
     zdxList<wxString> again;
     histories.ReadHistoryBlock(folder, &again, block);
     const std::vector<wxString> after = Entries(again);
-    Check(after.size() == std::min<size_t>(before.size(), kHistoryMaxEntries));
-    Check(std::equal(after.begin(), after.end(), before.begin()));
+    FUZZ_CHECK(after.size() == std::min<size_t>(before.size(), kHistoryMaxEntries));
+    FUZZ_CHECK(std::equal(after.begin(), after.end(), before.begin()));
 }
 
 void CheckSession(PathHistories& histories, unsigned char side, int folder,
@@ -52,19 +52,20 @@ void CheckSession(PathHistories& histories, unsigned char side, int folder,
     const std::vector<wxString> history = Entries(*histories.History(side, folder));
     for (const wxString& path : paths)
         if (!filterFlag && path != "<clear history>")
-            Check(std::find(history.begin(), history.end(), path) != history.end());
+            FUZZ_CHECK(std::find(history.begin(), history.end(), path) != history.end());
 
     zdxList<wxString> back;
     histories.GetHistoryDataToSession(side, folder, &back, 0, nullptr, nullptr);
     const std::vector<wxString> oldestFirst = Entries(back);
-    Check(std::equal(oldestFirst.rbegin(), oldestFirst.rend(), history.begin(), history.end()));
+    FUZZ_CHECK(
+        std::equal(oldestFirst.rbegin(), oldestFirst.rend(), history.begin(), history.end()));
 
     if (paths.empty())
         return;
     const bool held = !paths.front().empty() &&
                       std::find(history.begin(), history.end(), paths.front()) != history.end();
     histories.RemoveFromHistory(side, folder, paths.front(), false);
-    Check(Entries(*histories.History(side, folder)).size() + (held ? 1 : 0) == history.size());
+    FUZZ_CHECK(Entries(*histories.History(side, folder)).size() + (held ? 1 : 0) == history.size());
 }
 
 } // namespace
@@ -84,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int folder = 0; folder <= 1; ++folder)
         for (unsigned char side = 1; side <= 3; ++side) {
             const int stored = static_cast<int>(StoredList(settings, side, folder).GetCount());
-            Check(static_cast<int>(Entries(*histories.History(side, folder)).size()) <= stored);
+            FUZZ_CHECK(static_cast<int>(Entries(*histories.History(side, folder)).size()) <=
+                       stored);
             CheckBlockRoundTrip(histories, side, folder);
         }
-    Check(histories.History(0, 0) == nullptr && histories.History(4, 1) == nullptr);
+    FUZZ_CHECK(histories.History(0, 0) == nullptr && histories.History(4, 1) == nullptr);
 
     const unsigned char side = 1 + switches % 3;
     const int folder = (switches >> 2) & 1;

@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString written = first.group ? WriteGroupElement(first.label, first.members)
                                          : WriteSessionElement(first.session);
     const zdSessionListElement second = ReadSessionListElement(written);
-    Check(second.group == first.group);
-    Check(second.label == first.label);
-    Check(second.session == first.session);
-    Check(second.members == first.members);
+    FUZZ_CHECK(second.group == first.group);
+    FUZZ_CHECK(second.label == first.label);
+    FUZZ_CHECK(second.session == first.session);
+    FUZZ_CHECK(second.members == first.members);
     return 0;
 }

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (SplitSessionFields(written).size() != SessionFieldCount(first.mode))
         return 0;
     stSessionSettings second;
-    Check(ReadSessionString(written, second));
-    Check(second.mode == first.mode);
-    Check(second.guid == first.guid);
-    Check(WriteSessionString(second) == written);
+    FUZZ_CHECK(ReadSessionString(written, second));
+    FUZZ_CHECK(second.mode == first.mode);
+    FUZZ_CHECK(second.guid == first.guid);
+    FUZZ_CHECK(WriteSessionString(second) == written);
     return 0;
 }

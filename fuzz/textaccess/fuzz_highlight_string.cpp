@@ -63,7 +63,7 @@ void CheckComparedString(const CHighlightTables& tables, const LineTableItem* it
     const int made = tables.GetStingForLCS(o.wide ? 1 : 0, item, buffers);
     std::wstring decoded;
     const bool decodes = Decoded(Folded(text, o.ignoreCase), o.wide, decoded);
-    Check(made == (decodes && !text.empty() ? 1 : 0));
+    FUZZ_CHECK(made == (decodes && !text.empty() ? 1 : 0));
     if (!made)
         return;
     const std::size_t lineEnd = LineEndFromTail(decoded.data(), decoded.size());
@@ -71,30 +71,30 @@ void CheckComparedString(const CHighlightTables& tables, const LineTableItem* it
     for (std::size_t k = 0; k < decoded.size(); ++k)
         if (!Hidden(decoded[k], k >= lineEnd, o))
             expected.push_back(decoded[k]);
-    Check(buffers.length == static_cast<int>(expected.size()));
+    FUZZ_CHECK(buffers.length == static_cast<int>(expected.size()));
     if (o.wide) {
-        Check(buffers.wide == expected);
+        FUZZ_CHECK(buffers.wide == expected);
         // The 2-byte units spell the same characters, pairs for those above U+FFFF.
         std::size_t unit = 0;
         for (wchar_t c : expected) {
             const auto value = static_cast<std::uint32_t>(c);
-            Check(unit < buffers.units.size());
+            FUZZ_CHECK(unit < buffers.units.size());
             if (value > 0xFFFF) {
-                Check(unit + 1 < buffers.units.size());
+                FUZZ_CHECK(unit + 1 < buffers.units.size());
                 const std::uint32_t joined = 0x10000 + ((buffers.units[unit] - 0xD800u) << 10) +
                                              (buffers.units[unit + 1] - 0xDC00u);
-                Check(joined == value);
+                FUZZ_CHECK(joined == value);
                 unit += 2;
             } else {
-                Check(buffers.units[unit] == value);
+                FUZZ_CHECK(buffers.units[unit] == value);
                 ++unit;
             }
         }
-        Check(unit == buffers.units.size());
+        FUZZ_CHECK(unit == buffers.units.size());
     } else {
-        Check(buffers.bytes.size() == expected.size());
+        FUZZ_CHECK(buffers.bytes.size() == expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            Check(static_cast<unsigned char>(buffers.bytes[i]) == expected[i]);
+            FUZZ_CHECK(static_cast<unsigned char>(buffers.bytes[i]) == expected[i]);
     }
 }
 
@@ -104,12 +104,12 @@ void CheckComparedString(const CHighlightTables& tables, const LineTableItem* it
 void CheckSide(char kind, std::int64_t first, std::int64_t last, std::int64_t chars, bool marks)
 {
     if (!marks) {
-        Check(last == first - 1);
+        FUZZ_CHECK(last == first - 1);
         return;
     }
-    Check(first >= 1 && first <= chars + 1);
-    Check(last >= first - 1 && last <= chars);
-    Check(kind != 'c' || last >= first);
+    FUZZ_CHECK(first >= 1 && first <= chars + 1);
+    FUZZ_CHECK(last >= first - 1 && last <= chars);
+    FUZZ_CHECK(kind != 'c' || last >= first);
 }
 
 void CheckBlocks(CHighlightTables& tables, std::int64_t charsA, std::int64_t charsB)
@@ -120,7 +120,7 @@ void CheckBlocks(CHighlightTables& tables, std::int64_t charsA, std::int64_t cha
     cursor.Reset();
     change_info block;
     for (cursor.GetNextResult(block); block.m_kind; cursor.GetNextResult(block)) {
-        Check(block.m_kind == 'a' || block.m_kind == 'c' || block.m_kind == 'd');
+        FUZZ_CHECK(block.m_kind == 'a' || block.m_kind == 'c' || block.m_kind == 'd');
         CheckSide(block.m_kind, block.m_first0, block.m_last0, charsA, block.m_kind != 'a');
         CheckSide(block.m_kind, block.m_first1, block.m_last1, charsB, block.m_kind != 'd');
     }
@@ -159,11 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.RebuildLineIndex(slot);
     }
     const change_info changed = ChangeRecord('c', 2, 2, 2, 2);
-    Check(list.AddNodeToCurrent(&changed));
+    FUZZ_CHECK(list.AddNodeToCurrent(&changed));
     store.Init(&list, nullptr, nullptr, nullptr, nullptr);
 
     CHighlightTables tables(&view);
-    Check(tables.InitHL(12, &list) == 1);
+    FUZZ_CHECK(tables.InitHL(12, &list) == 1);
     std::wstring decodedA, decodedB;
     Decoded(a, o.wide, decodedA);
     Decoded(b, o.wide, decodedB);

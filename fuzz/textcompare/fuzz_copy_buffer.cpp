@@ -12,17 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const wxString text = ClipboardText::ConvertCopyBuffer(bytes);
     if (bytes.empty() || !orv::IsWellFormedUtf8(bytes)) {
-        Check(text.empty());
+        FUZZ_CHECK(text.empty());
         return 0;
     }
-    Check(!text.empty());
-    Check(orv::IsUnicodeText(text));
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(orv::IsUnicodeText(text));
 
     ClipboardFake clipboard;
     ClipboardText copier(clipboard);
-    Check(copier.CopyFunctionS(text) == 1);
+    FUZZ_CHECK(copier.CopyFunctionS(text) == 1);
     std::string pasted;
-    Check(copier.PasteFunction(pasted));
-    Check(pasted == bytes);
+    FUZZ_CHECK(copier.PasteFunction(pasted));
+    FUZZ_CHECK(pasted == bytes);
     return 0;
 }

@@ -144,13 +144,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = store.SaveMemory(0, static_cast<int>(encoding), kLineEnds[endChoice]);
     if (saved == "<failed>")
         return 0;
-    Check(store.DecodeMemory(1, saved, encoding) == 0);
+    FUZZ_CHECK(store.DecodeMemory(1, saved, encoding) == 0);
     const std::vector<StoredLine> again = store.MemoryLines(1);
-    Check(again.size() == lines.size());
+    FUZZ_CHECK(again.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        Check(Body(again[i], mac) == Body(lines[i], mac));
+        FUZZ_CHECK(Body(again[i], mac) == Body(lines[i], mac));
         const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
-        Check(again[i].flags == (endChoice == 0 || end == 0 ? end : kEndFlags[endChoice]));
+        FUZZ_CHECK(again[i].flags == (endChoice == 0 || end == 0 ? end : kEndFlags[endChoice]));
     }
     return 0;
 }

@@ -37,20 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LargeStoreFixture store;
     const int detected = DetectFileBytes(bytes, (switches >> 3) & 1 ? 0 : 1);
-    Check(detected >= 0 && detected <= 6);
+    FUZZ_CHECK(detected >= 0 && detected <= 6);
 
     const std::vector<StoredLine> whole = DecodedMemory(store, bytes, encoding, 1);
-    Check(DecodedMemory(store, bytes, encoding, 0) == whole);
+    FUZZ_CHECK(DecodedMemory(store, bytes, encoding, 0) == whole);
     if (whole.size() == 1 && whole[0].text == "<failed>")
         return 0;
-    Check(store.DecodeLarge(0, bytes, encoding) == 0);
-    Check(store.LargeLines(0) == whole);
+    FUZZ_CHECK(store.DecodeLarge(0, bytes, encoding) == 0);
+    FUZZ_CHECK(store.LargeLines(0) == whole);
 
     const std::string saved = store.SaveMemory(0, static_cast<int>(encoding));
-    Check(store.SaveLarge(0, static_cast<int>(encoding), -1, "large.txt") == saved);
+    FUZZ_CHECK(store.SaveLarge(0, static_cast<int>(encoding), -1, "large.txt") == saved);
     if (saved == "<failed>")
         return 0;
-    Check(DecodedMemory(store, saved, encoding, 1) == whole);
-    Check(store.SaveMemory(0, static_cast<int>(encoding), -1, "again.txt") == saved);
+    FUZZ_CHECK(DecodedMemory(store, saved, encoding, 1) == whole);
+    FUZZ_CHECK(store.SaveMemory(0, static_cast<int>(encoding), -1, "again.txt") == saved);
     return 0;
 }
