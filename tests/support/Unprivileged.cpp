@@ -3,6 +3,7 @@
 #include "ProcessFolder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <grp.h>
 #include <map>
@@ -104,6 +105,28 @@ void PlaceForOthers(const std::filesystem::path& from, const std::filesystem::pa
                                  ec.message());
 }
 
+// A built program checked for leaks reads the suppressions its options name at start: in
+// a private checkout the ordinary user cannot, and the checker stops the program. The
+// copy of it in a folder they reach gets a copy of them, which the options then name.
+void PlaceLeakSuppressionsForOthers(const std::filesystem::path& folder)
+{
+    const char* options = std::getenv("LSAN_OPTIONS");
+    const std::string key = "suppressions=";
+    std::string text = options ? options : "";
+    const size_t start = text.find(key);
+    if (start == std::string::npos)
+        return;
+    const size_t from = start + key.size();
+    const size_t length = text.find(':', from) - from; // npos - from: to the end
+    const std::filesystem::path suppressions = text.substr(from, length);
+    if (OthersCanReach(suppressions.string()))
+        return;
+    const std::filesystem::path copy = folder / suppressions.filename();
+    PlaceForOthers(suppressions, copy);
+    text.replace(from, length, copy.string());
+    ::setenv("LSAN_OPTIONS", text.c_str(), 1);
+}
+
 } // namespace
 
 std::string ProgramForUnprivileged(const std::string& program)
@@ -129,5 +152,6 @@ std::string ProgramForUnprivileged(const std::string& program)
     if (ec)
         throw std::runtime_error("cannot list " + source.parent_path().string() + ": " +
                                  ec.message());
+    PlaceLeakSuppressionsForOthers(folder);
     return copies[program] = (folder / source.filename()).string();
 }

@@ -29,6 +29,8 @@ const std::string& FolderOthersReach();
 
 // program at a path the ordinary user can start it from: a copy of it (a hard link
 // where the file system allows) in FolderOthersReach(), with the plugins beside it
-// ("*.so") it loads from its own folder. One copy per program and process. Throws
+// ("*.so") it loads from its own folder, and the leak checker's suppressions where
+// LSAN_OPTIONS names a file that user cannot read (the options then name the copy).
+// One copy per program and process. Throws
 // std::runtime_error saying why when it cannot be made.
 std::string ProgramForUnprivileged(const std::string& program);
