@@ -21,7 +21,7 @@
 // Settings that compare contents and sizes, not names, for a run not started yet.
 inline void CompareContentsOnly(const DesktopProgram& desktop)
 {
-    const std::string folder = desktop.DataHome() + "/zandolin";
+    const std::string folder = desktop.OwnFolder();
     const std::string settings = folder + "/zdx.conf";
     ProgramOutput({"mkdir", "-p", "-m", "0700", "--", folder});
     const std::string kept = TempDir::Exists(settings) ? TempDir::ReadFile(settings)

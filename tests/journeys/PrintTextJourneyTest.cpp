@@ -131,7 +131,7 @@ protected:
     // preferences store it.
     void ChooseFormat(int format)
     {
-        const std::string own = desktop.DataHome() + "/zandolin";
+        const std::string own = desktop.OwnFolder();
         ::mkdir(own.c_str(), 0700);
         TempDir::WriteFile(own + "/zdx.conf", "[Settings]\nConfig\\ Version=5\n[BackupSave]\n"
                                               "Specify\\ Output\\ Formats=" +

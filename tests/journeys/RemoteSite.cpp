@@ -94,7 +94,7 @@ std::vector<std::string> RemoteSite::Environment() const
 
 std::string RemoteSite::OwnFolder() const
 {
-    return desktop_.DataHome() + "/zandolin";
+    return desktop_.OwnFolder();
 }
 
 void RemoteSite::WriteSettings() const
