@@ -37,7 +37,7 @@ function(zd_unity_batches name size)
 endfunction()
 
 # The libraries' files compile in batches too; a file that declares system library
-# functions itself compiles alone (SKIP_UNITY_BUILD_INCLUSION, the list at the end of
+# functions itself compiles alone (SKIP_UNITY_BUILD_INCLUSION, at the end of
 # app/CMakeLists.txt).
 set(ZD_APP_UNITY_BATCH 16 CACHE STRING "Library files compiled together as one unit")
 

@@ -125,9 +125,8 @@ def declared_names(head):
     return names
 
 
-def file_locals(text):
-    """The names of a source file's file-local declarations."""
-    code = strip_code(text)
+def file_locals(code):
+    """The names of a source file's file-local declarations, from its stripped code."""
     names = set(re.findall(r"^\s*#\s*define\s+([A-Za-z_]\w*)", code, re.M))
     code = re.sub(r"^\s*#.*$", "", code, flags=re.M)
     # A stack of the scopes open: "anon", "ns" or "body" (anything else).
@@ -184,14 +183,13 @@ def file_locals(text):
 def batch_faults(sources):
     """Lines naming each file-local name a later file of the batch spells."""
     faults = []
-    words = {}
+    code = {}
     for path in sources:
         with open(path, encoding="utf-8", errors="replace") as f:
-            words[path] = unqualified_words(strip_code(f.read()))
+            code[path] = strip_code(f.read())
+    words = {path: unqualified_words(code[path]) for path in sources}
     for i, path in enumerate(sources):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            names = file_locals(f.read()) - PER_TYPE_HOOKS
-        for name in sorted(names):
+        for name in sorted(file_locals(code[path]) - PER_TYPE_HOOKS):
             for other in sources[i + 1:]:
                 if name in words[other]:
                     faults.append(f"{path}: its own '{name}' is in scope in {other}")
