@@ -4,6 +4,7 @@
 #include "Config/SettingsFile.h"
 #include "common/SimpleLogger.h"
 #include "platform/AtomicFile.h"
+#include "platform/ExclusiveFileLock.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
 
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +137,7 @@ void zdConfig::OpenFile(bool isVolatile)
         KeepFile(isVolatile, target.reason);
     }
     config = ConfigFromBytes(bytes);
+    m_base[isVolatile] = zdSettingsMerge::EntriesOf(*config);
     const wxString version = GetString(kVersionGroup, kVersionKey, "0", isVolatile);
     if (version == kVersion)
         return;
@@ -173,6 +176,7 @@ void zdConfig::UpgradeConfig(bool isVolatile)
     } else {
         zdPlatform::ReplaceFileContents(file, std::string());
     }
+    m_base[isVolatile].clear();
     wxFileConfig*& config = ConfigFor(isVolatile);
     delete config;
     config = ConfigFromBytes(std::string());
@@ -272,20 +276,44 @@ bool zdConfig::WriteFile(bool isVolatile)
         m_keepReason[isVolatile].clear();
         return false;
     }
-    wxMemoryOutputStream stream;
-    if (!config->Save(stream, wxConvAuto())) {
+    // Another run may have saved since this one read the file: its changes stay.
+    zdPlatform::ExclusiveFileLock lock(m_target[isVolatile] + ".lock");
+    std::string bytes;
+    if (!BytesToWrite(isVolatile, bytes)) {
         SimpleLogger(__FILE__, __LINE__, true)
             .Log("Settings for " + path + " could not be prepared for writing.");
         return false;
     }
-    const size_t size = stream.GetSize();
-    std::string bytes(size, '\0');
-    stream.CopyTo(bytes.data(), size);
     std::string error;
     if (!zdPlatform::ReplaceFileContents(m_target[isVolatile], bytes, &error)) {
         SimpleLogger(__FILE__, __LINE__, true).Log(wxString::FromUTF8(error));
         return false;
     }
+    m_base[isVolatile] = zdSettingsMerge::EntriesOf(*config);
+    return true;
+}
+
+bool zdConfig::BytesToWrite(bool isVolatile, std::string& bytes)
+{
+    wxFileConfig& config = *ConfigFor(isVolatile);
+    std::string onDisk;
+    std::unique_ptr<wxFileConfig> merged;
+    if (zdPlatform::ReadWholeFile(m_target[isVolatile], onDisk) ==
+            zdPlatform::WholeFileRead::Read &&
+        zdSettingsFile::DamageOf(onDisk).empty()) {
+        merged.reset(ConfigFromBytes(onDisk));
+        // A file of another version is not merged into: this run's settings replace it.
+        if (merged->Read(EntryPath(kVersionGroup, kVersionKey), wxString()) == kVersion)
+            zdSettingsMerge::ApplyChanges(*merged, m_base[isVolatile],
+                                          zdSettingsMerge::EntriesOf(config));
+        else
+            merged.reset();
+    }
+    wxMemoryOutputStream stream;
+    if (!(merged ? *merged : config).Save(stream, wxConvAuto()))
+        return false;
+    bytes.assign(stream.GetSize(), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
     return true;
 }
 

@@ -8,6 +8,8 @@
 // Not thread-safe: callers serialise every call and every change of the members.
 #pragma once
 
+#include "Config/SettingsMerge.h"
+
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -123,6 +125,10 @@ private:
     void OpenFile(bool isVolatile);
     void KeepFile(bool isVolatile, const std::string& reason);
     bool WriteFile(bool isVolatile);
+    // The bytes to replace the file with: this run's changes laid over the file as it
+    // is now on disk, or the whole of this run's settings when the file is missing or
+    // is not one this run could merge with. False when they could not be made.
+    bool BytesToWrite(bool isVolatile, std::string& bytes);
     std::vector<zdSettingRow> BindSettings();
     template <typename Action> void ForEachSetting(Action action);
 
@@ -137,6 +143,9 @@ private:
     std::string m_damage[2];
     // The file each save replaces (a link's target).
     std::string m_target[2];
+    // The entries as this run last read or wrote them: what differs from these is this
+    // run's change.
+    zdSettingsMerge::Entries m_base[2];
     std::vector<zdSettingRow> m_settings;
 
     static zdConfig* instance_;

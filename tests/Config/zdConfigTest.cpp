@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -525,4 +526,103 @@ TEST_F(zdConfigTest, KeysEndingInABlankKeepTheirValueAcrossRuns)
          at = bytes.find("Ignore\\ First", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u);
+}
+
+// Another run on the same settings folder saves while this one runs (it read the file
+// before, and saves before this one ends). Each run's own changes survive; a key both
+// changed keeps the last writer's value.
+struct SharedFolderCase
+{
+    const char* name;
+    const char* before;                                        // the file both runs read
+    const char* otherSaved;                                    // what the other run wrote meanwhile
+    std::function<void(zdConfig&)> change;                     // this run's change
+    std::vector<std::pair<const char*, const char*>> expected; // entry, value after
+};
+
+void PrintTo(const SharedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SharedSettingsFolder : public zdConfigTest,
+                             public ::testing::WithParamInterface<SharedFolderCase>
+{
+};
+
+const char kBoth[] = "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\n";
+
+const SharedFolderCase kSharedFolderCases[] = {
+    {"OtherKeysOfBothStay",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\nShowTabs=true\n",
+     [](zdConfig& c) { c.m_showLineNumbers = false; },
+     {{"Settings/ShowTabs", "true"},
+      {"Settings/Show Line Numbers", "false"},
+      {"Settings/TabStopValue", "7"}}},
+    {"TheLastWriterWinsAKeyBothChanged",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=8\nShow\\ Line\\ Numbers=true\n",
+     [](zdConfig& c) { c.m_tabStopValue = 4; },
+     {{"Settings/TabStopValue", "4"}}},
+    {"AKeyTheOtherChangedAndThisDidNotKeepsTheOthersValue",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=8\nShow\\ Line\\ Numbers=true\n",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/TabStopValue", "8"}, {"Settings/ShowTabs", "true"}}},
+    {"AKeyTheOtherRemovedStaysRemoved",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\n",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/Show Line Numbers", "<missing>"}, {"Settings/ShowTabs", "true"}}},
+    {"AGroupTheOtherAddedStays",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\n"
+     "[Settings/Go to Line]\nColumn=3432\n",
+     [](zdConfig& c) { c.m_tabStopValue = 3; },
+     {{"Settings/Go to Line/Column", "3432"}, {"Settings/TabStopValue", "3"}}},
+    {"AnEmptiedFileGetsThisRunsSettingsWhole",
+     kBoth,
+     "",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/ShowTabs", "true"}, {"Settings/TabStopValue", "7"}}},
+    {"AFileOfAnotherVersionIsReplacedWhole",
+     kBoth,
+     "[Settings]\nConfig Version=4\nTabStopValue=9\nShowTabs=true\n",
+     [](zdConfig& c) { c.m_showLineNumbers = false; },
+     {{"Settings/Config Version", "5"},
+      {"Settings/TabStopValue", "7"},
+      {"Settings/ShowTabs", "<missing>"},
+      {"Settings/Show Line Numbers", "false"}}},
+};
+
+TEST_P(SharedSettingsFolder, EachRunKeepsTheOthersChanges)
+{
+    const SharedFolderCase& c = GetParam();
+    TempDir::WriteFile(MainFile(), c.before);
+    zdConfig* config = zdConfig::Instance();
+    TempDir::WriteFile(MainFile(), c.otherSaved);
+    c.change(*config);
+    zdConfig::Cleanup();
+    for (const auto& [entry, value] : c.expected)
+        EXPECT_EQ(Stored(MainFile(), entry), value) << entry << "\n"
+                                                    << TempDir::ReadFile(MainFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(zdConfigTest, SharedSettingsFolder,
+                         ::testing::ValuesIn(kSharedFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save in the middle of a run counts as read: the other run's later change of a key
+// this run left alone is not undone at this run's end.
+TEST_F(zdConfigTest, AFlushedChangeIsNotWrittenAgainOverALaterOne)
+{
+    TempDir::WriteFile(MainFile(), kBoth);
+    zdConfig* config = zdConfig::Instance();
+    config->m_tabStopValue = 4;
+    ASSERT_TRUE(config->Flush());
+    TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\nTabStopValue=6\n");
+    zdConfig::Cleanup();
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "6");
+    EXPECT_EQ(Stored(MainFile(), "Settings/Show Line Numbers"), "<missing>");
 }
