@@ -88,6 +88,18 @@ public:
     // when it was read or is missing. Such a file is never written in this run.
     const std::string& Damage(bool isVolatile) const { return m_damage[isVolatile]; }
 
+    // What in a settings file that was read could not be used (a value out of range,
+    // a version stamp that is no version): each "it ..." text. The defaults serve in
+    // its place; the file as it was is kept first in the copy KeptCopy names.
+    const std::vector<std::string>& Unusable(bool isVolatile) const
+    {
+        return m_unusable[isVolatile];
+    }
+    const std::string& KeptCopy(bool isVolatile) const { return m_copy[isVolatile]; }
+    // Notes a part of the file that a reader above the store could not use; the file
+    // is copied before it is next replaced (or, when no copy can be made, never is).
+    void NoteUnusable(bool isVolatile, const std::string& problem);
+
     // Every setting in load and save order.
     const std::vector<zdSettingRow>& Settings() const { return m_settings; }
 
@@ -130,6 +142,8 @@ private:
     // is not one this run could merge with. False when they could not be made.
     bool BytesToWrite(bool isVolatile, std::string& bytes);
     std::vector<zdSettingRow> BindSettings();
+    // Puts the default in place of every value out of its range (SettingsLimits.h).
+    void CheckLimits();
     template <typename Action> void ForEachSetting(Action action);
 
     wxFileConfig* m_config = nullptr;
@@ -146,6 +160,10 @@ private:
     // The entries as this run last read or wrote them: what differs from these is this
     // run's change.
     zdSettingsMerge::Entries m_base[2];
+    // The bytes each file held when this run read it.
+    std::string m_read[2];
+    std::vector<std::string> m_unusable[2];
+    std::string m_copy[2];
     std::vector<zdSettingRow> m_settings;
 
     static zdConfig* instance_;

@@ -626,3 +626,106 @@ TEST_F(zdConfigTest, AFlushedChangeIsNotWrittenAgainOverALaterOne)
     EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "6");
     EXPECT_EQ(Stored(MainFile(), "Settings/Show Line Numbers"), "<missing>");
 }
+
+// A file that reads but holds what the program cannot use: the defaults serve, the
+// user is told what (Unusable), and the file as it was is kept before it is replaced.
+struct UnusableCase
+{
+    const char* name;
+    const char* text;
+    const char* told;                           // a part of the one problem noted
+    std::function<void(const zdConfig&)> check; // the values in use
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnusableSettings : public zdConfigTest, public ::testing::WithParamInterface<UnusableCase>
+{
+};
+
+const UnusableCase kUnusableCases[] = {
+    {"AVersionPastEveryNumber", "[Settings]\nConfig Version=99999999999999999999\nTabStopValue=7\n",
+     "\"Config Version\" 99999999999999999999 is no version",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_tabStopValue, 2); }},
+    {"ANegativeVersion", "[Settings]\nConfig Version=-5\nTabStopValue=7\n", "-5 is no version",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_tabStopValue, 2); }},
+    {"AKeySetOutOfRange", "[Settings]\nConfig Version=5\nKeyMapMode=-7\nTabStopValue=7\n",
+     "\"KeyMapMode\" is -7",
+     [](const zdConfig& c) {
+         EXPECT_EQ(c.m_keyMapMode, -1);
+         EXPECT_EQ(c.m_tabStopValue, 7) << "the rest of the file serves";
+     }},
+    {"AKeySetPastTheLast", "[Settings]\nConfig Version=5\nKeyMapMode=5\n", "\"KeyMapMode\" is 5",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_keyMapMode, -1); }},
+};
+
+TEST_P(UnusableSettings, AreToldAndTheFileIsKeptBeforeItIsReplaced)
+{
+    const UnusableCase& c = GetParam();
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    TempDir::WriteFile(MainFile(), c.text);
+    zdConfig* config = zdConfig::Instance();
+    ASSERT_EQ(config->Unusable(ZD_MAIN).size(), 1u);
+    EXPECT_NE(config->Unusable(ZD_MAIN)[0].find(c.told), std::string::npos)
+        << config->Unusable(ZD_MAIN)[0];
+    EXPECT_EQ(config->KeptCopy(ZD_MAIN), MainFile() + ".bak");
+    EXPECT_TRUE(config->Unusable(ZD_VOLATILE).empty());
+    c.check(*config);
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile() + ".bak"), c.text);
+    EXPECT_EQ(Stored(MainFile(), "Settings/Config Version"), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(zdConfigTest, UnusableSettings, ::testing::ValuesIn(kUnusableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(zdConfigTest, UsableValuesAndOlderVersionsAreNotTold)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    for (const char* text : {"[Settings]\nConfig Version=5\nKeyMapMode=-1\n",
+                             "[Settings]\nConfig Version=5\nKeyMapMode=0\n",
+                             "[Settings]\nConfig Version=5\nKeyMapMode=4\n",
+                             "[Settings]\nConfig Version=4\nKeyMapMode=-7\n", "[Settings]\n"}) {
+        TempDir::WriteFile(MainFile(), text);
+        EXPECT_TRUE(zdConfig::Instance()->Unusable(ZD_MAIN).empty()) << text;
+        zdConfig::Cleanup();
+    }
+}
+
+// A part a reader above the store could not use (a saved session it cannot hold).
+TEST_F(zdConfigTest, APartNotedByAReaderKeepsTheFileOnce)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    const std::string text = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    TempDir::WriteFile(MainFile(), text);
+    zdConfig* config = zdConfig::Instance();
+    config->NoteUnusable(ZD_MAIN, "it holds one thing");
+    config->NoteUnusable(ZD_MAIN, "it holds another");
+    EXPECT_EQ(config->Unusable(ZD_MAIN).size(), 2u);
+    config->m_tabStopValue = 3;
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile() + ".bak"), text);
+    EXPECT_FALSE(TempDir::Exists(MainFile() + ".bak1"));
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "3");
+}
+
+// Without a copy the file is not given up: it stays as it was for the whole run.
+TEST_F(zdConfigTest, AFileThatCannotBeCopiedIsNotReplaced)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    const std::string text = "[Settings]\nConfig Version=5\nKeyMapMode=-7\n";
+    TempDir::WriteFile(MainFile(), text);
+    // Every name a copy could take is in use.
+    TempDir::WriteFile(MainFile() + ".bak", "");
+    for (int number = 1; number < 1000; ++number)
+        TempDir::WriteFile(MainFile() + ".bak" + std::to_string(number), "");
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->Unusable(ZD_MAIN).size(), 1u);
+    EXPECT_TRUE(config->KeptCopy(ZD_MAIN).empty());
+    config->m_tabStopValue = 9;
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), text);
+}
