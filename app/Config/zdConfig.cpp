@@ -2,8 +2,10 @@
 
 #include "Config/NativePath.h"
 #include "Config/SettingsFile.h"
+#include "Config/SettingsLimits.h"
 #include "common/SimpleLogger.h"
 #include "platform/AtomicFile.h"
+#include "platform/ExclusiveFileLock.h"
 #include "platform/UserFolders.h"
 #include "platform/WholeFile.h"
 
@@ -12,8 +14,10 @@
 #include <wx/mstream.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +55,12 @@ wxString KeyWithoutTrailingBlanks(const wxString& key)
     return trimmed.Trim(true);
 }
 
+bool IsDigits(const wxString& text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; });
+}
+
 wxString EntryPath(const wxString& group, const wxString& key)
 {
     return group + "/" + key;
@@ -76,6 +86,7 @@ zdConfig::zdConfig() : m_settings(BindSettings())
     OpenFile(ZD_MAIN);
     OpenFile(ZD_VOLATILE);
     LoadFromConfig();
+    CheckLimits();
     tempDir_ = CreateSessionTempDir();
     wxConfigBase::Set(m_volatileConfig);
 }
@@ -135,20 +146,59 @@ void zdConfig::OpenFile(bool isVolatile)
         KeepFile(isVolatile, target.reason);
     }
     config = ConfigFromBytes(bytes);
+    m_base[isVolatile] = zdSettingsMerge::EntriesOf(*config);
+    m_read[isVolatile] = bytes;
     const wxString version = GetString(kVersionGroup, kVersionKey, "0", isVolatile);
     if (version == kVersion)
         return;
     long number = 0;
-    if (version.ToLong(&number) && number > std::stol(kVersion)) {
+    const bool isVersion = IsDigits(version) && version.ToLong(&number);
+    if (isVersion && number > std::stol(kVersion)) {
         // A newer program's settings: keep them for it and run on defaults.
         KeepFile(isVolatile, "it was written by a newer version of the program");
         delete config;
         config = ConfigFromBytes(std::string());
     }
-    if (m_keepFile[isVolatile])
+    if (m_keepFile[isVolatile]) {
         WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
-    else
-        UpgradeConfig(isVolatile);
+        return;
+    }
+    UpgradeConfig(isVolatile);
+    // An older version's file is reset as a matter of course; a stamp that is no
+    // version at all is worth a word.
+    if (!isVersion && !version.empty())
+        NoteUnusable(isVolatile, "its \"" + std::string(kVersionKey) + "\" " +
+                                     version.utf8_string() +
+                                     " is no version of the settings; all its settings were "
+                                     "reset to the defaults");
+}
+
+void zdConfig::NoteUnusable(bool isVolatile, const std::string& problem)
+{
+    m_unusable[isVolatile].push_back(problem);
+    if (m_keepFile[isVolatile] || !m_copy[isVolatile].empty())
+        return;
+    const std::string& file = m_target[isVolatile];
+    m_copy[isVolatile] =
+        zdSettingsFile::KeepBackup(file, m_read[isVolatile], zdSettingsFile::ModeOf(file));
+    if (m_copy[isVolatile].empty())
+        KeepFile(isVolatile, "it could not be copied before the settings it holds that cannot "
+                             "be used were replaced");
+}
+
+void zdConfig::CheckLimits()
+{
+    for (const zdSettingLimit& limit : SettingLimits())
+        for (const zdSettingRow& row : m_settings) {
+            int* const* member = std::get_if<int*>(&row.member);
+            if (!member || wxString(row.group) != limit.group || wxString(row.key) != limit.key ||
+                (**member >= limit.lowest && **member <= limit.highest))
+                continue;
+            NoteUnusable(row.isVolatile, "its \"" + std::string(row.key) + "\" is " +
+                                             std::to_string(**member) + ", where it must be " +
+                                             limit.meaning + "; the default serves");
+            FromString(**member, row.defaultText, row.param, row.param2);
+        }
 }
 
 void zdConfig::KeepFile(bool isVolatile, const std::string& reason)
@@ -162,9 +212,9 @@ void zdConfig::UpgradeConfig(bool isVolatile)
 {
     const std::string& file = m_target[isVolatile];
     std::string bytes;
-    if (zdPlatform::ReadWholeFile(file, bytes) == zdPlatform::WholeFileRead::Read &&
-        !bytes.empty() &&
-        zdSettingsFile::KeepBackup(file, bytes, zdSettingsFile::ModeOf(file)).empty()) {
+    if (zdPlatform::ReadWholeFile(file, bytes) == zdPlatform::WholeFileRead::Read && !bytes.empty())
+        m_copy[isVolatile] = zdSettingsFile::KeepBackup(file, bytes, zdSettingsFile::ModeOf(file));
+    if (!bytes.empty() && m_copy[isVolatile].empty()) {
         // Without a backup the old settings are not given up.
         SimpleLogger(__FILE__, __LINE__, true)
             .Log("Settings file " + FromNative(file) +
@@ -173,6 +223,7 @@ void zdConfig::UpgradeConfig(bool isVolatile)
     } else {
         zdPlatform::ReplaceFileContents(file, std::string());
     }
+    m_base[isVolatile].clear();
     wxFileConfig*& config = ConfigFor(isVolatile);
     delete config;
     config = ConfigFromBytes(std::string());
@@ -272,20 +323,44 @@ bool zdConfig::WriteFile(bool isVolatile)
         m_keepReason[isVolatile].clear();
         return false;
     }
-    wxMemoryOutputStream stream;
-    if (!config->Save(stream, wxConvAuto())) {
+    // Another run may have saved since this one read the file: its changes stay.
+    zdPlatform::ExclusiveFileLock lock(m_target[isVolatile] + ".lock");
+    std::string bytes;
+    if (!BytesToWrite(isVolatile, bytes)) {
         SimpleLogger(__FILE__, __LINE__, true)
             .Log("Settings for " + path + " could not be prepared for writing.");
         return false;
     }
-    const size_t size = stream.GetSize();
-    std::string bytes(size, '\0');
-    stream.CopyTo(bytes.data(), size);
     std::string error;
     if (!zdPlatform::ReplaceFileContents(m_target[isVolatile], bytes, &error)) {
         SimpleLogger(__FILE__, __LINE__, true).Log(wxString::FromUTF8(error));
         return false;
     }
+    m_base[isVolatile] = zdSettingsMerge::EntriesOf(*config);
+    return true;
+}
+
+bool zdConfig::BytesToWrite(bool isVolatile, std::string& bytes)
+{
+    wxFileConfig& config = *ConfigFor(isVolatile);
+    std::string onDisk;
+    std::unique_ptr<wxFileConfig> merged;
+    if (zdPlatform::ReadWholeFile(m_target[isVolatile], onDisk) ==
+            zdPlatform::WholeFileRead::Read &&
+        zdSettingsFile::DamageOf(onDisk).empty()) {
+        merged.reset(ConfigFromBytes(onDisk));
+        // A file of another version is not merged into: this run's settings replace it.
+        if (merged->Read(EntryPath(kVersionGroup, kVersionKey), wxString()) == kVersion)
+            zdSettingsMerge::ApplyChanges(*merged, m_base[isVolatile],
+                                          zdSettingsMerge::EntriesOf(config));
+        else
+            merged.reset();
+    }
+    wxMemoryOutputStream stream;
+    if (!(merged ? *merged : config).Save(stream, wxConvAuto()))
+        return false;
+    bytes.assign(stream.GetSize(), '\0');
+    stream.CopyTo(bytes.data(), bytes.size());
     return true;
 }
 

@@ -8,6 +8,8 @@
 // Not thread-safe: callers serialise every call and every change of the members.
 #pragma once
 
+#include "Config/SettingsMerge.h"
+
 #include <wx/arrstr.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -86,6 +88,18 @@ public:
     // when it was read or is missing. Such a file is never written in this run.
     const std::string& Damage(bool isVolatile) const { return m_damage[isVolatile]; }
 
+    // What in a settings file that was read could not be used (a value out of range,
+    // a version stamp that is no version): each "it ..." text. The defaults serve in
+    // its place; the file as it was is kept first in the copy KeptCopy names.
+    const std::vector<std::string>& Unusable(bool isVolatile) const
+    {
+        return m_unusable[isVolatile];
+    }
+    const std::string& KeptCopy(bool isVolatile) const { return m_copy[isVolatile]; }
+    // Notes a part of the file that a reader above the store could not use; the file
+    // is copied before it is next replaced (or, when no copy can be made, never is).
+    void NoteUnusable(bool isVolatile, const std::string& problem);
+
     // Every setting in load and save order.
     const std::vector<zdSettingRow>& Settings() const { return m_settings; }
 
@@ -123,7 +137,13 @@ private:
     void OpenFile(bool isVolatile);
     void KeepFile(bool isVolatile, const std::string& reason);
     bool WriteFile(bool isVolatile);
+    // The bytes to replace the file with: this run's changes laid over the file as it
+    // is now on disk, or the whole of this run's settings when the file is missing or
+    // is not one this run could merge with. False when they could not be made.
+    bool BytesToWrite(bool isVolatile, std::string& bytes);
     std::vector<zdSettingRow> BindSettings();
+    // Puts the default in place of every value out of its range (SettingsLimits.h).
+    void CheckLimits();
     template <typename Action> void ForEachSetting(Action action);
 
     wxFileConfig* m_config = nullptr;
@@ -137,6 +157,13 @@ private:
     std::string m_damage[2];
     // The file each save replaces (a link's target).
     std::string m_target[2];
+    // The entries as this run last read or wrote them: what differs from these is this
+    // run's change.
+    zdSettingsMerge::Entries m_base[2];
+    // The bytes each file held when this run read it.
+    std::string m_read[2];
+    std::vector<std::string> m_unusable[2];
+    std::string m_copy[2];
     std::vector<zdSettingRow> m_settings;
 
     static zdConfig* instance_;

@@ -1,10 +1,14 @@
 #include "ORVThemes/ThemeFile.h"
 
+#include "Config/SettingsFile.h"
+#include "ORVThemes/ThemeXml.h"
 #include "common/Utf8Check.h"
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <wx/convauto.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 #include <wx/textfile.h>
 
 namespace orvThemes {
@@ -84,7 +88,35 @@ bool ThemeFile::Write(const wxString& folder, const std::string& name, const The
             *error = "the theme could not be written as XML";
         return false;
     }
-    return zdPlatform::ReplaceFileContents(std::string(path.fn_str()), text, error);
+    const std::string file(path.fn_str());
+    std::string old;
+    if (zdPlatform::ReadWholeFile(file, old) == zdPlatform::WholeFileRead::Read &&
+        !Problem(path).empty() &&
+        zdSettingsFile::KeepBackup(file, old, zdSettingsFile::ModeOf(file)).empty()) {
+        if (error)
+            *error = "the file it replaces holds no theme and could not be copied first";
+        return false;
+    }
+    return zdPlatform::ReplaceFileContents(file, text, error);
+}
+
+wxString ThemeFile::Problem(const wxString& path)
+{
+    std::string bytes;
+    std::string why;
+    if (zdPlatform::ReadWholeFile(std::string(path.fn_str()), bytes, &why) !=
+        zdPlatform::WholeFileRead::Read)
+        return wxString::Format(wxGetTranslation("it cannot be read (%s)"),
+                                wxString::FromUTF8(why));
+    const std::string text = LoadDefFromFile(path);
+    if (text.empty())
+        return wxGetTranslation("it is empty or holds bytes that are not text");
+    const XmlTextCheck check = CheckXmlText(text);
+    if (!check.wellFormed)
+        return wxString::Format(wxGetTranslation("it is not well-formed XML (line %d: %s)"),
+                                check.line, wxString::FromUTF8(check.message));
+    Theme theme;
+    return theme.Load(text) ? wxString() : wxGetTranslation("it holds no theme");
 }
 
 } // namespace orvThemes

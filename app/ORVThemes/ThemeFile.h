@@ -33,9 +33,14 @@ public:
     // empty for a name IsValidThemeName refuses, so the path never leaves folder.
     static wxString PathInFolder(const wxString& folder, const std::string& name);
 
+    // Why the file at path holds no theme the program can read ("it ..."); empty when
+    // it holds one.
+    static wxString Problem(const wxString& path);
+
     // Writes the theme as "<name>.xe-theme" in folder, replacing an existing file
-    // atomically (a failed write leaves it as it was). False with a reason in *error
-    // for a refused name or a failed write.
+    // atomically (a failed write leaves it as it was). An existing file that holds no
+    // theme is first kept as a copy beside it ("NAME.bak", ...). False with a reason in
+    // *error for a refused name, a copy that could not be made or a failed write.
     static bool Write(const wxString& folder, const std::string& name, const Theme& theme,
                       std::string* error = nullptr);
 

@@ -1,12 +1,35 @@
 #include "ORVThemes/ThemeStartup.h"
 
 #include "Config/zdConfig.h"
+#include "ORVThemes/ThemeFile.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/ThemeLoader.h"
 #include "common/SimpleLogger.h"
 #include "platform/UserFolders.h"
 
+#include <wx/filename.h>
+#include <wx/intl.h>
+
 namespace orvThemes {
+
+namespace {
+
+std::vector<std::pair<wxString, wxString>>& Skipped()
+{
+    static std::vector<std::pair<wxString, wxString>> skipped;
+    return skipped;
+}
+
+void NoteSkipped(const wxArrayString& paths)
+{
+    for (const wxString& path : paths)
+        Skipped().emplace_back(path,
+                               ThemeFile::IsValidThemeName(wxFileName(path).GetName().utf8_string())
+                                   ? ThemeFile::Problem(path)
+                                   : wxGetTranslation("its name cannot be a theme's name"));
+}
+
+} // namespace
 
 wxString ThemeStartup::GetDefaultThemeDir()
 {
@@ -37,8 +60,9 @@ void ThemeStartup::LoadThemes()
 {
     ThemeLibrary& library = ThemeLibrary::Get();
     library.LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-    ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir());
-    ThemeLoader::LoadCustomThemes(GetCustomThemeDir());
+    Skipped().clear();
+    NoteSkipped(ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir()));
+    NoteSkipped(ThemeLoader::LoadCustomThemes(GetCustomThemeDir()));
 
     const wxString& stored = zdConfig::Instance()->m_selectedTheme;
     if (stored.empty())
@@ -48,6 +72,11 @@ void ThemeStartup::LoadThemes()
             library.SetCurrentIterator(entry);
             return;
         }
+}
+
+const std::vector<std::pair<wxString, wxString>>& ThemeStartup::SkippedFiles()
+{
+    return Skipped();
 }
 
 } // namespace orvThemes

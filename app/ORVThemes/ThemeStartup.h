@@ -6,6 +6,9 @@
 
 #include <wx/string.h>
 
+#include <utility>
+#include <vector>
+
 namespace orvThemes {
 
 class ThemeStartup
@@ -25,6 +28,9 @@ public:
     // then the theme named by the setting "SelectedTheme" becomes current when an
     // entry has that name (the first such entry).
     static void LoadThemes();
+
+    // The theme files LoadThemes found and skipped, each with why ("it ...").
+    static const std::vector<std::pair<wxString, wxString>>& SkippedFiles();
 };
 
 } // namespace orvThemes

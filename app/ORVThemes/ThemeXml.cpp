@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -102,6 +103,34 @@ XmlDocument Str2Xml(const std::string& text)
                                            nullptr, nullptr, XML_PARSE_NONET));
     xmlFreeParserCtxt(context);
     return document;
+}
+
+XmlTextCheck CheckXmlText(const std::string& text)
+{
+    XmlTextCheck check;
+    if (text.size() > static_cast<size_t>(INT_MAX)) {
+        check.wellFormed = false;
+        check.message = "the text is too large to read";
+        return check;
+    }
+    xmlSetGenericErrorFunc(nullptr, &orvThemes::xmlGenericErrorFunc);
+    xmlSetStructuredErrorFunc(nullptr, &orvThemes::xmlStructuredErrorFunc);
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context)
+        return check;
+    const XmlDocument document(xmlCtxtReadMemory(
+        context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET));
+    if (!document) {
+        const xmlError* error = xmlCtxtGetLastError(context);
+        check.wellFormed = false;
+        check.line = error ? error->line : 0;
+        check.message = error && error->message ? error->message : "";
+        while (!check.message.empty() &&
+               std::isspace(static_cast<unsigned char>(check.message.back())))
+            check.message.pop_back();
+    }
+    xmlFreeParserCtxt(context);
+    return check;
 }
 
 std::string Xml2Str(const xmlDoc* document)

@@ -30,6 +30,16 @@ std::string GetXMLContentString(const xmlNode* node);
 // from the first call on.
 XmlDocument Str2Xml(const std::string& text);
 
+// Whether text is well-formed XML as Str2Xml parses it, and where the parser first
+// stopped when it is not (message without its line end).
+struct XmlTextCheck
+{
+    bool wellFormed = true;
+    int line = 0;
+    std::string message;
+};
+XmlTextCheck CheckXmlText(const std::string& text);
+
 // The document as formatted UTF-8 text; empty when the library gives nothing.
 // Typographic double quotes inside values are written as character references, so
 // Str2Xml reads the text back as it was.

@@ -55,3 +55,21 @@ wxString KeptOwnFilesMessage(const std::vector<KeptOwnFile>& files)
                          "Changes made in this run are not saved to these files."),
         list);
 }
+
+wxString UnusableOwnFilesMessage(const std::vector<UnusableOwnFile>& files)
+{
+    wxString list;
+    for (const UnusableOwnFile& file : files) {
+        for (const wxString& problem : file.problems)
+            list += file.path + ": " + problem + ".\n";
+        if (!file.copy.empty())
+            list += wxString::Format(wxGetTranslation("The file as it was is kept as %s.\n"),
+                                     file.copy);
+        list += "\n";
+    }
+    if (list.empty())
+        return wxString();
+    return wxString::Format(wxGetTranslation("Parts of these files of ZandolinX could not be used; "
+                                             "the defaults serve in their place:\n\n%s"),
+                            list.Trim());
+}

@@ -27,3 +27,18 @@ wxString OwnFileInUse(const wxString& path);
 
 // The text that tells the user which files are kept and why; empty for none.
 wxString KeptOwnFilesMessage(const std::vector<KeptOwnFile>& files);
+
+// A file of the program's own that was read, parts of which could not be used: the
+// defaults serve in their place.
+struct UnusableOwnFile
+{
+    wxString path;
+    // Each part and why, as "it ..." text.
+    std::vector<wxString> problems;
+    // The copy of the file as it was before anything replaced it; empty when none
+    // was needed.
+    wxString copy;
+};
+
+// The text that tells the user which parts of which files were not used; empty for none.
+wxString UnusableOwnFilesMessage(const std::vector<UnusableOwnFile>& files);

@@ -1,5 +1,6 @@
 #include "mainframe/ZandolinXApp.h"
 
+#include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/GlobalRules.h"
 #include "Generated/Commands.h"
@@ -279,13 +280,28 @@ void ZandolinXApp::InitStartupSession()
 void ZandolinXApp::TellKeptFiles()
 {
     std::vector<KeptOwnFile> files;
+    std::vector<UnusableOwnFile> unusable;
     const zdConfig* settings = zdConfig::Instance();
-    for (const bool isVolatile : {ZD_MAIN, ZD_VOLATILE})
+    for (const bool isVolatile : {ZD_MAIN, ZD_VOLATILE}) {
+        const wxString path =
+            isVolatile ? zdConfig::VolatileFilePath() : zdConfig::ConfigFilePath();
         if (!settings->Damage(isVolatile).empty())
-            files.push_back({isVolatile ? zdConfig::VolatileFilePath() : zdConfig::ConfigFilePath(),
-                             wxString::FromUTF8(settings->Damage(isVolatile))});
+            files.push_back({path, wxString::FromUTF8(settings->Damage(isVolatile))});
+        if (settings->Unusable(isVolatile).empty())
+            continue;
+        UnusableOwnFile file{path, {}, FromNative(settings->KeptCopy(isVolatile))};
+        for (const std::string& problem : settings->Unusable(isVolatile))
+            file.problems.push_back(wxString::FromUTF8(problem));
+        unusable.push_back(file);
+    }
+    for (const auto& [path, problem] : orvThemes::ThemeStartup::SkippedFiles())
+        unusable.push_back({path, {problem + wxGetTranslation("; the theme is not offered")}, {}});
     files.insert(files.end(), KeptOwnFiles().begin(), KeptOwnFiles().end());
-    const wxString message = KeptOwnFilesMessage(files);
+    wxString message = KeptOwnFilesMessage(files);
+    const wxString parts = UnusableOwnFilesMessage(unusable);
+    if (!message.empty() && !parts.empty())
+        message += "\n\n";
+    message += parts;
     if (message.empty())
         return;
     SimpleLogger(__FILE__, __LINE__, true).Log(message);

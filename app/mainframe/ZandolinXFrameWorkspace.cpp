@@ -16,6 +16,9 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 constexpr int kWorkspaceId = 6002;
@@ -56,12 +59,34 @@ wxWindow* ZandolinXFrame::CreateWorkspace()
     return holder;
 }
 
+namespace {
+
+// An item the tree cannot hold would be gone at the next save, without a word.
+void NoteUnkeptSessions(const wxArrayString& stored, const std::vector<wxString>& kept)
+{
+    std::multiset<wxString> left(kept.begin(), kept.end());
+    for (const wxString& item : stored) {
+        const auto found = left.find(item);
+        if (found != left.end()) {
+            left.erase(found);
+            continue;
+        }
+        const std::string size =
+            item.empty() ? " (empty text)" : " (" + std::to_string(item.length()) + " characters)";
+        zdConfig::Instance()->NoteUnusable(ZD_MAIN, "an item of its \"Session Property\"" + size +
+                                                        " is no saved session and is left out");
+    }
+}
+
+} // namespace
+
 void ZandolinXFrame::FillSavedSessions()
 {
     if (!m_sessionTree)
         return;
     const wxArrayString& stored = zdConfig::Instance()->m_sessionProperty;
     m_sessionTree->PopulateTreeFromArrString(std::vector<wxString>(stored.begin(), stored.end()));
+    NoteUnkeptSessions(stored, m_sessionTree->GetSessionListStringArray());
 }
 
 zdxSessionTree& ZandolinXFrame::SavedSessions()

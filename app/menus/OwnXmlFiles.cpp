@@ -2,12 +2,11 @@
 
 #include "Config/NativePath.h"
 #include "Generated/CommandsXMLWriter.h"
+#include "ORVThemes/ThemeXml.h"
 #include "files/KeptOwnFiles.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/MenuXml.h"
 #include "platform/WholeFile.h"
-
-#include <libxml/parser.h>
 
 #include <wx/intl.h>
 
@@ -20,23 +19,11 @@ wxString ParseProblem(const std::string& text)
 {
     if (text.size() > static_cast<size_t>(INT_MAX))
         return wxGetTranslation("it is too large to read");
-    xmlSetGenericErrorFunc(nullptr, &orvThemes::xmlGenericErrorFunc);
-    xmlSetStructuredErrorFunc(nullptr, &orvThemes::xmlStructuredErrorFunc);
-    xmlParserCtxtPtr context = xmlNewParserCtxt();
-    if (!context)
+    const orvThemes::XmlTextCheck check = orvThemes::CheckXmlText(text);
+    if (check.wellFormed)
         return wxString();
-    const orvThemes::XmlDocument document(xmlCtxtReadMemory(
-        context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET));
-    wxString problem;
-    if (!document) {
-        const xmlError* error = xmlCtxtGetLastError(context);
-        wxString detail = error && error->message ? wxString::FromUTF8(error->message) : wxString();
-        detail.Trim();
-        problem = wxString::Format(wxGetTranslation("it is not well-formed XML (line %d: %s)"),
-                                   error ? error->line : 0, detail);
-    }
-    xmlFreeParserCtxt(context);
-    return problem;
+    return wxString::Format(wxGetTranslation("it is not well-formed XML (line %d: %s)"), check.line,
+                            wxString::FromUTF8(check.message));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -525,4 +526,206 @@ TEST_F(zdConfigTest, KeysEndingInABlankKeepTheirValueAcrossRuns)
          at = bytes.find("Ignore\\ First", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u);
+}
+
+// Another run on the same settings folder saves while this one runs (it read the file
+// before, and saves before this one ends). Each run's own changes survive; a key both
+// changed keeps the last writer's value.
+struct SharedFolderCase
+{
+    const char* name;
+    const char* before;                                        // the file both runs read
+    const char* otherSaved;                                    // what the other run wrote meanwhile
+    std::function<void(zdConfig&)> change;                     // this run's change
+    std::vector<std::pair<const char*, const char*>> expected; // entry, value after
+};
+
+void PrintTo(const SharedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SharedSettingsFolder : public zdConfigTest,
+                             public ::testing::WithParamInterface<SharedFolderCase>
+{
+};
+
+const char kBoth[] = "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\n";
+
+const SharedFolderCase kSharedFolderCases[] = {
+    {"OtherKeysOfBothStay",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\nShowTabs=true\n",
+     [](zdConfig& c) { c.m_showLineNumbers = false; },
+     {{"Settings/ShowTabs", "true"},
+      {"Settings/Show Line Numbers", "false"},
+      {"Settings/TabStopValue", "7"}}},
+    {"TheLastWriterWinsAKeyBothChanged",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=8\nShow\\ Line\\ Numbers=true\n",
+     [](zdConfig& c) { c.m_tabStopValue = 4; },
+     {{"Settings/TabStopValue", "4"}}},
+    {"AKeyTheOtherChangedAndThisDidNotKeepsTheOthersValue",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=8\nShow\\ Line\\ Numbers=true\n",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/TabStopValue", "8"}, {"Settings/ShowTabs", "true"}}},
+    {"AKeyTheOtherRemovedStaysRemoved",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\n",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/Show Line Numbers", "<missing>"}, {"Settings/ShowTabs", "true"}}},
+    {"AGroupTheOtherAddedStays",
+     kBoth,
+     "[Settings]\nConfig Version=5\nTabStopValue=7\nShow\\ Line\\ Numbers=true\n"
+     "[Settings/Go to Line]\nColumn=3432\n",
+     [](zdConfig& c) { c.m_tabStopValue = 3; },
+     {{"Settings/Go to Line/Column", "3432"}, {"Settings/TabStopValue", "3"}}},
+    {"AnEmptiedFileGetsThisRunsSettingsWhole",
+     kBoth,
+     "",
+     [](zdConfig& c) { c.m_showTabs = true; },
+     {{"Settings/ShowTabs", "true"}, {"Settings/TabStopValue", "7"}}},
+    {"AFileOfAnotherVersionIsReplacedWhole",
+     kBoth,
+     "[Settings]\nConfig Version=4\nTabStopValue=9\nShowTabs=true\n",
+     [](zdConfig& c) { c.m_showLineNumbers = false; },
+     {{"Settings/Config Version", "5"},
+      {"Settings/TabStopValue", "7"},
+      {"Settings/ShowTabs", "<missing>"},
+      {"Settings/Show Line Numbers", "false"}}},
+};
+
+TEST_P(SharedSettingsFolder, EachRunKeepsTheOthersChanges)
+{
+    const SharedFolderCase& c = GetParam();
+    TempDir::WriteFile(MainFile(), c.before);
+    zdConfig* config = zdConfig::Instance();
+    TempDir::WriteFile(MainFile(), c.otherSaved);
+    c.change(*config);
+    zdConfig::Cleanup();
+    for (const auto& [entry, value] : c.expected)
+        EXPECT_EQ(Stored(MainFile(), entry), value) << entry << "\n"
+                                                    << TempDir::ReadFile(MainFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(zdConfigTest, SharedSettingsFolder,
+                         ::testing::ValuesIn(kSharedFolderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save in the middle of a run counts as read: the other run's later change of a key
+// this run left alone is not undone at this run's end.
+TEST_F(zdConfigTest, AFlushedChangeIsNotWrittenAgainOverALaterOne)
+{
+    TempDir::WriteFile(MainFile(), kBoth);
+    zdConfig* config = zdConfig::Instance();
+    config->m_tabStopValue = 4;
+    ASSERT_TRUE(config->Flush());
+    TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\nTabStopValue=6\n");
+    zdConfig::Cleanup();
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "6");
+    EXPECT_EQ(Stored(MainFile(), "Settings/Show Line Numbers"), "<missing>");
+}
+
+// A file that reads but holds what the program cannot use: the defaults serve, the
+// user is told what (Unusable), and the file as it was is kept before it is replaced.
+struct UnusableCase
+{
+    const char* name;
+    const char* text;
+    const char* told;                           // a part of the one problem noted
+    std::function<void(const zdConfig&)> check; // the values in use
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnusableSettings : public zdConfigTest, public ::testing::WithParamInterface<UnusableCase>
+{
+};
+
+const UnusableCase kUnusableCases[] = {
+    {"AVersionPastEveryNumber", "[Settings]\nConfig Version=99999999999999999999\nTabStopValue=7\n",
+     "\"Config Version\" 99999999999999999999 is no version",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_tabStopValue, 2); }},
+    {"ANegativeVersion", "[Settings]\nConfig Version=-5\nTabStopValue=7\n", "-5 is no version",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_tabStopValue, 2); }},
+    {"AKeySetOutOfRange", "[Settings]\nConfig Version=5\nKeyMapMode=-7\nTabStopValue=7\n",
+     "\"KeyMapMode\" is -7",
+     [](const zdConfig& c) {
+         EXPECT_EQ(c.m_keyMapMode, -1);
+         EXPECT_EQ(c.m_tabStopValue, 7) << "the rest of the file serves";
+     }},
+    {"AKeySetPastTheLast", "[Settings]\nConfig Version=5\nKeyMapMode=5\n", "\"KeyMapMode\" is 5",
+     [](const zdConfig& c) { EXPECT_EQ(c.m_keyMapMode, -1); }},
+};
+
+TEST_P(UnusableSettings, AreToldAndTheFileIsKeptBeforeItIsReplaced)
+{
+    const UnusableCase& c = GetParam();
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    TempDir::WriteFile(MainFile(), c.text);
+    zdConfig* config = zdConfig::Instance();
+    ASSERT_EQ(config->Unusable(ZD_MAIN).size(), 1u);
+    EXPECT_NE(config->Unusable(ZD_MAIN)[0].find(c.told), std::string::npos)
+        << config->Unusable(ZD_MAIN)[0];
+    EXPECT_EQ(config->KeptCopy(ZD_MAIN), MainFile() + ".bak");
+    EXPECT_TRUE(config->Unusable(ZD_VOLATILE).empty());
+    c.check(*config);
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile() + ".bak"), c.text);
+    EXPECT_EQ(Stored(MainFile(), "Settings/Config Version"), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(zdConfigTest, UnusableSettings, ::testing::ValuesIn(kUnusableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(zdConfigTest, UsableValuesAndOlderVersionsAreNotTold)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    for (const char* text : {"[Settings]\nConfig Version=5\nKeyMapMode=-1\n",
+                             "[Settings]\nConfig Version=5\nKeyMapMode=0\n",
+                             "[Settings]\nConfig Version=5\nKeyMapMode=4\n",
+                             "[Settings]\nConfig Version=4\nKeyMapMode=-7\n", "[Settings]\n"}) {
+        TempDir::WriteFile(MainFile(), text);
+        EXPECT_TRUE(zdConfig::Instance()->Unusable(ZD_MAIN).empty()) << text;
+        zdConfig::Cleanup();
+    }
+}
+
+// A part a reader above the store could not use (a saved session it cannot hold).
+TEST_F(zdConfigTest, APartNotedByAReaderKeepsTheFileOnce)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    const std::string text = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    TempDir::WriteFile(MainFile(), text);
+    zdConfig* config = zdConfig::Instance();
+    config->NoteUnusable(ZD_MAIN, "it holds one thing");
+    config->NoteUnusable(ZD_MAIN, "it holds another");
+    EXPECT_EQ(config->Unusable(ZD_MAIN).size(), 2u);
+    config->m_tabStopValue = 3;
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile() + ".bak"), text);
+    EXPECT_FALSE(TempDir::Exists(MainFile() + ".bak1"));
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "3");
+}
+
+// Without a copy the file is not given up: it stays as it was for the whole run.
+TEST_F(zdConfigTest, AFileThatCannotBeCopiedIsNotReplaced)
+{
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    const std::string text = "[Settings]\nConfig Version=5\nKeyMapMode=-7\n";
+    TempDir::WriteFile(MainFile(), text);
+    // Every name a copy could take is in use.
+    TempDir::WriteFile(MainFile() + ".bak", "");
+    for (int number = 1; number < 1000; ++number)
+        TempDir::WriteFile(MainFile() + ".bak" + std::to_string(number), "");
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->Unusable(ZD_MAIN).size(), 1u);
+    EXPECT_TRUE(config->KeptCopy(ZD_MAIN).empty());
+    config->m_tabStopValue = 9;
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), text);
 }

@@ -271,3 +271,49 @@ TEST_F(ThemeLoaderTest, AFailedWriteLeavesTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+// Why a theme file is skipped, as the user is told at start.
+TEST(ThemeFileProblem, NamesWhatIsWrong)
+{
+    TempDir dir;
+    const struct
+    {
+        const char* text;
+        const char* told; // empty: no problem
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<XETheme>\n  <Window>\n    <Color ID=\"ID_", "not well-formed XML (line 4"},
+        {"\x89PNG\r\n\x1a\n", "not well-formed XML (line 1"},
+        {"", "empty"},
+        {"<?xml version=\"1.0\"?>\n<Other/>\n", "holds no theme"},
+        {"<?xml version=\"1.0\"?>\n<XETheme>\n</XETheme>\n", ""},
+    };
+    for (const auto& c : cases) {
+        TempDir::WriteFile(dir.File("t.xe-theme"), c.text);
+        const std::string problem =
+            ThemeFile::Problem(wxString::FromUTF8(dir.File("t.xe-theme"))).utf8_string();
+        if (*c.told == '\0')
+            EXPECT_EQ(problem, "") << c.text;
+        else
+            EXPECT_NE(problem.find(c.told), std::string::npos) << c.text << ": " << problem;
+    }
+}
+
+// A theme saved under the name of a file that holds no theme keeps that file first.
+TEST(ThemeFileProblem, AWriteOverAFileHoldingNoThemeKeepsItFirst)
+{
+    TempDir dir;
+    themeTest::LibraryScope scope;
+    const std::string cut = "<?xml version=\"1.0\"?>\n<XETheme>\n  <Win";
+    TempDir::WriteFile(dir.File("Mine.xe-theme"), cut);
+    const wxString folder = wxString::FromUTF8(dir.Path());
+    ASSERT_TRUE(ThemeFile::Write(folder, "Mine", Theme()));
+    EXPECT_EQ(TempDir::ReadFile(dir.File("Mine.xe-theme.bak")), cut);
+    EXPECT_TRUE(ThemeFile::Problem(wxString::FromUTF8(dir.File("Mine.xe-theme"))).empty());
+    // A theme over a theme needs no copy.
+    ASSERT_TRUE(ThemeFile::Write(folder, "Mine", Theme()));
+    EXPECT_FALSE(TempDir::Exists(dir.File("Mine.xe-theme.bak1")));
+}
+
+} // namespace
