@@ -7,8 +7,10 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
+#include "diff/stTMSIgnoreOptions.h"
 #include "files/OpenFailure.h"
 #include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/RemoteFolderJudge.h"
@@ -43,6 +45,8 @@ void Print(std::FILE* stream, const wxString& text)
 class HeadlessTarget : public zdxCmdLineTarget
 {
 public:
+    // Compares with the ignore options the settings name, as a window's new session does.
+    HeadlessTarget() { ReadIgnoreOptions(&m_details.m_stIgnore, true); }
     zdSessionDetails& SessionDetails() override { return m_details; }
     void SwitchCompareMode(int mode) override { m_details.m_nCompareMode = mode; }
     void SetPaneText(int, const wxString&) override {}
@@ -143,14 +147,32 @@ bool ReportOntoInput(const zdxCmdLineProcessor& processor, const stSessionSettin
     return true;
 }
 
-// Why a folder run gave no whole result; empty when it did.
-wxString FolderRunProblem(const FolderRunReport& report)
+wxString WithoutEndSlash(wxString path)
+{
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
+
+// Whether a side's folder itself could not be listed: nothing of that side is known.
+bool SideUnlisted(const FolderRunReport& report, HeadlessFolderSession& session)
+{
+    for (const FolderRunError& error : report.errors)
+        if (WithoutEndSlash(error.path) ==
+            WithoutEndSlash(StripUrlUserInfo(session.GetSidePath(error.side), true)))
+            return true;
+    return false;
+}
+
+// Why a folder run gives no report; empty when it does. A run that went through every
+// side, some entries unread, is reported with them (its summary lists them).
+wxString FolderRunProblem(const FolderRunReport& report, HeadlessFolderSession& session)
 {
     switch (report.state) {
     case FolderRunState::Complete:
         return wxString();
     case FolderRunState::Failed:
-        return report.Text();
+        return SideUnlisted(report, session) ? report.Text() : wxString();
     default:
         return _("The comparison did not finish.");
     }
@@ -180,9 +202,10 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     }
     if (!problem.empty())
         return Failure(problem.BeforeLast('\n'), err);
-    const wxString unfinished = FolderRunProblem(session.Compare());
-    if (!unfinished.empty())
-        return Failure(unfinished, err);
+    const FolderRunReport run = session.Compare();
+    const wxString unreported = FolderRunProblem(run, session);
+    if (!unreported.empty())
+        return Failure(unreported, err);
     std::unique_ptr<FolderColumnList> lists[3];
     FolderReportSession::Info info;
     info.mode = mode;
@@ -198,7 +221,11 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     const stReportOutcome outcome =
         SaveResToFile(FolderReportSession(session.Modes(), info),
                       Request(processor, settings.showMode), ReportSettingsFromConfig());
-    return Finish(outcome, err);
+    const int status = Finish(outcome, err);
+    // As diff -r does: the entries it could not read, and a status that says so.
+    if (run.state == FolderRunState::Failed)
+        return Failure(run.Text(), err);
+    return status;
 }
 
 int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
@@ -247,16 +274,23 @@ int Run(zdxCmdLineProcessor& processor, std::FILE* err)
     return 2;
 }
 
+// Reports list the lines of texts and the rows of folders: a binary comparison has
+// neither.
+int BinaryRunRefused(std::FILE* err)
+{
+    Print(err, _("A binary comparison has no report: reports list the lines of text files and "
+                 "the rows of folder comparisons. To report these files as text, add -t."));
+    return 2;
+}
+
 } // namespace
 
 int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
 {
     processor.SwitchlessCompare();
     const unsigned mode = processor.CompareMode();
-    if (mode == 5 || mode == 6) {
-        Print(err, _("Unsupported operation"));
-        return 2;
-    }
+    if (mode == 5 || mode == 6)
+        return BinaryRunRefused(err);
     // The toolkit's clean-up deletes the global settings object, which the settings
     // store owns: it is handed back once the toolkit is gone.
     wxConfigBase* const settings = wxConfigBase::Get(false);

@@ -317,8 +317,13 @@ std::vector<wxString> zdxCmdLineProcessor::ModePaths() const
         paths.insert(paths.end(), texts.begin(), texts.end());
         return paths;
     }
-    if (m_compareMode == 3 || m_compareMode == 4)
-        return m_options.Paths(PARAM_TEXT_FILE);
+    if (m_compareMode == 3 || m_compareMode == 4) {
+        std::vector<wxString> paths;
+        for (const auto& [kind, path] : m_options.ordered)
+            if (TakenAsText(kind))
+                paths.push_back(path);
+        return paths;
+    }
     return FolderModePaths();
 }
 
@@ -411,13 +416,18 @@ void zdxCmdLineProcessor::SetTextCompare()
 
 std::vector<wxString> zdxCmdLineProcessor::TextModePaths() const
 {
-    if (m_options.Paths(PARAM_FOLDER).empty())
-        return m_options.Paths(PARAM_TEXT_FILE);
     std::vector<wxString> paths;
     for (const auto& [kind, path] : m_options.ordered)
-        if (kind == PARAM_TEXT_FILE || kind == PARAM_FOLDER)
+        if (TakenAsText(kind) || kind == PARAM_FOLDER)
             paths.push_back(path);
     return paths;
+}
+
+// A text switch makes every file a text side, one whose content looks binary too; without
+// one only the files judged text take part.
+bool zdxCmdLineProcessor::TakenAsText(int kind) const
+{
+    return kind == PARAM_TEXT_FILE || (m_modeSwitched && kind == PARAM_OTHER_FILE);
 }
 
 std::vector<wxString> zdxCmdLineProcessor::FolderModePaths() const

@@ -90,6 +90,7 @@ private:
     // The text files, with a folder given among them in its place: it cannot be
     // compared with a file, which its side then says.
     std::vector<wxString> TextModePaths() const;
+    bool TakenAsText(int kind) const;
     // The folders and, in their command-line places, the tar archives and compressed
     // files: read as other files, but beside a folder each is a folder side, not dropped.
     std::vector<wxString> FolderModePaths() const;

@@ -30,19 +30,22 @@ std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxStri
         std::fflush(err);
         return 2;
     }
-    wxString problem;
-    switch (QuickCompare(texts[0], texts[1], &problem)) {
-    case QuickCompareResult::Same:
-        Print(out, _("Same"));
-        return 0;
-    case QuickCompareResult::Different:
-        Print(out, _("Different"));
-        return 1;
-    case QuickCompareResult::Trouble:
-        break;
+    // Every file given is compared with the first: they are the same only when all are.
+    for (size_t other = 1; other < texts.size(); ++other) {
+        wxString problem;
+        switch (QuickCompare(texts[0], texts[other], &problem)) {
+        case QuickCompareResult::Same:
+            continue;
+        case QuickCompareResult::Different:
+            Print(out, _("Different"));
+            return 1;
+        case QuickCompareResult::Trouble:
+            Print(err, problem);
+            return 2;
+        }
     }
-    Print(err, problem);
-    return 2;
+    Print(out, _("Same"));
+    return 0;
 }
 
 std::optional<int> UnattendedRun(zdxCmdLineProcessor& processor, std::FILE* err)

@@ -150,6 +150,9 @@ void WriteReport(const zdxReportSession& session, const stReportRequest& request
     const wxString summary = GetDiffInfoString(session, false, 0);
     if (!summary.empty()) {
         out.Text(summary);
+        // The rule under the summary starts a line of its own.
+        if (!summary.EndsWith("\n"))
+            out.Text("\n");
         out.Dashes(width);
     }
 }

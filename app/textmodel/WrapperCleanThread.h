@@ -28,3 +28,8 @@ struct stWrapperCleanRequest : zdxThreadTask
 // Frees the request's chain, decrements the counter (also for an empty chain) and
 // deletes the request. A null request does nothing. Returns 0.
 long WrapperCleanThread(zdxTaskHost& host, void* request);
+
+// Starts a clean-up task that frees the chain from first (the table of side) on a task
+// thread of its own, counted as the protocol above says. False, with the counter as it
+// was, when no thread could be started: the caller then frees the chain itself.
+bool StartLineTableCleanup(LineTableItem* first, int side);

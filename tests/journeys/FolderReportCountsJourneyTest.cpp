@@ -1,7 +1,9 @@
 // The unattended report's file counts add up to the files compared, each pair judged
 // as cmp judges its bytes: identical, newer or older, or of one time with other bytes.
+#include "platform/Process.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +95,10 @@ void BuildLockedTrees(const std::string& left, const std::string& right)
     BuildTree(right, r);
 }
 
-// An unattended run whose counts would be short writes no report: it fails, naming the
-// folder and why.
-TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItAndWritesNoReport)
+// An unattended run that cannot read a folder writes its report all the same, as
+// diff -r does: the folder's row marked, the folder and why listed under the counts,
+// and a status of 2; diff -r, run as the same user, names the same folder.
+TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItInItsReport)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
@@ -104,9 +107,23 @@ TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItAndWr
     BuildLockedTrees(left, right);
     const std::string report = desktop.Home() + "/r.txt";
     EXPECT_EQ(desktop.RunToEndUnprivileged({"-o", report, "-r", "-dmf", left, right}), 2);
-    EXPECT_NE(desktop.Output().find(left + "/locked: Permission denied\n"), std::string::npos)
-        << desktop.Output();
-    EXPECT_FALSE(TempDir::Exists(report));
+    const std::string unreadable = left + "/locked: Permission denied";
+    EXPECT_NE(desktop.Output().find(unreadable + "\n"), std::string::npos) << desktop.Output();
+    const std::string text = TempDir::ReadFile(report);
+    EXPECT_NE(text.find("Folder comparison failed: 1 error.\n" + unreadable), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("First -Dir-Error"), std::string::npos) << text;
+    EXPECT_NE(text.find("Same Time, but Different Content: 1  1"), std::string::npos)
+        << "the rest is judged\n"
+        << text;
+    EXPECT_TRUE(RunUnprivileged([&] {
+        const zdPlatform::ProcessOutput diff =
+            zdPlatform::RunProcess({"/usr/bin/diff", "-r", left, right});
+        for (const std::string& line : diff.err)
+            if (line.find(unreadable) != std::string::npos)
+                return diff.exitStatus == 2;
+        return false;
+    }));
 }
 
 // A folder the user may not read: the comparison's summary in the output window says

@@ -192,7 +192,7 @@ const char* const kSmallFileNames[] = {
 // Many small files in many folders, compared by content: every file of one size on
 // both sides is read from the server, those changed there without a change of size
 // among them. A file among them the server may not read is named with the server's
-// reason, and no report says anything of the trees.
+// reason, in the report as in the run's status.
 TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCopy)
 {
     const RemoteSite::Login login = GetParam().login;
@@ -232,7 +232,9 @@ TEST_P(RemoteFolderReport, ManySmallFilesByContentSayWhatDiffSaysOfTheServersCop
     EXPECT_NE(said.find(login == RemoteSite::Login::Sftp ? "Permission denied" : "550"),
               std::string::npos)
         << said;
-    EXPECT_FALSE(TempDir::Exists(report));
+    // The report is written all the same, the file it could not read listed in it.
+    EXPECT_NE(TempDir::ReadFile(report).find(served + "/" + unreadable + ": "), std::string::npos)
+        << TempDir::ReadFile(report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderReport, ::testing::ValuesIn(kReportSites),

@@ -104,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(EverySwitch, CmdLineSwitches,
                                         {"-t", "@x.bin", "@a.txt"},
                                         [](auto& p, auto& w) {
                                             EXPECT_EQ(p.CompareMode(), 3u);
-                                            // Only text files take part in a text session.
-                                            EXPECT_TRUE(w.session.Side(1).path.EndsWith("a.txt"));
-                                            EXPECT_FALSE(w.session.Side(2).pathGiven);
+                                            // The switch makes a file that looks binary a
+                                            // text side too, in its place.
+                                            EXPECT_TRUE(w.session.Side(1).path.EndsWith("x.bin"));
+                                            EXPECT_TRUE(w.session.Side(2).path.EndsWith("a.txt"));
                                             EXPECT_EQ(w.modeSwitches, std::vector<int>{3});
                                         }},
                              SwitchCase{"x_then_t",

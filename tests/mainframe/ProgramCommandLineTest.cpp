@@ -90,7 +90,7 @@ TEST_F(ProgramCommandLine, QuickCheckExitsLikeCmp)
     EXPECT_NE(trouble.err[0].find("gone.txt"), std::string::npos);
 }
 
-// An unattended binary run cannot write a report: it says so and fails, writing
+// An unattended binary run cannot write a report: it says why and fails, writing
 // nothing; neither does a text run whose report cannot be created.
 TEST_F(ProgramCommandLine, AnUnattendedRunThatCannotWriteItsReportFails)
 {
@@ -100,7 +100,8 @@ TEST_F(ProgramCommandLine, AnUnattendedRunThatCannotWriteItsReportFails)
     const auto binary =
         RunZandolin({"-p", "-op", report, files.File("a.bin"), files.File("b.bin")});
     EXPECT_EQ(binary.exitStatus, 2);
-    EXPECT_EQ(binary.err, std::vector<std::string>{"Unsupported operation"});
+    ASSERT_EQ(binary.err.size(), 1u);
+    EXPECT_NE(binary.err[0].find("A binary comparison has no report"), std::string::npos);
     TempDir::WriteFile(files.File("a.txt"), "a\n");
     const std::string nowhere = files.File("missing/report.txt");
     const auto text = RunZandolin({"-o", nowhere, files.File("a.txt"), files.File("a.txt")});

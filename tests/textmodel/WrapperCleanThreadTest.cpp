@@ -4,9 +4,11 @@
 #include "services/zdxThread.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ThreadJoin.h"
+#include "textmodel/LineTableArena.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -63,6 +65,27 @@ TEST(WrapperCleanThread, CleanUpOfNoRequestLeavesTheCounter)
     EXPECT_EQ(WrapperCleanThread(host, nullptr), 0);
     EXPECT_EQ(g_iCleanTreadsCounter.load(), 0);
     EXPECT_TRUE(host.freed.empty());
+}
+
+// A session's table handed to the clean-up: freed on a task thread of its own, every
+// block of it given back, the counter down to zero again.
+TEST(WrapperCleanThread, AStartedCleanUpFreesTheTableOnItsOwnThread)
+{
+    const std::size_t blocksBefore = LineTableArena::LiveBlocks();
+    LineTableArena arena;
+    const std::string line(200, 'x');
+    LineTableItem* first = arena.NewItem(line.data(), line.size());
+    LineTableItem* last = first;
+    for (int n = 1; n < 50000; ++n) {
+        last->next = arena.NewItem(line.data(), line.size());
+        last = last->next;
+    }
+    ASSERT_GT(LineTableArena::LiveBlocks(), blocksBefore);
+    ASSERT_TRUE(StartLineTableCleanup(first, 0));
+    ASSERT_TRUE(ProcessEventsUntil([] { return g_iCleanTreadsCounter.load() == 0; }))
+        << g_iCleanTreadsCounter.load() << " clean-up tasks still counted";
+    // The arena's own block stays until the arena goes.
+    EXPECT_LE(LineTableArena::LiveBlocks(), blocksBefore + 1);
 }
 
 } // namespace

@@ -40,6 +40,9 @@ public:
     zdxTextLayoutView* GetLayoutView() override { return nullptr; }
     zdxNavigationWindow* GetNavigationWindow() override { return nullptr; }
     bool HasTextViews(bool) const override { return false; }
+    // No window waits on a headless session, and its run ends with it: its tables are
+    // freed at once rather than by a task that could outlive the program's run.
+    bool StartCleanup(LineTableItem*, int) override { return false; }
     zdxTextPaneList* GetPaneList(int) override { return nullptr; }
     void InvalidateControls() override {}
     wxEvtHandler* GetWindowEventHandler() override { return &m_events; }

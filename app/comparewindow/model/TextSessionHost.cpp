@@ -9,6 +9,7 @@
 #include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
 #include "textmodel/LineTableItem.h"
+#include "textmodel/WrapperCleanThread.h"
 
 #include <wx/intl.h>
 #include <wx/thread.h>
@@ -85,9 +86,10 @@ void TextSessionHost::ErrorMsg(const wxString& message)
         m_workerMessage.Keep(message);
 }
 
-bool TextSessionHost::StartCleanup(LineTableItem*, int)
+// A large table takes long to free: the window goes on while a task thread frees it.
+bool TextSessionHost::StartCleanup(LineTableItem* first, int slot)
 {
-    return false; // the caller frees the chain at once
+    return StartLineTableCleanup(first, slot);
 }
 
 bool TextSessionHost::PaneHasFile(int pane) const
