@@ -279,7 +279,7 @@ ArchiveReader::Step ArchiveReader::Next(ArchiveEntry& entry)
             m_error = checked.refusal;
             return Step::Refused;
         }
-        if (checked.name.empty())
+        if (checked.name.empty() && !m_keepRoot)
             continue; // the archive's own root ("./")
         return Step::Entry;
     }

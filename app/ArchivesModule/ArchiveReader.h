@@ -115,6 +115,9 @@ public:
     bool IsOpen() const { return m_archive != nullptr; }
     ArchiveKind Kind() const { return m_kind; }
 
+    // Next gives the archive's own root ("./", named "" and a folder) too, as any entry;
+    // by default it is passed over. Before Open.
+    void KeepRootEntry() { m_keepRoot = true; }
     // Passwords tried before the source is asked; they stay for later openings.
     void AddPassword(const wxString& password);
     void SetPasswordSource(PasswordSource source) { m_passwordSource = std::move(source); }
@@ -156,6 +159,7 @@ private:
     std::vector<std::string> m_passwords;
     PasswordSource m_passwordSource;
     int m_passwordAttempts = 0;
+    bool m_keepRoot = false;
     std::string m_passwordBytes;
     // The unread rest of the library's last data block.
     const char* m_pending = nullptr;

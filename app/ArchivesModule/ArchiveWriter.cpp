@@ -451,6 +451,8 @@ bool ArchiveWriter::CheckWritten()
     if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0)
         return Fail(_("The new archive cannot be read back."));
     ArchiveReader reader;
+    // A root entry copied is read back as written.
+    reader.KeepRootEntry();
     if (m_options.protection != EntryProtection::None && !m_passwordBytes.empty())
         reader.SetPasswordSource([this](int attempt, wxString& password) {
             password = wxString::FromUTF8(m_passwordBytes.c_str());

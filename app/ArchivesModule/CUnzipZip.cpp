@@ -96,7 +96,7 @@ bool CUnzipZip::OpenUnzip(const wxString& path)
     m_unzipHandle = std::make_unique<ArchiveReader>();
     m_unzipHandle->SetPasswordSource(
         [this](int attempt, wxString& password) { return OnPasswordAsked(attempt, password); });
-    if (m_repacking)
+    if ((m_repacking || m_tryGiven) && !m_password.empty())
         m_unzipHandle->AddPassword(m_password);
     if (!m_unzipHandle->Open(path, ZipKindOf(path))) {
         Problem(m_unzipHandle->Error());

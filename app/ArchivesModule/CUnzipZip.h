@@ -55,6 +55,9 @@ public:
     // Told between blocks the data bytes unpacked, or written into the new archive, so
     // far; false stops the work as the stop does.
     void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
+    // Reading tries the password Unzip is given before it asks: a comparison that reads
+    // every entry asks once, not once for each protected entry as opening one does.
+    void TryGivenPasswordFirst() { m_tryGiven = true; }
 
     // Reading. An archive opened is positioned at its first entry.
     bool OpenUnzip(const wxString& path);
@@ -135,6 +138,7 @@ private:
     bool m_entryDataUsed = false;
     int m_entryIndex = -1;
     bool m_repacking = false;
+    bool m_tryGiven = false;
     bool m_entryHadPassword = false;
     EntryProtection m_protection = EntryProtection::None;
     UnpackWriter* m_writer = nullptr; // the walk's unpack under way

@@ -291,6 +291,8 @@ bool zdxTarUntar::CopyOldEntries(ArchiveWriter& tar, const wxString& path, Archi
     if (!StagedItems::NoteLastPlaces(staged, path, kind, unreadable))
         return Problem(unreadable);
     ArchiveReader reader;
+    // The archive's own root ("./") is an entry too: the rewrite keeps it.
+    reader.KeepRootEntry();
     if (!reader.Open(path, kind))
         return Problem(reader.Error());
     ArchiveEntry entry;
@@ -298,14 +300,21 @@ bool zdxTarUntar::CopyOldEntries(ArchiveWriter& tar, const wxString& path, Archi
     for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;) {
         if (step == ArchiveReader::Step::Failed)
             return Problem(reader.Error());
-        ++place;
         const bool refused = step == ArchiveReader::Step::Refused;
+        // The root stays as it was and takes no place among the named entries.
+        if (!refused && entry.name.empty()) {
+            if (!tar.CopyEntry(reader, entry, false, [this] { return StopRequested(); }))
+                return Problem(tar.Error());
+            continue;
+        }
+        ++place;
         const bool folder = entry.type == ArchiveEntryType::Folder;
         if (!refused && SkipListLeavesOut(m_skipList, entry.name))
             continue;
         if (!refused && StagedItems::Replaces(staged, entry.name, folder, place)) {
             const auto file = staged.files.find(entry.name);
-            if (file != staged.files.end() && !AddStagedFile(tar, file->second, entry.name))
+            if (file != staged.files.end() &&
+                !ReplaceByStagedFile(tar, reader, entry, file->second))
                 return false;
             continue;
         }
@@ -386,6 +395,23 @@ bool zdxTarUntar::AddFolderToTar(ArchiveWriter& tar, const wxString& path, const
             return false;
         count += bytes;
     }
+    return true;
+}
+
+// A staged file in the place of a regular file's entry keeps that entry's stored name,
+// owners and mode, as a copy over a file keeps the file's; over anything else it is an
+// entry of its own.
+bool zdxTarUntar::ReplaceByStagedFile(ArchiveWriter& tar, ArchiveReader& reader,
+                                      const ArchiveEntry& entry, const wxString& path)
+{
+    if (entry.type != ArchiveEntryType::File)
+        return AddStagedFile(tar, path, entry.name);
+    std::uint64_t bytes = 0;
+    if (!tar.ReplaceEntryData(
+            reader, entry, path, [this] { return StopRequested(); }, bytes))
+        return Problem(tar.Error());
+    if (m_staged)
+        m_staged->Added(path, false);
     return true;
 }
 

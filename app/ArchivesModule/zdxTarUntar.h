@@ -110,6 +110,8 @@ private:
                         const wxString& stagingFolder);
     bool AddStagedFile(ArchiveWriter& tar, const wxString& path, const wxString& name,
                        std::uint64_t* added = nullptr);
+    bool ReplaceByStagedFile(ArchiveWriter& tar, ArchiveReader& reader, const ArchiveEntry& entry,
+                             const wxString& path);
 
     StopCheck m_stop;
     ByteProgress m_progress;

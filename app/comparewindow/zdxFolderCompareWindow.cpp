@@ -273,6 +273,8 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
     const zdConfig* config = zdConfig::Instance();
     settings.textOptions = m_textPairs.SetOptions(
         m_frame.IgnoreOptions(), config ? CDiffSettings::FromConfig(*config) : CDiffSettings());
+    // A run asks again for the archive entries the last one could not read.
+    m_archiveSides.ForgetReadFailures();
     for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];

@@ -179,6 +179,7 @@ public:
     {
         return m_textPairs.Compare(pathA, pathB);
     }
+    bool ArchivedFileCopy(wxString& path) override { return m_archiveSides.ReadableCopy(path); }
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }

@@ -132,5 +132,8 @@ void zdxFindDlg::OnFindNextClick(wxCommandEvent&)
         const wxString message = _("Cannot find string ") + "'" + findText + "'";
         ZDxMessageBox(message.wc_str(), wxOK | wxCENTRE, kToolkitCaption);
     }
-    SetFocus();
+    // The search selects the match in its pane and gives that pane the focus: the next
+    // key (Enter for the next match) still belongs to this dialog, never to the text.
+    Raise();
+    m_findText->SetFocus();
 }

@@ -352,14 +352,39 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
     }
     if (row->size[a] == 0 && row->size[b] == 0)
         return PairVerdict::Same;
-    if (settings.AnyArchiveSide() || settings.compareMethod == 0) {
+    if (settings.compareMethod == 0) {
         const bool same = row->size[a] == row->size[b] &&
                           (settings.ignoreTimestamps || TimeOrder(row, a, b, settings) == 0);
         return same ? PairVerdict::Same : PairVerdict::Differ;
     }
     if (row->size[a] != row->size[b])
         return PairVerdict::Differ;
+    if (settings.IsArchiveSide(a) || settings.IsArchiveSide(b))
+        return CompareArchivedContents(parent, row, a, b, errorCode);
     return CompareContents(parent, row, a, b, errorCode, folders ? *folders : m_folders);
+}
+
+// An archive's entries are read from their unpacked copies: a pair whose entry cannot be
+// had (its password not given) is not compared.
+PairVerdict FilePairJudge::CompareArchivedContents(const directory_result_file_data* parent,
+                                                   const directory_result_file_data* row, int a,
+                                                   int b, int32_t& errorCode)
+{
+    int fds[2] = {-1, -1};
+    const int sides[2] = {a, b};
+    m_contentReads.fetch_add(2);
+    for (int i = 0; i < 2; ++i) {
+        wxString path = SidePath(parent, row, sides[i]);
+        if (m_engine.Settings().IsArchiveSide(sides[i]) && !m_engine.Host().ArchivedFileCopy(path))
+            errorCode = ZD_ERR_UNPACK_FAILED;
+        else
+            errorCode = zdPlatform::OpenRegularFile(NativeBytes(path.ToStdWstring()), fds[i]);
+        if (errorCode) {
+            zdPlatform::CloseFile(fds[0]);
+            return i == 0 ? PairVerdict::ErrorFirst : PairVerdict::ErrorSecond;
+        }
+    }
+    return CompareOpenPair(fds[0], fds[1], row->size[a], errorCode);
 }
 
 void FilePairJudge::MarkError(const directory_result_file_data* parent,

@@ -47,6 +47,11 @@ public:
     virtual std::unique_ptr<zdxProgressReporter> MakeProgress() = 0;
     // Method 2: the two files compared as text under the session's ignore options.
     virtual TextPairAnswer CompareTextFiles(const wxString& pathA, const wxString& pathB) = 0;
+    // Full and smart comparisons read an archive side's files: path (below the archive
+    // file, as the engine names it) becomes a file that can be read, its unpacked copy;
+    // an entry with a password asks for it as opening the entry does. False when it
+    // cannot be had: the pair is then not compared, never taken as alike.
+    virtual bool ArchivedFileCopy(wxString& path) = 0;
     virtual FileKindDetector& KindDetector() = 0;
     virtual ArchiveLister& Archives() = 0;
     virtual FolderColumnTexts& ColumnTexts() = 0;

@@ -1,5 +1,6 @@
 #include "mainframe/HeadlessFolderSession.h"
 
+#include "Config/zdConfig.h"
 #include "comparewindow/model/FolderRemoteStart.h"
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/model/SessionFolderOptions.h"
@@ -40,7 +41,9 @@ wxString FolderPathText(const wxString& path)
 } // namespace
 
 HeadlessFolderSession::HeadlessFolderSession(const stSessionSettings& settings, int mode)
-    : m_settings(settings), m_mode(mode),
+    : m_settings(settings), m_mode(mode), m_scratch(zdConfig::TempPath(false)),
+      m_archiveSides(
+          [this](int side, UnpackKind kind) { return m_scratch.UnpackFolder(side, kind); }, 0),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
     for (int side = 1; side <= SideCount(); ++side)
@@ -71,6 +74,7 @@ bool HeadlessFolderSession::LoadSide(int side, const wxString& path, wxString* p
         // The archive's top is the side's folder: the engine lists below "file/".
         m_archiveType[side - 1] = check.archiveType;
         m_archivePath[side - 1] = m_paths[side - 1].substr(0, m_paths[side - 1].length() - 1);
+        m_archiveSides.SetSide(side, m_archiveType[side - 1], m_archivePath[side - 1]);
     }
     return true;
 }

@@ -8,6 +8,8 @@
 // "any thread" in FolderCompareHost; m_lock guards m_tasks.
 #pragma once
 
+#include "comparewindow/model/FolderArchiveSides.h"
+#include "comparewindow/model/SessionScratch.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderRunReport.h"
@@ -48,6 +50,8 @@ public:
     {
         return TextPairAnswer::Failed;
     }
+    // Nobody is there to give a password: a protected entry is not compared.
+    bool ArchivedFileCopy(wxString& path) override { return m_archiveSides.ReadableCopy(path); }
     FileKindDetector& KindDetector() override { return m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
@@ -114,6 +118,9 @@ private:
     std::atomic<int> m_crcCommand{0};
     ContentKindDetector m_detector;
     ReaderArchiveLister m_archives;
+    // The archive sides' files that a comparison by content reads, unpacked here.
+    SessionScratch m_scratch;
+    FolderArchiveSides m_archiveSides;
     FolderColumnTexts m_texts;
     std::vector<stDirTreeListIndex> m_shown;
     int m_sortColumn = 0;

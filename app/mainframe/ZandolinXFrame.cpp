@@ -148,6 +148,12 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     NetInit();
     if (m_netManager)
         orv::SetProgramRemotePicker(std::make_shared<FrameRemotePicker>(*m_netManager));
+    // The start-up sessions' workers may ask their questions at once.
+    Bind(zdxEVT_ASK_TO_DELETE, &ZandolinXFrame::OnAskToDelete, this);
+    Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
+    Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
+    Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
+    m_passwordPrompt = std::make_unique<FramePasswordPrompt>(*this);
     OpenStartupSessions(firstRun, runProfile, commandLine);
     orv::SetRemoteFilesStarting(false);
     if (sessionsOpened)
@@ -177,11 +183,6 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);
-    Bind(zdxEVT_ASK_TO_DELETE, &ZandolinXFrame::OnAskToDelete, this);
-    Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
-    Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
-    Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
-    m_passwordPrompt = std::make_unique<FramePasswordPrompt>(*this);
     CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
     // Right-clicks of the client area and of the panes, which add their state bits.
     Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {

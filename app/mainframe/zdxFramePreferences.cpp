@@ -196,6 +196,5 @@ void OpenPreferences(ZandolinXFrame& frame)
         dialog->LoadConfig();
     }
     dialog->LoadOnInit();
-    dialog->Show();
-    dialog->Raise();
+    dialog->Open();
 }

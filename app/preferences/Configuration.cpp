@@ -756,14 +756,40 @@ void Configuration::OnOk(wxCommandEvent& event)
             return;
         m_keysWritten = m_keysWritten || m_keys->KeysWritten();
     }
+    KeepPlace();
     StoreRememberedPages();
     zdConfig::Instance()->m_showPreferencesTree = m_treeVisible;
     m_host.ComittConfigurationChanges(m_settingsWritten, m_keysWritten);
     event.Skip();
 }
 
+void Configuration::Open()
+{
+    // The inside's size: the outer one holds the window manager's frame, which a new
+    // size would add again.
+    if (m_keptSize != wxSize())
+        SetClientSize(m_keptSize);
+    Show();
+    // Placed once shown: the window manager places a window it maps.
+    CentreOnParent(wxBOTH);
+    // Over a main window near the screen's edge the dialog stays whole on the screen.
+    const wxRect screen = Screen();
+    wxRect place = GetRect();
+    place.x = std::max(screen.x, std::min(place.x, screen.GetRight() + 1 - place.width));
+    place.y = std::max(screen.y, std::min(place.y, screen.GetBottom() + 1 - place.height));
+    Move(place.GetPosition());
+    Raise();
+    m_book->GetListView()->SetFocus();
+}
+
+void Configuration::KeepPlace()
+{
+    m_keptSize = GetClientSize();
+}
+
 void Configuration::OnCancel(wxCommandEvent& event)
 {
+    KeepPlace();
     StoreRememberedPages();
     m_timer.Stop();
     event.Skip();
@@ -771,6 +797,7 @@ void Configuration::OnCancel(wxCommandEvent& event)
 
 void Configuration::OnCloseWindow(wxCloseEvent& event)
 {
+    KeepPlace();
     StoreRememberedPages();
     m_timer.Stop();
     event.Skip();

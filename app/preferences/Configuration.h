@@ -43,6 +43,9 @@ public:
     void LoadConfig();
     // Loads every page from the store and disables Apply.
     void LoadOnInit();
+    // Shows the dialog centred over its main window, at the size it had when it was last
+    // closed, with the page list holding the keys, so Escape cancels from the first key.
+    void Open();
     void SetInitialPage(int page) { m_initialPage = page; }
 
     bool WriteSettings();
@@ -63,6 +66,7 @@ private:
     void FromControls();
     void UpdateEnabling();
     void StoreRememberedPages();
+    void KeepPlace();
     bool CheckNumbers();
     void ShowDateTime();
     void InsertDateToken(const wxString& token);
@@ -116,4 +120,6 @@ private:
     KeyMappingPage* m_keys = nullptr;
     wxSize m_treeShownSize;
     wxSize m_treeHiddenSize;
+    // The size the person left the dialog at; none before its first closing.
+    wxSize m_keptSize;
 };

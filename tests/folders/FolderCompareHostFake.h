@@ -2,7 +2,8 @@
 // stop switch (also one that trips after a number of progress steps), a queue of
 // user-interface tasks that the test thread runs (the validation requests), the
 // method-2 text comparison through the project's own line engine, a type detector
-// by content, a settable archive lister, and a record of the reports and summaries.
+// by content, a settable archive lister, an archive side's files as bsdtar extracts
+// them, and a record of the reports and summaries.
 #pragma once
 
 #include "diff/CDiff.h"
@@ -15,7 +16,9 @@
 #include "folders/FolderRunReport.h"
 #include "folders/ReaderArchiveLister.h"
 #include "folders/directory_result_file_data.h"
+#include "platform/Process.h"
 #include "services/zdxProgressReporter.h"
+#include "support/TempDir.h"
 #include "textcompare/TextPairCompare.h"
 #include "textcompare/TextPairCompareHost.h"
 #include "textmodel/TextHostFake.h"
@@ -25,6 +28,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -99,6 +103,10 @@ public:
     {
         ++textComparisons;
         return compareText ? compareText(a, b) : textPairs.Compare(a, b);
+    }
+    bool ArchivedFileCopy(wxString& path) override
+    {
+        return archivedCopy ? archivedCopy(path) : Extracted(path);
     }
     FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
     ArchiveLister& Archives() override { return archives ? *archives : m_reader; }
@@ -220,6 +228,8 @@ public:
     TextPairsFake textPairs;
     // Another comparison of text pairs in place of textPairs.
     std::function<TextPairAnswer(const wxString&, const wxString&)> compareText;
+    // An archive side's readable copies in place of the archive as bsdtar extracts it.
+    std::function<bool(wxString&)> archivedCopy;
     FolderColumnTexts texts;
     std::vector<FolderRunReport> reports;
     int hide = 0;
@@ -228,6 +238,32 @@ public:
     bool summaryAllIdentical = false;
 
 private:
+    // path's copy in its archive side's archive, extracted whole by bsdtar on first use
+    // and again whenever the archive changed.
+    bool Extracted(wxString& path)
+    {
+        for (const wxString& archive : settings.archivePath) {
+            if (archive.empty() || !path.StartsWith(archive + "/"))
+                continue;
+            struct stat info = {};
+            ::stat(archive.utf8_string().c_str(), &info);
+            const std::string key = archive.utf8_string() + "\n" + std::to_string(info.st_size) +
+                                    "\n" + std::to_string(info.st_mtim.tv_sec) + "." +
+                                    std::to_string(info.st_mtim.tv_nsec);
+            std::lock_guard<std::mutex> hold(m_lock);
+            std::string& folder = m_extracted[key];
+            if (folder.empty()) {
+                folder = m_extractRoot.File(std::to_string(m_extracted.size()));
+                ::mkdir(folder.c_str(), 0700);
+                zdPlatform::RunProcess(
+                    {"/usr/bin/bsdtar", "-xf", archive.utf8_string(), "-C", folder});
+            }
+            path = wxString::FromUTF8(folder) + path.Mid(archive.length());
+            return TempDir::Exists(path.utf8_string());
+        }
+        return true;
+    }
+
     class Progress : public zdxProgressReporter
     {
     public:
@@ -272,6 +308,9 @@ private:
     std::deque<std::function<void()>> m_tasks;
     std::set<std::wstring> deletedRemote;
     ReaderArchiveLister m_reader;
+    TempDir m_extractRoot;
+    // An archive as it was (path, size, time) to its extraction.
+    std::map<std::string, std::string> m_extracted;
 };
 
 using FolderCompareHostFake = FolderCompareHostFakeT<>;

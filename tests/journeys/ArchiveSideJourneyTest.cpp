@@ -276,3 +276,41 @@ TEST_F(ArchiveSide, ArchiveTypedInTheBox)
 }
 
 } // namespace
+
+namespace {
+
+// Every entry of a tar archive: type, mode, owners by number and name, stored name.
+std::string TarEntryHeaders(const std::string& archive)
+{
+    return ProgramOutput({"/usr/bin/python3", "-c",
+                          "import sys,tarfile\n"
+                          "for m in tarfile.open(sys.argv[1]).getmembers():\n"
+                          "  print(m.type.decode(), oct(m.mode), m.uid, m.gid, m.uname, "
+                          "m.gname, m.name)\n",
+                          archive});
+}
+
+// A tar.gz side made by tar from "." with owners of its own: a file copied over its
+// "./stdio.h" with Alt+Right and Yes leaves every entry's stored name, owners and mode as
+// they were (bsdtar reads the new bytes at the old name); only the data changed.
+TEST_F(ArchiveSide, ACopyIntoATarKeepsEveryEntrysNameOwnersAndMode)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("left.txt", "old\n"), TreeFile("sub/x.c", "int x;\n")});
+    ASSERT_EQ(::chmod((source + "/left.txt").c_str(), 0640), 0);
+    const std::string archive = desktop.Home() + "/B.tar.gz";
+    ASSERT_NE(ProgramOutput({"tar", "--owner=alice:1234", "--group=staff:2345", "-czf", archive,
+                             "-C", source, "."}),
+              "<failed>");
+    const std::string before = TarEntryHeaders(archive);
+    ASSERT_NE(before.find("0o640 1234 2345 alice staff ./left.txt"), std::string::npos) << before;
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+
+    CopyRow(kLeftPaneX, 1, "alt+Right"); // left.txt, the first row
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "./left.txt"}),
+              TempDir::ReadFile(folder + "/left.txt"));
+    EXPECT_EQ(TarEntryHeaders(archive), before);
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "./sub/x.c"}), "int x;\n");
+}
+
+} // namespace

@@ -21,7 +21,9 @@ struct Page
     const char* only; // a text only this page shows near its top
 };
 
-// The dialog as fresh settings place it on the run's 1400x900 screen.
+// Places in the dialog as it stands with its top left corner at kDialogX, kDialogY on the
+// run's 1400x900 screen; Open learns where it opened and moves them there.
+constexpr int kDialogX = 7, kDialogY = 141;
 constexpr int kPictureY = 148;
 const Page kPages[] = {
     {"Compare", 33, "Scaled map"},
@@ -66,8 +68,19 @@ protected:
         desktop.Keys({"ctrl+comma"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
         ASSERT_TRUE(desktop.WaitSettled());
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        dx = dialog.x - kDialogX;
+        dy = dialog.y - kDialogY;
     }
-    std::string PageText() { return DialogText(desktop, 15, 205, 720, 300, 6); }
+    // A place in the dialog, on the screen.
+    int X(int x) const { return x + dx; }
+    int Y(int y) const { return y + dy; }
+    void ClickDialog(int x, int y) { desktop.Click(X(x), Y(y)); }
+    std::string DialogTextAt(int x, int y, int width, int height, int scale)
+    {
+        return DialogText(desktop, X(x), Y(y), width, height, scale);
+    }
+    std::string PageText() { return DialogTextAt(15, 205, 720, 300, 6); }
     void ExpectShown(const Page& page)
     {
         ASSERT_TRUE(desktop.WaitSettled());
@@ -76,14 +89,15 @@ protected:
             << page.label << " is not shown; the page reads:\n"
             << text;
     }
-    void ClickPicture(const Page& page, int dx = 0, int dy = 0)
+    void ClickPicture(const Page& page, int besideX = 0, int besideY = 0)
     {
-        desktop.Click(page.pictureX + dx, kPictureY + dy);
+        ClickDialog(page.pictureX + besideX, kPictureY + besideY);
     }
 
     DesktopProgram desktop;
     std::string left = desktop.Home() + "/left.txt";
     std::string right = desktop.Home() + "/right.txt";
+    int dx = 0, dy = 0;
 };
 
 TEST_F(Preferences, EveryPictureShowsItsPageAndLeftAndRightWalkThePagesInOrder)
@@ -136,15 +150,14 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
     Open();
     ClickPicture(kPages[9]);
     ExpectShown(kPages[9]);
-    EXPECT_NE(DialogText(desktop, 20, 258, 240, 24, 7).find("3-Way Folder Compare"),
-              std::string::npos);
+    EXPECT_NE(DialogTextAt(20, 258, 240, 24, 7).find("3-Way Folder Compare"), std::string::npos);
     // The Existing Key list's one row, in the set shown first and under GNOME Keys.
-    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
-    desktop.Click(100, 233); // the key set choice
-    desktop.Click(78, 122);  // GNOME Keys, the first of its list
+    EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    ClickDialog(100, 233); // the key set choice
+    ClickDialog(78, 122);  // GNOME Keys, the first of its list
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_NE(DialogText(desktop, 28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
-    EXPECT_EQ(Letters(DialogText(desktop, 515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    EXPECT_NE(DialogTextAt(28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
+    EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
@@ -162,7 +175,7 @@ TEST_F(Preferences, EveryRowOfTheToolbarCommandListHasAName)
 {
     Open();
     ClickPicture(kPages[8]);
-    desktop.Click(459, 224); // Customize Toolbars
+    ClickDialog(459, 224); // Customize Toolbars
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no Toolbar Customization";
     ASSERT_TRUE(desktop.WaitSettled());
     // The first rows of the command list, sorted by name: where nameless rows would be.

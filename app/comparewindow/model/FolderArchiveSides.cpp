@@ -193,6 +193,7 @@ void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& ar
     s.changed = false;
     s.unpacked.clear();
     s.wholeFolders.clear();
+    s.readFailure.clear();
 }
 
 ArchiveFamily FolderArchiveSides::Family(int side) const
@@ -264,6 +265,13 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
                                                   const wxString& parentPath, int create,
                                                   wxString* folderOut, wxString* why)
 {
+    return PrepareEntry(side, name, path, parentPath, create, folderOut, why, false);
+}
+
+int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& path,
+                                     const wxString& parentPath, int create, wxString* folderOut,
+                                     wxString* why, bool rememberedFirst)
+{
     wxString reason;
     if (!Valid(side))
         return 0;
@@ -299,7 +307,8 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
             // A file, or a folder with everything below it.
             const std::map<wxString, FileStamp> before = StampsBelow(working + name);
             const bool unpacked =
-                Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason);
+                Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason,
+                       rememberedFirst);
             // Also what a failed unpack wrote before it failed is a copy, no change.
             NoteUnpacked(side, before, StampsBelow(working + name));
             ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
@@ -324,7 +333,46 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
     return result;
 }
 
-bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
+bool FolderArchiveSides::ReadableCopy(wxString& path, wxString* why)
+{
+    for (int side = 1; side <= 3; ++side) {
+        const wxString archive = ArchivePath(side);
+        if (archive.empty() || !IsArchiveSide(side) || !path.StartsWith(WithSlash(archive)))
+            continue;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            const wxString& failure = m_sides[side - 1].readFailure;
+            if (!failure.empty()) {
+                if (why)
+                    *why = failure;
+                return false;
+            }
+        }
+        wxString reason;
+        if (PrepareEntry(side, path.AfterLast('/'), path, path.BeforeLast('/') + "/", 0, nullptr,
+                         &reason, true) == 1)
+            return true;
+        // A password not given, or an archive that does not unpack, would be asked for
+        // or tried again for every pair of the run.
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_sides[side - 1].readFailure =
+            reason.empty() ? wxString(_("It could not be unpacked.")) : reason;
+        if (why)
+            *why = m_sides[side - 1].readFailure;
+        return false;
+    }
+    return true;
+}
+
+void FolderArchiveSides::ForgetReadFailures()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (Side& side : m_sides)
+        side.readFailure.clear();
+}
+
+bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why,
+                                bool rememberedFirst)
 {
     Side s;
     {
@@ -343,6 +391,8 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
         zip.CloseUnzip();
         WorkProgress progress(m_makeProgress, total, message);
         zip.SetProgress(progress.Told());
+        if (rememberedFirst)
+            zip.TryGivenPasswordFirst();
         ok = progress.Finish(zip.Unzip(s.password, s.archivePath, &out, 0, entry));
         zip.CloseUnzip();
         if (!ok)

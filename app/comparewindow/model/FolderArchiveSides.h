@@ -77,6 +77,15 @@ public:
                                   const wxString& parentPath, int create, wxString* folderOut,
                                   wxString* why = nullptr);
 
+    // The readable copy of a file of an archive side at path (the archive path, "/",
+    // the entry): path becomes its unpacked copy, unpacked as PrepareForChangingArchive
+    // does; a path of no archive side stays as it is. False, with why, when the entry
+    // cannot be unpacked; after such a failure the side's other entries are not tried
+    // again (nor their password asked for) until ForgetReadFailures.
+    bool ReadableCopy(wxString& path, wxString* why = nullptr);
+    // A new comparison tries every side's entries again.
+    void ForgetReadFailures();
+
     // Something was written into the side's unpack folder (a copy, a saved file): the
     // next AddToArchive writes the archive again. Unpacking alone changes nothing.
     void MarkChanged(int side);
@@ -168,9 +177,13 @@ private:
         std::vector<UnpackedFile> unpacked;
         std::set<wxString> wholeFolders; // relative folders unpacked whole
         std::set<wxString> copiedIn;     // working paths that copies into the archive take
+        wxString readFailure;            // why ReadableCopy failed for an entry of it
     };
 
-    bool Unpack(int side, const wxString& entry, wxString& why);
+    // rememberedFirst: the side's remembered password is tried before one is asked for.
+    bool Unpack(int side, const wxString& entry, wxString& why, bool rememberedFirst);
+    int PrepareEntry(int side, const wxString& name, wxString& path, const wxString& parentPath,
+                     int create, wxString* folderOut, wxString* why, bool rememberedFirst);
     // The side to write again; none without an unpack folder.
     std::optional<Side> RepackedSide(int side, wxString& why);
     // stopped: the person's Stop ended the repack.

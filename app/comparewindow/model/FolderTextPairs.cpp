@@ -45,20 +45,7 @@ uint32_t FolderTextPairs::SetOptions(const stTMSIgnoreOptions& options, const CD
 
 bool FolderTextPairs::WorkingCopy(wxString& path) const
 {
-    if (!m_archives)
-        return true;
-    for (int side = 1; side <= 3; ++side) {
-        wxString archive = m_archives->ArchivePath(side);
-        if (archive.empty() || !m_archives->IsArchiveSide(side))
-            continue;
-        if (!archive.EndsWith("/"))
-            archive += "/";
-        if (path.StartsWith(archive))
-            return m_archives->PrepareForChangingArchive(side, path.AfterLast('/'), path,
-                                                         path.BeforeLast('/') + "/", 0,
-                                                         nullptr) == 1;
-    }
-    return true;
+    return !m_archives || m_archives->ReadableCopy(path);
 }
 
 TextPairAnswer FolderTextPairs::Compare(const wxString& pathA, const wxString& pathB) const

@@ -739,3 +739,56 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEntries, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Every entry of a tar archive as bsdtar lists it with numbers for its owners: type and
+// mode, owner and group by number and name, and the name as stored.
+std::string TarHeaders(const std::string& archive)
+{
+    return Lines(zdPlatform::RunProcess(
+        {"/usr/bin/python3", "-c",
+         "import sys,tarfile\n"
+         "for m in tarfile.open(sys.argv[1]).getmembers():\n"
+         "  print(m.type.decode(), oct(m.mode), m.uid, m.gid, m.uname, m.gname, m.name)\n",
+         archive}));
+}
+
+// A file copied over an entry of a tar.gz archive written by tar from ".": the rewrite
+// keeps every entry's stored name ("./" and "./stdio.h"), owners and mode as the archive
+// had them, the new bytes in the copied entry only.
+TEST(TarRewrite, KeepsEveryEntrysNameOwnersAndMode)
+{
+    TempDir dir;
+    const std::string run = dir.File("run");
+    ::mkdir(run.c_str(), 0700);
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("stdio.h", "old header\n"), TreeFile("sub/x.c", "int x;\n")});
+    ::chmod((source + "/stdio.h").c_str(), 0640);
+    ::chmod((source + "/sub").c_str(), 0750);
+    const std::string archive = dir.File("pack.tar.gz");
+    RunOk({"/usr/bin/tar", "--owner=alice:1234", "--group=staff:2345", "-czf", archive, "-C",
+           source, "."});
+    const std::string before = TarHeaders(archive);
+    ASSERT_NE(before.find("0o640 1234 2345 alice staff ./stdio.h"), std::string::npos) << before;
+
+    SessionScratch scratch(PathText(run));
+    FolderArchiveSides sides([&](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); },
+                             1);
+    const wxString path = PathText(archive);
+    sides.SetSide(1, ZD_ARCHIVE_TAR_GZ, path);
+    wxString copy;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "stdio.h", copy, path + "/", 1, nullptr), 1);
+    TempDir::WriteFile(NativeBytes(copy.ToStdWstring()), "new header, longer\n");
+    ::chmod(NativeBytes(copy.ToStdWstring()).c_str(), 0600);
+    sides.MarkChanged(1);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+
+    EXPECT_EQ(TarHeaders(archive), before);
+    EXPECT_EQ(ProgramOutput({"/usr/bin/bsdtar", "-xOf", archive, "./stdio.h"}),
+              "new header, longer\n");
+    EXPECT_EQ(ProgramOutput({"/usr/bin/bsdtar", "-xOf", archive, "./sub/x.c"}), "int x;\n");
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// The Preferences as a person opens and closes them again and again: centred over the
+// main window wherever it stands, at the size they were left at, and closed by Escape
+// without a setting changed.
+#include "journeys/WindowRect.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class PreferencesPlace : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        TempDir::WriteFile(left, "one\ntwo\n");
+        TempDir::WriteFile(right, "one\nthree\n");
+        ASSERT_TRUE(desktop.Start({left, right}));
+        main = FirstWindowId(desktop);
+    }
+    // Opens the Preferences; where they stand.
+    WindowRect Open()
+    {
+        desktop.Keys({"ctrl+comma"});
+        EXPECT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
+        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_EQ(desktop.ActiveTitle(), "Preferences");
+        return WindowRectOf(desktop, ActiveWindowId(desktop));
+    }
+    void ExpectCentredOverTheMainWindow(const WindowRect& dialog)
+    {
+        const WindowRect frame = WindowRectOf(desktop, main);
+        // Within what the window manager's frames (the title bar above all) take.
+        EXPECT_LE(std::abs(dialog.CentreX() - frame.CentreX()), 16) << dialog << " over " << frame;
+        EXPECT_LE(std::abs(dialog.CentreY() - frame.CentreY()), 48) << dialog << " over " << frame;
+    }
+
+    DesktopProgram desktop;
+    const std::string left = desktop.Home() + "/a.txt";
+    const std::string right = desktop.Home() + "/b.txt";
+    std::string main;
+};
+
+TEST_F(PreferencesPlace, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainWindow)
+{
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+    WindowRect last = Open();
+    ExpectCentredOverTheMainWindow(last);
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    const std::string before = TempDir::ReadFile(settings);
+    for (int opening = 0; opening < 3; ++opening) {
+        const WindowRect shown = Open();
+        if (opening > 0) {
+            EXPECT_EQ(shown.width, last.width) << "opening " << opening + 2;
+            EXPECT_EQ(shown.height, last.height) << "opening " << opening + 2;
+        }
+        ExpectCentredOverTheMainWindow(shown);
+        last = shown;
+        desktop.Keys({"Escape"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    }
+    EXPECT_EQ(TempDir::ReadFile(settings), before) << "Escape changed a setting";
+
+    // The main window moved (the Preferences, wider than it, still fit the screen over
+    // it): they follow it.
+    desktop.Tool({"xdotool", "windowmove", main, "130", "90"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectCentredOverTheMainWindow(Open());
+}
+
+} // namespace
