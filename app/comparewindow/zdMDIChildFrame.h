@@ -594,6 +594,11 @@ private:
         stUrlDownloadResult result;
     };
     bool StartPageDownloads();
+    // Word, RTF and PDF documents of the panes (zdMDIChildFrameDocuments.cpp): their
+    // text is made on the task thread; each pane then reads its document's text, its
+    // box keeping the document's name, and the comparison follows.
+    bool StartNonTextConversions() override;
+    void OnNonTextConverted(orvCommandEvent& event);
     void StopPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
@@ -651,6 +656,7 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
+    bool m_converting = false; // the panes' documents are being converted
     std::thread m_fetchThread; // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;
