@@ -398,6 +398,8 @@ public:
     bool ClearHistory(int pane, const wxString& path) override;
     void WriteHistory() override;
     void ReadHistory() override;
+    // The folders used before, offered in the folder address bars.
+    void ReadFolderHistory();
     int FlipNames(int first, int second) override;
     void UpdateBookmarkLocation(int, int, int) override {}
     void SetCodeBtnIcon(int pane, int code) override;
