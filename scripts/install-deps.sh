@@ -20,6 +20,8 @@ packages+=(gettext)
 packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
 # Some tests run a shell command line (/bin/sh).
 packages+=(dash)
+# Word, RTF and PDF documents are compared as their text, which these convert.
+packages+=(poppler-utils docx2txt catdoc)
 # The duplicate search is checked against another duplicate finder.
 packages+=(fdupes)
 # The printing tests read printed pages back as text and count them.

@@ -3,9 +3,10 @@
 // folder. Entries are unpacked on demand into a folder of the session (UnPack), their
 // sizes measured for progress (GetArchiveDetails), and after a merge the archive is
 // rewritten from its old entries, the pending operations and the staged files
-// (UpdateTarArchive). Bzip2-compressed tar archives are read like gzip-compressed
-// ones and never rewritten; rar archives are unpacked the same way and never
-// rewritten either, as no free program writes them.
+// (UpdateTarArchive); a single compressed file is compressed again from its one
+// staged file. Bzip2-compressed tar archives are read like gzip-compressed ones and
+// never rewritten; rar archives are unpacked the same way and never rewritten either,
+// as no free program writes them.
 //
 // Everything is read and written through ArchiveReader, UnpackWriter and
 // ArchiveWriter: entries are streamed in blocks, names follow the name rule, nothing

@@ -398,6 +398,8 @@ public:
     bool ClearHistory(int pane, const wxString& path) override;
     void WriteHistory() override;
     void ReadHistory() override;
+    // The folders used before, offered in the folder address bars.
+    void ReadFolderHistory();
     int FlipNames(int first, int second) override;
     void UpdateBookmarkLocation(int, int, int) override {}
     void SetCodeBtnIcon(int pane, int code) override;
@@ -594,6 +596,11 @@ private:
         stUrlDownloadResult result;
     };
     bool StartPageDownloads();
+    // Word, RTF and PDF documents of the panes (zdMDIChildFrameDocuments.cpp): their
+    // text is made on the task thread; each pane then reads its document's text, its
+    // box keeping the document's name, and the comparison follows.
+    bool StartNonTextConversions() override;
+    void OnNonTextConverted(orvCommandEvent& event);
     void StopPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
@@ -651,6 +658,7 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
+    bool m_converting = false; // the panes' documents are being converted
     std::thread m_fetchThread; // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;

@@ -51,6 +51,7 @@ void zdMDIChildFrame::BindEvents()
     Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdMDIChildFrame::OnCompareCompleted, this);
     Bind(zdxEVT_CURSOR_STATE, &zdMDIChildFrame::OnCursorState, this);
     Bind(zdxEVT_WM_STATUS_BAR_WRITE, &zdMDIChildFrame::OnProgressText, this);
+    Bind(zdxEVT_FINISH_NON_TXT_OPERATION, &zdMDIChildFrame::OnNonTextConverted, this);
     BindRemoteEvents();
 }
 
@@ -305,7 +306,7 @@ void zdMDIChildFrame::OnGo()
             EnableGoButton(false);
         return;
     }
-    if (!m_modes || !EnableGoState())
+    if (!m_modes || !EnableGoState() || m_converting)
         return;
     if (!SettleUnsavedChanges() || StartPageDownloads() || StartRemoteFetches(true))
         return;
@@ -413,8 +414,8 @@ bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
 {
     zdxFolderCompareWindow* folders = FolderSession();
     const bool folderWork = folders && (folders->IsComparing() || folders->IsJobRunning());
-    const bool running =
-        IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork || RemoteTransferRuns();
+    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork ||
+                         RemoteTransferRuns() || m_converting;
     if (running && stop) {
         RequestStop();
         if (folders)

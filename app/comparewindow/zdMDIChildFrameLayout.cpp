@@ -388,6 +388,7 @@ void zdMDIChildFrame::CreateFolderLayout()
     sizer->Add(m_syncBar, 0, wxEXPAND);
     m_folderPanel->SetSizer(sizer);
     m_main->Add(m_folderPanel, 1, wxEXPAND);
+    ReadFolderHistory();
 }
 
 void zdMDIChildFrame::MakeFolderSession()

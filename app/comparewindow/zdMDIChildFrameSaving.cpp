@@ -58,7 +58,7 @@ void zdMDIChildFrame::OnFileSaveAs(int pane)
         return;
     stTextPaneSession& ps = PaneSession(pane);
     const wxString source = SelectFileName(pane);
-    if (source.empty())
+    if (source.empty() || (ps.nonText && m_modes->RefuseNonTextSave(pane)))
         return;
     bool saved = false;
     if (ps.remote) {

@@ -9,6 +9,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "Config/zdConfig.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SettingFlag.h"
@@ -257,16 +258,50 @@ bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
                           zdxBoxStyle::kOk | zdxBoxStyle::kIconQuestion);
         return false;
     }
-    const wxString text = CannotOpenFileText(listed) + wxS("\n") +
-                          _("Do you wish to remove this filepath from the history?");
-    if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion) !=
-        zdxANSWER_YES)
-        return false;
+    // With "Prompt when file/folder in file history does not exist" off, a listed path
+    // that cannot be opened leaves the history without a question.
+    zdConfig* settings = zdConfig::Instance();
+    if (settings && settings->m_historyDoesNotContain) {
+        const wxString text = CannotOpenFileText(listed) + wxS("\n") +
+                              _("Do you wish to remove this filepath from the history?");
+        unsigned state = 1;
+        const unsigned answer = ZDxMessageBoxEx(text.wc_str(), 1, state, zdxBoxStyle::kYesNo,
+                                                zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
+        settings->m_historyDoesNotContain = zdxPromptState::ShouldAsk(state);
+        if (answer != zdxANSWER_YES)
+            return false;
+    }
     box->RemoveFromHistory(listed, false);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         histories->RemoveFromHistory(static_cast<unsigned char>(pane), 0, listed, false);
     return true;
 }
+
+namespace {
+
+// Handed oldest first, each entry goes on top: the newest ends there.
+void MergeBoxHistory(PathHistories& histories, int pane, int folder, const zdxComboBox& box)
+{
+    zdxList<wxString> oldestFirst;
+    for (const wxString& entry : HistoryEntries(box.History()))
+        oldestFirst.AddHead(entry);
+    histories.SetHistoryDataFromSession(static_cast<unsigned char>(pane), folder, &oldestFirst, 0,
+                                        wxString());
+}
+
+// The history offered in a box, newest entry first; the box shows shown.
+void OfferHistory(PathHistories& histories, int pane, int folder, zdxComboBox& box,
+                  const wxString& shown)
+{
+    zdxList<wxString> stored;
+    histories.GetHistoryDataToSession(static_cast<unsigned char>(pane), folder, &stored, 0, nullptr,
+                                      nullptr);
+    for (const wxString& path : HistoryEntries(stored)) // oldest first
+        box.InsertString(path);
+    box.ChangeValue(shown); // offered, not loaded
+}
+
+} // namespace
 
 void zdMDIChildFrame::WriteHistory()
 {
@@ -274,15 +309,11 @@ void zdMDIChildFrame::WriteHistory()
     if (!histories)
         return;
     for (int pane = 1; pane <= 3; ++pane) {
-        zdxComboBox* box = BoxOf(PaneHeader(pane));
-        if (!box)
-            continue;
-        // Handed oldest first, each entry goes on top: the newest ends there.
-        zdxList<wxString> oldestFirst;
-        for (const wxString& entry : HistoryEntries(box->History()))
-            oldestFirst.AddHead(entry);
-        histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0, &oldestFirst, 0,
-                                             wxString());
+        if (const zdxComboBox* box = BoxOf(PaneHeader(pane)))
+            MergeBoxHistory(*histories, pane, 0, *box);
+        // The folders this session's address bars were given.
+        if (const zdxComboBox* box = FolderBox(pane))
+            MergeBoxHistory(*histories, pane, 1, *box);
     }
     if (m_binary)
         m_binary->WriteHistory(*histories);
@@ -294,17 +325,19 @@ void zdMDIChildFrame::ReadHistory()
     PathHistories* histories = m_owner ? m_owner->Histories() : nullptr;
     if (!histories)
         return;
-    for (int pane = 1; pane <= 3; ++pane) {
-        zdxComboBox* box = BoxOf(PaneHeader(pane));
-        if (!box)
-            continue;
-        zdxList<wxString> stored;
-        histories->GetHistoryDataToSession(static_cast<unsigned char>(pane), 0, &stored, 0, nullptr,
-                                           nullptr);
-        for (const wxString& path : HistoryEntries(stored)) // oldest first
-            box->InsertString(path);
-        box->ChangeValue(PaneSession(pane).path); // offered, not loaded
-    }
+    for (int pane = 1; pane <= 3; ++pane)
+        if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+            OfferHistory(*histories, pane, 0, *box, PaneSession(pane).path);
+}
+
+void zdMDIChildFrame::ReadFolderHistory()
+{
+    PathHistories* histories = m_owner ? m_owner->Histories() : nullptr;
+    if (!histories)
+        return;
+    for (int pane = 1; pane <= 3; ++pane)
+        if (zdxComboBox* box = FolderBox(pane))
+            OfferHistory(*histories, pane, 1, *box, box->GetValue());
 }
 
 int zdMDIChildFrame::FlipNames(int first, int second)

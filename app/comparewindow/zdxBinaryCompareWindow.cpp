@@ -10,11 +10,13 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "files/NullDevice.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
 #include "sessions/PathHistories.h"
+#include "sessions/SessionNameCheck.h"
 #include "textcompare/FileCopy.h"
 
 #include <wx/button.h>
@@ -93,6 +95,24 @@ void zdxBinaryCompareWindow::Go()
         Start(-1, false);
 }
 
+// A side whose file has gone since it was chosen is named and dropped, and nothing is
+// compared.
+bool zdxBinaryCompareWindow::SidesExist()
+{
+    std::vector<stNameCheckSide> sides(2);
+    for (size_t side = 0; side < 2; ++side) {
+        sides[side].name = m_session.paths[side];
+        sides[side].checked =
+            !IsRemoteAddress(sides[side].name) && !IsNullDevicePath(sides[side].name);
+    }
+    if (!CheckNames(sides, m_frame.GetCompareMode()))
+        return true;
+    for (size_t side = 0; side < 2; ++side)
+        if (sides[side].missing)
+            m_session.paths[side].clear();
+    return false;
+}
+
 void zdxBinaryCompareWindow::OnBinaryRefresh(int side, bool loadOnly)
 {
     Start(side, loadOnly);
@@ -100,7 +120,7 @@ void zdxBinaryCompareWindow::OnBinaryRefresh(int side, bool loadOnly)
 
 void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 {
-    if (m_frame.IsCompareRunning() || m_frame.IsClosing())
+    if (m_frame.IsCompareRunning() || m_frame.IsClosing() || !SidesExist())
         return;
     m_frame.ClearStop();
     m_navigation.Reset();

@@ -48,6 +48,8 @@ public:
     // Go: compares both sides.
     void Go();
     bool CanCompare() const;
+    // Before a comparison: false when a side's file has gone (said, the side dropped).
+    bool SidesExist();
     // The task thread's body.
     void RunWorker();
     // The worker's end, on the user-interface thread.

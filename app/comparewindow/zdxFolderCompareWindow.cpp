@@ -26,6 +26,7 @@
 #include "folderview/CZDTreeCtrlEx.h"
 #include "services/PromptService.h"
 #include "services/zdxProgressReporter.h"
+#include "sessions/SessionNameCheck.h"
 #include "textview/zdxPaneMenuOwner.h"
 
 #include <algorithm>
@@ -205,9 +206,23 @@ bool zdxFolderCompareWindow::CanCompare() const
     return !IsComparing() && !IsJobRunning();
 }
 
+// A side whose folder (or archive) has gone since it was chosen is named, and nothing
+// is compared.
+bool zdxFolderCompareWindow::SidesExist() const
+{
+    std::vector<stNameCheckSide> sides(static_cast<size_t>(SideCount()));
+    for (int side = 1; side <= SideCount(); ++side) {
+        stNameCheckSide& check = sides[static_cast<size_t>(side - 1)];
+        check.name = m_paths[side - 1];
+        check.checked = !m_remote[side - 1] && !IsRemoteAddress(check.name);
+        check.archive = IsArchiveSide(side);
+    }
+    return !CheckNames(sides, m_frame.GetCompareMode());
+}
+
 bool zdxFolderCompareWindow::Go()
 {
-    if (!CanCompare() || !SettleRemoteAccounts())
+    if (!CanCompare() || !SidesExist() || !SettleRemoteAccounts())
         return false;
     WriteBackEditedEntries();
     m_stop.store(false);

@@ -66,6 +66,8 @@ public:
     // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
     bool CanCompare() const;
+    // Before a comparison: false when a side's folder or archive has gone (said).
+    bool SidesExist() const;
     // The side was loaded from an archive file.
     bool IsArchiveSide(int side) const;
     // Go: compares the sides; false when a run goes on, a side is missing or the user

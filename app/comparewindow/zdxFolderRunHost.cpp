@@ -4,6 +4,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "services/PromptService.h"
 
 zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh,
                                    FolderArchiveSides* archives)
@@ -24,8 +25,13 @@ void zdxFolderRunHost::AddToArchive()
         return;
     ReportFailures(failures);
     // A stopped repack dropped copies the rows show as made.
-    if (m_archives->RepackStopped())
+    if (m_archives->RepackStopped()) {
         SendRefresh(false);
+        return;
+    }
+    // The comparison that follows replaces what the output window shows: an archive left
+    // as it was is said in a box too.
+    Post([failures]() { ::ErrorMsg(failures.Strip(wxString::trailing)); });
 }
 
 zdxFolderRunHost::~zdxFolderRunHost()

@@ -71,3 +71,13 @@ void zdxSessionDefaultsAdapter::SendRefresh(bool, int compareMode, int, int)
             window->RefreshSession();
     });
 }
+
+int zdxSessionDefaultsAdapter::GetParsingState() const
+{
+    return m_window.NonTextParsingOff();
+}
+
+void zdxSessionDefaultsAdapter::SetParsingState(int state)
+{
+    m_window.SetNonTextParsingOff(state);
+}

@@ -15,9 +15,10 @@ public:
     int GetCompareMode() const override;
     void StoreSessionDefaults(const zdxSessionDefaults& defaults) override;
     stTMSIgnoreOptions& SessionIgnoreOptions() override;
-    // Documents are not converted to text lines here, so there is nothing to reset.
-    int GetParsingState() const override { return 0; }
-    void SetParsingState(int) override {}
+    // Which documents the window leaves unconverted; a pane's document follows a change
+    // when its files are read again (Refresh, a new comparison of other files).
+    int GetParsingState() const override;
+    void SetParsingState(int state) override;
     bool HasLineTables() const override { return false; }
     void ResetConvertToUTF8(int) override {}
     void EnableGoButton(bool enable, bool keepSyncState) override;

@@ -85,7 +85,7 @@ wxString UnwrittenArchiveKind(const wxString& path)
     for (const char* suffix : {"tbz", "tb2"})
         if (name.EndsWith(wxString(".") + suffix))
             kind = suffix;
-    for (const char* unwritten : {"rar", "gz", "bz2", "tar.bz2", "tbz", "tb2"})
+    for (const char* unwritten : {"rar", "tar.bz2", "tbz", "tb2"})
         if (kind == unwritten)
             return kind;
     return wxString();

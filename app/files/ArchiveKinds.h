@@ -35,9 +35,9 @@ void GetArchiveExtension(const wxString& path, wxString& suffix);
 
 // The kind of the archive at path (one trailing "/" allowed) when that kind is never
 // written again: "rar" (no free program writes one), "tar.bz2", "tbz", "tb2" (the tar
-// writer does not compress with bzip2) and the single compressed files "gz" and "bz2";
-// whatever the case of the suffix. Empty for the kinds that are written (zip, jar,
-// tar, tar.gz, tgz) and for no archive.
+// writer does not compress with bzip2); whatever the case of the suffix. Empty for the
+// kinds that are written (zip, jar, tar, tar.gz, tgz, and the single compressed files
+// "gz" and "bz2") and for no archive.
 wxString UnwrittenArchiveKind(const wxString& path);
 // Why an archive of that kind is not written, naming the kind.
 wxString UnwrittenArchiveReason(const wxString& kind);

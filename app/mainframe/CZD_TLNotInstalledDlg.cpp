@@ -22,6 +22,9 @@ CZD_TLNotInstalledDlg::CZD_TLNotInstalledDlg(int kind, wxWindow* parent,
       m_page(CZDx_OrvIntegration::InformationPage(kind, zdConfig::SharePath(false), languageFolder))
 {
     SetAffirmativeId(wxID_CLOSE);
+    // Not installed beside the program (a run from its build): the pages of its sources.
+    if (!wxFileExists(m_page) && languageFolder.empty())
+        m_page = CZDx_OrvIntegration::InformationPage(kind, ZD_PAGES_SOURCE, wxString());
     // A missing page leaves the view empty; the dialog still says what is missing.
     if (wxFileExists(m_page))
         SetPage(m_page);

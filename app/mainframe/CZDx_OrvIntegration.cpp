@@ -2,6 +2,7 @@
 
 #include "platform/DetachedProcess.h"
 #include "platform/SiblingApps.h"
+#include "services/SiblingApplications.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -73,12 +74,12 @@ bool CZDx_OrvIntegration::ZD_SendFilesToOrvApp(const wxArrayString* paths, int t
 
 bool CZDx_OrvIntegration::SendFilesToEditor(const wxArrayString& paths)
 {
-    const std::string program = zdPlatform::SiblingAppProgram(zdPlatform::SiblingApp::TextEditor);
-    if (program.empty()) {
+    wxString program;
+    if (!IsPellmarkAvaliable(program)) {
         ShowNotInstalledDlg(kPageEditor);
         return false;
     }
-    return Start(program, {}, Utf8(paths, paths.size(), false));
+    return Start(program.utf8_string(), {}, Utf8(paths, paths.size(), false));
 }
 
 void CZDx_OrvIntegration::ShowNotInstalledDlg(int kind)

@@ -21,6 +21,7 @@
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/FrameRemotePicker.h"
+#include "mainframe/FrameSiblingApps.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
@@ -968,20 +969,19 @@ void ZandolinXFrame::OnCloseSessionsCommand(wxCommandEvent& event)
     }
 }
 
-// The secure-delete and encryption product is not installed on this system: its
-// commands hand nothing over and delete nothing.
-void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
+// The secure-delete tool's commands: its information page, or without a compare
+// window the dialog that says it is not installed. Nothing is deleted or encrypted.
+void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent& event)
 {
-    ZDxMessageBox(_("The secure-delete and encryption tool is not installed, so nothing was "
-                    "deleted, encrypted or stored.")
-                      .wc_str(),
-                  zdxBoxStyle::kOkInformation);
+    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; });
+    OpenMRX(&apps, FrameSiblingApps::SecureDeleteVariant(event.GetId()));
 }
 
 // The maker's file finder is not installed here: its information page says what it is.
 void ZandolinXFrame::OnFindDuplicatesWithFinder(wxCommandEvent&)
 {
-    CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageFileFinder);
+    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; });
+    OpenTLX(&apps, 0);
 }
 
 void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +60,13 @@ public:
                posix_spawn_file_actions_adddup2(&actions_, out.Write(), 1) == 0 &&
                posix_spawn_file_actions_adddup2(&actions_, err.Write(), 2) == 0;
     }
+    // Standard output goes to outFd instead, standard error to the pipe.
+    bool Redirect(int outFd, const Pipe& err)
+    {
+        return posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+               posix_spawn_file_actions_adddup2(&actions_, outFd, 1) == 0 &&
+               posix_spawn_file_actions_adddup2(&actions_, err.Write(), 2) == 0;
+    }
     const posix_spawn_file_actions_t* Get() const { return &actions_; }
 
 private:
@@ -106,6 +114,43 @@ int WaitFor(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+constexpr int k_stopCheckMs = 100;
+
+// Collects standard error until the program ends or stop asks it to; then reaps it.
+int WaitStoppable(pid_t pid, Pipe& err, std::string& errText, const std::function<bool()>& stop,
+                  bool& stopped)
+{
+    pollfd fd = {err.Read(), POLLIN, 0};
+    while (true) {
+        if (!stopped && stop && stop()) {
+            ::kill(pid, SIGKILL);
+            stopped = true;
+        }
+        if (fd.fd >= 0) {
+            const int ready = ::poll(&fd, 1, k_stopCheckMs);
+            if (ready > 0) {
+                char chunk[4096];
+                const ssize_t n = ::read(fd.fd, chunk, sizeof chunk);
+                if (n > 0)
+                    errText.append(chunk, static_cast<size_t>(n));
+                else if (n == 0 || errno != EINTR) {
+                    err.CloseRead();
+                    fd.fd = -1;
+                }
+            }
+            continue;
+        }
+        // Standard error is closed: the program may still run.
+        int status = 0;
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done < 0 && errno != EINTR)
+            return -1;
+        ::poll(nullptr, 0, k_stopCheckMs);
+    }
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -125,6 +170,15 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    return args;
+}
+
 } // namespace
 
 ProcessOutput RunProcess(const std::vector<std::string>& argv)
@@ -137,11 +191,7 @@ ProcessOutput RunProcess(const std::vector<std::string>& argv)
     if (!out.IsOk() || !err.IsOk() || !actions.Redirect(out, err))
         return result;
 
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-
+    std::vector<char*> args = ArgumentPointers(argv);
     pid_t pid = 0;
     if (::posix_spawn(&pid, args[0], actions.Get(), nullptr, args.data(), environ) != 0)
         return result;
@@ -153,6 +203,28 @@ ProcessOutput RunProcess(const std::vector<std::string>& argv)
     Drain(out, err, outText, errText);
     result.exitStatus = WaitFor(pid);
     result.out = SplitLines(outText);
+    result.err = SplitLines(errText);
+    return result;
+}
+
+ProcessOutput RunProcessInto(const std::vector<std::string>& argv, int outFd,
+                             const std::function<bool()>& stop)
+{
+    ProcessOutput result;
+    if (argv.empty() || outFd < 0)
+        return result;
+    Pipe err;
+    SpawnActions actions;
+    if (!err.IsOk() || !actions.Redirect(outFd, err))
+        return result;
+    std::vector<char*> args = ArgumentPointers(argv);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, args[0], actions.Get(), nullptr, args.data(), environ) != 0)
+        return result;
+    result.started = true;
+    err.CloseWrite();
+    std::string errText;
+    result.exitStatus = WaitStoppable(pid, err, errText, stop, result.stopped);
     result.err = SplitLines(errText);
     return result;
 }

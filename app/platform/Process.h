@@ -2,6 +2,7 @@
 // collects what it wrote to standard output and standard error.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct ProcessOutput
 {
     bool started = false; // false when the program could not be started at all
     int exitStatus = -1;  // the exit code; -1 when the program did not exit normally
+    bool stopped = false; // the stop request ended it
     std::vector<std::string> out;
     std::vector<std::string> err;
 };
@@ -20,5 +22,11 @@ struct ProcessOutput
 // line feeds, a carriage return before a line feed is dropped, and an unfinished
 // last line still counts as a line.
 ProcessOutput RunProcess(const std::vector<std::string>& argv);
+
+// The same with standard output written to outFd (out stays empty). stop is asked
+// about ten times a second while the program runs; when it answers true the program
+// is killed and the result says stopped.
+ProcessOutput RunProcessInto(const std::vector<std::string>& argv, int outFd,
+                             const std::function<bool()>& stop);
 
 } // namespace zdPlatform

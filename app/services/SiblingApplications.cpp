@@ -1,5 +1,6 @@
 #include "services/SiblingApplications.h"
 
+#include "platform/ProcessLookup.h"
 #include "platform/SiblingApps.h"
 
 namespace {
@@ -22,6 +23,11 @@ bool IsZandolinAvaliable(wxString& path)
 {
     return Found(zdPlatform::SiblingApp::FullEdition, path) ||
            Found(zdPlatform::SiblingApp::LightEdition, path);
+}
+
+bool is_xe_running()
+{
+    return zdPlatform::FindProcess("Pellmark");
 }
 
 bool IsQuorvellAvaliable(wxString&)

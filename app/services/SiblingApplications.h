@@ -14,6 +14,8 @@ bool IsZandolinAvaliable(wxString& path);
 // Always false; path is left as it was.
 bool IsQuorvellAvaliable(wxString& path);
 bool IsMorbeckAvaliable(wxString& path);
+// Whether the text editor runs (a process named "Pellmark").
+bool is_xe_running();
 
 // What the two commands need of the main window; the main window implements it.
 class zdxSiblingAppsHost

@@ -20,6 +20,7 @@ public:
     virtual void GetURLContentToFile(void* request) = 0;     // 8: download into a file
     virtual void ZD_SendFilesToMRXThread(void* request) = 0; // 9: paths to the secure-delete tool
     virtual void ZD_SendFilesToTLXThread(void* request) = 0; // 10: paths to the file finder
+    virtual void NonTXTOperation(void* request) = 0;         // 11: documents to text
 
     // The compare window that a text-compare (1) or decoding (5) request names.
     virtual zdxCompareWindowLink* RequestWindow(int typeCode, void* request) = 0;

@@ -117,6 +117,10 @@ void zdxThread::Dispatch()
         if (m_pParams)
             m_host.ZD_SendFilesToTLXThread(m_pParams);
         break;
+    case ZDX_TASK_CONVERT_NON_TEXT:
+        if (m_pParams)
+            m_host.NonTXTOperation(m_pParams);
+        break;
     default:
         break;
     }

@@ -27,7 +27,8 @@ enum
     ZDX_TASK_CLOSE_SESSION = 6,
     ZDX_TASK_DOWNLOAD_URL = 8, // the only joinable task
     ZDX_TASK_SEND_TO_MRX = 9,
-    ZDX_TASK_SEND_TO_TLX = 10
+    ZDX_TASK_SEND_TO_TLX = 10,
+    ZDX_TASK_CONVERT_NON_TEXT = 11 // conversion of Word, RTF and PDF documents to text
 };
 
 // Result of a text comparison that was cancelled (or is too large).

@@ -14,13 +14,10 @@
 // Remote folder paths and archive sides belong to the folder window's sides.
 #pragma once
 
+#include "files/NonTextDocument.h"
 #include "textmodel/stTextPaneSession.h"
 
 #include <wx/string.h>
-
-// Non-text document kinds (bits of stTextPaneSession::nonText).
-constexpr unsigned short kNonTextWord = 1;
-constexpr unsigned short kNonTextPdf = 4;
 
 // The side's path, whole.
 void CopyStringToFileName(stTextPaneSession& side, const wxString& path);

@@ -10,32 +10,39 @@
 
 namespace {
 
-bool Exists(const wxString& path, int mode)
+bool Exists(const stNameCheckSide& side, int mode)
 {
+    if (IsFTPFile(side.name.wc_str()))
+        return true;
     if (!IsFolderMode(mode))
-        return wxFileName::FileExists(path);
-    wxString suffix;
-    GetArchiveExtension(path, suffix);
-    return wxFileName::DirExists(path) || (!suffix.empty() && wxFileName::FileExists(path));
+        return wxFileName::FileExists(side.name);
+    if (side.archive)
+        return wxFileName::FileExists(side.name);
+    wxString folder = side.name;
+    if (!folder.EndsWith("/"))
+        folder += "/";
+    return wxFileName::DirExists(folder);
 }
 
 } // namespace
 
-bool CheckNames(stSessionSettings& session)
+bool CheckNames(std::vector<stNameCheckSide>& sides, int mode)
 {
     wxString missing;
     int count = 0;
-    const int panes = IsThreeWayMode(session.mode) ? 3 : 2;
-    for (int pane = 0; pane < panes; ++pane) {
-        stSessionPane& p = session.panes[pane];
-        if (p.path.empty() || p.hasTitle || p.pasted || IsFTPFile(p.path.wc_str()) ||
-            IsHTMLFileW(p.path.wc_str()) || Exists(p.path, session.mode))
+    for (stNameCheckSide& side : sides) {
+        if (!side.checked || side.name.empty())
             continue;
+        if (IsHTMLFileW(side.name.wc_str())) {
+            side.webAddress = true;
+            continue;
+        }
+        if (Exists(side, mode))
+            continue;
+        side.missing = true;
         if (count++ > 0)
             missing += "\n\nand\n\n";
-        missing += p.path;
-        p.path.clear();
-        p.hasObject = false;
+        missing += side.name;
     }
     if (count == 0)
         return false;
@@ -43,5 +50,29 @@ bool CheckNames(stSessionSettings& session)
                                : _("The paths:\n\n%filename%\n\nare not valid paths.");
     text.Replace("%filename%", missing);
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+    return true;
+}
+
+bool CheckNames(stSessionSettings& session)
+{
+    const int panes = IsThreeWayMode(session.mode) ? 3 : 2;
+    std::vector<stNameCheckSide> sides(static_cast<size_t>(panes));
+    for (int pane = 0; pane < panes; ++pane) {
+        const stSessionPane& p = session.panes[pane];
+        stNameCheckSide& side = sides[static_cast<size_t>(pane)];
+        side.name = p.path;
+        side.checked = !p.hasTitle && !p.pasted;
+        wxString suffix;
+        GetArchiveExtension(p.path, suffix);
+        side.archive = !suffix.empty() && !wxFileName::DirExists(p.path);
+    }
+    if (!CheckNames(sides, session.mode))
+        return false;
+    for (int pane = 0; pane < panes; ++pane) {
+        if (!sides[static_cast<size_t>(pane)].missing)
+            continue;
+        session.panes[pane].path.clear();
+        session.panes[pane].hasObject = false;
+    }
     return true;
 }

@@ -324,11 +324,14 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
     stSaveMergeChoice choice;
     choice.toRemote = toRemote;
     choice.threeWay = m_b3Way != 0;
-    bool anyNonText = false;
+    bool refused = false;
     for (int p = 1; p <= panes; ++p) {
         const stTextPaneSession& ps = m_pFrame->PaneSession(p);
         stSaveMergeFile& f = choice.files[p - 1];
-        f.checked = plan.file[p - 1];
+        // A document shown as its text is never written: it is named and left out.
+        const bool refuse = plan.file[p - 1] && ps.nonText && RefuseNonTextSave(p);
+        refused = refused || refuse;
+        f.checked = plan.file[p - 1] && !refuse;
         f.remote = ps.remote;
         f.nonText = ps.nonText;
         f.urlDownload = ps.urlDownload;
@@ -336,14 +339,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         f.remoteName = ps.remote ? ps.remotePath : wxString();
         f.pageName = ps.urlDownload ? ps.pageName : wxString();
         f.aliasName = ps.alias ? ps.aliasName : wxString();
-        if (ps.nonText) {
-            const wxString other1 = m_pFrame->PaneSession(p % 3 + 1).nonTextName;
-            const wxString other2 = m_pFrame->PaneSession((p + 1) % 3 + 1).nonTextName;
-            f.name = CreateFileName(ps.nonTextName, ps.nonText, &other1, &other2, true).Left(783);
-            anyNonText = true;
-        } else {
-            f.name = ps.path.Left(k_modesPathChars);
-        }
+        f.name = (ps.nonText ? ps.nonTextName : ps.path).Left(k_modesPathChars);
     }
     bool anyChecked = false;
     bool allRemote = true;
@@ -353,16 +349,9 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
             allRemote = allRemote && choice.files[p].remote;
         }
     }
+    if (refused && !anyChecked)
+        return 0;
     const bool showDialog = !(anyChecked && allRemote);
-    if (anyNonText) {
-        const wxString text =
-            _("Due to the complex nature of Microsoft Word and Rich Text Documents, only the text "
-              "information can be saved. All previous formatting will be lost. Renaming the file "
-              "is advised. Continue saving the file?");
-        if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) !=
-            zdxANSWER_YES)
-            return 0;
-    }
     if (showDialog) {
         if (!m_pFrame->ShowSaveMerge(choice))
             return 0;
@@ -392,12 +381,9 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
             m_pFrame->InvalidateControls();
             return 0;
         }
-        stTextPaneSession& ps = m_pFrame->PaneSession(pane);
-        wxString target = name;
-        if (ps.nonText) {
-            ps.nonTextName = name;
-            target = ps.path;
-        }
+        if (m_pFrame->PaneSession(pane).nonText && RefuseNonTextSave(pane))
+            continue;
+        const wxString target = name;
         // A failed write keeps the pane's merges and its name; it is not uploaded or
         // reloaded.
         saved[pane - 1] = WritePane(pane, target);

@@ -370,6 +370,8 @@ public:
     // Writes the pane's lines, its in-place edits included, to its own file without
     // sending a remote copy anywhere; false when it was not written.
     bool SavePaneInPlace(int pane);
+    // A pane showing a document's text is not saved: says why; true.
+    bool RefuseNonTextSave(int pane);
     // Writes pane 1-3 to target in the pane's encoding, or in format's encoding and
     // line ends when given (the pane then keeps that encoding). path is the session's
     // path of the pane: passing it as target saves in place, else it takes target. 1
@@ -569,6 +571,8 @@ private:
     void RefreshPathFromBox(int pane);
     // A pane whose local file went from disk is said and emptied; its box keeps the path.
     void DropMissingFile(int pane);
+    // The pane no longer has a file; its box keeps the path.
+    void DropPaneFile(int pane);
     wxString DisplayNameOf(int pane);
     void SwapPaneState(int first, int second);
     wxString m_sCompareFont; // the text compare font applied last

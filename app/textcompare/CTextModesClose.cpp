@@ -293,7 +293,12 @@ void CTextModes::DropMissingFile(int pane)
         IsNullDevicePath(ps.path))
         return;
     LoadHost()->ShowFileError(ps.path);
-    ps.hasFile = false;
+    DropPaneFile(pane);
+}
+
+void CTextModes::DropPaneFile(int pane)
+{
+    m_pFrame->PaneSession(pane).hasFile = false;
     HasFileFlag(pane) = 0;
     NewFileFlag(pane) = 0;
     CloseFileDataOfPane(pane);

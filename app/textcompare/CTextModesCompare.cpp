@@ -72,6 +72,16 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
     session.linesB = 0;
     if (!m_pFile1 || !m_pFile2 || !m_pFile3 || m_pFrame->IsCompareRunning())
         return;
+    // Nothing is compared with a file that has gone: its pane is emptied and named.
+    if (m_pFrame->CheckNames()) {
+        for (int pane = 1; pane <= 3; ++pane)
+            if (!m_pFrame->PaneSession(pane).hasFile && HasFileFlag(pane))
+                DropPaneFile(pane);
+        ResetTxtNavigationVars();
+        return;
+    }
+    if (m_pFrame->StartNonTextConversions())
+        return;
     zdxTaskHost* tasks = m_pFrame->GetTaskHost();
     zdxCompareWindowLink* window = m_pFrame->GetWindowLink();
     if (!tasks || !window) {

@@ -63,6 +63,16 @@ private:
 
 // --- saving a pane under a name
 
+bool CTextModes::RefuseNonTextSave(int pane)
+{
+    const wxString document = m_pFrame->PaneSession(pane).nonTextName;
+    ::ErrorMsg(wxString::Format(_("%s is a document shown as the text taken from it. That text "
+                                  "cannot be written back into the document, so it is not "
+                                  "saved."),
+                                document));
+    return true;
+}
+
 bool CTextModes::IsNewFile(const wxString& path)
 {
     struct stat status;
@@ -88,22 +98,18 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     if (!HasSession() || pane < 1 || pane > 3 || !answer || target.empty())
         return 0;
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
-    if (ps.nonText && ps.nonTextName.empty())
+    if (ps.nonText && RefuseNonTextSave(pane)) {
+        status = zdxANSWER_CANCEL;
+        *answer = zdxANSWER_CANCEL;
         return 0;
+    }
     SavingFlag saving(*m_pFrame);
 
     const bool inPlace = &path == &target;
     // A failed save leaves the pane under its old name.
     const wxString oldPath = path;
-    const wxString oldDocument = ps.nonTextName;
     wxString source;
-    if (ps.nonText) {
-        if (ZDxMessageBox(wxS("IDS_WORD_RTF_CONFIRM"),
-                          zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) != zdxANSWER_YES)
-            return 0;
-        source = ps.nonTextName;
-        ps.nonTextName = target.Left(k_pathChars);
-    } else if (!inPlace) {
+    if (!inPlace) {
         source = path;
         path = target.Left(k_pathChars);
     }
@@ -116,7 +122,6 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     CTextFile* file = GetFile(pane);
     if (!file || slot < 0) {
         path = oldPath;
-        ps.nonTextName = oldDocument;
         return 0;
     }
     const wxString written = inPlace ? path : target.Left(k_pathChars);
@@ -142,7 +147,6 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     }
     if (!ok) {
         path = oldPath;
-        ps.nonTextName = oldDocument;
         status = zdxANSWER_CANCEL;
         *answer = zdxANSWER_CANCEL;
         return 0;

@@ -115,6 +115,12 @@ public:
     virtual void RememberFocus() = 0;
     // The name a pane shows (its path, or what stands for it).
     virtual wxString SelectFileName(int pane) = 0;
+    // Before a comparison: checks that the panes' files are still there; a missing one
+    // is named in one message and its pane loses its file. True when one was missing.
+    virtual bool CheckNames() { return false; }
+    // Before a comparison: true when the text of a pane's Word, RTF or PDF document is
+    // being made first; the comparison is started again once it is there.
+    virtual bool StartNonTextConversions() { return false; }
 
     // Relation-lines mode: the difference block of pair 1 or 2 holding a real line of
     // the pair's left side (right side with rightSide) and the row offsets of its two

@@ -84,9 +84,10 @@ TEST(ArchiveKindsTest, UnwrittenKindsAreNamedWithTheirReason)
         {"/data/backup.tar.bz2", "tar.bz2"},
         {"/data/backup.TAR.BZ2", "tar.bz2"},
         {"/data/backup.Tar.Bz2/", "tar.bz2"},
-        {"/data/log.gz", "gz"},
-        {"/data/log.GZ", "gz"},
-        {"/data/raw.bz2", "bz2"},
+        // A single compressed file is compressed again from its one file.
+        {"/data/log.gz", ""},
+        {"/data/log.GZ", ""},
+        {"/data/raw.bz2", ""},
         {"/data/set.tbz", "tbz"},
         {"/data/set.TB2", "tb2"},
         {"/data/old.rar", "rar"},

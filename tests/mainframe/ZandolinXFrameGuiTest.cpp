@@ -55,19 +55,20 @@ TEST_F(MainFrame, ItsPanesStartOnTheAutoHideBarsAndTheSessionsTakeTheRoom)
 }
 
 // The secure-delete and encryption commands hand the user's file to a product that
-// is not installed here: they say so and the file stays.
-TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
+// is not installed here: each shows the product's page and the file stays.
+TEST_F(MainFrame, SecureStoreCommandsShowTheToolsPageAndDeleteNothing)
 {
     TempDir files;
     const std::string path = files.File("secret.txt");
     TempDir::WriteFile(path, "keep me\n");
     frame->ActiveSessionPage()->SessionDetails().SetSidePath(1, path);
-    for (int id : {30225, 30262, 30267}) {
-        prompts.AnswerBox(zdxANSWER_OK);
+    std::vector<int> pages;
+    CZDx_OrvIntegration::SetPageShower([&](int kind) { pages.push_back(kind); });
+    for (int id : {30225, 30262, 30267})
         Command(id);
-    }
-    ASSERT_EQ(prompts.boxes.size(), 3u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not installed"));
+    CZDx_OrvIntegration::SetPageShower({});
+    EXPECT_EQ(pages, std::vector<int>(3, CZDx_OrvIntegration::kPageSecureDelete));
+    EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(TempDir::ReadFile(path), "keep me\n");
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using zdPlatform::ProcessOutput;
 using zdPlatform::RunProcess;
@@ -123,4 +126,33 @@ TEST(ProcessTest, KilledProgramHasNoExitStatus)
     EXPECT_TRUE(result.started);
     EXPECT_EQ(-1, result.exitStatus);
     EXPECT_EQ((Lines{"before"}), result.out);
+}
+
+// Standard output goes to the descriptor given, standard error comes back as lines, and
+// a stop request kills a program that would run on.
+TEST(ProcessTest, RunProcessIntoWritesTheOutputAndStopsOnRequest)
+{
+    TempDir dir;
+    const std::string out = dir.File("out.txt");
+    int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const ProcessOutput done = zdPlatform::RunProcessInto(
+        {WriteScript(dir, "echo text\necho said >&2\nexit 4\n")}, fd, [] { return false; });
+    ::close(fd);
+    EXPECT_TRUE(done.started);
+    EXPECT_FALSE(done.stopped);
+    EXPECT_EQ(4, done.exitStatus);
+    EXPECT_EQ("text\n", TempDir::ReadFile(out));
+    EXPECT_EQ((Lines{"said"}), done.err);
+
+    fd = ::open(out.c_str(), O_WRONLY | O_TRUNC);
+    const auto started = std::chrono::steady_clock::now();
+    const ProcessOutput stopped =
+        zdPlatform::RunProcessInto({WriteScript(dir, "exec 2>&-\nsleep 30\n")}, fd, [started] {
+            return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(300);
+        });
+    ::close(fd);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(-1, stopped.exitStatus);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }

@@ -29,6 +29,7 @@ public:
     void GetURLContentToFile(void* request) override { Record(8, request); }
     void ZD_SendFilesToMRXThread(void* request) override { Record(9, request); }
     void ZD_SendFilesToTLXThread(void* request) override { Record(10, request); }
+    void NonTXTOperation(void* request) override { Record(11, request); }
     zdxCompareWindowLink* RequestWindow(int typeCode, void* request) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"FileFinderWithoutBlock", 10, false, 3, false, false, false, 0, wxEVT_NULL, 0},
         DispatchCase{"Code2", 2, true, 3, true, false, false, 0, wxEVT_NULL, 0},
         DispatchCase{"Code7", 7, true, 3, true, false, false, 0, wxEVT_NULL, 0},
-        DispatchCase{"Code11", 11, true, 3, true, false, false, 0, wxEVT_NULL, 0},
+        DispatchCase{"ConvertDocuments", 11, true, 3, true, false, false, 11, wxEVT_NULL, 0},
+        DispatchCase{"ConvertDocumentsWithoutBlock", 11, false, 3, true, false, false, 0,
+                     wxEVT_NULL, 0},
+        DispatchCase{"Code12", 12, true, 3, true, false, false, 0, wxEVT_NULL, 0},
         DispatchCase{"NegativeCode", -1, true, 3, true, false, false, 0, wxEVT_NULL, 0}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 

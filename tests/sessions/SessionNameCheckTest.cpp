@@ -80,3 +80,54 @@ TEST(SessionNameCheck, WhatIsNotCheckedStays)
 }
 
 } // namespace
+
+namespace {
+
+// The sides of an open session as the comparison's starters hand them over: what is
+// left unchecked stays, a missing side is marked, web addresses are flagged.
+TEST(SessionNameCheck, SidesOfAnOpenSession)
+{
+    TempDir dir;
+    const std::string folder = dir.File("folder");
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+    const std::string archive = dir.File("pack.zip");
+    TempDir::WriteFile(archive, "PK");
+    const struct
+    {
+        int mode;
+        const char* name;
+        bool checked;
+        bool archive;
+        bool missing;
+        bool web;
+    } rows[] = {
+        {1, "folder", true, false, false, false},
+        {1, "folder/", true, false, false, false},
+        {7, "pack.zip", true, true, false, false},
+        {1, "pack.zip", true, false, true, false}, // not shown as an archive: no folder
+        {2, "gone", true, false, true, false},
+        {3, "pack.zip", true, false, false, false},
+        {5, "folder", true, false, true, false}, // a folder is no file
+        {3, "gone", false, false, false, false},
+        {3, "https://example.org/page", true, false, false, true},
+        {3, "sftp://host/file", true, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedPrompts prompts;
+        std::vector<stNameCheckSide> sides(1);
+        const std::string name = row.name;
+        sides[0].name =
+            wxString::FromUTF8(name.find(':') == std::string::npos ? dir.File(name) : name);
+        sides[0].checked = row.checked;
+        sides[0].archive = row.archive;
+        if (row.missing)
+            prompts.AnswerBox(zdxANSWER_OK);
+        EXPECT_EQ(row.missing, CheckNames(sides, row.mode));
+        EXPECT_EQ(row.missing, sides[0].missing);
+        EXPECT_EQ(row.web, sides[0].webAddress);
+        EXPECT_EQ(row.missing ? 1u : 0u, prompts.boxes.size());
+    }
+}
+
+} // namespace

@@ -458,29 +458,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, CTextModesSaveRemote,
                              return std::string(info.param.name);
                          });
 
-TEST_F(CTextModesSaveTest, ANonTextDocumentAsksFirst)
+// A pane showing a document's text is never written, in place or under a new name: the
+// reason is said and the pane keeps its document.
+TEST_F(CTextModesSaveTest, ANonTextDocumentIsNotSaved)
 {
     Start(k_save_left, k_save_right);
     stTextPaneSession& ps = host->panes[0];
     ps.nonText = 1;
-    ps.nonTextName = wxS("/d/report.doc");
+    ps.nonTextName = wxString(dir.File("report.doc"));
     const std::string target = dir.File("report.txt");
+    const std::string text = TempDir::ReadFile(std::string(ps.path.fn_str()));
     int status = 0;
     int answer = 0;
-    prompts.AnswerBox(zdxANSWER_NO);
-    EXPECT_EQ(0,
-              modes->SaveFileAs(ps.path, wxString(target), 1, status, &answer, true, false, false));
+    for (const wxString& to : {wxString(target), ps.path}) {
+        prompts.AnswerBox(zdxANSWER_OK);
+        EXPECT_EQ(0, modes->SaveFileAs(ps.path, to, 1, status, &answer, true, false, false));
+        EXPECT_EQ(zdxANSWER_CANCEL, answer);
+    }
     EXPECT_FALSE(TempDir::Exists(target));
-    ASSERT_EQ(1u, prompts.boxes.size());
-    EXPECT_EQ(wxS("IDS_WORD_RTF_CONFIRM"), prompts.boxes[0].text);
-    prompts.AnswerBox(zdxANSWER_YES);
-    EXPECT_EQ(1,
-              modes->SaveFileAs(ps.path, wxString(target), 1, status, &answer, true, false, false));
-    EXPECT_EQ(k_save_left, TempDir::ReadFile(target));
-    EXPECT_EQ(wxString(target), ps.nonTextName);
-    ps.nonTextName.clear();
-    EXPECT_EQ(0,
-              modes->SaveFileAs(ps.path, wxString(target), 1, status, &answer, true, false, false));
+    EXPECT_EQ(text, TempDir::ReadFile(std::string(ps.path.fn_str())));
+    ASSERT_EQ(2u, prompts.boxes.size());
+    EXPECT_NE(wxNOT_FOUND, prompts.boxes[0].text.Find(ps.nonTextName));
+    EXPECT_NE(wxNOT_FOUND, prompts.boxes[0].text.Find("cannot be written back"));
+    EXPECT_EQ(wxString(dir.File("report.doc")), ps.nonTextName);
 }
 
 // --- the save questions before a close

@@ -16,6 +16,7 @@ public:
     void GetURLContentToFile(void*) override {}
     void ZD_SendFilesToMRXThread(void*) override {}
     void ZD_SendFilesToTLXThread(void*) override {}
+    void NonTXTOperation(void*) override {}
     zdxCompareWindowLink* RequestWindow(int, void* request) override
     {
         return static_cast<stTextCompareRequest*>(request)->window;

@@ -1,5 +1,6 @@
 #include "comparewindow/model/FolderArchiveSides.h"
 
+#include "ArchivesModule/ArchiveKind.h"
 #include "ArchivesModule/CUnzipZip.h"
 #include "ArchivesModule/zdxTarUntar.h"
 #include "Config/NativePath.h"
@@ -217,8 +218,10 @@ bool FolderArchiveSides::IsWritable(int side) const
         return false;
     std::lock_guard<std::mutex> hold(m_lock);
     const uint64_t code = m_sides[side - 1].typeCode;
-    // The tar writer does not write bzip2.
-    return IsZipArchive(code) || IsJarArchive(code) || IsTarArchive(code) || IsTarGZArchive(code);
+    // The tar writer does not write bzip2-compressed tar archives; a single file is
+    // compressed again whole.
+    return IsZipArchive(code) || IsJarArchive(code) || IsTarArchive(code) || IsTarGZArchive(code) ||
+           IsSingleFileKind(ArchiveKindOfPath(m_sides[side - 1].archivePath));
 }
 
 wxString FolderArchiveSides::ArchivePath(int side) const

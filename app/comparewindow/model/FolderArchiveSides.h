@@ -56,7 +56,7 @@ public:
     void SetSide(int side, uint64_t typeCode, const wxString& archivePath);
     ArchiveFamily Family(int side) const;
     bool IsArchiveSide(int side) const { return Family(side) != ArchiveFamily::None; }
-    // The archive can be written again (zip, jar, tar, tar.gz).
+    // The archive can be written again (zip, jar, tar, tar.gz, a single .gz or .bz2 file).
     bool IsWritable(int side) const;
     wxString ArchivePath(int side) const;
     uint64_t TypeCode(int side) const;

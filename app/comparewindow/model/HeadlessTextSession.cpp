@@ -1,6 +1,7 @@
 #include "comparewindow/model/HeadlessTextSession.h"
 
 #include "comparewindow/model/ColumnRule.h"
+#include "comparewindow/model/NonTextConversions.h"
 #include "comparewindow/model/RemotePaneFiles.h"
 #include "encoding/TextEncodings.h"
 #include "files/OpenFailure.h"
@@ -78,7 +79,7 @@ wxString HeadlessTextSession::FetchRemotePane(int pane, const wxString& address,
 bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
 {
     const wxString& given = m_settings.panes[pane - 1].path;
-    const wxString path = IsRemoteAddress(given) ? FetchRemotePane(pane, given, problem) : given;
+    wxString path = IsRemoteAddress(given) ? FetchRemotePane(pane, given, problem) : given;
     if (path.empty() && !given.empty())
         return false;
     CTextFile*& file = pane == 1   ? m_modes->m_pFile1
@@ -95,6 +96,8 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
         return false;
     }
     stTextPaneSession& session = PaneSession(pane);
+    if (!ConvertDocument(pane, path, problem))
+        return false;
     session.hasFile = true;
     session.path = path;
     session.fixedEncoding = m_settings.panes[pane - 1].lockedEncoding;
@@ -119,6 +122,30 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
     (pane == 1   ? m_modes->m_bNewFile1
      : pane == 2 ? m_modes->m_bNewFile2
                  : m_modes->m_bNewFile3) = 1;
+    return true;
+}
+
+// A Word, RTF or PDF document is compared as its text, named by the document.
+bool HeadlessTextSession::ConvertDocument(int pane, wxString& path, wxString* problem)
+{
+    stNonTextJob job;
+    job.kind = ConvertedKind(path, NonTextParsingOff());
+    if (job.kind == 0)
+        return true;
+    job.document = path;
+    wxString folder = GetWorkFolder();
+    if (!folder.EndsWith("/"))
+        folder += "/";
+    job.result = ConvertNonTextDocument(path, job.kind, folder, [] { return false; });
+    if (!job.result.ok) {
+        if (problem)
+            *problem = NonTextFailureText(job);
+        return false;
+    }
+    stTextPaneSession& session = PaneSession(pane);
+    session.nonText = job.kind;
+    session.nonTextName = path;
+    path = job.result.textPath;
     return true;
 }
 

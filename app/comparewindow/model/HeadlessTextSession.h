@@ -49,6 +49,8 @@ public:
 
 private:
     bool LoadPane(int pane, wxString* problem);
+    // A document's pane reads the document's text: path becomes the text's file.
+    bool ConvertDocument(int pane, wxString& path, wxString* problem);
     // The local copy of the server's file address, the pane made its copy; empty with
     // the reason in *problem.
     wxString FetchRemotePane(int pane, const wxString& address, wxString* problem);

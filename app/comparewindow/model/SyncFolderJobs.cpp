@@ -1,5 +1,6 @@
 #include "comparewindow/model/SyncFolderJobs.h"
 
+#include "ArchivesModule/ArchiveKind.h"
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "comparewindow/model/ArchiveEntryRemoval.h"
@@ -240,18 +241,41 @@ wxString SyncFolderJobs::UnwrittenReason(const CDirMergeD3M& job, int side) cons
                                                                                     : "tar.bz2");
 }
 
+// A single compressed file holds one file: only that file is written into it, and it
+// is never deleted from it (there would be nothing to compress).
+wxString SyncFolderJobs::SingleFileReason(const CDirMergeD3M& job, int side,
+                                          const MergeData* copy) const
+{
+    const int archive = ArchiveSide(job, side);
+    if (!archive)
+        return wxString();
+    const wxString path = m_archives->ArchivePath(archive);
+    if (!IsSingleFileKind(ArchiveKindOfPath(path)))
+        return wxString();
+    const wxString only = SingleFileEntryName(path);
+    if (copy && copy->rel_folder.empty() && FromNativeBytes(copy->item) == only)
+        return wxString();
+    return wxString::Format(_("a compressed file holds its one file, %s, and nothing else."), only);
+}
+
 bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
 {
     for (int s = 0; s < job.SideCount(); ++s) {
-        const wxString reason = UnwrittenReason(job, s);
-        if (reason.empty())
-            continue;
-        const wxString archive = m_archives->ArchivePath(ArchiveSide(job, s));
-        for (const MergeData& entry : job.MergeList())
-            if (1 - entry.source == s) {
+        const wxString unwritten = UnwrittenReason(job, s);
+        const wxString archive = m_archives ? m_archives->ArchivePath(ArchiveSide(job, s)) : "";
+        for (const MergeData& entry : job.MergeList()) {
+            if (1 - entry.source != s)
+                continue;
+            const wxString reason =
+                unwritten.empty() ? SingleFileReason(job, s, &entry) : unwritten;
+            if (!reason.empty()) {
                 why = wxString::Format(_("Nothing can be copied into %s: %s"), archive, reason);
                 return false;
             }
+        }
+        const wxString reason = unwritten.empty() ? SingleFileReason(job, s, nullptr) : unwritten;
+        if (reason.empty())
+            continue;
         for (const DeleteData& entry : job.DeleteList())
             if (entry.sync_entry ? entry.side == s : entry.present[s]) {
                 why = archive + ": " +
@@ -266,32 +290,41 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
 wxString SyncFolderJobs::LeaveOutUnwritten(CDirMergeD3M& job)
 {
     wxString reasons[2];
-    for (int s = 0; s < 2; ++s)
+    bool single = false;
+    for (int s = 0; s < 2; ++s) {
         reasons[s] = UnwrittenReason(job, s);
-    if (reasons[0].empty() && reasons[1].empty())
+        single = single || !SingleFileReason(job, s, nullptr).empty();
+    }
+    if (reasons[0].empty() && reasons[1].empty() && !single)
         return wxString();
-    const auto named = [&](int side, const std::string& rel, const std::string& item) {
+    const auto named = [&](int side, const std::string& rel, const std::string& item,
+                           const wxString& reason) {
         const std::string path = rel.empty() ? item : rel + "/" + item;
         return m_archives->ArchivePath(ArchiveSide(job, side)) + "/" + FromNativeBytes(path) +
-               ": " + reasons[side] + "\n";
+               ": " + reason + "\n";
     };
     wxString said;
     const std::vector<MergeData> copies = job.MergeList();
     job.ResetMergeData();
     for (const MergeData& entry : copies) {
         const int target = 1 - entry.source;
-        if (reasons[target].empty())
+        const wxString reason =
+            reasons[target].empty() ? SingleFileReason(job, target, &entry) : reasons[target];
+        if (reason.empty())
             job.AddDataToMergeList(entry);
         else
-            said += named(target, entry.rel_folder, entry.item);
+            said += named(target, entry.rel_folder, entry.item, reason);
     }
     const std::vector<DeleteData> deletions = job.DeleteList();
     job.ResetDeleteData();
     for (const DeleteData& entry : deletions) {
-        if (reasons[entry.side].empty())
+        const wxString reason = reasons[entry.side].empty()
+                                    ? SingleFileReason(job, entry.side, nullptr)
+                                    : reasons[entry.side];
+        if (reason.empty())
             job.AddDataToDeleteList(entry);
         else
-            said += named(entry.side, entry.rel_folder, entry.item);
+            said += named(entry.side, entry.rel_folder, entry.item, reason);
     }
     return said;
 }

@@ -69,6 +69,9 @@ private:
     // Why the job's side (0-2) is not written, naming its kind; empty when it is a
     // folder or an archive that is written.
     wxString UnwrittenReason(const CDirMergeD3M& job, int side) const;
+    // Why the copy (or, without one, a deletion) is not written into side, a single
+    // compressed file; empty when it is.
+    wxString SingleFileReason(const CDirMergeD3M& job, int side, const MergeData* copy) const;
     // The job's roots from the session's paths (count: 2 or 3); false with the job's
     // refusal.
     bool SetRoots(CDirMergeD3M& job, const wxString* roots, int count, wxString& why);

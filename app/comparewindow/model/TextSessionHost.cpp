@@ -1,11 +1,17 @@
 #include "comparewindow/model/TextSessionHost.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/NonTextConversions.h"
 #include "comparewindow/model/RemotePaneFiles.h"
+#include "files/NullDevice.h"
+#include "files/RemotePathForms.h"
 #include "files/TempFiles.h"
 #include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
+#include "services/zdxEvents.h"
 #include "services/zdxThread.h"
+#include "sessions/SessionFileNames.h"
+#include "sessions/SessionNameCheck.h"
 #include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
 #include "textmodel/LineTableItem.h"
@@ -21,6 +27,43 @@
 TextSessionHost::TextSessionHost(int mode, const wxString& workFolder)
     : m_mode(mode), m_workFolder(workFolder), m_sessionId(static_cast<int>(wxNewId()))
 {
+    if (const zdConfig* settings = zdConfig::Instance())
+        m_nonTextParsingOff = (settings->m_disableWORDParsing ? kNonTextWord : 0) |
+                              (settings->m_disablePDFParsing ? kNonTextPdf : 0);
+}
+
+wxString TextSessionHost::SelectFileName(int pane)
+{
+    const stTextPaneSession& ps = PaneSession(pane);
+    return ps.nonText && !ps.nonTextName.empty() ? ps.nonTextName : ps.path;
+}
+
+bool TextSessionHost::CheckNames()
+{
+    const int panes = m_mode == 4 ? 3 : 2;
+    std::vector<stNameCheckSide> sides(static_cast<size_t>(panes));
+    for (int pane = 1; pane <= panes; ++pane) {
+        const stTextPaneSession& ps = PaneSession(pane);
+        stNameCheckSide& side = sides[static_cast<size_t>(pane - 1)];
+        side.name = ::SelectFileName(ps);
+        // The null device reads as an empty file; a server's file is fetched first.
+        side.checked = ps.hasFile && !ps.remote && !ps.urlDownload && !ps.hasTitle && !ps.pasted &&
+                       !IsRemoteAddress(ps.path) && !IsNullDevicePath(ps.path);
+    }
+    if (!::CheckNames(sides, m_mode))
+        return false;
+    for (int pane = 1; pane <= panes; ++pane)
+        if (sides[static_cast<size_t>(pane - 1)].missing)
+            PaneSession(pane).hasFile = false;
+    return true;
+}
+
+void TextSessionHost::NonTXTOperation(void* request)
+{
+    std::unique_ptr<stNonTextRequest> owned(static_cast<stNonTextRequest*>(request));
+    RunNonTextJobs(*owned, [this] { return m_stop.load(); });
+    orv::QueueCommandEvent(GetWindowEventHandler(), zdxEVT_FINISH_NON_TXT_OPERATION, -1,
+                           owned.release());
 }
 
 void TextSessionHost::RequestStop()

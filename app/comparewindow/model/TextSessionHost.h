@@ -164,7 +164,13 @@ public:
     bool SaveToFTP(int pane, int chooseTarget, int& uploadDone) override;
     // A remote transfer of a pane runs (the window's stop reaches it).
     bool RemoteTransferRuns() const { return m_remoteTransfer; }
-    wxString SelectFileName(int pane) override { return PaneSession(pane).path; }
+    // A converted document's pane is named by its document, any other by its file.
+    wxString SelectFileName(int pane) override;
+    bool CheckNames() override;
+    // The kinds of document left unconverted: 1 Word and RTF, 4 PDF ("DisableWORDParsing",
+    // "DisablePDFParsing").
+    int NonTextParsingOff() const { return m_nonTextParsingOff; }
+    void SetNonTextParsingOff(int state) { m_nonTextParsingOff = state; }
     bool GetBlockByLine(int pair, int line, bool rightSide, int& offset1,
                         int& offset2) const override;
     zdxTaskHost* GetTaskHost() override { return this; }
@@ -216,6 +222,9 @@ public:
     void GetURLContentToFile(void*) override {}
     void ZD_SendFilesToMRXThread(void*) override {}
     void ZD_SendFilesToTLXThread(void*) override {}
+    // Converts the documents of a stNonTextRequest and queues it back to the window
+    // (zdxEVT_FINISH_NON_TXT_OPERATION); a stop request ends it.
+    void NonTXTOperation(void* request) override;
     zdxCompareWindowLink* RequestWindow(int typeCode, void* request) override;
     void FreeLineTableItems(LineTableItem* first, int side) override;
     bool IsClosingApplication() const override { return false; }
@@ -258,6 +267,7 @@ private:
 
     std::atomic<int> m_mode;
     wxString m_workFolder;
+    int m_nonTextParsingOff = 0;
     CTextModes* m_controller = nullptr;
     CEditUndoList m_editUndo;
     std::unique_ptr<CPaneEditor> m_editor; // over m_controller's store

@@ -361,7 +361,8 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreLeftOutOfASynchronisationAndSa
 }
 
 // A single compressed file opens as the tar kind of its compression, but holds one file
-// only: a synchronisation into it is left out as well, and the file keeps its bytes.
+// only: a synchronisation of other files into it is left out, and the file keeps its
+// bytes.
 TEST_P(ArchiveSync, ASingleCompressedFileSideIsLeftOutOfASynchronisation)
 {
     BuildTree(a, SourceTree());
@@ -377,7 +378,10 @@ TEST_P(ArchiveSync, ASingleCompressedFileSideIsLeftOutOfASynchronisation)
     ASSERT_FALSE(prompts.boxes.empty());
     const wxString said = prompts.boxes.back().text;
     EXPECT_TRUE(said.StartsWith("There is nothing to synchronize.\n\nLeft out:\n")) << said;
-    EXPECT_NE(said.Find(PathText(gz) + "/changed.txt: gz archives are not written."), wxNOT_FOUND)
+    EXPECT_NE(said.Find(PathText(gz) +
+                        "/changed.txt: a compressed file holds its one file, onlytarget, and "
+                        "nothing else."),
+              wxNOT_FOUND)
         << said;
     EXPECT_EQ(TempDir::ReadFile(gz), before);
 }

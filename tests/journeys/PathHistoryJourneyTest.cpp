@@ -1,0 +1,150 @@
+// The paths used before, as a person meets them from one run of the program to the
+// next: the folders of a folder comparison are kept in the settings at exit and offered
+// in the folder address bar of a later run (its drop-down read off the screen); a file
+// in the file history that has gone is asked about, or with "Prompt when file/folder in
+// file history does not exist" off, leaves the history without a question.
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+// The settings store keeps a text as the upper-case hexadecimal of its UTF-8 bytes.
+std::string Stored(const std::string& text)
+{
+    std::string hex;
+    char two[3];
+    for (const unsigned char c : text) {
+        std::snprintf(two, sizeof two, "%02X", c);
+        hex += two;
+    }
+    return hex;
+}
+
+class PathHistory : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    std::string Folder(const std::string& name)
+    {
+        const std::string path = desktop.Home() + "/" + name;
+        ::mkdir(path.c_str(), 0700);
+        TempDir::WriteFile(path + "/x.txt", name + "\n");
+        return path;
+    }
+
+    // One run on args, ended with Ctrl+Q.
+    void Run(const std::vector<std::string>& args)
+    {
+        ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
+        ASSERT_TRUE(desktop.WaitSettled());
+        Quit();
+    }
+
+    void Quit()
+    {
+        desktop.Keys({"ctrl+q"});
+        ASSERT_EQ(desktop.WaitExit(), 0);
+    }
+
+    // The main settings file's line of key, empty when it has none.
+    std::string Setting(const std::string& key)
+    {
+        const std::string text = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
+        const size_t at = text.find("\n" + key + "=");
+        if (at == std::string::npos)
+            return std::string();
+        const size_t end = text.find('\n', at + 1);
+        return text.substr(at + 1, end - at - 1);
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(PathHistory, FoldersUsedBeforeAreKeptAndOfferedInALaterRun)
+{
+    const std::string a = Folder("Alpha");
+    const std::string b = Folder("Beta");
+    Run({a, b});
+    EXPECT_NE(Setting("History\\ Dir\\ 1\\ Paths").find(Stored(a)), std::string::npos)
+        << Setting("History\\ Dir\\ 1\\ Paths");
+    EXPECT_NE(Setting("History\\ Dir\\ 2\\ Paths").find(Stored(b)), std::string::npos);
+
+    const std::string c = Folder("Gamma");
+    const std::string d = Folder("Delta");
+    ASSERT_TRUE(desktop.Start({c, d})) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(559, 237); // the left folder address bar's drop-down button
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string offered = ScreenText(desktop, 230, 250, 350, 110);
+    EXPECT_NE(offered.find("Alpha"), std::string::npos) << offered;
+    EXPECT_NE(offered.find("Gamma"), std::string::npos) << offered;
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    Quit();
+    const std::string kept = Setting("History\\ Dir\\ 1\\ Paths");
+    EXPECT_NE(kept.find(Stored(a)), std::string::npos) << kept;
+    EXPECT_NE(kept.find(Stored(c)), std::string::npos) << kept;
+}
+
+struct PromptCase
+{
+    const char* name;
+    bool prompt; // "HistoryDoesNotContain"
+};
+
+class HistoryPrompt : public PathHistory, public ::testing::WithParamInterface<PromptCase>
+{
+};
+
+// A file of the history that has gone, typed into the first pane's box again.
+TEST_P(HistoryPrompt, AFileThatHasGoneIsAskedAboutAsTheSettingSays)
+{
+    const std::string gone = desktop.Home() + "/gone.txt";
+    const std::string other = desktop.Home() + "/other.txt";
+    TempDir::WriteFile(gone, "one\n");
+    TempDir::WriteFile(other, "two\n");
+    Run({gone, other});
+    ASSERT_NE(Setting("History\\ File\\ 1\\ Paths").find(Stored(gone)), std::string::npos);
+    std::remove(gone.c_str());
+    if (!GetParam().prompt) {
+        const std::string conf = desktop.OwnFolder() + "/zdx.conf";
+        std::string text = TempDir::ReadFile(conf);
+        text.replace(text.find("[Settings]\n"), 11, "[Settings]\nHistoryDoesNotContain=false\n");
+        TempDir::WriteFile(conf, text);
+    }
+
+    const std::string third = desktop.Home() + "/third.txt";
+    TempDir::WriteFile(third, "three\n");
+    ASSERT_TRUE(desktop.Start({third, other})) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(450, 235); // the first pane's path box
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(gone);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    if (GetParam().prompt) {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        desktop.Keys({"alt+y"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    } else {
+        EXPECT_EQ(desktop.WindowCount(), 1u) << "a box: " << desktop.ActiveTitle();
+    }
+    Quit();
+    EXPECT_EQ(Setting("History\\ File\\ 1\\ Paths").find(Stored(gone)), std::string::npos)
+        << "the file that went stays in the history";
+}
+
+INSTANTIATE_TEST_SUITE_P(PathHistoryJourney, HistoryPrompt,
+                         ::testing::Values(PromptCase{"Asked", true},
+                                           PromptCase{"NotAsked", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
