@@ -271,6 +271,12 @@ public:
     // setting remembers the choice.
     void ShowScaledMap(bool scaled);
 
+    // --- the compare font (zdMDIChildFrameFont.cpp)
+    // The theme's font changed: the text panes take the compare font, their rows are
+    // split again where long lines wrap, and the window repaints.
+    void SetFont(int changed);
+    using wxPanel::SetFont;
+
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
     // it was read and reads the chosen ones again. False when detection is off or
@@ -423,9 +429,9 @@ public:
     void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool) override {}
     int GetCaretRow(int& slot) const override;
-    wxString GetTextCompareFont() const override { return wxString(); }
-    void ApplyPaneFont(const wxString&, bool) override {}
-    void ClearCharWidths() override {}
+    wxString GetTextCompareFont() const override;
+    void ApplyPaneFont(const wxString& font, bool threeWay) override;
+    void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override { return false; }
     bool SkipDatesOnRefresh() const override { return true; }

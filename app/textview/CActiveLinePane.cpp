@@ -8,6 +8,7 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/CompareFont.h"
 #include "textview/ZDScrollBar.h"
 
 #include <wx/dcbuffer.h>
@@ -21,9 +22,7 @@ CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool u
       m_group(group), m_upper(upper)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (CListCtrlText3Ex* pane = m_group.Pane(1))
-        SetFont(pane->GetFont());
-    SetMinSize(wxSize(-1, GetCharHeight() + 4));
+    SetFontNew(TextCompareFont());
     Bind(wxEVT_PAINT, &CActiveLinePane::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     m_group.AddCompanion(this);
@@ -32,6 +31,13 @@ CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool u
 CActiveLinePane::~CActiveLinePane()
 {
     m_group.RemoveCompanion(this);
+}
+
+void CActiveLinePane::SetFontNew(const wxFont& font)
+{
+    SetFont(font);
+    SetMinSize(wxSize(-1, GetCharHeight() + 4));
+    Refresh(false);
 }
 
 void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)

@@ -2,7 +2,6 @@
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
-#include "ORVThemes/wx/ToolkitConversions.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
@@ -10,6 +9,7 @@
 #include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/CompareFont.h"
 #include "textview/ZDScrollBar.h"
 #include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
@@ -35,7 +35,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
       m_group(group), m_pane(pane)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    ApplyFont();
+    SetFontNew(TextCompareFont());
     Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnSize, this);
@@ -53,12 +53,8 @@ CListCtrlText3Ex::~CListCtrlText3Ex()
     m_group.RemovePane(this);
 }
 
-void CListCtrlText3Ex::ApplyFont()
+void CListCtrlText3Ex::SetFontNew(const wxFont& font)
 {
-    const orvThemes::Font& themed =
-        orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent())->textCompareFont_;
-    wxFont font = themed ? orvThemes::GetWxFont(themed)
-                         : wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
     SetFont(font);
     wxClientDC dc(this);
     dc.SetFont(font);
@@ -67,6 +63,8 @@ void CListCtrlText3Ex::ApplyFont()
     m_charWidth = std::max(1, cell.x);
     SetMinSize(wxSize(-1, m_rowHeight + 4));
     UpdateCountPerPage();
+    UpdateHorizontalRange();
+    Refresh(false);
 }
 
 void CListCtrlText3Ex::UpdateCountPerPage()

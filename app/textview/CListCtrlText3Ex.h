@@ -28,6 +28,9 @@ public:
     ~CListCtrlText3Ex() override;
 
     int Pane() const { return m_pane; }
+    // The rows take font: their height, the character width and the rows a page holds
+    // follow it.
+    void SetFontNew(const wxFont& font);
     int RowHeight() const { return m_rowHeight; }
     int CharWidth() const { return m_charWidth; }
     // The client x where the rows' text starts, right of the line numbers and markers.
@@ -70,7 +73,6 @@ public:
     void Repaint(bool immediate) override;
 
 private:
-    void ApplyFont();
     void UpdateCountPerPage();
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.

@@ -43,6 +43,8 @@ public:
     }
 
     size_t Panes() const { return m_columns.size(); }
+    // The rows' height, as learnt.
+    int Pitch() const { return m_pitch; }
     // Where a click lands on a pane's text, and on a row of the panes.
     int TextX(size_t pane) const { return m_columns[pane].right + 40; }
     int RowY(int row) const { return m_top + row * m_pitch + m_pitch / 2; }
