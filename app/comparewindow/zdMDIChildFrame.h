@@ -304,8 +304,11 @@ public:
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
     CTextPaneGroup* PaneGroup() const { return m_group.get(); }
-    // The horizontal scroll bar under pane 1 to 3; null before the text layout.
+    // The horizontal scroll bar under pane 1 to 3, and under the active-line panes
+    // (pane 4); null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
+    // The upper or lower active-line pane; null before the text layout.
+    CActiveLinePane* ActiveLinePane(bool upper) const { return m_activeLines[upper ? 0 : 1]; }
     // The panes show blanks and line ends and expand tabs as the session's options
     // say; call after changing them.
     void ApplyRowMarks();

@@ -4,6 +4,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
@@ -53,9 +54,13 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
     case kRelPane12:
     case kRelPane23:
         return m_frame.LinkPane(part == kRelPane12 ? 1 : 2);
+    case kOuterBottom:
+    case kMiddleBottom:
+        return m_frame.ActiveLinePane(part == kOuterBottom);
     case kBar1:
     case kBar2:
     case kBar3:
+    case kSharedBar:
         return Bar(part);
     default:
         return nullptr;
@@ -64,15 +69,15 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
 
 ZDScrollBar* zdxCompareLayoutView::Bar(int part) const
 {
-    return part >= kBar1 && part <= kBar3 ? m_frame.PaneScrollBar(part - kBar1 + 1) : nullptr;
+    return part >= kBar1 && part <= kSharedBar ? m_frame.PaneScrollBar(part - kBar1 + 1) : nullptr;
 }
 
 stTextViewSettings zdxCompareLayoutView::GetViewSettings() const
 {
     stTextViewSettings settings;
-    // Without bottom lines and bars nothing follows a shared bar.
-    settings.bottomLines = false;
-    settings.sharedBar = false;
+    // The active-line panes are the bottom lines, their bar the shared bar.
+    settings.bottomLines = SettingFlag("Show Active Line Window", false);
+    settings.sharedBar = SettingFlag("BottomScrollSynch", true);
     settings.hSync = SettingFlag("HorizontalScrollSynch", true);
     return settings;
 }

@@ -1,10 +1,11 @@
 // The compare window's text layout as the text controller lays it out: the three
 // pane lists with their horizontal bars, the link panes between them, the scaled
 // difference maps and the map strips (which draw their pair's rows themselves, so
-// there is no map list). The window has no bottom lines or shared bar: HasPart
-// says so and calls on them do nothing. It keeps the page rectangles of the maps, the caret column,
-// the window's word selection and each pane's wrapped-row table (empty while long lines are not
-// wrapped: every line is then one row). User-interface thread only.
+// there is no map list), and the active-line panes as the bottom lines with their
+// bar as the shared bar (they draw their lines themselves: no bottom list). It keeps the page
+// rectangles of the maps, the caret column, the window's word selection and each pane's wrapped-row
+// table (empty while long lines are not wrapped: every line is then one row). User-interface thread
+// only.
 #pragma once
 
 #include "textcompare/WrappedRowIndex.h"

@@ -57,8 +57,10 @@ void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
     textview::RowOptions options = m_group.Options();
     options.showMarkers = false;
     const int side = textview::ActiveLineSide(modes, m_upper);
-    // The line scrolls with the pane it comes from.
-    if (const ZDScrollBar* bar = m_group.ScrollBar(side))
+    // The line scrolls with its own bar, which follows the panes' bars while
+    // "Synchronized Bottom Scroll" is on; without it, with the pane it comes from.
+    const ZDScrollBar* own = m_group.ScrollBar(4);
+    if (const ZDScrollBar* bar = own ? own : m_group.ScrollBar(side))
         options.firstColumn = std::max(0, bar->GetThumbPosition());
     // Only the columns that fit are read: a long line costs what it shows.
     options.columns = std::max(1, size.x / std::max(1, dc.GetTextExtent("0").x) + 2);

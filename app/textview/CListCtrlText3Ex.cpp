@@ -63,7 +63,7 @@ void CListCtrlText3Ex::SetFontNew(const wxFont& font)
     m_charWidth = std::max(1, cell.x);
     SetMinSize(wxSize(-1, m_rowHeight + 4));
     UpdateCountPerPage();
-    UpdateHorizontalRange();
+    m_group.UpdateHorizontalRanges();
     Refresh(false);
 }
 
@@ -88,13 +88,12 @@ int CListCtrlText3Ex::TextLeft()
     return CZDUniDraw(colours, nullptr).GutterOf(dc, modes, m_pane, m_group.Options()).textLeft;
 }
 
-void CListCtrlText3Ex::UpdateHorizontalRange()
+CListCtrlText3Ex::Extent CListCtrlText3Ex::HorizontalExtent()
 {
-    ZDScrollBar* bar = m_group.ScrollBar(m_pane);
     CTextModes& modes = m_group.Modes();
     const int slot = textview::SlotOfPane(modes, m_pane);
-    if (!bar || slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
-        return;
+    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+        return {};
     // The widest line in display columns, and the columns the text area shows. A bar's
     // range is an int: a line of a few hundred million columns still scrolls to its end.
     const auto widest = static_cast<int>(std::min<std::uint64_t>(
@@ -102,9 +101,7 @@ void CListCtrlText3Ex::UpdateHorizontalRange()
         std::numeric_limits<int>::max() - 1));
     const int left = TextLeft();
     const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
-    const int range = widest + 1;
-    bar->SetScrollbar(std::min(bar->GetThumbPosition(), std::max(0, range - page)), page, range,
-                      page);
+    return {widest + 1, page};
 }
 
 textview::VScrollState CListCtrlText3Ex::ScrollState() const
@@ -145,7 +142,7 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_closed = false;
     m_top = std::min(m_top, std::max(0, m_count - 1));
     UpdateScrollBar();
-    UpdateHorizontalRange();
+    m_group.UpdateHorizontalRanges();
     Refresh(false);
     m_group.RefreshCompanions();
 }
@@ -387,7 +384,7 @@ void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
     UpdateCountPerPage();
     if (!m_closed)
-        UpdateHorizontalRange();
+        m_group.UpdateHorizontalRanges();
     Refresh(false);
     event.Skip();
 }

@@ -121,5 +121,5 @@ void CMapStrip::OnLeftDown(wxMouseEvent& event)
 {
     const int row = m_top + std::max(0, event.GetY()) / kMapStripRowHeight;
     if (row < textview::MapStripRowCount(m_group.Modes(), m_pair))
-        m_group.ShowRow(row);
+        m_group.ShowRow(row, m_pair);
 }

@@ -204,5 +204,5 @@ void CScaleDiffMap::OnLeftDown(wxMouseEvent& event)
     const int rows = RowCount();
     if (rows <= 0 || m_group.Modes().GetTextModesHost()->GetShowMode() != 0)
         return;
-    m_group.ShowRow(textview::MapRowAtY(event.GetY(), rows, GetClientSize().y));
+    m_group.ShowRow(textview::MapRowAtY(event.GetY(), rows, GetClientSize().y), m_pair);
 }

@@ -37,8 +37,13 @@ public:
     void RemovePane(CListCtrlText3Ex* pane);
     // The horizontal bar under pane 1 to 3, whose position is the first column the
     // pane shows; null when there is none (the pane shows its lines from column 0).
-    ZDScrollBar* ScrollBar(int pane) const;
-    void SetScrollBar(int pane, ZDScrollBar* bar);
+    // Side 4 is the bar of the active-line panes, whose position is the first column
+    // they show.
+    ZDScrollBar* ScrollBar(int side) const;
+    void SetScrollBar(int side, ZDScrollBar* bar);
+    // The bars' ranges after a pane's widest line or width changed: each pane's bar
+    // covers its widest line, the active-line bar the widest of them.
+    void UpdateHorizontalRanges();
     // Who shows the panes' context menu; null when nobody does.
     zdxPaneMenuOwner* MenuOwner() const { return m_menuOwner; }
     void SetMenuOwner(zdxPaneMenuOwner* owner) { m_menuOwner = owner; }
@@ -55,16 +60,18 @@ public:
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
 
-    // A pane scrolled itself by step rows to top: the other panes follow without
-    // passing it on (in relational lines mode as far as keeps the block in view level),
-    // and the companions repaint.
+    // A pane scrolled itself by step rows to top: with "Synchronized Vertical Scroll"
+    // on the other panes follow without passing it on (in relational lines mode as far
+    // as keeps the block in view level); the companions repaint.
     void PaneScrolled(CListCtrlText3Ex& source, int top, int step);
-    // Every pane shows row near its middle (a click on a map).
-    void ShowRow(int row);
+    // The panes of pair (1 or 2) show row near their middle (a click on a map); the
+    // other pane of 3-way follows with "Synchronized Vertical Scroll" on.
+    void ShowRow(int row, int pair);
     // The pane scrolled by hand or the row count changed: the companions repaint.
     void RefreshCompanions();
 
 private:
+    bool VerticalSync() const;
     void FollowRelationally(CListCtrlText3Ex& source, int top, int step);
     void FollowPair(CListCtrlText3Ex* partner, int pair, bool movedIsSecond, int movedTop, int rows,
                     int step, int fallback);
@@ -74,7 +81,7 @@ private:
     textview::RowOptions m_options;
     std::vector<CListCtrlText3Ex*> m_panes;
     std::vector<wxWindow*> m_companions;
-    ZDScrollBar* m_bars[3] = {};
+    ZDScrollBar* m_bars[4] = {};
     zdxPaneMenuOwner* m_menuOwner = nullptr;
     const zdxWrappedRows* m_wrappedRows = nullptr;
     const zdxPaneSelection* m_selection = nullptr;
