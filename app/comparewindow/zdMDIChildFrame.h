@@ -324,6 +324,12 @@ public:
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
+    // The editing caret at character column of the line that list row row of the
+    // active pane shows (its end at most); nothing over a row without a line.
+    void PlaceCaretOnRow(int row, int column);
+    // The list row of pane that shows the editing caret, and the caret's character
+    // column; false when the caret is in no line of pane.
+    bool EditingCaretRow(int pane, int& row, int& column);
     // A merge button (ids 1148 to 1155); null for other ids.
     CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
@@ -522,6 +528,7 @@ private:
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
     void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
+    void LineEditCommitted(int pane, int item, int column) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
@@ -535,6 +542,8 @@ private:
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
     void MoveCaretMark();
+    // The editing caret is kept for its pane, to come back with a switch of panes.
+    void KeepCaretForPane();
     // The toolkit's caret of view goes to character col of real line of slot.
     void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();

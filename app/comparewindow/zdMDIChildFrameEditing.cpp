@@ -135,9 +135,61 @@ void zdMDIChildFrame::MoveCaretMark()
             other->Refresh(false); // its selection is gone
         }
     }
-    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane()))
+    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane())) {
         MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(),
                         editing.CaretColumn());
+        KeepCaretForPane();
+    }
+}
+
+void zdMDIChildFrame::KeepCaretForPane()
+{
+    int row = -1;
+    int column = 0;
+    const int pane = Editing().CaretPane();
+    if (!m_modes || !m_layoutView || !EditingCaretRow(pane, row, column))
+        return;
+    m_layoutView->KeepCaret(pane, row, column);
+    m_modes->SetRestoreSelection();
+}
+
+bool zdMDIChildFrame::EditingCaretRow(int pane, int& row, int& column)
+{
+    PaneEditing& editing = Editing();
+    if (!m_modes || editing.CaretPane() != pane || pane == 0 ||
+        !m_modes->m_pTextWrapper->GetInited())
+        return false;
+    const unsigned char slot = editing.Selection().slot;
+    const int virtualRow =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(slot, editing.CaretLine()) - 1;
+    if (virtualRow < 0)
+        return false;
+    row = ListRowOfCharacter(pane, slot, virtualRow, editing.CaretColumn());
+    column = editing.CaretColumn();
+    return row >= 0;
+}
+
+void zdMDIChildFrame::PlaceCaretOnRow(int row, int column)
+{
+    CListCtrlText3Ex* view = m_modes ? PaneView(m_modes->m_nActivePane) : nullptr;
+    textview::RowContent content;
+    stShownPiece piece;
+    if (!view || !ShownPiece(*view, row, content, piece) || content.realLine <= 0)
+        return;
+    const int length = std::max(0, static_cast<int>(content.line.start.size()) - 1);
+    Editing().PlaceCaret(view->Pane(), static_cast<unsigned char>(content.slot), content.realLine,
+                         std::clamp(column, 0, length), false);
+    MoveCaretMark();
+}
+
+// The caret stays where the editor left it, on the edited row.
+void zdMDIChildFrame::LineEditCommitted(int pane, int item, int column)
+{
+    if (!m_modes)
+        return;
+    m_modes->m_nActivePane = pane;
+    PlaceCaretOnRow(item, column);
+    m_modes->SelectLineCol(0, 1, 0, 0, 0);
 }
 
 void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)

@@ -107,6 +107,7 @@ void zdMDIChildFrame::CreateTextController()
         m_editSelection = std::make_unique<zdxEditSelection>(*this);
     m_group->SetSelection(m_editSelection.get());
     m_group->SetRowKeyOwner(this);
+    m_group->SetMapKindSwitch([this] { ShowScaledMap(!Session().scaledScroll); });
     ApplyRowMarks();
 }
 

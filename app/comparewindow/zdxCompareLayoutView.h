@@ -69,6 +69,10 @@ public:
     Selection GetCurrentSelection() const override;
     const stWordSelection& GetWordSelection() const override { return m_word; }
     void SetWordSelection(const stWordSelection& selection) override;
+    // The window's editing caret stands on list row row of pane, at character column
+    // of the row's line: the word selection keeps it, as the controller saves it for
+    // the pane (SetRestoreSelection).
+    void KeepCaret(int pane, int row, int column);
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
     bool IsItemMappingOff() const override { return false; }
     void GetScrollOffset(int bar, int& columns, int& pixels, int useThumb, int* tabs,
@@ -98,6 +102,4 @@ private:
     PaneLayout::Rect m_pages[2][2];
     int m_caretColumn = 1;
     stWordSelection m_word;
-    int m_editRow = -1; // the row and column an edit left the caret at
-    int m_editColumn = 0;
 };

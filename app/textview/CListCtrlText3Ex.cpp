@@ -431,6 +431,11 @@ void CListCtrlText3Ex::MoveSelection(int row)
         modes.SetBottomLine(modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1, limited, 1, 0, 1, 0);
         modes.SetBottomLine(2, limited, 1, 0, 1, 0);
     }
+    // The scaled maps show the chosen row's place.
+    if (modes.GetTextModesHost()->Session().scaledScroll) {
+        modes.UpdateLeftScalableMap(true, static_cast<unsigned>(limited));
+        modes.UpdateRightScalableMap(true, static_cast<unsigned>(limited));
+    }
     const int before = m_top;
     EnsureVisible(limited);
     if (m_top == before)
@@ -552,6 +557,10 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
     m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
                                 m_group.Options().showTabsAndSpaces);
+    m_editor->SetCommitted([this, item](int column) {
+        if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+            owner->LineEditCommitted(m_pane, item, column);
+    });
     return m_editor;
 }
 

@@ -9,6 +9,7 @@
 #include "textview/model/CBookmarkList.h"
 #include "textview/model/RowContent.h"
 
+#include <functional>
 #include <vector>
 
 class CTextModes;
@@ -56,6 +57,14 @@ public:
     // Who moves the editing caret with a row a key moved; null when nobody does.
     zdxRowKeyOwner* RowKeyOwner() const { return m_rowKeyOwner; }
     void SetRowKeyOwner(zdxRowKeyOwner* owner) { m_rowKeyOwner = owner; }
+    // Switches the comparison between the scaled and the scrollable difference maps
+    // (a map's context menu); nothing when nobody set the switch.
+    void SetMapKindSwitch(std::function<void()> toggle) { m_mapKindSwitch = std::move(toggle); }
+    void SwitchMapKind()
+    {
+        if (m_mapKindSwitch)
+            m_mapKindSwitch();
+    }
     // Maps and link panes: repainted whenever the panes move.
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
@@ -86,5 +95,6 @@ private:
     const zdxWrappedRows* m_wrappedRows = nullptr;
     const zdxPaneSelection* m_selection = nullptr;
     zdxRowKeyOwner* m_rowKeyOwner = nullptr;
+    std::function<void()> m_mapKindSwitch;
     bool m_syncing = false; // a propagation is running: panes it moves do not propagate
 };
