@@ -224,6 +224,9 @@ public:
     // Go to line and column: the typed text's first number is the line, the second
     // the column (from 1); the caret goes there in the active pane. 1 when it did.
     int TestDataForErrorsFromLineCol(const wxString& text);
+    // The active pane's current row and caret go to line and column (from 1); false
+    // when there is no text result to move in.
+    bool MoveToLineCol(int line, int column);
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -414,7 +417,7 @@ public:
     void WriteHistory() override;
     void ReadHistory() override;
     int FlipNames(int first, int second) override;
-    void UpdateBookmarkLocation(int, int, int) override {}
+    void UpdateBookmarkLocation(int first, int second, int flipType) override;
     void SetCodeBtnIcon(int pane, int code) override;
     void EnableCodeBtn(int pane, bool enable) override;
     void LeaveWebView(int pane) override;
@@ -433,10 +436,10 @@ public:
     void EnableButtons() override;
     bool IsRemoteSaveChain() const override { return false; }
     void DeletePaneTempFile(const wxString& path) override;
-    void ResetFlipFocus() override {}
-    void CompleteFlipFocus(int, int) override {}
+    void ResetFlipFocus() override;
+    void CompleteFlipFocus(int pair, int pane) override;
     void SetAlignmentLine(int pane, int line) override;
-    void SetAlignmentPending(bool) override {}
+    void SetAlignmentPending(bool pending) override { m_alignmentPending = pending; }
     int GetCaretRow(int& slot) const override;
     wxString GetTextCompareFont() const override;
     void ApplyPaneFont(const wxString& font, bool threeWay) override;
@@ -569,6 +572,11 @@ private:
     bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
     void OnCursorState(orvCommandEvent& event);
+    // After a comparison: the caret line a flip of panes kept, or the manually aligned
+    // lines, are shown (zdMDIChildFrameFlip.cpp).
+    void ShowKeptLines();
+    void ShowFlipFocus();
+    void ShowAlignedLines();
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();
     void BindRemoteEvents();
@@ -676,8 +684,21 @@ private:
     int m_remoteCopies = 0;  // names the copies' folders
     // A check under way (the reload it asks for opens the files, which checks again).
     std::atomic<bool> m_checkingDates{false};
-    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset), and
+    // whether the next comparison's result is to show them.
     int m_alignment[3] = {-1, -1, -1};
+    bool m_alignmentPending = false;
+    // The caret's real line (from 1) in a line-table slot before panes were flipped,
+    // shown again in pane of pair after the new comparison when pending.
+    struct stFlipFocus
+    {
+        int slot = -1;
+        int line = -1;
+        int pane = 0;
+        int pair = 0;
+        bool pending = false;
+    };
+    stFlipFocus m_flipFocus;
     wxString m_summary;
     // The last progress text received, shown once the queued ones are handled.
     wxString m_progressText;

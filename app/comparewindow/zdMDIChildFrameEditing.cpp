@@ -341,18 +341,22 @@ bool zdMDIChildFrame::PasteIntoFile()
 int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
 {
     const stLineCol at = ParseLineCol(text);
-    if (at.line < 0 || !m_modes || !IsTextMode(GetCompareMode()) ||
-        !m_modes->m_pTextWrapper->GetInited() || !m_modes->SetPosLineCol(at.line, at.column, 1, -1))
-        return 0;
+    return at.line >= 0 && MoveToLineCol(at.line, at.column) ? 1 : 0;
+}
+
+bool zdMDIChildFrame::MoveToLineCol(int line, int column)
+{
+    if (!m_modes || !IsTextMode(GetCompareMode()) || !m_modes->m_pTextWrapper->GetInited() ||
+        !m_modes->SetPosLineCol(line, column, 1, -1))
+        return false;
     const int pane = m_modes->m_nActivePane;
     const int slot = textview::SlotOfPane(*m_modes, pane);
     if (slot >= 0) {
         const int lines =
             m_modes->m_pTextWrapper->GetShownLineCount(static_cast<unsigned char>(slot));
         Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
-                             std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
-                             false);
+                             std::max(1, std::min(line, lines)), std::max(0, column - 1), false);
         MoveCaretMark();
     }
-    return 1;
+    return true;
 }

@@ -135,9 +135,13 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         m_owner->WriteToOutput(GetDiffInfoString(true, result));
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
-    if (result != 0)
+    if (result != 0) {
+        m_flipFocus.pending = false;
+        m_alignmentPending = false;
         return;
+    }
     ShowCurrentDifference();
+    ShowKeptLines();
     InvalidateControls();
 }
 
