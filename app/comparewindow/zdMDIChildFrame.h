@@ -38,6 +38,7 @@
 #include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/zdxReportPathChooser.h"
 #include "comparewindow/zdxSaveAsChooser.h"
+#include "comparewindow/zdxTextCompareFrm.h"
 #include "reports/ReportWriter.h"
 #include "sessions/stSessionSettings.h"
 #include "textcompare/zdxTextLoadHost.h"
@@ -80,7 +81,6 @@ class zdxClipboard;
 class zdxDropTarget;
 struct stPaneLimits;
 struct zdSessionDetails;
-class zdxTextCompareFrm;
 class zdxCompareLayoutView;
 class zdxPaneWebView;
 class zdxCompareMergeHost;
@@ -478,6 +478,9 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // What the tools of pane's header do (zdMDIChildFrameHeaderTools.cpp).
+    zdxTextCompareFrm::Tools HeaderTools(int pane);
+    void OpenRemoteIntoPane(int pane);
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();

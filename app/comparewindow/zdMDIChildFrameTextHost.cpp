@@ -327,7 +327,7 @@ void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))
-        header->CodeButton()->Enable(enable);
+        header->SetButtonsStatus(enable);
 }
 
 bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)

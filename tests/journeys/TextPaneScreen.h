@@ -42,6 +42,12 @@ public:
         return LearnDigits(picture, m_columns[learn]);
     }
 
+    // Finds the number columns again after the panes moved, keeping the digits.
+    bool Relocate(const ScreenPicture& picture, size_t panes)
+    {
+        return !m_digits.empty() && FindColumns(picture, panes);
+    }
+
     size_t Panes() const { return m_columns.size(); }
     // The rows' height, as learnt.
     int Pitch() const { return m_pitch; }
