@@ -28,11 +28,9 @@ protected:
 
     void WriteOwnFiles()
     {
+        desktop.PresetSettings("WrapLongLines=true\n");
         const std::string own = desktop.OwnFolder();
-        ::mkdir(own.c_str(), 0700);
         ::mkdir((own + "/CustomThemeFiles").c_str(), 0700);
-        TempDir::WriteFile(own + "/zdx.conf",
-                           "[Settings]\nConfig\\ Version=5\nWrapLongLines=true\n");
         // The default theme with a larger compare font; custom themes come last in
         // the menu.
         std::string theme =

@@ -5,20 +5,11 @@
 // pane's horizontal bar is clicked.
 #include "journeys/TextJourney.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 class SynchronizedScrollJourney : public TextJourney
 {
 protected:
-    void WriteSettings(const std::string& lines)
-    {
-        const std::string own = desktop.OwnFolder();
-        ::mkdir(own.c_str(), 0700);
-        TempDir::WriteFile(own + "/zdx.conf", "[Settings]\nConfig\\ Version=5\n" + lines);
-    }
-
     // 80 lines of 300 letters after their number; line 3 differs.
     std::string File(const std::string& name, bool changed)
     {
@@ -55,7 +46,7 @@ protected:
 
 TEST_F(SynchronizedScrollJourney, WithoutVerticalSyncTheWheelMovesOnlyItsPane)
 {
-    WriteSettings("VerticalScrollSynch=false\n");
+    desktop.PresetSettings("VerticalScrollSynch=false\n");
     Start();
     desktop.Tool({"xdotool", "mousemove", std::to_string(screen.TextX(0)),
                   std::to_string(screen.RowY(8)), "click", "5", "click", "5"});
@@ -79,9 +70,12 @@ class BottomScrollJourney : public SynchronizedScrollJourney,
 
 TEST_P(BottomScrollJourney, TheActiveLineWindowFollowsAPanesBarOnlyWithBottomSync)
 {
-    WriteSettings(std::string("Show\\ Active\\ Line\\ Window=true\nBottomScrollSynch=") +
-                  (GetParam().on ? "true" : "false") + "\n");
+    desktop.PresetSettings(std::string("Show\\ Active\\ Line\\ Window=true\nBottomScrollSynch=") +
+                           (GetParam().on ? "true" : "false") + "\n");
     Start();
+    // The changed line is the active one the active-line window shows.
+    desktop.Click(screen.TextX(1), screen.RowY(2));
+    ASSERT_TRUE(desktop.WaitSettled());
     // The bar under the pane, then the two active-line panes and their own bar.
     const int bar = screen.PaneBottom(0) + 7;
     const int left = screen.TextX(0);

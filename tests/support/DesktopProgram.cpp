@@ -129,6 +129,15 @@ DesktopProgram::~DesktopProgram()
     }
 }
 
+const char* const DesktopProgram::kOpenAtFirstDifference =
+    "[Layout]\nMove\\ the\\ view\\ to\\ First\\ Difference\\ after\\ Comparing=true\n";
+
+void DesktopProgram::PresetSettings(const std::string& ini)
+{
+    ::mkdir(OwnFolder().c_str(), 0700);
+    TempDir::WriteFile(OwnFolder() + "/zdx.conf", "[Settings]\nConfig\\ Version=5\n" + ini);
+}
+
 bool DesktopProgram::Ready() const
 {
     return m_display->desktop.Ready();

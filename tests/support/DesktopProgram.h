@@ -39,6 +39,13 @@ public:
     std::string OwnFolder() const { return DataHome() + "/zandolin"; }
     std::string TempFolder() const { return Home() + "/tmp"; }
 
+    // Settings as the program keeps them, for the next Start: ini is the text of the
+    // settings file after its version line ("[Layout]\nKey=value\n", spaces in keys
+    // written "\ ").
+    void PresetSettings(const std::string& ini);
+    // The text of PresetSettings that opens a comparison at its first difference.
+    static const char* const kOpenAtFirstDifference;
+
     // Starts the program with args (its command line without its name) and waits until
     // its main window is shown and idle. Extra environment entries as "NAME=value".
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
