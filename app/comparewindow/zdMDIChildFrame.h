@@ -251,7 +251,7 @@ public:
     void ShowResultStatus();
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
-    void SendCursorStateEvt(int state);
+    void SendCursorStateEvt(int state) override;
     // The cursors of the panes and the strips between them (bit 0: busy).
     void SetCursorState(int state);
     bool IsBusyCursor() const { return m_busy; }

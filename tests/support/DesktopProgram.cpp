@@ -417,6 +417,11 @@ ScreenImage DesktopProgram::Grab()
     return Grab(0, 0, kScreenWidth, kScreenHeight);
 }
 
+std::string DesktopProgram::PointerCursor()
+{
+    return m_display->desktop.PointerCursor();
+}
+
 ScreenImage DesktopProgram::GrabActiveWindow()
 {
     const std::optional<PrivateDesktop::Rect> inside = m_display->desktop.ActiveInside();

@@ -98,6 +98,9 @@ public:
     ScreenImage Grab();
     // The inside of the window that has the keyboard focus; empty when none has it.
     ScreenImage GrabActiveWindow();
+    // What the pointer's cursor looks like now (the same text for the same cursor);
+    // empty when the display cannot say.
+    std::string PointerCursor();
     // A picture of the screen (PNG), for looking at a failed run.
     bool Shot(const std::string& png);
     // The colours shown in a rectangle of the screen ("#RRGGBB") with their pixel counts.

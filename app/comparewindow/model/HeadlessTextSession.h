@@ -42,6 +42,7 @@ public:
     bool HasTextViews(bool) const override { return false; }
     zdxTextPaneList* GetPaneList(int) override { return nullptr; }
     void InvalidateControls() override {}
+    void SendCursorStateEvt(int) override {}
     wxEvtHandler* GetWindowEventHandler() override { return &m_events; }
 
 private:
