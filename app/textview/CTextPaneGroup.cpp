@@ -37,17 +37,22 @@ void CTextPaneGroup::SetScrollBar(int side, ZDScrollBar* bar)
         m_bars[side - 1] = bar;
 }
 
+// Every bar covers the widest line of all the panes: the bars follow each other in
+// proportion to their ranges, so equal ranges keep the panes on the same columns.
 void CTextPaneGroup::UpdateHorizontalRanges()
 {
     int range = 1;
     int page = 1;
+    std::vector<std::pair<ZDScrollBar*, int>> pages;
     for (CListCtrlText3Ex* pane : m_panes) {
         const CListCtrlText3Ex::Extent extent = pane->HorizontalExtent();
         if (ZDScrollBar* bar = ScrollBar(pane->Pane()); bar && extent.range > 0)
-            bar->SetRange(extent.range, extent.page);
+            pages.emplace_back(bar, extent.page);
         range = std::max(range, extent.range);
         page = std::max(page, extent.page);
     }
+    for (const auto& [bar, own] : pages)
+        bar->SetRange(range, own);
     if (ZDScrollBar* bottom = ScrollBar(4))
         bottom->SetRange(range, page);
 }

@@ -42,8 +42,8 @@ public:
     // they show.
     ZDScrollBar* ScrollBar(int side) const;
     void SetScrollBar(int side, ZDScrollBar* bar);
-    // The bars' ranges after a pane's widest line or width changed: each pane's bar
-    // covers its widest line, the active-line bar the widest of them.
+    // The bars' ranges after a pane's widest line or width changed: every bar covers
+    // the widest line of all the panes, each with the columns its pane shows.
     void UpdateHorizontalRanges();
     // Who shows the panes' context menu; null when nobody does.
     zdxPaneMenuOwner* MenuOwner() const { return m_menuOwner; }
