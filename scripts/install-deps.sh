@@ -13,6 +13,8 @@ packages=(
 # A window manager for the tests of the program as it opens on a desktop; keys and
 # clicks sent to it as X events, and pictures of its screen when a journey fails.
 packages+=(openbox xdotool imagemagick)
+# The journeys read the pointer's cursor through the display's fixes extension.
+packages+=(libxfixes-dev)
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
 # The archive and folder comparison tests check against other tools' archives,

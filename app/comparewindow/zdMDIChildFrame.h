@@ -38,6 +38,7 @@
 #include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/zdxReportPathChooser.h"
 #include "comparewindow/zdxSaveAsChooser.h"
+#include "comparewindow/zdxTextCompareFrm.h"
 #include "reports/ReportWriter.h"
 #include "sessions/stSessionSettings.h"
 #include "textcompare/zdxTextLoadHost.h"
@@ -80,7 +81,6 @@ class zdxClipboard;
 class zdxDropTarget;
 struct stPaneLimits;
 struct zdSessionDetails;
-class zdxTextCompareFrm;
 class zdxCompareLayoutView;
 class zdxPaneWebView;
 class zdxCompareMergeHost;
@@ -224,6 +224,9 @@ public:
     // Go to line and column: the typed text's first number is the line, the second
     // the column (from 1); the caret goes there in the active pane. 1 when it did.
     int TestDataForErrorsFromLineCol(const wxString& text);
+    // The active pane's current row and caret go to line and column (from 1); false
+    // when there is no text result to move in.
+    bool MoveToLineCol(int line, int column);
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -248,7 +251,7 @@ public:
     void ShowResultStatus();
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
-    void SendCursorStateEvt(int state);
+    void SendCursorStateEvt(int state) override;
     // The cursors of the panes and the strips between them (bit 0: busy).
     void SetCursorState(int state);
     bool IsBusyCursor() const { return m_busy; }
@@ -270,6 +273,12 @@ public:
     // The difference maps scaled to the whole file, or scrolled with the panes; the
     // setting remembers the choice.
     void ShowScaledMap(bool scaled);
+
+    // --- the compare font (zdMDIChildFrameFont.cpp)
+    // The theme's font changed: the text panes take the compare font, their rows are
+    // split again where long lines wrap, and the window repaints.
+    void SetFont(int changed);
+    using wxPanel::SetFont;
 
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
@@ -298,8 +307,11 @@ public:
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
     CTextPaneGroup* PaneGroup() const { return m_group.get(); }
-    // The horizontal scroll bar under pane 1 to 3; null before the text layout.
+    // The horizontal scroll bar under pane 1 to 3, and under the active-line panes
+    // (pane 4); null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
+    // The upper or lower active-line pane; null before the text layout.
+    CActiveLinePane* ActiveLinePane(bool upper) const { return m_activeLines[upper ? 0 : 1]; }
     // The panes show blanks and line ends and expand tabs as the session's options
     // say; call after changing them.
     void ApplyRowMarks();
@@ -315,6 +327,12 @@ public:
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
+    // The editing caret at character column of the line that list row row of the
+    // active pane shows (its end at most); nothing over a row without a line.
+    void PlaceCaretOnRow(int row, int column);
+    // The list row of pane that shows the editing caret, and the caret's character
+    // column; false when the caret is in no line of pane.
+    bool EditingCaretRow(int pane, int& row, int& column);
     // A merge button (ids 1148 to 1155); null for other ids.
     CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
@@ -401,7 +419,7 @@ public:
     // The folders used before, offered in the folder address bars.
     void ReadFolderHistory();
     int FlipNames(int first, int second) override;
-    void UpdateBookmarkLocation(int, int, int) override {}
+    void UpdateBookmarkLocation(int first, int second, int flipType) override;
     void SetCodeBtnIcon(int pane, int code) override;
     void EnableCodeBtn(int pane, bool enable) override;
     void LeaveWebView(int pane) override;
@@ -420,14 +438,14 @@ public:
     void EnableButtons() override;
     bool IsRemoteSaveChain() const override { return false; }
     void DeletePaneTempFile(const wxString& path) override;
-    void ResetFlipFocus() override {}
-    void CompleteFlipFocus(int, int) override {}
+    void ResetFlipFocus() override;
+    void CompleteFlipFocus(int pair, int pane) override;
     void SetAlignmentLine(int pane, int line) override;
-    void SetAlignmentPending(bool) override {}
+    void SetAlignmentPending(bool pending) override { m_alignmentPending = pending; }
     int GetCaretRow(int& slot) const override;
-    wxString GetTextCompareFont() const override { return wxString(); }
-    void ApplyPaneFont(const wxString&, bool) override {}
-    void ClearCharWidths() override {}
+    wxString GetTextCompareFont() const override;
+    void ApplyPaneFont(const wxString& font, bool threeWay) override;
+    void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override { return false; }
     bool SkipDatesOnRefresh() const override { return true; }
@@ -462,6 +480,9 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // What the tools of pane's header do (zdMDIChildFrameHeaderTools.cpp).
+    zdxTextCompareFrm::Tools HeaderTools(int pane);
+    void OpenRemoteIntoPane(int pane);
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();
@@ -515,6 +536,7 @@ private:
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
     void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
+    void LineEditCommitted(int pane, int item, int column) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
@@ -528,6 +550,8 @@ private:
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
     void MoveCaretMark();
+    // The editing caret is kept for its pane, to come back with a switch of panes.
+    void KeepCaretForPane();
     // The toolkit's caret of view goes to character col of real line of slot.
     void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
@@ -553,6 +577,11 @@ private:
     bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
     void OnCursorState(orvCommandEvent& event);
+    // After a comparison: the caret line a flip of panes kept, or the manually aligned
+    // lines, are shown (zdMDIChildFrameFlip.cpp).
+    void ShowKeptLines();
+    void ShowFlipFocus();
+    void ShowAlignedLines();
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();
     void BindRemoteEvents();
@@ -666,8 +695,21 @@ private:
     int m_remoteCopies = 0;  // names the copies' folders
     // A check under way (the reload it asks for opens the files, which checks again).
     std::atomic<bool> m_checkingDates{false};
-    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset), and
+    // whether the next comparison's result is to show them.
     int m_alignment[3] = {-1, -1, -1};
+    bool m_alignmentPending = false;
+    // The caret's real line (from 1) in a line-table slot before panes were flipped,
+    // shown again in pane of pair after the new comparison when pending.
+    struct stFlipFocus
+    {
+        int slot = -1;
+        int line = -1;
+        int pane = 0;
+        int pair = 0;
+        bool pending = false;
+    };
+    stFlipFocus m_flipFocus;
     wxString m_summary;
     // The last progress text received, shown once the queued ones are handled.
     wxString m_progressText;

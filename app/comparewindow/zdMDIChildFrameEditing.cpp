@@ -135,9 +135,61 @@ void zdMDIChildFrame::MoveCaretMark()
             other->Refresh(false); // its selection is gone
         }
     }
-    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane()))
+    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane())) {
         MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(),
                         editing.CaretColumn());
+        KeepCaretForPane();
+    }
+}
+
+void zdMDIChildFrame::KeepCaretForPane()
+{
+    int row = -1;
+    int column = 0;
+    const int pane = Editing().CaretPane();
+    if (!m_modes || !m_layoutView || !EditingCaretRow(pane, row, column))
+        return;
+    m_layoutView->KeepCaret(pane, row, column);
+    m_modes->SetRestoreSelection();
+}
+
+bool zdMDIChildFrame::EditingCaretRow(int pane, int& row, int& column)
+{
+    PaneEditing& editing = Editing();
+    if (!m_modes || editing.CaretPane() != pane || pane == 0 ||
+        !m_modes->m_pTextWrapper->GetInited())
+        return false;
+    const unsigned char slot = editing.Selection().slot;
+    const int virtualRow =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(slot, editing.CaretLine()) - 1;
+    if (virtualRow < 0)
+        return false;
+    row = ListRowOfCharacter(pane, slot, virtualRow, editing.CaretColumn());
+    column = editing.CaretColumn();
+    return row >= 0;
+}
+
+void zdMDIChildFrame::PlaceCaretOnRow(int row, int column)
+{
+    CListCtrlText3Ex* view = m_modes ? PaneView(m_modes->m_nActivePane) : nullptr;
+    textview::RowContent content;
+    stShownPiece piece;
+    if (!view || !ShownPiece(*view, row, content, piece) || content.realLine <= 0)
+        return;
+    const int length = std::max(0, static_cast<int>(content.line.start.size()) - 1);
+    Editing().PlaceCaret(view->Pane(), static_cast<unsigned char>(content.slot), content.realLine,
+                         std::clamp(column, 0, length), false);
+    MoveCaretMark();
+}
+
+// The caret stays where the editor left it, on the edited row.
+void zdMDIChildFrame::LineEditCommitted(int pane, int item, int column)
+{
+    if (!m_modes)
+        return;
+    m_modes->m_nActivePane = pane;
+    PlaceCaretOnRow(item, column);
+    m_modes->SelectLineCol(0, 1, 0, 0, 0);
 }
 
 void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)
@@ -289,18 +341,22 @@ bool zdMDIChildFrame::PasteIntoFile()
 int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
 {
     const stLineCol at = ParseLineCol(text);
-    if (at.line < 0 || !m_modes || !IsTextMode(GetCompareMode()) ||
-        !m_modes->m_pTextWrapper->GetInited() || !m_modes->SetPosLineCol(at.line, at.column, 1, -1))
-        return 0;
+    return at.line >= 0 && MoveToLineCol(at.line, at.column) ? 1 : 0;
+}
+
+bool zdMDIChildFrame::MoveToLineCol(int line, int column)
+{
+    if (!m_modes || !IsTextMode(GetCompareMode()) || !m_modes->m_pTextWrapper->GetInited() ||
+        !m_modes->SetPosLineCol(line, column, 1, -1))
+        return false;
     const int pane = m_modes->m_nActivePane;
     const int slot = textview::SlotOfPane(*m_modes, pane);
     if (slot >= 0) {
         const int lines =
             m_modes->m_pTextWrapper->GetShownLineCount(static_cast<unsigned char>(slot));
         Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
-                             std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
-                             false);
+                             std::max(1, std::min(line, lines)), std::max(0, column - 1), false);
         MoveCaretMark();
     }
-    return 1;
+    return true;
 }

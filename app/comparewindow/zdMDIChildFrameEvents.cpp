@@ -1,10 +1,10 @@
 // The compare window's routing: the worker's stages and completion, the busy
 // cursor, Go, drops, the code-page menu, and closing.
 #include "comparewindow/zdMDIChildFrame.h"
-
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "files/RemotePathForms.h"
 
+#include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
@@ -136,9 +136,13 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         m_owner->WriteToOutput(GetDiffInfoString(true, result));
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
-    if (result != 0)
+    if (result != 0) {
+        m_flipFocus.pending = false;
+        m_alignmentPending = false;
         return;
+    }
     ShowCurrentDifference();
+    ShowKeptLines();
     InvalidateControls();
 }
 
@@ -158,7 +162,8 @@ void zdMDIChildFrame::ResultUpdated()
 
 // After a merge the difference after the merged place becomes the current one, and
 // the panes stay where they were while they show it (they follow it otherwise); any
-// other new result shows its first difference, wherever a row was clicked before.
+// other new result starts over before its first difference, which it shows with "Move
+// the view to First Difference after Comparing" on, wherever a row was clicked before.
 void zdMDIChildFrame::ShowCurrentDifference()
 {
     if (Session().blocks <= 0) {
@@ -181,7 +186,11 @@ void zdMDIChildFrame::ShowCurrentDifference()
     }
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
-    m_modes->OnGoNext();
+    const zdConfig* settings = zdConfig::Instance();
+    if (settings && settings->m_moveToFirstDifferenceAfterComparing)
+        m_modes->OnGoNext();
+    else
+        EnableNextPrev(true, false);
 }
 
 // Whether the active pane, scrolled to its top row of tops, shows the row the current

@@ -107,6 +107,7 @@ void zdMDIChildFrame::CreateTextController()
         m_editSelection = std::make_unique<zdxEditSelection>(*this);
     m_group->SetSelection(m_editSelection.get());
     m_group->SetRowKeyOwner(this);
+    m_group->SetMapKindSwitch([this] { ShowScaledMap(!Session().scaledScroll); });
     ApplyRowMarks();
 }
 
@@ -157,7 +158,7 @@ void zdMDIChildFrame::CreateTextLayout()
             auto* header = new zdxTextCompareFrm(
                 m_textPanel, pane,
                 [this, pane](const wxString& path) { LoadTypedPath(pane, path); },
-                [this, pane] { ShowCodeMenu(pane); });
+                [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             m_headers[pane - 1] = header;
         }

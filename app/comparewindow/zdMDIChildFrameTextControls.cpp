@@ -66,6 +66,7 @@ void zdMDIChildFrame::CreateActiveLineWindow()
     m_activeLines[1] = new CActiveLinePane(m_textPanel, *m_group, false);
     m_activeLineBar = new ZDScrollBar(m_textPanel, kActiveLineBarId);
     m_activeLineBar->SetSessionAndFrame(m_group.get(), 4);
+    m_group->SetScrollBar(4, m_activeLineBar);
 }
 
 wxSizer* zdMDIChildFrame::ActiveLineSizer()
@@ -88,6 +89,8 @@ void zdMDIChildFrame::RepaintBottomLines()
 
 ZDScrollBar* zdMDIChildFrame::PaneScrollBar(int pane) const
 {
+    if (pane == 4)
+        return m_activeLineBar;
     return pane >= 1 && pane <= 3 ? m_paneBars[pane - 1] : nullptr;
 }
 

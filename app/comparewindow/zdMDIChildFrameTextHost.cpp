@@ -347,7 +347,8 @@ int zdMDIChildFrame::FlipNames(int first, int second)
     if (a && b)
         a->SwapHistory(*b);
     std::swap(m_settings.panes[first - 1], m_settings.panes[second - 1]);
-    return 0;
+    // The flip's type, as the bookmarks renumber their panes by it.
+    return CBookmarkList::FlipType(first, second);
 }
 
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
@@ -359,7 +360,7 @@ void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))
-        header->CodeButton()->Enable(enable);
+        header->SetButtonsStatus(enable);
 }
 
 bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)

@@ -168,10 +168,17 @@ void zdMDIChildFrame::ShowScaledMap(bool scaled)
 {
     if (!m_modes)
         return;
+    // The rows the maps mark go over to the other kind of map.
+    int first = -1;
+    int second = -1;
+    m_modes->GetDiffMapsActiveLines(first, second);
     Session().scaledScroll = scaled;
     m_settings.showScaledMap = scaled ? 1 : 0;
+    m_scrollableMapSetting = !scaled;
     if (zdConfig* settings = zdConfig::Instance())
         settings->m_scrollableMap = !scaled;
     m_modes->UpdateLinesBlock(0, 0, 0);
+    if (first >= 0 && second >= 0)
+        m_modes->SetDiffMapsActiveLine(static_cast<unsigned>(first), static_cast<unsigned>(second));
     Layout();
 }

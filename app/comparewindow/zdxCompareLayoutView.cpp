@@ -4,6 +4,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
@@ -53,9 +54,13 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
     case kRelPane12:
     case kRelPane23:
         return m_frame.LinkPane(part == kRelPane12 ? 1 : 2);
+    case kOuterBottom:
+    case kMiddleBottom:
+        return m_frame.ActiveLinePane(part == kOuterBottom);
     case kBar1:
     case kBar2:
     case kBar3:
+    case kSharedBar:
         return Bar(part);
     default:
         return nullptr;
@@ -64,15 +69,15 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
 
 ZDScrollBar* zdxCompareLayoutView::Bar(int part) const
 {
-    return part >= kBar1 && part <= kBar3 ? m_frame.PaneScrollBar(part - kBar1 + 1) : nullptr;
+    return part >= kBar1 && part <= kSharedBar ? m_frame.PaneScrollBar(part - kBar1 + 1) : nullptr;
 }
 
 stTextViewSettings zdxCompareLayoutView::GetViewSettings() const
 {
     stTextViewSettings settings;
-    // Without bottom lines and bars nothing follows a shared bar.
-    settings.bottomLines = false;
-    settings.sharedBar = false;
+    // The active-line panes are the bottom lines, their bar the shared bar.
+    settings.bottomLines = SettingFlag("Show Active Line Window", false);
+    settings.sharedBar = SettingFlag("BottomScrollSynch", true);
     settings.hSync = SettingFlag("HorizontalScrollSynch", true);
     return settings;
 }
@@ -172,7 +177,8 @@ void zdxCompareLayoutView::SwitchFrames(int pane)
         view->SetFocus();
 }
 
-// The caret row of the active pane is its last selected row; columns start at 1.
+// The caret row of the active pane is its last selected row; columns start at 1. The
+// editing caret goes to the column of the row's line.
 void zdxCompareLayoutView::CalcSelection(int row, int column)
 {
     CTextModes* modes = m_frame.TextController();
@@ -181,6 +187,14 @@ void zdxCompareLayoutView::CalcSelection(int row, int column)
         return;
     view->SelectRow(row, true);
     m_caretColumn = column + 1;
+    m_frame.PlaceCaretOnRow(row, column);
+}
+
+void zdxCompareLayoutView::KeepCaret(int pane, int row, int column)
+{
+    m_word.m_pane = pane;
+    m_word.m_row = row;
+    m_word.m_startColumn = column;
 }
 
 zdxTextLayoutView::Selection zdxCompareLayoutView::GetCurrentSelection() const
@@ -197,11 +211,14 @@ zdxTextLayoutView::Selection zdxCompareLayoutView::GetCurrentSelection() const
         selection.anchorRow = rows.front();
         selection.caretRow = rows.back();
     }
-    if (m_editRow >= 0) {
-        selection.caretRow = m_editRow;
-        selection.startColumn = m_editColumn;
+    // The editing caret, where the pane holds it.
+    int caretRow = -1;
+    int caretColumn = 0;
+    if (m_frame.EditingCaretRow(selection.pane, caretRow, caretColumn)) {
+        selection.caretRow = caretRow;
+        selection.startColumn = caretColumn;
         if (selection.anchorRow < 0)
-            selection.anchorRow = m_editRow;
+            selection.anchorRow = caretRow;
     }
     // With long lines wrapped the caret row is a display row of its line.
     const stWrappedBlock* wrapped = m_frame.Session().wrapLongLines && selection.caretRow >= 0
@@ -221,8 +238,7 @@ void zdxCompareLayoutView::SetWordSelection(const stWordSelection& selection)
 
 void zdxCompareLayoutView::CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int)
 {
-    m_editRow = row;
-    m_editColumn = column;
+    m_frame.PlaceCaretOnRow(row, column);
 }
 
 PaneLayout::ScrollBarState zdxCompareLayoutView::GetScrollInfo(int bar) const

@@ -1,10 +1,11 @@
 // The compare window's text layout as the text controller lays it out: the three
 // pane lists with their horizontal bars, the link panes between them, the scaled
 // difference maps and the map strips (which draw their pair's rows themselves, so
-// there is no map list). The window has no bottom lines or shared bar: HasPart
-// says so and calls on them do nothing. It keeps the page rectangles of the maps, the caret column,
-// the window's word selection and each pane's wrapped-row table (empty while long lines are not
-// wrapped: every line is then one row). User-interface thread only.
+// there is no map list), and the active-line panes as the bottom lines with their
+// bar as the shared bar (they draw their lines themselves: no bottom list). It keeps the page
+// rectangles of the maps, the caret column, the window's word selection and each pane's wrapped-row
+// table (empty while long lines are not wrapped: every line is then one row). User-interface thread
+// only.
 #pragma once
 
 #include "textcompare/WrappedRowIndex.h"
@@ -68,6 +69,10 @@ public:
     Selection GetCurrentSelection() const override;
     const stWordSelection& GetWordSelection() const override { return m_word; }
     void SetWordSelection(const stWordSelection& selection) override;
+    // The window's editing caret stands on list row row of pane, at character column
+    // of the row's line: the word selection keeps it, as the controller saves it for
+    // the pane (SetRestoreSelection).
+    void KeepCaret(int pane, int row, int column);
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
     bool IsItemMappingOff() const override { return false; }
     void GetScrollOffset(int bar, int& columns, int& pixels, int useThumb, int* tabs,
@@ -97,6 +102,4 @@ private:
     PaneLayout::Rect m_pages[2][2];
     int m_caretColumn = 1;
     stWordSelection m_word;
-    int m_editRow = -1; // the row and column an edit left the caret at
-    int m_editColumn = 0;
 };

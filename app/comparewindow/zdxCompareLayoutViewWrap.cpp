@@ -2,6 +2,8 @@
 // panes' text widths in their font, and the panes read their display rows from them.
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "services/CCharsWidths.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/WordWrapSplit.h"
@@ -22,13 +24,16 @@ int PaneOfSlot(int slot)
     return slot == 0 ? 1 : slot == 3 ? 3 : 2;
 }
 
-// Character widths in one pane's font, each character measured once per split. A tab
-// reaches the next tab stop; line ends take room only while they are drawn as marks.
+// Character widths in one pane's font. The application's cache of widths is asked
+// first and keeps what is measured; without it each character is measured once per
+// split. A tab reaches the next tab stop; line ends take room only while they are
+// drawn as marks.
 class PaneCharWidths
 {
 public:
-    PaneCharWidths(CListCtrlText3Ex& view, const textview::RowOptions& options)
-        : m_dc(&view), m_options(options)
+    PaneCharWidths(CListCtrlText3Ex& view, const textview::RowOptions& options,
+                   CCharsWidths* shared)
+        : m_dc(&view), m_options(options), m_shared(shared)
     {
         m_dc.SetFont(view.GetFont());
     }
@@ -48,20 +53,32 @@ public:
 private:
     double Measure(const char* character, int bytes)
     {
-        unsigned key = 0;
-        for (int i = 0; i < bytes; ++i)
-            key = key << 8 | static_cast<unsigned char>(character[i]);
-        const auto found = m_widths.find(key);
+        utf8char ch;
+        ch.count = std::clamp(bytes, 0, 4);
+        std::copy(character, character + ch.count, ch.bytes);
+        double width = 0;
+        unsigned codePoint = 0;
+        if (m_shared)
+            m_shared->GetCharWidth(ch, width, codePoint);
+        else
+            codePoint = CCharsWidths::utf8_to_unicode(ch);
+        if (width > 0)
+            return width;
+        const auto found = m_widths.find(codePoint);
         if (found != m_widths.end())
             return found->second;
         const wxString text = wxString::FromUTF8(character, static_cast<size_t>(bytes));
-        const double width = text.empty() ? 0 : m_dc.GetTextExtent(text).x;
-        m_widths.emplace(key, width);
+        width = text.empty() ? 0 : m_dc.GetTextExtent(text).x;
+        if (m_shared)
+            m_shared->SetCharWidth(width, codePoint);
+        else
+            m_widths.emplace(codePoint, width);
         return width;
     }
 
     wxClientDC m_dc;
     const textview::RowOptions& m_options;
+    CCharsWidths* m_shared;
     std::unordered_map<unsigned, double> m_widths;
 };
 
@@ -112,7 +129,8 @@ void zdxCompareLayoutView::SplitOnWrappedBlocks(int, int, int)
         row.length = text ? static_cast<std::uint64_t>(access->GetLength(s, virtualRow + 1, 0)) : 0;
         return row;
     };
-    PaneCharWidths widths(*first, m_frame.PaneGroup()->Options());
+    PaneCharWidths widths(*first, m_frame.PaneGroup()->Options(),
+                          m_frame.Owner() ? m_frame.Owner()->CharWidths() : nullptr);
     input.width = [&widths](const char* character, int bytes, double lineX) {
         return widths(character, bytes, lineX);
     };

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+class CCharsWidths;
 class PathHistories;
 class wxMenu;
 class wxPoint;
@@ -43,6 +44,9 @@ public:
     {
         return false;
     }
+    // The application's cache of the text panes' character widths; null: every
+    // character is measured when it is needed.
+    virtual CCharsWidths* CharWidths() { return nullptr; }
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
     // A new session of mode on the paths (the third only in 3-way modes), compared at

@@ -142,9 +142,12 @@ bool ZandolinXApp::OnInit()
     orvThemes::ThemeStartup::LoadThemes();
 
     wxString profile;
-    m_mainFrame = ZandolinXFrame::GetInstance(
-        true, m_bFirstRun, GetRunProfileData(&profile), m_processor.StartKind(),
-        [this](ZandolinXFrame& frame) { OnSessionsOpened(frame); });
+    m_mainFrame =
+        ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile),
+                                    m_processor.StartKind(), [this](ZandolinXFrame& frame) {
+                                        frame.SetCharWidths(&m_charWidths);
+                                        OnSessionsOpened(frame);
+                                    });
     if (!m_mainFrame)
         return false;
     SetTopWindow(m_mainFrame);

@@ -6,6 +6,7 @@
 
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxLanguages.h"
+#include "services/CCharsWidths.h"
 
 #include <wx/app.h>
 
@@ -64,6 +65,8 @@ private:
     bool m_runProfileRequested = false;
     wxString m_runProfileName;
     ZandolinXFrame* m_mainFrame = nullptr;
+    // The text panes' character widths in the compare font, for every session.
+    CCharsWidths m_charWidths;
 };
 
 wxDECLARE_APP(ZandolinXApp);

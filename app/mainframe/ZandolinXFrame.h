@@ -36,6 +36,7 @@ class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
 class zdxAppMenus;
+class CCharsWidths;
 class PathHistories;
 class OUTWINSTRUCT;
 class wxContextMenuEvent;
@@ -195,6 +196,9 @@ public:
     // The theme manager window while it exists; null before the first Manage Themes.
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
+    // The application's character widths, which it keeps for the frame's lifetime.
+    void SetCharWidths(CCharsWidths* widths) { m_charWidths = widths; }
+    CCharsWidths* CharWidths() override { return m_charWidths; }
     zdxPaneMenuOwner* PaneMenuOwner() override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
@@ -372,6 +376,7 @@ private:
     wxTimer m_cursorTimer;
     wxTimer m_closeRetry; // the next pass of a close waiting for the remote workers
     zdxFrameRequestChannel m_requests;
+    CCharsWidths* m_charWidths = nullptr;
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;

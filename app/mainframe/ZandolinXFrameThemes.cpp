@@ -4,6 +4,7 @@
 
 #include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/wx/manager/xeManageThemesFrameZDX.h"
+#include "mainframe/zdxSessionPage.h"
 #include "menus/wx/PerModeMenus.h"
 
 #include <wx/intl.h>
@@ -26,6 +27,8 @@ void RefreshWithChildren(wxWindow& window)
 void ZandolinXFrame::ApplyNewTheme()
 {
     orvThemes::ThemableControl::ApplyThemes();
+    for (zdxSessionPage* page : Sessions())
+        page->SetFont(1);
     m_manager.Update();
     UpdateLAFPreviewColorsAndFonts();
     RefreshWithChildren(*this);

@@ -131,8 +131,10 @@ public:
     // change lists, lays the rows out and then hands the stages to the window one by
     // one (initialise all, enable buttons, text refresh, synchronise), waiting until
     // each is marked done. 0 when it finished, ZDX_COMPARE_CANCELLED when stopped or
-    // failed; the compare-running flag is cleared either way.
+    // failed; the compare-running flag is cleared either way. The window shows the
+    // busy cursor meanwhile.
     int RunComparison(const stTextCompareRequest& request);
+    int CompareAndShow(const stTextCompareRequest& request);
     // The path of the file the last comparison could not read as text (empty when
     // none failed); taken once by the window as it shows the comparison's end.
     wxString TakeUnreadableFile();

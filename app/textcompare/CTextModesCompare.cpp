@@ -124,7 +124,16 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
     }
 }
 
+// The busy cursor shows while the worker reads, compares and hands over the result.
 int CTextModes::RunComparison(const stTextCompareRequest& request)
+{
+    m_pFrame->SendCursorStateEvt(1);
+    const int result = CompareAndShow(request);
+    m_pFrame->SendCursorStateEvt(0);
+    return result;
+}
+
+int CTextModes::CompareAndShow(const stTextCompareRequest& request)
 {
     m_nReuseRequest = 0;
     TakeUnreadableFile();

@@ -44,6 +44,9 @@ public:
     // --- window state
     virtual bool IsCompareRunning() const = 0;
     virtual void SetCompareRunning(bool running) = 0;
+    // Queues the busy cursor on (1) or off (0) for the window's panes; any thread. A
+    // comparison's worker shows it while it reads and compares the files.
+    virtual void SendCursorStateEvt(int state) = 0;
     // The line store's tables (lines, rows, highlight lists, the large store's windows)
     // belong to one thread at a time. The controller hands them to a comparison's
     // worker on the window's thread as it starts it; the window takes them back on its

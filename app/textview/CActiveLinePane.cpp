@@ -8,6 +8,7 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/CompareFont.h"
 #include "textview/ZDScrollBar.h"
 
 #include <wx/dcbuffer.h>
@@ -21,9 +22,7 @@ CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool u
       m_group(group), m_upper(upper)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (CListCtrlText3Ex* pane = m_group.Pane(1))
-        SetFont(pane->GetFont());
-    SetMinSize(wxSize(-1, GetCharHeight() + 4));
+    SetFontNew(TextCompareFont());
     Bind(wxEVT_PAINT, &CActiveLinePane::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     m_group.AddCompanion(this);
@@ -32,6 +31,13 @@ CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool u
 CActiveLinePane::~CActiveLinePane()
 {
     m_group.RemoveCompanion(this);
+}
+
+void CActiveLinePane::SetFontNew(const wxFont& font)
+{
+    SetFont(font);
+    SetMinSize(wxSize(-1, GetCharHeight() + 4));
+    Refresh(false);
 }
 
 void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
@@ -51,8 +57,10 @@ void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
     textview::RowOptions options = m_group.Options();
     options.showMarkers = false;
     const int side = textview::ActiveLineSide(modes, m_upper);
-    // The line scrolls with the pane it comes from.
-    if (const ZDScrollBar* bar = m_group.ScrollBar(side))
+    // The line scrolls with its own bar, which follows the panes' bars while
+    // "Synchronized Bottom Scroll" is on; without it, with the pane it comes from.
+    const ZDScrollBar* own = m_group.ScrollBar(4);
+    if (const ZDScrollBar* bar = own ? own : m_group.ScrollBar(side))
         options.firstColumn = std::max(0, bar->GetThumbPosition());
     // Only the columns that fit are read: a long line costs what it shows.
     options.columns = std::max(1, size.x / std::max(1, dc.GetTextExtent("0").x) + 2);

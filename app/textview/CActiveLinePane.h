@@ -21,6 +21,8 @@ public:
     ~CActiveLinePane() override;
 
     bool IsUpper() const { return m_upper; }
+    // The row takes font, and its height follows it.
+    void SetFontNew(const wxFont& font);
     void PaintRow(wxDC& dc, const wxSize& size);
 
 private:

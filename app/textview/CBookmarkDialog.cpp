@@ -147,7 +147,7 @@ void CBookmarkDialog::GoToSelected()
         pane->DeselectAll();
         pane->SelectRow(shown, true);
     }
-    m_group.ShowRow(shown);
+    m_group.ShowRow(shown, target.pair);
     if (IsModal())
         EndModal(wxID_CLOSE);
     else

@@ -32,6 +32,9 @@ void CInPlaceEdit::Commit()
         return;
     const textview::EditCommit commit =
         textview::DecideCommit(m_opening.ToStdWstring(), GetValue().ToStdWstring(), m_lineEnd);
+    int start = 0;
+    int column = 0;
+    GetSel(start, column);
     Close();
     if (!commit.write)
         return;
@@ -43,6 +46,8 @@ void CInPlaceEdit::Commit()
         m_modes.MergeLeftToRight(0, 1, commit.utf8, 0, 0, 0);
     else
         m_modes.MergeRightToLeft(0, 1, commit.utf8, 0, 0, 0);
+    if (m_committed)
+        m_committed(column);
 }
 
 void CInPlaceEdit::Cancel()

@@ -9,6 +9,7 @@
 #include "textview/CZDXEditCtrlEx.h"
 #include "textview/zdxLineEditorSession.h"
 
+#include <functional>
 #include <string>
 
 class CTextModes;
@@ -25,8 +26,13 @@ public:
     CInPlaceEdit(wxWindow* pane, CTextModes& modes, int paneNumber, int slot, int item,
                  const wxRect& rect, const std::wstring& line, bool showMarks);
 
-    // Writes the line when it changed and closes; nothing after the first call.
+    // Writes the line when it changed and closes; nothing after the first call. Then
+    // committed hears of a written line with the caret's character column.
     void Commit();
+    void SetCommitted(std::function<void(int column)> committed)
+    {
+        m_committed = std::move(committed);
+    }
     // Restores the opening text and closes without writing.
     void Cancel();
     bool IsClosed() const { return m_closed; }
@@ -51,4 +57,5 @@ private:
     bool m_showMarks;
     double m_averageWidth = 0;
     bool m_closed = false;
+    std::function<void(int column)> m_committed;
 };

@@ -2,7 +2,6 @@
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
-#include "ORVThemes/wx/ToolkitConversions.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
@@ -10,6 +9,7 @@
 #include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/CompareFont.h"
 #include "textview/ZDScrollBar.h"
 #include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
@@ -35,7 +35,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
       m_group(group), m_pane(pane)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    ApplyFont();
+    SetFontNew(TextCompareFont());
     Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnSize, this);
@@ -53,12 +53,8 @@ CListCtrlText3Ex::~CListCtrlText3Ex()
     m_group.RemovePane(this);
 }
 
-void CListCtrlText3Ex::ApplyFont()
+void CListCtrlText3Ex::SetFontNew(const wxFont& font)
 {
-    const orvThemes::Font& themed =
-        orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent())->textCompareFont_;
-    wxFont font = themed ? orvThemes::GetWxFont(themed)
-                         : wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
     SetFont(font);
     wxClientDC dc(this);
     dc.SetFont(font);
@@ -67,6 +63,8 @@ void CListCtrlText3Ex::ApplyFont()
     m_charWidth = std::max(1, cell.x);
     SetMinSize(wxSize(-1, m_rowHeight + 4));
     UpdateCountPerPage();
+    m_group.UpdateHorizontalRanges();
+    Refresh(false);
 }
 
 void CListCtrlText3Ex::UpdateCountPerPage()
@@ -90,13 +88,12 @@ int CListCtrlText3Ex::TextLeft()
     return CZDUniDraw(colours, nullptr).GutterOf(dc, modes, m_pane, m_group.Options()).textLeft;
 }
 
-void CListCtrlText3Ex::UpdateHorizontalRange()
+CListCtrlText3Ex::Extent CListCtrlText3Ex::HorizontalExtent()
 {
-    ZDScrollBar* bar = m_group.ScrollBar(m_pane);
     CTextModes& modes = m_group.Modes();
     const int slot = textview::SlotOfPane(modes, m_pane);
-    if (!bar || slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
-        return;
+    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+        return {};
     // The widest line in display columns, and the columns the text area shows. A bar's
     // range is an int: a line of a few hundred million columns still scrolls to its end.
     const auto widest = static_cast<int>(std::min<std::uint64_t>(
@@ -104,9 +101,7 @@ void CListCtrlText3Ex::UpdateHorizontalRange()
         std::numeric_limits<int>::max() - 1));
     const int left = TextLeft();
     const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
-    const int range = widest + 1;
-    bar->SetScrollbar(std::min(bar->GetThumbPosition(), std::max(0, range - page)), page, range,
-                      page);
+    return {widest + 1, page};
 }
 
 textview::VScrollState CListCtrlText3Ex::ScrollState() const
@@ -147,7 +142,7 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_closed = false;
     m_top = std::min(m_top, std::max(0, m_count - 1));
     UpdateScrollBar();
-    UpdateHorizontalRange();
+    m_group.UpdateHorizontalRanges();
     Refresh(false);
     m_group.RefreshCompanions();
 }
@@ -389,7 +384,7 @@ void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
     UpdateCountPerPage();
     if (!m_closed)
-        UpdateHorizontalRange();
+        m_group.UpdateHorizontalRanges();
     Refresh(false);
     event.Skip();
 }
@@ -435,6 +430,11 @@ void CListCtrlText3Ex::MoveSelection(int row)
     } else {
         modes.SetBottomLine(modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1, limited, 1, 0, 1, 0);
         modes.SetBottomLine(2, limited, 1, 0, 1, 0);
+    }
+    // The scaled maps show the chosen row's place.
+    if (modes.GetTextModesHost()->Session().scaledScroll) {
+        modes.UpdateLeftScalableMap(true, static_cast<unsigned>(limited));
+        modes.UpdateRightScalableMap(true, static_cast<unsigned>(limited));
     }
     const int before = m_top;
     EnsureVisible(limited);
@@ -557,6 +557,10 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
     m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
                                 m_group.Options().showTabsAndSpaces);
+    m_editor->SetCommitted([this, item](int column) {
+        if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+            owner->LineEditCommitted(m_pane, item, column);
+    });
     return m_editor;
 }
 

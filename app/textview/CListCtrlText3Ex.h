@@ -28,8 +28,19 @@ public:
     ~CListCtrlText3Ex() override;
 
     int Pane() const { return m_pane; }
+    // The rows take font: their height, the character width and the rows a page holds
+    // follow it.
+    void SetFontNew(const wxFont& font);
     int RowHeight() const { return m_rowHeight; }
     int CharWidth() const { return m_charWidth; }
+    // What the pane's horizontal bar covers: its widest line in display columns (0
+    // without a line table), and the columns the text area shows.
+    struct Extent
+    {
+        int range = 0;
+        int page = 1;
+    };
+    Extent HorizontalExtent();
     // The client x where the rows' text starts, right of the line numbers and markers.
     int TextLeft();
     // The list row at a client y; -1 in an empty pane, the last row below the rows.
@@ -70,11 +81,8 @@ public:
     void Repaint(bool immediate) override;
 
 private:
-    void ApplyFont();
     void UpdateCountPerPage();
     void UpdateScrollBar();
-    // The range of the pane's horizontal bar: its widest line against the columns shown.
-    void UpdateHorizontalRange();
     // What list row item shows: a row of the line tables, or with wrapping a segment,
     // its characters in the editing selection marked.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);

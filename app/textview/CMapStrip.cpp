@@ -8,11 +8,13 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/detail/MapKindMenu.h"
 #include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/MapStrip.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ CMapStrip::CMapStrip(wxWindow* parent, CTextPaneGroup& group, int pair)
     Bind(wxEVT_PAINT, &CMapStrip::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_LEFT_DOWN, &CMapStrip::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        textview::detail::OfferOtherMapKind(*this, m_group, _("Scaled Map"), event.GetPosition());
+    });
     textview::detail::BindScrollWinEvents(*this, &CMapStrip::OnScroll);
     m_group.AddCompanion(this);
 }
@@ -121,5 +126,5 @@ void CMapStrip::OnLeftDown(wxMouseEvent& event)
 {
     const int row = m_top + std::max(0, event.GetY()) / kMapStripRowHeight;
     if (row < textview::MapStripRowCount(m_group.Modes(), m_pair))
-        m_group.ShowRow(row);
+        m_group.ShowRow(row, m_pair);
 }

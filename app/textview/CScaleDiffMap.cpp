@@ -8,8 +8,10 @@
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/detail/MapKindMenu.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -34,6 +36,10 @@ CScaleDiffMap::CScaleDiffMap(wxWindow* parent, CTextPaneGroup& group, int pair)
     Bind(wxEVT_PAINT, &CScaleDiffMap::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_LEFT_DOWN, &CScaleDiffMap::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        textview::detail::OfferOtherMapKind(*this, m_group, _("Scrollable Map"),
+                                            event.GetPosition());
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Refresh(false);
         event.Skip();
@@ -204,5 +210,5 @@ void CScaleDiffMap::OnLeftDown(wxMouseEvent& event)
     const int rows = RowCount();
     if (rows <= 0 || m_group.Modes().GetTextModesHost()->GetShowMode() != 0)
         return;
-    m_group.ShowRow(textview::MapRowAtY(event.GetY(), rows, GetClientSize().y));
+    m_group.ShowRow(textview::MapRowAtY(event.GetY(), rows, GetClientSize().y), m_pair);
 }

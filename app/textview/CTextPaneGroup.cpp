@@ -1,6 +1,7 @@
 #include "textview/CTextPaneGroup.h"
 
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxNavigationWindow.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/model/RelationBlocks.h"
@@ -25,15 +26,35 @@ void CTextPaneGroup::RemovePane(CListCtrlText3Ex* pane)
     m_panes.erase(std::remove(m_panes.begin(), m_panes.end(), pane), m_panes.end());
 }
 
-ZDScrollBar* CTextPaneGroup::ScrollBar(int pane) const
+ZDScrollBar* CTextPaneGroup::ScrollBar(int side) const
 {
-    return pane >= 1 && pane <= 3 ? m_bars[pane - 1] : nullptr;
+    return side >= 1 && side <= 4 ? m_bars[side - 1] : nullptr;
 }
 
-void CTextPaneGroup::SetScrollBar(int pane, ZDScrollBar* bar)
+void CTextPaneGroup::SetScrollBar(int side, ZDScrollBar* bar)
 {
-    if (pane >= 1 && pane <= 3)
-        m_bars[pane - 1] = bar;
+    if (side >= 1 && side <= 4)
+        m_bars[side - 1] = bar;
+}
+
+// Every bar covers the widest line of all the panes: the bars follow each other in
+// proportion to their ranges, so equal ranges keep the panes on the same columns.
+void CTextPaneGroup::UpdateHorizontalRanges()
+{
+    int range = 1;
+    int page = 1;
+    std::vector<std::pair<ZDScrollBar*, int>> pages;
+    for (CListCtrlText3Ex* pane : m_panes) {
+        const CListCtrlText3Ex::Extent extent = pane->HorizontalExtent();
+        if (ZDScrollBar* bar = ScrollBar(pane->Pane()); bar && extent.range > 0)
+            pages.emplace_back(bar, extent.page);
+        range = std::max(range, extent.range);
+        page = std::max(page, extent.page);
+    }
+    for (const auto& [bar, own] : pages)
+        bar->SetRange(range, own);
+    if (ZDScrollBar* bottom = ScrollBar(4))
+        bottom->SetRange(range, page);
 }
 
 void CTextPaneGroup::AddCompanion(wxWindow* window)
@@ -47,10 +68,21 @@ void CTextPaneGroup::RemoveCompanion(wxWindow* window)
                        m_companions.end());
 }
 
+bool CTextPaneGroup::VerticalSync() const
+{
+    zdxTextModesHost* host = m_modes.GetTextModesHost();
+    zdxNavigationWindow* window = host ? host->GetNavigationWindow() : nullptr;
+    return !window || window->VerticalScrollSynch();
+}
+
 void CTextPaneGroup::PaneScrolled(CListCtrlText3Ex& source, int top, int step)
 {
     if (m_syncing)
         return;
+    if (!VerticalSync()) {
+        RefreshCompanions();
+        return;
+    }
     m_syncing = true;
     if (m_modes.GetTextModesHost()->Session().relationLines) {
         FollowRelationally(source, top, step);
@@ -95,14 +127,30 @@ void CTextPaneGroup::FollowPair(CListCtrlText3Ex* partner, int pair, bool movedI
                              .value_or(fallback));
 }
 
-void CTextPaneGroup::ShowRow(int row)
+void CTextPaneGroup::ShowRow(int row, int pair)
 {
-    if (m_panes.empty())
+    CListCtrlText3Ex* source = Pane(pair == 2 ? 3 : 1);
+    if (!source && !m_panes.empty())
+        source = m_panes.front();
+    if (!source)
         return;
-    CListCtrlText3Ex& first = *m_panes.front();
-    const int before = first.GetTopRow();
-    first.ScrollToRow(std::max(0, row - first.GetVisibleRowCount() / 2));
-    PaneScrolled(first, first.GetTopRow(), first.GetTopRow() - before);
+    const int before = source->GetTopRow();
+    source->ScrollToRow(std::max(0, row - source->GetVisibleRowCount() / 2));
+    const int top = source->GetTopRow();
+    if (VerticalSync()) {
+        PaneScrolled(*source, top, top - before);
+        return;
+    }
+    // Without synchronised scrolling the pair's other pane follows, and no other.
+    CListCtrlText3Ex* middle = Pane(2);
+    if (middle && middle != source) {
+        if (m_modes.GetTextModesHost()->Session().relationLines)
+            FollowPair(middle, pair == 2 ? 2 : 1, pair == 2, top, source->GetVisibleRowCount(),
+                       top - before, top);
+        else
+            middle->ScrollToRow(top);
+    }
+    RefreshCompanions();
 }
 
 void CTextPaneGroup::RefreshCompanions()

@@ -142,6 +142,11 @@ void ZDScrollBar::GetOffset(int& columns, int& pixels, int useThumb, int* tabs, 
         *extra = m_offsets.extraBytes;
 }
 
+void ZDScrollBar::SetRange(int range, int page)
+{
+    SetScrollbar(std::min(GetThumbPosition(), std::max(0, range - page)), page, range, page);
+}
+
 PaneLayout::ScrollBarState ZDScrollBar::GetScrollInfo() const
 {
     PaneLayout::ScrollBarState state;

@@ -32,6 +32,8 @@ public:
     // the thumb (0 returned). A position of 0 or less clears the offsets.
     int SetScrollPosNew(int position, int compute, int row);
     void GetOffset(int& columns, int& pixels, int useThumb, int* tabs, int* extra) const;
+    // A new range and page; the thumb stays where it was as far as the range lets it.
+    void SetRange(int range, int page);
     PaneLayout::ScrollBarState GetScrollInfo() const;
     void SetScrollInfo(const PaneLayout::ScrollBarState& state);
 

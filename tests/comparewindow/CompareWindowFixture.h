@@ -109,6 +109,8 @@ protected:
     void SetUp() override
     {
         settings.Settings().m_promptOnMerge = 4; // merges are made without asking
+        // A comparison shows its first difference, where the tests' merges start.
+        settings.Settings().m_moveToFirstDifferenceAfterComparing = true;
         frame = new NotebookFrame;
         frame->Show();
     }

@@ -549,8 +549,9 @@ TEST_F(CompareWindowServicesTest, ACaretCellOutsideThePageScrollsThePaneAcross)
     zdxTextLayoutView* layout = w.GetLayoutView();
     ASSERT_NE(layout, nullptr);
     ASSERT_TRUE(layout->HasPart(zdxTextLayoutView::kBar1));
-    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kOuterBottom));
-    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kSharedBar));
+    // The active-line panes and their bar are the bottom lines and the shared bar.
+    EXPECT_TRUE(layout->HasPart(zdxTextLayoutView::kOuterBottom));
+    EXPECT_TRUE(layout->HasPart(zdxTextLayoutView::kSharedBar));
     layout->SetScrollInfo(zdxTextLayoutView::kBar1, {0, 0, 601, 40});
     ASSERT_EQ(layout->GetScrollInfo(zdxTextLayoutView::kBar1).page, 40);
     w.GetNavigationWindow()->EnsureVisibleCursor(1, 0, 500);

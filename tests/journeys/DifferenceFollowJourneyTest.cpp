@@ -36,6 +36,7 @@ TEST_F(DifferenceFollowJourney, MergesAndStepsBackKeepTheCurrentBlockInView)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(older, newer);
     constexpr size_t kMerges = 12;
     ASSERT_GT(hunks.size(), kMerges + 2);
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     StartOn({older, newer}, 2, 1);
 
     // Past the first block, then every next block merged from the newer version.
@@ -56,6 +57,7 @@ TEST_F(DifferenceFollowJourney, ThreeWayGoToLineShowsTheLineAndTheNextStepStarts
     const std::string third = Version("frame-theirs.cpp", "third.cpp");
     const std::vector<DiffHunk> hunks = GnuDiffHunks(middle, third);
     ASSERT_GE(hunks.size(), 3u);
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     StartOn({first, middle, third}, 3, 0);
 
     // The second pair active (a click in the third pane), stepped to its last block.

@@ -69,6 +69,7 @@ TEST_P(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
     ASSERT_EQ(kChanged.size(), hunks.size());
 
     const std::string limit = "ZANDOLIN_MEMORY_LIMIT=" + std::to_string(GetParam().bytes);
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, second}, {limit}));
     ASSERT_TRUE(HoldsLargeStoreFiles(desktop.TempFolder())) << "not compared in large mode";
 

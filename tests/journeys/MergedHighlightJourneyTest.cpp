@@ -42,6 +42,7 @@ TEST_F(MergedHighlightJourney, BothPanesMarkTheMergedLinesOfALaterBlock)
     // Three lines for one, below more shifts.
     const size_t second = HunkAt(hunks, 248);
     ASSERT_EQ("c 248-250 323-323", HunkText(hunks[second]));
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     StartOn({older, newer}, 2, 1);
 
     // The comparison starts at the first difference.
@@ -66,6 +67,7 @@ TEST_F(MergedHighlightJourney, ThreeWayMarksTheMergedLinesOfTheSecondPair)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(middle, third);
     const size_t block = HunkAt(hunks, 189);
     ASSERT_EQ("c 189-190 189-189", HunkText(hunks[block]));
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     StartOn({first, middle, third}, 3, 0);
 
     // A click in the third pane makes the second pair active; the next difference after

@@ -102,10 +102,12 @@ void RemoteSite::WriteSettings() const
     MakeFolders(OwnFolder());
     // The program trusts only the authorities it is told of; short waits keep a failed
     // connection from holding up the journey. Nothing is said of where the accounts
-    // are kept: the program decides that as on fresh settings.
+    // are kept: the program decides that as on fresh settings. A text comparison opens
+    // at its first difference, where the journeys' merges start.
     TempDir::WriteFile(OwnFolder() + "/zdx.conf",
                        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-                           authority_->CaFile() + "\nConnect\\ Timeout=10\n");
+                           authority_->CaFile() + "\nConnect\\ Timeout=10\n" +
+                           DesktopProgram::kOpenAtFirstDifference);
 }
 
 void RemoteSite::TrustSftpHostKeys()

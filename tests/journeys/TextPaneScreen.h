@@ -42,9 +42,22 @@ public:
         return LearnDigits(picture, m_columns[learn]);
     }
 
+    // Finds the number columns again after the panes moved, keeping the digits.
+    bool Relocate(const ScreenPicture& picture, size_t panes)
+    {
+        return !m_digits.empty() && FindColumns(picture, panes);
+    }
+
     size_t Panes() const { return m_columns.size(); }
+    // The rows' height, as learnt.
+    int Pitch() const { return m_pitch; }
     // Where a click lands on a pane's text, and on a row of the panes.
     int TextX(size_t pane) const { return m_columns[pane].right + 40; }
+    // The screen column where a pane's number column starts: a difference map stands
+    // left of pane 1.
+    int PaneLeft(size_t pane) const { return m_columns[pane].left; }
+    // The screen row below a pane's last one: its horizontal bar starts there.
+    int PaneBottom(size_t pane) const { return m_columns[pane].bottom; }
     int RowY(int row) const { return m_top + row * m_pitch + m_pitch / 2; }
 
     // The rows of pane (from 0) shown whole, from the top.

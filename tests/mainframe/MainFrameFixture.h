@@ -34,6 +34,8 @@ protected:
         // A window closed by an earlier test closed the prompts with it.
         SetPromptsClosing(false);
         ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
+        // A comparison shows its first difference, where the tests' merges start.
+        sandbox.Settings().m_moveToFirstDifferenceAfterComparing = true;
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);
     }

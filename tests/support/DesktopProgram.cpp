@@ -129,6 +129,15 @@ DesktopProgram::~DesktopProgram()
     }
 }
 
+const char* const DesktopProgram::kOpenAtFirstDifference =
+    "[Layout]\nMove\\ the\\ view\\ to\\ First\\ Difference\\ after\\ Comparing=true\n";
+
+void DesktopProgram::PresetSettings(const std::string& ini)
+{
+    ::mkdir(OwnFolder().c_str(), 0700);
+    TempDir::WriteFile(OwnFolder() + "/zdx.conf", "[Settings]\nConfig\\ Version=5\n" + ini);
+}
+
 bool DesktopProgram::Ready() const
 {
     return m_display->desktop.Ready();
@@ -406,6 +415,11 @@ ScreenImage DesktopProgram::Grab(int x, int y, int width, int height)
 ScreenImage DesktopProgram::Grab()
 {
     return Grab(0, 0, kScreenWidth, kScreenHeight);
+}
+
+std::string DesktopProgram::PointerCursor()
+{
+    return m_display->desktop.PointerCursor();
 }
 
 ScreenImage DesktopProgram::GrabActiveWindow()

@@ -39,6 +39,13 @@ public:
     std::string OwnFolder() const { return DataHome() + "/zandolin"; }
     std::string TempFolder() const { return Home() + "/tmp"; }
 
+    // Settings as the program keeps them, for the next Start: ini is the text of the
+    // settings file after its version line ("[Layout]\nKey=value\n", spaces in keys
+    // written "\ ").
+    void PresetSettings(const std::string& ini);
+    // The text of PresetSettings that opens a comparison at its first difference.
+    static const char* const kOpenAtFirstDifference;
+
     // Starts the program with args (its command line without its name) and waits until
     // its main window is shown and idle. Extra environment entries as "NAME=value".
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
@@ -91,6 +98,9 @@ public:
     ScreenImage Grab();
     // The inside of the window that has the keyboard focus; empty when none has it.
     ScreenImage GrabActiveWindow();
+    // What the pointer's cursor looks like now (the same text for the same cursor);
+    // empty when the display cannot say.
+    std::string PointerCursor();
     // A picture of the screen (PNG), for looking at a failed run.
     bool Shot(const std::string& png);
     // The colours shown in a rectangle of the screen ("#RRGGBB") with their pixel counts.

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <chrono>
 #include <csignal>
@@ -136,6 +137,26 @@ public:
                                    &x, &y, &child))
             return std::nullopt;
         return Rect{x, y, attributes.width, attributes.height};
+    }
+
+    // What the pointer's cursor looks like now, as one text: its size, hot spot and
+    // picture; empty when the display cannot say.
+    std::string PointerCursor()
+    {
+        int events = 0;
+        int errors = 0;
+        if (!XFixesQueryExtension(m_display, &events, &errors))
+            return std::string();
+        XFixesCursorImage* image = XFixesGetCursorImage(m_display);
+        if (!image)
+            return std::string();
+        std::string shape = std::to_string(image->width) + "x" + std::to_string(image->height) +
+                            "@" + std::to_string(image->xhot) + "," + std::to_string(image->yhot);
+        const size_t pixels = static_cast<size_t>(image->width) * image->height;
+        for (size_t k = 0; k < pixels; ++k)
+            shape += std::to_string(image->pixels[k] & 0xffffffffUL) + ",";
+        XFree(image);
+        return shape;
     }
 
     // The pixels the screen shows in area, cut to the screen; empty when none of area is

@@ -142,6 +142,8 @@ TEST_P(CTextModesTwoWayTest, ComparesFilesOnDiskToAFinishedResult)
     EXPECT_EQ(static_cast<int>(modes->m_pTextWrapper->GetRealCount(0)), modes->m_nLines1);
     EXPECT_EQ(modes->m_pTextWrapper->GetAllCount(0), host->lists[0].count);
     EXPECT_EQ(modes->m_pTextWrapper->GetAllCount(1), host->lists[1].count);
+    // The busy cursor was on while the worker ran, and off at its end.
+    EXPECT_EQ((std::vector<int>{1, 0}), host->cursorStates);
 }
 
 const TwoWayCase kTwoWayCases[] = {
@@ -201,6 +203,7 @@ TEST_F(CTextModesCompareTest, AStopDuringTheComparisonEndsAsStoppedNeverAsIdenti
     EXPECT_EQ(nullptr, modes->m_pResult12);
     EXPECT_TRUE(host->session.noResult);
     EXPECT_TRUE(host->summary.empty());
+    EXPECT_EQ((std::vector<int>{1, 0}), host->cursorStates) << "a stopped worker leaves it busy";
 }
 
 struct DecodeFailureCase

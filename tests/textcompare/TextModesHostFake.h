@@ -83,6 +83,7 @@ public:
     stTextSessionState& Session() override { return session; }
     bool IsCompareRunning() const override { return compareRunning; }
     void SetCompareRunning(bool running) override { compareRunning = running; }
+    void SendCursorStateEvt(int state) override { cursorStates.push_back(state); }
     // The controller's tests read the tables only once the worker has ended.
     void SetTablesWithWorker(bool) override {}
     bool IsClosing() const override { return closing; }
@@ -183,6 +184,8 @@ public:
     bool hasViews = true;
     int resultUpdates = 0; // results shown without a comparison
     std::atomic<bool> compareRunning{false};
+    // The busy cursor's states the worker sent, read once it has ended.
+    std::vector<int> cursorStates;
     zdxTaskHost* taskHost = nullptr;
     zdxCompareWindowLink* windowLink = nullptr;
     wxString summary;

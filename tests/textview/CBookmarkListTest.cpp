@@ -71,6 +71,26 @@ TEST(CBookmarkList, BookmarksFollowTheirFileThroughSwaps)
     EXPECT_EQ(3, CBookmarkList::SetPaneNum(1, 3, 1, 2, 3));
 }
 
+TEST(CBookmarkList, AFlipOfTwoPanesNamesItsType)
+{
+    const struct
+    {
+        int first, second, type;
+    } flips[] = {{1, 2, 1}, {2, 1, 1}, {2, 3, 2}, {3, 2, 2}, {1, 3, 3},
+                 {3, 1, 3}, {1, 1, 0}, {0, 2, 0}, {3, 4, 0}};
+    for (const auto& flip : flips)
+        EXPECT_EQ(flip.type, CBookmarkList::FlipType(flip.first, flip.second))
+            << flip.first << " " << flip.second;
+    // Through a flip of panes 2 and 3 a bookmark of pane 3 goes to pane 2, one of pane
+    // 1 stays.
+    CBookmarkList list;
+    list.add("third", "/third", 7, "x", 3, 3, 2);
+    list.add("first", "/first", 2, "x", 1, 1, 1);
+    list.update_location(1, 2, 3, CBookmarkList::FlipType(3, 2));
+    EXPECT_EQ(1, list.is_there("/third", 7, 2));
+    EXPECT_EQ(1, list.is_there("/first", 2, 1));
+}
+
 TEST(CBookmarkList, MergesMoveAndDropBookmarksAndUndoBringsThemBack)
 {
     CBookmarkList list;

@@ -45,6 +45,7 @@ public:
     bool StartCleanup(LineTableItem*, int) override { return false; }
     zdxTextPaneList* GetPaneList(int) override { return nullptr; }
     void InvalidateControls() override {}
+    void SendCursorStateEvt(int) override {}
     wxEvtHandler* GetWindowEventHandler() override { return &m_events; }
 
 private:

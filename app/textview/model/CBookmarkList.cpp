@@ -111,6 +111,17 @@ int CBookmarkList::SetPaneNum(int pane, int flipType, int pane1, int pane2, int 
     }
 }
 
+int CBookmarkList::FlipType(int first, int second)
+{
+    const int low = std::min(first, second);
+    const int high = std::max(first, second);
+    if (low == 1 && high == 2)
+        return 1;
+    if (low == 2 && high == 3)
+        return 2;
+    return low == 1 && high == 3 ? 3 : 0;
+}
+
 void CBookmarkList::update_location(int pane1, int pane2, int pane3, int flipType)
 {
     for (list_item& item : m_items) {

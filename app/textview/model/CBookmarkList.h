@@ -62,6 +62,9 @@ public:
     void update_location(int pane1, int pane2, int pane3, int flipType);
     // The new pane number for a creation pane after a flip; -1 for another flip type.
     static int SetPaneNum(int pane, int flipType, int pane1, int pane2, int pane3);
+    // The flip type of exchanging panes first and second (either order): 1 for panes 1
+    // and 2, 2 for 2 and 3, 3 for 1 and 3; 0 for any other two.
+    static int FlipType(int first, int second);
 
     // The lines between before and after (both excluded) of file were replaced by
     // newCount lines: bookmarks inside are dropped, later ones move. A dropped bookmark

@@ -1,0 +1,83 @@
+// Where typing goes after the caret moved without a click in the pane, as a person
+// finds out on disk after saving: after an in-place edit (double click, type, Enter)
+// the caret stays at the end of the edited text; after Switch Panes (Ctrl+Alt+P) the
+// pane switched to gets back the caret it had.
+#include "journeys/TextJourney.h"
+
+namespace {
+
+class TextCaretJourney : public TextJourney
+{
+protected:
+    std::string File(const std::string& name, bool changed)
+    {
+        std::string text;
+        for (int line = 1; line <= 60; ++line)
+            text += (changed && line == 5 ? "changed " : "line ") + std::to_string(line) + "\n";
+        const std::string path = desktop.Home() + "/" + name;
+        TempDir::WriteFile(path, text);
+        return path;
+    }
+
+    void Start()
+    {
+        first = File("first.txt", false);
+        second = File("second.txt", true);
+        secondText = TempDir::ReadFile(second);
+        StartOn({first, second}, 2, 1);
+    }
+
+    void Save()
+    {
+        desktop.Keys({"ctrl+s"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+    }
+
+    // Line (from 1) of a file on disk.
+    static std::string LineOf(const std::string& path, int line)
+    {
+        const std::string text = TempDir::ReadFile(path);
+        size_t start = 0;
+        for (int k = 1; k < line && start != std::string::npos; ++k)
+            start = text.find('\n', start) + 1;
+        return text.substr(start, text.find('\n', start) - start);
+    }
+
+    std::string first, second, secondText;
+};
+
+TEST_F(TextCaretJourney, TypingAfterAnInPlaceEditGoesOnAtTheEditedTextsEnd)
+{
+    Start();
+    desktop.DoubleClick(screen.TextX(0), screen.RowY(9));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"End"});
+    desktop.Type(" edited");
+    Press("Return");
+    desktop.Type("X");
+    ASSERT_TRUE(desktop.WaitSettled());
+    Save();
+    EXPECT_EQ("line 10 editedX", LineOf(first, 10));
+    EXPECT_EQ(secondText, TempDir::ReadFile(second));
+}
+
+TEST_F(TextCaretJourney, SwitchPanesGivesThePaneItsCaretBack)
+{
+    Start();
+    desktop.Click(screen.TextX(0), screen.RowY(7));
+    desktop.Click(screen.TextX(1), screen.RowY(19));
+    Press("ctrl+alt+p");
+    desktop.Type("Q");
+    ASSERT_TRUE(desktop.WaitSettled());
+    Save();
+    std::string line = LineOf(first, 8);
+    const size_t typed = line.find('Q');
+    ASSERT_NE(std::string::npos, typed) << "nothing typed into line 8: " << line;
+    EXPECT_EQ("line 8", line.erase(typed, 1));
+    EXPECT_EQ(secondText, TempDir::ReadFile(second));
+}
+
+} // namespace

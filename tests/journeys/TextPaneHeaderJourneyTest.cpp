@@ -1,0 +1,103 @@
+// The tools at the right of a text pane's header as a person uses them: Close empties
+// the pane, Open asks for a file in the file dialog and the pane shows it after a
+// refresh, Open from FTP shows the remote file dialog, and the browser-view toggle
+// shows the pane's file as a page in place of its lines and back.
+#include "journeys/TextJourney.h"
+
+namespace {
+
+class TextPaneHeaderJourney : public TextJourney
+{
+protected:
+    std::string File(const std::string& name, int lines, int changed)
+    {
+        std::string text;
+        for (int line = 1; line <= lines; ++line)
+            text += (line == changed ? "changed " : "line ") + std::to_string(line) + "\n";
+        const std::string path = desktop.Home() + "/" + name;
+        TempDir::WriteFile(path, text);
+        return path;
+    }
+
+    // The header's tools: Open, Close, Open from FTP, browser view, from the Close
+    // tool's red cross found in the header over the pane.
+    int ToolX(size_t pane, int tool)
+    {
+        const ScreenPicture picture(desktop);
+        const int top = screen.RowY(0) - screen.Pitch() / 2;
+        const int from = static_cast<int>(screen.PaneLeft(pane));
+        const int to = pane + 1 < screen.Panes() ? screen.PaneLeft(pane + 1) : picture.Width();
+        int sum = 0, count = 0;
+        for (int y = top - 30; y < top; ++y)
+            for (int x = from; x < to; ++x) {
+                const Rgb c = picture.At(x, y);
+                if (c.r > 180 && c.g < 90 && c.b < 90) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        if (count == 0)
+            return -1;
+        constexpr int kToolAdvance = 23;
+        return sum / count + (tool - 1) * kToolAdvance;
+    }
+    int ToolY() const { return screen.RowY(0) - screen.Pitch() / 2 - 15; }
+
+    std::set<int> Shown(size_t pane) { return TextPaneScreen::Numbers(Panes()[pane]); }
+    // The panes' columns found again: a page in a pane moves them.
+    bool Relearn() { return screen.Relocate(ScreenPicture(desktop), 2); }
+
+    enum
+    {
+        kOpen,
+        kClose,
+        kRemote,
+        kBrowser
+    };
+};
+
+TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
+{
+    const std::string other = File("other.txt", 20, 0);
+    StartOn({File("first.txt", 60, 0), File("second.txt", 60, 5)}, 2, 1);
+    // The places of the tools while Close is enabled, so its cross is red.
+    const int close = ToolX(1, kClose);
+    ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
+    const int open = ToolX(1, kOpen);
+    const int remote = ToolX(1, kRemote);
+    const int browser = ToolX(0, kBrowser);
+
+    desktop.Click(close, ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(Shown(1).empty()) << "the second pane still shows its lines";
+
+    desktop.Click(open, ToolY());
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no file dialog";
+    EXPECT_EQ("Open", desktop.ActiveTitle());
+    desktop.Type(other);
+    Press("Return");
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    Press("ctrl+r");
+    const std::set<int> shown = Shown(1);
+    EXPECT_EQ(1u, shown.count(20)) << "the opened file is not shown";
+    EXPECT_EQ(0u, shown.count(21)) << "the second pane shows more lines than the opened file has";
+
+    desktop.Click(remote, ToolY());
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no remote file dialog";
+    EXPECT_EQ("FTP Open", desktop.ActiveTitle());
+    Press("Escape");
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    desktop.Click(browser, ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(Shown(0).empty()) << "the first pane shows its lines, not the page";
+    // The page takes the room of the map too: the header's tools move.
+    desktop.Click(ToolX(0, kBrowser), ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(Relearn()) << "the panes' numbers are not found";
+    EXPECT_FALSE(Shown(0).empty()) << "the first pane's lines do not come back";
+    if (HasFailure())
+        Keep("header-tools");
+}
+
+} // namespace
