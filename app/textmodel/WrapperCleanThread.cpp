@@ -22,6 +22,7 @@ public:
     void GetURLContentToFile(void*) override {}
     void ZD_SendFilesToMRXThread(void*) override {}
     void ZD_SendFilesToTLXThread(void*) override {}
+    void NonTXTOperation(void*) override {}
     zdxCompareWindowLink* RequestWindow(int, void*) override { return nullptr; }
     void FreeLineTableItems(LineTableItem* first, int side) override
     {
