@@ -22,9 +22,6 @@
 
 namespace {
 
-// The OK button of the preferences as they open.
-constexpr int kPreferencesOkX = 1163, kPreferencesOkY = 781;
-
 class AccountStoreJourney : public ::testing::Test
 {
 protected:
@@ -85,7 +82,7 @@ TEST_F(AccountStoreJourney, AccountsOfAFirstRunAreThereAtTheNextStartAndServeIts
     // The preferences' OK leaves the accounts where they are, and asks nothing.
     desktop.Keys({"ctrl+comma"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-    desktop.Click(kPreferencesOkX, kPreferencesOkY);
+    ASSERT_TRUE(desktop.ClickInWindow("Preferences", -40, -24)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.WindowCount(), 1u);

@@ -1,6 +1,7 @@
 // Dialogs as a person meets them: each opens centred on the window it belongs to and
 // within the screen, shows its whole title and its texts as written, lays its lists out
 // in the room it has, and a print preview closes with Escape as with Alt+F4.
+#include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
 #include "journeys/WindowRect.h"
@@ -65,15 +66,12 @@ protected:
             {"-colorspace", "Gray", "-resize", "400%", "-threshold", "75%", "-negate"},
             {"--psm", "7"});
     }
-    void OpenPreferences()
-    {
-        desktop.Keys({"ctrl+comma"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void OpenPreferences() { preferences = OpenPreferencesWindow(desktop); }
+    void ClickPreferences(int x, int y) { desktop.Click(preferences.X(x), preferences.Y(y)); }
 
     DesktopProgram desktop;
     WindowRect main;
+    PreferencesPlace preferences;
     std::string left = desktop.Home() + "/left.txt";
     std::string right = desktop.Home() + "/right.txt";
 };
@@ -83,8 +81,8 @@ TEST_F(Dialogs, TheQuestionAfterChangedSessionDefaultsReadsWholeSentences)
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
     ASSERT_NO_FATAL_FAILURE(OpenPreferences());
     const WindowRect preferences = Active();
-    desktop.Click(107, 148);                                     // the Ignore Options page
-    desktop.Click(35, 261);                                      // Ignore blank lines
+    ClickPreferences(107, 148);                                  // the Ignore Options page
+    ClickPreferences(35, 261);                                   // Ignore blank lines
     ASSERT_TRUE(desktop.ClickInWindow("Preferences", -40, -24)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
     ASSERT_TRUE(desktop.WaitSettled());
@@ -102,9 +100,10 @@ TEST_F(Dialogs, TheKeyMappingCommandListTakesThePagesHeight)
 {
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
     ASSERT_NO_FATAL_FAILURE(OpenPreferences());
-    desktop.Click(948, 140); // the Key Mapping page
+    ClickPreferences(948, 140); // the Key Mapping page
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string list = DialogText(desktop, 22, 258, 470, 320, 6);
+    const std::string list =
+        DialogText(desktop, preferences.X(22), preferences.Y(258), 470, 320, 6);
     for (const char* command :
          {"3-Way Horizontal", "Add Bookmark", "Basic (size and date", "Binary (smart) Compare"})
         EXPECT_NE(list.find(command), std::string::npos) << command << " in:\n" << list;

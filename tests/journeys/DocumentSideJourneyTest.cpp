@@ -69,7 +69,12 @@ std::string BoxText(DesktopProgram& desktop)
 class DocumentSide : public ::testing::TestWithParam<DocumentCase>
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        // The merge key takes the block the comparison opens at.
+        desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    }
 
     // A copy of a committed version in the run's home.
     std::string Version(const std::string& version)

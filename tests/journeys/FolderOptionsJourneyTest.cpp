@@ -2,6 +2,7 @@
 // window, as they reach the unattended report: a pair of one size and time whose bytes
 // differ, and a folder whose content only a recursive comparison reads.
 #include "journeys/FolderRowMark.h"
+#include "journeys/PreferencesWindow.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -76,13 +77,14 @@ TEST(FolderPreferencesJourney, FullAppliedToTheActiveSessionComparesAgainByConte
     ASSERT_TRUE(desktop.Start({left, right}));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Same));
 
-    desktop.Keys({"ctrl+comma"}); // opens on the folder page for a folder session
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-    desktop.Click(113, 316);  // Full (byte-by-byte)
-    desktop.Click(1163, 781); // OK
+    // Opens on the folder page for a folder session; the question after OK stands
+    // centred on the Preferences.
+    const PreferencesPlace at = OpenPreferencesWindow(desktop);
+    desktop.Click(at.X(113), at.Y(316));  // Full (byte-by-byte)
+    desktop.Click(at.X(1163), at.Y(781)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
-    desktop.Click(373, 426); // Yes, apply to active session
-    desktop.Click(829, 550); // OK
+    desktop.Click(at.X(373), at.Y(426)); // Yes, apply to active session
+    desktop.Click(at.X(829), at.Y(550)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));

@@ -2,6 +2,7 @@
 // Right, the Key Mapping page against the keys in force, the toolbar customisation's
 // command list, and the question before a compared file is deleted. Pages are told
 // apart by a text only that page shows, read off the screen.
+#include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
@@ -21,9 +22,7 @@ struct Page
     const char* only; // a text only this page shows near its top
 };
 
-// Places in the dialog as it stands with its top left corner at kDialogX, kDialogY on the
-// run's 1400x900 screen; Open learns where it opened and moves them there.
-constexpr int kDialogX = 7, kDialogY = 141;
+// The dialog as fresh settings place it (PreferencesWindow.h).
 constexpr int kPictureY = 148;
 const Page kPages[] = {
     {"Compare", 33, "Scaled map"},
@@ -63,22 +62,11 @@ protected:
         TempDir::WriteFile(right, "one\nthree\n");
         ASSERT_TRUE(desktop.Start({left, right}));
     }
-    void Open()
-    {
-        desktop.Keys({"ctrl+comma"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-        ASSERT_TRUE(desktop.WaitSettled());
-        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-        dx = dialog.x - kDialogX;
-        dy = dialog.y - kDialogY;
-    }
-    // A place in the dialog, on the screen.
-    int X(int x) const { return x + dx; }
-    int Y(int y) const { return y + dy; }
-    void ClickDialog(int x, int y) { desktop.Click(X(x), Y(y)); }
+    void Open() { place = OpenPreferencesWindow(desktop); }
+    void ClickDialog(int x, int y) { desktop.Click(place.X(x), place.Y(y)); }
     std::string DialogTextAt(int x, int y, int width, int height, int scale)
     {
-        return DialogText(desktop, X(x), Y(y), width, height, scale);
+        return DialogText(desktop, place.X(x), place.Y(y), width, height, scale);
     }
     std::string PageText() { return DialogTextAt(15, 205, 720, 300, 6); }
     void ExpectShown(const Page& page)
@@ -97,7 +85,7 @@ protected:
     DesktopProgram desktop;
     std::string left = desktop.Home() + "/left.txt";
     std::string right = desktop.Home() + "/right.txt";
-    int dx = 0, dy = 0;
+    PreferencesPlace place;
 };
 
 TEST_F(Preferences, EveryPictureShowsItsPageAndLeftAndRightWalkThePagesInOrder)

@@ -2,6 +2,7 @@
 // person reaches them once they are put in a menu: the tool is not installed, so each
 // shows its information page (its text read off the screen) with a compare window
 // active and the not-installed dialog without one; nothing is deleted.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -30,8 +31,7 @@ const SecureCommand kSecureCommands[] = {
     {"LaunchMorbeck", "ORV_MRX"},
 };
 
-// The File menu's first item and the File menu on the 1400 by 900 screen.
-constexpr int kFileMenuX = 219, kFileMenuY = 132;
+// The File menu's first item on the 1400 by 900 screen.
 constexpr int kFirstItemX = 281, kFirstItemY = 157;
 
 class SecureDeleteCommands : public ::testing::TestWithParam<SecureCommand>
@@ -59,7 +59,7 @@ protected:
     // The command chosen from the File menu: the dialog it opens, with what it shows.
     void ExpectNotInstalledPage()
     {
-        desktop.Click(kFileMenuX, kFileMenuY);
+        desktop.Click(kFileMenuX, kMenuBarY);
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Click(kFirstItemX, kFirstItemY);
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is shown";
