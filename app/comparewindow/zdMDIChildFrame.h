@@ -163,6 +163,9 @@ public:
     void SetSplitButtonIcons();
     // The text pane that was active before a click made another one active; 0 before.
     int PreviousTextPane() const { return m_previousTextPane; }
+    // The text pane last clicked (1-3), 0 before the first click: the pane whose pair
+    // the Merge menu's block merges name.
+    int ChosenTextPane() const { return m_chosenTextPane; }
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -454,6 +457,9 @@ private:
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
+    // A click on a row of a text pane: the pane is the chosen one, and the menus that
+    // name panes follow a change.
+    void NoteChosenTextPane(int pane);
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
     void MaximizeTextFrame(int pane, bool restore);
@@ -623,6 +629,7 @@ private:
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
     int m_previousTextPane = 0;
+    int m_chosenTextPane = 0;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;

@@ -196,6 +196,7 @@ public:
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
+    void OnTextPaneChosen(wxWindow* window) override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
