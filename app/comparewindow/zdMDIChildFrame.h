@@ -410,7 +410,8 @@ public:
     bool ChooseOpenFile(int pane, const wxString& start, wxString& path) override;
     bool ChooseSaveFile(int pane, const wxString& start, wxString& path) override;
     void ShowFileError(const wxString& path) override;
-    void SetPaneToActivate(int) override {}
+    void SetPaneToActivate(int pane) override { m_paneToActivate = pane; }
+    void RequestWantedRun() override;
     bool IsPasteInProgress() const override { return false; }
     void SwitchFrames(int) override {}
     void ResetScrollRows() override {}
@@ -430,7 +431,7 @@ public:
     void ApplyPaneFont(const wxString&, bool) override {}
     void ClearCharWidths() override {}
     bool ShowMessageIfFileDoesNotExist() const override;
-    bool LoadFileBeforeComparison() const override { return false; }
+    bool LoadFileBeforeComparison() const override;
     bool SkipDatesOnRefresh() const override { return true; }
     // --- zdxTextHost
     void DateFilesOnRefresh() override;
@@ -556,6 +557,8 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
+    // The end of a display-only run: the files are shown, not compared.
+    void ShowDisplayedFiles();
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();
@@ -630,6 +633,8 @@ private:
     std::unique_ptr<CTextPaneGroup> m_group;
     int m_previousTextPane = 0;
     int m_chosenTextPane = 0;
+    // The pane loaded last, made active once its display-only run has shown it; -1 none.
+    int m_paneToActivate = -1;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;

@@ -6,6 +6,7 @@
 #include "comparewindow/zdxFolderPanes.h"
 #include "files/OpenFailure.h"
 
+#include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
@@ -387,4 +388,9 @@ void zdMDIChildFrame::SetAlignmentLine(int pane, int line)
 bool zdMDIChildFrame::ShowMessageIfFileDoesNotExist() const
 {
     return SettingFlag("Show Message if file does not exist", true);
+}
+
+bool zdMDIChildFrame::LoadFileBeforeComparison() const
+{
+    return zdConfig::Instance()->m_loadFileFolderBeforeComparision;
 }
