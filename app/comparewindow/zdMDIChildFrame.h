@@ -163,6 +163,9 @@ public:
     void SetSplitButtonIcons();
     // The text pane that was active before a click made another one active; 0 before.
     int PreviousTextPane() const { return m_previousTextPane; }
+    // The text pane last clicked (1-3), 0 before the first click: the pane whose pair
+    // the Merge menu's block merges name.
+    int ChosenTextPane() const { return m_chosenTextPane; }
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -427,7 +430,8 @@ public:
     bool ChooseOpenFile(int pane, const wxString& start, wxString& path) override;
     bool ChooseSaveFile(int pane, const wxString& start, wxString& path) override;
     void ShowFileError(const wxString& path) override;
-    void SetPaneToActivate(int) override {}
+    void SetPaneToActivate(int pane) override { m_paneToActivate = pane; }
+    void RequestWantedRun() override;
     bool IsPasteInProgress() const override { return false; }
     void SwitchFrames(int) override {}
     void ResetScrollRows() override {}
@@ -447,7 +451,7 @@ public:
     void ApplyPaneFont(const wxString& font, bool threeWay) override;
     void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
-    bool LoadFileBeforeComparison() const override { return false; }
+    bool LoadFileBeforeComparison() const override;
     bool SkipDatesOnRefresh() const override { return true; }
     // --- zdxTextHost
     void DateFilesOnRefresh() override;
@@ -474,6 +478,9 @@ private:
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
+    // A click on a row of a text pane: the pane is the chosen one, and the menus that
+    // name panes follow a change.
+    void NoteChosenTextPane(int pane);
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
     void MaximizeTextFrame(int pane, bool restore);
@@ -576,6 +583,8 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
+    // The end of a display-only run: the files are shown, not compared.
+    void ShowDisplayedFiles();
     void OnCursorState(orvCommandEvent& event);
     // After a comparison: the caret line a flip of panes kept, or the manually aligned
     // lines, are shown (zdMDIChildFrameFlip.cpp).
@@ -659,6 +668,9 @@ private:
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
     int m_previousTextPane = 0;
+    int m_chosenTextPane = 0;
+    // The pane loaded last, made active once its display-only run has shown it; -1 none.
+    int m_paneToActivate = -1;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;

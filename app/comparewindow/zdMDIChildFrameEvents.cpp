@@ -132,7 +132,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         ReportFailedComparison(message, m_modes->TakeUnreadableFile());
     else if (!message.empty())
         ::ErrorMsg(message);
-    if (m_owner && SummaryFollowsComparison())
+    const bool displayedOnly = m_modes->DisplayedOnly();
+    if (m_owner && SummaryFollowsComparison() && !displayedOnly)
         m_owner->WriteToOutput(GetDiffInfoString(true, result));
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
@@ -141,9 +142,43 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         m_alignmentPending = false;
         return;
     }
-    ShowCurrentDifference();
+    if (displayedOnly)
+        ShowDisplayedFiles();
+    else
+        ShowCurrentDifference();
     ShowKeptLines();
     InvalidateControls();
+}
+
+void zdMDIChildFrame::RequestWantedRun()
+{
+    CallAfter([this] {
+        if (!m_modes || IsClosing())
+            return;
+        switch (m_modes->TakeWantedRun()) {
+        case CTextModes::WantedRun::kDisplayOnly:
+            if (!IsCompareRunning())
+                m_modes->Compare(0, 0, false, true);
+            break;
+        case CTextModes::WantedRun::kComparison:
+            if (EnableGoState())
+                OnGo();
+            break;
+        case CTextModes::WantedRun::kNone:
+            break;
+        }
+    });
+}
+
+// No block was looked for, so the summary claims none; the pane loaded last is the
+// active one.
+void zdMDIChildFrame::ShowDisplayedFiles()
+{
+    const int pane = m_paneToActivate;
+    m_paneToActivate = -1;
+    if (pane >= 1 && pane <= 3 && PaneHasFile(pane))
+        m_modes->SwitchPanes(pane, 0, 0, 1, 0, false, 0);
+    SetDifferenceSummary(wxString());
 }
 
 // A merge's or an undo's result shown without a comparison.

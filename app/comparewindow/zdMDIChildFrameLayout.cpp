@@ -178,8 +178,11 @@ void zdMDIChildFrame::CreateTextLayout()
         BindPaneWrapping(view);
         // Bound last, so it runs before the pane makes itself the active pane.
         const auto noteClick = [this, view](wxMouseEvent& event) {
-            if (m_modes && m_modes->m_nActivePane != view->Pane() && view->RowAt(event.GetY()) >= 0)
-                m_previousTextPane = m_modes->m_nActivePane;
+            if (m_modes && view->RowAt(event.GetY()) >= 0) {
+                if (m_modes->m_nActivePane != view->Pane())
+                    m_previousTextPane = m_modes->m_nActivePane;
+                NoteChosenTextPane(view->Pane());
+            }
             event.Skip();
         };
         view->Bind(wxEVT_LEFT_DOWN, noteClick);
@@ -206,6 +209,18 @@ void zdMDIChildFrame::CreateTextLayout()
 
 // Side by side: headers (and Go) in one row above the panes and the link strips;
 // stacked: each header above its pane, the link strips between them.
+void zdMDIChildFrame::NoteChosenTextPane(int pane)
+{
+    if (pane == m_chosenTextPane)
+        return;
+    m_chosenTextPane = pane;
+    // After the pane's own handling of the click, which switches the controller's pair.
+    CallAfter([this] {
+        if (m_owner && !IsClosing())
+            m_owner->OnTextPaneChosen(this);
+    });
+}
+
 void zdMDIChildFrame::ArrangeTextPanes()
 {
     const bool vertical = GetVerticalMode();

@@ -6,6 +6,7 @@
 #include "comparewindow/zdxFolderPanes.h"
 #include "files/OpenFailure.h"
 
+#include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
@@ -421,4 +422,9 @@ void zdMDIChildFrame::SetAlignmentLine(int pane, int line)
 bool zdMDIChildFrame::ShowMessageIfFileDoesNotExist() const
 {
     return SettingFlag("Show Message if file does not exist", true);
+}
+
+bool zdMDIChildFrame::LoadFileBeforeComparison() const
+{
+    return zdConfig::Instance()->m_loadFileFolderBeforeComparision;
 }

@@ -115,13 +115,26 @@ bool zdxBinaryCompareWindow::SidesExist()
 
 void zdxBinaryCompareWindow::OnBinaryRefresh(int side, bool loadOnly)
 {
-    Start(side, loadOnly);
+    if (!loadOnly) {
+        Start(side, false);
+        return;
+    }
+    // A load's display waits until the window is idle: the load may be the first of
+    // two (a command line, a session) that a comparison follows, which shows it anyway.
+    zdMDIChildFrame& frame = m_frame;
+    const unsigned started = m_starts;
+    frame.CallAfter([&frame, side, started] {
+        zdxBinaryCompareWindow* binary = frame.BinarySession();
+        if (binary && binary->m_starts == started)
+            binary->Start(side, true);
+    });
 }
 
 void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 {
     if (m_frame.IsCompareRunning() || m_frame.IsClosing() || !SidesExist())
         return;
+    ++m_starts;
     m_frame.ClearStop();
     m_navigation.Reset();
     m_session.summary.clear();

@@ -138,6 +138,8 @@ private:
     zdxComboBox* m_boxes[2] = {nullptr, nullptr};
     wxButton* m_go = nullptr;
     bool m_loadOnly = false;
+    // Runs started, so that a load's deferred display knows whether one came first.
+    unsigned m_starts = 0;
     int m_single = -1;
     int m_activeSide = 1;
     std::int64_t m_activeLine = 0;

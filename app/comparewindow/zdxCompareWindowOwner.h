@@ -47,6 +47,9 @@ public:
     // The application's cache of the text panes' character widths; null: every
     // character is measured when it is needed.
     virtual CCharsWidths* CharWidths() { return nullptr; }
+    // A click chose another text pane of window: the menus that name the panes a
+    // command acts on follow it.
+    virtual void OnTextPaneChosen(wxWindow* /*window*/) {}
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
     // A new session of mode on the paths (the third only in 3-way modes), compared at

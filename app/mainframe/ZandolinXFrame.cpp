@@ -365,8 +365,16 @@ zdxMenuSession ZandolinXFrame::ActiveSession() const
     if (const zdxSessionPage* page = ActiveSessionPage()) {
         session.present = true;
         session.mode = page->GetCompareMode();
+        if (IsTextMode(session.mode))
+            session.activePane = page->ChosenTextPane();
     }
     return session;
+}
+
+void ZandolinXFrame::OnTextPaneChosen(wxWindow* window)
+{
+    if (m_menus && window && window == ActiveSessionPage())
+        m_menus->LoadMergeMenu();
 }
 
 std::vector<wxString> ZandolinXFrame::ThemeNames() const

@@ -200,6 +200,7 @@ public:
     void SetCharWidths(CCharsWidths* widths) { m_charWidths = widths; }
     CCharsWidths* CharWidths() override { return m_charWidths; }
     zdxPaneMenuOwner* PaneMenuOwner() override;
+    void OnTextPaneChosen(wxWindow* window) override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;

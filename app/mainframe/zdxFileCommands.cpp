@@ -47,8 +47,10 @@ bool OpenIntoPane(zdxSessionPage& page, int pane)
     const int mode = page.GetCompareMode();
     if (IsTextMode(mode)) {
         CTextModes* modes = page.TextController();
-        if (modes && (pane < 3 || mode == 4) && page.SettleUnsavedChanges())
-            modes->OnButtonOpen(pane);
+        // Go waits for the pane's file: once the panes hold theirs it starts them.
+        if (modes && (pane < 3 || mode == 4) && page.SettleUnsavedChanges() &&
+            modes->OnButtonOpen(pane) == 1)
+            page.EnableGoButton(true);
         return true;
     }
     if (IsBinaryMode(mode)) {

@@ -218,9 +218,16 @@ template <int Index> bool Ignore(Target& t)
     stTMSIgnoreOptions& options = t.page->IgnoreOptions();
     int* const flags[] = {&options.m_ignoreBlankLines, &options.m_ignoreWhiteSpace,
                           &options.m_ignoreCase, &options.m_ignoreLineTerminators};
+    const int before = *flags[Index];
     *flags[Index] = t.checked ? 1 : 0;
-    if (t.modes->AllIsHere(1))
+    if (t.modes->AllIsHere(1)) {
         t.page->EnableGoButton(true);
+        // The panes show a result under the options they are checked with.
+        if (*flags[Index] != before) {
+            t.modes->WantRun(CTextModes::WantedRun::kComparison);
+            t.page->RequestWantedRun();
+        }
+    }
     return true;
 }
 

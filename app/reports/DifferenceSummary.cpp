@@ -110,8 +110,8 @@ wxString FolderFailureLines(const zdxReportSession& session)
     return failure.empty() ? wxString() : "\n" + failure + "\n";
 }
 
-// Why a comparison of the sides from first to last gave no result.
-wxString FailureText(const zdxReportSession& session, int resultCode, int first, int last)
+// Why a comparison of the sides from first to last was cut short; empty when it ran.
+wxString FailureReason(const zdxReportSession& session, int resultCode, int first, int last)
 {
     if (session.IsAborted())
         return _("Comparison interrupted");
@@ -122,7 +122,14 @@ wxString FailureText(const zdxReportSession& session, int resultCode, int first,
         if (!session.IsRetrieved(side))
             text << session.GetPath(side)
                  << _(" could not be retrieved due to connection time out.");
-    return text.empty() ? _("Nothing to compare") : text;
+    return text;
+}
+
+// Why a comparison of the sides from first to last gave no result.
+wxString FailureText(const zdxReportSession& session, int resultCode, int first, int last)
+{
+    const wxString reason = FailureReason(session, resultCode, first, last);
+    return reason.empty() ? _("Nothing to compare") : reason;
 }
 
 // The pair block of pair 1 (files 1-2) or 2 (files 2-3); false when the summary ends
@@ -137,7 +144,12 @@ bool PairBlock(const zdxReportSession& session, int pair, int resultCode, int re
     if (counts.blocks == 0) {
         const int linesX = session.RealLineCount(x);
         const int linesY = session.RealLineCount(y);
-        if (linesX != linesY) {
+        // Files whose every difference the ignore options hide have no block either,
+        // whatever their line counts: only a pair left without a result or a comparison
+        // cut short says why.
+        const bool compared =
+            session.PairResult(pair) && FailureReason(session, resultCode, x, y).empty();
+        if (linesX != linesY && !compared) {
             text << FailureText(session, resultCode, x, y) << "\n"
                  << (x == 1 ? _(" Lines count in the first file  ")
                             : _(" Lines count in the second file  "))

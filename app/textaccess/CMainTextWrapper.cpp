@@ -266,6 +266,14 @@ int CMainTextWrapper::GetShownLineCount(unsigned char slot) const
     return TrailingRow(slot) == zdxTrailingRow::kEmptyLineAfterEnd ? lines - 1 : lines;
 }
 
+int CMainTextWrapper::GetFileLineCount(unsigned char slot)
+{
+    const int lines = GetRealCount(slot);
+    const LineTableItem* last =
+        lines > 0 ? GetLineDataUsingIndex(slot, static_cast<unsigned long>(lines)) : nullptr;
+    return last && last->length == 0 ? lines - 1 : lines;
+}
+
 int CMainTextWrapper::GetAllCount(unsigned char slot) const
 {
     if (!Ready())

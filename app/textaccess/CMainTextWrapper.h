@@ -119,6 +119,10 @@ public:
     // The lines of the slot that rows show: GetRealCount without the empty line after a
     // final line end when its row is left out.
     int GetShownLineCount(unsigned char slot) const;
+    // The lines of the slot's file as GNU diff numbers them (`wc -l`, and an
+    // unterminated last line): the real lines without the empty line after a final
+    // line end.
+    int GetFileLineCount(unsigned char slot);
     int GetDiffCount(unsigned char slot) const;
     int GetDiffAndFakeCount(unsigned char slot) const;
     int GetMatchCount(unsigned char slot) const;

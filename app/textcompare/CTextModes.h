@@ -125,8 +125,22 @@ public:
     unsigned GetTextFileSize(unsigned char slot) const;
 
     // --- comparing (CTextModesCompare.cpp, CTextModesInitAll.cpp)
-    // Starts a comparison on a worker thread; nothing while one runs.
+    // Starts a comparison on a worker thread; nothing while one runs. A display-only run
+    // reads and shows the panes' files without comparing them: its pairs have no blocks.
     void Compare(int unused, int reuse, bool option, bool displayOnly);
+    // A run wanted once the window is idle (a load's display-only run, a comparison
+    // under changed options): the wish goes with the start of any run, so a load or
+    // a change that a comparison follows shows that comparison.
+    enum class WantedRun
+    {
+        kNone,
+        kDisplayOnly,
+        kComparison
+    };
+    void WantRun(WantedRun run) { m_wantedRun = run; }
+    WantedRun TakeWantedRun();
+    // Whether the last run only displayed the files.
+    bool DisplayedOnly() const { return m_bDisplayedOnly; }
     // The worker's body: decodes the panes' files, compares the pairs, replaces the
     // change lists, lays the rows out and then hands the stages to the window one by
     // one (initialise all, enable buttons, text refresh, synchronise), waiting until
@@ -465,6 +479,8 @@ public:
     // Per slot: no previous difference, no next difference (difference characters).
     int m_nEndOfNavigation[4][2] = {};
     int m_nReuseRequest = 0;
+    WantedRun m_wantedRun = WantedRun::kNone;
+    bool m_bDisplayedOnly = false;
     // --- loading, closing and swapping panes
     // Set by a load, cleared when the file turns out to be missing or is closed.
     int m_bNewFile1 = 0;

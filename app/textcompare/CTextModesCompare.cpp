@@ -64,6 +64,7 @@ int RunTextComparison(void* request)
 
 void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
 {
+    m_wantedRun = WantedRun::kNone;
     if (!HasSession() || m_pFrame->IsClosing())
         return;
     stTextSessionState& session = m_pFrame->Session();
@@ -100,6 +101,7 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
     request->files[2] = m_pFile3;
     request->options = option ? 1 : 0;
     request->displayOnly = displayOnly ? 1 : 0;
+    m_bDisplayedOnly = displayOnly;
     m_pFrame->SetCompareRunning(true);
     m_nReuseRequest = reuse;
 
@@ -122,6 +124,13 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
         m_pFrame->SetCompareRunning(false);
         ShowFailure(_("Unable to Run thread"));
     }
+}
+
+CTextModes::WantedRun CTextModes::TakeWantedRun()
+{
+    const WantedRun run = m_wantedRun;
+    m_wantedRun = WantedRun::kNone;
+    return run;
 }
 
 // The busy cursor shows while the worker reads, compares and hands over the result.
@@ -171,6 +180,9 @@ int CTextModes::CompareAndShow(const stTextCompareRequest& request)
             delete pair2;
         }
     }
+    // The files shown anew stand beside no former result.
+    if (finished && request.displayOnly)
+        ForgetComparison();
     if (finished) {
         if (!m_pResult12)
             m_pResult12 = new zdxResult(m_pFrame);

@@ -289,7 +289,14 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
     CloseFileDataOfPane(pane);
     if ((compareNow || load->LoadFileBeforeComparison()) && !load->IsPasteInProgress()) {
         load->SetPaneToActivate(pane);
-        Compare(0, 0, false, true);
+        // Asked for by the setting, the run waits until the window is idle: the load may
+        // be one of several (a refresh, a swap, a command line) that a comparison follows.
+        if (compareNow) {
+            Compare(0, 0, false, true);
+        } else {
+            WantRun(WantedRun::kDisplayOnly);
+            load->RequestWantedRun();
+        }
     }
     ps.lastOpened = ps.path;
     if (!compareNow) {

@@ -3,6 +3,7 @@
 #include "encoding/TextEncodings.h"
 #include "textcompare/detail/LineEndBytes.h"
 #include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/LineRoutines.h"
 
 #include <algorithm>
@@ -87,10 +88,32 @@ bool LargeMergeWriter::PassesOver(std::uint64_t lower, std::uint64_t upper) cons
     return lower + 1 < m_lastUpper || (lower == m_lastLower && upper == m_lastUpper);
 }
 
+std::vector<stRemovedLine>
+LargeMergeWriter::Conformed(const std::vector<stRemovedLine>& lines) const
+{
+    namespace detail = textcompare::detail;
+    const auto s = static_cast<unsigned char>(m_slot);
+    if (!OneLineEndKind(m_store.LineEndKinds(s)))
+        return lines;
+    // The first line of a file whose lines all end alike has its line end.
+    detail::LineEnd end;
+    const std::vector<stRemovedLine> first = ReadLines(m_store, m_slot, 1, 1);
+    if (first.empty() || !detail::TakeLineEnd(first.front().text, first.front().flags, end))
+        return lines;
+    std::vector<stRemovedLine> copies = lines;
+    for (stRemovedLine& copy : copies) {
+        copy.flags = detail::FlagsWithLineEnd(copy.text, copy.flags, end);
+        copy.text = detail::WithLineEnd(copy.text, end.first);
+        copy.length = copy.text.size();
+    }
+    return copies;
+}
+
 std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper,
-                                        const std::vector<stRemovedLine>& lines,
+                                        const std::vector<stRemovedLine>& given,
                                         stUndoRedoSegment& segment)
 {
+    const std::vector<stRemovedLine> lines = Conformed(given);
     segment = stUndoRedoSegment();
     segment.lower = lower;
     const auto s = static_cast<unsigned char>(m_slot);

@@ -38,6 +38,9 @@ public:
                             const std::vector<stRemovedLine>& lines);
 
 private:
+    // The lines to copy, ending as the destination's lines do when those all end alike
+    // (unless the user chooses other line ends when saving).
+    std::vector<stRemovedLine> Conformed(const std::vector<stRemovedLine>& lines) const;
     static bool IsUnterminated(const stRemovedLine& line);
     std::uint64_t ReplaceAfterUnterminated(std::uint64_t lower, std::uint64_t at,
                                            stRemovedLine unterminated,

@@ -3,6 +3,7 @@
 #include "encoding/TextEncodings.h"
 #include "textcompare/detail/LineEndBytes.h"
 #include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/LineRoutines.h"
 
 #include <string>
@@ -102,10 +103,44 @@ LineTableItem* MergeTableWriter::InsertAfter(CText3ModeResultWrapper& store, int
     return after;
 }
 
+std::vector<const LineTableItem*>
+MergeTableWriter::Conformed(const std::vector<const LineTableItem*>& lines,
+                            std::vector<std::string>& texts,
+                            std::vector<LineTableItem>& items) const
+{
+    namespace detail = textcompare::detail;
+    detail::LineEnd end;
+    bool found = false;
+    const LineTableItem* head = m_store.GetLineTable(m_slot);
+    if (OneLineEndKind(m_store.LineEndKinds(m_slot)))
+        for (const LineTableItem* line = head ? head->next : nullptr; line && !found;
+             line = line->next)
+            found = detail::TakeLineEnd(CurrentText(line), line->flags, end);
+    if (!found)
+        return lines;
+    texts.assign(lines.size(), std::string());
+    items.assign(lines.size(), LineTableItem());
+    std::vector<const LineTableItem*> copies;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string_view text = CurrentText(lines[k]);
+        texts[k] = detail::WithLineEnd(text, end.first);
+        LineTableItem& item = items[k];
+        item.flags = detail::FlagsWithLineEnd(
+            text, static_cast<unsigned char>(lines[k]->flags & ~zdxLineFlags::kEdited), end);
+        item.text = texts[k].data();
+        item.length = static_cast<std::uint32_t>(texts[k].size());
+        copies.push_back(&item);
+    }
+    return copies;
+}
+
 std::uint64_t MergeTableWriter::Replace(std::uint64_t lower, std::uint64_t upper,
-                                        const std::vector<const LineTableItem*>& lines,
+                                        const std::vector<const LineTableItem*>& given,
                                         stUndoRedoSegment& segment)
 {
+    std::vector<std::string> texts;
+    std::vector<LineTableItem> items;
+    const std::vector<const LineTableItem*> lines = Conformed(given, texts, items);
     segment = stUndoRedoSegment();
     segment.lower = lower;
     // Copied before that empty line, an unterminated line would get a line end.

@@ -13,6 +13,7 @@
 #include "textcompare/stUndoRedoData.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CText3ModeResultWrapper;
@@ -44,6 +45,12 @@ public:
                                       const std::vector<const LineTableItem*>& lines);
 
 private:
+    // The lines to copy: when the destination's lines all end alike, copies of them
+    // (their texts kept in texts, the items in items) ending as the destination's do,
+    // unless the user chooses other line ends when saving; else the lines themselves.
+    std::vector<const LineTableItem*> Conformed(const std::vector<const LineTableItem*>& lines,
+                                                std::vector<std::string>& texts,
+                                                std::vector<LineTableItem>& items) const;
     static bool IsUnterminatedLastLine(const LineTableItem* item);
     static std::uint64_t Between(const LineTableItem* from, const LineTableItem* to);
     std::uint64_t ReplaceAfterUnterminated(std::uint64_t lower,

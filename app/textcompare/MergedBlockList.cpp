@@ -23,6 +23,10 @@ bool Inside(int first, int end, int row)
 void MergedBlockList::SetMergedBlock(unsigned char pair, int firstA, int firstB, int endA, int endB,
                                      int direction, int count, unsigned char kind)
 {
+    if (m_undoPending) {
+        PopNewest(m_undoPair);
+        m_undoPending = false;
+    }
     endA = std::max(endA, firstA);
     endB = std::max(endB, firstB);
     if (endA == 0 && endB > firstB)
@@ -58,38 +62,73 @@ void MergedBlockList::SetMergedBlock(unsigned char pair, int firstA, int firstB,
     m_blocks.push_back(block);
 }
 
-void MergedBlockList::MoveBelow(const stMergedBlock& added)
+void MergedBlockList::MoveBelow(stMergedBlock& added)
 {
     const int shift = added.shift;
+    auto move = [&](stMergedBlock& block, unsigned char rows) {
+        if (rows & kFirstA)
+            Move(block.firstA, shift);
+        if (rows & kEndA)
+            Move(block.endA, shift);
+        if (rows & kFirstB)
+            Move(block.firstB, shift);
+        if (rows & kEndB)
+            Move(block.endB, shift);
+        added.moved.emplace_back(static_cast<size_t>(&block - m_blocks.data()), rows);
+    };
     for (stMergedBlock& block : m_blocks) {
         if (block.pair == added.pair) {
-            int& first = added.direction ? block.firstB : block.firstA;
-            int& end = added.direction ? block.endB : block.endA;
+            const unsigned char first = added.direction ? kFirstB : kFirstA;
+            const unsigned char end = added.direction ? kEndB : kEndA;
             const int sourceEnd = added.direction ? block.endA : block.endB;
             const int addedSourceEnd = added.direction ? added.endA : added.endB;
-            if (block.firstA > added.firstA && block.firstB > added.firstB) {
-                Move(first, shift);
-                Move(end, shift);
-            } else if (sourceEnd > addedSourceEnd) {
-                Move(end, shift);
-            }
+            if (block.firstA > added.firstA && block.firstB > added.firstB)
+                move(block, first | end);
+            else if (sourceEnd > addedSourceEnd)
+                move(block, end);
         } else if (added.pair == 1 && added.direction) {
             // Pane 2 gained rows through pair 1: it is side A of pair 2.
-            if (block.firstA > added.firstB) {
-                Move(block.firstA, shift);
-                Move(block.endA, shift);
-            } else if (block.endA > added.endB) {
-                Move(block.endA, shift);
-            }
+            if (block.firstA > added.firstB)
+                move(block, kFirstA | kEndA);
+            else if (block.endA > added.endB)
+                move(block, kEndA);
         } else if (added.pair == 2 && !added.direction) {
             // Pane 2 gained rows through pair 2: it is side B of pair 1.
-            if (block.firstB > added.firstA) {
-                Move(block.firstB, shift);
-                Move(block.endB, shift);
-            } else if (block.endB > added.endA) {
-                Move(block.endB, shift);
-            }
+            if (block.firstB > added.firstA)
+                move(block, kFirstB | kEndB);
+            else if (block.endB > added.endA)
+                move(block, kEndB);
         }
+    }
+}
+
+void MergedBlockList::PopNewest(unsigned char pair)
+{
+    auto newest = std::find_if(m_blocks.rbegin(), m_blocks.rend(),
+                               [pair](const stMergedBlock& b) { return b.pair == pair; });
+    if (newest == m_blocks.rend())
+        return;
+    const size_t gone = static_cast<size_t>(std::distance(m_blocks.begin(), newest.base()) - 1);
+    const stMergedBlock undone = m_blocks[gone];
+    m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(gone));
+    for (const auto& [index, rows] : undone.moved) {
+        stMergedBlock& block = m_blocks[index];
+        for (const auto& [bit, row] : {std::pair<unsigned char, int*>{kFirstA, &block.firstA},
+                                       {kEndA, &block.endA},
+                                       {kFirstB, &block.firstB},
+                                       {kEndB, &block.endB}})
+            if (rows & bit)
+                Move(*row, -undone.shift);
+    }
+    // The later blocks' records of what they moved follow the blocks' new places.
+    for (stMergedBlock& block : m_blocks) {
+        auto& moved = block.moved;
+        moved.erase(std::remove_if(moved.begin(), moved.end(),
+                                   [gone](const auto& entry) { return entry.first == gone; }),
+                    moved.end());
+        for (auto& entry : moved)
+            if (entry.first > gone)
+                --entry.first;
     }
 }
 
@@ -105,8 +144,7 @@ int MergedBlockList::GetMergedBlock(unsigned char pair, unsigned char pane, int 
                                   (sideB && Inside(b.firstB, b.endB, row)));
     });
     if (m_undoPending) {
-        if (!m_blocks.empty())
-            m_blocks.pop_back();
+        PopNewest(m_undoPair);
         m_undoPending = false;
         return 0;
     }
@@ -141,4 +179,5 @@ void MergedBlockList::UndoMerge(unsigned char pair)
 {
     ChopMergedBlock(pair);
     m_undoPending = true;
+    m_undoPair = pair;
 }

@@ -5,6 +5,8 @@
 // a side when first < r < end; -2 marks a side without a line and is never moved.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 struct stMergedBlock
@@ -16,6 +18,9 @@ struct stMergedBlock
     int destinationStart = 0;
     int shift = 0;          // rows the destination gained (negative: lost)
     unsigned char kind = 0; // 0 a block or line merge, 1 a block of accept-all
+    // The older blocks this merge moved by shift, with the rows it moved (Row bits), so
+    // that its undo moves them back.
+    std::vector<std::pair<size_t, unsigned char>> moved;
 };
 
 class MergedBlockList
@@ -28,8 +33,9 @@ public:
     void SetMergedBlock(unsigned char pair, int firstA, int firstB, int endA, int endB,
                         int direction, int count, unsigned char kind);
     // 1 when the row of pane 1-3 lies in a merged block of the pair. With an undo
-    // pending, the newest block goes instead and the answer is 0. markMerged: the
-    // "Mark Merged Blocks" setting; off, nothing is answered or consumed.
+    // pending, the undone pair's newest block goes instead (the blocks it moved move
+    // back) and the answer is 0. markMerged: the "Mark Merged Blocks" setting; off, nothing is
+    // answered or consumed.
     int GetMergedBlock(unsigned char pair, unsigned char pane, int row, bool markMerged);
     // Removes the newest accept-all blocks of the pair and moves the pair's other
     // blocks back by the rows they had added.
@@ -43,8 +49,18 @@ public:
     const std::vector<stMergedBlock>& Blocks() const { return m_blocks; }
 
 private:
-    void MoveBelow(const stMergedBlock& added);
+    enum Row : unsigned char
+    {
+        kFirstA = 1,
+        kEndA = 2,
+        kFirstB = 4,
+        kEndB = 8
+    };
+    void MoveBelow(stMergedBlock& added);
+    // The pair's newest block goes; the rows it moved move back.
+    void PopNewest(unsigned char pair);
 
     std::vector<stMergedBlock> m_blocks; // oldest first
     bool m_undoPending = false;
+    unsigned char m_undoPair = 0;
 };

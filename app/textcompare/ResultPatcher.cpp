@@ -145,10 +145,7 @@ std::vector<ResultPatcher::Touched> ResultPatcher::PairsOf(unsigned char slot) c
 
 std::int64_t ResultPatcher::ComparedLines(unsigned char slot) const
 {
-    const std::int64_t lines = m_text.GetRealCount(slot);
-    const LineTableItem* last =
-        lines > 0 ? m_text.GetLineDataUsingIndex(slot, static_cast<unsigned long>(lines)) : nullptr;
-    return last && last->length == 0 ? lines - 1 : lines;
+    return m_text.GetFileLineCount(slot);
 }
 
 std::uint64_t ResultPatcher::KeyOfLine(unsigned char slot, std::int64_t line) const

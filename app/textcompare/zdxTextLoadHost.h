@@ -63,6 +63,9 @@ public:
     // --- window state
     // The pane to activate after the next comparison (-1 none).
     virtual void SetPaneToActivate(int pane) = 0;
+    // Starts the controller's wanted run (CTextModes::TakeWantedRun) once the window is
+    // idle.
+    virtual void RequestWantedRun() = 0;
     // Set while pasted text is loaded as a pane's file.
     virtual bool IsPasteInProgress() const = 0;
     // The window's current text pane (and the active one when it holds a file).

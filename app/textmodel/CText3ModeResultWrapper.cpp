@@ -7,6 +7,7 @@
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/DecodedAhead.h"
 #include "textmodel/LineChainDecoding.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/LineRoutines.h"
 #include "textmodel/LineTableArena.h"
 #include "textmodel/TextDecoder.h"
@@ -287,6 +288,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
     item->next = after->next;
     after->next = item;
     TableChanged(s);
+    m_lineEndKinds[s] |= LineEndKindBit(item->flags);
 
     if (Mirrored(s)) {
         const int other = Mirror(s);
@@ -308,6 +310,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             mirror->next = mirrorAfter->next;
             mirrorAfter->next = mirror;
             TableChanged(other);
+            m_lineEndKinds[other] |= LineEndKindBit(mirror->flags);
             mirrorAfter = mirror; // slot 1's item owns what the two share
         }
     }
@@ -411,6 +414,7 @@ void CText3ModeResultWrapper::CloseFileData(int s, bool freeIndex)
     TableChanged(s);
     m_bConvertToUTF8[s] = 1;
     m_nRealCount[s] = 0;
+    m_lineEndKinds[s] = 0;
     m_nTotalLength[s] = 0;
     DropRows(s);
     if (freeIndex)
@@ -449,6 +453,7 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
         return;
     TableChanged(to);
     m_bBOM[to] = m_bBOM[from];
+    m_lineEndKinds[to] = m_lineEndKinds[from];
     m_nDecodedEncoding[to] = m_nDecodedEncoding[from];
     std::string undo;
     if (!m_pLineTable[to])
@@ -587,6 +592,7 @@ bool CText3ModeResultWrapper::TakeDecodedAhead(unsigned char s, CTextFile& file)
     m_pLineTable[s] = table->head;
     TableChanged(s);
     m_bBOM[s] = table->bom ? 1 : 0;
+    m_lineEndKinds[s] = table->lineEnds;
     FinishDecoding(s, table->tail, table->count);
     return true;
 }
@@ -624,6 +630,7 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     m_pLineTable[s] = chain.head;
     TableChanged(s);
     m_bBOM[s] = chain.bom ? 1 : 0;
+    m_lineEndKinds[s] = chain.lineEnds;
     FinishDecoding(s, chain.tail, chain.count);
     return result;
 }

@@ -52,6 +52,8 @@ public:
         return s >= 0 && s < kSlots ? m_pLineTable[s] : nullptr;
     }
     std::uint32_t GetRealCount(int s) const { return m_nRealCount[s]; }
+    // The kinds of line end the slot's lines end in (LineEndKinds.h).
+    unsigned char LineEndKinds(int s) const { return m_lineEndKinds[s]; }
     void SetRealCount(int s, std::uint32_t count) { m_nRealCount[s] = count; }
     unsigned UpdateRealLineCount(int s);
     // The lines of the slot's file: the table's lines without the empty line after a
@@ -178,6 +180,9 @@ public:
     unsigned char m_bConvertToUTF8[kSlots] = {1, 1, 1, 1};
     // 1 when the decoded file began with the byte-order mark of its encoding.
     unsigned char m_bBOM[kSlots] = {};
+    // The kinds of line end each table's lines end in (LineEndKinds.h): decoded and
+    // merged lines.
+    unsigned char m_lineEndKinds[kSlots] = {};
     // The encoding the slot was decoded from (its byte-order mark belongs to it).
     unsigned m_nDecodedEncoding[kSlots] = {};
     std::uint64_t m_nTotalLength[kSlots] = {};

@@ -107,6 +107,7 @@ void CTextResultWrapperNew::CloseFileData(unsigned char s)
     Pane& pane = PaneOf(s);
     pane.real = 0;
     pane.convert = 1;
+    pane.lineEndKinds = 0;
     pane.converted.Remove();
     ClearEditedList(GetFrameFromNum(s));
     ClearWindowBlock(s, true);
@@ -812,6 +813,11 @@ unsigned CTextResultWrapperNew::GetAllCount(unsigned char s) const
 unsigned CTextResultWrapperNew::GetRealCount(unsigned char s) const
 {
     return Busy() || s >= kSlots ? 0 : PaneOf(s).real;
+}
+
+unsigned char CTextResultWrapperNew::LineEndKinds(unsigned char s) const
+{
+    return s >= kSlots ? 0 : PaneOf(s).lineEndKinds;
 }
 
 unsigned CTextResultWrapperNew::GetDiffCount(unsigned char s) const

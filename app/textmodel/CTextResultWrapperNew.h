@@ -142,6 +142,8 @@ public:
 
     unsigned GetAllCount(unsigned char s) const;
     unsigned GetRealCount(unsigned char s) const;
+    // The kinds of line end the slot's file's lines end in (LineEndKinds.h).
+    unsigned char LineEndKinds(unsigned char s) const;
     unsigned GetDiffCount(unsigned char s) const;
     unsigned GetDiffAndFakeCount(unsigned char s) const;
     unsigned GetMatchCount(unsigned char s) const;
@@ -251,6 +253,9 @@ private:
         std::uint64_t maxBytes = 0;
         std::uint64_t maxChars = 0;
         unsigned char bom = 0;
+        // The kinds of line end the pane's lines end in (LineEndKinds.h): decoded and
+        // merged lines.
+        unsigned char lineEndKinds = 0;
         unsigned decodedEncoding = 0;
         int convert = 1;
         LargeWorkFile converted;

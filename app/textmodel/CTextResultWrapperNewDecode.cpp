@@ -7,6 +7,7 @@
 #include "textmodel/CTextFile.h"
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/LargeSwapRecord.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/TextDecoder.h"
 #include "textmodel/VirtualRowLayout.h"
 #include "textmodel/detail/LargeRowTypes.h"
@@ -55,6 +56,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
     pane.real = 0;
     pane.convert = 1;
     pane.bom = 0;
+    pane.lineEndKinds = 0;
     pane.maxBytes = pane.maxChars = 0;
     std::uint64_t size = 0;
     std::uint64_t chunk = 0;
@@ -86,6 +88,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
         item.length = text.size();
         item.flags = flags;
         item.position = offset;
+        pane.lineEndKinds |= LineEndKindBit(flags);
         failed = !AddItemToLineTable(s, &item, pos, count);
         if (text.size() > pane.maxBytes || count == 2) {
             pane.maxBytes = text.size();

@@ -9,6 +9,7 @@
 #include "textmodel/CTextFile.h"
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/LargeSwapRecord.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/LineTableItem.h"
 #include "textmodel/TextLineEncoder.h"
 #include "textmodel/detail/LargeRowTypes.h"
@@ -93,6 +94,7 @@ void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LargeLineItem
             if (own != lineEndType && (own == LE_NONE || m_pFrame->GetLineEndRewrite() > 0))
                 UpdateLineEndings(entry, lineEndType, kind, !afterLastLine);
         }
+        m_panes[pane].lineEndKinds |= LineEndKindBit(entry.flags);
         return entry;
     };
     const unsigned first = static_cast<unsigned>(items[0].position);
@@ -567,6 +569,7 @@ bool CTextResultWrapperNew::CloneData(unsigned char source, unsigned char target
         return false;
     const Pane& from = PaneOf(source);
     m_panes[p].bom = from.bom;
+    m_panes[p].lineEndKinds = from.lineEndKinds;
     m_panes[p].decodedEncoding = from.decodedEncoding;
     InstallRewrite(p, rewrite, false);
     GetWindowBlock(source, 0);

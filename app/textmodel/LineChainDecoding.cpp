@@ -1,6 +1,7 @@
 #include "textmodel/LineChainDecoding.h"
 
 #include "platform/PageMemory.h"
+#include "textmodel/LineEndKinds.h"
 #include "textmodel/LineTableArena.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ TextDecoder::Result DecodeLineChain(unsigned encoding, std::uint64_t size,
         else
             item = arena.NewItem(text.data(), text.size());
         item->flags = flags;
+        chain.lineEnds |= LineEndKindBit(flags);
         if (!tail) {
             chain.head = new LineTableItem();
             tail = chain.head;

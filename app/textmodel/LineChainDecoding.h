@@ -15,6 +15,7 @@ struct LineChain
     LineTableItem* tail = nullptr; // the last line decoded (null before any)
     std::uint32_t count = 0;
     bool bom = false;
+    unsigned char lineEnds = 0; // the kinds of the decoded lines' ends (LineEndKinds.h)
 };
 
 // Gives an item that is reused the text of a new line.

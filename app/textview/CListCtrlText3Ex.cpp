@@ -417,12 +417,12 @@ void CListCtrlText3Ex::MoveSelection(int row)
 {
     const int limited = std::clamp(row, 0, std::max(0, m_count - 1));
     CTextModes& modes = m_group.Modes();
-    modes.m_nActivePane = m_pane;
-    if (m_pane == 1)
-        modes.m_nActivePair = 1;
-    else if (m_pane == 3)
-        modes.m_nActivePair = 2;
-    modes.SetActiveLine(limited, 0, 1);
+    // The pane chooses its pair (the middle pane keeps the current one): the row is
+    // that pair's current row, and the switch makes navigation, merges and the block
+    // summary follow the pair.
+    const int pair = m_pane == 1 ? 1 : m_pane == 3 ? 2 : modes.m_nActivePair;
+    modes.SetActiveLine(limited, pair, 0);
+    modes.SwitchPanes(m_pane, 1, 0, 0, 1, false, 0);
     // The active-line window shows the row, and Next and Previous go on from it: in
     // relational lines mode the pane's own line, else the pair's outer and middle lines.
     if (modes.GetTextModesHost()->Session().relationLines) {

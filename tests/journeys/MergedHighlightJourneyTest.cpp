@@ -4,6 +4,7 @@
 // question. In every pane exactly the rows that now hold the merged lines take the
 // merged-block colour, read off the screen by the line numbers the rows show. In 3-way
 // a block of the second pair, below blocks of the first pair that pad the middle pane.
+// An undo leaves an older merge's mark on its lines.
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -57,6 +58,44 @@ TEST_F(MergedHighlightJourney, BothPanesMarkTheMergedLinesOfALaterBlock)
     const std::vector<std::set<int>> newest = {Span(248, 250), Span(323, 325)};
     merged = {{95, 248, 249, 250}, {109, 323, 324, 325}};
     ExpectMarked(merged, newest, "first to second");
+}
+
+// Marks follow their lines through an undo as through later merges: a block merged, one
+// just above it merged after it (the destination loses a line), then that one undone
+// with Ctrl+Z (Merge > Merge Undo).
+TEST_F(MergedHighlightJourney, AnUndoLeavesTheOlderMergesMarkOnItsLines)
+{
+    const std::string older = Version("frame-old.cpp", "frame old.cpp");
+    const std::string newer = Version("frame-new.cpp", "frame new.cpp");
+    const std::vector<DiffHunk> hunks = GnuDiffHunks(older, newer);
+    const size_t above = HunkAt(hunks, 355);
+    ASSERT_EQ("c 355-355 466-467", HunkText(hunks[above]));
+    ASSERT_EQ("c 357-357 469-473", HunkText(hunks[above + 1]));
+    StartOn({older, newer}, 2, 1);
+
+    // The comparison starts at the first difference.
+    Press("ctrl+shift+n", static_cast<int>(above + 1));
+    Merge("alt+Right"); // the older version's line over the newer one's five
+    // The difference after the merged one is current; the one above it is the block
+    // before that.
+    Press("ctrl+shift+p");
+    Merge("alt+Right"); // one line over two: the older merge's line moves up
+    ExpectMarked({{355, 357}, {466, 468}}, {{355, 357}, {466, 468}}, "both merged");
+
+    Press("ctrl+z");
+    // The undo compares again: Edit > Go To Line brings the older merge back into view.
+    desktop.Keys({"ctrl+g"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Go to box";
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("357");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // A click on the first row takes the caret off the line gone to: its colour shows.
+    desktop.Click(screen.TextX(0), screen.RowY(0));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::vector<std::set<int>> merged = {{357}, {469}};
+    ExpectMarked(merged, merged, "the newer merge undone");
 }
 
 TEST_F(MergedHighlightJourney, ThreeWayMarksTheMergedLinesOfTheSecondPair)

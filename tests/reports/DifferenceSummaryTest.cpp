@@ -1,6 +1,7 @@
 // The difference summary of a session, for its edge cases: identical files, one change,
 // each report type, 3-way pairs, an incompatible pair, an interrupted comparison, a
-// page that timed out, a binary session, files that could not be opened, folders.
+// page that timed out, differences the ignore options hide, a binary session, files
+// that could not be opened, folders.
 #include "reports/DifferenceSummary.h"
 
 #include "ReportSessionFake.h"
@@ -143,6 +144,19 @@ TEST_F(DifferenceSummaryText, APairThatWasNotComparedSaysWhyAndEnds)
               "Report type:All (Matching and Differences)\n \n\nSummary for 1 <--> 2:\n"
               "Nothing to compare\n Lines count in the first file  3\n"
               " Lines count in the second file  5");
+}
+
+// Compared, every difference hidden by the ignore options (a blank line more on one
+// side): no block, and the line counts differ.
+TEST_F(DifferenceSummaryText, APairWhoseDifferencesTheOptionsHideIsIdenticalWhateverItsLineCounts)
+{
+    session.SetPair(1, {{' ', "x", ""}, {' ', "y", ""}, {'a', "", "\n"}, {' ', "z", ""}});
+    session.AddBlock(1, 'g', 2, 2, 3, 3);
+    ASSERT_EQ(3, session.lines[0]);
+    ASSERT_EQ(4, session.lines[1]);
+    EXPECT_EQ(GetDiffInfoString(session, false, 0),
+              "Report type:All (Matching and Differences)\n \n\nSummary for 1 <--> 2:\n"
+              "The files are identical\n3 lines match   0 block diff   0 : 0 line diff\n \n");
 }
 
 TEST_F(DifferenceSummaryText, BinaryAndCannotOpen)

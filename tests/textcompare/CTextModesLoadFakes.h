@@ -109,6 +109,7 @@ public:
     }
     void ShowFileError(const wxString& path) override { fileErrors.push_back(path); }
     void SetPaneToActivate(int pane) override { paneToActivate = pane; }
+    void RequestWantedRun() override { ++wantedRunRequests; }
     bool IsPasteInProgress() const override { return pasting; }
     void SwitchFrames(int pane) override { currentFrame = pane; }
     void ResetScrollRows() override { ++scrollResets; }
@@ -165,6 +166,7 @@ public:
     std::vector<wxString> saveStarts;
     std::vector<wxString> fileErrors;
     int paneToActivate = -1;
+    int wantedRunRequests = 0;
     bool pasting = false;
     int currentFrame = 0;
     int scrollResets = 0;

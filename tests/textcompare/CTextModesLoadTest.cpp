@@ -19,6 +19,14 @@ class CTextModesLoadTest : public TextModesLoadFixture
 {
 };
 
+int CountPairBlocks(const zdxResult* list)
+{
+    int blocks = 0;
+    for (const change_info* block = list ? list->GetList(0) : nullptr; block; block = block->m_next)
+        blocks += block->m_kind != 0;
+    return blocks;
+}
+
 TEST_F(CTextModesLoadTest, LoadedFilesShowInTheirBoxesAndCompare)
 {
     Build(0);
@@ -308,6 +316,44 @@ TEST_F(CTextModesLoadTest, ANewlyLoadedFileComparesForDisplayWhenAsked)
     EXPECT_EQ(1, load->paneToActivate);
     EXPECT_EQ("b", Line(0, 2));
     EXPECT_EQ(3, modes->m_pTextWrapper->GetRealCount(0));
+}
+
+// "Load file/folder before comparison": a load asks for a display-only run once the
+// window is idle; a comparison started before then takes its place.
+TEST_F(CTextModesLoadTest, ALoadBeforeComparisonWaitsForTheWindowAndGivesWayToAComparison)
+{
+    using Run = CTextModes::WantedRun;
+    Build(0);
+    load->loadBeforeCompare = true;
+    ASSERT_EQ(1, Load(2, Write("b.txt", "b\n")));
+    EXPECT_EQ(1, load->wantedRunRequests);
+    EXPECT_EQ(2, load->paneToActivate);
+    EXPECT_FALSE(host->compareRunning);
+    EXPECT_EQ(Run::kDisplayOnly, modes->TakeWantedRun());
+    EXPECT_EQ(Run::kNone, modes->TakeWantedRun());
+
+    ASSERT_EQ(1, Load(1, Write("a.txt", "a\n")));
+    EXPECT_EQ(2, load->wantedRunRequests);
+    Compare();
+    EXPECT_FALSE(modes->DisplayedOnly());
+    EXPECT_EQ(Run::kNone, modes->TakeWantedRun());
+    EXPECT_EQ(1, host->session.blocks);
+}
+
+// Files shown without comparing stand beside no former result: their pair has no block.
+TEST_F(CTextModesLoadTest, ADisplayOnlyRunDropsTheFormerResult)
+{
+    Build(0);
+    ASSERT_EQ(1, Load(1, Write("a.txt", "a\nb\nc\n")));
+    ASSERT_EQ(1, Load(2, Write("b.txt", "a\nX\nc\n")));
+    Compare();
+    ASSERT_EQ(1, host->session.blocks);
+    ASSERT_EQ(1, Load(1, Write("c.txt", "p\nq\nr\ns\n")));
+    RunCompare([this] { modes->Compare(0, 0, false, true); });
+    EXPECT_TRUE(modes->DisplayedOnly());
+    EXPECT_EQ("q", Line(0, 2));
+    EXPECT_EQ("X", Line(1, 2));
+    EXPECT_EQ(0, CountPairBlocks(modes->m_pResult12));
 }
 
 TEST_F(CTextModesLoadTest, InLargeModeEveryFileOpensThroughAWindow)

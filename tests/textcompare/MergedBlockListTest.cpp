@@ -72,6 +72,33 @@ TEST(MergedBlockList, TheMarkAndTheUndoPending)
     EXPECT_EQ(0, list.GetMergedBlock(1, 1, 11, true));
 }
 
+// An undone merge takes back the rows it moved: the older blocks stand where their
+// lines stand again, in its pair and, through pane 2, in the other.
+TEST(MergedBlockList, AnUndoneMergeMovesTheBlocksItMovedBack)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(1, 20, 30, 22, 32, 1, 0, 0); // line 21 / 31, below
+    list.SetMergedBlock(2, 40, 40, 42, 42, 0, 0, 0); // pane 2 line 41, pair 2
+    list.SetMergedBlock(1, 4, 4, 5, 8, 1, 0, 0);     // one line over four: side B -3
+    ASSERT_EQ(27, list.Blocks()[0].firstB);
+    ASSERT_EQ(37, list.Blocks()[1].firstA);
+    list.UndoMerge(1);
+    EXPECT_EQ(0, list.GetMergedBlock(1, 2, 28, true)); // the newest goes
+    ASSERT_EQ(2u, list.Blocks().size());
+    EXPECT_EQ(30, list.Blocks()[0].firstB);
+    EXPECT_EQ(32, list.Blocks()[0].endB);
+    EXPECT_EQ(20, list.Blocks()[0].firstA);
+    EXPECT_EQ(40, list.Blocks()[1].firstA);
+    EXPECT_EQ(42, list.Blocks()[1].endA);
+    EXPECT_EQ(1, list.GetMergedBlock(1, 2, 31, true));
+    EXPECT_EQ(1, list.GetMergedBlock(2, 2, 41, true));
+    // A merge made before the mark was asked again takes the undone one's place.
+    list.UndoMerge(1);
+    list.SetMergedBlock(1, 2, 2, 3, 3, 1, 0, 0);
+    ASSERT_EQ(2u, list.Blocks().size());
+    EXPECT_EQ(1, list.GetMergedBlock(2, 2, 41, true));
+}
+
 TEST(MergedBlockList, ChoppingAcceptAllBlocksMovesTheRestBack)
 {
     MergedBlockList list;

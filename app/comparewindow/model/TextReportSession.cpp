@@ -7,6 +7,8 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+
 namespace {
 
 unsigned char Slot(int slot)
@@ -103,11 +105,19 @@ int TextReportSession::ActivePair() const
     return m_modes ? m_modes->m_nActivePair : 1;
 }
 
+// The file's lines as GNU diff counts them: the panes leave out the empty line after a
+// final line end, and so does the count.
 int TextReportSession::RealLineCount(int file) const
 {
-    if (!m_modes)
+    if (!m_modes || file < 1 || file > 3)
         return 0;
-    return file == 1 ? m_modes->m_nLines1 : file == 2 ? m_modes->m_nLines2 : m_modes->m_nLines3;
+    CMainTextWrapper& store = Store();
+    if (file == 1)
+        return store.GetFileLineCount(0);
+    if (file == 3)
+        return m_modes->m_b3Way ? store.GetFileLineCount(3) : 0;
+    const int middle = store.GetFileLineCount(1);
+    return m_modes->m_b3Way ? std::max(middle, store.GetFileLineCount(2)) : middle;
 }
 
 const zdxResult* TextReportSession::PairResult(int pair) const
@@ -117,10 +127,11 @@ const zdxResult* TextReportSession::PairResult(int pair) const
     return pair == 1 ? m_modes->m_pResult12 : pair == 2 ? m_modes->m_pResult23 : nullptr;
 }
 
+// Files only shown, not compared, have no result to report.
 bool TextReportSession::AllIsHere() const
 {
-    return m_modes && m_modes->m_pTextWrapper->GetInited() && m_modes->m_pFile1 &&
-           m_modes->m_pFile2 && m_modes->m_pResult12 &&
+    return m_modes && !m_modes->DisplayedOnly() && m_modes->m_pTextWrapper->GetInited() &&
+           m_modes->m_pFile1 && m_modes->m_pFile2 && m_modes->m_pResult12 &&
            (!m_modes->m_b3Way || (m_modes->m_pFile3 && m_modes->m_pResult23));
 }
 

@@ -180,13 +180,21 @@ void zdxAppMenus::CaptureItemSlots()
         entry.slot = m_menuBar->FindItem(CommandIdOf(entry.name));
 }
 
+void zdxAppMenus::LoadMergeMenu()
+{
+    if (!m_menuBar)
+        return;
+    zdxMenuContext context{*m_menuBar, m_slots, m_host.ActiveSession()};
+    ::LoadMergeMenu(context, m_menuIndexes);
+}
+
 void zdxAppMenus::ZDxUpdateAppMenuBar()
 {
     if (!m_menuBar)
         return;
     const zdxMenuSession session = m_host.ActiveSession();
     zdxMenuContext context{*m_menuBar, m_slots, session};
-    LoadMergeMenu(context, m_menuIndexes);
+    ::LoadMergeMenu(context, m_menuIndexes);
     LoadOptionsMenu(context);
     LoadFileMenu(context);
     LoadViewMenu(context, m_host);

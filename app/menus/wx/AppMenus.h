@@ -52,6 +52,8 @@ public:
     // Fits the menus to the active session: Merge, Options, File, View, binary
     // options and Session menus, then the accelerator table again.
     void ZDxUpdateAppMenuBar();
+    // Fits the Merge menu alone to the active session (its chosen pane changed).
+    void LoadMergeMenu();
 
     // Stores the print and preview items and the column-range items in their slots
     // while they stand in their menus (the main window's construction).

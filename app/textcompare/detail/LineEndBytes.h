@@ -34,4 +34,24 @@ inline bool TakeLineEnd(std::string_view text, unsigned char flags, LineEnd& out
     return true;
 }
 
+// The text with its line end replaced by end; a text without one keeps none.
+inline std::string WithLineEnd(std::string_view text, std::string_view end)
+{
+    const std::string_view own = LineEndOf(text);
+    if (own.empty())
+        return std::string(text);
+    std::string out(text.substr(0, text.size() - own.size()));
+    out += end;
+    return out;
+}
+
+// The flags of a line whose line end became end's (a line without one keeps its own).
+inline unsigned char FlagsWithLineEnd(std::string_view text, unsigned char flags,
+                                      const LineEnd& end)
+{
+    if (LineEndOf(text).empty())
+        return flags;
+    return static_cast<unsigned char>((flags & ~zdxLineFlags::kLineEnd) | end.second);
+}
+
 } // namespace textcompare::detail

@@ -446,6 +446,32 @@ TEST_P(TextReports, ListRunsAreDiffsLineGroups)
     }
 }
 
+// The summary's line counts are the files' lines as wc -l counts them, an unterminated
+// last line counted too (as GNU diff numbers it): never the empty line the text model
+// keeps after a final line end.
+TEST_F(TextReportsSmall, LineCountsAreWcLsWithAnUnterminatedLastLine)
+{
+    const char* const texts[] = {"one\ntwo\nthree", "one\ntwo\nthree\n", "one\r\ntwo\r\n", "\n",
+                                 "one\n\n\n"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        const std::string a = dir.File("a.txt");
+        const std::string b = dir.File("b.txt");
+        TempDir::WriteFile(a, text);
+        TempDir::WriteFile(b, std::string(text) + "last\n");
+        ComparedText compared({a, b}, work.Path());
+        ASSERT_EQ(compared.result, 0) << compared.problem;
+        for (int file = 1; file <= 2; ++file) {
+            const std::string path = file == 1 ? a : b;
+            const std::string bytes = TempDir::ReadFile(path);
+            const std::vector<std::string> wc = RunLines({"/usr/bin/wc", "-l", path});
+            ASSERT_FALSE(wc.empty());
+            const int lines = std::stoi(wc.front()) + (bytes.back() != '\n' ? 1 : 0);
+            EXPECT_EQ(lines, compared.report->RealLineCount(file)) << "file " << file;
+        }
+    }
+}
+
 // 3-way: the pair 2-3 section of differences in context holds diff -U3 FILE2 FILE3's
 // lines, file 2's marked "- ", file 3's "~ ".
 TEST_F(TextReportsSmall, ThreeWayPairTwoThreeAgainstUnifiedDiff)

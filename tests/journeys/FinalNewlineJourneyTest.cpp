@@ -1,0 +1,85 @@
+// Two files of the same three lines, the first without a final newline, compared as a
+// person compares them: with Ignore Line Terminators on (the default) the line ends do
+// not count, so the window finds no block and the output window says the files are
+// identical, counting their lines as wc -l does (and the unterminated last one). Switched
+// off in the Options menu, the window compares again and finds GNU diff's hunk (3c3), as
+// the unattended report does.
+#include "journeys/MainWindowPlaces.h"
+#include "journeys/ScreenText.h"
+#include "journeys/TextJourney.h"
+
+#include <regex>
+
+namespace {
+
+constexpr int kOutputTabX = 262, kOutputTabY = 788;
+constexpr int kIgnoreOptionsMenuX = 489;
+constexpr int kIgnoreOptionsItemX = 551, kIgnoreOptionsItemY = 262;
+
+class FinalNewlineJourney : public TextJourney
+{
+protected:
+    // The output window's newest lines, slid out by its tab.
+    std::string OutputText()
+    {
+        desktop.Click(kOutputTabX, kOutputTabY);
+        EXPECT_TRUE(desktop.WaitSettled());
+        return ScreenText(desktop, 222, 585, 940, 165);
+    }
+
+    // "N lines match M block(s) diff A : B line(s) diff" as numbers, read without the
+    // blanks (the reading's are not to be trusted) and with a read "O" as a nought.
+    static std::vector<int> SummaryCounts(const std::string& text)
+    {
+        std::string packed;
+        for (const char c : text)
+            if (c != ' ')
+                packed += c == 'O' ? '0' : c;
+        std::smatch match;
+        const std::regex counts(
+            "([0-9]+)lines?match([0-9]+)blocks?diff([0-9]+):([0-9]+)lines?diff");
+        if (!std::regex_search(packed, match, counts))
+            return {};
+        return {std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+    }
+
+    std::string first = desktop.Home() + "/first.txt";
+    std::string second = desktop.Home() + "/second.txt";
+};
+
+TEST_F(FinalNewlineJourney, OnlyTheFinalNewlineDiffersAndTheMessagesSayWhatWasCompared)
+{
+    TempDir::WriteFile(first, "one\ntwo\nthree");
+    TempDir::WriteFile(second, "one\ntwo\nthree\n");
+    const std::vector<DiffHunk> hunks = GnuDiffHunks(first, second);
+    ASSERT_EQ(1u, hunks.size());
+    ASSERT_EQ("c 3-3 3-3", HunkText(hunks[0]));
+    const DiffCounts counts = CountsOf(hunks);
+    const std::vector<int> expected = {3 - counts.linesA, 1, counts.linesA, counts.linesB};
+    const std::string report = desktop.Home() + "/report.txt";
+    ASSERT_EQ(0, desktop.RunToEnd({"-o", report, first, second})) << desktop.Output();
+    const std::string reported = TempDir::ReadFile(report);
+
+    ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Pair[1-2]-0Block(s)diff")) << StatusSummary(desktop);
+
+    const std::string ignoring = OutputText();
+    EXPECT_EQ(ignoring.find("Nothing to compare"), std::string::npos) << ignoring;
+    EXPECT_NE(ignoring.find("The files are identical"), std::string::npos) << ignoring;
+    EXPECT_EQ(SummaryCounts(ignoring), (std::vector<int>{3, 0, 0, 0})) << ignoring;
+
+    // Options > File Ignore Options > Ignore Line Terminators, off.
+    desktop.Click(kIgnoreOptionsMenuX, kMenuBarY);
+    desktop.Click(kIgnoreOptionsItemX, kIgnoreOptionsItemY);
+    desktop.Keys({"Right", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitStatusSummary(desktop, "Pair[1-2]-1Block(s)diff1:1Line(s)diff"))
+        << StatusSummary(desktop);
+    const std::string compared = OutputText();
+    EXPECT_EQ(SummaryCounts(compared), expected) << compared;
+    // The unattended report reads no ignore option yet: it counts as the window with
+    // line ends compared.
+    EXPECT_EQ(SummaryCounts(reported), expected) << reported;
+}
+
+} // namespace
