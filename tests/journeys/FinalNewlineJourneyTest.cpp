@@ -9,6 +9,7 @@
 #include "journeys/TextJourney.h"
 
 #include <regex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,9 +78,21 @@ TEST_F(FinalNewlineJourney, OnlyTheFinalNewlineDiffersAndTheMessagesSayWhatWasCo
         << StatusSummary(desktop);
     const std::string compared = OutputText();
     EXPECT_EQ(SummaryCounts(compared), expected) << compared;
-    // The unattended report reads no ignore option yet: it counts as the window with
-    // line ends compared.
-    EXPECT_EQ(SummaryCounts(reported), expected) << reported;
+    // The unattended report compares with the settings' ignore options, as the window
+    // does before its option is switched off; with the option off in its settings it
+    // counts what GNU diff counts.
+    EXPECT_EQ(SummaryCounts(reported), (std::vector<int>{3, 0, 0, 0})) << reported;
+    const std::string offData = desktop.Home() + "/line ends compared";
+    ::mkdir(offData.c_str(), 0700);
+    ::mkdir((offData + "/zandolin").c_str(), 0700);
+    TempDir::WriteFile(offData + "/zandolin/zdx.conf",
+                       "[Settings]\nConfig\\ Version=5\n[IgnoreOptions]\n"
+                       "Ignore\\ Line\\ Terminator\\ In\\ Text\\ Compare=false\n");
+    const std::string offReport = desktop.Home() + "/report compared.txt";
+    ASSERT_EQ(0, desktop.RunToEnd({"-o", offReport, first, second}, {"XDG_DATA_HOME=" + offData}))
+        << desktop.Output();
+    EXPECT_EQ(SummaryCounts(TempDir::ReadFile(offReport)), expected)
+        << TempDir::ReadFile(offReport);
 }
 
 } // namespace

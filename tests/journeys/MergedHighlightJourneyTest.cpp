@@ -71,6 +71,7 @@ TEST_F(MergedHighlightJourney, AnUndoLeavesTheOlderMergesMarkOnItsLines)
     const size_t above = HunkAt(hunks, 355);
     ASSERT_EQ("c 355-355 466-467", HunkText(hunks[above]));
     ASSERT_EQ("c 357-357 469-473", HunkText(hunks[above + 1]));
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     StartOn({older, newer}, 2, 1);
 
     // The comparison starts at the first difference.

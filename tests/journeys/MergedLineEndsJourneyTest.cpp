@@ -70,6 +70,7 @@ TEST_P(MergedLineEndsJourney, AMergedBlockTakesTheLineEndsOfTheFileItGoesInto)
     std::vector<std::string> env;
     if (*c.limit)
         env.push_back(std::string("ZANDOLIN_MEMORY_LIMIT=") + c.limit);
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, second}, env)) << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(*c.limit != 0, HoldsLargeWorkFiles(desktop.TempFolder())) << "the store";

@@ -66,9 +66,16 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(desktop.ActiveTitle(), "Morbeck is not installed");
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        const std::string page =
-            ScreenText(ReadScreenWords(desktop, box.x, box.y, box.width, box.height, true));
-        EXPECT_NE(page.find("secure-delete"), std::string::npos) << "the page reads: " << page;
+        // The page's web view draws after the dialog is up, later on a busy machine.
+        std::string page;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                page =
+                    ScreenText(ReadScreenWords(desktop, box.x, box.y, box.width, box.height, true));
+                return page.find("secure-delete") != std::string::npos;
+            },
+            std::chrono::seconds(30)))
+            << "the page reads: " << page;
         desktop.Keys({"alt+F4"}); // its close box
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the page stays open";
     }
