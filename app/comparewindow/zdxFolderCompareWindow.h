@@ -35,8 +35,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include <wx/gdicmn.h>
 
 class CZDTreeCtrlEx;
+class CZD_TreeCombo;
 struct FolderCopyDirection;
 struct FolderCopyPlan;
 struct FolderFillSide;
@@ -162,6 +164,8 @@ public:
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
     void OnViewClicked(int side) override;
+    void OnCellPressed(int side, directory_result_file_data* row, int columnId,
+                       const wxRect& cell) override;
     void OnLeftClick(int side) override;
     void OnRowMenu(int side, directory_result_file_data* row) override;
     void OnRowsScrolled(int side) override;
@@ -278,6 +282,10 @@ private:
                                                    const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
+    // The row's action on side was chosen in the side's drop-down, which changed it.
+    void OnActionChosen(int side, directory_result_file_data* row);
+    // The drop-downs of the sides' action cells are hidden.
+    void HideActionChoices();
     // The rows chosen in a view and its current row, kept across a fill by their records.
     struct ViewChoice
     {
@@ -314,6 +322,9 @@ private:
     CStatusToIndex m_singleImages;
     CStatusToIndex m_pairImages;
     CZDTreeCtrlEx* m_views[3] = {};
+    // Each view's drop-down of its action cells, the view's child.
+    CZD_TreeCombo* m_actionChoices[3] = {};
+    wxSize m_actionChoiceSize;
     wxString m_paths[3];
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};

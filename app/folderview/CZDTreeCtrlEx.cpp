@@ -91,6 +91,8 @@ void CZDTreeCtrlEx::BindInput()
         });
     }
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        if (event.GetEventObject() == m_mainWin)
+            PressCell(event.GetPosition());
         CallAfter([this]() { m_owner.OnLeftClick(m_side); });
         event.Skip();
     });
@@ -120,6 +122,26 @@ void CZDTreeCtrlEx::BindInput()
     });
     Bind(wxEVT_LIST_COL_DRAGGING, [this](wxListEvent& event) { OnColumnDrag(event, false); });
     Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& event) { OnColumnDrag(event, true); });
+}
+
+void CZDTreeCtrlEx::PressCell(const wxPoint& point)
+{
+    int flags = 0;
+    int position = -1;
+    const wxTreeItemId row = HitTest(point, flags, position);
+    const stDirTreeColumnData* column = m_columns.AtPosition(position);
+    wxRect cell;
+    if (row.IsOk() && column && GetBoundingRect(row, cell)) {
+        // The row's band, narrowed to the column, as the view shows it.
+        int left = 0;
+        for (int at = 0; at < position && at < GetColumnCount(); ++at)
+            left += GetColumnWidth(at);
+        const wxPoint scrolled = m_mainWin->CalcScrolledPosition(wxPoint(left, 0));
+        cell.x = scrolled.x;
+        cell.width = GetColumnWidth(position) + 1;
+        cell.Offset(m_mainWin->GetPosition());
+    }
+    m_owner.OnCellPressed(m_side, RecordOf(row), column ? static_cast<int>(column->id) : 0, cell);
 }
 
 void CZDTreeCtrlEx::OnColumnDrag(wxListEvent& event, bool ended)

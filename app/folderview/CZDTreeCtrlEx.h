@@ -76,6 +76,8 @@ public:
 private:
     void CreateColumns();
     void BindInput();
+    // Tells the owner which cell a left press at point (rows window) hit.
+    void PressCell(const wxPoint& point);
     // A border drag's width (ended: the button went up), kept unless the column is locked.
     void OnColumnDrag(wxListEvent& event, bool ended);
     void SetWidthNew(int position, int width, bool unlock);
