@@ -723,16 +723,21 @@ void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row
     m_menuClick = MenuClick();
 }
 
+// The other views follow each way the settings keep in step.
 void zdxFolderCompareWindow::OnRowsScrolled(int side)
 {
     const CZDTreeCtrlEx* source = View(side);
+    const zdConfig* config = zdConfig::Instance();
     if (m_following || !source)
         return;
     m_following = true;
-    const int position = source->GetScrollPos(wxVERTICAL);
+    const bool vertical = !config || config->m_verticalScrollSynch;
+    const bool horizontal = !config || config->m_horizontalScrollSynch;
     EachView([&](CZDTreeCtrlEx& view) {
-        if (&view != source && view.GetScrollPos(wxVERTICAL) != position)
-            view.SetVerticalScrollPosition(position);
+        if (&view != source)
+            view.FollowScroll(
+                vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
+                horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
     });
     m_following = false;
 }

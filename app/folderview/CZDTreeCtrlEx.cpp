@@ -7,6 +7,7 @@
 #include "folderview/model/FolderColumnLayout.h"
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
+#include "treelist/orvTreeListHeaderWindow.h"
 #include "treelist/orvTreeListMainWindow.h"
 
 #include <algorithm>
@@ -101,8 +102,7 @@ void CZDTreeCtrlEx::BindInput()
           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
           wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
         Bind(type, [this](wxScrollWinEvent& event) {
-            if (event.GetOrientation() == wxVERTICAL)
-                m_owner.OnRowsScrolled(m_side);
+            m_owner.OnRowsScrolled(m_side);
             event.Skip();
         });
     }
@@ -488,6 +488,19 @@ void CZDTreeCtrlEx::SetRowBackground(long item, int colourIndex)
 {
     SetItemBackgroundColorIndex(wxTreeItemId(reinterpret_cast<void*>(item)),
                                 static_cast<size_t>(colourIndex));
+}
+
+void CZDTreeCtrlEx::FollowScroll(int vertical, int horizontal)
+{
+    int top = vertical;
+    if (horizontal != GetScrollPos(wxHORIZONTAL)) {
+        int keep = GetScrollPos(wxVERTICAL);
+        SetScrollPosition(keep, wxHORIZONTAL, horizontal);
+        // The column titles move with the rows.
+        m_headerWin->Refresh();
+    }
+    if (top != GetScrollPos(wxVERTICAL))
+        SetScrollPosition(top, wxVERTICAL, GetScrollPos(wxHORIZONTAL));
 }
 
 void CZDTreeCtrlEx::ScrollTo(long item)

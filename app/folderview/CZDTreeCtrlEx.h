@@ -67,6 +67,8 @@ public:
     int GetRowBackground(long item) override;
     void SetRowBackground(long item, int colourIndex) override;
     void ScrollTo(long item) override;
+    // Scrolls to the positions another view shows, in scroll units.
+    void FollowScroll(int vertical, int horizontal);
     void ReadColumnsData(const wxString& text);
     // The width lock of the column last right-clicked: toggled, and whether it is on
     // for a shown column.

@@ -28,7 +28,7 @@ public:
     virtual void OnLeftClick(int side) = 0;
     // A right click on a row (null: beside the rows), after the row was selected.
     virtual void OnRowMenu(int side, directory_result_file_data* row) = 0;
-    // The view's rows were scrolled by a bar, the wheel or the keys.
+    // The view's rows were scrolled, either way, by a bar, the wheel or the keys.
     virtual void OnRowsScrolled(int side) = 0;
     // A right click on a column title; the view has noted the column clicked.
     virtual void OnHeaderRightClick(int side) = 0;
