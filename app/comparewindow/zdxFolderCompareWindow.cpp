@@ -140,9 +140,26 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
     if (!pane.columnLayout.empty())
         view->ReadColumnsData(pane.columnLayout);
     view->SetCRCConfirmed(GetCRCConfirmed());
+    GiveDisplaySettings(*view);
     if (!pane.hiddenPaths.empty())
         m_modes->LoadHidePaths(side, pane.hiddenPaths);
     return view;
+}
+
+void zdxFolderCompareWindow::GiveDisplaySettings(CZDTreeCtrlEx& view)
+{
+    const zdConfig* config = zdConfig::Instance();
+    if (config)
+        view.SetRowLook(config->m_enableStripesInComparison, config->m_showFileAndFolderIcons,
+                        config->m_dateTimeAlignment);
+}
+
+// A running comparison fills the views with them when it ends.
+void zdxFolderCompareWindow::ApplyDisplaySettings()
+{
+    EachView([this](CZDTreeCtrlEx& view) { GiveDisplaySettings(view); });
+    if (!IsComparing() && m_index.Size() > 0)
+        FillTree(nullptr);
 }
 
 CZDTreeCtrlEx* zdxFolderCompareWindow::View(int side) const

@@ -150,6 +150,9 @@ public:
     // A new compare window of mode with the paths of its panes (empty: none), once the
     // current event is over.
     void OpenComparison(int mode, const wxString (&paths)[3]);
+    // The views take the display settings (stripes, icons, date alignment) and show the
+    // rows again with them.
+    void ApplyDisplaySettings();
     // The painter of result rows as a side's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter(int side);
     // The sides the session compares: 3 in a 3-way session, else 2.
@@ -303,6 +306,7 @@ private:
     void ExpandAfterRun();
     int RowImage(const directory_result_file_data& row, const FolderFillSide& side);
     void GiveImages(int side);
+    static void GiveDisplaySettings(CZDTreeCtrlEx& view);
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);

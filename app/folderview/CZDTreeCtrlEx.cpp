@@ -22,6 +22,8 @@ namespace {
 
 // The theme context of folder views.
 constexpr int kFolderThemeContext = 4;
+// What a file or folder icon adds before a name.
+constexpr int kFolderIconRoom = 18;
 
 struct FolderRowData : wxTreeItemData
 {
@@ -193,8 +195,11 @@ wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
     }
     // The cells' texts are made when they are painted (OnGetItemText).
     UseRecordTexts(true);
-    const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), wxString(), -1,
-                                        image, -1, new FolderRowData(record, placeholder));
+    const bool folder = (record->status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+    const int iconKind = m_icons ? (folder ? 0 : 1) : -1;
+    const wxTreeItemId row =
+        AppendItem(parent.IsOk() ? parent : GetRootItem(), wxString(), iconKind, image, -1,
+                   new FolderRowData(record, placeholder));
     SetItemFields(row, record, placeholder, colourKind, image, false);
     return row;
 }
@@ -359,6 +364,18 @@ void CZDTreeCtrlEx::fillStripColor()
     Refresh();
 }
 
+void CZDTreeCtrlEx::SetRowLook(bool stripes, bool icons, int dateAlignment)
+{
+    m_stripes = stripes;
+    m_icons = icons;
+    const int size = m_columns.PositionOf(ZD_COL_SIZE);
+    const int date = m_columns.PositionOf(ZD_COL_DATE);
+    if (size >= 0 && size < GetColumnCount())
+        SetColumnAlignment(size, FolderSizeAlignment());
+    if (date >= 0 && date < GetColumnCount())
+        SetColumnAlignment(date, FolderDateAlignment(dateAlignment));
+}
+
 void CZDTreeCtrlEx::SetWidthNew(int position, int width, bool unlock)
 {
     if (position < 0 || GetColumnCount() == 0)
@@ -475,7 +492,9 @@ int CZDTreeCtrlEx::NameLead() const
     if (!top.IsOk())
         return 0;
     TreeListModel& rows = m_mainWin->Rows();
-    return rows.TextX(static_cast<orvTreeListItem*>(top.GetID())) - rows.MainColumnX();
+    // The painter puts a file or folder icon before the name.
+    const int icon = m_icons ? kFolderIconRoom : 0;
+    return rows.TextX(static_cast<orvTreeListItem*>(top.GetID())) - rows.MainColumnX() + icon;
 }
 
 int CZDTreeCtrlEx::GetRowBackground(long item)

@@ -38,8 +38,10 @@ public:
     // Row backgrounds: every row plain, every other shown row striped when stripes
     // are on.
     void fillStripColor();
-    void SetStripes(bool on) { m_stripes = on; }
     bool Stripes() const { return m_stripes; }
+    // How rows look from the next fill on: striped, with file and folder icons, and
+    // the Date column aligned by "Date Time Alignment" (the Size column right).
+    void SetRowLook(bool stripes, bool icons, int dateAlignment);
     // Without a confirmed checksum compare the CRC column stays hidden, whatever the
     // stored layout says.
     void SetCRCConfirmed(bool confirmed);
@@ -100,6 +102,7 @@ private:
     int m_mode;
     int m_side;
     bool m_stripes = true;
+    bool m_icons = false;
     bool m_crcConfirmed = false;
     bool m_autoResize = true;
     bool m_firstLayout = true;

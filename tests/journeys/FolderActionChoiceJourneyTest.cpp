@@ -3,6 +3,7 @@
 // choose one, and Start Sync carries out the chosen action. Judged on disk.
 #include "FolderWindowScreen.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/StatusBarStop.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/TempDir.h"

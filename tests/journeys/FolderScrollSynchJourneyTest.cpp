@@ -4,6 +4,7 @@
 // is once the switch is off. Read off the right pane's header and rows.
 #include "FolderWindowScreen.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/StatusBarStop.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
