@@ -8,6 +8,7 @@
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
@@ -96,6 +97,8 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_syncJobs.SetRemoteSides(
         [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
     LoadSyncSettings();
+    // Nothing is shown yet to step to.
+    m_frame.EnableNextPrev(false, false);
 }
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()
@@ -509,6 +512,9 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     GiveChoices(choices);
     m_filling = false;
     StoreSessionLayout();
+    const bool differs = std::any_of(m_index.Entries().begin(), m_index.Entries().end(),
+                                     [](const stDirTreeListIndex& entry) { return entry.differs; });
+    m_frame.EnableNextPrev(differs, differs);
 }
 
 // The request is one-shot: the first fill after Reset Column Widths takes it.
@@ -901,6 +907,49 @@ std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
 }
 
 void zdxFolderCompareWindow::SetStatusPaneText(int, const wxString&) {}
+
+void zdxFolderCompareWindow::EnableGotoNext(bool enable)
+{
+    m_frame.EnableNextPrev(enable, m_frame.PreviousEnabled());
+}
+
+void zdxFolderCompareWindow::EnableGotoPrev(bool enable)
+{
+    m_frame.EnableNextPrev(m_frame.NextEnabled(), enable);
+}
+
+bool zdxFolderCompareWindow::CanStepToDifference(bool previous) const
+{
+    return !IsComparing() && !IsJobRunning() && !m_closing.load() && m_index.Size() > 0 &&
+           (previous ? m_frame.PreviousEnabled() : m_frame.NextEnabled());
+}
+
+wxString zdxFolderCompareWindow::GetPathBoxText(int side)
+{
+    const zdxComboBox* box = m_frame.FolderBox(side);
+    return box ? box->GetValue() : wxString();
+}
+
+void zdxFolderCompareWindow::SetPathBoxText(int side, const wxString& text)
+{
+    zdxComboBox* box = m_frame.FolderBox(side);
+    if (box && box->GetValue() != text)
+        box->ChangeValue(text);
+}
+
+// The side's folder as its box shows it: a server's address as it was given, a local
+// folder or archive without the separator the engine's path ends in.
+wxString zdxFolderCompareWindow::SelectFileName(int side)
+{
+    if (side < 1 || side > 3)
+        return wxString();
+    if (m_remote[side - 1])
+        return m_remoteUrl[side - 1];
+    wxString path = m_paths[side - 1];
+    if (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
 
 void zdxFolderCompareWindow::EnableGoButton()
 {

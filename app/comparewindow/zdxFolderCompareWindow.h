@@ -112,6 +112,9 @@ public:
     // File Filter: asks for the match filter; a new one marks the result for a new
     // comparison.
     void AskFileFilter() { m_modes->OnFileFilter(); }
+    // Next (Previous) Difference may run: rows shown, a difference among them, and no
+    // comparison or job going.
+    bool CanStepToDifference(bool previous) const;
     // Next (previous) difference from the first side's selection; without one, the
     // second side's selected item is answered and nothing moves. Answers the item.
     long GetNextNavigation(bool previous);
@@ -220,12 +223,11 @@ public:
     void FillTree(directory_result_file_data* row) override;
     std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_index.Entries(); }
     int NavigationColour() override;
-    void EnableGotoNext(bool) override {}
-    void EnableGotoPrev(bool) override {}
-    wxString GetPathBoxText(int side) override { return GetSidePath(side); }
-    void SetPathBoxText(int, const wxString&) override {}
-    wxString SelectFileName(int side) override { return GetSidePath(side); }
-    void SetSessionFlags(bool, bool) override {}
+    void EnableGotoNext(bool enable) override;
+    void EnableGotoPrev(bool enable) override;
+    wxString GetPathBoxText(int side) override;
+    void SetPathBoxText(int side, const wxString& text) override;
+    wxString SelectFileName(int side) override;
     std::vector<directory_result_file_data*> SelectedRows() override;
     bool IsBusy() override { return m_closing.load() || IsComparing() || IsJobRunning(); }
     void SetStatusPaneText(int pane, const wxString& text) override;
