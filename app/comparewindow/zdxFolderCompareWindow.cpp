@@ -14,6 +14,7 @@
 #include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/RemotePathForms.h"
 #include "folderpane/DirTreeFrame.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
@@ -1144,6 +1145,13 @@ void zdxFolderCompareWindow::UpToParentFolders()
     for (int side = 1; side <= SideCount(); ++side)
         if (DirTreeFrame* pane = m_frame.GetDirFrm(side))
             pane->SetUpFolderOnClick();
+}
+
+void zdxFolderCompareWindow::AskSideFolder(int side)
+{
+    DirTreeFrame* pane = side >= 1 && side <= SideCount() ? m_frame.GetDirFrm(side) : nullptr;
+    if (zdxDirAddressBar* bar = pane ? pane->GetAddressBar() : nullptr)
+        bar->OnOpenFolderClicked();
 }
 
 bool zdxFolderCompareWindow::AskMatchFilter(wxString& filter)

@@ -105,6 +105,9 @@ public:
     void SetCompareMethod(int method);
     // Each side's folder pane moves to its parent folder.
     void UpToParentFolders();
+    // Asks for a folder for side (1-3), as the side's Open button does; a cancel leaves
+    // the side as it was.
+    void AskSideFolder(int side);
     // Stores a typed ignore filter without its empty entries.
     bool SetValueIgnoreFolderComp(const wxString& text);
     // "Active Filters:" and the filters that are on; empty with none.
