@@ -3,6 +3,7 @@
 // Left. The rows shown change at once, read off the screen (the row bands' colours, where
 // the names and dates start), and so does a printout of them (where its dates start).
 #include "FolderWindowScreen.h"
+#include "journeys/DialogWords.h"
 #include "journeys/PrintToFile.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
@@ -63,19 +64,6 @@ protected:
         return false;
     }
 
-    // A word of the window that has the focus, clicked; false when it is not shown.
-    bool ClickDialogWord(const std::string& text)
-    {
-        const DesktopProgram::Geometry window = desktop.ActiveGeometry();
-        const std::vector<ScreenWord> words =
-            ReadScreenWords(desktop, window.x, window.y, window.width, window.height, true);
-        const ScreenWord* word = FindWord(words, text);
-        if (!word)
-            return false;
-        desktop.Click(word->CentreX(), word->CentreY());
-        return desktop.WaitSettled();
-    }
-
     // Where a printout's first date on the left side's row of the name starts, in points.
     double PrintedDateX(const std::string& pdf, const std::string& name)
     {
@@ -106,15 +94,8 @@ TEST_F(FolderRowLook, TheDisplaySettingsChangeTheRowsShownAndPrintedAtOnce)
     ASSERT_GT(printedBefore, 0) << ProgramOutput({"pdftotext", "-layout", pdf, "-"});
     ASSERT_EQ(::rename(pdf.c_str(), (pdf + ".before").c_str()), 0);
 
-    desktop.Keys({"ctrl+comma"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-    ASSERT_TRUE(desktop.WaitSettled());
-    for (const char* word : {"Display", "Folder", "Miscellaneous", "stripes", "icons"})
-        ASSERT_TRUE(ClickDialogWord(word)) << word;
-    for (const char* word : {"Time", "Left", "OK"})
-        ASSERT_TRUE(ClickDialogWord(word)) << word;
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Preferences stay open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(ChangePreferences(
+        desktop, {"Display", "Folder", "Miscellaneous", "stripes", "icons", "Time", "Left"}));
 
     EXPECT_EQ(RowBackground(0), RowBackground(1)) << "still striped";
     EXPECT_EQ(RowBackground(1), RowBackground(2));
