@@ -290,6 +290,8 @@ private:
                                                    const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
+    // The view's drop-down of actions, its hidden child.
+    void MakeActionChoice(CZDTreeCtrlEx& view, int side);
     // The row's action on side was chosen in the side's drop-down, which changed it.
     void OnActionChosen(int side, directory_result_file_data* row);
     // The drop-downs of the sides' action cells are hidden.
