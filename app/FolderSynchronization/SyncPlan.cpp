@@ -248,7 +248,7 @@ wxString Files(uint64_t n)
     return Counted(n, "%llu file", "%llu files");
 }
 
-wxString Bytes(uint64_t n)
+wxString BytesText(uint64_t n)
 {
     return Counted(n, "%llu byte", "%llu bytes");
 }
@@ -264,10 +264,10 @@ wxString SideLine(const SyncPlanCounts& c, int side)
     return wxString::Format(wxGetTranslation("  copy %s (%s) and %s\n"
                                              "  replace %s (%s)\n"
                                              "  delete %s (%s) and %s\n"),
-                            Files(c.filesCopied[side]), Bytes(c.bytesCopied[side]),
+                            Files(c.filesCopied[side]), BytesText(c.bytesCopied[side]),
                             Folders(c.foldersCopied[side]), Files(c.filesReplaced[side]),
-                            Bytes(c.bytesReplaced[side]), Files(c.filesDeleted[side]),
-                            Bytes(c.bytesDeleted[side]), Folders(c.foldersDeleted[side]));
+                            BytesText(c.bytesReplaced[side]), Files(c.filesDeleted[side]),
+                            BytesText(c.bytesDeleted[side]), Folders(c.foldersDeleted[side]));
 }
 
 std::string VolumeOf(const std::string& path)

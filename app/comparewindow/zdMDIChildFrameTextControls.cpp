@@ -131,6 +131,9 @@ void zdMDIChildFrame::ApplyRowMarks()
     textview::RowOptions& options = m_group->Options();
     options.showTabsAndSpaces = m_settings.showTabsAndSpaces != 0;
     options.showLineTerminators = m_settings.showLineTerminators != 0;
+    const zdConfig& settings = *zdConfig::Instance();
+    options.showMarkers = settings.m_indicateDifferencesInDiffView;
+    options.activeFramesOnly = settings.m_highlightActiveFrames;
     // The line tables measure the widest line with the tab width the panes draw.
     options.tabWidth = std::max(1, m_settings.tabStop);
     SetTabWidth(options.tabWidth);

@@ -8,11 +8,13 @@
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/RemotePathForms.h"
 #include "folderpane/DirTreeFrame.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
@@ -85,6 +87,8 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_syncJobs.SetRemoteSides(
         [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
     LoadSyncSettings();
+    // Nothing is shown yet to step to.
+    m_frame.EnableNextPrev(false, false);
 }
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()
@@ -104,6 +108,8 @@ void zdxFolderCompareWindow::EndWork()
 
 void zdxFolderCompareWindow::WorkStarted()
 {
+    // A run or job rewrites the rows a drop-down would change.
+    HideActionChoices();
     if (zdxCompareWindowOwner* owner = m_frame.Owner())
         owner->OnWorkStarted(&m_frame);
 }
@@ -114,6 +120,7 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
         return nullptr;
     auto* view = new CZDTreeCtrlEx(parent, *this, m_mode, side);
     m_views[side - 1] = view;
+    MakeActionChoice(*view, side);
     view->SetAutoResize(AutoResizeColumns());
     GiveImages(side);
     // The session string's column layout and hide list of the side.
@@ -121,9 +128,26 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
     if (!pane.columnLayout.empty())
         view->ReadColumnsData(pane.columnLayout);
     view->SetCRCConfirmed(GetCRCConfirmed());
+    GiveDisplaySettings(*view);
     if (!pane.hiddenPaths.empty())
         m_modes->LoadHidePaths(side, pane.hiddenPaths);
     return view;
+}
+
+void zdxFolderCompareWindow::GiveDisplaySettings(CZDTreeCtrlEx& view)
+{
+    const zdConfig* config = zdConfig::Instance();
+    if (config)
+        view.SetRowLook(config->m_enableStripesInComparison, config->m_showFileAndFolderIcons,
+                        config->m_dateTimeAlignment);
+}
+
+// A running comparison fills the views with them when it ends.
+void zdxFolderCompareWindow::ApplyDisplaySettings()
+{
+    EachView([this](CZDTreeCtrlEx& view) { GiveDisplaySettings(view); });
+    if (!IsComparing() && m_index.Size() > 0)
+        FillTree(nullptr);
 }
 
 CZDTreeCtrlEx* zdxFolderCompareWindow::View(int side) const
@@ -489,6 +513,9 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     GiveChoices(choices);
     m_filling = false;
     StoreSessionLayout();
+    const bool differs = std::any_of(m_index.Entries().begin(), m_index.Entries().end(),
+                                     [](const stDirTreeListIndex& entry) { return entry.differs; });
+    m_frame.EnableNextPrev(differs, differs);
 }
 
 // The request is one-shot: the first fill after Reset Column Widths takes it.
@@ -677,16 +704,21 @@ void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row
     m_menuClick = MenuClick();
 }
 
+// The other views follow each way the settings keep in step.
 void zdxFolderCompareWindow::OnRowsScrolled(int side)
 {
     const CZDTreeCtrlEx* source = View(side);
+    const zdConfig* config = zdConfig::Instance();
     if (m_following || !source)
         return;
     m_following = true;
-    const int position = source->GetScrollPos(wxVERTICAL);
+    const bool vertical = !config || config->m_verticalScrollSynch;
+    const bool horizontal = !config || config->m_horizontalScrollSynch;
     EachView([&](CZDTreeCtrlEx& view) {
-        if (&view != source && view.GetScrollPos(wxVERTICAL) != position)
-            view.SetVerticalScrollPosition(position);
+        if (&view != source)
+            view.FollowScroll(
+                vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
+                horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
     });
     m_following = false;
 }
@@ -833,6 +865,49 @@ std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
 }
 
 void zdxFolderCompareWindow::SetStatusPaneText(int, const wxString&) {}
+
+void zdxFolderCompareWindow::EnableGotoNext(bool enable)
+{
+    m_frame.EnableNextPrev(enable, m_frame.PreviousEnabled());
+}
+
+void zdxFolderCompareWindow::EnableGotoPrev(bool enable)
+{
+    m_frame.EnableNextPrev(m_frame.NextEnabled(), enable);
+}
+
+bool zdxFolderCompareWindow::CanStepToDifference(bool previous) const
+{
+    return !IsComparing() && !IsJobRunning() && !m_closing.load() && m_index.Size() > 0 &&
+           (previous ? m_frame.PreviousEnabled() : m_frame.NextEnabled());
+}
+
+wxString zdxFolderCompareWindow::GetPathBoxText(int side)
+{
+    const zdxComboBox* box = m_frame.FolderBox(side);
+    return box ? box->GetValue() : wxString();
+}
+
+void zdxFolderCompareWindow::SetPathBoxText(int side, const wxString& text)
+{
+    zdxComboBox* box = m_frame.FolderBox(side);
+    if (box && box->GetValue() != text)
+        box->ChangeValue(text);
+}
+
+// The side's folder as its box shows it: a server's address as it was given, a local
+// folder or archive without the separator the engine's path ends in.
+wxString zdxFolderCompareWindow::SelectFileName(int side)
+{
+    if (side < 1 || side > 3)
+        return wxString();
+    if (m_remote[side - 1])
+        return m_remoteUrl[side - 1];
+    wxString path = m_paths[side - 1];
+    if (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
 
 void zdxFolderCompareWindow::EnableGoButton()
 {
@@ -1027,6 +1102,13 @@ void zdxFolderCompareWindow::UpToParentFolders()
     for (int side = 1; side <= SideCount(); ++side)
         if (DirTreeFrame* pane = m_frame.GetDirFrm(side))
             pane->SetUpFolderOnClick();
+}
+
+void zdxFolderCompareWindow::AskSideFolder(int side)
+{
+    DirTreeFrame* pane = side >= 1 && side <= SideCount() ? m_frame.GetDirFrm(side) : nullptr;
+    if (zdxDirAddressBar* bar = pane ? pane->GetAddressBar() : nullptr)
+        bar->OnOpenFolderClicked();
 }
 
 bool zdxFolderCompareWindow::AskMatchFilter(wxString& filter)

@@ -35,8 +35,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include <wx/gdicmn.h>
 
 class CZDTreeCtrlEx;
+class CZD_TreeCombo;
 struct FolderCopyDirection;
 struct FolderCopyPlan;
 struct FolderFillSide;
@@ -105,6 +107,9 @@ public:
     void SetCompareMethod(int method);
     // Each side's folder pane moves to its parent folder.
     void UpToParentFolders();
+    // Asks for a folder for side (1-3), as the side's Open button does; a cancel leaves
+    // the side as it was.
+    void AskSideFolder(int side);
     // Stores a typed ignore filter without its empty entries.
     bool SetValueIgnoreFolderComp(const wxString& text);
     // "Active Filters:" and the filters that are on; empty with none.
@@ -112,6 +117,9 @@ public:
     // File Filter: asks for the match filter; a new one marks the result for a new
     // comparison.
     void AskFileFilter() { m_modes->OnFileFilter(); }
+    // Next (Previous) Difference may run: rows shown, a difference among them, and no
+    // comparison or job going.
+    bool CanStepToDifference(bool previous) const;
     // Next (previous) difference from the first side's selection; without one, the
     // second side's selected item is answered and nothing moves. Answers the item.
     long GetNextNavigation(bool previous);
@@ -150,6 +158,9 @@ public:
     // A new compare window of mode with the paths of its panes (empty: none), once the
     // current event is over.
     void OpenComparison(int mode, const wxString (&paths)[3]);
+    // The views take the display settings (stripes, icons, date alignment) and show the
+    // rows again with them.
+    void ApplyDisplaySettings();
     // The painter of result rows as a side's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter(int side);
     // The sides the session compares: 3 in a 3-way session, else 2.
@@ -164,6 +175,8 @@ public:
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
     void OnViewClicked(int side) override;
+    void OnCellPressed(int side, directory_result_file_data* row, int columnId,
+                       const wxRect& cell) override;
     void OnLeftClick(int side) override;
     void OnRowMenu(int side, directory_result_file_data* row) override;
     void OnRowsScrolled(int side) override;
@@ -216,12 +229,11 @@ public:
     void FillTree(directory_result_file_data* row) override;
     std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_index.Entries(); }
     int NavigationColour() override;
-    void EnableGotoNext(bool) override {}
-    void EnableGotoPrev(bool) override {}
-    wxString GetPathBoxText(int side) override { return GetSidePath(side); }
-    void SetPathBoxText(int, const wxString&) override {}
-    wxString SelectFileName(int side) override { return GetSidePath(side); }
-    void SetSessionFlags(bool, bool) override {}
+    void EnableGotoNext(bool enable) override;
+    void EnableGotoPrev(bool enable) override;
+    wxString GetPathBoxText(int side) override;
+    void SetPathBoxText(int side, const wxString& text) override;
+    wxString SelectFileName(int side) override;
     std::vector<directory_result_file_data*> SelectedRows() override;
     bool IsBusy() override { return m_closing.load() || IsComparing() || IsJobRunning(); }
     void SetStatusPaneText(int pane, const wxString& text) override;
@@ -281,6 +293,12 @@ private:
                                                    const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
+    // The view's drop-down of actions, its hidden child.
+    void MakeActionChoice(CZDTreeCtrlEx& view, int side);
+    // The row's action on side was chosen in the side's drop-down, which changed it.
+    void OnActionChosen(int side, directory_result_file_data* row);
+    // The drop-downs of the sides' action cells are hidden.
+    void HideActionChoices();
     // The rows chosen in a view and its current row, kept across a fill by their records.
     struct ViewChoice
     {
@@ -298,6 +316,7 @@ private:
     void ExpandAfterRun();
     int RowImage(const directory_result_file_data& row, const FolderFillSide& side);
     void GiveImages(int side);
+    static void GiveDisplaySettings(CZDTreeCtrlEx& view);
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);
@@ -317,6 +336,9 @@ private:
     CStatusToIndex m_singleImages;
     CStatusToIndex m_pairImages;
     CZDTreeCtrlEx* m_views[3] = {};
+    // Each view's drop-down of its action cells, the view's child.
+    CZD_TreeCombo* m_actionChoices[3] = {};
+    wxSize m_actionChoiceSize;
     wxString m_paths[3];
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};

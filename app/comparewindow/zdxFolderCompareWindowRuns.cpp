@@ -172,6 +172,8 @@ zdxFolderRowPainter zdxFolderCompareWindow::RowPainter(int side)
     setup.cellText = [this, side](const directory_result_file_data* row, int column) {
         return CellText(row, side, column);
     };
+    const zdConfig* config = zdConfig::Instance();
+    setup.dateAlignment = config ? config->m_dateTimeAlignment : 2;
     if (CZDTreeCtrlEx* view = View(side)) {
         setup.stripes = view->Stripes();
         std::vector<std::pair<int, int>> shown; // position, id

@@ -3,7 +3,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/tokenzr.h>
 
 namespace {
 
@@ -36,38 +35,4 @@ int make_redir(const wchar_t* path, int mode, wxString* error)
         return -1;
     }
     return 0;
-}
-
-void AddIntermediateFolders(wxString base, wxString relative)
-{
-    const wxArrayString pieces = wxSplit(relative, '/', '\0');
-    size_t index = 0;
-    wxString separator;
-    if (!pieces.empty() && pieces[0].empty() && relative.StartsWith("/")) {
-        index = 1;
-        separator = "/";
-    }
-    for (; index < pieces.size() && !pieces[index].empty(); ++index) {
-        base += separator + pieces[index];
-        separator.clear();
-        if (!wxFileName::DirExists(base))
-            CreateFolder(base, 0777);
-        if (!base.EndsWith("/"))
-            base += "/";
-    }
-}
-
-bool AddIntermediateFoldersNew(const wxString& path, wxString* error)
-{
-    if (path.empty())
-        return true;
-    const wxString folder = path.BeforeLast('/');
-    if (folder.empty() || wxFileName::DirExists(folder))
-        return true;
-    wxLogNull quiet;
-    if (wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
-        return true;
-    if (error)
-        *error = CreationError(folder);
-    return false;
 }

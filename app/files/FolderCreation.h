@@ -1,4 +1,4 @@
-// Creating the folders of a path (application-wide helpers); any thread.
+// Creating the folders of a path (an application-wide helper); any thread.
 #pragma once
 
 #include <wx/string.h>
@@ -10,13 +10,3 @@
 // when a folder could not be made, which *error then names with the reason.
 // Folders made before the failure stay. A path of any length is handled.
 int make_redir(const wchar_t* path, int mode = 0777, wxString* error = nullptr);
-
-// Creates the folders of relative below base (which ends in "/") one by one. A
-// leading "/" of relative is skipped; the walk ends at the first empty piece, so
-// x//y creates only x. Failed creations are ignored.
-void AddIntermediateFolders(wxString base, wxString relative);
-
-// Creates the folder part of path (everything before its last "/") with all
-// missing parents, mode 0755. True when that folder exists afterwards (also for
-// an empty path, which does nothing); a failure is described in *error.
-bool AddIntermediateFoldersNew(const wxString& path, wxString* error = nullptr);

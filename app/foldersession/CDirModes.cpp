@@ -155,10 +155,6 @@ void CDirModes::InitAll()
 {
     if (m_engine.StopRequested())
         return;
-    int loaded = 0;
-    for (int side = 1; side <= SideCount(); ++side)
-        loaded += Loaded(side) ? 1 : 0;
-    m_host.SetSessionFlags(false, loaded < 2);
     for (int side = 1; side <= SideCount(); ++side)
         m_host.SetPathBoxText(side, m_host.SelectFileName(side));
 }

@@ -152,6 +152,11 @@ public:
     // The first selected row's action on the active side (1 or 2) becomes code (1-4),
     // the parents and the contents following; false when the change is not allowed.
     bool ChangeItemAction(uint8_t code, int activeSide);
+    // Whether the row's action on side (1 or 2) may change now: a synchronisation with
+    // a rule set, no run going, a row of that side that takes part and is no root.
+    bool TakesUserAction(const directory_result_file_data& row, int side) const;
+    // The row's action on side (1 or 2) becomes code, as ChangeItemAction does it.
+    bool ChangeRowAction(directory_result_file_data& row, int side, uint8_t code);
     // Start: the job of every row that takes part, at every level whether its folder
     // is expanded or not, once the user confirmed it (null: nothing to run, the user
     // was told why). The scan must have completed and compared every level. Archive

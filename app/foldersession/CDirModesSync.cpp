@@ -136,20 +136,27 @@ bool CDirModes::OnSFSelChangeRules(const wxString& name)
 
 bool CDirModes::ChangeItemAction(uint8_t code, int activeSide)
 {
-    if (!Synchronizing() || !m_syncRules.Current() || IsComparing())
-        return false;
     const std::vector<directory_result_file_data*> selected = m_host.SelectedRows();
     if (selected.empty() || !selected.front())
         return false;
-    directory_result_file_data& row = *selected.front();
-    const int side = activeSide == 2 ? 1 : 0;
-    const uint8_t refused = side == 1 ? ZD_SYNC_COPY_RIGHT : ZD_SYNC_COPY_LEFT;
-    if (code < ZD_SYNC_COPY_RIGHT || code > ZD_SYNC_NONE || code == refused || !OnSide(row, side) ||
-        !Takes(row) || (row.row_flags & ZD_ROW_ROOT))
+    return ChangeRowAction(*selected.front(), activeSide == 2 ? 2 : 1, code);
+}
+
+bool CDirModes::TakesUserAction(const directory_result_file_data& row, int side) const
+{
+    return Synchronizing() && m_syncRules.Current() && !IsComparing() && (side == 1 || side == 2) &&
+           OnSide(row, side - 1) && Takes(row) && !(row.row_flags & ZD_ROW_ROOT);
+}
+
+bool CDirModes::ChangeRowAction(directory_result_file_data& row, int side, uint8_t code)
+{
+    const uint8_t refused = side == 2 ? ZD_SYNC_COPY_RIGHT : ZD_SYNC_COPY_LEFT;
+    if (code < ZD_SYNC_COPY_RIGHT || code > ZD_SYNC_NONE || code == refused ||
+        !TakesUserAction(row, side))
         return false;
     {
         std::lock_guard<std::recursive_mutex> hold(m_engine.TreeLock());
-        SetUserAction(row, side, code);
+        SetUserAction(row, side - 1, code);
         if (!CZD_RulesList::IsActionDefault(m_syncRules.Current(), RowSyncState(row),
                                             row.sync_action[0], row.sync_action[1]))
             row.sync_flags &= static_cast<uint8_t>(~ZD_SYNCF_INHERITED);

@@ -60,8 +60,6 @@ public:
     virtual void SetPathBoxText(int side, const wxString& text) = 0;
     // The window's file name of a side, as the path box shows it after a comparison.
     virtual wxString SelectFileName(int side) = 0;
-    // The session's "Cannot Open File(s)" and too-few-sides flags.
-    virtual void SetSessionFlags(bool cannotOpen, bool tooFewSides) = 0;
     // The rows the user selected, in selection order, and the window's state.
     virtual std::vector<directory_result_file_data*> SelectedRows() = 0;
     virtual bool IsBusy() = 0; // closing, comparing or without a folder session

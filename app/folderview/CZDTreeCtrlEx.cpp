@@ -7,6 +7,7 @@
 #include "folderview/model/FolderColumnLayout.h"
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
+#include "treelist/orvTreeListHeaderWindow.h"
 #include "treelist/orvTreeListMainWindow.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 
 // The theme context of folder views.
 constexpr int kFolderThemeContext = 4;
+// What a file or folder icon adds before a name.
+constexpr int kFolderIconRoom = 18;
 
 struct FolderRowData : wxTreeItemData
 {
@@ -91,6 +94,8 @@ void CZDTreeCtrlEx::BindInput()
         });
     }
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        if (event.GetEventObject() == m_mainWin)
+            PressCell(event.GetPosition());
         CallAfter([this]() { m_owner.OnLeftClick(m_side); });
         event.Skip();
     });
@@ -99,8 +104,7 @@ void CZDTreeCtrlEx::BindInput()
           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
           wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
         Bind(type, [this](wxScrollWinEvent& event) {
-            if (event.GetOrientation() == wxVERTICAL)
-                m_owner.OnRowsScrolled(m_side);
+            m_owner.OnRowsScrolled(m_side);
             event.Skip();
         });
     }
@@ -120,6 +124,26 @@ void CZDTreeCtrlEx::BindInput()
     });
     Bind(wxEVT_LIST_COL_DRAGGING, [this](wxListEvent& event) { OnColumnDrag(event, false); });
     Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& event) { OnColumnDrag(event, true); });
+}
+
+void CZDTreeCtrlEx::PressCell(const wxPoint& point)
+{
+    int flags = 0;
+    int position = -1;
+    const wxTreeItemId row = HitTest(point, flags, position);
+    const stDirTreeColumnData* column = m_columns.AtPosition(position);
+    wxRect cell;
+    if (row.IsOk() && column && GetBoundingRect(row, cell)) {
+        // The row's band, narrowed to the column, as the view shows it.
+        int left = 0;
+        for (int at = 0; at < position && at < GetColumnCount(); ++at)
+            left += GetColumnWidth(at);
+        const wxPoint scrolled = m_mainWin->CalcScrolledPosition(wxPoint(left, 0));
+        cell.x = scrolled.x;
+        cell.width = GetColumnWidth(position) + 1;
+        cell.Offset(m_mainWin->GetPosition());
+    }
+    m_owner.OnCellPressed(m_side, RecordOf(row), column ? static_cast<int>(column->id) : 0, cell);
 }
 
 void CZDTreeCtrlEx::OnColumnDrag(wxListEvent& event, bool ended)
@@ -171,8 +195,11 @@ wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
     }
     // The cells' texts are made when they are painted (OnGetItemText).
     UseRecordTexts(true);
-    const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), wxString(), -1,
-                                        image, -1, new FolderRowData(record, placeholder));
+    const bool folder = (record->status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+    const int iconKind = m_icons ? (folder ? 0 : 1) : -1;
+    const wxTreeItemId row =
+        AppendItem(parent.IsOk() ? parent : GetRootItem(), wxString(), iconKind, image, -1,
+                   new FolderRowData(record, placeholder));
     SetItemFields(row, record, placeholder, colourKind, image, false);
     return row;
 }
@@ -337,6 +364,18 @@ void CZDTreeCtrlEx::fillStripColor()
     Refresh();
 }
 
+void CZDTreeCtrlEx::SetRowLook(bool stripes, bool icons, int dateAlignment)
+{
+    m_stripes = stripes;
+    m_icons = icons;
+    const int size = m_columns.PositionOf(ZD_COL_SIZE);
+    const int date = m_columns.PositionOf(ZD_COL_DATE);
+    if (size >= 0 && size < GetColumnCount())
+        SetColumnAlignment(size, FolderSizeAlignment());
+    if (date >= 0 && date < GetColumnCount())
+        SetColumnAlignment(date, FolderDateAlignment(dateAlignment));
+}
+
 void CZDTreeCtrlEx::SetWidthNew(int position, int width, bool unlock)
 {
     if (position < 0 || GetColumnCount() == 0)
@@ -453,7 +492,9 @@ int CZDTreeCtrlEx::NameLead() const
     if (!top.IsOk())
         return 0;
     TreeListModel& rows = m_mainWin->Rows();
-    return rows.TextX(static_cast<orvTreeListItem*>(top.GetID())) - rows.MainColumnX();
+    // The painter puts a file or folder icon before the name.
+    const int icon = m_icons ? kFolderIconRoom : 0;
+    return rows.TextX(static_cast<orvTreeListItem*>(top.GetID())) - rows.MainColumnX() + icon;
 }
 
 int CZDTreeCtrlEx::GetRowBackground(long item)
@@ -466,6 +507,19 @@ void CZDTreeCtrlEx::SetRowBackground(long item, int colourIndex)
 {
     SetItemBackgroundColorIndex(wxTreeItemId(reinterpret_cast<void*>(item)),
                                 static_cast<size_t>(colourIndex));
+}
+
+void CZDTreeCtrlEx::FollowScroll(int vertical, int horizontal)
+{
+    int top = vertical;
+    if (horizontal != GetScrollPos(wxHORIZONTAL)) {
+        int keep = GetScrollPos(wxVERTICAL);
+        SetScrollPosition(keep, wxHORIZONTAL, horizontal);
+        // The column titles move with the rows.
+        m_headerWin->Refresh();
+    }
+    if (top != GetScrollPos(wxVERTICAL))
+        SetScrollPosition(top, wxVERTICAL, GetScrollPos(wxHORIZONTAL));
 }
 
 void CZDTreeCtrlEx::ScrollTo(long item)

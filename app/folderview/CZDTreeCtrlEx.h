@@ -38,8 +38,10 @@ public:
     // Row backgrounds: every row plain, every other shown row striped when stripes
     // are on.
     void fillStripColor();
-    void SetStripes(bool on) { m_stripes = on; }
     bool Stripes() const { return m_stripes; }
+    // How rows look from the next fill on: striped, with file and folder icons, and
+    // the Date column aligned by "Date Time Alignment" (the Size column right).
+    void SetRowLook(bool stripes, bool icons, int dateAlignment);
     // Without a confirmed checksum compare the CRC column stays hidden, whatever the
     // stored layout says.
     void SetCRCConfirmed(bool confirmed);
@@ -67,6 +69,8 @@ public:
     int GetRowBackground(long item) override;
     void SetRowBackground(long item, int colourIndex) override;
     void ScrollTo(long item) override;
+    // Scrolls to the positions another view shows, in scroll units.
+    void FollowScroll(int vertical, int horizontal);
     void ReadColumnsData(const wxString& text);
     // The width lock of the column last right-clicked: toggled, and whether it is on
     // for a shown column.
@@ -76,6 +80,8 @@ public:
 private:
     void CreateColumns();
     void BindInput();
+    // Tells the owner which cell a left press at point (rows window) hit.
+    void PressCell(const wxPoint& point);
     // A border drag's width (ended: the button went up), kept unless the column is locked.
     void OnColumnDrag(wxListEvent& event, bool ended);
     void SetWidthNew(int position, int width, bool unlock);
@@ -96,6 +102,7 @@ private:
     int m_mode;
     int m_side;
     bool m_stripes = true;
+    bool m_icons = false;
     bool m_crcConfirmed = false;
     bool m_autoResize = true;
     bool m_firstLayout = true;

@@ -4,6 +4,7 @@
 // User-interface thread.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 struct directory_result_file_data;
@@ -18,11 +19,16 @@ public:
     virtual void OnHeaderClick(int side, int columnId) = 0;
     // A click with either button made the view the active one.
     virtual void OnViewClicked(int side) = 0;
+    // A left press on the rows, before the row under it is selected: the row (null:
+    // beside the rows), the id of the column pressed (0: none) and that cell's
+    // rectangle in the view.
+    virtual void OnCellPressed(int side, directory_result_file_data* row, int columnId,
+                               const wxRect& cell) = 0;
     // A left click on the view was handled (the row under it is selected).
     virtual void OnLeftClick(int side) = 0;
     // A right click on a row (null: beside the rows), after the row was selected.
     virtual void OnRowMenu(int side, directory_result_file_data* row) = 0;
-    // The view's rows were scrolled by a bar, the wheel or the keys.
+    // The view's rows were scrolled, either way, by a bar, the wheel or the keys.
     virtual void OnRowsScrolled(int side) = 0;
     // A right click on a column title; the view has noted the column clicked.
     virtual void OnHeaderRightClick(int side) = 0;

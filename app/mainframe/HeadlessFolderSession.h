@@ -88,7 +88,6 @@ public:
     wxString GetPathBoxText(int side) override { return GetSidePath(side); }
     void SetPathBoxText(int, const wxString&) override {}
     wxString SelectFileName(int side) override { return GetSidePath(side); }
-    void SetSessionFlags(bool, bool) override {}
     std::vector<directory_result_file_data*> SelectedRows() override { return {}; }
     bool IsBusy() override { return false; }
     void SetStatusPaneText(int, const wxString&) override {}

@@ -195,8 +195,9 @@ const ViewRule kViewRules[] = {
     // The dialog edits the active session's own record: not while it compares.
     {30067, &Always, [](const ViewContext& c) { return Window(c) && Idle(c); }},
     {30071, &Always, &Window},
-    // The folder synchronisation pop-ups.
+    // The folder synchronisation pop-ups and New Folder Sync Session.
     {30050, &Always, &Always, [](const ViewContext& c) { return c.hasWindow && c.mode == 7; }},
+    {30161, &Always, &Window, [](const ViewContext& c) { return c.mode == 7; }},
     {30784, &Window,
      [](const ViewContext& c) { return c.mode <= 2 && FolderBoxesFilled<1, 2>(c); }},
     {30786, &Window,

@@ -821,11 +821,12 @@ void ZandolinXFrame::OnExit(wxCommandEvent&)
     Close(false);
 }
 
-// The new-session commands and the compare mode each opens.
+// The new-session commands and the compare mode each opens; the new synchronisation
+// (30161) is a folder synchronisation command.
 void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 {
-    static const std::pair<int, int> kModes[] = {{30055, 3}, {30056, 4}, {30057, 5}, {30058, 6},
-                                                 {30059, 1}, {30060, 2}, {30161, 7}};
+    static const std::pair<int, int> kModes[] = {{30055, 3}, {30056, 4}, {30057, 5},
+                                                 {30058, 6}, {30059, 1}, {30060, 2}};
     for (const auto& [id, mode] : kModes)
         if (id == event.GetId())
             NewSession(mode);
@@ -877,7 +878,6 @@ void ZandolinXFrame::BindCommandRows()
         {30196, 30196, &ZandolinXFrame::OnFTPAccount},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
-        {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
         {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
         {30151, 30151, &ZandolinXFrame::OnIndex},

@@ -44,12 +44,12 @@ bool PrintResult(const Context& c)
     return (c.mode == 3 || c.mode == 4) && c.activePair == 1 && c.textPrint[0] && c.textPrint[1];
 }
 
-// Next and Previous Difference; the folder modes' navigation is not there yet, and
-// says so when asked.
+// Next and Previous Difference; a folder window's flags say whether its rows shown hold
+// a difference.
 template <bool Next> bool DifferenceStep(const Context& c)
 {
     if (c.mode == 1 || c.mode == 2 || c.mode == 7)
-        return true;
+        return !c.busy && (Next ? c.gotoNext : c.gotoPrev);
     return !c.busy && c.differences && (Next ? c.gotoNext : c.gotoPrev);
 }
 

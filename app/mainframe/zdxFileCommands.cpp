@@ -2,6 +2,7 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/Favorites.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
@@ -40,8 +41,8 @@ private:
 };
 constexpr int kSaveResult = 30008;
 
-// False when the session's mode has no open dialog here yet (the folder modes), so
-// the command goes on to the frame's other rows.
+// False when the session's mode has no such pane, so the command goes on to the frame's
+// other rows.
 bool OpenIntoPane(zdxSessionPage& page, int pane)
 {
     const int mode = page.GetCompareMode();
@@ -58,9 +59,12 @@ bool OpenIntoPane(zdxSessionPage& page, int pane)
             view->OpenFileDialog();
         return true;
     }
-    // A folder side (the third only in 3-way folder sessions) waits for the folder views.
-    const bool folderSide = IsFolderMode(mode) && (pane < 3 || mode == 2);
-    return !folderSide;
+    // A folder side (the third only in 3-way folder sessions) asks for its folder.
+    zdxFolderCompareWindow* folders = page.FolderSession();
+    if (!IsFolderMode(mode) || !folders || (pane == 3 && mode != 2))
+        return false;
+    folders->AskSideFolder(pane);
+    return true;
 }
 
 } // namespace

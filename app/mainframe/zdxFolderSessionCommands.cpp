@@ -216,6 +216,10 @@ template <bool Previous> void Step(zdxFolderCompareWindow& session)
 {
     session.GetNextNavigation(Previous);
 }
+template <bool Previous> bool CanStep(zdxFolderCompareWindow& session)
+{
+    return session.CanStepToDifference(Previous);
+}
 bool HasRows(zdxFolderCompareWindow& session)
 {
     return !session.IsComparing() && session.RowIndex().Size() > 0;
@@ -284,8 +288,8 @@ const FolderCommand kCommands[] = {
     {31224, &SetAction<2>, &CanSetAction},
     {31225, &SetAction<3>, &CanSetAction},
     {31226, &SetAction<4>, &CanSetAction},
-    {30017, &Step<false>, &HasRows},
-    {30018, &Step<true>, &HasRows},
+    {30017, &Step<false>, &CanStep<false>},
+    {30018, &Step<true>, &CanStep<true>},
     {30170, &AcceptAll<0>, &CanAcceptAll<0>},
     {30171, &AcceptAll<1>, &CanAcceptAll<1>},
     {30172, &AcceptAll<2>, &CanAcceptAll<2>},

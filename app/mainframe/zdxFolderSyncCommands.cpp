@@ -12,8 +12,9 @@ namespace {
 
 using SyncTarget = zdxCommandTarget<ZandolinXFrame>;
 
-// A folder window switches between comparison and synchronisation in place; any other
-// window, or none, gets a new synchronisation session.
+// The toolbar's synchronisation button and New Folder Sync Session: a folder window
+// switches between comparison and synchronisation in place; any other window, or none,
+// gets a new synchronisation session.
 bool ToggleSynchronisation(SyncTarget& t)
 {
     const int mode = CommandMode(t);
@@ -53,10 +54,10 @@ template <int From, int To> bool SynchronisePair(SyncTarget& t)
 }
 
 const zdxCommandRow<ZandolinXFrame> kSyncHandlers[] = {
-    {30050, &ToggleSynchronisation}, {30784, &SynchronisePair<1, 2>},
-    {30785, &SynchronisePair<1, 3>}, {30786, &SynchronisePair<2, 1>},
-    {30787, &SynchronisePair<2, 3>}, {30788, &SynchronisePair<3, 1>},
-    {30789, &SynchronisePair<3, 2>},
+    {30050, &ToggleSynchronisation}, {30161, &ToggleSynchronisation},
+    {30784, &SynchronisePair<1, 2>}, {30785, &SynchronisePair<1, 3>},
+    {30786, &SynchronisePair<2, 1>}, {30787, &SynchronisePair<2, 3>},
+    {30788, &SynchronisePair<3, 1>}, {30789, &SynchronisePair<3, 2>},
 };
 
 } // namespace

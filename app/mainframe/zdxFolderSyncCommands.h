@@ -1,6 +1,7 @@
 // The main window's folder-synchronisation commands that act on the active session's
-// window: the toolbar's synchronisation button and the six "Synchronize a to b" pop-up
-// items, which turn a folder window into the synchronisation of two of its sides.
+// window: the toolbar's synchronisation button, New Folder Sync Session and the six
+// "Synchronize a to b" pop-up items, which turn a folder window into the synchronisation
+// of two of its sides.
 #pragma once
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxSessionDefaultsAdapter.h"
 #include "mainframe/ZandolinXApp.h"
 #include "mainframe/ZandolinXFrame.h"
@@ -54,6 +55,8 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
                                   zdConfig::ConfigFilePath(), zdConfig::VolatileFilePath()));
     for (zdxSessionPage* page : m_frame.Sessions()) {
         const int mode = page->GetCompareMode();
+        if (IsFolderMode(mode) && page->FolderSession())
+            page->FolderSession()->ApplyDisplaySettings();
         if (mode != 3 && mode != 4)
             continue;
         stSessionSettings& session = page->Settings();

@@ -318,7 +318,9 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         dc.SetBackgroundMode(wxTRANSPARENT);
         if (image != -1)
             PaintCellImage(row, dc, cell, column, image, x, imageW, imageExtra, textX);
-        if (image != -1 && row->GetIconKind() != -1 && !cellText.empty() && wxTheFileIconsTable) {
+        // The file or folder icon stands between the name's status image and its text.
+        const bool withIcon = column == mainColumn && row->GetIconKind() != -1;
+        if (image != -1 && withIcon && !cellText.empty() && wxTheFileIconsTable) {
             int icon = -1;
             if (row->GetIconKind() == 1) {
                 const wxString extension = wxFileName(rows_.GetItemText(row, 0)).GetExt();
@@ -334,7 +336,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
                                                                wxIMAGELIST_DRAW_TRANSPARENT);
             }
         }
-        text.Draw(cellText, textX + (row->GetIconKind() != -1 ? 18 : 0), y + textExtra, cell);
+        text.Draw(cellText, textX + (withIcon ? 18 : 0), y + textExtra, cell);
         xColStart += colW;
     }
     dc.SetFont(normalFont_);

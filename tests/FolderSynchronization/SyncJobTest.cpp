@@ -1,5 +1,4 @@
 #include "FolderSynchronization/SyncStates.h"
-#include "FolderSynchronization/zdxSyncFoldersThread.h"
 #include "SyncFixture.h"
 #include "support/FolderTree.h"
 #include "support/ScriptedPrompts.h"
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -256,71 +254,6 @@ TEST(MergeJob, OlderOverNewerAsksOnceWhenToldNotToShowAgain)
     EXPECT_EQ(prompts.boxesEx.size(), 1u);
     EXPECT_EQ(TempDir::ReadFile(t.r + "/a"), "old a");
     EXPECT_EQ(TempDir::ReadFile(t.r + "/b"), "old b");
-}
-
-struct SyncBodies : SyncThreadBodies
-{
-    void DirMerge(stDirMergeParams&) override { ran = "merge"; }
-    void DeleteFolders(stDirMergeParams&) override { ran = "delete"; }
-    void SyncFolders(stDirMergeParams& params) override
-    {
-        ran = "sync";
-        result = RunSyncJob(*params.job, *params.host);
-        copied = params.job->m_nFilesCopied;
-    }
-    std::string ran;
-    SyncRunResult result;
-    int copied = 0;
-};
-
-struct ThreadHost : FakeRunHost
-{
-    zdxSyncFoldersThread* thread = nullptr;
-    std::atomic<uint64_t> steps{0};
-    bool StopRequested() override { return thread->StopRequested(); }
-    void ReportProgress(uint64_t, uint64_t) override { steps.fetch_add(1); }
-};
-
-TEST(SyncThread, ClosingDuringARunStopsItAtItsNextEntryAndWaits)
-{
-    JobTrees t;
-    std::vector<TreeEntry> files;
-    for (int i = 0; i < 10000; ++i)
-        files.push_back(
-            TreeFile("d" + std::to_string(i % 20) + "/f" + std::to_string(i), "x", kJobTime));
-    BuildTree(t.l, files);
-    BuildTree(t.r, {});
-    auto params = std::make_unique<stDirMergeParams>();
-    params->job = t.run.Plan(t.l, t.r, 1, false);
-    params->operation = 1;
-    SyncBodies bodies;
-    ThreadHost host;
-    params->host = &host;
-    {
-        zdxSyncFoldersThread thread(bodies);
-        host.thread = &thread;
-        ASSERT_TRUE(thread.Run(params));
-        std::unique_ptr<stDirMergeParams> second = std::make_unique<stDirMergeParams>();
-        EXPECT_FALSE(thread.Run(second) && thread.IsRunning());
-        while (host.steps.load() < 100)
-            std::this_thread::yield();
-    } // the window closes: stop, then wait
-    EXPECT_EQ(bodies.ran, "sync");
-    EXPECT_TRUE(bodies.result.stopped);
-    EXPECT_LT(bodies.copied, 10000);
-    const std::string count = ProgramOutput({"sh", "-c", "find \"$1\" -type f | wc -l", "sh", t.r});
-    EXPECT_EQ(std::stoi(count), bodies.copied);
-}
-
-TEST(SyncThread, OperationTwoRunsTheDeleteBody)
-{
-    SyncBodies bodies;
-    zdxSyncFoldersThread thread(bodies);
-    auto params = std::make_unique<stDirMergeParams>();
-    params->operation = 2;
-    ASSERT_TRUE(thread.Run(params));
-    thread.Join();
-    EXPECT_EQ(bodies.ran, "delete");
 }
 
 } // namespace

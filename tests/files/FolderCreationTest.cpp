@@ -73,31 +73,4 @@ TEST_F(FolderCreationTest, MakeRedirUsesThePrivateModeWhenAsked)
     EXPECT_EQ(ModeOf(dir_.File("o")), 0755u);
 }
 
-TEST_F(FolderCreationTest, IntermediateFoldersStopAtAnEmptyPiece)
-{
-    const wxString base = Path("");
-    AddIntermediateFolders(base, "x//y");
-    EXPECT_TRUE(IsFolder(dir_.File("x")));
-    EXPECT_FALSE(TempDir::Exists(dir_.File("x/y")));
-    AddIntermediateFolders(base, "m/n");
-    EXPECT_TRUE(IsFolder(dir_.File("m/n")));
-    AddIntermediateFolders(base, "/s/t");
-    EXPECT_TRUE(IsFolder(dir_.File("s/t")));
-}
-
-TEST_F(FolderCreationTest, IntermediateFoldersNewCreatesTheFolderPart)
-{
-    EXPECT_TRUE(AddIntermediateFoldersNew(Path("t/a/b.txt")));
-    EXPECT_TRUE(IsFolder(dir_.File("t/a")));
-    EXPECT_FALSE(TempDir::Exists(dir_.File("t/a/b.txt")));
-    EXPECT_TRUE(AddIntermediateFoldersNew(Path("t/a/b/")));
-    EXPECT_TRUE(IsFolder(dir_.File("t/a/b")));
-    EXPECT_TRUE(AddIntermediateFoldersNew(""));
-
-    TempDir::WriteFile(dir_.File("blocker"), "");
-    wxString error;
-    EXPECT_FALSE(AddIntermediateFoldersNew(Path("blocker/x/y.txt"), &error));
-    EXPECT_TRUE(error.Contains(Path("blocker/x"))) << error;
-}
-
 } // namespace

@@ -55,12 +55,10 @@ protected:
     FolderSession s;
 };
 
-TEST_F(FolderController, AfterAWholeRunThePathBoxesAndSessionFlagsAreReset)
+TEST_F(FolderController, AfterAWholeRunThePathBoxesAreReset)
 {
     EXPECT_EQ(s.host.boxes[0], PathText(a));
     EXPECT_EQ(s.host.boxes[1], PathText(b));
-    EXPECT_FALSE(s.host.cannotOpen);
-    EXPECT_FALSE(s.host.tooFewSides);
     EXPECT_EQ(s.host.afterValidations, 1);
     EXPECT_GT(s.host.fills, 0);
     EXPECT_FALSE(s.host.shown.empty());

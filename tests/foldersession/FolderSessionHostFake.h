@@ -49,11 +49,6 @@ public:
     wxString GetPathBoxText(int side) override { return boxes[side - 1]; }
     void SetPathBoxText(int side, const wxString& text) override { boxes[side - 1] = text; }
     wxString SelectFileName(int side) override { return paths[side - 1]; }
-    void SetSessionFlags(bool cannotOpenFlag, bool tooFew) override
-    {
-        cannotOpen = cannotOpenFlag;
-        tooFewSides = tooFew;
-    }
     std::vector<directory_result_file_data*> SelectedRows() override { return selected; }
     bool IsBusy() override { return false; }
     void SetStatusPaneText(int pane, const wxString& text) override { statusPanes[pane] = text; }
@@ -95,8 +90,6 @@ public:
     std::map<int, wxString> statusPanes;
     bool gotoNext = true;
     bool gotoPrev = true;
-    bool cannotOpen = true;
-    bool tooFewSides = false;
     bool answerFilter = false;
     wxString filterAnswer;
     bool goEnabled = false;

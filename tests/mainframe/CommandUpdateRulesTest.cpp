@@ -116,6 +116,7 @@ TEST(CommandUpdateRules, TextMergeAndSaveCommandsAreDisabledOutsideTextSessions)
 
 // Next and Previous Difference follow the window's flags only where its result holds
 // a difference: flags a former result left set enable nothing on an identical pair.
+// Folder windows keep their flags with their rows.
 TEST(CommandUpdateRules, DifferenceStepsNeedADifference)
 {
     constexpr int kNext = 30017, kPrevious = 30018;
@@ -133,10 +134,12 @@ TEST(CommandUpdateRules, DifferenceStepsNeedADifference)
         {4, false, true, true, true, true, true},
         {5, false, false, true, true, false, false},
         {6, false, true, true, false, true, false},
-        // The folder modes' navigation answers for itself.
-        {1, false, false, false, false, true, true},
-        {2, false, false, false, false, true, true},
-        {7, false, false, false, false, true, true},
+        // A folder window's flags say whether its rows shown hold a difference; a run,
+        // a nested one too, disables both.
+        {1, false, false, false, false, false, false},
+        {1, false, false, true, false, true, false},
+        {2, true, false, true, true, false, false},
+        {7, false, false, false, true, false, true},
     };
     for (const auto& c : cases) {
         zdxUpdateContext context = Window(c.mode);

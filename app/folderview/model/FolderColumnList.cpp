@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kCentre = 0x900;
+constexpr int kRightAligned = 0x200;
 
 // Leading digits after an optional sign, up to the limit; no digits read as 0.
 long ReadNumber(const wxString& token, bool& digits, long limit)
@@ -51,6 +52,16 @@ uint32_t ReadLowByte(const wxString& token)
 int FolderColumnAlignment(int id)
 {
     return id == ZD_COL_SIZE || id == ZD_COL_DATE || id == ZD_COL_CRC ? kCentre : 0;
+}
+
+int FolderDateAlignment(int setting)
+{
+    return setting == 1 ? kCentre : setting == 2 ? kRightAligned : 0;
+}
+
+int FolderSizeAlignment()
+{
+    return kRightAligned;
 }
 
 wxString FolderColumnTitle(int id, int side)

@@ -39,6 +39,11 @@ struct stDirTreeColumnData
 
 // Alignment flags of a column id (0 left, 0x900 centred).
 int FolderColumnAlignment(int id);
+// The alignment the Date column takes from "Date Time Alignment": 0 left, 1 centred,
+// 2 right, any other value left.
+int FolderDateAlignment(int setting);
+// The alignment the Size column is shown with: right.
+int FolderSizeAlignment();
 // The header text of a column id on a side ("CRC" is never translated).
 wxString FolderColumnTitle(int id, int side);
 

@@ -187,6 +187,10 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
     }
     std::vector<CharRange> ranges;
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
+    // Pair 1 is panes 1 and 2, pair 2 panes 2 and 3.
+    const bool outsideActivePair = pane == (modes.m_nActivePair == 2 ? 1 : 3);
+    if (options.activeFramesOnly && modes.m_b3Way && outsideActivePair)
+        content.highlighted = false;
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
     return content;
 }

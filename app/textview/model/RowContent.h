@@ -22,7 +22,10 @@ struct RowOptions
     int tabWidth = 4;
     bool markEmptyLines = false;
     bool showMarkers = true; // "Indicate Differences in Diff View"
-    int firstColumn = 0;     // the first display column shown (horizontal scroll)
+    // "Highlight Active Frames": in a 3-way comparison only the panes of the active pair
+    // show the characters that differ inside changed lines.
+    bool activeFramesOnly = true;
+    int firstColumn = 0; // the first display column shown (horizontal scroll)
     // Display columns that fit the text area; -1 all. A row read for columns holds only
     // the part of its line they show (source and line).
     int columns = -1;

@@ -9,6 +9,13 @@
 
 namespace siblings = TreeListSiblings;
 
+namespace {
+
+// The room a right-aligned text keeps from its column's right edge.
+constexpr int kRightTextMargin = 4;
+
+} // namespace
+
 bool TreeListModel::IsShownRoot(const orvTreeListItem* row) const
 {
     return row == root_ && !HasFlag(treelist::kHideRoot);
@@ -61,7 +68,9 @@ int TreeListModel::AlignmentOffset(int alignment, int columnWidth, int imageWidt
     int w = columnWidth - (imageWidth + textWidth + lineWidth + 2);
     if (alignment == treelist::kAlignCentre)
         w /= 2;
-    else if (alignment != treelist::kAlignRight)
+    else if (alignment == treelist::kAlignRight)
+        w -= kRightTextMargin; // off the column's edge, where the next one or the border begins
+    else
         return 0;
     return w > 0 ? w : 0;
 }

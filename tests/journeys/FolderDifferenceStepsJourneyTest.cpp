@@ -1,0 +1,109 @@
+// Edit > Go To Next / Previous Difference in a folder window, read off the open menu as
+// a person sees an item greyed: offered while the rows shown hold a difference, not for
+// folders that hold the same, and not while a folder opened for the first time is
+// still being compared.
+#include "journeys/FolderPaneInput.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <unistd.h>
+
+namespace {
+
+// Long to read by content: the folder's comparison lasts while the menu is looked at.
+constexpr off_t kLongFolderBytes = off_t{24} << 30;
+
+// The texts of Edit > Go To Next Difference and Go To Previous Difference, the menu's
+// first two items, as the main window opens.
+struct MenuText
+{
+    const char* name;
+    int x, y, width, height;
+};
+constexpr MenuText kStepItems[] = {{"Next", 270, 151, 140, 14}, {"Previous", 270, 176, 160, 14}};
+
+// Whether the Edit menu offers an item, by its text: black, or white on the highlight
+// of the item the menu opens on, against a light grey for a greyed item. The menu is
+// awaited, not an idle program (a comparison may run): it is open once most of the
+// item's place shows its light ground or the highlight. The menu is closed again.
+bool MenuItemOffered(DesktopProgram& desktop, const MenuText& item)
+{
+    // Pressed without waiting for the program to be idle.
+    const auto press = [&desktop](const char* key) {
+        desktop.Tool({"xdotool", "key", "--clearmodifiers", key});
+    };
+    press("alt+e");
+    int darkest = 255, light = 0, highlight = 0;
+    DesktopProgram::WaitFor(
+        [&] {
+            darkest = 255;
+            light = highlight = 0;
+            for (const auto& [colour, count] :
+                 desktop.Colours(item.x, item.y, item.width, item.height)) {
+                const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+                const int r = static_cast<int>(rgb >> 16), g = static_cast<int>((rgb >> 8) & 0xff),
+                          b = static_cast<int>(rgb & 0xff);
+                darkest = std::min(darkest, std::max({r, g, b}));
+                highlight += b - r > 60 ? count : 0;
+                light += std::min({r, g, b}) > 0xD0 ? count : 0;
+            }
+            return (light + highlight) * 10 >= item.width * item.height * 7;
+        },
+        std::chrono::seconds(10));
+    press("Escape");
+    return highlight > light || darkest < 0x50;
+}
+
+class FolderDifferenceSteps : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        left = desktop.Home() + "/L";
+        right = desktop.Home() + "/R";
+    }
+    void ExpectOffered(bool expected)
+    {
+        for (const MenuText& item : kStepItems)
+            EXPECT_EQ(MenuItemOffered(desktop, item), expected) << item.name;
+    }
+
+    DesktopProgram desktop;
+    std::string left;
+    std::string right;
+};
+
+TEST_F(FolderDifferenceSteps, FoldersThatHoldTheSameOfferNoStep)
+{
+    BuildTree(left, {TreeFile("same.txt", "same\n"), TreeFile("sub/inner.txt", "in\n")});
+    BuildTree(right, {TreeFile("same.txt", "same\n"), TreeFile("sub/inner.txt", "in\n")});
+    ASSERT_TRUE(desktop.Start({"-r", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectOffered(false);
+}
+
+TEST_F(FolderDifferenceSteps, TheStepsWaitForAFolderOpenedForTheFirstTime)
+{
+    BuildTree(left, {TreeFile("a.txt", "left\n"), TreeFile("sub/big.bin", "same")});
+    BuildTree(right, {TreeFile("a.txt", "right side\n"), TreeFile("sub/big.bin", "same")});
+    for (const std::string& side : {left, right})
+        ASSERT_EQ(::truncate((side + "/sub/big.bin").c_str(), kLongFolderBytes), 0);
+    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectOffered(true);
+
+    // Rows: the root, a.txt, sub; opening sub compares it, by content.
+    ChooseRow(desktop, kLeftPaneX, 2);
+    desktop.Tool({"xdotool", "key", "--clearmodifiers", "Right"});
+    ExpectOffered(false);
+    ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(120))) << "the comparison goes on";
+    ExpectOffered(true);
+}
+
+} // namespace
