@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kRowHeight = 19.5;
+constexpr double kLookRowHeight = 19.5;
 
 class FolderRowLook : public FolderWindow
 {
@@ -34,7 +34,7 @@ protected:
     // The colour most of a blank stretch of a left pane's row shows (row 0: the root).
     std::string RowBackground(int row)
     {
-        const int y = kRowsY + static_cast<int>(row * kRowHeight + kRowHeight / 2) - 2;
+        const int y = kRowsY + static_cast<int>(row * kLookRowHeight + kLookRowHeight / 2) - 2;
         std::string most;
         int count = 0;
         for (const auto& [colour, pixels] : desktop.Colours(kLeftPaneLeft + 250, y, 60, 4))

@@ -12,7 +12,7 @@
 namespace {
 
 // The Go button between the path boxes of the maximised window.
-constexpr int kGoX = 699, kGoY = 130;
+constexpr int kFolderGoX = 699, kFolderGoY = 130;
 
 class FolderSessionMenu : public FolderWindow
 {
@@ -52,13 +52,13 @@ TEST_F(FolderSessionMenu, OpenFirstAndOpenSecondAskForTheSidesFolders)
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no folder dialog";
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    desktop.Click(kGoX, kGoY);
+    desktop.Click(kFolderGoX, kFolderGoY);
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(Rows(kLeftPaneLeft).find("changed.txt"), std::string::npos) << Rows(kLeftPaneLeft);
 
     ASSERT_TRUE(ChooseFolder("ctrl+l", first)) << "Open First";
     ASSERT_TRUE(ChooseFolder("ctrl+o", second)) << "Open Second";
-    desktop.Click(kGoX, kGoY);
+    desktop.Click(kFolderGoX, kFolderGoY);
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string rows = Rows(kLeftPaneLeft);
     EXPECT_NE(rows.find("one.txt"), std::string::npos) << rows;

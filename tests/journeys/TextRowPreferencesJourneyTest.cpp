@@ -12,7 +12,8 @@
 namespace {
 
 // The third pane's second row, the changed line, in the window as it opens.
-constexpr int kThirdPaneX = 862, kThirdPaneWidth = 280, kRowY = 273, kRowHeight = 13;
+constexpr int kTextThirdPaneX = 862, kTextThirdPaneWidth = 280, kTextRowY = 273,
+              kTextRowHeight = 13;
 // Room for the line's first word, "beta", which the second pane's line shares.
 constexpr int kFirstWordWidth = 28;
 
@@ -20,7 +21,8 @@ constexpr int kFirstWordWidth = 28;
 // of the line number and the marker column.
 int TextAreaStart(DesktopProgram& desktop)
 {
-    const ScreenImage image = desktop.Grab(kThirdPaneX, kRowY, kThirdPaneWidth, kRowHeight);
+    const ScreenImage image =
+        desktop.Grab(kTextThirdPaneX, kTextRowY, kTextThirdPaneWidth, kTextRowHeight);
     int left = -1;
     for (int y = image.Y(); y < image.Y() + image.Height(); ++y)
         for (int x = image.X(); x < image.X() + image.Width(); ++x) {
@@ -35,7 +37,7 @@ int TextAreaStart(DesktopProgram& desktop)
 // The line's first word is drawn in the row's own white, not dimmed toward the red.
 bool FirstWordUndimmed(DesktopProgram& desktop, int textArea)
 {
-    const ScreenImage image = desktop.Grab(textArea, kRowY, kFirstWordWidth, kRowHeight);
+    const ScreenImage image = desktop.Grab(textArea, kTextRowY, kFirstWordWidth, kTextRowHeight);
     for (int y = image.Y(); y < image.Y() + image.Height(); ++y)
         for (int x = image.X(); x < image.X() + image.Width(); ++x)
             if ((image.At(x, y) & 0xf0f0f0) == 0xf0f0f0)
