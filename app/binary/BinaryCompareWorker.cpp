@@ -43,8 +43,8 @@ wxString FetchRemoteSide(zdxBinaryHost& host, zdxBinarySession& session, int sid
     }
     // The address may carry a password.
     const wxString shown = StripUrlUserInfo(address, true);
-    session.remoteError = wxString::Format(_("%s could not be downloaded: %s"),
-                                           shown.empty() ? _("The remote file") : shown, error);
+    session.failureReason = wxString::Format(_("%s could not be downloaded: %s"),
+                                             shown.empty() ? _("The remote file") : shown, error);
     return wxString();
 }
 
@@ -106,7 +106,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
-    session->remoteError.clear();
+    session->failureReason.clear();
     session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;

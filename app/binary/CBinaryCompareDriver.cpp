@@ -2,6 +2,7 @@
 
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
+#include "files/ShorterWhileRead.h"
 #include "lcs/CCompareDadi.h"
 #include "lcs/CCompareDadi3.h"
 #include "lcs/CCompareDadiNew.h"
@@ -26,6 +27,18 @@ const unsigned char* WholeBytes(zdxBinaryFile* file)
 {
     return file && file->IsEntirelyMapped() ? file->GetBuffer(0, nullptr, nullptr, nullptr)
                                             : nullptr;
+}
+
+// Why the comparison of the two sides means nothing: a side lost bytes while it was
+// read. Empty when neither did.
+wxString ShorterSide(const zdxBinarySession& session)
+{
+    for (int side = 1; side <= 2; ++side) {
+        const zdxBinaryFile* file = session.File(side);
+        if (file && file->BecameShorter())
+            return ShorterWhileReadText(file->GetPath());
+    }
+    return wxString();
 }
 
 wxString Decimal(std::int64_t value)
@@ -62,6 +75,11 @@ bool CBinaryCompareDriver::CompareBin(bool loadOnly)
         if (!session->result)
             session->result = std::make_unique<zdxResult>(m_host);
         failed = Compare(*session, sizes[0], sizes[1]) == 0;
+        const wxString shorter = ShorterSide(*session);
+        if (!shorter.empty()) {
+            session->failureReason = shorter;
+            failed = true;
+        }
     }
     if (failed) {
         session->failed = true;
@@ -185,9 +203,9 @@ bool CBinaryCompareDriver::WriteOutputString()
     }
     if (session->failed) {
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
-        session->summary << (session->interrupted            ? _("Comparison interrupted")
-                             : !session->remoteError.empty() ? session->remoteError
-                                                             : _("Nothing to compare"));
+        session->summary << (session->interrupted              ? _("Comparison interrupted")
+                             : !session->failureReason.empty() ? session->failureReason
+                                                               : _("Nothing to compare"));
         m_host->WriteToOutput(session->summary);
         m_host->ClearBinaryViews();
         return false;

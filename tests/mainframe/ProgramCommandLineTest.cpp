@@ -5,12 +5,14 @@
 #include "files/CMemoryToDiskFileLimit.h"
 #include "platform/Process.h"
 #include "support/ScopedEnv.h"
+#include "support/ShrinkWhileMapped.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -345,4 +347,31 @@ TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find("gone.txt"), std::string::npos);
     EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
+}
+
+// A file cut short while the run reads it (each time the program has mapped it, on a
+// fixed schedule): status 2 with the reason, as the folder comparison gives it, and the
+// old report kept. Either side: they are decoded on two threads.
+TEST_F(UnattendedRun, AFileCutShortWhileItIsReadFailsWithTheReason)
+{
+    std::string lines;
+    for (int n = 0; n < 20000; ++n)
+        lines += "line " + std::to_string(n) + "\n";
+    TempDir::WriteFile(report, "the old report\n");
+    for (const std::string& cut : {first, second}) {
+        TempDir::WriteFile(first, lines);
+        TempDir::WriteFile(second, lines + "more\n");
+        std::vector<std::unique_ptr<ScopedEnv>> env;
+        for (const std::string& entry : ShrinkWhileMappedEnvironment(cut)) {
+            const size_t equals = entry.find('=');
+            env.push_back(std::make_unique<ScopedEnv>(entry.substr(0, equals).c_str(),
+                                                      entry.substr(equals + 1).c_str()));
+        }
+        const auto run = RunZandolin({"-o", report, first, second});
+        EXPECT_EQ(run.exitStatus, 2) << cut;
+        EXPECT_EQ(run.err,
+                  std::vector<std::string>{cut + ": The file became shorter while it was read"});
+        EXPECT_LT(TempDir::ReadFile(cut).size(), lines.size()) << "the file was not cut";
+        EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
+    }
 }
