@@ -1,8 +1,10 @@
 #include "files/ShorterWhileRead.h"
 
+#include "files/ShownName.h"
+
 #include <wx/intl.h>
 
 wxString ShorterWhileReadText(const wxString& path)
 {
-    return path + ": " + _("The file became shorter while it was read");
+    return ShownName(path) + ": " + _("The file became shorter while it was read");
 }

@@ -219,6 +219,69 @@ TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
     }
 }
 
+namespace {
+
+// The bytes from first to last that a name can hold ("/" left out).
+std::string NameBytes(int first, int last)
+{
+    std::string bytes;
+    for (int byte = first; byte <= last; ++byte)
+        if (byte != '/')
+            bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+// How the program shows bytes that are not UTF-8: "\xHH" each.
+std::string ShownBytes(int first, int last)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int byte = first; byte <= last; ++byte)
+        text += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+    return text;
+}
+
+} // namespace
+
+// Names holding every byte a name can hold (the control and printable bytes in one, the
+// bytes of 0x80 and above, none of them UTF-8 there, in others), in a folder whose name
+// is not UTF-8 either: the quick check answers as cmp does, an unattended run compares
+// them and writes its report to a name of that kind, and what is said of them shows
+// their bytes that are not UTF-8 escaped.
+TEST_F(ProgramCommandLine, FilesOfAnyNameAreCheckedAndReported)
+{
+    const std::string folder = files.File("folder \xFF\x01");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string low = folder + "/a" + NameBytes(0x01, 0x7F) + ".txt";
+    const std::string high = folder + "/b" + NameBytes(0x80, 0xFF) + ".txt";
+    const std::string same = folder + "/c" + NameBytes(0x80, 0xFF);
+    TempDir::WriteFile(low, "one\ntwo\n");
+    TempDir::WriteFile(high, "one\nTWO\n");
+    TempDir::WriteFile(same, "one\ntwo\n");
+    const std::pair<std::string, std::string> pairs[] = {{low, high}, {low, same}, {high, low}};
+    for (const auto& pair : pairs) {
+        const int expected = StatusWithin({"/usr/bin/cmp", "-s", pair.first, pair.second}, "", "");
+        ASSERT_TRUE(expected == 0 || expected == 1);
+        EXPECT_EQ(StatusWithin({ZD_PROGRAM_PATH, "-qc", pair.first, pair.second}, "", ""),
+                  expected);
+    }
+    const auto missing = RunZandolin({"-qc", low, folder + "/gone\xFE"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    ASSERT_EQ(missing.err.size(), 1u);
+    EXPECT_NE(missing.err[0].find("/gone" + ShownBytes(0xFE, 0xFE) + "\": No such file"),
+              std::string::npos)
+        << missing.err[0];
+
+    const std::string report = folder + "/report \x80\n.txt";
+    const auto run = RunZandolin({"-o", report, low, high});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.err.empty());
+    const std::string written = TempDir::ReadFile(report);
+    // The header line is cut at the report's width.
+    EXPECT_NE(written.find("/b" + ShownBytes(0x80, 0x8B)), std::string::npos) << written;
+    EXPECT_NE(written.find("1 block diff"), std::string::npos) << written;
+}
+
 // A run that ends before its window (the quick check) or cannot open one (no display)
 // leaves no temporary folder behind and ends cleanly; a failure to start is said on
 // standard error.
