@@ -9,14 +9,11 @@
 
 #include <wx/intl.h>
 
-#include <limits>
 #include <memory>
 
 namespace {
 
 constexpr std::uint64_t kDriverRowBytes = 16;
-// The smart comparers count positions in 32 bits.
-constexpr std::uint64_t kSmartLimit = std::numeric_limits<std::int32_t>::max() - 2;
 
 std::uint64_t SideSize(zdxBinaryFile* file)
 {
@@ -124,7 +121,7 @@ int CBinaryCompareDriver::Compare(zdxBinarySession& session, std::uint64_t size1
 int CBinaryCompareDriver::CompareWhole(zdxBinarySession& session, std::uint64_t size1,
                                        std::uint64_t size2)
 {
-    if (size1 > kSmartLimit || size2 > kSmartLimit)
+    if (size1 > kSmartMaxBytes || size2 > kSmartMaxBytes)
         return 0;
     if (size1 == 0 && size2 == 0) {
         session.result->Clear(1);
