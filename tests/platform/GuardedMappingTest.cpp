@@ -118,13 +118,14 @@ TEST(GuardedMapping, EachThreadIsToldOfItsOwnFile)
 }
 
 // A fault on a mapping nobody guards, or whose guard was released, still ends the
-// program (through the sanitizer's own handler in the instrumented builds, which ends
-// it with SIGABRT).
+// program (in the instrumented builds through the sanitizer's own handler, which ends
+// it in a way of its own): it never reaches its exit.
 TEST(GuardedMappingDeathTest, AFaultOutsideEveryGuardStillEndsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kSurvived = 42;
     const auto endedByTheFault = [](int status) {
-        return WIFSIGNALED(status) && (WTERMSIG(status) == SIGBUS || WTERMSIG(status) == SIGABRT);
+        return !WIFEXITED(status) || WEXITSTATUS(status) != kSurvived;
     };
     TempDir dir;
     for (const bool released : {false, true}) {
@@ -140,7 +141,8 @@ TEST(GuardedMappingDeathTest, AFaultOutsideEveryGuardStillEndsTheProgram)
                     looseGuard.Release();
                 }
                 loose.CutTo(0);
-                std::_Exit(loose.At(kPage) == 0 ? 0 : 1);
+                (void)loose.At(kPage); // a volatile read: it is made
+                std::_Exit(kSurvived);
             },
             endedByTheFault, "")
             << (released ? "released" : "never guarded");

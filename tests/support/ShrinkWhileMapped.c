@@ -5,11 +5,11 @@
 // what it may read, and its next reads past the new end fall on pages the file no
 // longer has. Only that file is touched; every other call goes straight through.
 #define _GNU_SOURCE
-#include <dlfcn.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -22,15 +22,11 @@ static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 static int g_armed[kArmed];
 static int g_armedCount;
 
-typedef void* (*MapFunction)(void*, size_t, int, int, int, off_t);
-typedef int (*StatFunction)(int, struct stat*);
-
-static StatFunction RealFstat(void)
+// The system's own calls, past every wrapper: a sanitizer's runtime that wraps them may
+// not be ready when the first mappings are made.
+static int RealFstat(int fd, struct stat* status)
 {
-    static StatFunction real;
-    if (!real)
-        real = (StatFunction)dlsym(RTLD_NEXT, "fstat");
-    return real;
+    return (int)syscall(SYS_fstat, fd, status);
 }
 
 // Whether fd is the file to shrink (compared by device and inode, so any name of it counts).
@@ -39,7 +35,7 @@ static int IsTarget(int fd)
     const char* path = getenv("ZD_SHRINK_FILE");
     struct stat target;
     struct stat opened;
-    if (!path || fd < 0 || stat(path, &target) != 0 || RealFstat()(fd, &opened) != 0)
+    if (!path || fd < 0 || stat(path, &target) != 0 || RealFstat(fd, &opened) != 0)
         return 0;
     return target.st_dev == opened.st_dev && target.st_ino == opened.st_ino;
 }
@@ -68,11 +64,10 @@ static int Disarm(int fd)
     return found;
 }
 
-static void* MapAndArm(const char* name, void* address, size_t length, int protection, int flags,
-                       int fd, off_t offset)
+static void* MapAndArm(void* address, size_t length, int protection, int flags, int fd,
+                       off_t offset)
 {
-    MapFunction real = (MapFunction)dlsym(RTLD_NEXT, name);
-    void* mapped = real(address, length, protection, flags, fd, offset);
+    void* mapped = (void*)syscall(SYS_mmap, address, length, protection, flags, fd, offset);
     if (mapped != MAP_FAILED && IsTarget(fd))
         Arm(fd);
     return mapped;
@@ -80,17 +75,17 @@ static void* MapAndArm(const char* name, void* address, size_t length, int prote
 
 void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset)
 {
-    return MapAndArm("mmap", address, length, protection, flags, fd, offset);
+    return MapAndArm(address, length, protection, flags, fd, offset);
 }
 
 void* mmap64(void* address, size_t length, int protection, int flags, int fd, off_t offset)
 {
-    return MapAndArm("mmap64", address, length, protection, flags, fd, offset);
+    return MapAndArm(address, length, protection, flags, fd, offset);
 }
 
 static int StatAndShrink(int fd, struct stat* status)
 {
-    const int answer = RealFstat()(fd, status);
+    const int answer = RealFstat(fd, status);
     // The program's descriptor may be read-only: the file is cut through its name.
     if (answer == 0 && Disarm(fd) && truncate(getenv("ZD_SHRINK_FILE"), status->st_size / 2) != 0)
         abort();
