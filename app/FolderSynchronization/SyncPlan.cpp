@@ -2,6 +2,7 @@
 
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncStates.h"
+#include "files/ShownName.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/MountedVolumes.h"
 #include "services/PromptService.h"
@@ -270,20 +271,6 @@ wxString SideLine(const SyncPlanCounts& c, int side)
                             BytesText(c.bytesDeleted[side]), Folders(c.foldersDeleted[side]));
 }
 
-std::string VolumeOf(const std::string& path)
-{
-    std::string best = "/";
-    for (const zdPlatform::MountedVolume& volume : zdPlatform::ReadMountedVolumes()) {
-        const std::string& mount = volume.path;
-        const bool inside =
-            path == mount || mount == "/" ||
-            (path.compare(0, mount.size(), mount) == 0 && path[mount.size()] == '/');
-        if (inside && mount.size() > best.size())
-            best = mount;
-    }
-    return best;
-}
-
 } // namespace
 
 bool SyncPlanCounts::Empty() const
@@ -407,10 +394,14 @@ bool CheckFreeSpace(const CDirMergeD3M& job, wxString& refusal)
             static_cast<unsigned long long>(info.f_bavail) * info.f_frsize +
             counts.bytesDeleted[side];
         // A replacement is written whole before the file it replaces goes.
-        if (counts.bytesCopied[side] + counts.bytesReplaced[side] > free) {
-            refusal = wxGetTranslation("There is not enough memory on disk ") +
-                      FromNativeBytes(VolumeOf(job.Root(side))) + "\\ " +
-                      wxGetTranslation("to execute Folder Synchronization.");
+        const unsigned long long written = counts.bytesCopied[side] + counts.bytesReplaced[side];
+        if (written > free) {
+            refusal = wxString::Format(
+                wxGetTranslation("There is not enough memory on disk %s to execute Folder "
+                                 "Synchronization: it writes %s there, where %s are free "
+                                 "(counting what it deletes)."),
+                ShownName(FromNativeBytes(zdPlatform::MountPointOf(job.Root(side)))),
+                Bytes(written), Bytes(free));
             return false;
         }
     }

@@ -1,9 +1,11 @@
 #include "binary/BinaryCompareWorker.h"
 
+#include "binary/BinaryEngineChoice.h"
 #include "binary/BinaryRemoteFetch.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/zdxBinaryHost.h"
 #include "files/RemotePathForms.h"
+#include "files/ShownName.h"
 #include "files/UrlUserInfo.h"
 
 #include <wx/filename.h>
@@ -43,8 +45,8 @@ wxString FetchRemoteSide(zdxBinaryHost& host, zdxBinarySession& session, int sid
     }
     // The address may carry a password.
     const wxString shown = StripUrlUserInfo(address, true);
-    session.remoteError = wxString::Format(_("%s could not be downloaded: %s"),
-                                           shown.empty() ? _("The remote file") : shown, error);
+    session.failureReason = wxString::Format(_("%s could not be downloaded: %s"),
+                                             shown.empty() ? _("The remote file") : shown, error);
     return wxString();
 }
 
@@ -73,6 +75,23 @@ Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
 std::uint64_t OpenedSize(zdxBinaryFile* file)
 {
     return file ? file->MappedSize() : 0;
+}
+
+// Why a smart comparison cannot take the pair (a file too large for it), and what
+// compares it instead; empty when it can.
+wxString SmartSizeRefusal(const zdxBinarySession& session)
+{
+    for (int side = 1; side <= 2; ++side) {
+        const std::uint64_t size = OpenedSize(session.File(side));
+        if (size > kSmartMaxBytes)
+            return wxString::Format(
+                _("%s has %llu bytes: the smart binary comparison takes files of up to %llu "
+                  "bytes. The fast binary comparison (Mode > Binary (fast) Compare) compares "
+                  "files of any size."),
+                ShownName(session.File(side)->GetPath()), static_cast<unsigned long long>(size),
+                static_cast<unsigned long long>(kSmartMaxBytes));
+    }
+    return wxString();
 }
 
 int GiveUp(zdxBinaryHost& host, zdxBinarySession& session, bool nothingToCompare)
@@ -106,7 +125,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
-    session->remoteError.clear();
+    session->failureReason.clear();
     session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;
@@ -131,6 +150,12 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         if (!session->files[side - 1])
             session->files[side - 1] =
                 std::make_unique<zdxBinaryFile>(host, static_cast<std::uint8_t>(side), L"", false);
+    // Before the question of a long comparison: this one would not be made at all.
+    if (host->GetCompareMode() == kSmartBinaryMode && !loadOnly) {
+        session->failureReason = SmartSizeRefusal(*session);
+        if (!session->failureReason.empty())
+            return GiveUp(*host, *session, true);
+    }
     if (AsksSmartConfirmation(host->GetCompareMode(), OpenedSize(session->File(1)),
                               OpenedSize(session->File(2)), loadOnly) &&
         !Confirmed(*host, *session))

@@ -14,6 +14,8 @@ enum class BinaryEngine
 
 constexpr std::uint64_t kSmartInMemoryMax = 76800;
 constexpr std::uint64_t kSmartWideMax = 87040;
+// The smart comparers count positions in 32 bits: a larger file is refused.
+constexpr std::uint64_t kSmartMaxBytes = 2147483647 - 2;
 constexpr int kFastBinaryMode = 5;
 constexpr int kSmartBinaryMode = 6;
 

@@ -2,20 +2,18 @@
 
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
+#include "files/ShorterWhileRead.h"
 #include "lcs/CCompareDadi.h"
 #include "lcs/CCompareDadi3.h"
 #include "lcs/CCompareDadiNew.h"
 
 #include <wx/intl.h>
 
-#include <limits>
 #include <memory>
 
 namespace {
 
 constexpr std::uint64_t kDriverRowBytes = 16;
-// The smart comparers count positions in 32 bits.
-constexpr std::uint64_t kSmartLimit = std::numeric_limits<std::int32_t>::max() - 2;
 
 std::uint64_t SideSize(zdxBinaryFile* file)
 {
@@ -26,6 +24,18 @@ const unsigned char* WholeBytes(zdxBinaryFile* file)
 {
     return file && file->IsEntirelyMapped() ? file->GetBuffer(0, nullptr, nullptr, nullptr)
                                             : nullptr;
+}
+
+// Why the comparison of the two sides means nothing: a side lost bytes while it was
+// read. Empty when neither did.
+wxString ShorterSide(const zdxBinarySession& session)
+{
+    for (int side = 1; side <= 2; ++side) {
+        const zdxBinaryFile* file = session.File(side);
+        if (file && file->BecameShorter())
+            return ShorterWhileReadText(file->GetPath());
+    }
+    return wxString();
 }
 
 wxString Decimal(std::int64_t value)
@@ -62,6 +72,11 @@ bool CBinaryCompareDriver::CompareBin(bool loadOnly)
         if (!session->result)
             session->result = std::make_unique<zdxResult>(m_host);
         failed = Compare(*session, sizes[0], sizes[1]) == 0;
+        const wxString shorter = ShorterSide(*session);
+        if (!shorter.empty()) {
+            session->failureReason = shorter;
+            failed = true;
+        }
     }
     if (failed) {
         session->failed = true;
@@ -106,7 +121,7 @@ int CBinaryCompareDriver::Compare(zdxBinarySession& session, std::uint64_t size1
 int CBinaryCompareDriver::CompareWhole(zdxBinarySession& session, std::uint64_t size1,
                                        std::uint64_t size2)
 {
-    if (size1 > kSmartLimit || size2 > kSmartLimit)
+    if (size1 > kSmartMaxBytes || size2 > kSmartMaxBytes)
         return 0;
     if (size1 == 0 && size2 == 0) {
         session.result->Clear(1);
@@ -185,9 +200,9 @@ bool CBinaryCompareDriver::WriteOutputString()
     }
     if (session->failed) {
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
-        session->summary << (session->interrupted            ? _("Comparison interrupted")
-                             : !session->remoteError.empty() ? session->remoteError
-                                                             : _("Nothing to compare"));
+        session->summary << (session->interrupted              ? _("Comparison interrupted")
+                             : !session->failureReason.empty() ? session->failureReason
+                                                               : _("Nothing to compare"));
         m_host->WriteToOutput(session->summary);
         m_host->ClearBinaryViews();
         return false;

@@ -135,6 +135,11 @@ std::uint64_t zdxBinaryFile::MappedSize()
     return GetBuffer(0, &size, nullptr, nullptr) ? size : 0;
 }
 
+bool zdxBinaryFile::BecameShorter() const
+{
+    return m_entirelyMapped ? m_whole.BecameShorter() : m_window.BecameShorter();
+}
+
 const unsigned char* zdxBinaryFile::GetBuffer(std::uint64_t row, std::uint64_t* size,
                                               std::uint64_t* offset, std::uint64_t* available)
 {

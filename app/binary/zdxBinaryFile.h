@@ -37,6 +37,9 @@ public:
     // The bytes that may be read: a whole mapping's readable length (less than
     // the size when the file shrank since it was mapped), else Size().
     std::uint64_t MappedSize();
+    // Whether the file lost bytes while it was open (see zdxMapFile::BecameShorter):
+    // what was read of it then is not the file.
+    bool BecameShorter() const;
     std::uint8_t GetSide() const { return m_side; }
     const wchar_t* GetPath() const { return m_path; }
 

@@ -36,8 +36,9 @@ struct zdxBinarySession
     bool incomplete = false;              // a side is missing or empty
     std::atomic<bool> failed{false};      // the run could not compare (or was stopped)
     std::atomic<bool> interrupted{false}; // the user stopped it
-    // Why a remote side could not be fetched; empty when none failed.
-    wxString remoteError;
+    // Why the run could not compare when the files are to blame (a remote side not
+    // fetched, a file that lost bytes while it was read); empty otherwise.
+    wxString failureReason;
     // The large smart-comparison question: bit 0 ask, bit 1 the remembered
     // answer is No (the window starts asking); answer 0 none, 1 go on, 2 stop.
     int smartConfirm = 1;

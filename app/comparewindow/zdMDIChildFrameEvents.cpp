@@ -268,7 +268,7 @@ void zdMDIChildFrame::ReportFailedComparison(const wxString& message, const wxSt
             _("The file %s could not be read as text in its encoding; it was not compared."),
             path));
     else
-        ::ErrorMsg(path.empty() ? message : message + "\n\n" + path);
+        ::ErrorMsg(path.empty() || message.Contains(path) ? message : message + "\n\n" + path);
 }
 
 void zdMDIChildFrame::FolderResultShown()

@@ -3,6 +3,7 @@
 #include "comparewindow/model/PaneHistory.h"
 #include "dialogs/DcTextMeasurer.h"
 #include "files/PathShortening.h"
+#include "files/ShownName.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -26,9 +27,21 @@ void zdxComboBox::Refill()
     const wxRect room(wxPoint(0, 0), GetClientSize());
     for (wxString entry : HistoryEntries(m_history)) {
         GetShortenPath(entry, &room, &measure, nullptr);
-        Append(entry);
+        Append(ShownName(entry));
     }
     ChangeValue(shown);
+}
+
+void zdxComboBox::DoSetValue(const wxString& value, int flags)
+{
+    m_givenValue = value;
+    orvThemes::orvComboBox::DoSetValue(ShownName(value), flags);
+}
+
+wxString zdxComboBox::DoGetValue() const
+{
+    const wxString shown = orvThemes::orvComboBox::DoGetValue();
+    return shown == ShownName(m_givenValue) ? m_givenValue : shown;
 }
 
 void zdxComboBox::SwapHistory(zdxComboBox& other)

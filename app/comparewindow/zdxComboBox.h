@@ -2,7 +2,9 @@
 // list, newest first and ended by "<clear history>", each path shortened to the
 // box's width. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
-// empties the history. User-interface thread only.
+// empties the history. Paths are shown as ShownName gives them (a byte that is not
+// UTF-8 as "\xHH"); the field read back unchanged gives the path it was given.
+// User-interface thread only.
 #pragma once
 
 #include "ORVThemes/wx/orvComboBox.h"
@@ -43,6 +45,10 @@ public:
     void ChooseEntry(int index);
     void EnterTyped();
 
+protected:
+    void DoSetValue(const wxString& value, int flags) override;
+    wxString DoGetValue() const override;
+
 private:
     void Refill();
     void OnSelected(wxCommandEvent& event);
@@ -51,5 +57,6 @@ private:
     PathHandler m_onPath;
     zdxList<wxString> m_history;
     wxString m_lastPath;
+    wxString m_givenValue; // what the field was last given, shown through ShownName
     bool m_completes = true;
 };

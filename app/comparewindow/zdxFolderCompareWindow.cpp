@@ -13,6 +13,7 @@
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/RemotePathForms.h"
+#include "files/ShownName.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
 #include "folders/ContentKindDetector.h"
@@ -813,7 +814,9 @@ wxString zdxFolderCompareWindow::CellText(const directory_result_file_data* row,
 {
     // Job workers update rows and their texts under the lock.
     std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-    return m_modes->GetItemText(row, side, column, false);
+    const wxString text = m_modes->GetItemText(row, side, column, false);
+    // A name is shown whole on its one line, whatever bytes it holds.
+    return column == ZD_COL_NAME ? ShownName(text) : text;
 }
 
 int zdxFolderCompareWindow::NavigationColour()

@@ -1,5 +1,6 @@
 #include "files/MapFileSupport.h"
 
+#include "Config/NativePath.h"
 #include "files/NullDevice.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace zdxMapFileSupport {
@@ -37,8 +39,7 @@ std::uint64_t FirstHighByte(const unsigned char* bytes, std::uint64_t length)
 
 bool GetFileAttributes(const wxString& path, struct stat& status)
 {
-    const wxCharBuffer name = path.fn_str();
-    return name.data() && ::stat(name.data(), &status) == 0;
+    return ::stat(NativeBytes(path.ToStdWstring()).c_str(), &status) == 0;
 }
 
 namespace {
@@ -56,13 +57,13 @@ int Open(const wchar_t* path, bool& writable, struct stat& status)
     struct stat before;
     if (!path || !GetFileAttributes(path, before) || !Readable(before))
         return -1;
-    const wxCharBuffer name = wxString(path).fn_str();
+    const std::string name = NativeBytes(path, std::wcslen(path));
     // O_NONBLOCK keeps a file swapped for a FIFO since the check from blocking.
     const int common = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int fd = writable ? ::open(name.data(), O_RDWR | common) : -1;
+    int fd = writable ? ::open(name.c_str(), O_RDWR | common) : -1;
     if (fd < 0) {
         writable = false;
-        fd = ::open(name.data(), O_RDONLY | common);
+        fd = ::open(name.c_str(), O_RDONLY | common);
     }
     if (fd < 0)
         return -1;

@@ -14,7 +14,9 @@ constexpr int kPathChars = 782;
 // Keeps at most the first 782 characters of path (null counts as empty).
 void CopyPath(wchar_t (&target)[kPathChars + 1], const wchar_t* path);
 
-// The status of path, converted with the toolkit's file-name converter.
+// The status of path, whose characters give its bytes (NativeBytes): the readers run on
+// threads started before the toolkit settles its file-name conversion, which they
+// never touch.
 bool GetFileAttributes(const wxString& path, struct stat& status);
 
 // Opens a regular file for mapping: read-write when *writable, else read-only;

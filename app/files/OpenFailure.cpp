@@ -1,6 +1,7 @@
 #include "files/OpenFailure.h"
 
 #include "files/NullDevice.h"
+#include "files/ShownName.h"
 
 #include <wx/intl.h>
 
@@ -36,14 +37,14 @@ wxString FileCannotBeOpenedText(const wxString& path)
 {
     const wxString reason = OpenFailureReason(path);
     if (reason.empty())
-        return wxString::Format(_("The file %s cannot be opened."), path);
-    return wxString::Format(_("The file %s cannot be opened: %s."), path, reason);
+        return wxString::Format(_("The file %s cannot be opened."), ShownName(path));
+    return wxString::Format(_("The file %s cannot be opened: %s."), ShownName(path), reason);
 }
 
 wxString CannotOpenFileText(const wxString& path)
 {
     const wxString reason = OpenFailureReason(path);
     if (reason.empty())
-        return wxString::Format(_("Cannot open file \"%s\"."), path);
-    return wxString::Format(_("Cannot open file \"%s\": %s."), path, reason);
+        return wxString::Format(_("Cannot open file \"%s\"."), ShownName(path));
+    return wxString::Format(_("Cannot open file \"%s\": %s."), ShownName(path), reason);
 }

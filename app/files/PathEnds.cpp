@@ -9,7 +9,7 @@ namespace {
 bool Exists(const wxString& path)
 {
     struct stat status;
-    return ::lstat(path.utf8_str().data(), &status) == 0;
+    return ::lstat(path.fn_str(), &status) == 0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "files/SaveFile.h"
 
 #include "files/MapFileSupport.h"
+#include "platform/PlacedEntries.h"
 
 #include <wx/filename.h>
 
@@ -36,8 +37,10 @@ SaveFile::SaveFile(const wxString& target)
 SaveFile::~SaveFile()
 {
     Close();
-    if (m_created)
+    if (m_created) {
         ::unlink(m_path.fn_str());
+        zdPlatform::NoteGone(std::string(m_path.fn_str()));
+    }
 }
 
 bool SaveFile::Create()
@@ -57,6 +60,7 @@ bool SaveFile::Create()
         return Failed(error);
     }
     m_created = true;
+    zdPlatform::NotePlaced(std::string(m_path.fn_str()));
     return true;
 }
 
@@ -126,6 +130,7 @@ bool SaveFile::Replace()
         return Failed(EBADF);
     if (::rename(m_path.fn_str(), m_target.fn_str()) != 0)
         return Failed(errno);
+    zdPlatform::NoteGone(std::string(m_path.fn_str()));
     m_created = false;
     return true;
 }

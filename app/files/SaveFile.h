@@ -2,7 +2,9 @@
 // appended, in the target's folder (with a number after it when that name is taken). It receives
 // the whole new content; Finish and Replace then give it the target's permission bits, flush it to
 // disk and rename it over the target in one step, so a failed or stopped save leaves the target as
-// it was. A save file that was not renamed is removed again (we created it).
+// it was. A save file that was not renamed is removed again (we created it); while it
+// exists it is listed in the run's journal of placed entries, so that a later start
+// removes it when the run was killed before it could.
 #pragma once
 
 #include <wx/string.h>

@@ -10,11 +10,35 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 const wchar_t kEmptyFile[] = L"%EMPTY_FILE%";
+
+bool NamesAnEntry(const std::wstring& path)
+{
+    struct stat status;
+    return ::lstat(wxString(path).fn_str(), &status) == 0;
+}
+
+// Quotes around a pasted path go, and so do all others where they name nothing; a file
+// that is there keeps the quotes of its own name.
+void RemoveQuotesUnlessNamed(wchar_t* buffer, int capacity)
+{
+    const std::wstring given(buffer);
+    if (NamesAnEntry(given))
+        return;
+    const size_t length = given.size();
+    if (length >= 2 && given.front() == L'"' && given.back() == L'"' &&
+        NamesAnEntry(given.substr(1, length - 2))) {
+        std::fill_n(buffer, capacity, L'\0');
+        std::copy(given.begin() + 1, given.end() - 1, buffer);
+        return;
+    }
+    RemoveQuotesW(buffer, capacity);
+}
 
 std::wstring CollapseSlashRuns(const std::wstring& path)
 {
@@ -99,7 +123,7 @@ int TestForFullPathW(wchar_t* buffer, int& isEmptyFile, int& isWeb, int& isRemot
     // Everything below reads up to a terminator, so the buffer must hold one.
     if (wcsnlen(buffer, capacity) == static_cast<size_t>(capacity))
         buffer[capacity - 1] = L'\0';
-    RemoveQuotesW(buffer, capacity);
+    RemoveQuotesUnlessNamed(buffer, capacity);
     if (!skipWeb && IsHTMLFileW(buffer)) {
         isWeb = 1;
         return 1;

@@ -17,7 +17,8 @@ wxString ValidateComboFilePath(wxString path, wchar_t unused = 0);
 void RemoveExtraSlases(wxString& path);
 
 // Needs a buffer of at least 783 characters, else 0 and nothing changes. Removes
-// every double quote. A web address (unless skipWeb) sets isWeb and a remote path
+// every double quote, unless the text names an entry that exists (only the two around
+// it when without them it does). A web address (unless skipWeb) sets isWeb and a remote path
 // isRemote, both giving 1. "%EMPTY_FILE%" sets isEmptyFile (written only then)
 // and gives 0 unchanged. Any other text (its first 782 characters) has its "."
 // components dropped and each ".." removing the component before it after the

@@ -34,6 +34,7 @@ int zdxMapFile::Map(bool writable)
         return 0;
     if (m_mapped)
         return 1;
+    m_shrunk = false;
     m_writable = writable;
     struct stat status;
     const int fd = zdxMapFileSupport::Open(m_path, m_writable, status);
@@ -57,6 +58,10 @@ int zdxMapFile::Map(bool writable)
         return 0;
     if (!bytes)
         return Refuse(0);
+    if (!m_guard.Guard(bytes, m_size, protection)) {
+        ::munmap(bytes, m_size);
+        return Refuse(0);
+    }
     m_bytes = static_cast<unsigned char*>(bytes);
     m_mapped = true;
     return 1;
@@ -64,8 +69,12 @@ int zdxMapFile::Map(bool writable)
 
 void zdxMapFile::Unmap()
 {
-    if (m_bytes && ::munmap(m_bytes, m_size) != 0)
-        return;
+    if (m_bytes) {
+        m_shrunk = BecameShorter();
+        m_guard.Release();
+        if (::munmap(m_bytes, m_size) != 0)
+            return;
+    }
     m_bytes = nullptr;
     m_file.Close();
     m_mapped = false;
@@ -93,6 +102,13 @@ unsigned char* zdxMapFile::GetBuffer(std::uint64_t* size, std::uint64_t*, std::u
     if (length)
         *length = readable;
     return m_bytes;
+}
+
+bool zdxMapFile::BecameShorter() const
+{
+    if (!m_bytes)
+        return m_shrunk;
+    return m_guard.Shrunk() || zdxMapFileSupport::SizeNow(m_file.fd(), m_size) < m_size;
 }
 
 bool zdxMapFile::GetFileAttributesW_ZDX(const wxString& path, struct stat& status)

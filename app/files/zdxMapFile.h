@@ -1,11 +1,14 @@
 // A whole file mapped into memory at once. The text and binary file objects try
 // it first and fall back to the windowed reader (zdxMapFileNew) when Map answers
 // kMapTooLarge: too large for a whole-file mapping in the owner's compare mode. A reader
-// belongs to one thread at a time.
+// belongs to one thread at a time. The mapping is guarded: a file cut short while it is
+// read gives zeros past its new end instead of ending the program, and BecameShorter
+// tells the reader to throw away what it read.
 #pragma once
 
 #include "files/MapFileSupport.h"
 #include "files/OpenFileHandle.h"
+#include "platform/GuardedMapping.h"
 #include "services/zdxCompareOwner.h"
 
 #include <cstdint>
@@ -39,6 +42,9 @@ public:
     // Whether the mapping accepts writes (a file that cannot be opened for
     // writing is mapped read-only even when writing was asked for).
     bool IsWritable() const { return m_mapped && m_writable; }
+    // Whether the file has lost bytes since it was mapped (it is shorter now, or a read
+    // fell past its end); after Unmap, whether it had by then. False before a mapping.
+    bool BecameShorter() const;
 
     static bool GetFileAttributesW_ZDX(const wxString& path, struct stat& status);
     // The text to show for a system error number, in a box captioned
@@ -55,5 +61,7 @@ private:
     unsigned char* m_bytes = nullptr;
     int m_contentState = 2; // 2 not opened yet, 1 opened and empty, 0 opened with bytes
     bool m_writable = true;
+    zdPlatform::GuardedMapping m_guard;
+    bool m_shrunk = false;
     zdxCompareOwner* m_owner;
 };

@@ -33,6 +33,7 @@ bool zdxMapFileNew::Init(const wchar_t* path, bool writable)
     if (!path)
         return false;
     Close();
+    m_shrunk = false;
     zdxMapFileSupport::CopyPath(m_path, path);
     m_writable = writable;
     struct stat status;
@@ -49,6 +50,7 @@ bool zdxMapFileNew::Init(const wchar_t* path, bool writable)
 
 bool zdxMapFileNew::DropWindow()
 {
+    m_shrunk = m_windowGuard.Release() || m_shrunk;
     if (m_windowAddress && ::munmap(m_windowAddress, m_windowLength) != 0) {
         m_windowAddress = nullptr;
         return false;
@@ -60,6 +62,7 @@ bool zdxMapFileNew::DropWindow()
 
 bool zdxMapFileNew::DropRowView()
 {
+    m_shrunk = m_rowGuard.Release() || m_shrunk;
     const bool unmapped = !m_rowView || ::munmap(m_rowView, m_rowLength) == 0;
     m_rowView = nullptr;
     return unmapped;
@@ -67,6 +70,7 @@ bool zdxMapFileNew::DropRowView()
 
 bool zdxMapFileNew::Close()
 {
+    m_shrunk = BecameShorter();
     if (!DropWindow() || !DropRowView())
         return false;
     m_file.Close();
@@ -112,6 +116,10 @@ unsigned char* zdxMapFileNew::Window(std::uint64_t offset, std::uint64_t positio
                                static_cast<off_t>(offset));
         if (address == MAP_FAILED)
             return nullptr;
+        if (!m_windowGuard.Guard(address, length, protection)) {
+            ::munmap(address, length);
+            return nullptr;
+        }
         m_windowAddress = address;
         m_windowOffset = offset;
         m_windowLength = length;
@@ -280,6 +288,10 @@ unsigned char* zdxMapFileNew::GetBuffer(std::uint64_t* size, std::uint64_t* item
                             static_cast<off_t>(start));
         if (view == MAP_FAILED)
             return nullptr;
+        if (!m_rowGuard.Guard(view, viewLength, PROT_READ)) {
+            ::munmap(view, viewLength);
+            return nullptr;
+        }
         m_rowView = view;
         m_rowStart = start;
         m_rowLength = viewLength;
@@ -288,6 +300,14 @@ unsigned char* zdxMapFileNew::GetBuffer(std::uint64_t* size, std::uint64_t* item
     if (length)
         *length = m_rowLength;
     return m_rowCopy.data();
+}
+
+bool zdxMapFileNew::BecameShorter() const
+{
+    if (!m_open)
+        return m_shrunk;
+    return m_shrunk || m_windowGuard.Shrunk() || m_rowGuard.Shrunk() ||
+           zdxMapFileSupport::SizeNow(m_file.fd(), m_size) < m_size;
 }
 
 bool zdxMapFileNew::GetFileAttributesW_ZDX(const wxString& path, struct stat& status)

@@ -5,11 +5,14 @@
 // and before every block read, so a file that shrank meanwhile is not read past
 // its new end. Single bytes inside a window that is already mapped are not
 // checked again (that would cost a system call per byte); callers of
-// get_adjusted_ptr keep their reads below GetSize().
+// get_adjusted_ptr keep their reads below GetSize(). The windows are guarded: a file
+// cut short while it is read gives zeros past its new end instead of ending the
+// program, and BecameShorter tells the reader to throw away what it read.
 #pragma once
 
 #include "files/MapFileSupport.h"
 #include "files/OpenFileHandle.h"
+#include "platform/GuardedMapping.h"
 
 #include <cstdint>
 #include <vector>
@@ -64,6 +67,9 @@ public:
 
     wxString GetFileName() const { return wxString(m_path); }
     bool is_mapped() const { return m_open; }
+    // Whether the file has lost bytes since Init (it is shorter now, or a read fell past
+    // its end); after Close, whether it had by then. False before Init.
+    bool BecameShorter() const;
     std::uint64_t GetSize() const { return m_size; }
     int SizeAsInt() const { return static_cast<int>(m_size & 0x7fffffffULL); }
     std::int64_t SizeAsInt64() const
@@ -97,4 +103,7 @@ private:
     std::vector<unsigned char> m_rowCopy;
     bool m_writable = true;
     bool m_windowWrite = true;
+    zdPlatform::GuardedMapping m_windowGuard;
+    zdPlatform::GuardedMapping m_rowGuard;
+    bool m_shrunk = false;
 };

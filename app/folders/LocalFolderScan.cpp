@@ -4,6 +4,7 @@
 #include "files/FileDigest.h"
 #include "folders/FolderErrors.h"
 #include "folders/FolderListingLinks.h"
+#include "platform/ConfinedFolder.h"
 #include "platform/FolderChain.h"
 
 #include <atomic>
@@ -234,6 +235,9 @@ int64_t LocalFolderScan::ListFolder(Walk& walk, directory_file_data* folder)
     std::vector<directory_file_data*> folders;
     std::vector<FolderId> folderIds;
     for (zdPlatform::FolderEntry& item : read) {
+        // What a synchronisation stages is no file of the user's, nor one a killed run left.
+        if (zdPlatform::IsRandomEntryName(item.name))
+            continue;
         directory_file_data* entry = NewListingEntry(FromNativeBytes(item.name), folder);
         if (!entry) {
             folder->incomplete = 1;

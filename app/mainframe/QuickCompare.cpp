@@ -1,5 +1,7 @@
 #include "mainframe/QuickCompare.h"
 
+#include "files/ShownName.h"
+
 #include <wx/intl.h>
 
 #include <cerrno>
@@ -54,7 +56,7 @@ private:
 QuickCompareResult Trouble(wxString* problem, const wxString& path, int error)
 {
     if (problem)
-        *problem = wxString::Format(_("Cannot read file \"%s\": %s"), path,
+        *problem = wxString::Format(_("Cannot read file \"%s\": %s"), ShownName(path),
                                     wxString::FromUTF8(std::strerror(error)));
     return QuickCompareResult::Trouble;
 }

@@ -1,5 +1,6 @@
 #include "mainframe/StaleTempFolders.h"
 
+#include "platform/PlacedEntries.h"
 #include "platform/TreeRemoval.h"
 
 #include <cctype>
@@ -13,6 +14,7 @@
 namespace {
 
 const char kLockName[] = ".zdx-run.lock";
+const char kPlacedJournalName[] = "placed-entries";
 
 // The run folders are named by an upper-case UUID.
 bool IsRunFolderName(const std::string& name)
@@ -62,11 +64,13 @@ int HoldRunLock(const std::string& folder)
         ::close(fd);
         return -1;
     }
+    zdPlatform::OpenPlacedJournal(folder + "/" + kPlacedJournalName);
     return fd;
 }
 
 void RemoveRunFolder(const std::string& folder)
 {
+    zdPlatform::ClosePlacedJournal();
     if (!folder.empty())
         zdPlatform::RemoveTree(folder);
 }
@@ -82,6 +86,7 @@ int RemoveStaleTempFolders(const std::string& base, const std::string& own)
         const std::string path = base + "/" + name;
         if (!IsRunFolderName(name) || path == own || !IsOwnFolder(path) || !RunHasEnded(path))
             continue;
+        zdPlatform::RemoveLeftPlacedEntries(path + "/" + kPlacedJournalName);
         if (zdPlatform::RemoveTree(path))
             ++removed;
     }

@@ -1,5 +1,6 @@
 #include "mainframe/ZandolinXApp.h"
 
+#include "Config/NativeFileNames.h"
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/GlobalRules.h"
@@ -113,6 +114,7 @@ bool ZandolinXApp::GetRunProfileData(wxString* name) const
 
 bool ZandolinXApp::OnInit()
 {
+    NativeFileNames::Install();             // the toolkit has set its own
     RestoreGlEnvironment();                 // the toolkit has opened the display
     delete wxLog::SetActiveTarget(nullptr); // its errors are shown in boxes again
     SwitchOffToolkitAnimations();

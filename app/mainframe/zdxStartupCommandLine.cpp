@@ -57,7 +57,7 @@ std::optional<int> UnattendedRun(zdxCmdLineProcessor& processor, std::FILE* err)
 
 } // namespace
 
-zdxStartupCommandLine::zdxStartupCommandLine(int argc, char** argv)
+zdxStartupCommandLine::zdxStartupCommandLine(int argc, wchar_t** argv)
     : m_parser(GetCmdLineDesc(), argc, argv)
 {
 }

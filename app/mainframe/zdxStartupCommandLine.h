@@ -13,7 +13,7 @@ class zdxCmdLineProcessor;
 class zdxStartupCommandLine
 {
 public:
-    zdxStartupCommandLine(int argc, char** argv);
+    zdxStartupCommandLine(int argc, wchar_t** argv);
 
     // Checks the grammar. Help: the usage on out, status 0. Version: the version
     // line on out, status 0. A parse error: the error and the usage on err, status 2.

@@ -37,6 +37,12 @@ std::string RandomEntryName()
     return name;
 }
 
+bool IsRandomEntryName(const std::string& name)
+{
+    return name.size() == 28 && name.compare(0, 4, ".zd-") == 0 &&
+           name.find_first_not_of("0123456789abcdef", 4) == std::string::npos;
+}
+
 ConfinedFolder::~ConfinedFolder()
 {
     if (m_fd >= 0)

@@ -12,6 +12,8 @@ namespace zdPlatform {
 // A name for a new entry no other is likely to have: ".zd-" and 24 random
 // hexadecimal digits; empty when no random bytes could be had.
 std::string RandomEntryName();
+// Whether name has that form.
+bool IsRandomEntryName(const std::string& name);
 
 class ConfinedFolder
 {

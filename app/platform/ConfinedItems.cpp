@@ -1,5 +1,6 @@
 #include "platform/ConfinedItems.h"
 
+#include "platform/PlacedEntries.h"
 #include "platform/TreeRemoval.h"
 
 #include <algorithm>
@@ -144,6 +145,7 @@ bool StageLink(const ConfinedFolder& source, const std::string& name, const Item
     temp = RandomEntryName();
     if (temp.empty() || ::symlinkat(text.c_str(), target.Descriptor(), temp.c_str()) != 0)
         return FailErrno(error, "create the link " + name, errno);
+    NotePlaced(target.Descriptor(), temp);
     const timespec times[2] = {info.st_atim, info.st_mtim};
     ::utimensat(target.Descriptor(), temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
     return true;
@@ -167,6 +169,7 @@ int StageFile(int from, const std::string& name, const struct stat& before,
         FailErrno(error, "create a file beside " + name, errno);
         return -1;
     }
+    NotePlaced(target.Descriptor(), temp);
     int code = 0;
     struct stat after;
     const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -181,6 +184,7 @@ int StageFile(int from, const std::string& name, const struct stat& before,
         return to;
     ::close(to);
     ::unlinkat(target.Descriptor(), temp.c_str(), 0);
+    NoteGone(target.Descriptor(), temp);
     FailStep(error, step,
              code == -2   ? kStopped
              : code == -1 ? "changed during the copy"
@@ -283,8 +287,10 @@ void StagedCopy::Discard()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (m_folder && !m_temp.empty())
+    if (m_folder && !m_temp.empty()) {
         ::unlinkat(m_folder->Descriptor(), m_temp.c_str(), 0);
+        NoteGone(m_folder->Descriptor(), m_temp);
+    }
     m_temp.clear();
     m_folder.reset();
 }
@@ -323,6 +329,7 @@ bool StagedCopy::PutInPlace(StepError& error)
         return FailStep(error, "put " + m_name + " in place", "nothing was copied");
     }
     const bool placed = PutTempInPlace(*m_folder, m_temp, m_name, error);
+    NoteGone(m_folder->Descriptor(), m_temp);
     m_temp.clear();
     m_folder.reset();
     return placed;
@@ -372,19 +379,13 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
     return true;
 }
 
-bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mode,
-                StepError& error)
+namespace {
+
+// The folder just made as made gets the source's bits and, when another entry held name,
+// takes its place.
+bool PutMadeFolder(int fd, const std::string& made, const std::string& name, mode_t mode,
+                   bool exists, StepError& error)
 {
-    if (!IsPlainName(name))
-        return FailStep(error, "create the folder " + name, "not a plain name");
-    const int fd = target.Descriptor();
-    struct stat there;
-    const bool exists = ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISDIR(there.st_mode))
-        return true;
-    const std::string made = exists ? RandomEntryName() : name;
-    if (made.empty() || ::mkdirat(fd, made.c_str(), 0700) != 0)
-        return FailErrno(error, "create the folder " + name, errno);
     // The source's bits, whatever the creation mask: a private folder stays private.
     if (::fchmodat(fd, made.c_str(), mode & 07777, 0) != 0) {
         const int code = errno;
@@ -400,6 +401,29 @@ bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mo
     }
     ::unlinkat(fd, made.c_str(), 0);
     return true;
+}
+
+} // namespace
+
+bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mode,
+                StepError& error)
+{
+    if (!IsPlainName(name))
+        return FailStep(error, "create the folder " + name, "not a plain name");
+    const int fd = target.Descriptor();
+    struct stat there;
+    const bool exists = ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISDIR(there.st_mode))
+        return true;
+    const std::string made = exists ? RandomEntryName() : name;
+    if (made.empty() || ::mkdirat(fd, made.c_str(), 0700) != 0)
+        return FailErrno(error, "create the folder " + name, errno);
+    if (exists)
+        NotePlaced(fd, made);
+    const bool put = PutMadeFolder(fd, made, name, mode, exists, error);
+    if (exists)
+        NoteGone(fd, made);
+    return put;
 }
 
 bool CheckItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,

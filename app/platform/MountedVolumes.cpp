@@ -1,5 +1,7 @@
 #include "platform/MountedVolumes.h"
 
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -52,7 +54,40 @@ std::string ReadFirstLine(const std::string& path)
     return line;
 }
 
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 } // namespace
+
+std::string MountPointIn(const std::string& mountTable, const std::string& realPath)
+{
+    std::string best = "/";
+    std::istringstream lines(mountTable);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string device, field;
+        if (!(fields >> device >> field))
+            continue;
+        const std::string mount = Unescape(field);
+        const bool inside =
+            realPath == mount || (realPath.compare(0, mount.size(), mount) == 0 &&
+                                  realPath.size() > mount.size() && realPath[mount.size()] == '/');
+        if (inside && mount.size() > best.size())
+            best = mount;
+    }
+    return best;
+}
+
+std::string MountPointOf(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    const std::string real = ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    return MountPointIn(ReadWholeFile("/proc/self/mounts"), real);
+}
 
 std::vector<MountedVolume> ParseMountTable(const std::string& text,
                                            const RemovableQuery& isRemovable)

@@ -32,6 +32,13 @@ std::vector<MountedVolume> ParseMountTable(const std::string& text,
 // /proc/self/mounts with removability from /sys; empty when it cannot be read.
 std::vector<MountedVolume> ReadMountedVolumes();
 
+// The mount point under which path lies, of any kind of file system (a tmpfs, a bind
+// mount): the longest mount point of the table that holds path's real form, "/" when
+// none does. MountPointIn takes the table's text (the /proc/self/mounts format) and a
+// real path; MountPointOf reads /proc/self/mounts and resolves path first.
+std::string MountPointIn(const std::string& mountTable, const std::string& realPath);
+std::string MountPointOf(const std::string& path);
+
 // The sysfs answer for a device: /sys/class/block/<name>, or its disk for a
 // partition, has "removable" reading 1.
 bool IsRemovableDevice(const std::string& device);

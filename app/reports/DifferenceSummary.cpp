@@ -1,5 +1,6 @@
 #include "reports/DifferenceSummary.h"
 
+#include "files/ShownName.h"
 #include "reports/CompareMethodText.h"
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
@@ -58,7 +59,7 @@ wxString NameLines(const zdxReportSession& session, bool withColonBlank)
         if (withColonBlank)
             text << " ";
         const wxString path = session.GetPath(side);
-        text << (folders ? FolderSidePath(path) : path) << "\n";
+        text << ShownName(folders ? FolderSidePath(path) : path) << "\n";
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "reports/ReportWriter.h"
 
+#include "Config/NativePath.h"
+#include "files/ShownName.h"
 #include "platform/AtomicFile.h"
 #include "reports/ClassicListReport.h"
 #include "reports/ContextReport.h"
@@ -38,7 +40,7 @@ bool IsTextMode(int mode)
 // The file a report at path lands in: a link's target, so the link stays a link.
 std::string TargetOf(const wxString& path)
 {
-    const std::string given(path.utf8_str());
+    const std::string given(path.fn_str());
     char resolved[PATH_MAX];
     if (::access(given.c_str(), F_OK) == 0 && ::realpath(given.c_str(), resolved))
         return resolved;
@@ -117,8 +119,8 @@ void TextBody(const zdxReportSession& session, const stReportSettings& settings,
 
 wxString Failure(const wxString& path, const std::string& reason)
 {
-    return wxString::Format(_("The report %s could not be written: %s"), path,
-                            wxString::FromUTF8(reason));
+    return wxString::Format(_("The report %s could not be written: %s"), ShownName(path),
+                            ShownName(FromNativeBytes(reason)));
 }
 
 } // namespace

@@ -563,6 +563,8 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, co
     if (result == TextDecoder::kDone && m_pFrame->StopRequested())
         result = TextDecoder::kStopped;
     file->Close(0);
+    if (result != TextDecoder::kStopped && ReportShorterFile(*m_pFrame, *file))
+        result = TextDecoder::kFailed;
     m_nDecodedEncoding[s] = encoding;
     if (result == TextDecoder::kDone) {
         if (progress)

@@ -154,6 +154,11 @@ bool CTextFile::is_mapped() const
     return m_bEntirelyMapped ? m_MapFile.is_mapped() : m_MapFileNew.is_mapped();
 }
 
+bool CTextFile::BecameShorter() const
+{
+    return m_bEntirelyMapped ? m_MapFile.BecameShorter() : m_MapFileNew.BecameShorter();
+}
+
 unsigned CTextFile::GetReadLinesCount(zdxProgressReporter* progress, int* aborted)
 {
     if (!m_bCountLines || m_szPath[0] == 0 || m_nLinesCount != 0 || IsHTMLFileW(m_szPath))

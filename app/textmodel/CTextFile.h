@@ -49,6 +49,9 @@ public:
     std::uint64_t GetFileSize() const;
     int IsEntirelyMapped() const { return m_bEntirelyMapped; }
     bool is_mapped() const;
+    // Whether the file lost bytes while it was open (see zdxMapFile::BecameShorter); what
+    // was read of it then is not the file.
+    bool BecameShorter() const;
 
     // The file's LF count plus one for an unterminated last line; cached.
     unsigned GetReadLinesCount(zdxProgressReporter* progress, int* aborted);

@@ -119,6 +119,8 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
         failed = !FlushWindowBlock(s, 1, 1, 1) || failed;
     ClearWindowBlock(s, true);
     file->Close(0);
+    if (result != TextDecoder::kStopped && ReportShorterFile(*m_pFrame, *file))
+        failed = true;
     if (failed)
         result = TextDecoder::kFailed;
     else if (result == TextDecoder::kDone && m_pFrame->StopRequested())

@@ -1,7 +1,9 @@
 #include "textmodel/ConversionOutcome.h"
 
 #include "files/SaveFile.h"
+#include "files/ShorterWhileRead.h"
 #include "services/zdxProgressReporter.h"
+#include "textmodel/CTextFile.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <wx/intl.h>
@@ -18,6 +20,14 @@ void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, boo
     } else if (progress) {
         progress->SetComplete(3);
     }
+}
+
+bool ReportShorterFile(zdxTextHost& host, const CTextFile& file)
+{
+    if (!file.BecameShorter())
+        return false;
+    host.ErrorMsg(ShorterWhileReadText(file.GetFilePath()));
+    return true;
 }
 
 // The progress ends as the save did: "Complete" only once the target was replaced.

@@ -6,12 +6,17 @@
 
 #include <cstdint>
 
+class CTextFile;
 class SaveFile;
 class zdxProgressReporter;
 class zdxTextHost;
 
 // Ends a decoding that failed or was stopped (stopped also ends the running work).
 void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, bool stopped);
+
+// Tells the user that file lost bytes while it was read (ShorterWhileReadText); true
+// when it did: its decoding is then a failure.
+bool ReportShorterFile(zdxTextHost& host, const CTextFile& file);
 
 // Finishes a written save file: closes it and, when nothing failed or stopped, backs
 // the target up and renames the save file over it; the progress then ends as

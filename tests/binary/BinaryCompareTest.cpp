@@ -398,19 +398,33 @@ TEST_F(SmartCompare, StopMidRunIsInterrupted)
     EXPECT_FALSE(host.session.identical);
 }
 
-// The smart comparers count in 32 bits: files of 2 GiB are refused, not compared wrongly.
-TEST_F(SmartCompare, FilesOfTwoGiBAreRefused)
+// The smart comparers count in 32 bits: files above 2 GiB are refused, not compared
+// wrongly, before the question of a long comparison, and the summary says why and what
+// compares them. Either side, 2 GiB and a sparse 3 GiB.
+TEST_F(SmartCompare, FilesAboveTwoGiBAreRefusedWithTheReason)
 {
-    for (const char* name : {"one", "two"}) {
-        const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, off_t{1} << 31), 0);
-        ::close(fd);
+    const struct
+    {
+        off_t first, second;
+        const char* named;
+    } cases[] = {{off_t{1} << 31, off_t{1} << 31, "one"}, {10, off_t{3} << 30, "two"}};
+    for (const auto& c : cases) {
+        for (const char* name : {"one", "two"}) {
+            const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, name[1] == 'n' ? c.first : c.second), 0);
+            ::close(fd);
+        }
+        EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 0);
+        EXPECT_TRUE(host.session.failed);
+        EXPECT_FALSE(host.session.identical);
+        EXPECT_EQ(host.questions, 0);
+        const off_t size = c.named[1] == 'n' ? c.first : c.second;
+        EXPECT_EQ(LastLine(), dir.File(c.named) + " has " + std::to_string(size) +
+                                  " bytes: the smart binary comparison takes files of up to "
+                                  "2147483645 bytes. The fast binary comparison (Mode > Binary "
+                                  "(fast) Compare) compares files of any size.");
     }
-    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
-    EXPECT_TRUE(host.session.failed);
-    EXPECT_FALSE(host.session.identical);
-    EXPECT_EQ(LastLine(), "Nothing to compare");
 }
 
 TEST_F(BinaryCompare, LoadOnlyComparesNothing)

@@ -1,4 +1,5 @@
 #include "files/TypedPath.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,17 @@ TEST(TypedPath, NormalisationTable)
         EXPECT_EQ(t.isRemote, 0);
         EXPECT_EQ(t.isEmptyFile, 0);
     }
+}
+
+// A file whose name holds double quotes keeps them; quotes around its path go.
+TEST(TypedPath, QuotesOfAnExistingNameAreKept)
+{
+    TempDir dir;
+    const std::string path = dir.File("say \"hi\".txt");
+    TempDir::WriteFile(path, "hi\n");
+    const std::wstring wide = wxString::FromUTF8(path).ToStdWstring();
+    EXPECT_EQ(Typify(wide).text, wide);
+    EXPECT_EQ(Typify(L"\"" + wide + L"\"").text, wide);
 }
 
 TEST(TypedPath, WebAndRemoteAreRecognisedAndLeftAlone)

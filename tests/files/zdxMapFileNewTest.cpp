@@ -192,6 +192,27 @@ TEST_F(ZdxMapFileNewTest, ShrunkFileIsNotReadPastItsNewEnd)
     std::uint64_t item = 200000 / 16, length = 0;
     ASSERT_NE(file.GetBuffer(nullptr, &item, &length, 1, 0, 0), nullptr);
     EXPECT_EQ(length, 0u) << "no row view over bytes the file has lost";
+    EXPECT_TRUE(file.BecameShorter());
+}
+
+// A file cut short under a window that is mapped: its lost pages read as zeros
+// instead of raising SIGBUS, and the reader is told, also once the file is closed.
+TEST_F(ZdxMapFileNewTest, AFileCutShortUnderAWindowIsToldInsteadOfFatal)
+{
+    zdxMapFileNew file;
+    ASSERT_TRUE(Open(file));
+    const volatile unsigned char* base = file.get_adjusted_ptr(0);
+    ASSERT_NE(base, nullptr);
+    EXPECT_FALSE(file.BecameShorter());
+    Resize(m_path, 1000);
+    EXPECT_EQ(base[100000], 0);
+    EXPECT_EQ(base[999], PatternByte(999));
+    EXPECT_TRUE(file.BecameShorter());
+    ASSERT_TRUE(file.Close());
+    EXPECT_TRUE(file.BecameShorter());
+    ASSERT_TRUE(Open(file));
+    EXPECT_FALSE(file.BecameShorter());
+    EXPECT_EQ(file.GetSize(), 1000u);
 }
 
 TEST_F(ZdxMapFileNewTest, WritableWindowWritesThroughToTheFile)

@@ -200,6 +200,34 @@ TEST(ZdxMapFile, ShrunkFileReportsOnlyWhatStillExists)
     EXPECT_EQ(size, 100u);
     EXPECT_EQ(length, 100u);
     EXPECT_EQ(bytes[size - 1], PatternByte(99));
+    EXPECT_TRUE(file.BecameShorter()) << "what was read is not the file as it was mapped";
+}
+
+// A file cut short while its bytes are read: the pages it lost read as zeros instead of
+// raising SIGBUS, and the reader is told, also once the file is unmapped; a new mapping
+// of the shorter file is whole again.
+TEST(ZdxMapFile, AFileCutShortWhileItIsReadIsToldInsteadOfFatal)
+{
+    TempDir dir;
+    const std::string path = dir.File("data");
+    TempDir::WriteFile(path, Pattern(5 * 4096 + 10));
+    FakeCompareOwner owner(3);
+    zdxMapFile file(&owner, Wide(path).wc_str());
+    ASSERT_EQ(file.Map(false), 1);
+    std::uint64_t size = 0, length = 0;
+    const volatile unsigned char* bytes = file.GetBuffer(&size, nullptr, &length);
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(length, 5 * 4096u + 10);
+    EXPECT_FALSE(file.BecameShorter());
+    Resize(path, 4096 + 7);
+    EXPECT_EQ(bytes[4 * 4096], 0);
+    EXPECT_EQ(bytes[4096 + 6], PatternByte(4096 + 6));
+    EXPECT_TRUE(file.BecameShorter());
+    file.Unmap();
+    EXPECT_TRUE(file.BecameShorter());
+    ASSERT_EQ(file.Map(false), 1);
+    EXPECT_FALSE(file.BecameShorter());
+    EXPECT_EQ(file.GetFilesize(), 4096u + 7);
 }
 
 TEST(ZdxMapFile, ErrorTextsFollowTheSystemNumbers)

@@ -3,6 +3,7 @@
 // typed into the right side's path box, then Go.
 #pragma once
 
+#include "journeys/CopiedOutputWindow.h"
 #include "journeys/RemoteSite.h"
 #include "support/FolderTree.h"
 
@@ -49,14 +50,4 @@ inline ::testing::AssertionResult OpenWithServerSide(DesktopProgram& desktop, Re
     if (!desktop.WaitSettled())
         return ::testing::AssertionFailure() << "the comparison does not settle";
     return ::testing::AssertionSuccess();
-}
-
-// The output window's text through its own Copy To Clipboard. The output window waits
-// folded into a tab at the main window's foot; opened, it lies above that tab.
-inline std::string CopiedOutputWindow(DesktopProgram& desktop)
-{
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -160, 3));
-    desktop.Keys({"Down", "Down", "Down", "Down", "Return"});
-    return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
 }

@@ -5,12 +5,14 @@
 #include "files/CMemoryToDiskFileLimit.h"
 #include "platform/Process.h"
 #include "support/ScopedEnv.h"
+#include "support/ShrinkWhileMapped.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -218,6 +220,69 @@ TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
     }
 }
 
+namespace {
+
+// The bytes from first to last that a name can hold ("/" left out).
+std::string NameBytes(int first, int last)
+{
+    std::string bytes;
+    for (int byte = first; byte <= last; ++byte)
+        if (byte != '/')
+            bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+// How the program shows bytes that are not UTF-8: "\xHH" each.
+std::string ShownBytes(int first, int last)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (int byte = first; byte <= last; ++byte)
+        text += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+    return text;
+}
+
+} // namespace
+
+// Names holding every byte a name can hold (the control and printable bytes in one, the
+// bytes of 0x80 and above, none of them UTF-8 there, in others), in a folder whose name
+// is not UTF-8 either: the quick check answers as cmp does, an unattended run compares
+// them and writes its report to a name of that kind, and what is said of them shows
+// their bytes that are not UTF-8 escaped.
+TEST_F(ProgramCommandLine, FilesOfAnyNameAreCheckedAndReported)
+{
+    const std::string folder = files.File("folder \xFF\x01");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string low = folder + "/a" + NameBytes(0x01, 0x7F) + ".txt";
+    const std::string high = folder + "/b" + NameBytes(0x80, 0xFF) + ".txt";
+    const std::string same = folder + "/c" + NameBytes(0x80, 0xFF);
+    TempDir::WriteFile(low, "one\ntwo\n");
+    TempDir::WriteFile(high, "one\nTWO\n");
+    TempDir::WriteFile(same, "one\ntwo\n");
+    const std::pair<std::string, std::string> pairs[] = {{low, high}, {low, same}, {high, low}};
+    for (const auto& pair : pairs) {
+        const int expected = StatusWithin({"/usr/bin/cmp", "-s", pair.first, pair.second}, "", "");
+        ASSERT_TRUE(expected == 0 || expected == 1);
+        EXPECT_EQ(StatusWithin({ZD_PROGRAM_PATH, "-qc", pair.first, pair.second}, "", ""),
+                  expected);
+    }
+    const auto missing = RunZandolin({"-qc", low, folder + "/gone\xFE"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    ASSERT_EQ(missing.err.size(), 1u);
+    EXPECT_NE(missing.err[0].find("/gone" + ShownBytes(0xFE, 0xFE) + "\": No such file"),
+              std::string::npos)
+        << missing.err[0];
+
+    const std::string report = folder + "/report \x80\n.txt";
+    const auto run = RunZandolin({"-o", report, low, high});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.err.empty());
+    const std::string written = TempDir::ReadFile(report);
+    // The header line is cut at the report's width.
+    EXPECT_NE(written.find("/b" + ShownBytes(0x80, 0x8B)), std::string::npos) << written;
+    EXPECT_NE(written.find("1 block diff"), std::string::npos) << written;
+}
+
 // A run that ends before its window (the quick check) or cannot open one (no display)
 // leaves no temporary folder behind and ends cleanly; a failure to start is said on
 // standard error.
@@ -346,4 +411,31 @@ TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find("gone.txt"), std::string::npos);
     EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
+}
+
+// A file cut short while the run reads it (each time the program has mapped it, on a
+// fixed schedule): status 2 with the reason, as the folder comparison gives it, and the
+// old report kept. Either side: they are decoded on two threads.
+TEST_F(UnattendedRun, AFileCutShortWhileItIsReadFailsWithTheReason)
+{
+    std::string lines;
+    for (int n = 0; n < 20000; ++n)
+        lines += "line " + std::to_string(n) + "\n";
+    TempDir::WriteFile(report, "the old report\n");
+    for (const std::string& cut : {first, second}) {
+        TempDir::WriteFile(first, lines);
+        TempDir::WriteFile(second, lines + "more\n");
+        std::vector<std::unique_ptr<ScopedEnv>> env;
+        for (const std::string& entry : ShrinkWhileMappedEnvironment(cut)) {
+            const size_t equals = entry.find('=');
+            env.push_back(std::make_unique<ScopedEnv>(entry.substr(0, equals).c_str(),
+                                                      entry.substr(equals + 1).c_str()));
+        }
+        const auto run = RunZandolin({"-o", report, first, second});
+        EXPECT_EQ(run.exitStatus, 2) << cut;
+        EXPECT_EQ(run.err,
+                  std::vector<std::string>{cut + ": The file became shorter while it was read"});
+        EXPECT_LT(TempDir::ReadFile(cut).size(), lines.size()) << "the file was not cut";
+        EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
+    }
 }

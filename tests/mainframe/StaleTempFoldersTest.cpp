@@ -1,10 +1,13 @@
 // The start-up clean-up of the temporary folder: only this user's folders of runs
-// that have ended go; a running instance's folder, foreign names, files and links stay.
+// that have ended go, with what those runs left in users' folders; a running
+// instance's folder, foreign names, files and links stay.
 #include "mainframe/StaleTempFolders.h"
+#include "platform/PlacedEntries.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,4 +67,33 @@ TEST(StaleTempFolders, ALockIsHeldOncePerFolder)
     ASSERT_GE(lock, 0);
     EXPECT_EQ(HoldRunLock(folder), -1);
     ::close(lock);
+}
+
+// What an ended run placed in a user's folder and left there goes with its folder; what
+// a running instance has placed stays.
+TEST(StaleTempFolders, AnEndedRunsPlacedEntriesGoWithItsFolder)
+{
+    TempDir base;
+    TempDir users;
+    const std::string ended = MakeFolder(base, kEnded);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool held = HoldRunLock(ended) >= 0;
+        TempDir::WriteFile(users.File("left by the ended run"), "staged");
+        zdPlatform::NotePlaced(users.File("left by the ended run"));
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string running = MakeFolder(base, kRunning);
+    const int runningLock = HoldRunLock(running);
+    ASSERT_GE(runningLock, 0);
+    TempDir::WriteFile(users.File("placed by the running one"), "staged");
+    zdPlatform::NotePlaced(users.File("placed by the running one"));
+
+    EXPECT_EQ(RemoveStaleTempFolders(base.Path(), base.File(kOwn)), 1);
+    EXPECT_EQ(TempDir::Names(users.Path()), std::set<std::string>{"placed by the running one"});
+    zdPlatform::ClosePlacedJournal();
+    ::close(runningLock);
 }

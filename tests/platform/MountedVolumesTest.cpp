@@ -73,3 +73,27 @@ TEST(MountedVolumes, TheRunningSystemsVolumesAreBlockDevices)
 }
 
 } // namespace
+
+// The mount point of a path is that of its file system, whatever its kind: the longest
+// mount point holding it, as a whole component.
+TEST(MountedVolumes, APathLiesUnderTheLongestMountPointHoldingIt)
+{
+    const std::string table = "/dev/vda / ext4 rw 0 0\n"
+                              "tmpfs /dev/shm tmpfs rw 0 0\n"
+                              "/dev/vdb /mnt/a ext4 rw 0 0\n"
+                              "/dev/vdc /mnt/a/inner ext4 rw 0 0\n"
+                              "/dev/vdd /mnt/with\\040space ext4 rw 0 0\n"
+                              "garbage\n";
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/user/R", "/"},
+        {"/dev/shm/R", "/dev/shm"},
+        {"/dev/shm", "/dev/shm"},
+        {"/mnt/a/x", "/mnt/a"},
+        {"/mnt/ab/x", "/"},
+        {"/mnt/a/inner/y", "/mnt/a/inner"},
+        {"/mnt/with space/R", "/mnt/with space"},
+    };
+    for (const auto& [path, mount] : cases)
+        EXPECT_EQ(zdPlatform::MountPointIn(table, path), mount) << path;
+    EXPECT_EQ(zdPlatform::MountPointOf("/"), "/");
+}

@@ -27,7 +27,7 @@ bool OnServer(const wxString& root)
 bool IsArchiveSide(const wxString& root)
 {
     struct stat info;
-    return ::stat(root.utf8_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ::stat(root.fn_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 // Worker thread, before the copies: what is copied out of an archive is unpacked

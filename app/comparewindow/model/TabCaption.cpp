@@ -2,6 +2,7 @@
 
 #include "common/PercentEncoding.h"
 #include "files/RemotePathForms.h"
+#include "files/ShownName.h"
 #include "services/PathTextMeasurer.h"
 
 #include <wx/intl.h>
@@ -73,7 +74,7 @@ wxString TabCaptionPart(const wxString& effectiveName, bool separator)
 {
     if (effectiveName.empty())
         return wxString();
-    wxString name = GetTabName(effectiveName);
+    wxString name = ShownName(GetTabName(effectiveName));
     if (name.StartsWith("|"))
         name.erase(0, 1);
     if (name.EndsWith("|"))

@@ -1,5 +1,7 @@
 // The program's entry: the command line first (help, version, the quick check and
 // unattended runs need no display), then the settings, then the windows.
+#include "Config/NativeFileNames.h"
+#include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "files/FileExtensionTable.h"
 #include "mainframe/GlVisualProbe.h"
@@ -13,6 +15,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,12 +44,27 @@ void StartEncodingPrecheck(zdxCmdLineProcessor& processor)
         EncodingPrecheck::Shared().Start(processor.ModePaths(), mode);
 }
 
+// The arguments as texts that give their bytes back: a file name need not be UTF-8.
+std::vector<std::wstring> ArgumentTexts(int argc, char** argv)
+{
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < argc; ++i)
+        texts.push_back(FromNativeBytes(argv[i], std::strlen(argv[i])));
+    return texts;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    zdxStartupCommandLine commandLine(argc, argv);
+    NativeFileNames::Install();
+    std::vector<std::wstring> arguments = ArgumentTexts(argc, argv);
+    std::vector<wchar_t*> wideArgv;
+    for (std::wstring& argument : arguments)
+        wideArgv.push_back(argument.data());
+    wideArgv.push_back(nullptr);
+    zdxStartupCommandLine commandLine(argc, wideArgv.data());
     if (const auto status = commandLine.ParseSyntax(stdout, stderr))
         return *status;
 

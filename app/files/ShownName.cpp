@@ -1,6 +1,8 @@
-#include "reports/ReportNameText.h"
+#include "files/ShownName.h"
 
 #include "Config/NativePath.h"
+
+#include <utility>
 
 namespace {
 
@@ -10,10 +12,10 @@ bool IsNativeByte(wxUniChar::value_type c)
            c < static_cast<wxUniChar::value_type>(kNativeByteEscape) + 0x100;
 }
 
-bool NeedsEscape(wxUniChar::value_type c)
+bool NeedsEscape(wxUniChar::value_type c, bool backslash)
 {
-    return c < 0x20 || c == '\\' || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-           IsNativeByte(c);
+    return c < 0x20 || (backslash && c == '\\') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 ||
+           c == 0x2029 || IsNativeByte(c);
 }
 
 void AppendHex(wxString& text, unsigned value, int digits)
@@ -50,9 +52,7 @@ void AppendEscape(wxString& text, wxUniChar::value_type c)
     }
 }
 
-} // namespace
-
-wxString ReportNameText(wxString name)
+wxString EscapedName(wxString name, bool backslash)
 {
     // Most names need nothing: they are looked over as plain characters, printable
     // ASCII first, and returned.
@@ -61,17 +61,29 @@ wxString ReportNameText(wxString name)
     size_t first = 0;
     while (first < length &&
            ((chars[first] >= 0x20 && chars[first] < 0x7F && chars[first] != '\\') ||
-            !NeedsEscape(static_cast<wxUniChar::value_type>(chars[first]))))
+            !NeedsEscape(static_cast<wxUniChar::value_type>(chars[first]), backslash)))
         ++first;
     if (first == length)
         return name;
     wxString text(chars, first);
     for (size_t at = first; at < length; ++at) {
         const auto c = static_cast<wxUniChar::value_type>(chars[at]);
-        if (NeedsEscape(c))
+        if (NeedsEscape(c, backslash))
             AppendEscape(text, c);
         else
             text << chars[at];
     }
     return text;
+}
+
+} // namespace
+
+wxString ShownName(wxString name)
+{
+    return EscapedName(std::move(name), false);
+}
+
+wxString UnambiguousName(wxString name)
+{
+    return EscapedName(std::move(name), true);
 }
