@@ -401,7 +401,7 @@ bool CheckFreeSpace(const CDirMergeD3M& job, wxString& refusal)
                                  "Synchronization: it writes %s there, where %s are free "
                                  "(counting what it deletes)."),
                 ShownName(FromNativeBytes(zdPlatform::MountPointOf(job.Root(side)))),
-                Bytes(written), Bytes(free));
+                BytesText(written), BytesText(free));
             return false;
         }
     }
