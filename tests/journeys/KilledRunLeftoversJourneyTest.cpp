@@ -68,6 +68,7 @@ TEST_F(KilledRunLeftovers, ATextSaveLeavesItsSaveFileUntilTheNextStart)
     BuildTree(left, {TreeFile("first.txt", "one\ntwo\n"), TreeFile("second.txt.SBK", "mine\n")});
     BuildTree(right, {TreeFile("first.txt", "one\nTWO\n")});
     const std::string first = left + "/first.txt";
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, right + "/first.txt"}, KillBeforeRenameEnvironment(".SBK")))
         << desktop.Output();
     desktop.Keys({"alt+Left"}); // Merge > Merge Second To First
