@@ -16,6 +16,9 @@ struct FTPDirEntry
     std::string name;
     // As listed: bytes, or the server's own unit (blocks, records); -1 for no size.
     long long size = 0;
+    // "K", "M", ... when the listing wrote the size short ("4.0K"): size then holds its
+    // leading number, no count of bytes.
+    std::string sizeUnit;
     int day = 0;   // 1-31; 0 when the line gives no date
     int month = 0; // 1-12
     int year = 0;
@@ -25,8 +28,8 @@ struct FTPDirEntry
     int permissions = 0; // three decimal digits, 644 for rw-r--r--; 0 when unknown
     bool folder = false;
     bool link = false;
-    // The text after " -> ": what the server says the link points to. Kept as text;
-    // nothing is ever looked up or followed through it.
+    // For an entry the server marks as a link, the text after " -> ": what the server
+    // says it points to. Kept as text; nothing is ever looked up or followed through it.
     std::string linkTarget;
     // Machine listings give UTC; the other families give the server's local time.
     bool utc = false;
