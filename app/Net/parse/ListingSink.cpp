@@ -1,5 +1,7 @@
 #include "Net/parse/ListingSink.h"
 
+#include "Net/parse/detail/EntryName.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -137,6 +139,20 @@ void ListingSink::ParseBytes(const std::string& bytes)
         NoteUnread(line.utf8);
     }
     firstLine_ = false;
+}
+
+void ListingSink::AddEntry(FTPDirEntry entry, const std::string& nameBytes)
+{
+    const DecodedLine name = DecodeListingLine(nameBytes);
+    if (name.utf8 == "." || name.utf8 == "..")
+        return;
+    if (!detail::IsUsableName(name.utf8, "/") || !FitsNameLimit(name.utf8, name.encoding)) {
+        NoteUnread(name.utf8);
+        return;
+    }
+    entry.name = name.utf8;
+    entry.nameEncoding = name.encoding;
+    entries_.push_back(std::move(entry));
 }
 
 void ListingSink::NoteUnread(const std::string& line)

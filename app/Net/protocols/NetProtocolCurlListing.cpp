@@ -180,6 +180,16 @@ void NetProtocolCurl::LogUnreadLines()
         PostLog(orvID_NET_LOGGING_TEXT, text);
 }
 
+wxString NetProtocolCurl::UnreadLinesText() const
+{
+    const std::size_t count = sink_.UnreadCount();
+    return count == 0
+               ? wxString()
+               : wxString::Format(wxPLURAL("%zu line of its listing could not be read",
+                                           "%zu lines of its listing could not be read", count),
+                                  count);
+}
+
 void NetProtocolCurl::CompleteSizesAndDates(const wxString& folder)
 {
     const wxString base = folder.empty() ? remoteFolder_ : folder;
