@@ -65,6 +65,7 @@ bool NetProtocolCurl::ListThroughSession(const wxString& folder, const wxString&
     }
     sink_.Finish();
     LogUnreadLines();
+    unreadLines_ = sink_.UnreadCount();
     url_ = url;
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     remoteFolder_ = FixTrailingCharacter("/", current);

@@ -265,6 +265,7 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
     if (makesFolders)
         SetFolderTimes(localPath, item.date);
     collected_.push_back(item);
+    FileItem& collectedFolder = collected_.back();
     if (depth >= BatchOutcome::maxDepth || !batch_.Enter(remotePath)) {
         batch_.Fail(remotePath,
                     depth >= BatchOutcome::maxDepth ? _("too deep") : _("a folder entered before"));
@@ -278,8 +279,10 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
         batch_.Fail(remotePath, GetResultText());
         return;
     }
-    // What the listing could not read is not copied: the batch says so.
-    const wxString unread = UnreadLinesText();
+    // What the listing could not read is not copied: the batch says so. A listing alone
+    // hands the count on with the folder's entry.
+    collectedFolder.unreadLines = unreadLines_;
+    const wxString unread = request.Has(noTransfer) ? wxString() : UnreadLinesText();
     if (!unread.empty())
         batch_.Fail(remotePath, unread);
     std::list<FileItem> content;

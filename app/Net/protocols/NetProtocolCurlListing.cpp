@@ -145,6 +145,7 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     // A last line without a line end is still an entry.
     sink_.Finish();
     LogUnreadLines();
+    unreadLines_ = sink_.UnreadCount();
     ListingItems items(AccountId());
     for (const FTPDirEntry& entry : sink_.Entries())
         listing_.push_back(items.Item(entry));
@@ -182,7 +183,7 @@ void NetProtocolCurl::LogUnreadLines()
 
 wxString NetProtocolCurl::UnreadLinesText() const
 {
-    const std::size_t count = sink_.UnreadCount();
+    const std::size_t count = unreadLines_;
     return count == 0
                ? wxString()
                : wxString::Format(wxPLURAL("%zu line of its listing could not be read",
