@@ -11,8 +11,9 @@ namespace orv {
 struct FTPDirEntry
 {
     // UTF-8, at most 1020 bytes; never ".", "..", empty or holding a path separator,
-    // a NUL, CR or LF once the parser has accepted the line. AS/400's qualified
-    // member paths hold "/" between parts that are each such a name.
+    // a NUL, CR or LF once the parser has accepted the line, and never over 255 bytes
+    // as the server wrote it once the listing kept it. AS/400's qualified member
+    // paths hold "/" between parts that are each such a name.
     std::string name;
     // As listed: bytes, or the server's own unit (blocks, records); -1 for no size.
     long long size = 0;
