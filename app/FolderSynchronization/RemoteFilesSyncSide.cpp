@@ -4,6 +4,7 @@
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/ServerFolderLooks.h"
+#include "Net/forms/UnreadLinesNotice.h"
 #include "folders/RemoteEntryFacts.h"
 #include "folders/directory_file_data.h"
 #include "platform/TreeRemoval.h"
@@ -296,10 +297,14 @@ void RemoteFilesSyncSide::CheckDeleted(std::vector<RemoteItemResult>& results, c
     for (auto& folder : byFolder) {
         orv::RemoteListingRequest request;
         request.recursive = false;
+        std::size_t unread = 0;
+        request.unreadLines = &unread;
         orv::FileItemList listed;
         wxString listError;
-        const bool read =
-            !Stopped(stop) && m_files->List(At(folder.first), request, listed, listError, stop);
+        // A name missing from a listing that could not read every line may still be there.
+        const bool read = !Stopped(stop) &&
+                          m_files->List(At(folder.first), request, listed, listError, stop) &&
+                          unread == 0;
         std::set<wxString> names;
         for (const orv::FileItem& entry : listed)
             names.insert(entry.name);
@@ -378,9 +383,16 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
     }
     orv::RemoteListingRequest request;
     request.recursive = false;
+    std::size_t unread = 0;
+    request.unreadLines = &unread;
     orv::FileItemList listed;
     if (!m_files->List(At(path), request, listed, error, stop))
         return false;
+    // What the listing could not read may be the very name to be written or deleted.
+    if (unread > 0) {
+        error = orv::UnreadLinesNotice(unread);
+        return false;
+    }
     for (const orv::FileItem& item : listed) {
         const uint8_t kind = RemoteEntryKind(item.type);
         if (kind == ZD_KIND_UNKNOWN)

@@ -1,6 +1,7 @@
 #include "duplicates/RemoteSearchFolder.h"
 
 #include "Net/forms/RemotePathEnds.h"
+#include "Net/forms/UnreadLinesNotice.h"
 #include "duplicates/FDAccountStore.h"
 #include "duplicates/FDRemotePaths.h"
 #include "duplicates/SearchFolders.h"
@@ -44,6 +45,8 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
     }
     orv::RemoteListingRequest request;
     request.recursive = recurse;
+    std::size_t unread = 0;
+    request.unreadLines = &unread;
     orv::FileItemList items;
     wxString error;
     const auto stop = [this] { return m_control.Stopped(); };
@@ -52,9 +55,16 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
             result.refusedFolders.push_back({root, error});
         return;
     }
+    // A folder whose listing held lines that could not be read may hold more files.
+    if (unread > 0)
+        result.unreadable.push_back({root, orv::UnreadLinesNotice(unread)});
     for (const orv::FileItem& item : items) {
         if (!m_control.Checkpoint())
             return;
+        if (item.unreadLines > 0)
+            result.unreadable.push_back(
+                {root + "/" + EscapedRemotePath(RemoteEntryRelativePath(folder.path, item)),
+                 orv::UnreadLinesNotice(item.unreadLines)});
         // Links are neither followed nor taken, as in local folders.
         if (item.type != orv::FileItemTypeFile)
             continue;

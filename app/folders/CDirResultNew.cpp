@@ -99,10 +99,11 @@ JudgeSignature CDirResultNew::Signature() const
 }
 
 void CDirResultNew::RecordError(int side, const wxString& path, int32_t code,
-                                const wxString& reason)
+                                const wxString& reason, std::size_t unreadLines)
 {
     std::lock_guard<std::mutex> hold(m_reportLock);
     m_report.errors.push_back(FolderRunError{side, path, code, reason});
+    m_report.unreadLines += unreadLines;
 }
 
 bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
@@ -372,9 +373,8 @@ void CDirResultNew::AddRemoteFolderToList(int side, const stDirScanParams& param
         return;
     RemoteSideScan scan(
         m_settings.remoteFiles, [this]() { return StopRequested(); },
-        [this, side](const wxString& where, int32_t code, const wxString& reason) {
-            RecordError(side, where, code, reason);
-        },
+        [this, side](const wxString& where, int32_t code, const wxString& reason,
+                     std::size_t lines) { RecordError(side, where, code, reason, lines); },
         m_settings.recursive, params.remoteChecksum ? params.checksumKind : 0);
     scan.List(root, m_settings.remoteAddress[side - 1], params.path);
     if (StopRequested())

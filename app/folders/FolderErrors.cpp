@@ -26,6 +26,8 @@ wxString FolderErrorText(int32_t code)
         return _("The server listed a name that no file can have");
     case ZD_ERR_REMOTE_FETCH:
         return _("The file could not be downloaded from the server");
+    case ZD_ERR_REMOTE_UNREAD:
+        return _("The server's listing of the folder held lines that could not be read");
     default:
         break;
     }

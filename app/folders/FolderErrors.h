@@ -17,7 +17,8 @@ enum : int32_t
     ZD_ERR_UNPACK_FAILED = -7,   // an archive entry to read could not be unpacked
     ZD_ERR_REMOTE_LIST = -8,     // the server did not list the remote folder
     ZD_ERR_REMOTE_NAME = -9,     // the server listed a name no file can have ("..", "a/b")
-    ZD_ERR_REMOTE_FETCH = -10    // the remote file could not be downloaded to compare it
+    ZD_ERR_REMOTE_FETCH = -10,   // the remote file could not be downloaded to compare it
+    ZD_ERR_REMOTE_UNREAD = -11   // the server's listing held lines that could not be read
 };
 
 // The reason in words ("Permission denied" for EACCES).

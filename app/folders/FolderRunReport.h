@@ -30,6 +30,8 @@ struct FolderRunReport
     int32_t counts[60] = {};
     bool allIdentical = false;
     uint64_t rows = 0;
+    // Lines of the remote sides' listings that could not be read, in all.
+    uint64_t unreadLines = 0;
     // The compare method the run judged its pairs by (0 basic, 1 full, 2 smart).
     int compareMethod = 0;
     // How the contents of remote files were judged.

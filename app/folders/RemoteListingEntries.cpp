@@ -65,10 +65,22 @@ struct RemoteListingEntries::Build
 };
 
 RemoteListingEntries::RemoteListingEntries(const wxString& rootPath, bool takeChecksums,
-                                           ErrorSink errors)
+                                           ErrorSink errors, UnreadSink unread)
     : m_root(WithoutTrailingSlashes(rootPath)), m_takeChecksums(takeChecksums),
-      m_errors(std::move(errors))
+      m_errors(std::move(errors)), m_unread(std::move(unread))
 {
+}
+
+void RemoteListingEntries::MarkUnread(directory_file_data* folder, const wxString& path,
+                                      std::size_t lines)
+{
+    if (!folder || lines == 0)
+        return;
+    folder->incomplete = 1;
+    if (!folder->error)
+        folder->error = ZD_ERR_REMOTE_UNREAD;
+    if (m_unread)
+        m_unread(path, lines);
 }
 
 int64_t RemoteListingEntries::Add(directory_file_data* root, const orv::FileItemList& items)
@@ -157,6 +169,7 @@ void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items
             if (!folder)
                 continue;
             folder->find_data.mod_time = time;
+            MarkUnread(folder, Joined(m_root, rel), item.unreadLines);
             AddItems(build, item.children, rel);
             continue;
         }

@@ -4,12 +4,15 @@
 // counters and filters treat a remote side like a local one. The listing may come
 // flat (every entry with its remotePath) or nested (entries' children); an entry
 // whose name cannot be a file's ("", ".", "..", "a/b") is left out and leaves its
-// folder marked incomplete with ZD_ERR_REMOTE_NAME, so nothing is taken as missing.
+// folder marked incomplete with ZD_ERR_REMOTE_NAME, and a folder whose own listing
+// held lines no grammar read is marked incomplete with ZD_ERR_REMOTE_UNREAD, so
+// nothing is taken as missing.
 #pragma once
 
 #include "Net/forms/FileItem.h"
 #include "folders/directory_file_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <wx/string.h>
@@ -19,10 +22,16 @@ class RemoteListingEntries
 public:
     // Path (as the server names it) and reason code of one failure.
     using ErrorSink = std::function<void(const wxString& path, int32_t code)>;
+    // Path of a folder whose listing held lines that could not be read, and how many.
+    using UnreadSink = std::function<void(const wxString& path, std::size_t lines)>;
 
     // rootPath: the listed folder on the server; takeChecksums keeps each file's
     // checksum text as its digest.
-    RemoteListingEntries(const wxString& rootPath, bool takeChecksums, ErrorSink errors);
+    RemoteListingEntries(const wxString& rootPath, bool takeChecksums, ErrorSink errors,
+                         UnreadSink unread = UnreadSink());
+
+    // A folder entry whose listing held lines that could not be read: incomplete.
+    void MarkUnread(directory_file_data* folder, const wxString& path, std::size_t lines);
 
     // Adds the items below root (whose lists must be empty); the entries added, also
     // stored as root's count.
@@ -37,4 +46,5 @@ private:
     wxString m_root; // without a trailing "/", "" for the server's top
     bool m_takeChecksums;
     ErrorSink m_errors;
+    UnreadSink m_unread;
 };

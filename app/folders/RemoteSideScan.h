@@ -2,12 +2,14 @@
 // side's server (with each file's checksum when the run judges by them), turned into
 // the entry tree a local scan gives. A listing the server did not give leaves the
 // root with ZD_ERR_REMOTE_LIST and incomplete, never an empty side that would make
-// every file look missing there.
+// every file look missing there; a folder whose listing held lines no grammar read is
+// incomplete too, with ZD_ERR_REMOTE_UNREAD.
 #pragma once
 
 #include "Net/manager/RemoteFiles.h"
 #include "folders/directory_file_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,9 +19,10 @@ class RemoteSideScan
 {
 public:
     using StopTest = std::function<bool()>;
-    // Path, reason code and the server's own words (may be empty) of one failure.
-    using ErrorSink =
-        std::function<void(const wxString& path, int32_t code, const wxString& reason)>;
+    // Path, reason code and the server's own words (may be empty) of one failure; for
+    // ZD_ERR_REMOTE_UNREAD the count of lines its listing could not read.
+    using ErrorSink = std::function<void(const wxString& path, int32_t code, const wxString& reason,
+                                         std::size_t lines)>;
 
     RemoteSideScan(std::shared_ptr<orv::RemoteFiles> files, StopTest stop, ErrorSink errors,
                    bool recursive, int checksumKind)

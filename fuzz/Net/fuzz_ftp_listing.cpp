@@ -1,14 +1,15 @@
 // A server's folder listing is outside input. Input: the server type, a flag byte
 // (bit 0: the listing command carried a filter; bit 1: read the listing a byte at a
 // time), the name and size columns, then the listing's bytes. Every entry given has
-// a name a path may be built from, names go back as bytes, the lines reported as not
-// read are few, short and UTF-8, and how the listing was cut into blocks changes
-// nothing.
+// a name a path may be built from and of at most 255 bytes, names go back as bytes,
+// the lines reported as not read are few, short and UTF-8, and how the listing was cut
+// into blocks changes nothing.
 #include "Net/forms/RemotePathBuilder.h"
 #include "Net/parse/ListingSink.h"
 #include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -71,7 +72,14 @@ void CheckListingEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType
     }
     const wxString text = orv::RemoteNameText(name);
     FUZZ_CHECK(!text.empty());
-    FUZZ_CHECK(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());
+    const std::string bytes = orv::EncodeRemoteName(text, entry.nameEncoding);
+    FUZZ_CHECK(!bytes.empty());
+    // No name part is longer than a file system's names, in the server's own bytes.
+    for (size_t start = 0; start <= bytes.size();) {
+        const size_t end = std::min(bytes.find('/', start), bytes.size());
+        FUZZ_CHECK(end - start <= 255);
+        start = end + 1;
+    }
     // The name stays one component below its folder.
     const wxString path = orv::BuildPathFromParts(serverType, "/top", text, false);
     FUZZ_CHECK(serverType == orv::ServerTypeOpenVMS || serverType == orv::ServerTypeStratusVOS ||

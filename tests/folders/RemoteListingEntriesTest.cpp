@@ -171,6 +171,28 @@ TEST(RemoteListingEntries, NamesNoFileCanHaveAreRefusedAndMarkTheirFolder)
     }
 }
 
+// A folder whose listing held lines no grammar read may hold more than it shows: it is
+// incomplete, so nothing in it is taken as missing, and its count is told.
+TEST(RemoteListingEntries, AFolderWithUnreadLinesIsIncompleteAndSaysHowMany)
+{
+    orv::FileItem sub = RemoteItem("/srv/tree/sub", orv::FileItemTypeDirectory);
+    sub.unreadLines = 3;
+    const orv::FileItemList items = {sub, RemoteItem("/srv/tree/sub/a", orv::FileItemTypeFile, 1),
+                                     RemoteItem("/srv/tree/whole", orv::FileItemTypeDirectory)};
+    Listing root(NewListingEntry(L"/srv/", nullptr));
+    std::vector<std::pair<wxString, std::size_t>> unread;
+    RemoteListingEntries entries(
+        "/srv/tree", false, [](const wxString&, int32_t) { ADD_FAILURE() << "no failure"; },
+        [&unread](const wxString& path, std::size_t lines) { unread.emplace_back(path, lines); });
+    entries.Add(root.get(), items);
+    std::vector<std::string> lines;
+    Describe(root.get(), "", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"sub/ D 1 incomplete", "sub/a F 1", "whole/ D 0"}));
+    EXPECT_FALSE(root->incomplete);
+    EXPECT_EQ(root->folders->error, ZD_ERR_REMOTE_UNREAD);
+    EXPECT_EQ(unread, (std::vector<std::pair<wxString, std::size_t>>{{"/srv/tree/sub", 3}}));
+}
+
 TEST(RemoteListingEntries, ANameListedTwiceIsOneEntryAndTheServerTopIsARoot)
 {
     const orv::FileItemList items = {RemoteItem("/a.txt", orv::FileItemTypeFile, 1),

@@ -308,7 +308,8 @@ TEST_F(RemoteFolderReport, ASideThatNeedsAnAnswerOrHasNoAccountIsRefusedAndNothi
 // A server that lists its folder in other layouts (pyftpdlib sends the lines given, the
 // files of those names lie on its disk): a line is read by its own columns or not at
 // all, so each file the report downloads to compare is the file of the name listed,
-// and no made-up name stands beside it.
+// and no made-up name stands beside it. A listing with lines no grammar reads may not
+// show every file: that run fails, naming them, rather than take files as absent.
 TEST_F(RemoteFolderReport, LinesOfOtherLayoutsGiveTheNamesOnTheServersDiskOrNone)
 {
     const std::vector<TreeEntry> files = {
@@ -317,18 +318,19 @@ TEST_F(RemoteFolderReport, LinesOfOtherLayoutsGiveTheNamesOnTheServersDiskOrNone
     const std::string listing =
         "total 5\r\n"
         "-rw-r--r-- 1 owner group 6 2021-03-29 03:26 notes file\r\n"
-        // The same file as a server of another locale writes it: no date read here.
-        "-rw-r--r-- 1 owner group 6 3 29 03:26 notes file\r\n"
-        "-rw-r--r-- 1 owner group 6 2021-03-29 notes file\r\n"
         "-rw-r--r-- 1 owner group 6 Mar 29 03:27 file\r\n"
         "d [RWCEAFMS] owner                512 Jun 12 10:15   report dir\r\n"
         "-rw-r--r-- 1 jun staff 6 Mar 29 03:28 owned by jun.txt\r\n";
+    // The same file as servers of other locales write it: no date is read here.
+    const std::string unread = "-rw-r--r-- 1 owner group 6 3 29 03:26 notes file\r\n"
+                               "-rw-r--r-- 1 owner group 6 2021-03-29 notes file\r\n";
     const std::string servedRoot = desktop.Home() + "/py served";
     ::mkdir(servedRoot.c_str(), 0755);
     BuildTree(servedRoot + "/listed", files);
+    BuildTree(servedRoot + "/gaps", files);
     BuildTree(left, files);
     LoopbackPyFtpServer::Options options;
-    options.cannedLists = {{"/listed", listing}};
+    options.cannedLists = {{"/listed", listing}, {"/gaps", listing + unread}};
     LoopbackPyFtpServer pyftpd(desktop.Home() + "/pyftpd", servedRoot, options);
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "listing server");
     account[orv::keyPort] = wxString::Format("%d", pyftpd.Port());
@@ -347,6 +349,129 @@ TEST_F(RemoteFolderReport, LinesOfOtherLayoutsGiveTheNamesOnTheServersDiskOrNone
         for (const std::string& cell : cells)
             identical += cell.find("File-Identical") != std::string::npos;
     EXPECT_EQ(identical, files.size()) << text;
+
+    ::unlink(report.c_str());
+    const size_t earlier = desktop.Output().size();
+    EXPECT_EQ(desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, pyftpd.Url("/gaps/")},
+                               site.Environment(), std::chrono::seconds(120)),
+              2);
+    const std::string said = desktop.Output().substr(earlier);
+    EXPECT_NE(said.find("2 lines of this listing could not be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("Server Type"), std::string::npos) << said;
+    EXPECT_FALSE(TempDir::Exists(report));
 }
+
+// One folder as a server of each listing family with slash paths lists it (pyftpdlib
+// sends the lines given; files of those names and sizes lie on its disk), read with
+// the account's server type: the report, which downloads each file to compare it by
+// content, finds every file on its own name and identical to the local copy. (AS/400,
+// MVS, OS-9000 and BS2000 name no folder by a slash path: the remote tree's journey
+// reads them.)
+struct FamilyListing
+{
+    const char* name;
+    const char* serverType;
+    std::vector<TreeEntry> files; // the served folder, and the local one
+    std::string lines;            // its listing; empty: the server's own (MLSD)
+};
+
+void PrintTo(const FamilyListing& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FamilyListing kFamilies[] = {
+    {"UnixMonthNames",
+     "Auto",
+     {TreeFile("report.txt", "0123456789"), TreeFile("my notes.txt", "two words!\n\n"),
+      TreeFile("a -> b.txt", "arrow"), TreeFile(" lead.txt", "lead")},
+     "total 4\r\n"
+     "-rw-r--r--    1 owner    group          10 Mar 29 03:26 report.txt\r\n"
+     "-rw-r--r--    1 owner    group          12 Mar 29 21 my notes.txt\r\n"
+     "-rw-r--r--    1 owner    group           5 M\xC3\xA4r 29 03:26 a -> b.txt\r\n"
+     "-rw-r--r--@   1 owner    group           4 Jan 15 10:22  lead.txt\r\n"},
+    {"UnixNumericDates",
+     "Auto",
+     {TreeFile("report.txt", "0123456789"), TreeFile("my notes.txt", "two words!\n\n"),
+      TreeFile("day first", "d")},
+     "-rw-r--r-- 1 owner group 10 15.01.21 10:22 report.txt\r\n"
+     "-rw-r--r-- 1 owner group 12 1999/10/12 17:12 my notes.txt\r\n"
+     "-rw-r--r-- 1 owner group 1 24-04-2003 17:12 day first\r\n"},
+    {"Dos",
+     "Auto",
+     {TreeFile("report.txt", "0123456789"), TreeFile("my notes.txt", "two words!\n\n"),
+      TreeFile("grouped.bin", std::string(9730, 'g'))},
+     "2021-01-15  10:22                10 report.txt\r\n"
+     "15-01-21  10:22:33AM             12 my notes.txt\r\n"
+     "01-15-21  10:22PM             9,730 grouped.bin\r\n"},
+    {"UnixType",
+     "UNIX",
+     {TreeFile("report.txt", "0123456789"), TreeFile("my notes.txt", "two words!\n\n")},
+     "-rw-r--r--    1 owner    group          10 Mar 29 03:26 report.txt\r\n"
+     "-rw-r--r--    1 owner    group          12 Okt 29 21 my notes.txt\r\n"},
+    {"VShell",
+     "VShell",
+     {TreeFile("report.txt", "0123456789"), TreeFile("x -> y", "xy")},
+     "-rw-r--r--    1 owner    group          10 Mar 29 03:26 report.txt\r\n"
+     "-rw-r--r--    1 owner    group           2 Mar 29 03:26 x -> y\r\n"},
+    {"Aix",
+     "AIX",
+     {TreeFile("report.txt", "0123456789"), TreeFile("my notes.txt", "two words!\n\n")},
+     "-rw-r--r--   1 user     staff          10 15 Jan 10:22 report.txt\r\n"
+     "-rw-r--r--   1 user     staff          12 03 Mar  2019 my notes.txt\r\n"},
+    {"Mlsd",
+     "MLSD",
+     {TreeFile("report.txt", "0123456789"), TreeFile("a -> b.txt", "arrow"),
+      TreeFile(" lead.txt", "lead")},
+     ""},
+};
+
+class ServerFamilyReport : public ::testing::TestWithParam<FamilyListing>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string left = desktop.Home() + "/local";
+    std::string report = desktop.Home() + "/report.txt";
+};
+
+TEST_P(ServerFamilyReport, EveryFileIsFoundByItsNameAndComparedIdentical)
+{
+    const FamilyListing& family = GetParam();
+    const std::string servedRoot = desktop.Home() + "/served";
+    ::mkdir(servedRoot.c_str(), 0755);
+    ::mkdir(left.c_str(), 0755);
+    BuildTree(servedRoot + "/listed", family.files);
+    BuildTree(left, family.files);
+    LoopbackPyFtpServer::Options options;
+    if (!family.lines.empty())
+        options.cannedLists = {{"/listed", family.lines}};
+    LoopbackPyFtpServer pyftpd(desktop.Home() + "/pyftpd", servedRoot, options);
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, family.name);
+    account[orv::keyPort] = wxString::Format("%d", pyftpd.Port());
+    account[orv::keyUserName] = LoopbackPyFtpServer::kUser;
+    account[orv::keyPassword] = LoopbackPyFtpServer::kPassword;
+    account[orv::keyServerType] = family.serverType;
+    ASSERT_TRUE(site.WriteAccounts({account}));
+
+    ASSERT_EQ(desktop.RunToEnd({"-o", report, "-r", "-d", "-dmf", left, pyftpd.Url("/listed/")},
+                               site.Environment(), std::chrono::seconds(120)),
+              0)
+        << desktop.Output();
+    const std::string text = TempDir::ReadFile(report);
+    const FolderReportListing read = ReadFolderReportListing(text);
+    ASSERT_TRUE(read.found) << text;
+    EXPECT_EQ(ReportVerdicts(read), (std::map<std::string, OracleVerdict>{})) << text;
+    size_t identical = 0;
+    for (const std::vector<std::string>& cells : read.rows)
+        for (const std::string& cell : cells)
+            identical += cell.find("File-Identical") != std::string::npos;
+    EXPECT_EQ(identical, family.files.size()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ServerFamilyReport, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

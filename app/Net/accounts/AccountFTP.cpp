@@ -216,7 +216,7 @@ void AccountFTP::SetSeparatorCharacter(const wxString& value)
 
 int AccountFTP::GetNameIndex() const
 {
-    return Read(keyNameIndex, int(0));
+    return Read(keyNameIndex, int(-1));
 }
 
 void AccountFTP::SetNameIndex(int value)
@@ -231,7 +231,7 @@ void AccountFTP::SetNameIndex(const wxString& text)
 
 int AccountFTP::GetSizeIndex() const
 {
-    return Read(keySizeIndex, int(0));
+    return Read(keySizeIndex, int(-1));
 }
 
 void AccountFTP::SetSizeIndex(int value)
@@ -246,7 +246,7 @@ void AccountFTP::SetSizeIndex(const wxString& text)
 
 int AccountFTP::GetDateIndex() const
 {
-    return Read(keyDateIndex, int(0));
+    return Read(keyDateIndex, int(-1));
 }
 
 void AccountFTP::SetDateIndex(int value)

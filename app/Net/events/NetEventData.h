@@ -52,6 +52,9 @@ public:
     int checksumMethod = 0;
     NET_USER_DATA userData;
     wxArrayString texts; // further lines, such as the server's features
+    // A listing's answer: how many of its lines no grammar could read, entries the
+    // folder may hold that items does not show.
+    std::size_t unreadLines = 0;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <list>
 
 namespace orv {
@@ -37,6 +38,9 @@ struct FileItem
                               // are what goes of it
     bool keep = true;         // cleared on entries asked to be deleted on the server
     wxString checksum;
+    // A folder entry of a batch's listing: how many lines of the folder's own listing no
+    // grammar could read, entries the folder may hold that the listing does not show.
+    std::size_t unreadLines = 0;
     // How the server's listing wrote name: a command naming the entry sends it so again.
     RemoteNameEncoding nameEncoding = RemoteNameEncoding::Utf8;
     std::list<FileItem> children;

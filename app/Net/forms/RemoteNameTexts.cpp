@@ -11,6 +11,12 @@ wxString SanitizePathComponent(wxString text)
     return text;
 }
 
+wxString LocalNameOf(wxString remoteName)
+{
+    remoteName.Replace("/", "_");
+    return remoteName;
+}
+
 wxString TrimCurlyBraces(const wxString& text)
 {
     wxString trimmed = text;

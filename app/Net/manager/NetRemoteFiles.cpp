@@ -6,6 +6,7 @@
 #include "Net/events/NetEvents.h"
 #include "Net/forms/RemotePathEnds.h"
 #include "Net/forms/RemotePathSplit.h"
+#include "Net/forms/UnreadLinesNotice.h"
 #include "Net/manager/AccountLookup.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/RemoteAddressResolution.h"
@@ -424,7 +425,8 @@ bool NetRemoteFiles::Upload(const wxString& localPath, const RemoteAddress& file
 }
 
 bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteListingRequest& request,
-                                   FileItemList& items, wxString& error, const RemoteStop& stop)
+                                   FileItemList& items, wxString& error, const RemoteStop& stop,
+                                   std::size_t* unreadLines)
 {
     const wxString path = WithoutTrailingSlash(folder.path.empty() ? wxString("/") : folder.path);
     const NET_USER_DATA data = ListingData(request);
@@ -445,6 +447,8 @@ bool NetRemoteFiles::FolderListing(const RemoteAddress& folder, const RemoteList
         // The answer opens with the folder itself.
         if (item.remotePath != path)
             items.push_back(std::move(item));
+        else if (unreadLines)
+            *unreadLines = item.unreadLines;
     }
     return true;
 }
@@ -463,14 +467,14 @@ bool NetRemoteFiles::List(const RemoteAddress& folder, const RemoteListingReques
 {
     const std::size_t lanes = request.recursive ? Lanes(folder.accountId) : 1;
     if (lanes < 2)
-        return FolderListing(folder, request, items, error, stop);
+        return FolderListing(folder, request, items, error, stop, request.unreadLines);
     // Each round trip waits for the server: with the account's connections the first
     // level's folders are walked side by side, their entries kept in the order one walk
     // gives. The first level alone comes first, so a new login's questions are asked once.
     RemoteListingRequest level = request;
     level.recursive = false;
     FileItemList first;
-    if (!FolderListing(folder, level, first, error, stop))
+    if (!FolderListing(folder, level, first, error, stop, request.unreadLines))
         return false;
     std::vector<FileItem*> folders;
     for (FileItem& item : first)
@@ -484,8 +488,9 @@ bool NetRemoteFiles::List(const RemoteAddress& folder, const RemoteListingReques
     RunInLanes(
         folders.size(), lanes,
         [&](std::size_t at) {
-            const bool listed = FolderListing({folder.accountId, folders[at]->remotePath}, request,
-                                              below[at], errors[at], stopOrFailed);
+            const bool listed =
+                FolderListing({folder.accountId, folders[at]->remotePath}, request, below[at],
+                              errors[at], stopOrFailed, &folders[at]->unreadLines);
             if (!listed)
                 failed.store(true);
             return listed;
@@ -528,7 +533,8 @@ bool NetRemoteFiles::Stat(const RemoteAddress& entry, FileItem& item, wxString& 
         item.type = FileItemTypeDirectory;
         return true;
     }
-    if (!FolderListing(parent, request, listed, error, stop))
+    std::size_t unread = 0;
+    if (!FolderListing(parent, request, listed, error, stop, &unread))
         return false;
     for (FileItem& found : listed) {
         if (found.name == name) {
@@ -536,7 +542,10 @@ bool NetRemoteFiles::Stat(const RemoteAddress& entry, FileItem& item, wxString& 
             return true;
         }
     }
-    error = wxString::Format(_("%s is not on the server."), path);
+    // A line the listing could not read may be the entry: it is not known to be absent.
+    error = unread ? wxString::Format(_("Whether %s is on the server is not known: %s"), path,
+                                      UnreadLinesNotice(unread))
+                   : wxString::Format(_("%s is not on the server."), path);
     return false;
 }
 

@@ -106,8 +106,10 @@ private:
     bool OperationRunning(const wxString& operationId);
     // The answer's success, error set from what failed otherwise.
     static bool Succeeded(Outcome outcome, const NetEventData& answer, wxString& error);
+    // unreadLines, when given, gets the count of the folder's own listing's unread lines.
     bool FolderListing(const RemoteAddress& folder, const RemoteListingRequest& request,
-                       FileItemList& items, wxString& error, const RemoteStop& stop);
+                       FileItemList& items, wxString& error, const RemoteStop& stop,
+                       std::size_t* unreadLines = nullptr);
     // One batch download of count files from files, each marked by its outcome.
     void DownloadBatch(const wxString& accountId, RemoteFileFetch* files, std::size_t count,
                        const RemoteStop& stop);

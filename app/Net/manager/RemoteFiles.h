@@ -11,6 +11,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,9 @@ struct RemoteListingRequest
     // Name patterns; an empty list leaves the entries alone.
     wxArrayString include;
     wxArrayString exclude;
+    // When given, set to the number of lines of the folder's own listing that no grammar
+    // could read; a sub-folder's count is its entry's unreadLines.
+    std::size_t* unreadLines = nullptr;
 };
 
 // The checksum commands a server announces, as Features answers them.

@@ -11,11 +11,15 @@ namespace orv {
 struct FTPDirEntry
 {
     // UTF-8, at most 1020 bytes; never ".", "..", empty or holding a path separator,
-    // a NUL, CR or LF once the parser has accepted the line. AS/400's qualified
-    // member paths hold "/" between parts that are each such a name.
+    // a NUL, CR or LF once the parser has accepted the line, and never over 255 bytes
+    // as the server wrote it once the listing kept it. AS/400's qualified member
+    // paths hold "/" between parts that are each such a name.
     std::string name;
     // As listed: bytes, or the server's own unit (blocks, records); -1 for no size.
     long long size = 0;
+    // "K", "M", ... when the listing wrote the size short ("4.0K"): size then holds its
+    // leading number, no count of bytes.
+    std::string sizeUnit;
     int day = 0;   // 1-31; 0 when the line gives no date
     int month = 0; // 1-12
     int year = 0;
@@ -25,8 +29,8 @@ struct FTPDirEntry
     int permissions = 0; // three decimal digits, 644 for rw-r--r--; 0 when unknown
     bool folder = false;
     bool link = false;
-    // The text after " -> ": what the server says the link points to. Kept as text;
-    // nothing is ever looked up or followed through it.
+    // For an entry the server marks as a link, the text after " -> ": what the server
+    // says it points to. Kept as text; nothing is ever looked up or followed through it.
     std::string linkTarget;
     // Machine listings give UTC; the other families give the server's local time.
     bool utc = false;

@@ -1,20 +1,12 @@
 #include "Net/parse/ListingLineParser.h"
 
 #include "Net/parse/detail/EntryName.h"
+#include "Net/parse/detail/PassedOverLines.h"
 
 #include <cctype>
 
 namespace orv {
 namespace {
-
-// Blank lines, totals and the machine listing's own folders are no entries, as
-// every listing has them; nothing is amiss.
-bool IsPassedOver(ServerType serverType, std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos ||
-           detail::StartsWithNoCase(line, "total") ||
-           (serverType == ServerTypeMLSD && detail::IsMlsdOwnFolderLine(line));
-}
 
 void ClearLinkTimeAndMode(FTPDirEntry& entry)
 {
@@ -44,9 +36,11 @@ bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, ServerType
         return false;
     }
     bool dosLine = false;
+    const bool inStratusSection =
+        !firstLine && detection_.stratusKind != 0 && detection_.stratusCount > 0;
     if (!ParseFamily(listFilterSet, serverType, nameIndex, sizeIndex, nameToEnd, *entry, line,
                      firstLine, dosLine)) {
-        unread_ = !IsPassedOver(serverType, line);
+        unread_ = !detail::IsPassedOverLine(serverType, line, listFilterSet, inStratusSection);
         return false;
     }
     if (!entry->link)

@@ -1,5 +1,9 @@
 #include "Net/parse/ListingSink.h"
 
+#include "Net/parse/detail/EntryName.h"
+
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -20,6 +24,25 @@ bool StartsVmsEntry(const std::string& line)
         return false;
     const size_t end = line.find_first_of(" \t", start);
     return line.substr(start, end - start).find(';') != std::string::npos;
+}
+
+// A file system holds names of at most 255 bytes: a longer name, counted in the bytes
+// the server wrote, could never be fetched under its own name. AS/400's qualified
+// paths hold such a name in each of their parts.
+bool FitsNameLimit(const std::string& name, RemoteNameEncoding encoding)
+{
+    constexpr size_t kServerNameLimit = 255;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        const size_t bytes = encoding == RemoteNameEncoding::Utf8
+                                 ? part.size()
+                                 : EncodeRemoteName(RemoteNameText(part), encoding).size();
+        if (bytes > kServerNameLimit)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 // A line's start is enough to see what it was; a whole line of 2040 bytes is not
@@ -106,15 +129,30 @@ void ListingSink::ParseBytes(const std::string& bytes)
 {
     const DecodedLine line = DecodeListingLine(bytes);
     FTPDirEntry entry;
-    if (parser_.ParseLine(options_.listFilterSet, firstLine_, options_.serverType,
-                          options_.nameIndex, options_.sizeIndex, options_.dateIndex, true, &entry,
-                          line.utf8)) {
+    const bool read = parser_.ParseLine(options_.listFilterSet, firstLine_, options_.serverType,
+                                        options_.nameIndex, options_.sizeIndex, options_.dateIndex,
+                                        true, &entry, line.utf8);
+    if (read && FitsNameLimit(entry.name, line.encoding)) {
         entry.nameEncoding = line.encoding;
         entries_.push_back(std::move(entry));
-    } else if (parser_.LastLineUnread()) {
+    } else if (read || parser_.LastLineUnread()) {
         NoteUnread(line.utf8);
     }
     firstLine_ = false;
+}
+
+void ListingSink::AddEntry(FTPDirEntry entry, const std::string& nameBytes)
+{
+    const DecodedLine name = DecodeListingLine(nameBytes);
+    if (name.utf8 == "." || name.utf8 == "..")
+        return;
+    if (!detail::IsUsableName(name.utf8, "/") || !FitsNameLimit(name.utf8, name.encoding)) {
+        NoteUnread(name.utf8);
+        return;
+    }
+    entry.name = name.utf8;
+    entry.nameEncoding = name.encoding;
+    entries_.push_back(std::move(entry));
 }
 
 void ListingSink::NoteUnread(const std::string& line)

@@ -40,6 +40,11 @@ public:
     // details never came.
     void Finish();
 
+    // An entry the server described field by field (SFTP attributes) instead of in a
+    // line, its name as the server's bytes: kept when the name is one a path may be
+    // built from, else counted with the lines not read; "." and ".." are no entries.
+    void AddEntry(FTPDirEntry entry, const std::string& nameBytes);
+
     const std::vector<FTPDirEntry>& Entries() const { return entries_; }
     // The lines of this listing that no grammar could read (the first of them, each
     // cut to its start), and how many there were.

@@ -20,7 +20,8 @@ FileItem ListingItems::Item(const FTPDirEntry& entry)
     item.name = RemoteNameText(entry.name);
     item.nameEncoding = entry.nameEncoding;
     item.permissions = entry.permissions;
-    item.size = entry.size;
+    // A size written short ("4.0K") counts no bytes: the size is not known.
+    item.size = entry.sizeUnit.empty() ? entry.size : -1;
     item.type = entry.link     ? FileItemTypeLink
                 : entry.folder ? FileItemTypeDirectory
                                : FileItemTypeFile;

@@ -339,6 +339,8 @@ private:
     // says why.
     bool ListThroughSession(const wxString& folder, const wxString& url, bool& refused);
     void LogUnreadLines();
+    // What the last listing left unread, for a batch to name: empty when it read all.
+    wxString UnreadLinesText() const;
     void CompleteSizesAndDates(const wxString& folder);
     bool ListParentFolder(const wxString& folder, wxString& parent);
     // Whether path lists as a folder; the listing is not completed with queries.
@@ -377,6 +379,7 @@ private:
     bool PlaceInCache(const DownloadRequest& request, const FileItem& item, wxString& cachePath);
     // The batch's answer once its walk is over.
     bool EndBatch(bool connected, const wxString& success);
+    void PostUnfinishedItems();
 
     bool CreateHandle();
     void SetSessionOptions();

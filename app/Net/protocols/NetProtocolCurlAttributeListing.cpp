@@ -1,6 +1,7 @@
-// SFTP folders listed through the batches' own session: the server's ls -l lines read
-// as libcurl's listing gives them, each entry's time then taken from its attributes,
-// which name the second the lines leave out.
+// SFTP folders listed through the batches' own session: each entry's name, kind, size,
+// mode and time as its attributes give them, the name whole whatever it holds (" -> "
+// marks no link here: the mode does). A server that sends no mode has its ls -l line
+// read as libcurl's listing gives it.
 #include "Net/forms/RemotePathEnds.h"
 #include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -8,34 +9,23 @@
 
 #include <wx/intl.h>
 
-#include <ctime>
-
 namespace orv {
 namespace {
 
-std::string ModeText(std::uint32_t mode)
+int ModeDigits(std::uint32_t mode)
 {
-    std::string text = (mode & 0170000) == 0040000 ? "d" : (mode & 0170000) == 0120000 ? "l" : "-";
-    const char* const letters = "rwxrwxrwx";
-    for (int bit = 0; bit < 9; ++bit)
-        text += (mode & (0400u >> bit)) ? letters[bit] : '-';
-    return text;
+    return static_cast<int>(((mode >> 6) & 7) * 100 + ((mode >> 3) & 7) * 10 + (mode & 7));
 }
 
-// A server that sends no ls -l line gets one made of the attributes, as libcurl makes it.
-std::string LongLine(const SftpNameEntry& entry)
+// Without a mode the entry is a file, as libcurl's listing makes it.
+FTPDirEntry AttributeEntry(const SftpAttributes& a)
 {
-    if (!entry.longName.empty())
-        return entry.longName;
-    const SftpAttributes& a = entry.attributes;
-    char when[32] = "Jan  1  1970";
-    const std::time_t mtime = a.mtime;
-    std::tm local{};
-    if (a.hasTimes && localtime_r(&mtime, &local))
-        std::strftime(when, sizeof when, "%b %e %Y", &local);
-    return ModeText(a.hasPermissions ? a.permissions : 0100644) + " 1 " + std::to_string(a.uid) +
-           " " + std::to_string(a.gid) + " " + std::to_string(a.hasSize ? a.size : 0) + " " + when +
-           " " + entry.name;
+    FTPDirEntry entry;
+    entry.size = a.hasSize ? static_cast<long long>(a.size) : -1;
+    entry.permissions = a.hasPermissions ? ModeDigits(a.permissions) : 0;
+    entry.folder = (a.permissions & 0170000) == 0040000;
+    entry.link = (a.permissions & 0170000) == 0120000;
+    return entry;
 }
 
 } // namespace
@@ -63,14 +53,19 @@ bool NetProtocolCurl::ListThroughSession(const wxString& folder, const wxString&
     sink_.Start(options);
     std::vector<const SftpAttributes*> attributes;
     for (const SftpNameEntry& entry : entries) {
-        const std::string line = LongLine(entry) + "\n";
         const std::size_t before = sink_.Entries().size();
-        sink_.Add(line.data(), line.size());
+        if (entry.attributes.hasPermissions || entry.longName.empty()) {
+            sink_.AddEntry(AttributeEntry(entry.attributes), entry.name);
+        } else {
+            const std::string line = entry.longName + "\n";
+            sink_.Add(line.data(), line.size());
+        }
         if (sink_.Entries().size() > before)
             attributes.push_back(&entry.attributes);
     }
     sink_.Finish();
     LogUnreadLines();
+    unreadLines_ = sink_.UnreadCount();
     url_ = url;
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     remoteFolder_ = FixTrailingCharacter("/", current);

@@ -73,6 +73,8 @@ bool NetProtocolCurl::DeleteFolder(FileItem& item, const wxString& folder, bool 
             return false;
         }
         if (ListStart(remotePath, wxString(), false)) {
+            // What the listing could not read stays, and so does the folder.
+            listingFailure = UnreadLinesText();
             std::list<FileItem> content = listing_;
             for (FileItem& entry : content)
                 entry.remoteFolder.clear();

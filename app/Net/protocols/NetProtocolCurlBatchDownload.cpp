@@ -233,7 +233,7 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
                                      int depth)
 {
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
-    const wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
+    const wxString localPath = Joined(localFolder, LocalNameOf(item.name));
     // The folder asked for is listed whatever its own name.
     if (depth > 0 && request.Has(masksOnFolders) &&
         !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
@@ -265,6 +265,7 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
     if (makesFolders)
         SetFolderTimes(localPath, item.date);
     collected_.push_back(item);
+    FileItem& collectedFolder = collected_.back();
     if (depth >= BatchOutcome::maxDepth || !batch_.Enter(remotePath)) {
         batch_.Fail(remotePath,
                     depth >= BatchOutcome::maxDepth ? _("too deep") : _("a folder entered before"));
@@ -278,12 +279,18 @@ void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& i
         batch_.Fail(remotePath, GetResultText());
         return;
     }
+    // What the listing could not read is not copied: the batch says so. A listing alone
+    // hands the count on with the folder's entry.
+    collectedFolder.unreadLines = unreadLines_;
+    const wxString unread = request.Has(noTransfer) ? wxString() : UnreadLinesText();
+    if (!unread.empty())
+        batch_.Fail(remotePath, unread);
     std::list<FileItem> content;
     content.swap(listing_);
     // The index serves the cache only; a user's folder gets the files alone.
     if (request.Has(cacheFiles))
         AddPathToDirectoryList(remotePath, item.name);
-    if (!DownloadLevel(request, remotePath, localPath, content, depth + 1))
+    if (!DownloadLevel(request, remotePath, localPath, content, depth + 1) || !unread.empty())
         return;
     item.processed = true;
     // Writing the content changed the folder's times.
@@ -297,7 +304,7 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
 {
     wxString localPath = request.Has(itemPlaces) && !item.localPath.empty()
                              ? item.localPath
-                             : Joined(localFolder, SanitizePathComponent(item.name));
+                             : Joined(localFolder, LocalNameOf(item.name));
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
     item.remotePath = remotePath;
     listedNames_.Note(remotePath, item.nameEncoding);

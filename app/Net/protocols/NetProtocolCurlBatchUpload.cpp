@@ -92,7 +92,27 @@ bool NetProtocolCurl::EndBatch(bool connected, const wxString& success)
     if (!connected)
         return false;
     SetResultText(batch_.Text(WasAborted() ? _("Stopped.") : success));
+    PostUnfinishedItems();
     return batch_.Failures() == 0;
+}
+
+// The transfer list shows a row per transfer: items that failed or were left out
+// before any transfer of theirs began would be missing from it. One more row names
+// every such item, each with its reason.
+void NetProtocolCurl::PostUnfinishedItems()
+{
+    const std::size_t count = batch_.Unfinished();
+    if (count == 0)
+        return;
+    const wxString kept = itemName_;
+    itemName_ =
+        wxString::Format(commandCode_ == NetCommandBatchDelete
+                             ? wxPLURAL("%zu item not deleted", "%zu items not deleted", count)
+                             : wxPLURAL("%zu item not copied", "%zu items not copied", count),
+                         count);
+    PostProgressBeginEvent();
+    PostProgressEndEvent(false);
+    itemName_ = kept;
 }
 
 bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& localFolder,

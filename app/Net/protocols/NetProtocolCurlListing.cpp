@@ -145,6 +145,7 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     // A last line without a line end is still an entry.
     sink_.Finish();
     LogUnreadLines();
+    unreadLines_ = sink_.UnreadCount();
     ListingItems items(AccountId());
     for (const FTPDirEntry& entry : sink_.Entries())
         listing_.push_back(items.Item(entry));
@@ -178,6 +179,16 @@ void NetProtocolCurl::LogUnreadLines()
                 "\n";
     if (!text.empty())
         PostLog(orvID_NET_LOGGING_TEXT, text);
+}
+
+wxString NetProtocolCurl::UnreadLinesText() const
+{
+    const std::size_t count = unreadLines_;
+    return count == 0
+               ? wxString()
+               : wxString::Format(wxPLURAL("%zu line of its listing could not be read",
+                                           "%zu lines of its listing could not be read", count),
+                                  count);
 }
 
 void NetProtocolCurl::CompleteSizesAndDates(const wxString& folder)

@@ -77,6 +77,8 @@ public:
     // The reply of the last checksum request.
     const wxString& GetReplyText() const { return replyText_; }
     FileItemType GetLinkTypeFound() const { return linkType_; }
+    // The lines of the last listing that no grammar could read.
+    std::size_t GetUnreadLines() const { return unreadLines_; }
     // The running (or last) operation's paths, URL and item name.
     const wxString& GetRemotePath() const { return remotePath_; }
     const wxString& GetLocalPath() const { return localPath_; }
@@ -93,6 +95,7 @@ protected:
     const AccountFTP& Ftp() const { return dynamic_cast<const AccountFTP&>(AccountRecord()); }
 
     std::list<FileItem> listing_;
+    std::size_t unreadLines_ = 0;
     wxString remoteFolder_;
     wxString remotePath_;
     wxString localPath_;

@@ -55,6 +55,10 @@ std::unique_ptr<NetEventData> MakeResponse(NetProtocolFileBased& protocol,
     response->checksumMethod = command.checksumValue;
     response->userData = command.userData;
     response->texts = protocol.GetFeatures();
+    // The answers that carry a listing: a connection's first, a folder's, a link's.
+    if (command.code == NetCommandList || command.code == NetCommandConnect ||
+        command.code == NetCommandLinkOpen)
+        response->unreadLines = protocol.GetUnreadLines();
     SetSingleItem(*response, command);
     return response;
 }

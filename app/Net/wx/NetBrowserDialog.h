@@ -180,6 +180,7 @@ private:
     void OnFileDownloadResponse(orvCommandEvent& event);
     void OnFileUploadResponse(orvCommandEvent& event);
     void OnFolderTransferResponse(orvCommandEvent& event);
+    void EndBatch(const orv::NetEventData& answer, bool withStatus);
     void PostFileEvent(int id, const orv::NetEventData& answer);
     void EndFileTransfer(orvCommandEvent& event, int passedOnId);
 

@@ -5,6 +5,7 @@
 #include "Net/accounts/AccountKeys.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetUserData.h"
+#include "Net/forms/UnreadLinesNotice.h"
 #include "Net/forms/ValueTextForms.h"
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
@@ -218,7 +219,13 @@ void NetBrowserDialog::OnListResponse(orvCommandEvent& event)
         m_remoteListing = answer->items;
         UpdateRemoteFileList();
     }
-    SetStatus(answer->message);
+    // Entries the listing could not read are not in the list: the status line says so.
+    const orv::AccountFTP* account = GetAccount();
+    if (answer->success && answer->unreadLines > 0)
+        SetStatus(account ? orv::UnreadLinesNotice(answer->unreadLines, account->GetServerType())
+                          : orv::UnreadLinesNotice(answer->unreadLines));
+    else
+        SetStatus(answer->message);
 }
 
 void NetBrowserDialog::OnOperationResponse(orvCommandEvent& event)

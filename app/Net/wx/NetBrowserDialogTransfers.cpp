@@ -10,6 +10,7 @@
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
 #include "Net/wx/NetListRows.h"
+#include "Net/wx/model/BatchEndReport.h"
 #include "Net/wx/model/ReplaceQuestion.h"
 #include "Net/wx/model/TransferDisplay.h"
 #include "common/UuidText.h"
@@ -86,8 +87,12 @@ void NetBrowserDialog::OnProgressResponse(orvCommandEvent& event)
 void NetBrowserDialog::OnBatchDownloadResponse(orvCommandEvent& event)
 {
     AbortToClose();
-    if (orv::TakeClientObject<NetEventData>(event))
-        UpdateLocalFileList();
+    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    UpdateLocalFileList();
+    // The status line keeps the last file's end.
+    EndBatch(*answer, false);
 }
 
 void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)
@@ -98,8 +103,19 @@ void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)
         return;
     if (answer->success)
         OnRemoteListDirectory();
+    EndBatch(*answer, true);
+}
+
+// Every item of the batch went over, or is named with the reason it did not.
+void NetBrowserDialog::EndBatch(const NetEventData& answer, bool withStatus)
+{
     m_gauge->SetValue(0);
-    SetStatus(answer->message);
+    const orv::BatchEndReport report = orv::BatchEndReportOf(answer.message);
+    if (withStatus || !report.items.empty())
+        SetStatus(report.status);
+    if (!report.items.empty())
+        ZDxMessageBox(report.items.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning,
+                      _("Not Every Item Was Copied"));
 }
 
 void NetBrowserDialog::PostFileEvent(int id, const NetEventData& answer)

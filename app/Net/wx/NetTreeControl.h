@@ -109,6 +109,7 @@ private:
     wxTreeItemId AppendEntry(const wxTreeItemId& parent, const orv::FileItem& item,
                              const wxString& label, int image);
     void PutUpPlaceholder(const wxTreeItemId& under);
+    void PutUpUnreadLines(const wxTreeItemId& folder, const orv::NetEventData& answer);
     void PutUpError(const wxTreeItemId& account, bool canceled, wxString reason);
     void ExpandQuietly(const wxTreeItemId& item);
     void QueueListing(orv::NetThreadFileBased& worker, const wxString& folder, const wxString& name,

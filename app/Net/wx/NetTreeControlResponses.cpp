@@ -7,6 +7,7 @@
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
+#include "Net/forms/UnreadLinesNotice.h"
 #include "Net/manager/NetManager.h"
 #include "Net/wx/NetTreeItemData.h"
 #include "Net/wx/model/FileItemOrder.h"
@@ -112,6 +113,8 @@ void NetTreeControl::FillListing(const orv::NetEventData& answer)
     }
     ExpandQuietly(target);
     DeleteChildren(target);
+    if (answer.unreadLines > 0)
+        PutUpUnreadLines(target, answer);
     if (displayType == 0) {
         orv::FileItem up;
         up.name = "..";
@@ -131,6 +134,19 @@ void NetTreeControl::FillListing(const orv::NetEventData& answer)
         if (orv::IsTypeDir(entry.type))
             SetItemHasChildren(item);
     }
+}
+
+// Entries the listing could not read are not shown: the folder says so first.
+void NetTreeControl::PutUpUnreadLines(const wxTreeItemId& folder, const orv::NetEventData& answer)
+{
+    const std::unique_ptr<orv::AccountFTP> account = m_accountList->GetAccount(answer.accountId);
+    orv::FileItem notice;
+    notice.type = orv::FileItemTypeStatus;
+    notice.accountId = answer.accountId;
+    AppendEntry(folder, notice,
+                account ? orv::UnreadLinesNotice(answer.unreadLines, account->GetServerType())
+                        : orv::UnreadLinesNotice(answer.unreadLines),
+                -1);
 }
 
 // The folders on the listed path, found by label or made, each expanded; the deepest.

@@ -69,6 +69,11 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         ++plan.files;
         plan.bytes += row.size[d.sourceSide - 1];
         plan.replaced += Present(row, d.targetSide) ? 1 : 0;
+        plan.unknownTargets +=
+            !Present(row, d.targetSide) && row.parent &&
+                    (row.parent->incomplete & (ZD_INCOMPLETE_OWN << (d.targetSide - 1)))
+                ? 1
+                : 0;
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
@@ -267,16 +272,27 @@ wxString FolderUnlistedRefusal(const FolderCopyPlan& plan)
 
 wxString FolderCopyQuestion(const FolderCopyPlan& plan)
 {
-    return _("Do you really want to copy/overwrite marked files?") + "\n\n" +
-           wxString::Format(_("Files to copy: %d (replacing %d existing files), folders to "
-                              "make: %d, bytes: %llu."),
-                            plan.files, plan.replaced, plan.folders,
-                            static_cast<unsigned long long>(plan.bytes));
+    wxString question =
+        _("Do you really want to copy/overwrite marked files?") + "\n\n" +
+        wxString::Format(_("Files to copy: %d (replacing %d existing files), folders to "
+                           "make: %d, bytes: %llu."),
+                         plan.files, plan.replaced, plan.folders,
+                         static_cast<unsigned long long>(plan.bytes));
+    if (plan.unknownTargets > 0)
+        question += "\n\n" + wxString::Format(wxPLURAL("%d file goes into a folder whose listing "
+                                                       "could not be read whole: a file of the "
+                                                       "same name there is replaced.",
+                                                       "%d files go into a folder whose listing "
+                                                       "could not be read whole: a file of the "
+                                                       "same name there is replaced.",
+                                                       plan.unknownTargets),
+                                              plan.unknownTargets);
+    return question;
 }
 
 unsigned FolderCopyQuestionState(unsigned remembered, const FolderCopyPlan& plan)
 {
-    return plan.replaced > 0 ? remembered | 1u : remembered;
+    return plan.replaced > 0 || plan.unknownTargets > 0 ? remembered | 1u : remembered;
 }
 
 unsigned FolderCopyStateAfter(unsigned remembered, unsigned asked)

@@ -110,6 +110,21 @@ TEST(AccountFTP, NumbersReadTheirLeadingDigitsAndTextSettersStoreAsGiven)
     EXPECT_EQ(account.GetPort(), 0);
 }
 
+// Without a column of its own the listing takes each family's: a column 0 would name
+// every DOS or UNIX-type entry by its whole line.
+TEST(AccountFTP, MissingListingColumnsAreTheFamilysOwn)
+{
+    for (const char* key : {"Name Index", "Size Index", "Date Index"}) {
+        const AccountFTP account = With(key, "");
+        EXPECT_EQ(account.GetNameIndex() + account.GetSizeIndex() + account.GetDateIndex(), -3)
+            << key;
+        EXPECT_EQ(With(key, "3").GetNameIndex() + With(key, "3").GetSizeIndex() +
+                      With(key, "3").GetDateIndex(),
+                  1)
+            << key;
+    }
+}
+
 TEST(AccountFTP, DisplayTypeIsZeroOrOne)
 {
     const struct

@@ -293,7 +293,7 @@ TEST(ListingSink, LinesWithNulOrBeyondTheLimitAreNoEntries)
     const std::string nul("-rw-r--r-- 1 u g 10 Jan 15 10:22 a\0b\n", 37);
     const std::string longName(1100, 'x');
     const std::string tooLong = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName + "\n";
-    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 1020);
+    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 255);
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), nul).empty());
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), tooLong).empty());
     EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), longest).size(), 1u);

@@ -1,6 +1,7 @@
 // Listing entries as one line of text each, so tables of expected entries read like
-// the listings they come from: name|size|date time|permissions|flags, where flags
-// are "d" (folder), "l" (link), ">target" and "utc"; a refused line is "".
+// the listings they come from: name|size|date time|permissions|flags, where the size
+// is followed by its unit when the listing wrote one ("33k"), and flags are "d"
+// (folder), "l" (link), ">target" and "utc"; a refused line is "".
 #pragma once
 
 #include "Net/parse/FTPDirEntry.h"
@@ -8,6 +9,10 @@
 #include "Net/parse/ListingSink.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include <string>
 #include <vector>
@@ -30,7 +35,7 @@ inline std::string Describe(const orv::FTPDirEntry& entry)
         flags += ">" + entry.linkTarget;
     if (entry.utc)
         flags += "utc";
-    return entry.name + "|" + std::to_string(entry.size) + "|" + when + "|" +
+    return entry.name + "|" + std::to_string(entry.size) + entry.sizeUnit + "|" + when + "|" +
            std::to_string(entry.permissions) + "|" + flags;
 }
 
@@ -47,15 +52,66 @@ inline std::string ParsedLine(orv::ServerType serverType, const std::string& lin
 
 struct Row
 {
-    const char* line;
+    std::string line;
     const char* entry; // "" when the line is no entry
+    // Why a line is refused: the name its layout's steps would give is wrong or
+    // unsafe, or the line is a header, a total or a summary.
+    const char* why = "";
 };
 
-// Each line read alone gives its row's entry.
+// Each line read alone gives its row's entry; every refused line says why.
 inline void ExpectRows(orv::ServerType serverType, const std::vector<Row>& rows)
 {
-    for (const Row& row : rows)
-        EXPECT_EQ(ParsedLine(serverType, row.line), row.entry) << row.line;
+    for (const Row& row : rows) {
+        EXPECT_EQ(ParsedLine(serverType, row.line), row.entry)
+            << row.line << "  (" << row.why << ")";
+        EXPECT_TRUE(*row.entry || *row.why) << "a refusal without its reason: " << row.line;
+    }
+}
+
+// One line of each system's listings, by the system that writes it.
+struct ForeignLine
+{
+    const char* system;
+    const char* line;
+};
+
+inline const std::vector<ForeignLine>& ForeignLines()
+{
+    static const std::vector<ForeignLine> lines = {
+        {"unix", "-rw-r--r--    1 owner    group         531 Mar 29 03:26 notes file"},
+        {"unix numeric", "-rw-r--r-- 1 owner group 531 2021-03-29 03:26 notes file"},
+        {"dos", "03-29-21  09:41PM                  531 notes file"},
+        {"vms",
+         "REPORT.TXT;1        9/12    29-MAR-2021 21:41:07.00  [OWNER,GROUP]  (RWE,RWE,RE,RE)"},
+        {"vms details", "9/12    29-MAR-2021 21:41:07.00  [OWNER,GROUP]  (RWE,RWE,RE,RE)"},
+        {"tandem", "REPORT          101            1234 15-Jan-21 10:22:33 255,255 NUNU"},
+        {"stratus", "w        4  seq          21-01-15 10:22:33  report.txt"},
+        {"os9000", "   0.0    21/01/15 1022  -----wr         3      1234 report.txt"},
+        {"as400", "QSYS           18432 01/15/21 10:22:33 *FILE      REPORT.FILE"},
+        {"mvs", "WORK01 3390   2021/01/15  1   15  FB      80  27920  PS  USER.REPORT.DATA"},
+        {"hp3000", "REPORT            128W  FB          10         10   1       16  1  1"},
+        {"mlsd", "type=file;size=1234;modify=20210115102233; report.txt"},
+        {"bs2000", "%  0000000003 :2OSH:$USER1.TEST.FILE"},
+    };
+    return lines;
+}
+
+// The other systems' lines are refused, but those of the systems read, which the
+// caller's table holds.
+inline std::vector<Row> ForeignRows(std::initializer_list<std::string_view> read)
+{
+    std::vector<Row> rows;
+    for (const ForeignLine& foreign : ForeignLines())
+        if (std::find(read.begin(), read.end(), foreign.system) == read.end())
+            rows.push_back({foreign.line, "", "another system's layout: the name is elsewhere"});
+    return rows;
+}
+
+inline std::vector<Row> Joined(std::vector<Row> rows, const std::vector<Row>& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
 }
 
 inline std::vector<std::string> Described(const std::vector<orv::FTPDirEntry>& entries)

@@ -33,11 +33,11 @@ struct FtpSite
 const int kEntries = 10000;
 
 // Names as people and programs make them: blanks anywhere, quotes, a leading dash,
-// UTF-8 and Latin-1 bytes, characters URLs and shells care about.
+// UTF-8 and Latin-1 bytes, characters URLs and shells care about, a link's arrow.
 std::string HostileName(int i)
 {
     const std::string n = std::to_string(i);
-    switch (i % 12) {
+    switch (i % 13) {
     case 0:
         return "report " + n + ".txt";
     case 1:
@@ -62,6 +62,8 @@ std::string HostileName(int i)
         return "Dec 24 18:00 " + n;
     case 10:
         return "$HOME `id` " + n;
+    case 11:
+        return "arrow -> " + n; // a plain name, never a link's
     default:
         return "plain" + n;
     }
@@ -70,7 +72,9 @@ std::string HostileName(int i)
 void Make(const std::string& folder, int i, time_t when)
 {
     const std::string path = folder + "/" + HostileName(i);
-    switch (i % 7) {
+    // A link named "a -> b" lists as "a -> b -> target": where its name ends is not known.
+    const bool arrow = HostileName(i).find(" -> ") != std::string::npos;
+    switch (arrow && i % 7 == 1 ? 2 : i % 7) {
     case 0:
         ASSERT_EQ(::mkdir(path.c_str(), 0755), 0) << path;
         break;

@@ -87,6 +87,45 @@ TEST_P(BatchTransfer, AHostileTreeGoesUpAndComesBackTheSameLinksAndHiddenEntries
     EXPECT_EQ(files, 9u);
 }
 
+// The transfer list has a row per transfer: the items a batch did not copy, before
+// any transfer of theirs began, get one row that names each with its reason.
+TEST_P(BatchTransfer, ItemsNotCopiedAreNamedInARowOfTheTransferList)
+{
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, {TreeFile("tree/a -> b.txt", "a\n"), TreeLink("tree/link", "a -> b.txt")});
+    Serve({TreeFile("down/x -> y", "x\n"), TreeLink("down/link", "x")});
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchUploadStart(area_, source, items)) << protocol->GetResultText();
+    ASSERT_TRUE(DownloadFolder(*protocol, local_, "down")) << protocol->GetResultText();
+    std::vector<wxString> rows;
+    for (const EventRecorder::Posted& end : events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_END))
+        if (!end.data.success)
+            rows.push_back(end.data.itemName + " | " + end.data.message);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].StartsWith("1 item not copied | ")) << rows[0];
+    EXPECT_TRUE(rows[0].Contains("tree/link: a symbolic link, not followed")) << rows[0];
+    EXPECT_TRUE(rows[1].Contains("down/link: a link of unknown kind")) << rows[1];
+    EXPECT_EQ(Differences(source + "/tree", area_ + "/tree"),
+              "Only in " + source + "/tree: link\n");
+    EXPECT_EQ(Differences(area_ + "/down", local_ + "/down"), "Only in " + area_ + "/down: link\n");
+}
+
+// A link whose name or target holds " -> " lists as "a -> b -> c": its line is not
+// read, and the download says so of its folder instead of leaving it out unsaid.
+TEST_P(BatchTransfer, AFolderWhoseListingWasNotReadWholeFailsWithTheCount)
+{
+    Serve({TreeFile("down/x -> y", "x\n"), TreeLink("down/link", "x -> y")});
+    auto protocol = Protocol();
+    // The SFTP server's own lines name no link target: the link is left out.
+    const bool sftp = GetParam() == Login::SftpPassword;
+    EXPECT_EQ(DownloadFolder(*protocol, local_, "down"), sftp);
+    EXPECT_EQ(protocol->GetResultText().Contains("1 line of its listing could not be read"), !sftp)
+        << protocol->GetResultText();
+    EXPECT_EQ(Differences(area_ + "/down", local_ + "/down"), "Only in " + area_ + "/down: link\n");
+}
+
 TEST_P(BatchTransfer, AnUploadIntoAFolderThatIsThereFillsIt)
 {
     Serve({TreeFolder("tree"), TreeFile("tree/kept.txt", "the server's own\n"),

@@ -39,6 +39,8 @@ TEST(ServedForeignListing, TheEntriesAreTheFilesOnDiskAndTheLinesNotReadAreLogge
     for (const orv::FileItem& item : protocol->GetListing())
         listed.insert(std::string(item.name.utf8_str()));
     EXPECT_EQ(listed, TempDir::Names(root + "/listed"));
+    // The answer tells the windows how many lines it could not read.
+    EXPECT_EQ(protocol->GetUnreadLines(), 1u);
     const wxString log = events.Log();
     EXPECT_NE(log.Find("Listing line not read: " + shifted + "\n"), wxNOT_FOUND) << log;
     EXPECT_EQ(log.Find("not read: total"), wxNOT_FOUND) << log;

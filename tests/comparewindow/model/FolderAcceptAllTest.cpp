@@ -216,6 +216,37 @@ TEST_F(FolderAcceptAll, ASideListedIncompletelyRefusesTheCopy)
     EXPECT_TRUE(passed);
 }
 
+// A file copied into a folder the target side could not list whole may replace one
+// that stands there unlisted: the copy asks, as for a file it replaces, whatever was
+// remembered.
+TEST_F(FolderAcceptAll, ACopyIntoAFolderNotListedWholeAsksAsAReplacementDoes)
+{
+    BuildTree(a, {TreeFile("locked/inside", "x\n")});
+    BuildTree(b, {TreeFile("locked/inside", "y\n"), TreeMode("locked", 0)});
+    const bool passed = RunUnprivileged(
+        [&]() {
+            FolderEngineFixture f;
+            f.Run(a, b);
+            directory_result_file_data* root = f.engine->GetRootItem();
+            ExpandFolderRow(root, true);
+            directory_result_file_data* locked = root->folders;
+            EXPECT_TRUE(locked && locked->files) << "the source's file is a row";
+            if (!locked || !locked->files)
+                return false;
+            FolderCopyDirection d;
+            FolderCopyDirectionOf(0, d);
+            const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+            const FolderCopyPlan plan = PlanFolderMerge(root, {locked->files}, d, roots, 1);
+            EXPECT_EQ(plan.replaced, 0);
+            EXPECT_EQ(plan.unknownTargets, 1);
+            EXPECT_EQ(FolderCopyQuestionState(4, plan), 5u);
+            EXPECT_TRUE(FolderCopyQuestion(plan).Contains("could not be read whole"));
+            return !::testing::Test::HasFailure();
+        },
+        dir.Path());
+    EXPECT_TRUE(passed);
+}
+
 TEST(FolderCopyDirections, EachDirectionCopiesFromItsOwnSourceToItsOwnTarget)
 {
     struct Row

@@ -8,12 +8,6 @@ bool NoCaseEquals(std::string_view a, std::string_view b)
     return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
-bool TakeName(std::string_view line, const Field& name, FTPDirEntry& entry)
-{
-    return entry.link ? TakeNameField(line, name, true, entry)
-                      : TakeNameToEnd(line, name.offset, false, entry);
-}
-
 // The parts of a date or time, each only when present.
 void TakeParts(std::string_view text, std::string_view separators, int* const (&targets)[3])
 {
@@ -65,13 +59,18 @@ void TakeAs400Date(std::string_view date, FTPDirEntry& entry)
 bool ParseAS400Line(FTPDirEntry& entry, std::string_view line)
 {
     entry.permissions = 0;
-    entry.link = Contains(line, kLinkMarker);
+    // Its listings mark no links: a name holding " -> " is a name.
+    entry.link = false;
     const int fields = CountFields(line, kBlanksTabs);
     const As400Columns columns = As400ColumnsFor(fields);
     const std::optional<Field> name = FindField(line, kBlanksTabs, columns.name);
-    if (!name || !TakeName(line, *name, entry))
+    // Every object type is written "*FILE", "*MEM", "*DIR" ...: where the type column
+    // holds other text, the line is of another layout and the name column another
+    // column's text.
+    const std::string_view type = FieldText(line, kBlanksTabs, columns.type, 31);
+    if (!name || type.empty() || type[0] != '*' || !TakeNameToEnd(line, name->offset, false, entry))
         return false;
-    entry.folder = IsAs400Folder(FieldText(line, kBlanksTabs, columns.type, 31));
+    entry.folder = IsAs400Folder(type);
     // Folders of the integrated file system are listed with a trailing "/".
     if (!entry.name.empty() && entry.name.back() == '/') {
         entry.name.pop_back();
@@ -127,7 +126,7 @@ struct MvsColumns
 bool ParseMVSLine(FTPDirEntry& entry, std::string_view line)
 {
     entry.permissions = 0;
-    entry.link = Contains(line, kLinkMarker);
+    entry.link = false;
     const int fields = CountFields(line, kBlanksTabs);
     entry.second = 0;
     MvsColumns columns{};
@@ -156,8 +155,8 @@ bool ParseMVSLine(FTPDirEntry& entry, std::string_view line)
     }
     const std::optional<Field> name = FindField(line, kBlanksTabs, columns.name);
     const bool last = columns.name == fields - 1;
-    if (!(entry.link || !last ? TakeNameField(line, *name, entry.link, entry)
-                              : TakeNameToEnd(line, name->offset, false, entry)))
+    if (!(last ? TakeNameToEnd(line, name->offset, false, entry)
+               : TakeNameField(line, *name, false, entry)))
         return false;
     entry.folder = columns.organisation >= 0 &&
                    NoCaseEquals(FieldText(line, kBlanksTabs, columns.organisation, 31), "PO");

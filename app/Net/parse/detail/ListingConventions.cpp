@@ -36,10 +36,24 @@ int RecentYear(int month, int day, const CalendarDay& today)
                                                                              : today.year;
 }
 
+namespace {
+
+// "a -> b -> c" is the link "a" to "b -> c" as well as "a -> b" to "c".
+bool HoldsTwoMarkers(std::string_view text)
+{
+    const size_t first = text.find(kLinkMarker);
+    return first != std::string_view::npos &&
+           text.find(kLinkMarker, first + kLinkMarker.size()) != std::string_view::npos;
+}
+
+} // namespace
+
 bool TakeNameToEnd(std::string_view line, size_t offset, bool link, FTPDirEntry& entry)
 {
     std::string_view name = offset < line.size() ? line.substr(offset) : std::string_view();
     if (link) {
+        if (HoldsTwoMarkers(name))
+            return false;
         const size_t marker = name.find(kLinkMarker);
         if (marker != std::string_view::npos) {
             entry.linkTarget = std::string(name.substr(marker + kLinkMarker.size()));
@@ -55,6 +69,8 @@ bool TakeNameToEnd(std::string_view line, size_t offset, bool link, FTPDirEntry&
 bool TakeNameField(std::string_view line, const Field& field, bool link, FTPDirEntry& entry)
 {
     if (link) {
+        if (HoldsTwoMarkers(line.substr(field.offset)))
+            return false;
         const size_t marker = line.find(kLinkMarker, field.offset);
         if (marker != std::string_view::npos)
             entry.linkTarget = std::string(line.substr(marker + kLinkMarker.size()));

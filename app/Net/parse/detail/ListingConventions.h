@@ -32,12 +32,14 @@ CalendarDay LocalToday();
 // (a day of slack for the server's time zone): this year, else the year before.
 int RecentYear(int month, int day, const CalendarDay& today);
 
-// The name from offset to the end of the line. For a link, the name stops at the
-// marker and the rest is the target. False when the name is longer than the record
-// holds (a cut name would name another file).
+// The name from offset to the end of the line. For an entry the server marks as a
+// link, the name stops at the marker and the rest is the target. False when the name
+// is longer than the record holds (a cut name would name another file), and for a
+// link whose text holds the marker twice: where its name ends is not known.
 bool TakeNameToEnd(std::string_view line, size_t offset, bool link, FTPDirEntry& entry);
 
-// The name as the single field, the target after the marker for a link.
+// The name as the single field, the target after the marker for a link (false as
+// above).
 bool TakeNameField(std::string_view line, const Field& field, bool link, FTPDirEntry& entry);
 
 // The permission digits of a 10-character mode field such as -rwxr-xr-x (755); only

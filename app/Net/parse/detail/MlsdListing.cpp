@@ -2,6 +2,8 @@
 #include "Net/parse/detail/ColumnForms.h"
 #include "Net/parse/detail/ListingFamilies.h"
 
+#include <algorithm>
+
 namespace orv::detail {
 namespace {
 
@@ -10,19 +12,18 @@ int MlsdDigits(std::string_view text, size_t at, size_t count)
     return static_cast<int>(DecimalValue(text.substr(at, count)));
 }
 
-// "name=value;" facts, one after another, with nothing else between them.
-bool IsFactList(std::string_view facts)
+// The first word holds facts, "name=value" each, closed by ";": a word with none is
+// no fact list, and the rest of the line no name.
+bool HoldsFacts(std::string_view facts)
 {
-    if (facts.empty() || facts.back() != ';')
-        return false;
     for (size_t start = 0; start < facts.size();) {
-        const size_t end = facts.find(';', start);
+        const size_t end = std::min(facts.find(';', start), facts.size());
         const size_t equals = facts.find('=', start);
-        if (equals == start || equals >= end)
-            return false;
+        if (equals > start && equals < end)
+            return true;
         start = end + 1;
     }
-    return true;
+    return false;
 }
 
 struct FactsAndName
@@ -37,9 +38,13 @@ std::optional<FactsAndName> SplitLine(std::string_view line)
     const size_t start = line.find_first_not_of(' ');
     const size_t end =
         start == std::string_view::npos ? start : line.find_first_of(kBlanksTabs, start);
-    if (end == std::string_view::npos || !IsFactList(line.substr(start, end - start)))
+    if (end == std::string_view::npos || !HoldsFacts(line.substr(start, end - start)))
         return std::nullopt;
-    return FactsAndName{std::string(line.substr(start, end - start)), line.substr(end + 1)};
+    std::string facts(line.substr(start, end - start));
+    // A server that leaves the last fact unclosed still gave it.
+    if (facts.back() != ';')
+        facts += ';';
+    return FactsAndName{std::move(facts), line.substr(end + 1)};
 }
 
 std::string TypeOf(const std::string& facts)
@@ -85,14 +90,9 @@ bool ParseMLSDLine(FTPDirEntry& entry, std::string_view line)
     entry.name = std::string(split->name);
     entry.folder = type.size() == 3 && StartsWithNoCase(type, "dir");
     TakeLinkType(type, entry);
-    // Without the fact the size is unknown; a fact that is no number is no size.
+    // Without the fact, or with one that is no number, the size is unknown.
     const std::string size = ParseFact(facts.c_str(), "size=");
-    entry.size = -1;
-    if (!size.empty()) {
-        if (!AllDigits(size) || size.size() > 18)
-            return false;
-        entry.size = DecimalValue(size);
-    }
+    entry.size = AllDigits(size) && size.size() <= 18 ? DecimalValue(size) : -1;
     const std::string mode = ParseFact(facts.c_str(), "UNIX.mode=");
     if (!mode.empty())
         entry.permissions = static_cast<int>(DecimalValue(mode));

@@ -5,12 +5,10 @@ namespace orv::detail {
 bool ParseOS9000Line(FTPDirEntry& entry, std::string_view line)
 {
     entry.permissions = 0;
-    entry.link = Contains(line, kLinkMarker);
+    // Its listings mark no links: a name holding " -> " is a name.
+    entry.link = false;
     const std::optional<Field> name = FindField(line, kBlanksTabs, 6);
-    bool named = false;
-    if (name)
-        named = entry.link ? TakeNameField(line, *name, true, entry)
-                           : TakeNameToEnd(line, name->offset, false, entry);
+    const bool named = name && TakeNameToEnd(line, name->offset, false, entry);
     const std::string_view attributes = FieldText(line, kBlanksTabs, 3, 31);
     entry.folder = !attributes.empty() && (attributes[0] == 'd' || attributes[0] == 'D');
     entry.size = FieldValue(line, kBlanksTabs, 5, 59, 0);

@@ -17,15 +17,28 @@ size_t NameStartAfter(const Field& before)
     return before.End() + 1;
 }
 
-// The mode field: permission digits, and "l" marks a link.
-void TakeMode(std::string_view line, FTPDirEntry& entry)
+// The type character and the nine permission letters of field 0; ls adds a "+" for an
+// access list, macOS an "@" for extended attributes, SELinux a "." for a context.
+std::string_view ModeField(std::string_view line)
 {
     const std::string_view mode = FieldText(line, kBlanksTabs, 0, 11);
-    if (mode.size() != 10)
-        return;
-    entry.permissions = PermissionDigits(mode);
-    if (mode[0] == 'l')
-        entry.link = true;
+    if (mode.size() == 11 && (mode[10] == '+' || mode[10] == '@' || mode[10] == '.'))
+        return mode.substr(0, 10);
+    return mode.size() == 10 ? mode : std::string_view();
+}
+
+// Only the server's own mark makes a link: a name may hold " -> " like any other text.
+bool IsLinkMode(std::string_view line)
+{
+    const std::string_view mode = ModeField(line);
+    return !mode.empty() && mode[0] == 'l';
+}
+
+void TakePermissions(std::string_view line, FTPDirEntry& entry)
+{
+    const std::string_view mode = ModeField(line);
+    if (!mode.empty())
+        entry.permissions = PermissionDigits(mode);
 }
 
 // A trailing "/" (as ls -F writes) marks a folder.
@@ -37,6 +50,13 @@ void TakeFolder(std::string_view line, FTPDirEntry& entry)
     } else {
         entry.folder = !line.empty() && IsFolderMark(line[0]);
     }
+}
+
+void TakeSize(std::string_view text, FTPDirEntry& entry)
+{
+    SizeColumn size = ReadSizeColumn(text);
+    entry.size = size.value;
+    entry.sizeUnit = std::move(size.unit);
 }
 
 // A day of the month, at noon of a placeholder year until the field after it gives the
@@ -61,13 +81,9 @@ void TakeYearOrTime(std::string_view field, int month, int day, const CalendarDa
         entry.year = RecentYear(month, day, today);
         TakeTimeParts(field, entry);
     } else {
-        entry.year = static_cast<int>(DecimalValue(field));
+        entry.year = YearOf(field).value_or(static_cast<int>(DecimalValue(field)));
     }
 }
-
-} // namespace
-
-namespace {
 
 // NetWare writes "d [RWCEAFMS] owner ..." and aligns its names with blanks.
 bool IsNetWareLine(std::string_view line)
@@ -88,39 +104,31 @@ size_t NameStart(std::string_view line, const Field& before)
     return start == std::string_view::npos ? line.size() : start;
 }
 
-void TakeClock(const ClockTime& time, FTPDirEntry& entry)
-{
-    entry.hour = time.hour;
-    entry.minute = time.minute;
-    entry.second = time.second;
-}
-
-// The entry when field at is the month of the line's date: the size before it, the
-// day after it, then a time of this year or a year, perhaps with the time after it.
-// False, entry unchanged, when those columns are of another form.
+// The entry when field at is the month of the line's date: the day after it, then a
+// time of this year or a year, perhaps with the time after it, then the name; the
+// size before it. False, entry unchanged, when the day, the year or the time is of
+// another shape: the line is laid out otherwise, and the name would be another
+// column's text.
 bool ReadFromMonth(FTPDirEntry& entry, std::string_view line, int at, int fields,
                    ListingDetection& detection)
 {
-    const std::optional<long long> size = ListedSize(FieldText(line, kBlanksTabs, at - 1, 59));
     const std::optional<int> day = DayOfMonth(FieldText(line, kBlanksTabs, at + 1, 59));
     const std::optional<Field> third = FieldWithin(line, kBlanksTabs, at + 2, 59);
-    if (!size || !day || !third)
+    if (!day || !third)
         return false;
     FTPDirEntry read = entry;
     read.month = MonthOf(FieldText(line, kBlanksTabs, at, 256));
     TakeDay(*day, read);
     Field beforeName = *third;
     bool yearAndTime = false;
-    if (const std::optional<ClockTime> time = ClockTimeOf(third->text)) {
+    if (IsClockShape(third->text)) {
         read.year = RecentYear(read.month, read.day, detection.today);
-        TakeClock(*time, read);
-    } else if (const std::optional<int> year = FourDigitYear(third->text)) {
+        TakeTimeParts(third->text, read);
+    } else if (const std::optional<int> year = YearOf(third->text)) {
         read.year = *year;
-        const std::optional<Field> fourth = FindField(line, kBlanksTabs, at + 3);
-        const std::optional<ClockTime> time =
-            at + 3 < fields - 1 && !read.link ? ClockTimeOf(fourth->text) : std::nullopt;
-        if (time) {
-            TakeClock(*time, read);
+        const std::optional<Field> fourth = FieldWithin(line, kBlanksTabs, at + 3, 31);
+        if (at + 3 < fields - 1 && !read.link && fourth && IsClockShape(fourth->text)) {
+            TakeTimeParts(fourth->text, read);
             beforeName = *fourth;
             yearAndTime = true;
         }
@@ -130,8 +138,8 @@ bool ReadFromMonth(FTPDirEntry& entry, std::string_view line, int at, int fields
     if (!TakeNameToEnd(line, NameStart(line, beforeName), read.link, read))
         return false;
     TakeFolder(line, read);
-    read.size = *size;
-    TakeMode(line, read);
+    TakeSize(FieldText(line, kBlanksTabs, at - 1, 59), read);
+    TakePermissions(line, read);
     // A year and a time: this listing is no DOS listing.
     if (yearAndTime)
         detection.notDos = true;
@@ -139,66 +147,77 @@ bool ReadFromMonth(FTPDirEntry& entry, std::string_view line, int at, int fields
     return true;
 }
 
-// The day-month-year or year-month-day of a numeric date ("15.01.2021", "2021-01-15").
-std::optional<CalendarDate> NumericDate(std::string_view text)
-{
-    const std::string_view last = FieldText(text, "-.", 2, 4);
-    return DateOf(text, "-.", last.size() == 4 ? "dmy" : "ymd");
-}
-
 } // namespace
 
 bool ParseAutoLine(FTPDirEntry& entry, std::string_view line, ListingDetection& detection)
 {
     entry.permissions = 0;
-    entry.link = Contains(line, kLinkMarker);
+    entry.link = IsLinkMode(line);
     const int fields = CountFields(line, kBlanksTabs);
-    // The leftmost three-letter month whose columns read right is the date: a word
-    // such as an owner "jun" is none.
+    // The leftmost month whose columns read as a date is the date: a word such as an
+    // owner "jun" is none.
     for (int at = 1; at <= fields - 2; ++at) {
-        const std::string_view word = FieldText(line, kBlanksTabs, at, 256);
-        if (word.size() == 3 && MonthOf(word) && ReadFromMonth(entry, line, at, fields, detection))
+        if (MonthOf(FieldText(line, kBlanksTabs, at, 256)) &&
+            ReadFromMonth(entry, line, at, fields, detection))
             return true;
     }
     return false;
 }
+
+namespace {
+
+// Day, month and year of a numeric date's parts: a part of four digits is the year,
+// last (15.01.2021) or first (2021-01-15); otherwise the date stays at its presets.
+void TakeNumericDate(const std::vector<std::string_view>& parts, FTPDirEntry& entry)
+{
+    entry.day = 1;
+    entry.month = 1;
+    entry.year = 1970;
+    if (parts.size() != 3 || parts[1].size() == 4)
+        return;
+    const auto value = [&](size_t at) { return static_cast<int>(DecimalValue(parts[at])); };
+    if (parts[2].size() == 4) {
+        entry.day = value(0);
+        entry.month = value(1);
+        entry.year = value(2);
+    } else if (parts[0].size() == 4) {
+        entry.year = value(0);
+        entry.month = value(1);
+        entry.day = value(2);
+    }
+}
+
+// Hour and minute, and the second when the time gives it, of a time of day.
+void TakeNumericTime(std::string_view time, FTPDirEntry& entry)
+{
+    entry.hour = static_cast<int>(DecimalValue(FieldText(time, ":", 0, 2)));
+    entry.minute = static_cast<int>(DecimalValue(FieldText(time, ":", 1, 2)));
+    if (CountFields(time, ":") >= 3)
+        entry.second = static_cast<int>(DecimalValue(FieldText(time, ":", 2, 2)));
+}
+
+} // namespace
 
 bool ParseAltAutoLine(FTPDirEntry& entry, std::string_view line)
 {
     entry = FTPDirEntry();
     if (CountFields(line, kBlanksTabs) < 8)
         return false;
-    // The size, the date and the time of day, each where ls writes them.
-    const std::optional<long long> size = ListedSize(FieldText(line, kBlanksTabs, 4, 59));
-    const std::optional<CalendarDate> date = NumericDate(FieldText(line, kBlanksTabs, 5, 31));
-    const std::optional<Field> timeField = FindField(line, kBlanksTabs, 6);
-    const std::optional<ClockTime> time = ClockTimeOf(timeField->text);
-    if (!size || !date || !time)
+    // The date and the time of day where ls writes them: without them the name's
+    // place is not known. A zone after the time (ls --full-time) stands before the name.
+    const std::optional<std::vector<std::string_view>> date =
+        DateParts(FieldText(line, kBlanksTabs, 5, 31), "-./");
+    const std::optional<Field> time = FindField(line, kBlanksTabs, 6);
+    if (!date || !IsClockShape(time->text) || IsZoneOffset(FieldText(line, kBlanksTabs, 7, 31)))
         return false;
     entry.folder = line[0] == 'd';
     entry.link = line[0] == 'l' && Contains(line, kLinkMarker);
-    const std::string_view mode = FieldText(line, kBlanksTabs, 0, 11);
-    if (mode.size() == 10)
-        entry.permissions = PermissionDigits(mode);
-    entry.size = *size;
-    entry.year = date->year;
-    entry.month = date->month;
-    entry.day = date->day;
-    TakeClock(*time, entry);
-    std::string_view name = line.substr(timeField->End());
-    const size_t marker = entry.link ? name.find(kLinkMarker) : std::string_view::npos;
-    if (marker != std::string_view::npos) {
-        entry.linkTarget = std::string(name.substr(marker + kLinkMarker.size()));
-        name = name.substr(0, marker);
-    }
-    const size_t first = name.find_first_not_of(" \t");
-    name = first == std::string_view::npos ? std::string_view() : name.substr(first);
-    const size_t last = name.find_last_not_of(" \t\r\n");
-    name = last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
-    if (name.size() > kNameLimit)
-        return false;
-    entry.name = std::string(name);
-    return true;
+    TakePermissions(line, entry);
+    TakeSize(FieldText(line, kBlanksTabs, 4, 259), entry);
+    TakeNumericDate(*date, entry);
+    TakeNumericTime(time->text, entry);
+    // ls writes one blank before the name; more belong to it.
+    return TakeNameToEnd(line, NameStartAfter(*time), entry.link, entry);
 }
 
 namespace {
@@ -220,8 +239,8 @@ bool MatchAix(std::string_view line, int p, const CalendarDay& today, bool match
     if (!name || !TakeNameToEnd(line, name->offset, entry.link, entry))
         return false;
     entry.folder = !line.empty() && IsFolderMark(line[0]);
-    entry.size = FieldValue(line, kBlanksTabs, p - 2, 59, 0);
-    TakeMode(line, entry);
+    TakeSize(FieldText(line, kBlanksTabs, p - 2, 59), entry);
+    TakePermissions(line, entry);
     return true;
 }
 
@@ -243,14 +262,13 @@ bool ParseAIXLine(FTPDirEntry& entry, std::string_view line, const CalendarDay& 
 {
     entry.permissions = 0;
     entry.month = 0;
-    entry.link = Contains(line, kLinkMarker);
+    entry.link = IsLinkMode(line);
     const int fields = CountFields(line, kBlanksTabs);
     if (fields < 3)
         return false;
     bool matched = false;
     for (int f = 2; f < fields - 1; ++f) {
-        const std::string_view word = FieldText(line, kBlanksTabs, f, 256);
-        const int month = word.size() == 3 ? MonthOf(word) : 0;
+        const int month = MonthOf(FieldText(line, kBlanksTabs, f, 256));
         if (month && TryAix(line, f, month, today, matched, entry))
             matched = true;
     }
@@ -264,18 +282,17 @@ bool ParseAIXLine(FTPDirEntry& entry, std::string_view line, const CalendarDay& 
 
 namespace {
 
-// The columns of ls -l: a size, then a month, a day and a time or a year, or else a
-// dotted year.month.day.
-bool HasLsColumns(std::string_view line, bool dotted)
+// The columns of ls -l before the name: a month, a day and a time or a year, or else a
+// dotted year.month.day. Where they are not, the name column holds another column's
+// text or a word of the name.
+bool HasLsDateColumns(std::string_view line, bool dotted)
 {
     const std::string_view date = FieldText(line, kBlanksTabs, 5, 31);
-    if (!ListedSize(FieldText(line, kBlanksTabs, 4, 59)))
-        return false;
     if (dotted)
-        return DateOf(date, ".,", "ymd").has_value();
+        return DateParts(date, ".,").has_value();
     const std::string_view yearOrTime = FieldText(line, kBlanksTabs, 7, 31);
-    return date.size() == 3 && MonthOf(date) && DayOfMonth(FieldText(line, kBlanksTabs, 6, 59)) &&
-           (ClockTimeOf(yearOrTime) || FourDigitYear(yearOrTime));
+    return MonthOf(date) && DayOfMonth(FieldText(line, kBlanksTabs, 6, 59)) &&
+           (IsClockShape(yearOrTime) || YearOf(yearOrTime));
 }
 
 } // namespace
@@ -285,12 +302,12 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
 {
     const int sizeColumn = sizeIndex < 0 ? 4 : sizeIndex;
     int nameColumn = nameIndex < 0 ? 8 : nameIndex;
-    entry.link = Contains(line, kLinkMarker);
+    entry.link = IsLinkMode(line);
     const bool dotted =
         CountFields(line, kBlanksTabs) == 7 && Contains(FieldText(line, kBlanksTabs, 5, 31), ".");
     // Columns the account names are its own layout; without them the line must be
     // laid out as ls writes it, or the name would come from another column.
-    if (nameIndex < 0 && sizeIndex < 0 && !HasLsColumns(line, dotted))
+    if (nameIndex < 0 && sizeIndex < 0 && !HasLsDateColumns(line, dotted))
         return false;
     if (dotted)
         nameColumn = 6;
@@ -301,9 +318,9 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
         nameIndex < 0 && !dotted ? FindField(line, kBlanksTabs, nameColumn - 1) : std::nullopt;
     if (!TakeNameToEnd(line, before ? NameStartAfter(*before) : name->offset, entry.link, entry))
         return false;
-    TakeMode(line, entry);
+    TakePermissions(line, entry);
     entry.folder = !line.empty() && IsFolderMark(line[0]);
-    entry.size = FieldValue(line, kBlanksTabs, sizeColumn, 59, 0);
+    TakeSize(FieldText(line, kBlanksTabs, sizeColumn, 59), entry);
     const std::string_view date = FieldText(line, kBlanksTabs, 5, 31);
     if (dotted) {
         entry.year = static_cast<int>(FieldValue(date, "., ", 0, 59, 0));

@@ -14,8 +14,7 @@ FileItemList EntriesAlreadyIn(const FileItemList& entries, const wxString& local
 {
     FileItemList existing;
     for (const FileItem& entry : entries) {
-        const wxString path =
-            FixTrailingCharacter("/", localFolder) + SanitizePathComponent(entry.name);
+        const wxString path = FixTrailingCharacter("/", localFolder) + LocalNameOf(entry.name);
         struct stat info;
         if (::lstat(Native(path).c_str(), &info) == 0)
             existing.push_back(entry);

@@ -69,6 +69,11 @@ wxString EndText(const NetEventData& event)
 
 TransferDisplay DisplayTransferEvent(int eventId, const NetEventData& event, const wxDateTime& now)
 {
+    // A batch's own row names what it did not copy for the transfer list; the batch's
+    // answer tells it here.
+    if (event.command == NetCommandBatchDownload || event.command == NetCommandBatchUpload ||
+        event.command == NetCommandBatchDelete)
+        return TransferDisplay();
     switch (eventId) {
     case orvID_NET_PROTOCOL_PROGRESS_BEGIN:
         return Shown(TransferDisplay::Gauge::kSet, 1, _("Waiting on server..."));

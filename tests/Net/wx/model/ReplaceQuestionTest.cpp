@@ -19,10 +19,11 @@ orv::FileItem Named(const char* name)
 TEST(ReplaceQuestion, TheEntriesAlreadyThereAreThoseADownloadWouldReplace)
 {
     TempDir dir;
-    BuildTree(dir.Path(), {TreeFile("plain", "p"), TreeFile("b_c", "b"), TreeFolder("folder"),
-                           TreeLink("dangling", "nowhere")});
-    const orv::FileItemList entries = {Named("plain"), Named("b:c"), Named("folder"),
-                                       Named("dangling"), Named("new")};
+    // A download writes a name as it is: "a -_ b" is another file than "a -> b".
+    BuildTree(dir.Path(), {TreeFile("plain", "p"), TreeFile("b:c", "b"), TreeFile("a -_ b", "a"),
+                           TreeFolder("folder"), TreeLink("dangling", "nowhere")});
+    const orv::FileItemList entries = {Named("plain"),  Named("b:c"),      Named("a -> b"),
+                                       Named("folder"), Named("dangling"), Named("new")};
     wxString names;
     for (const orv::FileItem& entry :
          orv::EntriesAlreadyIn(entries, wxString::FromUTF8(dir.Path())))

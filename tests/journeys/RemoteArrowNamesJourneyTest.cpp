@@ -1,0 +1,118 @@
+// A folder of plain files whose names hold " -> ", one with a leading blank and a link,
+// copied with the remote browser's arrows up to the server and down from it, over FTP
+// (vsftpd) and SFTP (sshd): every file arrives under its own name (diff -r), and the
+// link, which is not copied, is named with its reason in a box the browser shows.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
+#include "support/FolderTree.h"
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Places in the browser's window: the account row's Connect button, the lists' first
+// rows and the arrows.
+struct BrowserPlaces
+{
+    static constexpr const char* title = "Browser";
+    static constexpr int connectX = -50, rowY = 21;
+    static constexpr int localRowX = 191, remoteRowX = 493, firstRowY = 120;
+    static constexpr int arrowsX = 427, downloadY = 218, uploadY = 262;
+};
+using B = BrowserPlaces;
+
+std::vector<TreeEntry> ArrowTree(const std::string& top)
+{
+    return {TreeFile(top + "/plain.txt", "plain\n"), TreeFile(top + "/a -> b.txt", "a to b\n"),
+            TreeFile(top + "/x -> y", "x to y\n"),   TreeFile(top + "/ lead.txt", "leading\n"),
+            TreeFile(top + "/c.txt", "c\n"),         TreeLink(top + "/link", "plain.txt")};
+}
+
+class RemoteArrowNamesJourney : public ::testing::TestWithParam<RemoteSite::Login>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        if (GetParam() == RemoteSite::Login::Sftp)
+            site.TrustSftpHostKeys();
+        orv::AccountSettings account = site.AccountFor(GetParam(), "loopback");
+        account[orv::keyLocalRoot] = wxString::FromUTF8(local);
+        ASSERT_TRUE(site.WriteAccounts({account}));
+    }
+    std::string Served(const std::string& path) const { return site.User().Home() + "/" + path; }
+    static std::string Differences(const std::string& a, const std::string& b)
+    {
+        return RunProgram({"diff", "-r", "--no-dereference", a, b}).output;
+    }
+    // The box that names what was not copied: its text, then it is closed.
+    std::string BoxText()
+    {
+        if (!desktop.WaitForWindowCount(3, std::chrono::seconds(60)))
+            return "(no box)";
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        const std::string text = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        desktop.Keys({"Return"});
+        desktop.WaitForWindowCount(2);
+        return text;
+    }
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/arrow-names-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string local = desktop.Home() + "/local";
+};
+
+TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
+{
+    BuildTree(local, ArrowTree("up"));
+    BuildTree(site.User().Home(), ArrowTree("down"));
+    site.User().HandOver(Served("down"));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::vector<std::string> titles = desktop.WindowTitles();
+    ASSERT_NE(std::find(titles.begin(), titles.end(), B::title), titles.end());
+    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::connectX, B::rowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    // Up: the local folder's only row.
+    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::localRowX, B::firstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::uploadY));
+    const std::string up = BoxText();
+    EXPECT_NE(up.find("link"), std::string::npos) << up;
+    EXPECT_NE(up.find("not followed"), std::string::npos) << up;
+    EXPECT_EQ(Differences(local + "/up", Served("up")), "Only in " + local + "/up: link\n");
+    if (HasFailure())
+        Keep("up");
+
+    // Down: the remote rows are down, up.
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::remoteRowX, B::firstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::downloadY));
+    const std::string down = BoxText();
+    EXPECT_NE(down.find("link"), std::string::npos) << down;
+    EXPECT_NE(down.find("left out"), std::string::npos) << down;
+    EXPECT_EQ(Differences(Served("down"), local + "/down"),
+              "Only in " + Served("down") + ": link\n");
+    if (HasFailure())
+        Keep("down");
+}
+
+INSTANTIATE_TEST_SUITE_P(FtpAndSftp, RemoteArrowNamesJourney,
+                         ::testing::Values(RemoteSite::Login::Ftp, RemoteSite::Login::Sftp),
+                         [](const ::testing::TestParamInfo<RemoteSite::Login>& info) {
+                             return info.param == RemoteSite::Login::Ftp ? "Ftp" : "Sftp";
+                         });
+
+} // namespace
