@@ -101,7 +101,16 @@ TEST_F(FolderDifferenceSteps, TheStepsWaitForAFolderOpenedForTheFirstTime)
     // Rows: the root, a.txt, sub; opening sub compares it, by content.
     ChooseRow(desktop, kLeftPaneX, 2);
     desktop.Tool({"xdotool", "key", "--clearmodifiers", "Right"});
-    ExpectOffered(false);
+    // The nested comparison starts once the key has reached the folder row.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            for (const MenuText& item : kStepItems)
+                if (MenuItemOffered(desktop, item))
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(15)))
+        << "a step is offered while the opened folder is compared";
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(120))) << "the comparison goes on";
     ExpectOffered(true);
 }
