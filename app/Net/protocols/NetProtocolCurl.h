@@ -205,6 +205,9 @@ protected:
     bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
     UploadKeeps KeepsFor(const wxString& remotePath, bool staged);
+    // The bits an SFTP upload's file is made with: those it is to have, so that it is never
+    // readable by more while it is written; libcurl's 0644 when they are not known.
+    static long SftpCreationMode(const UploadKeeps& keeps);
     // Whether a file is at remotePath and its bits, from its folder's listing (kept for
     // the rest of a batch).
     void ListedMode(const wxString& remotePath, UploadKeeps& keeps);
@@ -456,8 +459,10 @@ private:
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
-    // Set by a batch for the file it uploads: the time its copy takes (0: none).
+    // Set by a batch for the file it uploads: the time its copy takes (0: none), and over
+    // SFTP its source's permission bits (-1: none), which a file it replaces takes too.
     std::time_t uploadTime_ = 0;
+    int uploadMode_ = -1;
     // In a batch: the bits of the files of each remote folder listed, by name.
     std::map<wxString, std::map<wxString, int>> listedModes_;
     enum class Offer

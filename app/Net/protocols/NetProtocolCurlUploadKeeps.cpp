@@ -1,7 +1,9 @@
-// What an upload keeps besides its bytes: a staged upload takes the place of the file it
-// replaces, so it takes that file's permission bits; a copy takes its source's time. FTP
-// asks for them with SITE CHMOD and, where FEAT offers it, MFMT, before the rename; SFTP
-// with its chmod and mtime commands. What the server does not keep is said in the log.
+// What an upload keeps besides its bytes: a copy takes its source's time, and over SFTP
+// its source's permission bits, as scp -p does; a save takes the place of the file it
+// replaces, so it takes that file's bits. FTP asks for them with SITE CHMOD and, where
+// FEAT offers it, MFMT, before the rename; SFTP makes the file with its bits and sets
+// them and the time with its chmod and mtime commands. What the server does not keep is
+// said in the log.
 #include "Net/events/NetEventIds.h"
 #include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -11,6 +13,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace orv {
@@ -51,13 +54,21 @@ bool Accepted(const wxString& reply)
     return reply.StartsWith("2");
 }
 
+// Listings give bits as octal digits read as decimal (rwxr-xr-x is 755).
+int ModeDigits(int mode)
+{
+    return int(std::strtol(wxString::Format("%o", mode).c_str(), nullptr, 10));
+}
+
 } // namespace
 
 NetProtocolCurl::UploadKeeps NetProtocolCurl::KeepsFor(const wxString& remotePath, bool staged)
 {
     UploadKeeps keeps;
     keeps.time = uploadTime_;
-    if (staged)
+    if (uploadMode_ >= 0 && IsSftp())
+        keeps.mode = ModeDigits(uploadMode_);
+    else if (staged)
         ListedMode(remotePath, keeps);
     if (keeps.time > 0 && !IsSftp())
         AskForMfmt(remotePath);
@@ -171,6 +182,13 @@ void NetProtocolCurl::TellUnkeptFtp(const wxString& remotePath, const UploadKeep
     if (keeps.replaces && keeps.mode <= 0)
         TellUnkept(remotePath, _("its permission bits could not be kept"),
                    _("the listing of its folder does not show them"));
+}
+
+long NetProtocolCurl::SftpCreationMode(const UploadKeeps& keeps)
+{
+    if (keeps.mode <= 0)
+        return 0644;
+    return std::strtol(std::to_string(keeps.mode).c_str(), nullptr, 8) & 07777;
 }
 
 void NetProtocolCurl::KeepOnSftp(const wxString& sent, const wxString& remotePath,
