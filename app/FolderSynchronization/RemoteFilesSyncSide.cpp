@@ -257,6 +257,11 @@ void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
     UploadByFolder(pending, stop);
 }
 
+std::vector<wxString> RemoteFilesSyncSide::Notices() const
+{
+    return m_files->Notices(m_folder.accountId);
+}
+
 void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
                                  std::vector<RemoteItemResult>& results, const Stop& stop)
 {

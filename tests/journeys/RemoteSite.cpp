@@ -56,7 +56,7 @@ LoopbackFtpServer& RemoteSite::Ftp()
     if (!ftp_)
         ftp_ = std::make_unique<LoopbackFtpServer>(
             dir_.File("ftp"), *user_, *authority_, LoopbackFtpServer::Tls::Explicit,
-            LoopbackFtpServer::Certificate::Trusted, ftpSpeed_);
+            LoopbackFtpServer::Certificate::Trusted, ftpSpeed_, ftpTimes_);
     return *ftp_;
 }
 

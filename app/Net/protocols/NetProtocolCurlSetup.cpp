@@ -73,8 +73,8 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
     }
     if (!Probe(credentials))
         return false;
-    mfmt_ = Offer::Unknown;
-    mfmtMissingSaid_ = false;
+    timeCommand_ = TimeCommand::Unknown;
+    timesMissingSaid_ = false;
     RemoveLeftovers();
     return true;
 }

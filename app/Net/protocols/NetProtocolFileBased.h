@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <list>
+#include <utility>
 
 namespace orv {
 
@@ -82,8 +83,12 @@ public:
     const wxString& GetLocalPath() const { return localPath_; }
     const wxString& GetURL() const { return url_; }
     const wxString& GetItemName() const { return itemName_; }
+    // What the user should hear of the operation although it did its work (empty: nothing);
+    // handed to its answer once.
+    wxString TakeNotice() { return std::exchange(notice_, wxString()); }
 
 protected:
+    void SetNotice(const wxString& notice) { notice_ = notice; }
     // Progress events 13022 and 13023 of the running operation.
     void PostProgressBeginEvent();
     void PostProgressEndEvent(bool success);
@@ -105,6 +110,9 @@ protected:
     wxString sizeReply_;
     wxString dateReply_;
     wxArrayString features_;
+
+private:
+    wxString notice_;
 };
 
 } // namespace orv
