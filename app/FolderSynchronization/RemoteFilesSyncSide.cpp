@@ -394,6 +394,7 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
         facts.kind = static_cast<zdPlatform::EntryKind>(kind);
         facts.size = item.size > 0 ? static_cast<uint64_t>(item.size) : 0;
         facts.mtimeMs = RemoteEntryTime(item);
+        facts.mtimeGrain = static_cast<uint8_t>(item.dateGrain);
     }
     return true;
 }

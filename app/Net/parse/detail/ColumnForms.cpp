@@ -77,7 +77,7 @@ std::optional<ClockTime> ClockTimeOf(std::string_view text)
         parts == 3 ? NumberWithin(FieldText(text, ":", 2, 2), 2, 2, 0, 60) : std::optional<int>(0);
     if (!hour || !minute || !second)
         return std::nullopt;
-    return ClockTime{*hour, *minute, *second};
+    return ClockTime{*hour, *minute, *second, parts == 3};
 }
 
 std::optional<CalendarDate> DateOf(std::string_view text, std::string_view separators,

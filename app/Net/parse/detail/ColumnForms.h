@@ -27,6 +27,7 @@ struct ClockTime
     int hour = 0;
     int minute = 0;
     int second = 0;
+    bool withSeconds = false;
 };
 
 // H:MM, HH:MM or HH:MM:SS of a 24-hour clock.

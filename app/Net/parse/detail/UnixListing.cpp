@@ -50,6 +50,7 @@ bool TakeDay(long long day, FTPDirEntry& entry)
     entry.hour = 12;
     entry.minute = 0;
     entry.second = 0;
+    entry.grain = TimeGrain::Day;
     return true;
 }
 
@@ -93,6 +94,7 @@ void TakeClock(const ClockTime& time, FTPDirEntry& entry)
     entry.hour = time.hour;
     entry.minute = time.minute;
     entry.second = time.second;
+    entry.grain = time.withSeconds ? TimeGrain::Second : TimeGrain::Minute;
 }
 
 // The entry when field at is the month of the line's date: the size before it, the
@@ -311,6 +313,7 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
         entry.day = static_cast<int>(FieldValue(date, "., ", 2, 59, entry.day));
         entry.hour = 0;
         entry.minute = 0;
+        entry.grain = TimeGrain::Day;
     } else {
         entry.month = MonthOf(date) ? MonthOf(date) : 1;
         entry.day = static_cast<int>(FieldValue(line, kBlanksTabs, 6, 59, 0));
@@ -318,6 +321,7 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
         entry.hour = 0;
         entry.minute = 0;
         entry.second = 0;
+        entry.grain = TimeGrain::Day;
         const std::string_view yearOrTime = FieldText(line, kBlanksTabs, 7, 31);
         TakeYearOrTime(yearOrTime, entry.month, entry.day, today, entry);
     }
