@@ -2,6 +2,7 @@
 
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
 #include "common/UuidText.h"
 #include "support/ProgramRun.h"
@@ -153,8 +154,16 @@ std::vector<orv::AccountSettings> RemoteSite::ReadAccounts() const
     std::vector<orv::AccountSettings> accounts;
     if (!orv::AccountStoreConfig(wxString::FromUTF8(AccountFile()), false).Load(list))
         return accounts;
-    for (auto account = list.Begin(); account != list.End(); ++account)
+    // As a connection reads them.
+    orv::AccountSecrets secrets(orv::AccountSecrets::DefaultStore());
+    for (auto account = list.Begin(); account != list.End(); ++account) {
         accounts.push_back(account->second);
+        for (const char* key : {orv::keyPassword, orv::keyProxyPassword}) {
+            const wxString secret = secrets.Get(account->first, key);
+            if (!secret.empty())
+                accounts.back()[key] = secret;
+        }
+    }
     return accounts;
 }
 

@@ -395,6 +395,8 @@ private:
     void SetSshOptions(Credentials& credentials);
     void SetTlsOptions(Credentials& credentials);
     bool SetSecrets(Credentials& credentials);
+    // The account's secret under key as the keyring (or this run) keeps it; empty for none.
+    wxString StoredSecret(const char* key) const;
     bool Probe(const Credentials& credentials);
     void PostSetupEvent(bool success);
     wxString StartFolder() const;
