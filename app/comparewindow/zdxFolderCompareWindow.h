@@ -65,6 +65,9 @@ public:
     FolderSideKind LoadSide(int side, const wxString& path, bool quiet = false);
     // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
+    // What the session keeps for a remote side whose account was settled: an address
+    // naming that account, so the next start asks nobody again; empty for other sides.
+    wxString SessionSidePath(int side) const;
     bool CanCompare() const;
     // The side was loaded from an archive file.
     bool IsArchiveSide(int side) const;
