@@ -4,6 +4,7 @@
 #include "Net/accounts/AccountList.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
+#include "common/HexString.h"
 #include "common/UuidText.h"
 #include "support/ProgramRun.h"
 
@@ -104,9 +105,11 @@ void RemoteSite::WriteSettings() const
     // The program trusts only the authorities it is told of; short waits keep a failed
     // connection from holding up the journey. Nothing is said of where the accounts
     // are kept: the program decides that as on fresh settings.
-    TempDir::WriteFile(OwnFolder() + "/zdx.conf",
-                       "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-                           authority_->CaFile() + "\nConnect\\ Timeout=10\n");
+    TempDir::WriteFile(
+        OwnFolder() + "/zdx.conf",
+        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
+            orv::ToHexString(wxString::FromUTF8(authority_->CaFile())).utf8_string() +
+            "\nConnect\\ Timeout=10\n");
 }
 
 void RemoteSite::TrustSftpHostKeys()
