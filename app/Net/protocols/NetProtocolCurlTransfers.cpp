@@ -95,12 +95,14 @@ NetProtocolCurl::BatchMeasure::~BatchMeasure()
 void NetProtocolCurl::StartTransferMeasure()
 {
     transferBytes_ = 0;
+    transferredBytes_ = 0;
     if (!inBatch_)
         rate_.Restart(TransferRate::Clock::now());
 }
 
 void NetProtocolCurl::EndTransferMeasure()
 {
+    transferredBytes_ = transferBytes_;
     batchBytes_ += transferBytes_;
     transferBytes_ = 0;
 }

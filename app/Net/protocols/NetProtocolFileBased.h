@@ -98,6 +98,9 @@ protected:
     const AccountFTP& Ftp() const { return dynamic_cast<const AccountFTP&>(AccountRecord()); }
 
     std::list<FileItem> listing_;
+    // What the running (or last) transfer moved: its end event says it, as its progress
+    // events, thinned out, may not have.
+    double transferredBytes_ = 0;
     wxString remoteFolder_;
     wxString remotePath_;
     wxString localPath_;
