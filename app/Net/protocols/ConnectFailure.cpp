@@ -20,13 +20,14 @@ wxString CertificateText(const ConnectFailure& failure)
         return WithDetail(wxString::Format(_("The server's certificate does not name the host %s."),
                                            failure.host),
                           failure);
-    if (!failure.caFile.empty())
-        return WithDetail(wxString::Format(_("The server's certificate is not trusted: neither "
-                                             "the system's certificate store nor the certificate "
-                                             "authority %s chosen in Preferences, FTP, signed it."),
-                                           failure.caFile),
-                          failure);
-    return WithDetail(_("The server's certificate is not trusted."), failure) + " " +
+    const wxString refusal =
+        failure.caFile.empty()
+            ? wxString(_("The server's certificate is not trusted."))
+            : wxString::Format(_("The server's certificate is not trusted: neither the system's "
+                                 "certificate store nor the certificate authority %s chosen in "
+                                 "Preferences, FTP, signed it."),
+                               failure.caFile);
+    return WithDetail(refusal, failure) + " " +
            _("To trust a server that signs with an authority of its own, choose that "
              "authority's certificate in Preferences, FTP, \"Certificate authority of FTPS "
              "servers\", or add it to the system's certificate store (on Debian: copy it as a "
