@@ -252,6 +252,7 @@ void CDirMergeD3M::ResetStatInfo()
     m_nFilesCopied = m_nFoldersCopied = m_nFilesDeleted = m_nFoldersDeleted = 0;
     m_strErrors.clear();
     m_strSkipped.clear();
+    m_strNotes.clear();
     m_outcomes.clear();
 }
 
@@ -535,6 +536,7 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
             m_remote[side]->Hold(items);
         else if (!items.empty())
             m_remote[side]->Apply(items, true, results, why, m_remoteStop);
+        NoteFromServer(side, results);
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)
             answers[TextBytes(result.path)] = &result;
@@ -557,6 +559,16 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         }
     }
     held.clear();
+}
+
+void CDirMergeD3M::NoteFromServer(int side, const std::vector<RemoteItemResult>& results)
+{
+    if (std::none_of(results.begin(), results.end(),
+                     [](const RemoteItemResult& result) { return result.done; }))
+        return;
+    for (const wxString& notice : m_remote[side]->Notices())
+        if (!m_strNotes.Contains(notice))
+            m_strNotes += notice + "\n";
 }
 
 void CDirMergeD3M::KeepChangedOnServer(int side,

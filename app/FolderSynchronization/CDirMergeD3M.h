@@ -104,6 +104,7 @@ public:
     int m_nFoldersDeleted = 0;
     wxString m_strErrors;
     wxString m_strSkipped; // one line per entry left as it was, with why
+    wxString m_strNotes;   // one line per thing a server side said of the copies it took
     int m_bHandOver = 0;
     int m_nRightSide = 1;
     int m_nLeftSide = 0;
@@ -127,6 +128,9 @@ private:
     void SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& held, CopyRun& run);
     // Marks the held copies to the server side whose target is no longer as compared.
     void KeepChangedOnServer(int side, std::vector<std::pair<size_t, SyncEntryOutcome>>& held);
+    // Once some of its uploads were done, what the server side said of them joins the
+    // run's notes, each line once.
+    void NoteFromServer(int side, const std::vector<RemoteItemResult>& results);
     bool DeleteOnServer(const DeleteData& entry, int side, zdPlatform::StepError& error);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);

@@ -258,6 +258,11 @@ void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
     UploadByFolder(pending, stop);
 }
 
+std::vector<wxString> RemoteFilesSyncSide::Notices() const
+{
+    return m_files->Notices(m_folder.accountId);
+}
+
 void RemoteFilesSyncSide::Delete(const std::list<RemoteItem>& items,
                                  std::vector<RemoteItemResult>& results, const Stop& stop)
 {
@@ -401,6 +406,7 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
         facts.kind = static_cast<zdPlatform::EntryKind>(kind);
         facts.size = item.size > 0 ? static_cast<uint64_t>(item.size) : 0;
         facts.mtimeMs = RemoteEntryTime(item);
+        facts.mtimeGrain = static_cast<uint8_t>(item.dateGrain);
     }
     return true;
 }

@@ -39,6 +39,7 @@ public:
     bool Deleted(const wxString& path) const override;
     void KeepBack(const wxString& path, const ComparedTarget& compared) override;
     void Release(const wxString& path) override;
+    std::vector<wxString> Notices() const override;
 
 private:
     orv::RemoteAddress At(const wxString& path) const;

@@ -73,6 +73,9 @@ public:
     virtual void KeepBack(const wxString& path, const ComparedTarget& compared) = 0;
     // The copy at path is checked afresh: no longer held back.
     virtual void Release(const wxString& path) = 0;
+    // What the server said of its uploads that a copy's result must say although they
+    // were done (that it cannot keep the files' times), each once.
+    virtual std::vector<wxString> Notices() const { return {}; }
 };
 
 // What a long list holds (account, path, kind), so that it need not be searched.

@@ -14,5 +14,6 @@ bool ListedAsCompared(bool replaces, const zdPlatform::ItemFacts& seen,
     return listed.kind == seen.kind &&
            (seen.kind == zdPlatform::EntryKind::Folder ||
             (listed.size == seen.size &&
-             CompareListedTimes(listed.mtimeMs, true, seen.mtimeMs, true) == 0));
+             CompareListedTimes(listed.mtimeMs, static_cast<TimeGrain>(listed.mtimeGrain),
+                                seen.mtimeMs, static_cast<TimeGrain>(seen.mtimeGrain)) == 0));
 }

@@ -39,6 +39,7 @@ struct PlanWalk
                          : static_cast<EntryKind>(row.entry_kind[s]);
         facts.size = facts.kind == EntryKind::Folder ? 0 : row.size[s];
         facts.mtimeMs = row.mod_time[s];
+        facts.mtimeGrain = row.time_grain[s];
         return facts;
     }
 

@@ -208,8 +208,10 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
             box->SetValue(wxString());
         return false;
     }
+    // An address naming its account shows as its URL.
     if (box)
-        box->InsertString(path);
+        box->InsertString(path.StartsWith("ORVNET::") && m_folder ? m_folder->GetSidePath(pane)
+                                                                  : path);
     return true;
 }
 
@@ -283,6 +285,11 @@ void zdMDIChildFrame::PaneSettingsToSession()
         } else if (IsBinaryMode(mode) && m_binary) {
             p.path = BinaryFileName(pane);
             p.hasObject = !p.path.empty();
+        } else if (IsFolderMode(mode) && m_folder) {
+            // A server side keeps the account its user chose among several.
+            const wxString kept = m_folder->SessionSidePath(pane);
+            if (!kept.empty())
+                p.path = kept;
         }
     }
     m_settings.ignore = IgnoreOptions();

@@ -150,8 +150,9 @@ void zdxComboBox::EnterTyped()
     if (m_completes)
         CompleteFilename(typed, previous);
     ChangeValue(typed);
-    if (m_onPath && !typed.empty())
-        m_onPath(typed);
+    const PathHandler& handler = m_onEnter ? m_onEnter : m_onPath;
+    if (handler && !typed.empty())
+        handler(typed);
 }
 
 void zdxComboBox::OnSelected(wxCommandEvent& event)

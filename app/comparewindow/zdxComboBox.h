@@ -40,6 +40,8 @@ public:
     // A folder's box takes a typed folder as it is: a file box completes a typed
     // folder with the name of the file it showed last.
     void SetCompletesFileNames(bool completes) { m_completes = completes; }
+    // A path typed and entered goes here instead of to the box's path handler.
+    void SetOnEnter(PathHandler onEnter) { m_onEnter = std::move(onEnter); }
 
     // What a chosen entry or Enter does (the handlers of the box's events).
     void ChooseEntry(int index);
@@ -55,6 +57,7 @@ private:
     void OnEnter(wxCommandEvent& event);
 
     PathHandler m_onPath;
+    PathHandler m_onEnter;
     zdxList<wxString> m_history;
     wxString m_lastPath;
     wxString m_givenValue; // what the field was last given, shown through ShownName

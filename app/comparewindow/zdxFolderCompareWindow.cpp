@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/RemoteFilesSyncSide.h"
+#include "Net/accounts/NetPathForms.h"
 #include "Net/manager/RemoteFiles.h"
 #include "comparewindow/model/FolderFillPlan.h"
 #include "comparewindow/model/FolderRemoteStart.h"
@@ -14,6 +15,7 @@
 #include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/RemotePathForms.h"
 #include "files/ShownName.h"
+#include "files/UrlUserInfo.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
 #include "folders/ContentKindDetector.h"
@@ -174,6 +176,17 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
+}
+
+wxString zdxFolderCompareWindow::SessionSidePath(int side) const
+{
+    if (side < 1 || side > 3 || !m_remote[side - 1] || !m_accountSettled[side - 1] ||
+        m_remoteAddress[side - 1].accountId.empty())
+        return wxString();
+    wxString kept;
+    orv::HexEncodeOrvNetPath(m_remoteAddress[side - 1].accountId,
+                             StripUrlUserInfo(m_remoteUrl[side - 1], true), wxString(), kept);
+    return kept;
 }
 
 void zdxFolderCompareWindow::UpdateArchiveSide(int side)

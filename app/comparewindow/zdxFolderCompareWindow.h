@@ -67,6 +67,9 @@ public:
     FolderSideKind LoadSide(int side, const wxString& path, bool quiet = false);
     // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
+    // What the session keeps for a remote side whose account was settled: an address
+    // naming that account, so the next start asks nobody again; empty for other sides.
+    wxString SessionSidePath(int side) const;
     bool CanCompare() const;
     // Before a comparison: false when a side's folder or archive has gone (said).
     bool SidesExist() const;

@@ -41,6 +41,8 @@ wxString EndText(const FolderJobCounts& counts, bool stopped)
     if (!counts.skipped.empty())
         text += "\n" + _("Left as they were:") + "\n" +
                 CappedItemList(counts.skipped, kListedItems, kItemWidth);
+    if (!counts.notes.empty())
+        text += "\n\n" + counts.notes;
     return text;
 }
 
@@ -67,9 +69,9 @@ bool zdxFolderCompareWindow::StartSync(std::function<void(int)> progress)
             });
     });
     job->SetOnFinished([this, alive = m_alive](const FolderJobCounts& counts, bool stopped) {
-        // A clean run is said by the refreshed rows; failures, items left and stops in a
-        // box.
-        if (!stopped && counts.errors.empty() && counts.skipped.empty())
+        // A clean run is said by the refreshed rows; failures, items left, what a server
+        // could not keep and stops in a box.
+        if (!stopped && counts.errors.empty() && counts.skipped.empty() && counts.notes.empty())
             return;
         const wxString text = EndText(counts, stopped);
         const bool failed = !counts.errors.empty();

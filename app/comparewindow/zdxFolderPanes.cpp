@@ -55,13 +55,21 @@ void zdxFolderPanes::CloseFolderSide(int side)
 }
 
 orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id, int side,
-                                                        PathHandler onPath, PathHandler onDrop)
+                                                        PathHandler onPath, PathHandler onEnter,
+                                                        PathHandler onDrop)
 {
     auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    box->SetOnEnter(std::move(onEnter));
     box->SetCompletesFileNames(false);
     box->SetDropTarget(NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
     m_boxes[side - 1] = box;
     return box;
+}
+
+void zdxFolderPanes::CompareFolderSides()
+{
+    if (HasFolderSession())
+        m_frame.OnGo();
 }
 
 wxDropTarget* zdxFolderPanes::NewFolderDropTarget(int side, int kind, PathHandler onDrop)

@@ -26,7 +26,8 @@ public:
     bool LoadFolderSide(int side, const wxString& path) override;
     void CloseFolderSide(int side) override;
     orvThemes::orvComboBox* CreateFolderBox(wxWindow* parent, int id, int side, PathHandler onPath,
-                                            PathHandler onDrop) override;
+                                            PathHandler onEnter, PathHandler onDrop) override;
+    void CompareFolderSides() override;
     wxDropTarget* NewFolderDropTarget(int side, int kind, PathHandler onDrop) override;
     wxString LastUsedPath(int side) override;
     DirTreeFrame* GetDirFrm(int side) override;

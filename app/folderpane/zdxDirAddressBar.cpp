@@ -62,6 +62,7 @@ void zdxDirAddressBar::CreateControls()
         m_toolbar, kComboContainerId, wxSize(-1, orvThemes::GetComboBoxHeight()));
     m_combo = m_host.CreateFolderBox(
         container, kComboId, m_side, [this](const wxString& path) { OnComboPath(path); },
+        [this](const wxString& path) { OnComboEntered(path); },
         [this](const wxString& path) { LoadDroppedFolder(path); });
     container->Init(m_combo);
     // The box takes what the tools leave.
@@ -133,6 +134,13 @@ void zdxDirAddressBar::OnComboPath(const wxString& path)
 {
     if (m_host.HasFolderSession())
         LoadSide(path);
+}
+
+// Return loads the typed folder and compares, as Go does.
+void zdxDirAddressBar::OnComboEntered(const wxString& path)
+{
+    if (m_host.HasFolderSession() && LoadSide(path))
+        m_host.CompareFolderSides();
 }
 
 void zdxDirAddressBar::SetFolderName(const wxString& path, bool)

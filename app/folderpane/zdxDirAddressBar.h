@@ -56,8 +56,10 @@ public:
 private:
     void CreateControls();
     void OnTool(wxCommandEvent& event);
-    // A typed or chosen path (the box's handler).
+    // A path chosen in the box's list.
     void OnComboPath(const wxString& path);
+    // A path typed and entered.
+    void OnComboEntered(const wxString& path);
     // Loads path into the side and keeps Close and the pane in step; true when loaded.
     bool LoadSide(const wxString& path);
 

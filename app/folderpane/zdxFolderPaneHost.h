@@ -28,10 +28,14 @@ public:
     virtual bool LoadFolderSide(int side, const wxString& path) = 0;
     // The side lets its folder go; its box's history stays.
     virtual void CloseFolderSide(int side) = 0;
-    // The side's path box made in parent with id: a path typed or an entry chosen goes
-    // to onPath (the clear-history entry only clears); a drop goes to onDrop.
+    // The side's path box made in parent with id: an entry chosen goes to onPath (the
+    // clear-history entry only clears), a path typed and entered to onEnter; a drop goes
+    // to onDrop.
     virtual orvThemes::orvComboBox* CreateFolderBox(wxWindow* parent, int id, int side,
-                                                    PathHandler onPath, PathHandler onDrop) = 0;
+                                                    PathHandler onPath, PathHandler onEnter,
+                                                    PathHandler onDrop) = 0;
+    // Go: the sides are compared as they are loaded.
+    virtual void CompareFolderSides() = 0;
     // A drop target for side's pane or view (kind: the window's drop place).
     virtual wxDropTarget* NewFolderDropTarget(int side, int kind, PathHandler onDrop) = 0;
     // The last used path of side in the session's mode (where the dialog opens).

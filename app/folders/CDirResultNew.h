@@ -284,11 +284,20 @@ private:
     int m_subtree = 0;
     directory_result_file_data* m_rootRow = nullptr;
     wxString m_rootPath[3];
-    wxString m_dateFormat;
-    const wxString& DateFormat();
+    // The user's format, then the same to the minute and to the day (TimeGrain order).
+    wxString m_dateFormat[3];
+    // The format for a time of side's listing: only what it gives of the time is shown.
+    const wxString& DateFormat(const directory_result_file_data& row, int side);
     // The date texts made last for TimeTextOnce, a slot per time: the rows of a tree
     // share few times (a checkout, an unpacked archive), and a date costs more to make
-    // than the rest of its row. Made from m_dateFormat, which stays for the engine.
-    std::vector<std::pair<int64_t, wxString>> m_dateMemo;
+    // than the rest of its row. Made from m_dateFormat, which stays for the engine; a
+    // slot holds its time's grain beside it.
+    struct DateMemo
+    {
+        int64_t time;
+        uint8_t grain;
+        wxString text;
+    };
+    std::vector<DateMemo> m_dateMemo;
     bool m_guard = false;
 };

@@ -209,8 +209,10 @@ bool CDirResultNewList::MergeFolder(directory_result_file_data* existing,
             existing->parent->row_flags |= ZD_ROW_ROOT;
     }
     for (int s = 0; s < 3; ++s) {
-        if (row->mod_time[s] > existing->mod_time[s])
+        if (row->mod_time[s] > existing->mod_time[s]) {
             existing->mod_time[s] = row->mod_time[s];
+            existing->time_grain[s] = row->time_grain[s];
+        }
         // What the sides delivered now replaces what an earlier scan found there.
         if (!(sides & (ZD_FOUND_PATH << s)))
             continue;
@@ -371,6 +373,7 @@ void CDirResultNewList::MergeFile(directory_result_file_data* parent,
                              std::wcscmp(existing->crc_text[s], row->crc_text[s]) == 0;
         unchanged = unchanged && had && existing->size[s] == row->size[s] &&
                     existing->mod_time[s] == row->mod_time[s] &&
+                    existing->time_grain[s] == row->time_grain[s] &&
                     existing->entry_kind[s] == row->entry_kind[s] && sameLink && sameCrc &&
                     !existing->error[s] && !row->error[s];
     }
@@ -386,6 +389,7 @@ void CDirResultNewList::MergeFile(directory_result_file_data* parent,
                 available[s] = 1;
                 existing->size[s] = row->size[s];
                 existing->mod_time[s] = row->mod_time[s];
+                existing->time_grain[s] = row->time_grain[s];
                 existing->entry_kind[s] = row->entry_kind[s];
                 existing->error[s] = row->error[s];
                 CopyText(existing->crc_text[s], row->crc_text[s]);

@@ -62,6 +62,7 @@ void CDirResultNewList::DropFileSide(directory_result_file_data* row, int s)
     row->status &= ~SideBits(s);
     row->size[s] = 0;
     row->mod_time[s] = 0;
+    row->time_grain[s] = 0;
     row->entry_kind[s] = 0;
     row->error[s] = 0;
     delete[] row->crc_text[s];
@@ -83,6 +84,7 @@ void CDirResultNewList::RemoveFilesFromList(int side, directory_result_file_data
         row->disp_status[k] = ZD_CODE_FILE_ABSENT;
         row->size[k] = 0;
         row->mod_time[k] = 0;
+        row->time_grain[k] = 0;
         row->path[k] = nullptr;
         m_engine.Controller().GetDirResultStatusData(row, 1);
     }
@@ -170,6 +172,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* folder, bool
             file->status &= ~(SideBits(s) | kZdMarkAndAbove);
             file->size[s] = 0;
             file->mod_time[s] = 0;
+            file->time_grain[s] = 0;
             fileChanged = true;
         }
         if ((file->status & kZdPresentMask) && !(file->row_flags & ZD_ROW_REMOVE)) {

@@ -265,6 +265,7 @@ void CDirResultNewList::FlipDirFileData(int a, int b, directory_result_file_data
     std::swap(row->side_text[x], row->side_text[y]);
     std::swap(row->size[x], row->size[y]);
     std::swap(row->mod_time[x], row->mod_time[y]);
+    std::swap(row->time_grain[x], row->time_grain[y]);
     std::swap(row->disp_status[x], row->disp_status[y]);
     std::swap(row->crc_text[x], row->crc_text[y]);
     std::swap(row->link_text[x], row->link_text[y]);

@@ -153,6 +153,7 @@ void CDirResultNew::FillDirFileItemWithData(const int take[3],
         row->status |= ZdSideBit(ZD_ST_PRESENT, s) | ZdSideBit(ZD_ST_NOT_COMPARED, s);
         row->size[s] = entry->find_data.size;
         row->mod_time[s] = entry->find_data.mod_time;
+        row->time_grain[s] = entry->time_grain;
         row->entry_kind[s] = entry->entry_kind;
         row->link_text[s] = TakeText(entry->link_target);
         row->error[s] = entry->error;

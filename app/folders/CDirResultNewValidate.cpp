@@ -7,6 +7,7 @@
 #include "folders/FolderRecordUpkeep.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
+#include "services/DateTimeFormat.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -119,11 +120,14 @@ void CDirResultNew::TypeTexts(directory_result_file_data* row)
     }
 }
 
-const wxString& CDirResultNew::DateFormat()
+const wxString& CDirResultNew::DateFormat(const directory_result_file_data& row, int side)
 {
-    if (m_dateFormat.empty())
-        m_dateFormat = m_host.DateTimeFormat();
-    return m_dateFormat;
+    if (m_dateFormat[0].empty()) {
+        m_dateFormat[0] = m_host.DateTimeFormat();
+        m_dateFormat[1] = CoarserDateTimeFormat(m_dateFormat[0], false);
+        m_dateFormat[2] = CoarserDateTimeFormat(m_dateFormat[0], true);
+    }
+    return m_dateFormat[std::min<int>(row.time_grain[side], 2)];
 }
 
 const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side)
@@ -131,7 +135,7 @@ const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side
     if (!HasTime(row, side))
         return nullptr;
     if (!row->time_text[side])
-        GetTimeOutPutData(row->time_text[side], RowTime(*row, side), 0, DateFormat());
+        GetTimeOutPutData(row->time_text[side], RowTime(*row, side), 0, DateFormat(*row, side));
     return row->time_text[side];
 }
 
@@ -151,12 +155,13 @@ wxString CDirResultNew::TimeTextOnce(const directory_result_file_data* row, int 
     if (row->time_text[side])
         return row->time_text[side];
     const int64_t time = row->mod_time[side];
+    const uint8_t grain = row->time_grain[side];
     if (m_dateMemo.empty())
-        m_dateMemo.assign(kDateMemoSlots, {std::numeric_limits<int64_t>::min(), wxString()});
-    auto& slot = m_dateMemo[static_cast<uint64_t>(time / 1000) % kDateMemoSlots];
-    if (slot.first != time)
-        slot = {time, TimeOutPutText(RowTime(*row, side), DateFormat())};
-    return slot.second;
+        m_dateMemo.assign(kDateMemoSlots, {std::numeric_limits<int64_t>::min(), 0, wxString()});
+    DateMemo& slot = m_dateMemo[static_cast<uint64_t>(time / 1000) % kDateMemoSlots];
+    if (slot.time != time || slot.grain != grain)
+        slot = {time, grain, TimeOutPutText(RowTime(*row, side), DateFormat(*row, side))};
+    return slot.text;
 }
 
 wxString CDirResultNew::SizeTextOnce(const directory_result_file_data* row, int side)

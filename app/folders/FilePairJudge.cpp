@@ -43,18 +43,16 @@ bool SameDigest(const wchar_t* a, const wchar_t* b)
     return *a == *b;
 }
 
-int TimeOrder(const directory_result_file_data* row, int a, int b,
-              const FolderRunSettings& settings)
+int TimeOrder(const directory_result_file_data* row, int a, int b)
 {
-    return CompareListedTimes(row->mod_time[a], settings.remote[a], row->mod_time[b],
-                              settings.remote[b]);
+    return CompareListedTimes(row->mod_time[a], static_cast<TimeGrain>(row->time_grain[a]),
+                              row->mod_time[b], static_cast<TimeGrain>(row->time_grain[b]));
 }
 
 // The bits of a differing pair (sides a < b) by their modification times.
-uint64_t DifferBits(const directory_result_file_data* row, int a, int b, bool ignoreTimes,
-                    const FolderRunSettings& settings)
+uint64_t DifferBits(const directory_result_file_data* row, int a, int b, bool ignoreTimes)
 {
-    const int order = TimeOrder(row, a, b, settings);
+    const int order = TimeOrder(row, a, b);
     if (order == 0 || ignoreTimes)
         return ZdSideBit(ZD_ST_SAME_TIME, a) | ZdSideBit(ZD_ST_SAME_TIME, b);
     if (order < 0)
@@ -313,9 +311,8 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
     // Special files are never opened: two of one kind are alike when their times are.
     const FolderRunSettings& settings = m_engine.Settings();
     if (IsSpecial(kind))
-        return settings.ignoreTimestamps || TimeOrder(row, a, b, settings) == 0
-                   ? PairVerdict::Same
-                   : PairVerdict::Differ;
+        return settings.ignoreTimestamps || TimeOrder(row, a, b) == 0 ? PairVerdict::Same
+                                                                      : PairVerdict::Differ;
     if (kind == ZD_KIND_LINK)
         return SameLinks(row, a, b) ? PairVerdict::Same : PairVerdict::Differ;
     const bool remotePair = settings.remote[a] || settings.remote[b];
@@ -354,7 +351,7 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
         return PairVerdict::Same;
     if (settings.compareMethod == 0) {
         const bool same = row->size[a] == row->size[b] &&
-                          (settings.ignoreTimestamps || TimeOrder(row, a, b, settings) == 0);
+                          (settings.ignoreTimestamps || TimeOrder(row, a, b) == 0);
         return same ? PairVerdict::Same : PairVerdict::Differ;
     }
     if (row->size[a] != row->size[b])
@@ -424,7 +421,7 @@ uint64_t FilePairJudge::CompareFiles(const directory_result_file_data* parent,
             identical = 1;
             break;
         case PairVerdict::Differ:
-            bits |= DifferBits(row, a, b, ignoreTimes, settings);
+            bits |= DifferBits(row, a, b, ignoreTimes);
             break;
         case PairVerdict::ErrorFirst:
             MarkError(parent, row, a, code);

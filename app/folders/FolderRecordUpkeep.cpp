@@ -53,6 +53,7 @@ directory_file_data* WalkStart(directory_file_data* parent, const directory_file
 void UpdateDuplicate(directory_file_data* record, const directory_file_data* item)
 {
     record->find_data.mod_time = item->find_data.mod_time;
+    record->time_grain = item->time_grain;
     record->find_data.size = item->find_data.size;
     CopyText(record->find_data.name, item->find_data.name);
     CopyText(record->find_data.crc, item->find_data.crc);

@@ -35,25 +35,9 @@ int64_t Cut(int64_t time, TimeGrain grain)
 
 } // namespace
 
-TimeGrain GrainOfListedTime(int64_t time)
+int CompareListedTimes(int64_t a, TimeGrain aGrain, int64_t b, TimeGrain bGrain)
 {
-    if (FloorDiv(time, 1000) % 60 != 0 || time % 1000 != 0)
-        return TimeGrain::Second;
-    // A list line with only the day is read as noon of it.
-    const std::tm local = LocalTimeOf(time);
-    return (local.tm_hour == 12 || local.tm_hour == 0) && local.tm_min == 0 ? TimeGrain::Day
-                                                                            : TimeGrain::Minute;
-}
-
-int CompareListedTimes(int64_t a, bool aRemote, int64_t b, bool bRemote)
-{
-    if (!aRemote && !bRemote)
-        return a < b ? -1 : a > b ? 1 : 0;
-    TimeGrain grain = TimeGrain::Second;
-    if (aRemote)
-        grain = std::max(grain, GrainOfListedTime(a));
-    if (bRemote)
-        grain = std::max(grain, GrainOfListedTime(b));
+    const TimeGrain grain = std::max(aGrain, bGrain);
     const int64_t cutA = Cut(a, grain);
     const int64_t cutB = Cut(b, grain);
     return cutA < cutB ? -1 : cutA > cutB ? 1 : 0;

@@ -170,6 +170,7 @@ void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items
                 continue;
             folder->find_data.mod_time = time;
             MarkUnread(folder, Joined(m_root, rel), item.unreadLines);
+            folder->time_grain = static_cast<uint8_t>(item.dateGrain);
             AddItems(build, item.children, rel);
             continue;
         }
@@ -190,6 +191,7 @@ void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items
         entry->entry_kind = kind;
         entry->find_data.size = item.size > 0 ? static_cast<uint64_t>(item.size) : 0;
         entry->find_data.mod_time = time;
+        entry->time_grain = static_cast<uint8_t>(item.dateGrain);
         delete[] entry->find_data.crc;
         entry->find_data.crc = nullptr;
         if (m_takeChecksums && kind == ZD_KIND_FILE && !item.checksum.empty())

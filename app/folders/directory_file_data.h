@@ -45,6 +45,7 @@ struct directory_file_data
     // files list, so a later sorted insert never continues in the wrong list.
     uint8_t in_folders;
     uint8_t entry_kind; // ZdEntryKind
+    uint8_t time_grain; // TimeGrain: what the listing gave of mod_time
     // The listing below this folder entry misses something: it could not be read
     // whole, an entry in it could not be examined, or the scan was stopped.
     uint8_t incomplete;

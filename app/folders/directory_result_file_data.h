@@ -140,6 +140,7 @@ struct directory_result_file_data
     // deletions and synchronisations on such a side must refuse: ZdListingComplete.
     uint8_t incomplete;
     uint8_t entry_kind[3]; // ZdEntryKind per side of a file row
+    uint8_t time_grain[3]; // TimeGrain per side: what its listing gave of mod_time
     int32_t list_index;
     int32_t error[3];     // FolderErrors code per side (0: none)
     uint32_t judged_with; // the JudgeSignature of the options that made the verdict

@@ -154,6 +154,7 @@ int CDirModes::MakeItemsTheSame(unsigned char pair, unsigned char sourceSide,
     const int t = (sourceSide == a ? b : a) - 1;
     row->size[t] = row->size[s];
     row->mod_time[t] = row->mod_time[s];
+    row->time_grain[t] = row->time_grain[s];
     row->entry_kind[t] = row->entry_kind[s];
     row->error[t] = 0;
     CopyText(row->crc_text[t], row->crc_text[s]);

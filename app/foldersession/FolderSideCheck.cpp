@@ -2,6 +2,7 @@
 
 #include "ArchivesModule/ArchiveKind.h"
 #include "ArchivesModule/ArchiveReader.h"
+#include "Net/accounts/NetPathForms.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
 #include "files/RemotePathForms.h"
@@ -37,7 +38,8 @@ bool ArchiveReadable(const wxString& path, uint64_t type, wxString& reason)
 
 wxString RemoteSideShownPath(const wxString& path)
 {
-    return StripUrlUserInfo(path, true);
+    const wxString url = orv::UrlOfLibraryForm(path);
+    return StripUrlUserInfo(url.empty() ? path : url, true);
 }
 
 FolderSideCheck CheckFolderSide(const wxString& path)

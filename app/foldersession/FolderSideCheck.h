@@ -32,8 +32,8 @@ struct FolderSideCheck
 // not given); the server is not asked yet.
 FolderSideCheck CheckFolderSide(const wxString& path);
 FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFiles);
-// A remote side's address as the session keeps and shows it: without a password
-// typed into it (the account holds the login).
+// A remote side's address as the session shows it: without a password typed into it
+// (the account holds the login); of an address naming its account, its URL.
 wxString RemoteSideShownPath(const wxString& path);
 // The type code of an archive side named path; 0 when the name is no archive's.
 uint64_t ArchiveTypeOfSide(const wxString& path);

@@ -18,6 +18,11 @@ UnattendedRemoteFiles::UnattendedRemoteFiles()
     m_files = orv::InstallProgramRemoteFiles(*m_manager);
 }
 
+orv::AccountList UnattendedRemoteFiles::Accounts() const
+{
+    return m_manager ? m_manager->GetAccountList() : orv::AccountList();
+}
+
 UnattendedRemoteFiles::~UnattendedRemoteFiles()
 {
     orv::RemoveProgramRemoteFiles(m_files);

@@ -7,6 +7,8 @@
 // remote requests are its queued events, which whoever waits there handles.
 #pragma once
 
+#include "Net/accounts/AccountList.h"
+
 #include <memory>
 
 namespace orv {
@@ -23,6 +25,9 @@ public:
     ~UnattendedRemoteFiles();
     UnattendedRemoteFiles(const UnattendedRemoteFiles&) = delete;
     UnattendedRemoteFiles& operator=(const UnattendedRemoteFiles&) = delete;
+
+    // The accounts the run read; none without remote files.
+    orv::AccountList Accounts() const;
 
 private:
     std::unique_ptr<orv::NetManager> m_manager;

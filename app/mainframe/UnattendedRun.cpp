@@ -15,6 +15,7 @@
 #include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/RemoteFolderJudge.h"
 #include "mainframe/ReportOntoInput.h"
+#include "mainframe/UnattendedAccounts.h"
 #include "mainframe/UnattendedRemoteFiles.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxCmdLineTarget.h"
@@ -262,6 +263,11 @@ int Run(zdxCmdLineProcessor& processor, std::FILE* err)
     std::optional<UnattendedRemoteFiles> remoteFiles;
     if (AnyRemotePath(processor))
         remoteFiles.emplace();
+    if (remoteFiles) {
+        const wxString refusal = UnattendedAccountRefusal(processor, remoteFiles->Accounts());
+        if (!refusal.empty())
+            return Failure(refusal, err);
+    }
     // Nobody is asked in this run: a side its server could not list says why when
     // the comparison reads it.
     SettleRemoteCommandLineFolders(processor);

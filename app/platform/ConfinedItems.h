@@ -23,6 +23,8 @@ struct ItemFacts
     EntryKind kind = EntryKind::Unknown;
     uint64_t size = 0;
     int64_t mtimeMs = 0; // milliseconds since 1970
+    // What a listing gave of mtimeMs: 0 the second, 1 the minute, 2 the day.
+    uint8_t mtimeGrain = 0;
 };
 
 struct StepError

@@ -19,7 +19,9 @@
 #include <wx/dcclient.h>
 #include <wx/dirdlg.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -45,6 +47,8 @@ constexpr int kConfigPatternId = 11114;
 constexpr int kAlignLeftId = 11115;
 constexpr int kConfigBackupFieldId = 10006;
 constexpr int kConfigBackupButtonId = 10007;
+constexpr int kConfigAuthorityFieldId = 12009;
+constexpr int kConfigAuthorityButtonId = 12010;
 constexpr int kCreateBackupId = 11130;
 constexpr int kSmartMethodId = 11021;
 constexpr int kFirstMethodId = 11019;
@@ -176,12 +180,13 @@ wxBEGIN_EVENT_TABLE(Configuration, zdDialog) EVT_INIT_DIALOG(Configuration::OnIn
         EVT_BUTTON(11118, Configuration::OnFormatElements) EVT_BUTTON(
             11119, Configuration::OnRestoreSysFormat) EVT_BUTTON(kConfigBackupButtonId,
                                                                  Configuration::OnBackupPathBtn)
-            EVT_BUTTON(11134, Configuration::OnCustomizeToolbar)
-                EVT_BUTTON(11135, Configuration::OnCustomizeMenubar)
-                    EVT_BUTTON(wxID_CANCEL,
-                               Configuration::OnCancel) EVT_BUTTON(wxID_HELP, Configuration::OnHelp)
-                        EVT_BUTTON(wxID_APPLY,
-                                   Configuration::OnApply) EVT_BUTTON(wxID_OK, Configuration::OnOk)
+            EVT_BUTTON(kConfigAuthorityButtonId, Configuration::OnAuthorityFileBtn)
+                EVT_BUTTON(11134, Configuration::OnCustomizeToolbar) EVT_BUTTON(
+                    11135, Configuration::OnCustomizeMenubar) EVT_BUTTON(wxID_CANCEL,
+                                                                         Configuration::OnCancel)
+                    EVT_BUTTON(wxID_HELP, Configuration::OnHelp) EVT_BUTTON(wxID_APPLY,
+                                                                            Configuration::OnApply)
+                        EVT_BUTTON(wxID_OK, Configuration::OnOk)
                             EVT_CHECKBOX(wxID_ANY, Configuration::OnChange)
                                 EVT_RADIOBUTTON(wxID_ANY, Configuration::OnChange)
                                     EVT_RADIOBOX(wxID_ANY, Configuration::OnChange)
@@ -672,6 +677,18 @@ void Configuration::OnBackupPathBtn(wxCommandEvent& event)
         !wxDirExists(chooser.GetPath()))
         return;
     field->SetValue(chooser.GetPath());
+}
+
+void Configuration::OnAuthorityFileBtn(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* field = Find<wxTextCtrl>(this, kConfigAuthorityFieldId);
+    const wxFileName shown(field->GetValue());
+    wxFileDialog chooser(
+        this, _("Certificate authority of FTPS servers"), shown.GetPath(), shown.GetFullName(),
+        _("Certificates (*.pem;*.crt)|*.pem;*.crt|All files|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (chooser.ShowModal() == wxID_OK && !chooser.GetPath().empty())
+        field->SetValue(chooser.GetPath());
 }
 
 void Configuration::OnSessionProperties(wxCommandEvent& event)

@@ -95,6 +95,7 @@ private:
     void OnRestoreSysFormat(wxCommandEvent& event);
     void OnDateToken(wxCommandEvent& event);
     void OnBackupPathBtn(wxCommandEvent& event);
+    void OnAuthorityFileBtn(wxCommandEvent& event);
     void OnCustomizeToolbar(wxCommandEvent& event);
     void OnCustomizeMenubar(wxCommandEvent& event);
     void OnTimer(wxTimerEvent& event);

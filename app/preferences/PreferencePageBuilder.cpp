@@ -11,12 +11,14 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int kBorder = 5;
 constexpr int kLabelToField = 2; // between a field's label and a field beside other controls
-constexpr int kBackupFieldId = 10006;
-constexpr int kBackupButtonId = 10007;
+// The fields that name a folder or file, each with its Browse button.
+constexpr std::pair<int, int> kBrowsedFields[] = {{10006, 10007}, {12009, 12010}};
 constexpr int kUndetectedModeId = 11171;
 
 wxArrayString Translated(const std::vector<wxString>& items)
@@ -172,9 +174,10 @@ void PreferencePageBuilder::AddField(const PreferenceRow& row, wxWindow* parent,
         into->Add(label, 0, wxGROW | wxALL, kBorder);
         m_line = new wxBoxSizer(wxHORIZONTAL);
         m_line->Add(field, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-        if (row.id == kBackupFieldId)
-            m_line->Add(new wxButton(parent, kBackupButtonId, _("&Browse")), 0,
-                        wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        for (const auto& [fieldId, buttonId] : kBrowsedFields)
+            if (row.id == fieldId)
+                m_line->Add(new wxButton(parent, buttonId, _("&Browse")), 0,
+                            wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
         into->Add(m_line, 0, wxGROW);
         return;
     }

@@ -348,6 +348,45 @@ void ParseDateTimeFormatString(const wxString& format, std::vector<stDateTimeFor
     }
 }
 
+wxString CoarserDateTimeFormat(const wxString& format, bool withoutClock)
+{
+    const uint8_t kFirstSecondsCode = 7, kLastSecondsCode = 8;
+    std::vector<stDateTimeFormat> runs;
+    ParseDateTimeFormatString(format, runs);
+    const auto dropped = [&](uint8_t code) {
+        return withoutClock ? code >= kFirstTimeCode && code <= kLastTimeCode
+                            : code >= kFirstSecondsCode && code <= kLastSecondsCode;
+    };
+    const auto separator = [](uint8_t code) {
+        return code == 0 || code == kSpaceCode || code == kSlashCode || code == kColonCode;
+    };
+    wxString kept;
+    std::vector<wxString> between; // separators since the last run kept
+    bool anyKept = false;
+    bool droppedSince = false;
+    for (const stDateTimeFormat& run : runs) {
+        if (separator(run.code)) {
+            between.push_back(run.run);
+        } else if (dropped(run.code)) {
+            droppedSince = true;
+        } else {
+            if (!droppedSince)
+                for (const wxString& text : between)
+                    kept += text;
+            else if (anyKept && !between.empty())
+                kept += between.back();
+            kept += run.run;
+            between.clear();
+            anyKept = true;
+            droppedSince = false;
+        }
+    }
+    if (!droppedSince)
+        for (const wxString& text : between)
+            kept += text;
+    return kept;
+}
+
 int ConsecutiveCountOfChar(char ch, int from, const wxString& text)
 {
     if (from < 0)

@@ -43,6 +43,11 @@ wxString GetUsersDateTimeString(uint8_t code, const wxString& run, const wxDateT
 // Splits format into runs of one repeated character, each with its run code.
 void ParseDateTimeFormatString(const wxString& format, std::vector<stDateTimeFormat>& list);
 
+// format for a time known only to the minute (its seconds runs gone), or with
+// withoutClock only to the day (every run of the time of day gone, AM/PM too); of the
+// separators around what went, one stays between the runs left.
+wxString CoarserDateTimeFormat(const wxString& format, bool withoutClock);
+
 // How many characters equal to ch follow one another in text from position from on
 // (0 when the character there differs or from is outside the text).
 int ConsecutiveCountOfChar(char ch, int from, const wxString& text);

@@ -99,7 +99,7 @@ TEST_F(zdConfigTest, FirstStartCreatesBothFilesAndLoadsDefaults)
 TEST_F(zdConfigTest, EveryCatalogueRowHasItsOwnMemberAndKey)
 {
     const auto& rows = zdConfig::Instance()->Settings();
-    EXPECT_EQ(rows.size(), 275u);
+    EXPECT_EQ(rows.size(), 276u);
     std::set<std::string> keys;
     std::set<const void*> members;
     for (const zdSettingRow& row : rows) {

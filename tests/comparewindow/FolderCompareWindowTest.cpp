@@ -386,9 +386,9 @@ TEST_F(FolderCompareWindowTest, SwappingSidesTurnsEveryRow)
     EXPECT_EQ(folders.GetSidePath(1), wxString(dir.File("B")) + "/");
 }
 
-// Typing into a side's box, dropping onto it: a folder loads; a path that names neither
-// a folder nor an archive is said with its reason and the side empties, so Go cannot
-// compare it.
+// Typing into a side's box and Return, dropping onto it: a folder loads (Return
+// compares it, as Go does); a path that names neither a folder nor an archive is said
+// with its reason and the side empties, so Go cannot compare it.
 TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythingElse)
 {
     MakePair();
@@ -402,8 +402,11 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
     };
     type(1, dir.File("A"));
     type(2, dir.File("B") + "/.");
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    ASSERT_TRUE(WaitForRows(folders));
     EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("B") + "/./"));
+    const auto rows = ViewRows(folders);
+    ASSERT_TRUE(rows.count("onlyB.txt"));
+    EXPECT_TRUE(rows.at("onlyB.txt")->status & ZdStatusBit(ZD_ST_PRESENT + 1));
 
     const struct
     {
@@ -425,6 +428,7 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
         EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
         EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
         type(2, dir.File("B"));
+        ASSERT_TRUE(WaitForRows(folders)) << c.path;
     }
 
     auto* target = dynamic_cast<zdxDropTarget*>(w.FolderBox(2)->GetDropTarget());

@@ -13,8 +13,10 @@
 #include "menus/wx/zdxAuiToolBar.h"
 #include "support/AuiToolClick.h"
 
+#include <chrono>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <wx/listctrl.h>
 
 namespace {
@@ -144,7 +146,8 @@ TEST_F(FolderPaneGuiTest, BeforeComparingAPaneListsItsFolderWithSizesTypesAndFol
     EXPECT_FALSE(window->GetDirFrm(1)->ShowsListing());
 }
 
-TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesThroughTheSideCheck)
+TEST_F(FolderPaneGuiTest,
+       ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesThroughTheSideCheck)
 {
     // More than 1,000 characters, so a cut path would name another folder.
     std::string deep = dir.File("A");
@@ -224,7 +227,13 @@ TEST_F(FolderPaneGuiTest, CloseEmptiesTheSideAndTheClearHistoryEntryLoadsNothing
     Open(1);
     Type(1, dir.File("A"));
     Type(2, dir.File("B"));
-    EXPECT_TRUE(window->GoButton()->IsEnabled());
+    // Return compared the two, as Go does.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Folders().IsComparing() && std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(Folders().IsComparing());
     ASSERT_GT(RowCount(*window->GetDirFrm(1)->GetView()), 0);
 
     Tool(1, zdxDirAddressBar::kCloseId);

@@ -4,7 +4,7 @@
 // each made with Alt+Right and its question answered Yes. Times and bits are read on the
 // server's disk with stat; over SFTP the next unattended report (-dmb) then calls the
 // copies identical, and tells apart a pair the server's listing would give the same
-// minute; over FTP without MFMT the log says the times are not kept.
+// minute; over FTP vsftpd, which has no MFMT, takes the times as MDTM with a time.
 #include "journeys/FileTimes.h"
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
@@ -103,8 +103,8 @@ TEST_F(RemoteCopyTimes, CopiesKeepTheirSourcesTimesSoTheNextReportCallsThemIdent
 }
 
 // vsftpd offers no MFMT: the copy over the server's private file keeps that file's bits,
-// and the log says that the copies keep the time of their upload.
-TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndTheLogSaysTheTimeIsNot)
+// and takes its source's time through MDTM with a time; nothing says a time was lost.
+TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndItsSourcesTime)
 {
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "tree server")}));
     const std::string conf = site.OwnFolder() + "/zdx.conf";
@@ -122,11 +122,11 @@ TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndTheLogSays
     struct stat info;
     ASSERT_EQ(::stat((server + "/private").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_mtime, kCopied);
     const std::string said = CopiedOutputWindow(desktop);
-    EXPECT_NE(said.find("The server offers no MFMT command: the files sent keep the time of "
-                        "their upload."),
-              std::string::npos)
-        << said;
+    EXPECT_NE(said.find("MDTM"), std::string::npos) << said;
+    EXPECT_EQ(said.find("could not be kept"), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot keep file times"), std::string::npos) << said;
 }
 
 } // namespace

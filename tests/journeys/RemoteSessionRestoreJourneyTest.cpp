@@ -3,6 +3,7 @@
 // server's folder, and a text session whose file came from the server (named on the
 // command line, or picked in File > FTP > Open FTP File) comes back fetched from the
 // server again, no box in front of it. Judged by the rows and counts shown.
+#include "Net/accounts/AccountKeys.h"
 #include "journeys/FolderRowMark.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenReading.h"
@@ -80,6 +81,56 @@ TEST_F(RemoteSessionRestore, AFolderSessionComesBackComparedWithTheServersFolder
     }
     if (HasFailure())
         Keep("folder");
+}
+
+// Two accounts serve the address: the one chosen at the first start is the session's at
+// the next, no question asked (the first account in the store's order cannot log in).
+// The rows show once the choice is made, without the window being touched.
+TEST_F(RemoteSessionRestore, AFolderSessionTwoAccountsServeComesBackWithTheOneChosen)
+{
+    orv::AccountSettings amber = site.AccountFor(RemoteSite::Login::Ftp, "Amber");
+    amber[orv::keyAccountId] = "00000000-0000-4000-8000-000000000001";
+    amber[orv::keyPassword] = "not the password";
+    orv::AccountSettings birch = site.AccountFor(RemoteSite::Login::Ftp, "Birch");
+    birch[orv::keyAccountId] = "00000000-0000-4000-8000-000000000002";
+    ASSERT_TRUE(site.WriteAccounts({amber, birch}));
+    const std::string left = desktop.Home() + "/L";
+    BuildTree(left, {TreeFile("x.txt", "left x, longer", kTreeTime),
+                     TreeFile("y.txt", "same", kTreeTime)});
+    BuildTree(served,
+              {TreeFile("x.txt", "right x", kTreeTime), TreeFile("y.txt", "same", kTreeTime)});
+    site.User().HandOver(served);
+    // No user in the address: both accounts serve it.
+    const std::string url =
+        "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served + "/";
+    ASSERT_TRUE(desktop.StartShowing(2, {left, url}, site.Environment())) << desktop.Output();
+    ASSERT_EQ(desktop.ActiveTitle(), "Select FTP account");
+    const DesktopProgram::Geometry chooser = desktop.ActiveGeometry();
+    ScreenWord second;
+    for (const ScreenWord& word :
+         ReadScreenWords(desktop, chooser.x, chooser.y, chooser.width, chooser.height))
+        if (word.text == "Birch")
+            second = word;
+    ASSERT_FALSE(second.text.empty()) << "Birch is not listed";
+    desktop.Click(second.CentreX(), second.CentreY());
+    desktop.Keys({"alt+o"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    const auto compared = [&] {
+        return FolderRowMark(desktop, 1, 1) == RowMark::Different &&
+               FolderRowMark(desktop, 1, 2) == RowMark::Same;
+    };
+    EXPECT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(30)))
+        << "the server's rows do not show";
+    if (HasFailure())
+        Keep("chosen");
+
+    Restart();
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    EXPECT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(30)))
+        << "the restored session is not compared";
+    EXPECT_EQ(site.Ftp().Logins().find("FAIL LOGIN"), std::string::npos) << site.Ftp().Logins();
+    if (HasFailure())
+        Keep("chosen-restored");
 }
 
 const char kServerText[] = "alpha\nbeta\ngamma\ndelta\nepsilon\n";

@@ -2,7 +2,9 @@
 
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountList.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
+#include "common/HexString.h"
 #include "common/UuidText.h"
 #include "support/ProgramRun.h"
 
@@ -56,7 +58,7 @@ LoopbackFtpServer& RemoteSite::Ftp()
     if (!ftp_)
         ftp_ = std::make_unique<LoopbackFtpServer>(
             dir_.File("ftp"), *user_, *authority_, LoopbackFtpServer::Tls::Explicit,
-            LoopbackFtpServer::Certificate::Trusted, ftpSpeed_);
+            LoopbackFtpServer::Certificate::Trusted, ftpSpeed_, ftpTimes_);
     return *ftp_;
 }
 
@@ -104,10 +106,11 @@ void RemoteSite::WriteSettings() const
     // connection from holding up the journey. Nothing is said of where the accounts
     // are kept: the program decides that as on fresh settings. A text comparison opens
     // at its first difference, where the journeys' merges start.
-    TempDir::WriteFile(OwnFolder() + "/zdx.conf",
-                       "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-                           authority_->CaFile() + "\nConnect\\ Timeout=10\n" +
-                           DesktopProgram::kOpenAtFirstDifference);
+    TempDir::WriteFile(
+        OwnFolder() + "/zdx.conf",
+        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
+            orv::ToHexString(wxString::FromUTF8(authority_->CaFile())).utf8_string() +
+            "\nConnect\\ Timeout=10\n" + DesktopProgram::kOpenAtFirstDifference);
 }
 
 void RemoteSite::TrustSftpHostKeys()
@@ -155,8 +158,16 @@ std::vector<orv::AccountSettings> RemoteSite::ReadAccounts() const
     std::vector<orv::AccountSettings> accounts;
     if (!orv::AccountStoreConfig(wxString::FromUTF8(AccountFile()), false).Load(list))
         return accounts;
-    for (auto account = list.Begin(); account != list.End(); ++account)
+    // As a connection reads them.
+    orv::AccountSecrets secrets(orv::AccountSecrets::DefaultStore());
+    for (auto account = list.Begin(); account != list.End(); ++account) {
         accounts.push_back(account->second);
+        for (const char* key : {orv::keyPassword, orv::keyProxyPassword}) {
+            const wxString secret = secrets.Get(account->first, key);
+            if (!secret.empty())
+                accounts.back()[key] = secret;
+        }
+    }
     return accounts;
 }
 

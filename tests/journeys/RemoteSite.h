@@ -48,6 +48,9 @@ public:
     // Before the FTP server's first use: its transfers go no faster than this, so one
     // lasts long enough to be watched or stopped.
     void LimitFtpSpeed(unsigned bytesPerSecond) { ftpSpeed_ = bytesPerSecond; }
+    // Before the FTP server's first use: it sets no file's time, so copies to it carry the
+    // time of their upload.
+    void FixFtpFileTimes() { ftpTimes_ = LoopbackFtpServer::FileTimes::Fixed; }
     LoopbackFtpServer& ImplicitFtps();
     LoopbackSshServer& Sftp();
     // The server that serves login.
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<PrivateKeyring> keyring_;
     std::unique_ptr<LoopbackFtpServer> ftp_;
     unsigned ftpSpeed_ = 0;
+    LoopbackFtpServer::FileTimes ftpTimes_ = LoopbackFtpServer::FileTimes::Settable;
     std::unique_ptr<LoopbackFtpServer> implicitFtps_;
     std::unique_ptr<LoopbackSshServer> sftp_;
 };

@@ -3,11 +3,13 @@
 // block merged into the remote side with the keys and saved with Ctrl+S, judged on the
 // server's disk; a file another writer changed on the server meanwhile is not
 // overwritten when the question is answered with Escape, and Save asks again after No;
-// a save keeps the server's file's permission bits; a merge the server refused is asked
-// about again at the quit; the remote tree's item menu loads a file into a pane.
+// a save keeps the server's file's permission bits, over SFTP from the moment it is
+// made; a merge the server refused is asked about again at the quit; the remote tree's
+// item menu loads a file into a pane.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/SftpServerLog.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -132,6 +134,14 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
     struct stat info;
     ASSERT_EQ(::stat(served.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0750u);
+    // Over SFTP the new file is made with those bits, never readable by more meanwhile.
+    if (GetParam().login == RemoteSite::Login::Sftp) {
+        const std::vector<SftpModeLine> lines =
+            SftpModeLinesOf(site.Sftp().FileLog(), "remote a.txt");
+        EXPECT_FALSE(lines.empty()) << site.Sftp().FileLog();
+        for (const SftpModeLine& line : lines)
+            EXPECT_EQ(line.mode & ~0750u & 0777, 0u) << line.path << " " << std::oct << line.mode;
+    }
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
     if (HasFailure()) {

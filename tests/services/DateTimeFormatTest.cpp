@@ -340,3 +340,26 @@ TEST_F(DateTimeFormatTest, InPlaceRenderingAgreesWithStrftime)
         for (int day = -6; day <= 6; ++day)
             check(At(year, 1, 1, 12).Add(wxDateSpan::Days(day)).GetTicks());
 }
+
+// A time known to the minute or to the day shows no more: the seconds, or the whole
+// time of day, go from the user's format with one separator kept between what stays.
+TEST(DateTimeFormatRuns, ACoarserFormatDropsWhatTheTimeDoesNotGive)
+{
+    const struct
+    {
+        const char* format;
+        const char* minute;
+        const char* day;
+    } cases[] = {
+        {"M/d/yyyy h:mm:ss tt", "M/d/yyyy h:mm tt", "M/d/yyyy"},
+        {"dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm", "dd.MM.yyyy"},
+        {"HH:mm:ss dd/MM/yyyy", "HH:mm dd/MM/yyyy", "dd/MM/yyyy"},
+        {"yyyy-MM-dd", "yyyy-MM-dd", "yyyy-MM-dd"},
+        {"ss", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(CoarserDateTimeFormat(c.format, false), c.minute);
+        EXPECT_EQ(CoarserDateTimeFormat(c.format, true), c.day);
+    }
+}

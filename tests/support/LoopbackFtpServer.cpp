@@ -27,7 +27,8 @@ const TestCertificateAuthority::Pair& Shown(const TestCertificateAuthority& auth
 
 void WriteConfiguration(const std::string& path, int port, const std::string& empty,
                         const TestCertificateAuthority::Pair& shown, LoopbackFtpServer::Tls tls,
-                        unsigned maxBytesPerSecond, const std::string& logins)
+                        unsigned maxBytesPerSecond, LoopbackFtpServer::FileTimes times,
+                        const std::string& logins)
 {
     const int passive = FreeLoopbackPortRange(kPassivePorts);
     std::ofstream config(path);
@@ -54,7 +55,9 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
            << "require_ssl_reuse=NO\n"
            << "ssl_ciphers=HIGH\n"
            << "implicit_ssl=" << (tls == LoopbackFtpServer::Tls::Implicit ? "YES" : "NO") << "\n"
-           << "local_max_rate=" << maxBytesPerSecond << "\n";
+           << "local_max_rate=" << maxBytesPerSecond << "\n"
+           << "mdtm_write=" << (times == LoopbackFtpServer::FileTimes::Settable ? "YES" : "NO")
+           << "\n";
     if (!config)
         throw std::runtime_error("cannot write " + path);
 }
@@ -63,7 +66,8 @@ void WriteConfiguration(const std::string& path, int port, const std::string& em
 
 LoopbackFtpServer::LoopbackFtpServer(const std::string& folder, const TestAccount& account,
                                      const TestCertificateAuthority& authority, Tls tls,
-                                     Certificate certificate, unsigned maxBytesPerSecond)
+                                     Certificate certificate, unsigned maxBytesPerSecond,
+                                     FileTimes times)
     : tls_(tls), root_(account.Home()), folder_(folder), config_(folder + "/vsftpd.conf")
 {
     ::mkdir(folder.c_str(), 0700);
@@ -71,8 +75,8 @@ LoopbackFtpServer::LoopbackFtpServer(const std::string& folder, const TestAccoun
     const std::string empty = folder + "/empty";
     ::mkdir(empty.c_str(), 0555);
     const TestCertificateAuthority::Pair* shown = &Shown(authority, certificate);
-    writeConfiguration_ = [this, empty, shown, tls, maxBytesPerSecond](int port) {
-        WriteConfiguration(config_, port, empty, *shown, tls, maxBytesPerSecond,
+    writeConfiguration_ = [this, empty, shown, tls, maxBytesPerSecond, times](int port) {
+        WriteConfiguration(config_, port, empty, *shown, tls, maxBytesPerSecond, times,
                            folder_ + "/logins.log");
     };
     Start(0);

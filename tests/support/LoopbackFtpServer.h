@@ -28,13 +28,21 @@ public:
         Untrusted
     };
 
+    // Whether "MDTM time path" sets a file's time (vsftpd's mdtm_write, on by default); the
+    // server offers neither MFMT nor SITE UTIME.
+    enum class FileTimes
+    {
+        Settable,
+        Fixed
+    };
+
     // folder (made if needed) takes the configuration and the log. The account and the
     // authority must outlive the server. maxBytesPerSecond, when not 0, slows every
     // transfer to that speed, so one lasts long enough to be watched or stopped.
     LoopbackFtpServer(const std::string& folder, const TestAccount& account,
                       const TestCertificateAuthority& authority, Tls tls = Tls::Explicit,
                       Certificate certificate = Certificate::Trusted,
-                      unsigned maxBytesPerSecond = 0);
+                      unsigned maxBytesPerSecond = 0, FileTimes times = FileTimes::Settable);
 
     int Port() const { return server_.port; }
     // The server's path of the folder it logs the account into, which is also ours.

@@ -42,7 +42,8 @@ LoopbackPyFtpServer::LoopbackPyFtpServer(const std::string& folder, const std::s
         return ServerProcess::Launch{{"/usr/bin/python3", ZD_TEST_SUPPORT_DIR "/loopback_ftpd.py",
                                       "--port", std::to_string(port), "--root", root_, "--user",
                                       kUser, "--checksums", std::to_string(options.checksums),
-                                      "--syst", options.syst, "--canned", canned},
+                                      "--syst", options.syst, "--canned", canned,
+                                      "--times", options.times},
                                      {},
                                      std::string(kPassword) + "\n",
                                      folder + "/pyftpd.log"};

@@ -2,7 +2,8 @@
 // beside this file): the checksum commands XCRC, XMD5, XSHA1 and XSHA256, announced in
 // FEAT and answered "250 CHECKSUM" (CRC-32 as 8 upper-case hex digits, the others in
 // lower-case hex) for a file name given plainly or in double quotes; a SYST reply of
-// another system; and LIST replies given byte for byte, as other server systems list.
+// another system; LIST replies given byte for byte, as other server systems list; and a
+// file's time set with MFMT, SITE UTIME in one of its forms, or not at all.
 // One user of its own (no system account, so no root needed), its folder served as "/".
 // Plain FTP only. Stopped with the object.
 #pragma once
@@ -29,6 +30,10 @@ struct PyFtpOptions
     // The server's folder path ("/dos") -> the bytes its LIST sends. The folder must
     // exist in the served folder, for the client's CWD.
     std::map<std::string, std::string> cannedLists;
+    // How a client sets a file's time: "mfmt" (in FEAT), "site-utime" (SITE UTIME mtime
+    // path), "site-utime-utc" (SITE UTIME path atime mtime ctime UTC) or "none". MDTM
+    // with a time never sets one.
+    std::string times = "mfmt";
 };
 
 class LoopbackPyFtpServer

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,8 +82,11 @@ LoopbackSshServer::HostKeys NewHostKeys(const std::string& base, int rsaSlot)
 
 void WriteConfiguration(const std::string& path, int port, const std::string& user,
                         const LoopbackSshServer::HostKeys& keys, const std::string& authorised,
-                        LoopbackSshServer::Commands commands)
+                        LoopbackSshServer::Commands commands, const std::string& fileLog)
 {
+    // OpenSSH's SFTP server run by the account's shell, its log of each file it opens and
+    // each mode it sets appended to a file of the account's.
+    const std::string sftp = "/usr/lib/openssh/sftp-server -e -l VERBOSE 2>>'" + fileLog + "'";
     std::ofstream config(path);
     config << "ListenAddress 127.0.0.1:" << port << "\n"
            << "HostKey " << keys.ed25519.files.privateKey << "\n"
@@ -95,9 +99,9 @@ void WriteConfiguration(const std::string& path, int port, const std::string& us
            // The keys live in the test's folder, which sshd would judge by the account.
            << "StrictModes no\n"
            << "AllowUsers " << user << "\nPermitRootLogin no\n"
-           << "Subsystem sftp internal-sftp\n"
-           << (commands == LoopbackSshServer::Commands::SftpOnly ? "ForceCommand internal-sftp\n"
-                                                                 : "")
+           << "Subsystem sftp " << sftp << "\n"
+           << (commands == LoopbackSshServer::Commands::SftpOnly ? "ForceCommand " + sftp + "\n"
+                                                                 : std::string())
            << "AllowTcpForwarding no\nAllowStreamLocalForwarding no\nAllowAgentForwarding no\n"
            << "X11Forwarding no\nPermitTunnel no\nGatewayPorts no\n";
     if (!config)
@@ -129,6 +133,10 @@ LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccoun
     std::ofstream(authorised) << ReadLine(clientKey_.publicKey) << "\n"
                               << ReadLine(clientKeyWithPassphrase_.publicKey) << "\n";
     ::chmod(authorised.c_str(), 0644);
+    // The SFTP server writes its log as the account.
+    std::ofstream(FileLogPath()).flush();
+    if (::chown(FileLogPath().c_str(), account.Uid(), account.Gid()) != 0)
+        throw std::runtime_error("cannot hand " + FileLogPath() + " to " + user_);
     Start(0);
 }
 
@@ -137,7 +145,8 @@ void LoopbackSshServer::Start(int port)
     const std::string config = folder_ + "/sshd_config";
     server_ = StartListening(
         [&](int at) {
-            WriteConfiguration(config, at, user_, *shown_, folder_ + "/authorized_keys", commands_);
+            WriteConfiguration(config, at, user_, *shown_, folder_ + "/authorized_keys", commands_,
+                               FileLogPath());
             return ServerProcess::Launch{
                 {"/usr/sbin/sshd", "-D", "-e", "-f", config}, {}, {}, folder_ + "/sshd.log"};
         },
@@ -165,6 +174,16 @@ std::string LoopbackSshServer::Logins() const
         if (line.find("Accepted ") != std::string::npos)
             lines += line + "\n";
     return lines;
+}
+
+std::string LoopbackSshServer::FileLogPath() const
+{
+    return folder_ + "/sftp-files.log";
+}
+
+std::string LoopbackSshServer::FileLog() const
+{
+    return TempDir::ReadFile(FileLogPath());
 }
 
 std::string LoopbackSshServer::Url(const std::string& path) const

@@ -68,12 +68,16 @@ public:
     // sftp://127.0.0.1:PORT/ABSOLUTE-PATH for path relative to Root().
     std::string Url(const std::string& path = {}) const;
     std::string Log() const { return server_.process->Log(); }
+    // The SFTP server's own log: a line for each file it opens and each mode it sets,
+    // with the mode ("open \"PATH\" flags WRITE,CREATE,TRUNCATE mode 0600").
+    std::string FileLog() const;
     // One line a login the server accepted, "Accepted password for ..." or "Accepted
     // publickey for ...", since it started or last came back.
     std::string Logins() const;
 
 private:
     void Start(int port);
+    std::string FileLogPath() const;
 
     std::string folder_;
     Commands commands_ = Commands::SftpOnly;

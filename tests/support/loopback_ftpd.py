@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """An FTP server for the tests that answers what vsftpd cannot: the checksum commands
-XCRC, XMD5, XSHA1 and XSHA256 (announced in FEAT), a SYST reply of another system, and
-LIST replies given as bytes (listings of other server systems). One user, its password
-read from standard input; serves one folder on 127.0.0.1 until it is stopped."""
+XCRC, XMD5, XSHA1 and XSHA256 (announced in FEAT), a SYST reply of another system, LIST
+replies given as bytes (listings of other server systems), and a file's time set with
+MFMT, with one form of SITE UTIME instead, or not at all. One user, its password read
+from standard input; serves one folder on 127.0.0.1 until it is stopped."""
 
 import argparse
+import calendar
 import hashlib
 import logging
 import os
 import sys
+import time
 import zlib
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -47,7 +50,14 @@ def canned_lists(folder):
     return lists
 
 
-def make_handler(offered, syst, lists):
+def utc_stamp(text):
+    """Seconds of a YYYYMMDDHHMMSS time in UTC, or None."""
+    if len(text) != 14 or not text.isdigit():
+        return None
+    return calendar.timegm(time.strptime(text, "%Y%m%d%H%M%S"))
+
+
+def make_handler(offered, syst, lists, times):
     class Handler(FTPHandler):
         proto_cmds = dict(FTPHandler.proto_cmds)
         for word, bit in CHECKSUMS:
@@ -55,6 +65,12 @@ def make_handler(offered, syst, lists):
                 # No perm: the argument arrives quoted and is resolved here.
                 proto_cmds[word] = dict(perm=None, auth=True, arg=True,
                                         help="Syntax: %s <SP> file-name" % word)
+        # MFMT stays for "mfmt" only (and so in FEAT); SITE UTIME in the one form asked.
+        if times != "mfmt":
+            del proto_cmds["MFMT"]
+        if times in ("site-utime", "site-utime-utc"):
+            proto_cmds["SITE UTIME"] = dict(perm=None, auth=True, arg=True,
+                                            help="Syntax: SITE UTIME <SP> times and path")
 
         def __init__(self, *args, **kwargs):
             super().__init__(*args, **kwargs)
@@ -83,6 +99,24 @@ def make_handler(offered, syst, lists):
         def ftp_XSHA256(self, argument):
             self.checksum("XSHA256", argument)
 
+        def ftp_SITE_UTIME(self, line):
+            # "mtime path", or "path atime mtime ctime UTC".
+            if times == "site-utime":
+                stamp, _, name = line.partition(" ")
+            else:
+                words = line.rsplit(" ", 4)
+                if len(words) != 5 or words[4] != "UTC":
+                    self.respond("501 Syntax: SITE UTIME path atime mtime ctime UTC")
+                    return
+                name, stamp = words[0], words[2]
+            seconds = utc_stamp(stamp)
+            path = self.fs.ftp2fs(name)
+            if seconds is None or not self.fs.validpath(path) or not os.path.isfile(path):
+                self.respond("550 SITE UTIME failed.")
+                return
+            os.utime(path, (seconds, seconds))
+            self.respond("200 SITE UTIME command successful.")
+
         def ftp_SYST(self, line):
             if syst:
                 self.respond("215 " + syst)
@@ -107,6 +141,8 @@ def main():
     parser.add_argument("--checksums", type=int, default=15)
     parser.add_argument("--syst", default="")
     parser.add_argument("--canned", default="")
+    parser.add_argument("--times", default="mfmt",
+                        choices=("mfmt", "site-utime", "site-utime-utc", "none"))
     options = parser.parse_args()
     password = sys.stdin.readline().rstrip("\n")
 
@@ -114,7 +150,8 @@ def main():
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
     authorizer.add_user(options.user, password, options.root, perm="elradfmwMT")
-    handler = make_handler(options.checksums, options.syst, canned_lists(options.canned))
+    handler = make_handler(options.checksums, options.syst, canned_lists(options.canned),
+                           options.times)
     handler.authorizer = authorizer
     handler.use_encoding = "utf8"
     server = FTPServer(("127.0.0.1", options.port), handler)

@@ -10,6 +10,14 @@
 namespace orv {
 namespace {
 
+// An account whose record holds no secret keeps the keyring's: an empty field is no
+// order to remove what it never showed.
+void KeepSecret(AccountSettings& settings, const char* key, const wxString& typed)
+{
+    if (!typed.empty() || settings.count(key))
+        settings[key] = typed;
+}
+
 const char* const kAuthenticationTexts[] = {"AuthenticationTypePassword",
                                             "AuthenticationTypePublicKey",
                                             "AuthenticationTypePasswordPublicKey"};
@@ -183,7 +191,7 @@ void SaveAccountForm(const AccountForm& form, const wxString& id, AccountSetting
     settings[keyServerAddress] = form.serverHost;
     settings[keyPort] = form.port;
     settings[keyUserName] = form.userName;
-    settings[keyPassword] = form.password;
+    KeepSecret(settings, keyPassword, form.password);
     settings[keySavePassword] = Flag(form.savePassword);
     settings[keyNoPassword] = Flag(form.noPassword);
     settings[keyCachePassword] = Flag(form.cachePassword);
@@ -219,7 +227,7 @@ void SaveAccountForm(const AccountForm& form, const wxString& id, AccountSetting
     settings[keyProxyServerAddress] = form.proxyServer;
     settings[keyProxyPort] = form.proxyPort;
     settings[keyProxyUser] = form.proxyUser;
-    settings[keyProxyPassword] = form.proxyPassword;
+    KeepSecret(settings, keyProxyPassword, form.proxyPassword);
     wxString proxy;
     ToString(static_cast<ProxyType>(form.proxyType), proxy);
     settings[keyProxyType] = proxy;

@@ -75,7 +75,9 @@ const wxArrayString& ProxyTypeEntries();
 
 // Sets the fields from settings; values that leave a field alone leave form's.
 void LoadAccountForm(const AccountSettings& settings, AccountForm& form);
-// Writes every field into settings under its key, with id as "Account Id".
+// Writes every field into settings under its key, with id as "Account Id"; an empty
+// password field leaves a record without a password so (the keyring keeps the saved
+// one until a connection reads it).
 void SaveAccountForm(const AccountForm& form, const wxString& id, AccountSettings& settings);
 
 // The "Account Type" of a protocol entry.

@@ -77,35 +77,22 @@ void AccountStoreConfig::KeepDamagedFile()
                               m_path));
 }
 
-void AccountStoreConfig::FillSecrets(AccountList::Accounts& accounts, AccountList& list)
+void AccountStoreConfig::TakeAccounts(AccountList::Accounts& accounts, AccountList& list)
 {
-    AccountSecrets secrets(m_secrets);
-    std::vector<wxString> migrated;
+    std::vector<wxString> legacy;
     for (auto& account : accounts) {
-        AccountSettings& settings = account.second;
-        bool moved = false;
-        for (const char* key : {keyPassword, keyProxyPassword}) {
-            const auto legacy = settings.find(key);
-            const bool kept = KeptInStore(settings, key);
-            if (legacy == settings.end()) {
-                const wxString secret = kept ? secrets.Get(account.first, key) : wxString();
-                if (!secret.empty())
-                    settings[key] = secret;
-                continue;
-            }
-            if (legacy->first == keyPassword)
-                legacy->second = FromHexString(legacy->second);
-            moved |= kept ? secrets.Put(account.first, key, legacy->second) : true;
-        }
-        if (moved)
-            migrated.push_back(account.first);
+        const auto password = account.second.find(keyPassword);
+        if (password != account.second.end())
+            password->second = FromHexString(password->second);
+        if (password != account.second.end() || account.second.count(keyProxyPassword))
+            legacy.push_back(account.first);
     }
     list = AccountList(accounts);
     std::set<wxString> stored;
     for (const auto& account : accounts)
         stored.insert(account.first);
     list.SetStoredIds(std::move(stored));
-    for (const wxString& id : migrated)
+    for (const wxString& id : legacy)
         list.Update(list.GetAccountData(id));
 }
 
@@ -125,7 +112,7 @@ bool AccountStoreConfig::Load(AccountList& list)
         KeepDamagedFile();
         return false;
     }
-    FillSecrets(accounts, list);
+    TakeAccounts(accounts, list);
     return true;
 }
 

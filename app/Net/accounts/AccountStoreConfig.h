@@ -3,11 +3,16 @@
 // account with "Save Password" off keeps its password for this run only (the run's
 // password cache), never in the secret store.
 //
+// Loading asks the secret store nothing: a store that does not answer would hold up
+// whoever loads (the program's start). A loaded account holds no secret the store
+// keeps; the connection that needs one reads it (AccountSecrets::Get), and a save
+// keeps the stored secret of an account whose record holds none.
+//
 // A file that cannot be read whole is left where it is and reported; one that is
 // damaged is moved aside under a name of its own, so no later save replaces it, and
 // the user is told that name. Older files kept the password in hexadecimal and the
-// proxy password in clear: both are still read, moved into the secret store, and
-// the account is marked changed so that the next save drops them from the file.
+// proxy password in clear: both are still read into the account, which is marked
+// changed so that the next save moves them into the secret store and out of the file.
 #pragma once
 
 #include "Net/accounts/AccountStore.h"
@@ -39,7 +44,8 @@ private:
     void KeepDamagedFile();
     // Empty when the file is missing, unreadable or damaged.
     AccountList::Accounts StoredAccounts() const;
-    void FillSecrets(AccountList::Accounts& accounts, AccountList& list);
+    // The list of the accounts read, the older files' secrets decoded in them.
+    static void TakeAccounts(AccountList::Accounts& accounts, AccountList& list);
 
     wxString m_path;
     bool m_shared;

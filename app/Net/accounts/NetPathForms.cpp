@@ -199,6 +199,16 @@ bool HexDecodeOrvNetPath(const wxString& text, wxString& out)
     return true;
 }
 
+wxString UrlOfLibraryForm(const wxString& text)
+{
+    if (!text.StartsWith("ORVNET::"))
+        return wxString();
+    const std::vector<wxString> pieces = OrvNetPieces(text);
+    if (pieces.size() < 3)
+        return wxString();
+    return pieces[2].Contains("://") ? pieces[2] : FromHexString(pieces[2]);
+}
+
 std::vector<wxString> OrvNetPieces(const wxString& text)
 {
     wxString marked = text;

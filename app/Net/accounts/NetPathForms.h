@@ -50,6 +50,10 @@ bool HexEncodeOrvNetPath(const wxString& accountId, const wxString& url, const w
 // has fewer than three parts or an empty one.
 bool HexDecodeOrvNetPath(const wxString& text, wxString& out);
 
+// The URL a library form names, in its plain or hexadecimal shape; empty for any other
+// text.
+wxString UrlOfLibraryForm(const wxString& text);
+
 // The parts of a library form between its "::" marks: empty ones before or between
 // marks count, a trailing empty one does not. Parts holding "::" or "|" themselves
 // cannot be told apart.

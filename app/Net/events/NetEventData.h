@@ -37,6 +37,9 @@ public:
     wxString localInfo; // progress: the local path
     wxString localPath;
     wxString message;
+    // What the user should hear although the request did its work, such as a server that
+    // cannot keep the files' times.
+    wxString notice;
     wxString url;
     FileItemType itemType = FileItemTypeFile; // a link's target kind once opened
     bool success = false;

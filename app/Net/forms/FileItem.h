@@ -4,6 +4,7 @@
 
 #include "Net/forms/FileItemType.h"
 #include "Net/forms/RemoteNameEncoding.h"
+#include "Net/forms/TimeGrain.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -26,8 +27,9 @@ struct FileItem
     wxString url;       // the file dialog keeps a download's operation id here
     wxString extraText; // carried along, never assigned by the library
     wxLongLong_t size = 0;
-    int permissions = 0; // octal mode digits read as decimal: rwxr-xr-x is 755
-    wxDateTime date;     // local time; invalid when unknown
+    int permissions = 0;                     // octal mode digits read as decimal: rwxr-xr-x is 755
+    wxDateTime date;                         // local time; invalid when unknown
+    TimeGrain dateGrain = TimeGrain::Second; // what the listing gave of date
     FileItemType type = FileItemTypeFile;
     bool isFolderPath = false; // the path the entry was split from names a folder
     bool isNewFolder = false;  // a list row just made, waiting for its name

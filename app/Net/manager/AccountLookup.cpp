@@ -1,5 +1,6 @@
 #include "Net/manager/AccountLookup.h"
 
+#include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountPathForms.h"
 
 #include <wx/uri.h>
@@ -21,6 +22,19 @@ wxString ServerKeyOf(const wxString& url)
     return key;
 }
 
+AccountMatches AccountsServingUrl(const AccountList& accounts, const wxString& url)
+{
+    AccountMatches matches;
+    GetAccountsMatchingURL(accounts, url, matches);
+    if (!wxURI(url).GetScheme().IsSameAs("ftp", false))
+        return matches;
+    AccountMatches plain;
+    for (const auto& match : matches)
+        if (accounts.GetAccountData(match.first)[keyAccountType] == "AccountTypeFTP")
+            plain.push_back(match);
+    return plain.empty() ? matches : plain;
+}
+
 bool AccountLookup::Find(const wxString& url, wxString* slot)
 {
     if (!slot)
@@ -36,8 +50,7 @@ bool AccountLookup::Find(const wxString& url, wxString* slot)
             return true;
         }
     }
-    AccountMatches matches;
-    GetAccountsMatchingURL(m_accounts, key, matches);
+    const AccountMatches matches = AccountsServingUrl(m_accounts, key);
     if (matches.empty())
         return false;
     wxString chosen = matches.front().first;

@@ -31,6 +31,11 @@ public:
 // empty when the address has no scheme or no server.
 wxString ServerKeyOf(const wxString& url);
 
+// The accounts that serve a URL, as its scheme names the protocol: "ftp://" the FTP
+// accounts of its server, port and user (FTPS ones only where none is FTP), "ftps://"
+// FTPS ones, "sftp://" SFTP ones; (id, name) in the order of the ids.
+AccountMatches AccountsServingUrl(const AccountList& accounts, const wxString& url);
+
 class AccountLookup
 {
 public:

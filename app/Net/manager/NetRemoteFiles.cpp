@@ -615,7 +615,20 @@ bool NetRemoteFiles::UploadBatch(const wxString& localFolder, const RemoteAddres
                                                 NET_USER_DATA_DEFAULT);
         },
         stop, answer);
+    if (outcome == Outcome::Answered && !answer.notice.empty()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_notices[folder.accountId].insert(answer.notice);
+    }
     return Succeeded(outcome, answer, error);
+}
+
+std::vector<wxString> NetRemoteFiles::Notices(const wxString& accountId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_notices.find(accountId);
+    return found == m_notices.end()
+               ? std::vector<wxString>()
+               : std::vector<wxString>(found->second.begin(), found->second.end());
 }
 
 bool NetRemoteFiles::DeleteItems(const RemoteAddress& folder, const FileItemList& items,

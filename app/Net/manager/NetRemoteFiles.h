@@ -12,8 +12,8 @@
 // Threads: answers are handled on the interface thread. A request made there goes
 // on handling that thread's events while it waits (through the pump); any other
 // thread waits on the condition. Make and Close on the interface thread.
-// Lock: m_mutex guards m_manager, m_handler's registration, m_waiting, m_closed and
-// m_chooser;
+// Lock: m_mutex guards m_manager, m_handler's registration, m_waiting, m_closed,
+// m_chooser and m_notices;
 // m_answered is signalled whenever an answer is stored or the object closes.
 #pragma once
 
@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 class wxEvtHandler;
 
@@ -79,6 +80,7 @@ public:
     bool Rename(const RemoteAddress& entry, const wxString& toPath, wxString& error,
                 const RemoteStop& stop) override;
     int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) override;
+    std::vector<wxString> Notices(const wxString& accountId) override;
 
 private:
     struct Waiting
@@ -127,6 +129,7 @@ private:
     std::map<wxString, std::shared_ptr<Waiting>> m_waiting; // by operation id
     bool m_closed = false;
     AccountChooser* m_chooser = nullptr;
+    std::map<wxString, std::set<wxString>> m_notices; // by account id
     const EventPump m_pump;
     // Made last and closed first: it lets go of the manager's workers.
     std::unique_ptr<WorkerHolds> m_holds;

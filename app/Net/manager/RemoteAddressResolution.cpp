@@ -2,6 +2,7 @@
 
 #include "Net/accounts/AccountPathForms.h"
 #include "Net/accounts/NetPathForms.h"
+#include "Net/manager/AccountLookup.h"
 #include "common/HexString.h"
 
 #include <wx/uri.h>
@@ -33,8 +34,7 @@ bool ResolveUrl(const AccountList& accounts, const wxString& url, RemoteAddress&
     const wxURI uri(url);
     if (!uri.HasScheme() || !uri.HasServer())
         return false;
-    std::vector<std::pair<wxString, wxString>> matches;
-    GetAccountsMatchingURL(accounts, url, matches);
+    const AccountMatches matches = AccountsServingUrl(accounts, url);
     if (matches.empty())
         return false;
     resolved.accountId = matches.front().first;

@@ -11,10 +11,10 @@
 
 namespace orv {
 
-// A URL goes to the first account, in id order, of its scheme, host and port (and its
-// user when it names one); the account form to the account of that name; the library
-// form to the account it names, or else as its URL. The path comes percent-decoded,
-// always starting with "/". False when no account serves the address.
+// A URL goes to the first account, in id order, that serves it (AccountsServingUrl:
+// its scheme's protocol, host and port, and its user when it names one); the account form to the
+// account of that name; the library form to the account it names, or else as its URL. The path
+// comes percent-decoded, always starting with "/". False when no account serves the address.
 bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
                           RemoteAddress& resolved);
 

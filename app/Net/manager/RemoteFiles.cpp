@@ -28,6 +28,11 @@ bool RemoteFiles::Rename(const RemoteAddress&, const wxString&, wxString& error,
     return false;
 }
 
+std::vector<wxString> RemoteFiles::Notices(const wxString&)
+{
+    return {};
+}
+
 bool RemoteFiles::DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,
                                 const RemoteStop& stop)
 {

@@ -105,6 +105,9 @@ public:
                              const RemoteStop& stop) = 0;
     virtual bool DeleteItems(const RemoteAddress& folder, const FileItemList& items,
                              wxString& error, const RemoteStop& stop) = 0;
+    // What the account's server said during the run although its uploads did their work
+    // (that it cannot keep the files' times), each once; for the result of a copy.
+    virtual std::vector<wxString> Notices(const wxString& accountId);
     // Gives the remote entry the path toPath on the same server. Protocols differ on a
     // toPath that exists already (FTP servers replace it): callers check first. Remote
     // files that cannot rename answer false, error saying so.

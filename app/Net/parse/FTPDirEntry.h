@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Net/forms/RemoteNameEncoding.h"
+#include "Net/forms/TimeGrain.h"
 
 #include <string>
 
@@ -25,7 +26,10 @@ struct FTPDirEntry
     int year = 0;
     int hour = 0;
     int minute = 0;
-    int second = 0;      // -1 when the line carries no time at all
+    int second = 0; // -1 when the line carries no time at all
+    // What the line gives of the time: a date only (its time of day a placeholder), hours
+    // and minutes (seconds 0), or the second.
+    TimeGrain grain = TimeGrain::Minute;
     int permissions = 0; // three decimal digits, 644 for rw-r--r--; 0 when unknown
     bool folder = false;
     bool link = false;

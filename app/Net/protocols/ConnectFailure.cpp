@@ -20,10 +20,19 @@ wxString CertificateText(const ConnectFailure& failure)
         return WithDetail(wxString::Format(_("The server's certificate does not name the host %s."),
                                            failure.host),
                           failure);
-    return WithDetail(_("The server's certificate is not trusted."), failure) + " " +
-           _("To trust a server that signs with an authority of its own, add that authority's "
-             "certificate to the system's certificate store (on Debian: copy it as a .crt file "
-             "into /usr/local/share/ca-certificates and run update-ca-certificates as root).");
+    const wxString refusal =
+        failure.caFile.empty()
+            ? wxString(_("The server's certificate is not trusted."))
+            : wxString::Format(_("The server's certificate is not trusted: neither the system's "
+                                 "certificate store nor the certificate authority %s chosen in "
+                                 "Preferences, FTP, signed it."),
+                               failure.caFile);
+    return WithDetail(refusal, failure) + " " +
+           _("To trust a server that signs with an authority of its own, choose that "
+             "authority's certificate in Preferences, FTP, \"Certificate authority of FTPS "
+             "servers\", or add it to the system's certificate store (on Debian: copy it as a "
+             ".crt file into /usr/local/share/ca-certificates and run update-ca-certificates as "
+             "root).");
 }
 
 } // namespace
@@ -63,11 +72,16 @@ wxString ConnectFailureText(const ConnectFailure& failure)
     case CURLE_PEER_FAILED_VERIFICATION:
         return failure.sftp ? WithDetail(_("The server's host key was refused."), failure)
                             : CertificateText(failure);
+    case CURLE_SSL_CACERT_BADFILE:
+        if (!failure.caFile.empty())
+            return wxString::Format(_("The certificate authority %s chosen in Preferences, FTP, "
+                                      "cannot be read as a certificate file."),
+                                    failure.caFile);
+        return WithDetail(_("The TLS handshake with the server failed."), failure);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
         return WithDetail(_("The TLS handshake with the server failed."), failure);
     case CURLE_OPERATION_TIMEDOUT:
         return wxString::Format(_("The server %s did not answer within %ld seconds."), place,

@@ -17,6 +17,8 @@ struct ConnectFailure
     bool sftp = false;
     // Set by the host-key check when it refused the key; it says why.
     wxString hostKeyRefusal;
+    // The certificate authority's file trusted besides the system's store; empty: none.
+    wxString caFile;
 };
 
 wxString ConnectFailureText(const ConnectFailure& failure);

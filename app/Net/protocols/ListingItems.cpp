@@ -40,6 +40,7 @@ void ListingItems::Dates(const FTPDirEntry& entry, FileItem& item)
         dateText_ = date_.IsValid() ? date_.FormatDate() : wxString();
     }
     item.date = date_;
+    item.dateGrain = entry.grain;
     item.dateText = dateText_;
 }
 

@@ -184,6 +184,8 @@ ConnectFailure NetProtocolCurl::FailureOf(CURLcode code)
     failure.timeoutSeconds = connection_.connectTimeoutSeconds;
     failure.sftp = IsSftp();
     failure.hostKeyRefusal = hostKeyRefusal_;
+    if (!IsSftp())
+        failure.caFile = connection_.caFile;
     return failure;
 }
 

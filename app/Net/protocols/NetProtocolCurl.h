@@ -205,6 +205,9 @@ protected:
     bool ServerChecksum(const wxString& remotePath, int algorithm, bool& unsupported);
     bool DownloadedChecksum(const wxString& remotePath, int algorithm);
     UploadKeeps KeepsFor(const wxString& remotePath, bool staged);
+    // The bits an SFTP upload's file is made with: those it is to have, so that it is never
+    // readable by more while it is written; libcurl's 0644 when they are not known.
+    static long SftpCreationMode(const UploadKeeps& keeps);
     // Whether a file is at remotePath and its bits, from its folder's listing (kept for
     // the rest of a batch).
     void ListedMode(const wxString& remotePath, UploadKeeps& keeps);
@@ -217,9 +220,16 @@ protected:
     // SFTP: gives the whole upload sent what it keeps, before it takes its name.
     void KeepOnSftp(const wxString& sent, const wxString& remotePath, const UploadKeeps& keeps);
     void TellUnkept(const wxString& remotePath, const wxString& what, const wxString& why);
-    // Whether the server's FEAT names MFMT (mfmt_), asked once a connection on the
-    // address of remotePath's folder. Where it does not, the log says so once.
-    void AskForMfmt(const wxString& remotePath);
+    // Whether the server's FEAT names MFMT, asked once a connection on the address of
+    // remotePath's folder; where it does not, the other commands are to be tried.
+    void AskHowTimesAreSet(const wxString& remotePath);
+    // The commands that set sent's time: the one known, or each to try.
+    std::vector<std::string> TimeCommands(const wxString& sent, std::time_t time) const;
+    // Reads the replies of TimeCommands from at on; false when none took the time.
+    bool TimeKept(std::size_t& at);
+    // The server can set no file's time: the log says so once a connection, and the
+    // request's answer each time it sent a file.
+    void TellTimesNotKept();
     // SFTP: the whole upload sent takes target's place.
     CURLcode CommitSftpUpload(const wxString& sent, const wxString& target);
     // Removes what a failed upload left under its temporary name.
@@ -388,6 +398,8 @@ private:
     void SetSshOptions(Credentials& credentials);
     void SetTlsOptions(Credentials& credentials);
     bool SetSecrets(Credentials& credentials);
+    // The account's secret under key as the keyring (or this run) keeps it; empty for none.
+    wxString StoredSecret(const char* key) const;
     bool Probe(const Credentials& credentials);
     void PostSetupEvent(bool success);
     wxString StartFolder() const;
@@ -459,20 +471,27 @@ private:
     std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
-    // Set by a batch for the file it uploads: the time its copy takes (0: none).
+    // Set by a batch for the file it uploads: the time its copy takes (0: none), and over
+    // SFTP its source's permission bits (-1: none), which a file it replaces takes too.
     std::time_t uploadTime_ = 0;
+    int uploadMode_ = -1;
     // In a batch: the bits of the files of each remote folder listed, by name.
     std::map<wxString, std::map<wxString, int>> listedModes_;
-    enum class Offer
+    // FTP, for the connection: the command that sets a file's time on this server, once
+    // known. Unless FEAT names MFMT, the next upload tries each of the others.
+    enum class TimeCommand : std::uint8_t
     {
         Unknown,
-        Yes,
-        No
+        TryOthers,
+        Mfmt,
+        SiteUtime,    // SITE UTIME mtime path
+        SiteUtimeUtc, // SITE UTIME path atime mtime ctime UTC
+        MdtmStamp,    // MDTM mtime path
+        None
     };
-    // FTP, for the connection: whether the server offers MFMT, and whether the log said
-    // it does not.
-    Offer mfmt_ = Offer::Unknown;
-    bool mfmtMissingSaid_ = false;
+    TimeCommand timeCommand_ = TimeCommand::Unknown;
+    // Said once a connection: the log's line that the server keeps no times.
+    bool timesMissingSaid_ = false;
     // The replies to the keeping commands of the last upload, in order.
     std::vector<wxString> keepReplies_;
     // FTP: the folder the server's PWD named right after the log-in.

@@ -76,6 +76,7 @@ bool NetProtocolCurl::ListThroughSession(const wxString& folder, const wxString&
         const SftpAttributes* known = at < attributes.size() ? attributes[at] : nullptr;
         if (known && known->hasTimes) {
             item.date = wxDateTime(static_cast<time_t>(known->mtime));
+            item.dateGrain = TimeGrain::Second;
             item.dateText = item.date.FormatDate();
         }
         listing_.push_back(std::move(item));

@@ -164,6 +164,7 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
         job.localPath = Native(localPath);
         job.remotePath = SftpWirePath(remotePath);
         // A copy keeps its source's time; SFTP's times are whole seconds.
+        job.mode = status.mode & 07777;
         job.setTimes = true;
         job.mtime = std::uint32_t(status.modified);
         job.atime = std::uint32_t(std::time(nullptr));
@@ -176,8 +177,10 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
         return true;
     }
     uploadTime_ = std::time_t(status.modified);
+    uploadMode_ = int(status.mode & 07777);
     const bool sent = FileUploadStart(remotePath, localPath);
     uploadTime_ = 0;
+    uploadMode_ = -1;
     if (!sent) {
         batch_.Fail(localPath, GetResultText());
         return false;

@@ -205,6 +205,7 @@ void NetProtocolCurl::CompleteSizesAndDates(const wxString& folder)
         wxDateTime date;
         if (!noDate && GetDateTime(path, date, noDate)) {
             item.date = date;
+            item.dateGrain = TimeGrain::Second;
             item.dateText = date.FormatDate();
         }
     }

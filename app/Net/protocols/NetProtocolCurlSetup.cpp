@@ -4,6 +4,7 @@
 
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecretSaver.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/FTPCachedSecrets.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
@@ -73,8 +74,8 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
     }
     if (!Probe(credentials))
         return false;
-    mfmt_ = Offer::Unknown;
-    mfmtMissingSaid_ = false;
+    timeCommand_ = TimeCommand::Unknown;
+    timesMissingSaid_ = false;
     RemoveLeftovers();
     return true;
 }
@@ -202,7 +203,10 @@ void NetProtocolCurl::SetProxyOptions()
     SetOption(CURLOPT_PROXY, Utf8Bytes(account.GetProxyHostName()).c_str());
     SetOption(CURLOPT_PROXYPORT, long(account.GetProxyPort()));
     SetOption(CURLOPT_PROXYUSERNAME, Utf8Bytes(account.GetProxyUserName()).c_str());
-    SetOption(CURLOPT_PROXYPASSWORD, Utf8Bytes(account.GetProxyPassword()).c_str());
+    wxString password = account.GetProxyPassword();
+    if (password.empty())
+        password = StoredSecret(keyProxyPassword);
+    SetOption(CURLOPT_PROXYPASSWORD, Utf8Bytes(password).c_str());
 }
 
 void NetProtocolCurl::SetSshOptions(Credentials& credentials)
@@ -263,6 +267,13 @@ void NetProtocolCurl::SetTlsOptions(Credentials& credentials)
         SetOption(CURLOPT_CAINFO, Utf8Bytes(connection_.caFile).c_str());
 }
 
+// Read when the connection needs it, on this worker: a keyring that does not answer is
+// waited for at most its time limit, and holds up nothing else.
+wxString NetProtocolCurl::StoredSecret(const char* key) const
+{
+    return AccountSecrets(AccountSecrets::DefaultStore()).Get(AccountId(), key);
+}
+
 bool NetProtocolCurl::SetSecrets(Credentials& credentials)
 {
     const AccountFTP& account = Ftp();
@@ -270,9 +281,11 @@ bool NetProtocolCurl::SetSecrets(Credentials& credentials)
     if (credentials.needsPassword && !account.GetNoPassword()) {
         const bool cached = !account.GetSavePassword() && account.GetCachePassword();
         wxString password = cached ? GetFTPCachedPassword(id) : account.GetPassword();
-        // A saved password that no keyring could give: the one typed earlier this run.
+        // A saved password: the one typed earlier this run, else the keyring's.
         if (password.empty() && account.GetSavePassword())
             password = GetFTPCachedPassword(id);
+        if (password.empty() && account.GetSavePassword())
+            password = StoredSecret(keyPassword);
         if (password.empty() && prompts_) {
             password = prompts_->AskSecret(false);
             if (password.empty()) {

@@ -95,12 +95,14 @@ NetProtocolCurl::BatchMeasure::~BatchMeasure()
 void NetProtocolCurl::StartTransferMeasure()
 {
     transferBytes_ = 0;
+    transferredBytes_ = 0;
     if (!inBatch_)
         rate_.Restart(TransferRate::Clock::now());
 }
 
 void NetProtocolCurl::EndTransferMeasure()
 {
+    transferredBytes_ = transferBytes_;
     batchBytes_ += transferBytes_;
     transferBytes_ = 0;
 }
@@ -216,6 +218,8 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), sent, false), sent);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     SetOption(CURLOPT_UPLOAD, 1L);
+    if (IsSftp())
+        SetOption(CURLOPT_NEW_FILE_PERMS, SftpCreationMode(keeps));
     const curl_off_t length = localFile_.Length();
     SetOption(CURLOPT_INFILESIZE_LARGE, length);
     curl_slist* before = nullptr;

@@ -1,7 +1,11 @@
-// What an upload keeps besides its bytes: a staged upload takes the place of the file it
-// replaces, so it takes that file's permission bits; a copy takes its source's time. FTP
-// asks for them with SITE CHMOD and, where FEAT offers it, MFMT, before the rename; SFTP
-// with its chmod and mtime commands. What the server does not keep is said in the log.
+// What an upload keeps besides its bytes: a copy takes its source's time, and over SFTP
+// its source's permission bits, as scp -p does; a save takes the place of the file it
+// replaces, so it takes that file's bits. FTP asks for them with SITE CHMOD and MFMT
+// (where FEAT offers it) or SITE UTIME or MDTM with a time (whichever the server takes),
+// before the rename; SFTP makes the file with its bits and sets
+// them and the time with its chmod and mtime commands. What the server does not keep is
+// said in the log; a server that can set no time at all is named in the request's answer
+// too, with what the user can do about it.
 #include "Net/events/NetEventIds.h"
 #include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -11,6 +15,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <cstdlib>
 #include <ctime>
 
 namespace orv {
@@ -51,16 +56,34 @@ bool Accepted(const wxString& reply)
     return reply.StartsWith("2");
 }
 
+// MDTM with a time answers 213 too when the server took it as a query of an odd name: a
+// reply that is only a time is no time set.
+bool TimeSet(const wxString& reply)
+{
+    if (!Accepted(reply))
+        return false;
+    const wxString value = reply.Mid(3).Strip(wxString::both);
+    return value.empty() || !wxIsdigit(value[0]);
+}
+
+// Listings give bits as octal digits read as decimal (rwxr-xr-x is 755).
+int ModeDigits(int mode)
+{
+    return int(std::strtol(wxString::Format("%o", mode).c_str(), nullptr, 10));
+}
+
 } // namespace
 
 NetProtocolCurl::UploadKeeps NetProtocolCurl::KeepsFor(const wxString& remotePath, bool staged)
 {
     UploadKeeps keeps;
     keeps.time = uploadTime_;
-    if (staged)
+    if (uploadMode_ >= 0 && IsSftp())
+        keeps.mode = ModeDigits(uploadMode_);
+    else if (staged)
         ListedMode(remotePath, keeps);
     if (keeps.time > 0 && !IsSftp())
-        AskForMfmt(remotePath);
+        AskHowTimesAreSet(remotePath);
     return keeps;
 }
 
@@ -114,63 +137,135 @@ std::vector<std::string> NetProtocolCurl::FtpKeepCommands(const wxString& sent,
     if (keeps.mode > 0)
         commands.push_back("*SITE CHMOD " + std::to_string(keeps.mode) + " " +
                            listedNames_.Bytes(sent));
-    if (keeps.time > 0 && mfmt_ == Offer::Yes)
-        commands.push_back("*MFMT " + MfmtStamp(keeps.time) + " " + listedNames_.Bytes(sent));
+    if (keeps.time > 0)
+        for (const std::string& command : TimeCommands(sent, keeps.time))
+            commands.push_back(command);
     keepReplies_.clear();
     return commands;
 }
 
-void NetProtocolCurl::AskForMfmt(const wxString& remotePath)
+std::vector<std::string> NetProtocolCurl::TimeCommands(const wxString& sent, std::time_t time) const
 {
-    if (mfmt_ == Offer::Unknown) {
-        const int code = lastCode_;
-        const wxString text = GetResultText();
-        // Asked on the folder's address: the file may not be there yet.
-        const wxString folder = FolderHolding(remotePath);
-        url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
-        SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-        featReply_.clear();
-        mfmt_ = Offer::No;
-        if (RunQuoteCommands({"FEAT"}) == CURLE_OK) {
-            wxStringTokenizer lines(featReply_, "\r\n", wxTOKEN_STRTOK);
-            while (lines.HasMoreTokens()) {
-                const wxString line = lines.GetNextToken().Strip(wxString::both).Upper();
-                if (line == "MFMT" || line.StartsWith("MFMT "))
-                    mfmt_ = Offer::Yes;
-            }
+    const std::string stamp = MfmtStamp(time);
+    const std::string path = listedNames_.Bytes(sent);
+    const std::string siteUtime = "*SITE UTIME " + stamp + " " + path;
+    const std::string siteUtimeUtc =
+        "*SITE UTIME " + path + " " + stamp + " " + stamp + " " + stamp + " UTC";
+    const std::string mdtm = "*MDTM " + stamp + " " + path;
+    switch (timeCommand_) {
+    case TimeCommand::Mfmt:
+        return {"*MFMT " + stamp + " " + path};
+    case TimeCommand::SiteUtime:
+        return {siteUtime};
+    case TimeCommand::SiteUtimeUtc:
+        return {siteUtimeUtc};
+    case TimeCommand::MdtmStamp:
+        return {mdtm};
+    case TimeCommand::TryOthers:
+        return {siteUtime, siteUtimeUtc, mdtm};
+    case TimeCommand::Unknown:
+    case TimeCommand::None:
+        break;
+    }
+    return {};
+}
+
+void NetProtocolCurl::AskHowTimesAreSet(const wxString& remotePath)
+{
+    if (timeCommand_ != TimeCommand::Unknown)
+        return;
+    const int code = lastCode_;
+    const wxString text = GetResultText();
+    // Asked on the folder's address: the file may not be there yet.
+    const wxString folder = FolderHolding(remotePath);
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    featReply_.clear();
+    timeCommand_ = TimeCommand::TryOthers;
+    if (RunQuoteCommands({"FEAT"}) == CURLE_OK) {
+        wxStringTokenizer lines(featReply_, "\r\n", wxTOKEN_STRTOK);
+        while (lines.HasMoreTokens()) {
+            const wxString line = lines.GetNextToken().Strip(wxString::both).Upper();
+            if (line == "MFMT" || line.StartsWith("MFMT "))
+                timeCommand_ = TimeCommand::Mfmt;
         }
-        lastCode_ = code;
-        SetResultText(text);
     }
-    if (mfmt_ == Offer::No && !mfmtMissingSaid_) {
-        mfmtMissingSaid_ = true;
-        PostLog(orvID_NET_LOGGING_TEXT,
-                _("The server offers no MFMT command: the files sent keep the time of their "
-                  "upload.") +
-                    "\n");
+    lastCode_ = code;
+    SetResultText(text);
+}
+
+bool NetProtocolCurl::TimeKept(std::size_t& at)
+{
+    const auto next = [&]() { return at < keepReplies_.size() ? keepReplies_[at++] : wxString(); };
+    switch (timeCommand_) {
+    case TimeCommand::Mfmt:
+    case TimeCommand::SiteUtime:
+    case TimeCommand::SiteUtimeUtc:
+        return Accepted(next());
+    case TimeCommand::MdtmStamp:
+        return TimeSet(next());
+    case TimeCommand::TryOthers: {
+        const wxString siteUtime = next();
+        const wxString siteUtimeUtc = next();
+        const wxString mdtm = next();
+        timeCommand_ = Accepted(siteUtime)      ? TimeCommand::SiteUtime
+                       : Accepted(siteUtimeUtc) ? TimeCommand::SiteUtimeUtc
+                       : TimeSet(mdtm)          ? TimeCommand::MdtmStamp
+                                                : TimeCommand::None;
+        return timeCommand_ != TimeCommand::None;
     }
+    case TimeCommand::Unknown:
+    case TimeCommand::None:
+        break;
+    }
+    return false;
+}
+
+void NetProtocolCurl::TellTimesNotKept()
+{
+    SetNotice(wxString::Format(
+        _("%s: this server cannot keep file times; the copies carry the time of the upload. "
+          "To compare them by size alone, check Options > Folder Ignore Options > Ignore "
+          "Timestamp Differences; to compare them by content, choose the compare method "
+          "\"Full (byte-by-byte)\" in the session's properties."),
+        Ftp().GetHostName()));
+    if (timesMissingSaid_)
+        return;
+    timesMissingSaid_ = true;
+    PostLog(orvID_NET_LOGGING_TEXT,
+            _("The server takes neither MFMT, SITE UTIME nor MDTM with a time: the files sent "
+              "keep the time of their upload.") +
+                "\n");
 }
 
 void NetProtocolCurl::TellUnkeptFtp(const wxString& remotePath, const UploadKeeps& keeps)
 {
     std::size_t at = 0;
-    const auto next = [&]() { return at < keepReplies_.size() ? keepReplies_[at++] : wxString(); };
     if (keeps.mode > 0) {
-        const wxString reply = next();
+        const wxString reply = at < keepReplies_.size() ? keepReplies_[at++] : wxString();
         if (!Accepted(reply))
             TellUnkept(
                 remotePath,
                 wxString::Format(_("its permission bits (%d) could not be kept"), keeps.mode),
                 reply);
     }
-    if (keeps.time > 0 && mfmt_ == Offer::Yes) {
-        const wxString reply = next();
-        if (!Accepted(reply))
-            TellUnkept(remotePath, _("its modification time could not be kept"), reply);
+    if (keeps.time > 0 && !TimeKept(at)) {
+        if (timeCommand_ == TimeCommand::None)
+            TellTimesNotKept();
+        else
+            TellUnkept(remotePath, _("its modification time could not be kept"),
+                       at > 0 ? keepReplies_[at - 1] : wxString());
     }
     if (keeps.replaces && keeps.mode <= 0)
         TellUnkept(remotePath, _("its permission bits could not be kept"),
                    _("the listing of its folder does not show them"));
+}
+
+long NetProtocolCurl::SftpCreationMode(const UploadKeeps& keeps)
+{
+    if (keeps.mode <= 0)
+        return 0644;
+    return std::strtol(std::to_string(keeps.mode).c_str(), nullptr, 8) & 07777;
 }
 
 void NetProtocolCurl::KeepOnSftp(const wxString& sent, const wxString& remotePath,

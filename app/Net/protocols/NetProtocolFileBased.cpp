@@ -141,6 +141,7 @@ NetEventData* NetProtocolFileBased::NewProgressPayload() const
 
 void NetProtocolFileBased::PostProgressBeginEvent()
 {
+    transferredBytes_ = 0;
     if (GetEventHandler())
         QueueCommandEvent(GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT,
                           orvID_NET_PROTOCOL_PROGRESS_BEGIN, NewProgressPayload());
@@ -153,6 +154,7 @@ void NetProtocolFileBased::PostProgressEndEvent(bool success)
     NetEventData* payload = NewProgressPayload();
     payload->success = success;
     payload->message = GetResultText();
+    payload->doneBytes = transferredBytes_;
     QueueCommandEvent(GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT, orvID_NET_PROTOCOL_PROGRESS_END,
                       payload);
 }

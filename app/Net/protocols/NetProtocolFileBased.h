@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <list>
+#include <utility>
 
 namespace orv {
 
@@ -84,8 +85,12 @@ public:
     const wxString& GetLocalPath() const { return localPath_; }
     const wxString& GetURL() const { return url_; }
     const wxString& GetItemName() const { return itemName_; }
+    // What the user should hear of the operation although it did its work (empty: nothing);
+    // handed to its answer once.
+    wxString TakeNotice() { return std::exchange(notice_, wxString()); }
 
 protected:
+    void SetNotice(const wxString& notice) { notice_ = notice; }
     // Progress events 13022 and 13023 of the running operation.
     void PostProgressBeginEvent();
     void PostProgressEndEvent(bool success);
@@ -96,6 +101,9 @@ protected:
 
     std::list<FileItem> listing_;
     std::size_t unreadLines_ = 0;
+    // What the running (or last) transfer moved: its end event says it, as its progress
+    // events, thinned out, may not have.
+    double transferredBytes_ = 0;
     wxString remoteFolder_;
     wxString remotePath_;
     wxString localPath_;
@@ -108,6 +116,9 @@ protected:
     wxString sizeReply_;
     wxString dateReply_;
     wxArrayString features_;
+
+private:
+    wxString notice_;
 };
 
 } // namespace orv

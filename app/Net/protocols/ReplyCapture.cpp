@@ -4,6 +4,23 @@
 
 namespace orv {
 
+namespace {
+
+// "MDTM YYYYMMDDHHMMSS path" sets a time; "MDTM path" asks for one.
+bool MdtmWithTime(const std::string& command)
+{
+    const std::string word = "MDTM ";
+    if (command.rfind(word, 0) != 0 || command.size() < word.size() + 15 ||
+        command[word.size() + 14] != ' ')
+        return false;
+    for (std::size_t at = word.size(); at < word.size() + 14; ++at)
+        if (command[at] < '0' || command[at] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
 ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length,
                                       const ReplyCapture& previous)
 {
@@ -13,7 +30,8 @@ ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length,
     };
     ReplyCapture capture;
     // Their arguments are names, which may hold any other command's word.
-    if (command.rfind("SITE CHMOD ", 0) == 0 || command.rfind("MFMT ", 0) == 0) {
+    if (command.rfind("SITE CHMOD ", 0) == 0 || command.rfind("MFMT ", 0) == 0 ||
+        command.rfind("SITE UTIME ", 0) == 0 || MdtmWithTime(command)) {
         capture.keep = true;
         capture.loggingIn = previous.loggingIn;
         return capture;

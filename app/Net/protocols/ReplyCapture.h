@@ -16,7 +16,7 @@ struct ReplyCapture
     bool size = false;
     bool mdtm = false;
     bool feat = false;
-    // SITE CHMOD or MFMT: what an upload keeps.
+    // SITE CHMOD, MFMT, SITE UTIME or MDTM with a time: what an upload keeps.
     bool keep = false;
     // A log-in was sent and no PWD since.
     bool loggingIn = false;

@@ -22,9 +22,12 @@ struct SftpPut
     std::string remotePath; // the name the file has once whole
     // Empty: written under remotePath itself. Else written under this name and
     // renamed over remotePath when whole; a failure removes it, except when only
-    // the rename failed, which keeps it and says so. A file it replaces gives it its
-    // permission bits.
+    // the rename failed, which keeps it and says so.
     std::string stagingPath;
+    // The permission bits the file is made with and has once whole, as a copy keeps its
+    // source's (a file it replaces takes them too); never more than these while it is
+    // written, whatever the server's umask lets through.
+    std::uint32_t mode = 0644;
     // Set: the file takes these times once whole, as a copy keeps its source's.
     bool setTimes = false;
     std::uint32_t atime = 0;
@@ -47,8 +50,8 @@ struct SftpOutcome
     bool done = false;
     std::string failure; // the server's or the system's words when !done
     std::uint64_t bytes = 0;
-    // What a whole upload could not keep (its time, the old file's permission bits), in
-    // the server's words; empty when all was kept.
+    // What a whole upload could not keep (its time, its permission bits), in the
+    // server's words; empty when all was kept.
     std::string unkept;
 };
 

@@ -42,18 +42,16 @@ void SftpPutBatch::Begin(std::size_t index)
         End(index);
         return;
     }
-    // A staged file takes the name of the file it replaces, so it keeps that one's bits.
-    if (!jobs_[index].stagingPath.empty()) {
-        state_[index].oldPending = true;
-        wire_.Request(SftpStat, {std::uint32_t(index), StatOld})
-            .Text(jobs_[index].remotePath)
-            .Finish();
-    }
+    // Made with its bits: it is never readable by more than they allow, even while it is
+    // written. The server's umask may take some away; they are set whole once it is.
+    SftpAttributes made;
+    made.hasPermissions = true;
+    made.permissions = jobs_[index].mode & 07777;
     state_[index].opening = true;
     wire_.Request(SftpOpen, {std::uint32_t(index), Open})
         .Text(Written(index))
         .U32(kSftpOpenWrite | kSftpOpenCreate | kSftpOpenTruncate)
-        .NoAttributes()
+        .Attributes(made)
         .Finish();
 }
 
@@ -178,10 +176,6 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
         return (void)wire_.Break("The server answered for a file no longer sent.");
     Job& job = state_[index];
     const auto step = static_cast<Step>(request.step);
-    if (step == StatOld) {
-        OnOldFile(index, reply);
-        return;
-    }
     if (step == Open && reply.type == SftpHandle) {
         job.opening = false;
         job.handle = reply.handle;
@@ -213,7 +207,6 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
             Abandon(index, jobs_[index].remotePath + ": " + SftpStatusText(reply));
             SendRemove(index, Written(index), RemoveFailed);
         } else {
-            job.closed = true;
             Settle(index);
         }
         break;
@@ -234,50 +227,18 @@ void SftpPutBatch::OnReply(const SftpRequestRecord& request, const SftpReply& re
     case RenameAgain:
         OnCommitted(index, reply, step);
         break;
-    case StatOld:
-        break;
     }
-}
-
-void SftpPutBatch::OnOldFile(std::size_t index, const SftpReply& reply)
-{
-    Job& job = state_[index];
-    job.oldPending = false;
-    const SftpAttributes& old = reply.attributes;
-    if (reply.type == SftpAttrs && !old.hasPermissions) {
-        job.oldUnknown = "the server did not say the old file's permissions";
-    } else if (reply.type == SftpAttrs) {
-        // Only a file's bits are taken over; a folder in its place is no file replaced.
-        job.hasOldMode = (old.permissions & 0170000) == 0100000;
-        job.oldMode = old.permissions & 07777;
-    } else if (reply.type != SftpStatus) {
-        return (void)wire_.Break("The server sent a reply of type " + std::to_string(reply.type) +
-                                 " to a look at a file.");
-    } else if (reply.status != SftpNoSuchFile) {
-        job.oldUnknown = "the old file could not be looked at: " + SftpStatusText(reply);
-    }
-    if (job.ending)
-        End(index);
-    else if (job.closed)
-        Settle(index);
 }
 
 void SftpPutBatch::Settle(std::size_t index)
 {
-    Job& job = state_[index];
-    if (job.oldPending)
-        return;
     const SftpPut& put = jobs_[index];
-    if (!job.oldUnknown.empty())
-        Unkept(index, job.oldUnknown);
     SftpAttributes kept;
-    kept.hasPermissions = job.hasOldMode;
-    kept.permissions = job.oldMode;
+    kept.hasPermissions = true;
+    kept.permissions = put.mode & 07777;
     kept.hasTimes = put.setTimes;
     kept.atime = put.atime;
     kept.mtime = put.mtime;
-    if (!kept.hasPermissions && !kept.hasTimes)
-        return Commit(index);
     wire_.Request(SftpSetstat, {std::uint32_t(index), SetAttributes})
         .Text(Written(index))
         .Attributes(kept)
@@ -332,11 +293,6 @@ void SftpPutBatch::End(std::size_t index)
     if (job.fd >= 0)
         ::close(job.fd);
     job.fd = -1;
-    // The look at the old file is still to be answered: the job stays open for it.
-    if (job.oldPending) {
-        job.ending = true;
-        return;
-    }
     Finish(index);
 }
 

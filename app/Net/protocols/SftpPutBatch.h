@@ -27,7 +27,6 @@ private:
         RenameAgain,
         CloseFailed,
         RemoveFailed,
-        StatOld,
         SetAttributes,
     };
     struct Job
@@ -40,13 +39,6 @@ private:
         std::uint32_t writes = 0;
         std::string handle;
         bool closing = false;
-        // The file a staged upload replaces, looked at as the upload begins.
-        bool oldPending = false;
-        bool closed = false; // whole and closed, waiting for the old file's answer
-        bool ending = false; // to end once that answer came
-        bool hasOldMode = false;
-        std::uint32_t oldMode = 0;
-        std::string oldUnknown; // why the old file's bits are not known
     };
 
     void Begin(std::size_t index) override;
@@ -59,8 +51,7 @@ private:
     void SendRemove(std::size_t index, const std::string& path, Step step);
     void SendRename(std::size_t index, Step step);
     void OnCommitted(std::size_t index, const SftpReply& reply, Step step);
-    void OnOldFile(std::size_t index, const SftpReply& reply);
-    // The whole file takes the old file's bits and the times asked for, then its name.
+    // The whole file takes the bits and the times asked for, then its name.
     void Settle(std::size_t index);
     void Commit(std::size_t index);
     void Unkept(std::size_t index, const std::string& why);

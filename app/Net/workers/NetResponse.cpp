@@ -50,6 +50,7 @@ std::unique_ptr<NetEventData> MakeResponse(NetProtocolFileBased& protocol,
     response->itemName = protocol.GetItemName();
     response->url = protocol.GetURL();
     response->message = protocol.GetResultText();
+    response->notice = protocol.TakeNotice();
     response->itemType = protocol.GetLinkTypeFound();
     response->aborted = protocol.WasAborted();
     response->checksumMethod = command.checksumValue;

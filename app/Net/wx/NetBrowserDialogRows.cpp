@@ -50,7 +50,7 @@ void NetBrowserDialog::UpdateRemoteFileList()
         const long row = m_remoteList->InsertItem(m_remoteList->GetItemCount(), entry->name, image);
         if (entry->type != orv::FileItemTypeDirectory)
             m_remoteList->SetItem(row, 1, orv::RowSizeText(entry->size));
-        m_remoteList->SetItem(row, 2, orv::RowDateTimeText(entry->date));
+        m_remoteList->SetItem(row, 2, orv::RowDateTimeText(entry->date, entry->dateGrain));
         m_remoteList->SetItem(row, 3, entry->typeText);
         m_remoteList->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(entry));
     }

@@ -1,5 +1,6 @@
 #include "Net/wx/SelectFTPaccountDlg.h"
 
+#include "appgui/NativeRelayout.h"
 #include "services/PromptService.h"
 
 #include <wx/button.h>
@@ -138,7 +139,12 @@ bool SelectFTPaccountChooser::Choose(const wxString& serverKey, const orv::Accou
 {
     SelectFTPaccountDlg chooser(m_parent, serverKey);
     chooser.SetFTPAccounts(matches);
-    if (chooser.ShowModal() != wxID_OK)
+    const int answer = chooser.ShowModal();
+    // Asked as the program starts, the question can come before the window behind it
+    // was first laid out: it is placed again, or it stays blank until resized.
+    if (wxWindow* top = m_parent ? wxGetTopLevelParent(m_parent) : nullptr)
+        RedoNativeLayout(*top);
+    if (answer != wxID_OK)
         return false;
     accountId = chooser.GetSelectedAccount();
     return true;

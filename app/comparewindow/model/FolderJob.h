@@ -22,6 +22,9 @@ struct FolderJobCounts
     wxString errors;
     // One line per item left as it was (changed since the comparison, not empty), with why.
     wxString skipped;
+    // One line per thing a server said of the copies it took (they carry the time of the
+    // upload), each once.
+    wxString notes;
 };
 
 class FolderJob

@@ -72,6 +72,14 @@ void SayKept(const FolderJob& job, FolderRunHost& host)
         "\n" + kept);
 }
 
+// What a server said of the copies it took, with the run's other words.
+void SayNotes(const FolderJob& job, FolderRunHost& host)
+{
+    const wxString notes = job.Counts().notes;
+    if (!notes.empty())
+        host.WriteOutput(notes);
+}
+
 } // namespace
 
 wxString SyncLogStart()
@@ -86,7 +94,7 @@ wxString SyncLogEnd(const FolderJobCounts& counts, bool stopped)
     wxString log = Counted(_("Files Copied: %number%\n"), counts.filesCopied) +
                    Counted(_("Files Deleted: %number%\n"), counts.filesDeleted) +
                    Counted(_("Folders Copied: %number%\n"), counts.foldersCopied) +
-                   Counted(_("Folders Deleted: %number%\n"), counts.foldersDeleted);
+                   Counted(_("Folders Deleted: %number%\n"), counts.foldersDeleted) + counts.notes;
     if (counts.errors.empty())
         return log + _("Synchronization completed.\n==================================");
     // Every failed item was collected: the run must not read as a clean one.
@@ -115,6 +123,7 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         AfterChanges(*job, host, rowsUpdated, false);
     SayFailures(*job, host);
     SayKept(*job, host);
+    SayNotes(*job, host);
     host.ResetActiveLine();
 }
 

@@ -110,6 +110,7 @@ FolderJobCounts SyncFolderJob::Counts() const
     counts.foldersDeleted = m_job->m_nFoldersDeleted;
     counts.errors = m_beforeError + m_job->m_strErrors;
     counts.skipped = m_job->m_strSkipped;
+    counts.notes = m_job->m_strNotes;
     return counts;
 }
 

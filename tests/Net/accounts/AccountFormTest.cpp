@@ -75,6 +75,39 @@ TEST(AccountForm, EveryShownSettingComesBackAsStoredAndOtherKeysStay)
     EXPECT_EQ(saved, expected);
 }
 
+// A loaded account holds no saved password (the keyring keeps it until a connection
+// reads it): its empty field leaves it so, while one typed or cleared is written.
+TEST(AccountForm, AnEmptyPasswordFieldOfAnAccountWithoutOneLeavesTheKeyringsAlone)
+{
+    const struct
+    {
+        const char* name;
+        bool heldOne;
+        const char* typed;
+        bool written;
+    } cases[] = {
+        {"not loaded, left empty", false, "", false},
+        {"not loaded, typed", false, "new secret", true},
+        {"loaded, cleared", true, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccountSettings settings = Stored();
+        settings.erase(keyPassword);
+        settings.erase(keyProxyPassword);
+        if (c.heldOne)
+            settings[keyPassword] = "old secret";
+        AccountForm form;
+        LoadAccountForm(settings, form);
+        form.password = c.typed;
+        SaveAccountForm(form, "ID-1", settings);
+        EXPECT_EQ(settings.count(keyPassword), c.written ? 1u : 0u);
+        if (c.written)
+            EXPECT_EQ(settings.at(keyPassword), c.typed);
+        EXPECT_EQ(settings.count(keyProxyPassword), 0u);
+    }
+}
+
 TEST(AccountForm, AnAccountWithoutValuesKeepsWhatTheFieldsShowedForTheKeptOnes)
 {
     AccountForm form;

@@ -2,6 +2,7 @@
 // the keyring, so that a keyring that does not answer can be played.
 #include "Net/accounts/AccountStoreConfig.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "Net/accounts/FTPCachedSecrets.h"
 #include "common/HexString.h"
@@ -44,6 +45,13 @@ protected:
                                {keyInitialDirectory, "$HOME/docs"}};
     }
 
+    static AccountSettings WithoutSecrets(AccountSettings settings)
+    {
+        settings.erase(keyPassword);
+        settings.erase(keyProxyPassword);
+        return settings;
+    }
+
     std::string Kept(const char* key) { return keyring.secrets[{id.utf8_string(), key}]; }
 
     // Each test its own account: what the run remembers of one is kept by id.
@@ -69,10 +77,15 @@ TEST_F(AccountStoreConfigTest, PasswordsGoToTheKeyringAndNeverIntoTheFile)
     EXPECT_EQ(Kept("Password"), "pa$$|word");
     EXPECT_EQ(Kept("Proxy Password"), "proxy secret");
 
+    // Loading asks the keyring nothing; a connection reads the secrets.
+    const int calls = keyring.calls;
     AccountList read;
     ASSERT_TRUE(Store().Load(read));
-    EXPECT_EQ(read.GetAccountData(id), ServerAccount());
+    EXPECT_EQ(keyring.calls, calls);
+    EXPECT_EQ(read.GetAccountData(id), WithoutSecrets(ServerAccount()));
     EXPECT_TRUE(read.ChangedIds().empty());
+    EXPECT_EQ(AccountSecrets(keyring).Get(id, keyPassword), "pa$$|word");
+    EXPECT_EQ(AccountSecrets(keyring).Get(id, keyProxyPassword), "proxy secret");
 }
 
 TEST_F(AccountStoreConfigTest, ClearedPasswordsAndRemovedAccountsLeaveTheKeyring)
@@ -103,12 +116,14 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesMoveIntoTheKeyringAndLeaveTh
     AccountList list;
     ASSERT_TRUE(Store().Load(list));
     EXPECT_EQ(list.GetAccountData(id)[keyPassword], wxString::FromUTF8("p\xc3\xa4ss"));
-    EXPECT_EQ(Kept("Password"), "p\xc3\xa4ss");
-    EXPECT_EQ(Kept("Proxy Password"), "plain");
-    // Marked changed, so that the manager's next save rewrites the file.
+    EXPECT_EQ(list.GetAccountData(id)[keyProxyPassword], "plain");
+    EXPECT_EQ(keyring.calls, 0);
+    // Marked changed, so that the manager's next save moves them and rewrites the file.
     EXPECT_EQ(list.ChangedIds(), std::vector<wxString>{id});
 
     ASSERT_TRUE(Store().Save(list));
+    EXPECT_EQ(Kept("Password"), "p\xc3\xa4ss");
+    EXPECT_EQ(Kept("Proxy Password"), "plain");
     const std::string file = TempDir::ReadFile(path);
     EXPECT_EQ(file.find("Password"), std::string::npos);
     EXPECT_EQ(file.find(hex), std::string::npos);
@@ -176,8 +191,9 @@ TEST_F(AccountStoreConfigTest, WithoutAKeyringPasswordsAreKeptForTheRunAndTheUse
 
     AccountList read;
     ASSERT_TRUE(Store().Load(read));
-    EXPECT_EQ(read.GetAccountData(id), ServerAccount());
+    EXPECT_EQ(read.GetAccountData(id), WithoutSecrets(ServerAccount()));
     EXPECT_EQ(GetFTPCachedPassword(id), "pa$$|word");
+    EXPECT_EQ(AccountSecrets(keyring).Get(id, keyPassword), "pa$$|word");
 
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(prompts.RunPosted());
@@ -226,7 +242,7 @@ TEST_F(AccountStoreConfigTest, TwoRunsSavingOneFileKeepEachOthersAccountsAndEdit
     EXPECT_TRUE(read.Find("new-1"));
     EXPECT_TRUE(read.Find("new-2"));
     EXPECT_EQ(read.GetAccountData("old")[keyAccountName], "Renamed");
-    EXPECT_EQ(read.GetAccountData("new-1")[keyPassword], "one");
+    EXPECT_EQ((keyring.secrets[{"new-1", "Password"}]), "one");
 
     // A removal by one run is not undone by the other's later save, also when that
     // run read the file before the removal.

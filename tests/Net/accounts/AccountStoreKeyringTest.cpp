@@ -50,6 +50,12 @@ protected:
         return list;
     }
 
+    // What a connection reads for the account: nothing of it is in the loaded list.
+    wxString ConnectionReads(const char* key) const
+    {
+        return AccountSecrets(AccountSecrets::DefaultStore()).Get(id, key);
+    }
+
     // What secret-tool finds for the account, "<none>" when nothing.
     std::string Lookup(const char* key) const
     {
@@ -90,8 +96,10 @@ TEST_F(AccountStoreKeyring, SavedPasswordsAreInTheKeyringAndReadBackButNotInTheF
 
     AccountList read;
     ASSERT_TRUE(Store()->Load(read));
-    EXPECT_EQ(read.GetAccountData(id)[keyPassword], kPassword);
-    EXPECT_EQ(read.GetAccountData(id)[keyProxyPassword], kProxyPassword);
+    EXPECT_EQ(read.GetAccountData(id).count(keyPassword), 0u);
+    EXPECT_EQ(read.GetAccountData(id).count(keyProxyPassword), 0u);
+    EXPECT_EQ(ConnectionReads(keyPassword), kPassword);
+    EXPECT_EQ(ConnectionReads(keyProxyPassword), kProxyPassword);
     EXPECT_TRUE(prompts.boxes.empty());
 
     read.Remove(id);
@@ -131,17 +139,20 @@ TEST_F(AccountStoreKeyring, ALegacyPasswordMovesFromTheFileIntoTheKeyring)
                                  "\nProxy\\ Password=" + kProxyPassword + "\n");
     AccountList list;
     ASSERT_TRUE(Store()->Load(list));
-    EXPECT_EQ(Lookup("Password"), kPassword);
-    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
+    EXPECT_EQ(list.GetAccountData(id)[keyPassword], kPassword);
+    EXPECT_EQ(list.GetAccountData(id)[keyProxyPassword], kProxyPassword);
     ASSERT_FALSE(list.ChangedIds().empty());
 
     ASSERT_TRUE(Store()->Save(list));
+    EXPECT_EQ(Lookup("Password"), kPassword);
+    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
     const std::string file = TempDir::ReadFile(path);
     EXPECT_EQ(file.find("Password"), std::string::npos);
     EXPECT_EQ(file.find(kProxyPassword), std::string::npos);
     AccountList again;
     ASSERT_TRUE(Store()->Load(again));
-    EXPECT_EQ(again.GetAccountData(id)[keyPassword], kPassword);
+    EXPECT_EQ(again.GetAccountData(id).count(keyPassword), 0u);
+    EXPECT_EQ(ConnectionReads(keyPassword), kPassword);
 }
 
 TEST_F(AccountStoreKeyring, WithNoSecretServiceThePasswordStaysForTheRunOnly)
@@ -155,7 +166,7 @@ TEST_F(AccountStoreKeyring, WithNoSecretServiceThePasswordStaysForTheRunOnly)
     EXPECT_EQ(file.find(kProxyPassword), std::string::npos);
     AccountList read;
     ASSERT_TRUE(Store()->Load(read));
-    EXPECT_EQ(read.GetAccountData(id)[keyPassword], kPassword);
+    EXPECT_EQ(ConnectionReads(keyPassword), kPassword);
 
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(prompts.RunPosted());
@@ -164,9 +175,7 @@ TEST_F(AccountStoreKeyring, WithNoSecretServiceThePasswordStaysForTheRunOnly)
     EXPECT_EQ(prompts.boxes[0].text.find(kPassword), wxString::npos);
 
     ClearFTPCachedPassword();
-    AccountList nextRun;
-    ASSERT_TRUE(Store()->Load(nextRun));
-    EXPECT_EQ(nextRun.GetAccountData(id).count(keyPassword), 0u);
+    EXPECT_EQ(ConnectionReads(keyPassword), "");
 }
 
 // A connection keeps the password it asked for in the keyring, not in the list; a later
@@ -196,7 +205,7 @@ TEST_F(AccountStoreKeyring, ASavedEditThatCarriesNoPasswordLeavesTheStoredOneInT
     AccountList nextRun;
     ASSERT_TRUE(Store()->Load(nextRun));
     EXPECT_EQ(nextRun.GetAccountData(id)[keyAccountName], "Renamed server");
-    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
+    EXPECT_EQ(ConnectionReads(keyPassword), kPassword);
 }
 
 TEST_F(AccountStoreKeyring, OnlyAnExplicitChangeOrTheAccountsRemovalChangesItsKeyringEntries)
@@ -261,7 +270,8 @@ TEST_F(AccountStoreKeyring, ARemovalWhoseSaveFailsLeavesTheAccountsKeyringEntrie
     EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
     AccountList nextRun;
     ASSERT_TRUE(Store()->Load(nextRun));
-    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
+    EXPECT_TRUE(nextRun.Find(id));
+    EXPECT_EQ(ConnectionReads(keyPassword), kPassword);
 }
 
 // A keyring that takes requests and answers none holds a call up for its limit only,

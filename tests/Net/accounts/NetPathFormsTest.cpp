@@ -182,6 +182,11 @@ TEST(NetPathForms, LibraryFormsRoundTrip)
     EXPECT_TRUE(orv::HexDecodeOrvNetPath(hex + "::", decoded));
     EXPECT_EQ(decoded, "ORVNET::E5::ftp://h:21//a b");
     EXPECT_FALSE(orv::HexDecodeOrvNetPath("ORVNET::" + orv::ToHexString("E5"), decoded));
+    // The URL a library form names, in either shape; none of any other text.
+    EXPECT_EQ(orv::UrlOfLibraryForm(hex), "ftp://h:21//a b");
+    EXPECT_EQ(orv::UrlOfLibraryForm(decoded), "ftp://h:21//a b");
+    EXPECT_EQ(orv::UrlOfLibraryForm("ftp://h:21//a b"), "");
+    EXPECT_EQ(orv::UrlOfLibraryForm("ORVNET::E5"), "");
     EXPECT_EQ(orv::BuildOrvNetPath(accounts, "A1", "ftp://files.example.org:21//pub"),
               "ORVNET::A1::ftp://me@files.example.org:21//pub");
 

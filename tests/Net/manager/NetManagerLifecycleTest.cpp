@@ -60,8 +60,13 @@ protected:
 TEST_F(NetManagerLifecycle, StartUpLoadsOnceAndShutDownSavesOnlyChangesOnce)
 {
     auto manager = Manager(descriptor);
+    // The start asks the keyring nothing; the password stays there for a connection.
+    const int calls = keyring.calls;
     ASSERT_TRUE(manager->StartUp());
-    EXPECT_EQ(manager->GetAccountList().GetAccountData("A")[keyPassword], "secret A");
+    EXPECT_TRUE(manager->GetAccountList().Find("A"));
+    EXPECT_EQ(manager->GetAccountList().GetAccountData("A").count(keyPassword), 0u);
+    EXPECT_EQ(keyring.calls, calls);
+    EXPECT_EQ((keyring.secrets[{"A", "Password"}]), "secret A");
 
     // Edited behind its back: a second start-up does not read the store again.
     AccountList other;

@@ -250,6 +250,53 @@ TEST(NetManagerPasswords, APasswordTypedWhenNoKeyringAnswersIsKeptForTheRunAndTh
     AccountSecrets::InstallDefaultStore(previous);
 }
 
+// The loaded account holds no password: the connection reads the keyring's, on its
+// worker, and asks the person nothing.
+TEST(NetManagerPasswords, ASavedPasswordIsReadFromTheKeyringWhenTheConnectionNeedsIt)
+{
+    FakeCredentialStore keyring;
+    zdPlatform::SecureCredentialStore* const previous =
+        AccountSecrets::InstallDefaultStore(&keyring);
+    FtpSite site;
+    AccountSettings account = SiteAccount(site, GenerateUUID());
+    account[keySavePassword] = "true";
+    account.erase(keyPassword);
+    const wxString id = account[keyAccountId];
+    keyring.secrets[{id.utf8_string(), "Password"}] = TestAccount::kPassword;
+    AccountList accounts;
+    accounts.Insert(account);
+    TempDir own;
+    NetConnectionSettings connection;
+    connection.knownHostsFile = own.File("known_hosts");
+    NetEventRecorder host;
+    NET_MANAGER_PARAMS params;
+    params.eventHandler = &host;
+    params.eventIds = {orvID_NET_PROTOCOL_CHECK_FEATURES};
+    NetManager manager(params, [&](const AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+        return ThreadFactory(s, std::move(h), connection);
+    });
+    manager.SetAccountList(accounts);
+    TestAnswerer answerer("not asked for");
+    manager.SetPromptAnswerer(&answerer);
+
+    ASSERT_TRUE(manager.CheckFeatures(id, "read"));
+    std::shared_ptr<NetEventData> answer;
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] {
+            for (const RecordedEvent& event : host.Protocol(orvID_NET_PROTOCOL_CHECK_FEATURES))
+                answer = event.data;
+            return answer != nullptr;
+        },
+        std::chrono::seconds(60)));
+    EXPECT_TRUE(answer->success) << answer->message;
+    EXPECT_EQ(answerer.passwordsAsked, 0);
+    EXPECT_GT(keyring.calls, 0);
+    EXPECT_EQ(GetFTPCachedPassword(id), "");
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return manager.IsShutdownComplete(); }, std::chrono::seconds(30)));
+    AccountSecrets::InstallDefaultStore(previous);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Servers, NetManagerServers,
     testing::Values(SiteCase{"Ftp", [] { return std::unique_ptr<Site>(new FtpSite); }},

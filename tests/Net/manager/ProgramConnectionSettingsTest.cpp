@@ -22,6 +22,12 @@ TEST(ProgramConnectionSettingsTest, KnownHostsLiveInTheDataFolderAndTimeOutsCome
     EXPECT_EQ(set.connectTimeoutSeconds, 7);
     EXPECT_EQ(set.idleTimeoutSeconds, defaults.idleTimeoutSeconds);
     EXPECT_EQ(set.caFile, "/etc/ca.pem");
+    // Taken over, it is stored as the other texts are, in hexadecimal.
+    EXPECT_EQ(sandbox.Settings().m_certificateAuthorities, "/etc/ca.pem");
+
+    // As Preferences sets it.
+    sandbox.Settings().m_certificateAuthorities = "/srv/private ca.pem";
+    EXPECT_EQ(orv::ProgramConnectionSettings().caFile, "/srv/private ca.pem");
 }
 
 } // namespace

@@ -51,6 +51,20 @@ TEST(ConnectFailure, ALostConnectionIsSaidInOurWordsAndACertificateHowToTrustIt)
         "The server's certificate is not trusted. (SSL certificate problem: self-signed)"))
         << certificate;
     EXPECT_TRUE(certificate.Contains("system's certificate store")) << certificate;
+    EXPECT_TRUE(certificate.Contains("Preferences, FTP")) << certificate;
+
+    // With an authority of the user's: the file is named, and one that is no
+    // certificate is said to be so.
+    orv::ConnectFailure own = Failure(CURLE_PEER_FAILED_VERIFICATION, "self-signed");
+    own.caFile = "/srv/our ca.pem";
+    const wxString untrusted = orv::ConnectFailureText(own);
+    EXPECT_TRUE(untrusted.Contains("not trusted")) << untrusted;
+    EXPECT_TRUE(untrusted.Contains("system's certificate store")) << untrusted;
+    EXPECT_TRUE(untrusted.Contains("/srv/our ca.pem")) << untrusted;
+    own.curlCode = CURLE_SSL_CACERT_BADFILE;
+    EXPECT_EQ(orv::ConnectFailureText(own),
+              "The certificate authority /srv/our ca.pem chosen in Preferences, FTP, cannot be "
+              "read as a certificate file.");
 }
 
 } // namespace

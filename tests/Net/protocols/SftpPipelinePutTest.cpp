@@ -119,9 +119,10 @@ TEST_F(SftpPipelinePut, AFileOverAnOldOneReplacesItWithOrWithoutTheServersAtomic
     }
 }
 
-// A whole upload takes the time asked for; one that replaces a file takes that file's
-// bits, also when the server answers out of order; a new file has the server's own.
-TEST_F(SftpPipelinePut, AnUploadTakesItsTimeAndTheBitsOfTheFileItReplaces)
+// A whole upload takes the time and the bits asked for, over an old file with other bits
+// too (also when the server answers out of order), and also the bits a server's umask
+// would take away; the file is made with them, so no one else may read it meanwhile.
+TEST_F(SftpPipelinePut, AnUploadTakesTheTimeAndTheBitsAskedForWhateverItReplaces)
 {
     const struct
     {
@@ -129,13 +130,14 @@ TEST_F(SftpPipelinePut, AnUploadTakesItsTimeAndTheBitsOfTheFileItReplaces)
         bool staged;
         bool swapAnswers;
         mode_t oldMode; // 0: no old file
-        mode_t mode;    // after the upload
+        mode_t mode;    // asked for, and on the server after the upload
     } cases[] = {
-        {"private file replaced", true, false, 0600, 0600},
-        {"script replaced", true, false, 0754, 0754},
-        {"replaced, answers swapped", true, true, 0640, 0640},
-        {"written in place", false, false, 0604, 0604},
-        {"new file", true, false, 0, 0644},
+        {"private file", true, false, 0, 0600},
+        {"script over a narrower one", true, false, 0711, 0755},
+        {"private over a public one", true, false, 0644, 0600},
+        {"answers swapped", true, true, 0640, 0604},
+        {"written in place", false, false, 0604, 0640},
+        {"past the umask", true, false, 0, 0666},
     };
     const ::mode_t mask = ::umask(022);
     for (const auto& c : cases) {
@@ -147,6 +149,7 @@ TEST_F(SftpPipelinePut, AnUploadTakesItsTimeAndTheBitsOfTheFileItReplaces)
         SftpServerPipe::Options options;
         options.swapAnswers = c.swapAnswers;
         SftpPut put = PutOf(local_, served_, name, c.staged);
+        put.mode = c.mode;
         put.setTimes = true;
         put.mtime = 1600000037;
         put.atime = 1600000099;

@@ -178,6 +178,7 @@ bool ParseMVSLine(FTPDirEntry& entry, std::string_view line)
     if (columns.time < 0) {
         entry.hour = 0;
         entry.minute = 0;
+        entry.grain = TimeGrain::Day;
         if (fields == 2)
             entry.second = -1;
     } else {

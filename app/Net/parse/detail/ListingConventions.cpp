@@ -101,9 +101,13 @@ int PermissionDigits(std::string_view mode)
 void TakeTimeParts(std::string_view time, FTPDirEntry& entry)
 {
     int* const parts[] = {&entry.hour, &entry.minute, &entry.second};
+    entry.grain = TimeGrain::Minute;
     for (int index = 0; index < 3; ++index) {
-        if (const std::optional<Field> part = FindField(time, ":", index))
+        if (const std::optional<Field> part = FindField(time, ":", index)) {
             *parts[index] = static_cast<int>(DecimalValue(part->text));
+            if (index == 2)
+                entry.grain = TimeGrain::Second;
+        }
     }
 }
 

@@ -46,7 +46,8 @@ bool TakeNameField(std::string_view line, const Field& field, bool link, FTPDirE
 // the exact lower-case letters count.
 int PermissionDigits(std::string_view mode);
 
-// Hour, minute and second from the ":" parts of a time field, each only when present.
+// Hour, minute and second from the ":" parts of a time field, each only when present;
+// the grain is the second when the field has one, else the minute.
 void TakeTimeParts(std::string_view time, FTPDirEntry& entry);
 
 // Years of two digits as OpenVMS, Tandem and OS-9000 write them.

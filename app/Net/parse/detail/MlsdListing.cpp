@@ -104,6 +104,7 @@ bool ParseMLSDLine(FTPDirEntry& entry, std::string_view line)
         entry.hour = MlsdDigits(modify, 8, 2);
         entry.minute = MlsdDigits(modify, 10, 2);
         entry.second = MlsdDigits(modify, 12, 2);
+        entry.grain = TimeGrain::Second;
         entry.utc = true;
     }
     return true;

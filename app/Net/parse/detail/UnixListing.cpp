@@ -70,6 +70,7 @@ bool TakeDay(long long day, FTPDirEntry& entry)
     entry.hour = 12;
     entry.minute = 0;
     entry.second = 0;
+    entry.grain = TimeGrain::Day;
     return true;
 }
 
@@ -192,8 +193,11 @@ void TakeNumericTime(std::string_view time, FTPDirEntry& entry)
 {
     entry.hour = static_cast<int>(DecimalValue(FieldText(time, ":", 0, 2)));
     entry.minute = static_cast<int>(DecimalValue(FieldText(time, ":", 1, 2)));
-    if (CountFields(time, ":") >= 3)
+    entry.grain = TimeGrain::Minute;
+    if (CountFields(time, ":") >= 3) {
         entry.second = static_cast<int>(DecimalValue(FieldText(time, ":", 2, 2)));
+        entry.grain = TimeGrain::Second;
+    }
 }
 
 } // namespace
@@ -328,6 +332,7 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
         entry.day = static_cast<int>(FieldValue(date, "., ", 2, 59, entry.day));
         entry.hour = 0;
         entry.minute = 0;
+        entry.grain = TimeGrain::Day;
     } else {
         entry.month = MonthOf(date) ? MonthOf(date) : 1;
         entry.day = static_cast<int>(FieldValue(line, kBlanksTabs, 6, 59, 0));
@@ -335,6 +340,7 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
         entry.hour = 0;
         entry.minute = 0;
         entry.second = 0;
+        entry.grain = TimeGrain::Day;
         const std::string_view yearOrTime = FieldText(line, kBlanksTabs, 7, 31);
         TakeYearOrTime(yearOrTime, entry.month, entry.day, today, entry);
     }

@@ -13,10 +13,18 @@ wxString RowSizeText(wxLongLong_t size)
                                             _("Not available"), 1, wxSIZE_CONV_TRADITIONAL);
 }
 
-wxString RowDateTimeText(const wxDateTime& date)
+wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain)
 {
     if (!date.IsValid())
         return wxString();
+    switch (grain) {
+    case TimeGrain::Day:
+        return date.FormatDate();
+    case TimeGrain::Minute:
+        return date.FormatDate() + " " + date.Format("%H:%M");
+    case TimeGrain::Second:
+        break;
+    }
     return date.FormatDate() + " " + date.FormatTime();
 }
 

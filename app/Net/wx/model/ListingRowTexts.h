@@ -1,6 +1,8 @@
 // The Size and Date texts of a listing entry's row.
 #pragma once
 
+#include "Net/forms/TimeGrain.h"
+
 #include <wx/datetime.h>
 #include <wx/string.h>
 
@@ -10,8 +12,8 @@ namespace orv {
 // decimal ("1.5 KB").
 wxString RowSizeText(wxLongLong_t size);
 
-// The date in the locale's form followed by the time; empty for a date the listing
-// did not give.
-wxString RowDateTimeText(const wxDateTime& date);
+// The date in the locale's form followed by the time, as far as the listing gave it (no
+// time for a day, hours and minutes for a minute); empty for a date it did not give.
+wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain);
 
 } // namespace orv

@@ -42,6 +42,8 @@ void TransferRowState::End(const NetEventData& end, const wxDateTime& now)
 {
     const bool download = m_command == NetCommandFileDownload;
     const bool upload = m_command == NetCommandFileUpload;
+    if (end.doneBytes > 0)
+        m_totalBytes = static_cast<wxULongLong_t>(end.doneBytes);
     if (end.success) {
         const wxString time = now.Format("%X");
         if (download)

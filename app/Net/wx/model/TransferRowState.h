@@ -1,5 +1,6 @@
 // What one row of the transfer queue shows, driven by the begin (13022), progress
-// (13016) and end (13023) events of its operation. Every transfer ends: a
+// (13016) and end (13023) events of its operation; the end event tells the bytes moved,
+// which the progress events, thinned out, may never have said. Every transfer ends: a
 // cancellation, reported by a progress event whose result is false (a queued
 // operation gets no end event), finishes the row as an end event does; a running
 // one ends with an aborted end event, shown as cancelled too.

@@ -39,9 +39,14 @@ TEST(RowTexts, AListingDateIsShownWithItsTimeAndAMissingOneAsNothingWithoutAnAss
         wxAssertHandler_t previous = wxSetAssertHandler(&Handler);
         ~FailOnAssert() { wxSetAssertHandler(previous); }
     } failOnAssert;
-    EXPECT_EQ(orv::RowDateTimeText(wxDateTime()), "");
+    EXPECT_EQ(orv::RowDateTimeText(wxDateTime(), TimeGrain::Second), "");
     const wxDateTime date(14, wxDateTime::Mar, 2024, 9, 26, 53);
-    EXPECT_EQ(orv::RowDateTimeText(date), date.FormatDate() + " " + date.FormatTime());
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Second),
+              date.FormatDate() + " " + date.FormatTime());
+    // Only what the listing gave: the day, or hours and minutes.
+    const wxDateTime noon(14, wxDateTime::Mar, 2024, 12, 0, 0);
+    EXPECT_EQ(orv::RowDateTimeText(noon, TimeGrain::Day), noon.FormatDate());
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Minute), date.FormatDate() + " 09:26");
 }
 
 TEST(ProposedNames, TheFirstNameNoShownRowBearsExactly)

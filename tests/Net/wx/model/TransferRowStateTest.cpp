@@ -41,6 +41,15 @@ TEST(TransferRowState, ADownloadFromQueuedToComplete)
     EXPECT_EQ(row.ProgressText(), "1000 bytes - ftp://127.0.0.1/big.bin");
 }
 
+// A small file's progress events may all have been thinned out: its end says what moved.
+TEST(TransferRowState, AnEndWithoutProgressShowsTheBytesItMoved)
+{
+    orv::TransferRowState row;
+    row.Begin(RowEvent(orv::NetCommandFileUpload));
+    row.End(RowEvent(orv::NetCommandFileUpload, 505), kNoon);
+    EXPECT_EQ(row.ProgressText(), "505 bytes - ftp://127.0.0.1/big.bin");
+}
+
 // A failure says so and gives the reason, whatever the operation; so does a
 // cancellation, which for a queued operation comes as a progress event only.
 TEST(TransferRowState, EveryEndShowsItsRealOutcome)

@@ -1,0 +1,122 @@
+// A desktop keyring that takes every request and never answers (a Secret Service on the
+// test's private session bus, stopped) holds up neither the start nor the end: the
+// accounts' saved passwords are read only when a connection needs one, on the
+// connection's own thread, and after the keyring's time limit the person is asked.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class KeyringStartJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        const std::string served = site.User().Home() + "/Lantern.txt";
+        TempDir::WriteFile(served, "served\n");
+        site.User().HandOver(served);
+        site.TrustSftpHostKeys();
+        // Both saved with their passwords while the keyring still answers.
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Amber"),
+                                        site.AccountFor(RemoteSite::Login::Sftp, "Birch")}));
+    }
+
+    void LimitKeyringWaits(int seconds)
+    {
+        const std::string settings = site.OwnFolder() + "/zdx.conf";
+        std::string text = TempDir::ReadFile(settings);
+        text.replace(text.find("[Remote]\n"), 9,
+                     "[Remote]\nKeyring\\ Timeout=" + std::to_string(seconds) + "\n");
+        TempDir::WriteFile(settings, text);
+    }
+
+    // A word of the Remote tab of the Places & Sessions pane.
+    ScreenWord TreeWord(const std::string& wanted)
+    {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+            if (word.text.find(wanted) != std::string::npos)
+                return word;
+        return ScreenWord();
+    }
+
+    // The pane slides back while another window has the focus: it is brought out
+    // again, its tab "Remote" chosen, when its first account is not shown.
+    ScreenWord ShownTreeWord(const std::string& wanted)
+    {
+        if (TreeWord("Amber").width == 0) {
+            desktop.Click(210, 210); // the pane's tab on the left bar
+            desktop.WaitSettled();
+            if (TreeWord("Amber").width == 0) {
+                desktop.Click(396, 175); // its tab "Remote"
+                desktop.WaitSettled();
+            }
+        }
+        return TreeWord(wanted);
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+};
+
+// Waits for an answer would outlast the start's own limit many times over.
+TEST_F(KeyringStartJourney, TheMainWindowComesUpAndGoesAwayWhileTheKeyringNeverAnswers)
+{
+    LimitKeyringWaits(600);
+    site.SilenceKeyring();
+    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
+        << desktop.Output();
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
+                                        std::chrono::seconds(20)))
+        << "the accounts are not listed";
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
+}
+
+// The connection asks the keyring for the saved password; once the keyring's limit has
+// passed, the person, and the server lets in what they typed.
+TEST_F(KeyringStartJourney, AConnectionWaitsTheKeyringsLimitThenAsksThePerson)
+{
+    LimitKeyringWaits(3);
+    site.SilenceKeyring();
+    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
+        << desktop.Output();
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
+                                        std::chrono::seconds(20)));
+    const ScreenWord account = ShownTreeWord("Amber");
+    desktop.Click(account.CentreX(), account.CentreY());
+    desktop.Keys({"Right"});
+    const auto asked = [&] {
+        for (const std::string& window : desktop.WindowTitles())
+            if (window == "Password")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(30))) << "no password question";
+    desktop.Type(site.User().Password());
+    desktop.Keys({"Return"});
+    // The keyring cannot take the typed password either: the box that says so is closed.
+    const auto told = [&] {
+        return ScreenText(desktop, 0, 250, 1400, 400).find("keyring") != std::string::npos;
+    };
+    if (DesktopProgram::WaitFor(told, std::chrono::seconds(20)))
+        desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The server let in the login with what was typed.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return site.Ftp().Logins().find("OK LOGIN") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << site.Ftp().Logins();
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/keyring-connection.png");
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
+}
+
+} // namespace

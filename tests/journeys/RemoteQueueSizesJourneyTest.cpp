@@ -1,0 +1,112 @@
+// The transfer queue names each file with its own size, up and down, however quickly
+// the files follow one another: three files of 101, 202 and 303 bytes copied to an FTP
+// server in one copy of the folder window, and three of 404, 505 and 606 bytes opened
+// one after another from the remote tree, each row read off the queue's page.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/RemoteFolderSide.h"
+#include "journeys/ScreenReading.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RemoteQueueSizes : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // A word of the remote tree's page of the Places & Sessions pane.
+    ScreenWord TreeWord(const std::string& text)
+    {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    }
+
+    // The queue's page, as the Output Window's tab "Remote Transfers" shows it.
+    std::string QueueText()
+    {
+        desktop.Click(262, 788); // the Output Window's tab on the bottom bar
+        desktop.WaitSettled();
+        desktop.Click(440, 761); // its page "Remote Transfers"
+        desktop.WaitSettled();
+        std::string text;
+        for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))
+            text += word.text + " ";
+        desktop.Keys({"Escape"});
+        desktop.WaitSettled();
+        return text;
+    }
+
+    void ExpectSizes(const std::string& shown, std::initializer_list<const char*> sizes)
+    {
+        for (const char* size : sizes)
+            EXPECT_NE(shown.find(size), std::string::npos) << size << " in: " << shown;
+        EXPECT_EQ(shown.find(" 0 bytes"), std::string::npos) << shown;
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string left = desktop.Home() + "/here";
+    std::string home = site.User().Home();
+    std::string server = home + "/there";
+};
+
+TEST_F(RemoteQueueSizes, EachFileOfABatchShowsItsOwnSize)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "queue")}));
+    BuildTree(left,
+              {TreeFile("a up", std::string(101, 'a')), TreeFile("b up", std::string(202, 'b')),
+               TreeFile("c up", std::string(303, 'c'))});
+    BuildTree(server, {});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", server});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, server)));
+    ChooseRow(desktop, kLeftPaneX, 1, {"shift+Down", "shift+Down", "alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/c up").size() == 303; },
+                                std::chrono::seconds(30)));
+    ExpectSizes(QueueText(), {"101 bytes", "202 bytes", "303 bytes"});
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-up.png");
+}
+
+TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "queue")}));
+    const char* const names[] = {"delta.txt", "echo.txt", "foxtrot.txt"};
+    BuildTree(home,
+              {TreeFile(names[0], std::string(404, 'd')), TreeFile(names[1], std::string(505, 'e')),
+               TreeFile(names[2], std::string(606, 'f'))});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", home});
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    desktop.WaitSettled();
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TreeWord("queue").width > 0; },
+                                        std::chrono::seconds(30)));
+    const ScreenWord account = TreeWord("queue");
+    desktop.Click(account.CentreX(), account.CentreY());
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TreeWord("foxtrot").width > 0; },
+                                        std::chrono::seconds(30)));
+    // One after another, each opened for a comparison as soon as it is chosen.
+    std::vector<ScreenWord> rows;
+    for (const char* name : names)
+        rows.push_back(TreeWord(name));
+    for (const ScreenWord& row : rows) {
+        ASSERT_GT(row.width, 0);
+        desktop.Click(row.CentreX(), row.CentreY());
+        desktop.Keys({"Return"});
+    }
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectSizes(QueueText(), {"404 bytes", "505 bytes", "606 bytes"});
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-down.png");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// An FTPS server that signs with a certificate authority of its own, as a person comes to
+// trust it: refused at first, with a reason that names where to choose that authority
+// beside the system's certificate store; chosen in Preferences, FTP, with its Browse
+// button's file picker; kept in the settings as the other texts are (hexadecimal); and
+// from then on the server's folder is compared. Compared in unattended reports (-o),
+// whose reason is the program's standard error.
+#include "common/HexString.h"
+#include "journeys/RemoteFolderSide.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RemoteTrust : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        ASSERT_TRUE(
+            site.WriteAccounts({site.AccountFor(RemoteSite::Login::FtpsControl, "Own CA")}));
+        // Fresh settings: the program trusts only the system's store.
+        std::string text = TempDir::ReadFile(Settings());
+        const size_t line = text.find("Certificate\\ Authorities=");
+        ASSERT_NE(line, std::string::npos) << text;
+        text.erase(line, text.find('\n', line) + 1 - line);
+        TempDir::WriteFile(Settings(), text);
+        BuildTree(left, {TreeFile("same.txt", "same\n")});
+        BuildTree(served, {TreeFile("same.txt", "same\n")});
+        desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    }
+
+    std::string Settings() const { return site.OwnFolder() + "/zdx.conf"; }
+
+    int Report()
+    {
+        return desktop.RunToEnd({"-o", report, "-d", left,
+                                 ServerFolderUrl(site, RemoteSite::Login::FtpsControl, served)},
+                                site.Environment(), std::chrono::seconds(120));
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string left = desktop.Home() + "/here";
+    std::string served = site.User().Home() + "/served";
+    std::string report = desktop.Home() + "/report.txt";
+};
+
+// The FTP page's picture in the Preferences' page bar, as fresh settings place them.
+constexpr int kFtpPageX = 1041, kPageBarY = 148;
+
+TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStore)
+{
+    ASSERT_EQ(Report(), 2);
+    const std::string refused = desktop.Output();
+    EXPECT_NE(refused.find("not trusted"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("Preferences, FTP"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("system's certificate store"), std::string::npos) << refused;
+
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Keys({"ctrl+comma"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(kFtpPageX, kPageBarY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"alt+b"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no file picker";
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The picker takes a typed path.
+    desktop.Keys({"ctrl+l"});
+    desktop.Type(site.Authority().CaFile());
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file picker stays open";
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"alt+o"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Preferences stay open";
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+    const std::string hex =
+        orv::ToHexString(wxString::FromUTF8(site.Authority().CaFile())).utf8_string();
+    EXPECT_NE(TempDir::ReadFile(Settings()).find("Certificate\\ Authorities=" + hex),
+              std::string::npos)
+        << TempDir::ReadFile(Settings());
+
+    EXPECT_EQ(Report(), 0) << desktop.Output();
+    EXPECT_NE(TempDir::ReadFile(report).find("same.txt"), std::string::npos);
+}
+
+// A file that is no certificate is named as such, with its path.
+TEST_F(RemoteTrust, AnAuthorityFileThatCannotBeReadIsNamed)
+{
+    const std::string notCertificate = desktop.Home() + "/not a certificate.pem";
+    TempDir::WriteFile(notCertificate, "no certificate here\n");
+    TempDir::WriteFile(
+        Settings(), TempDir::ReadFile(Settings()) + "[Remote]\nCertificate\\ Authorities=" +
+                        orv::ToHexString(wxString::FromUTF8(notCertificate)).utf8_string() + "\n");
+    ASSERT_EQ(Report(), 2);
+    const std::string said = desktop.Output();
+    EXPECT_NE(said.find(notCertificate), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot be read as a certificate file"), std::string::npos) << said;
+}
+
+} // namespace
