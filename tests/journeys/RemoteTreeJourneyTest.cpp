@@ -1,6 +1,9 @@
 // The remote tree of the main window against the site's FTP server, used as a person
 // uses it: an account expanded and collapsed, a big folder refreshed while its listing
-// still arrives, and a folder and a file deleted, judged on the server's disk.
+// still arrives, and a folder and a file deleted, judged on the server's disk. Its
+// menus open the Account Manager, at the account clicked when there is one.
+#include "Net/accounts/AccountKeys.h"
+#include "journeys/AccountManagerSteps.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -11,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -57,6 +61,27 @@ protected:
     {
         desktop.Tool({"xdotool", "mousemove", std::to_string(word.CentreX()),
                       std::to_string(word.CentreY()), "click", "3"});
+    }
+
+    // The Places & Sessions pane's Remote page, as the program opens on fresh settings.
+    void ShowRemotePage()
+    {
+        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175); // its tab "Remote"
+        desktop.WaitSettled();
+    }
+
+    bool WaitForTitle(const std::string& wanted)
+    {
+        return DesktopProgram::WaitFor(
+            [&] {
+                for (const std::string& title : desktop.WindowTitles())
+                    if (title == wanted)
+                        return true;
+                return false;
+            },
+            std::chrono::seconds(20));
     }
 
     void Keep(const std::string& name)
@@ -143,6 +168,56 @@ TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
     EXPECT_TRUE(Exists(root + "/many/f10000.txt"));
     EXPECT_TRUE(WaitShown("gone.txt", false)) << "the tree shows what the server holds";
     EXPECT_GT(Find("alpha.txt").width, 0);
+    if (HasFailure())
+        Keep("end");
+}
+
+// The accounts are the tree's first rows, in name order: the tree asks no server for
+// them. The stored accounts say which one the manager showed: the name typed over the
+// one it showed lands on that account.
+TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
+{
+    constexpr int kRowX = 260, kFirstRowY = 198, kRowHeight = 20;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const orv::AccountSettings alpha = site.AccountFor(RemoteSite::Login::Ftp, "alpha");
+    const orv::AccountSettings beta = site.AccountFor(RemoteSite::Login::Ftp, "beta");
+    ASSERT_TRUE(site.WriteAccounts({alpha, beta}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    Keep("accounts");
+
+    // Below the accounts: the menu's only item.
+    desktop.Tool({"xdotool", "mousemove", "300", "600", "click", "3"});
+    desktop.WaitSettled();
+    desktop.Keys({"Down", "Return"});
+    ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the empty tree";
+    desktop.WaitSettled();
+    Keep("manager");
+    ClickInAccountManager(desktop, kAccountManagerOkX - 92, kAccountManagerOkY); // Cancel
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    // The second account's "Modify Account", the pane slid out again.
+    ShowRemotePage();
+    desktop.Tool({"xdotool", "mousemove", std::to_string(kRowX),
+                  std::to_string(kFirstRowY + kRowHeight), "click", "3"});
+    desktop.WaitSettled();
+    Keep("account-menu");
+    desktop.Keys({"a"});
+    ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the account";
+    desktop.WaitSettled();
+    ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("gamma");
+    Keep("renamed");
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    std::map<std::string, std::string> names; // id -> name
+    for (const orv::AccountSettings& account : site.ReadAccounts())
+        names[account.at(orv::keyAccountId).utf8_string()] =
+            account.at(orv::keyAccountName).utf8_string();
+    EXPECT_EQ(names[beta.at(orv::keyAccountId).utf8_string()], "gamma");
+    EXPECT_EQ(names[alpha.at(orv::keyAccountId).utf8_string()], "alpha");
     if (HasFailure())
         Keep("end");
 }

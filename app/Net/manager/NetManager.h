@@ -199,6 +199,10 @@ public:
     void ZDx_CloseProgressDlg();
     void SetPathOpenContainingFolder(wxString accountId, wxString remoteFolder);
 
+    // A remote tree menu event (orvEVT_NET_TREE_MENU_EVENT) of this id sent to the
+    // manager shows the account manager, at the account the event's text names.
+    static constexpr int kShowAccountManagerId = 10008;
+
     // The handler name of the manager's own requests.
     const wxString& GetHandlerName() const { return m_handlerName; }
 
@@ -214,6 +218,7 @@ private:
     void OnThreadRegister(orvCommandEvent& event);
     void OnThreadExit(orvCommandEvent& event);
     void OnPasswordEvent(orvCommandEvent& event);
+    void OnShowAccountManager(orvCommandEvent& event);
 
     NetThread* StartWorker(const wxString& accountId);
     struct OperationStatus
