@@ -1,11 +1,13 @@
 // The remote tree of the main window against the site's FTP server, used as a person
 // uses it: an account expanded and collapsed, a big folder refreshed while its listing
 // still arrives, and a folder and a file deleted, judged on the server's disk. Its
-// menus open the Account Manager, at the account clicked when there is one.
+// menus open the Account Manager, at the account clicked when there is one. The
+// preference "Display FTP accounts in File View" takes its page away and brings it back.
 #include "Net/accounts/AccountKeys.h"
 #include "journeys/AccountManagerSteps.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -177,7 +179,7 @@ TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
 // one it showed lands on that account.
 TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
 {
-    constexpr int kRowX = 260, kFirstRowY = 198, kRowHeight = 20;
+    constexpr int kTreeRowX = 260, kTreeFirstRowY = 198, kTreeRowHeight = 20;
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
     const orv::AccountSettings alpha = site.AccountFor(RemoteSite::Login::Ftp, "alpha");
@@ -199,8 +201,8 @@ TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
 
     // The second account's "Modify Account", the pane slid out again.
     ShowRemotePage();
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kRowX),
-                  std::to_string(kFirstRowY + kRowHeight), "click", "3"});
+    desktop.Tool({"xdotool", "mousemove", std::to_string(kTreeRowX),
+                  std::to_string(kTreeFirstRowY + kTreeRowHeight), "click", "3"});
     desktop.WaitSettled();
     Keep("account-menu");
     desktop.Keys({"a"});
@@ -220,6 +222,48 @@ TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
     EXPECT_EQ(names[alpha.at(orv::keyAccountId).utf8_string()], "alpha");
     if (HasFailure())
         Keep("end");
+}
+
+// The page's tab is read off the pane's tab strip, which only its pixels show.
+TEST_F(RemoteTreeJourney, DisplayFtpAccountsInFileViewShowsAndHidesItsPage)
+{
+    constexpr int kFtpPageX = 1041, kPictureY = 148; // the preferences' page bar
+    constexpr int kDisplayBoxX = 29, kDisplayBoxY = 218, kOkX = 1163, kOkY = 781;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
+    const auto tabs = [&] { return ScreenLine(desktop, 222, 163, 230, 22); };
+    const auto toggle = [&] {
+        desktop.Keys({"ctrl+comma"});
+        ASSERT_TRUE(WaitForTitle("Preferences"));
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(kFtpPageX, kPictureY);
+        desktop.Click(kDisplayBoxX, kDisplayBoxY);
+        desktop.Click(kOkX, kOkY);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the preferences stay open";
+    };
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    ASSERT_TRUE(WaitShown("loopback"));
+    EXPECT_NE(tabs().find("Remote"), std::string::npos) << tabs();
+
+    toggle();
+    ShowRemotePage();
+    Keep("no-remote-page");
+    EXPECT_EQ(tabs().find("Remote"), std::string::npos) << tabs();
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    // Off when the program starts, and on again.
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    EXPECT_EQ(tabs().find("Remote"), std::string::npos) << tabs();
+    toggle();
+    ShowRemotePage();
+    EXPECT_NE(tabs().find("Remote"), std::string::npos) << tabs();
+    EXPECT_TRUE(WaitShown("loopback")) << "the page shows no accounts";
+    if (HasFailure())
+        Keep("remote-page-end");
 }
 
 } // namespace

@@ -440,6 +440,12 @@ wxString NetManager::ModalOpenPick()
     return m_windows ? m_windows->ModalOpenPick() : wxString();
 }
 
+wxString NetManager::ModalOpenPickAccount()
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->ModalOpenPickAccount() : wxString();
+}
+
 bool NetManager::ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                                      const wxString& s3, const wxString& s4,
                                      const NET_SHOW_FILEDLG_PARAMS& params)

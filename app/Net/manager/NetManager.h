@@ -187,6 +187,7 @@ public:
     bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params);
     // After a modal open: the address picked; empty when nothing was picked.
     wxString ModalOpenPick();
+    wxString ModalOpenPickAccount();
     bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                              const wxString& s3, const wxString& s4,
                              const NET_SHOW_FILEDLG_PARAMS& params);
