@@ -227,7 +227,7 @@ TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
 // The page's tab is read off the pane's tab strip, which only its pixels show.
 TEST_F(RemoteTreeJourney, DisplayFtpAccountsInFileViewShowsAndHidesItsPage)
 {
-    constexpr int kFtpPageX = 1041, kPictureY = 148; // the preferences' page bar
+    constexpr int kPreferencesFtpX = 1041, kPreferencesPageY = 148; // the preferences' page bar
     constexpr int kDisplayBoxX = 29, kDisplayBoxY = 218, kOkX = 1163, kOkY = 781;
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
@@ -237,7 +237,7 @@ TEST_F(RemoteTreeJourney, DisplayFtpAccountsInFileViewShowsAndHidesItsPage)
         desktop.Keys({"ctrl+comma"});
         ASSERT_TRUE(WaitForTitle("Preferences"));
         ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kFtpPageX, kPictureY);
+        desktop.Click(kPreferencesFtpX, kPreferencesPageY);
         desktop.Click(kDisplayBoxX, kDisplayBoxY);
         desktop.Click(kOkX, kOkY);
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the preferences stay open";
