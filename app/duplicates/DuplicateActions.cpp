@@ -227,6 +227,12 @@ wxString OutcomeText(const DeleteOutcome& outcome)
     return text;
 }
 
+wxString NameUsedReason(const wxString& name)
+{
+    return _("The name ") + name +
+           _(" is already used in this folder. Please use a different name.");
+}
+
 bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
                      wxString& reason, orv::RemoteFiles* remote)
 {
@@ -259,7 +265,7 @@ bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxSt
     const std::string to = folder + NativeBytes(newName.ToStdWstring());
     // Never over another file, also one that appears after any check.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        reason = ActionFailureReason(errno);
+        reason = errno == EEXIST ? NameUsedReason(newName) : ActionFailureReason(errno);
         return false;
     }
     file.m_path = FromNativeBytes(to);

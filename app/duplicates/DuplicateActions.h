@@ -52,6 +52,8 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
 // failure and its reason.
 wxString OutcomeText(const DeleteOutcome& outcome);
 
+// What a rename onto a name the folder holds already says.
+wxString NameUsedReason(const wxString& name);
 // Renames files[which] within its folder, never over another file (also one that
 // appears meanwhile); a member is renamed by rewriting its archive, refused when the
 // archive holds that name already; a remote file on its server through remote. On

@@ -1,9 +1,9 @@
 // Find Duplicates over a local folder as a person runs it: a file of a group ticked and
 // deleted with Delete Checked. The question names the file and the window stays in
-// front of the main window through it; afterwards the list and the group's count
-// follow what was deleted, which the Trash holds. A deletion a read-only folder refuses
-// is named and changes neither the list nor the file. (A move to the Trash writes no
-// file's bytes: a full disk is no case of its own.)
+// front of the main window through it; afterwards the deleted file's row stays in the
+// deleted colours, the group's count is of the files left, and the Trash holds it. A deletion a
+// read-only folder refuses is named and changes neither the list nor the file. (A move to the Trash
+// writes no file's bytes: a full disk is no case of its own.)
 #include "journeys/FindDuplicatesWindow.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
@@ -35,18 +35,20 @@ protected:
     }
 
     // Opens the window, searches the folder and ticks the file to go.
-    void TickTheFileToGo()
+    // The row of the file to go, in the group's list.
+    int TickTheFileToGo()
     {
-        ASSERT_TRUE(window.Open());
+        EXPECT_TRUE(window.Open());
         window.AddFolder(set);
         const std::vector<std::string> groups = window.Search(1);
-        ASSERT_EQ(groups.size(), 1u) << desktop.Output();
-        EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+        EXPECT_EQ(groups.size(), 1u) << desktop.Output();
+        EXPECT_TRUE(!groups.empty() && groups[0].find("(3)") != std::string::npos);
         window.Locations();
         const int row = window.RowOf("gone");
-        ASSERT_GE(row, 0) << window.LocationsShown();
+        EXPECT_GE(row, 0) << window.LocationsShown();
         window.Tick(row);
         desktop.WaitSettled();
+        return row;
     }
 
     DesktopProgram desktop;
@@ -57,7 +59,8 @@ protected:
 TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndListsWhatIsLeft)
 {
     ASSERT_TRUE(desktop.Start({}));
-    TickTheFileToGo();
+    const int gone = TickTheFileToGo();
+    ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.WaitSettled();
@@ -77,8 +80,7 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     window.Keep("deleted");
     EXPECT_TRUE(window.InFront()) << "the window stays behind the main window";
     EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
-    EXPECT_EQ(window.RowOf("gone"), -1) << "the deleted file is still listed:\n"
-                                        << window.LocationsShown();
+    EXPECT_GT(window.RowColourShare(gone, "#D9D9FF"), 50) << "the deleted row is not shown deleted";
     EXPECT_EQ(window.RowsHolding("kept"), 2) << window.LocationsShown();
     const std::vector<std::string> groups = window.Groups();
     ASSERT_EQ(groups.size(), 1u);
@@ -100,7 +102,8 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     // As an ordinary user, for whom the folder's bits hold.
     ASSERT_EQ(::chmod(set.c_str(), 0555), 0);
     ASSERT_TRUE(desktop.StartUnprivileged({}));
-    TickTheFileToGo();
+    const int gone = TickTheFileToGo();
+    ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.Keys({"alt+y"});
@@ -115,6 +118,7 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     desktop.WaitSettled();
     EXPECT_GE(window.RowOf("gone"), 0) << window.LocationsShown();
+    EXPECT_LT(window.RowColourShare(gone, "#D9D9FF"), 10) << "the kept file is shown deleted";
     const std::vector<std::string> groups = window.Groups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];

@@ -147,6 +147,29 @@ public:
         m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
     }
     void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
+    // The row chosen, its menu's item that many Downs reach (1 "Open", 2 "Rename",
+    // 3 "Open Containing Folder"), Return.
+    void ChooseFromMenu(int row, int downs)
+    {
+        m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
+        m_desktop.Tool({"xdotool", "click", "3"});
+        m_desktop.WaitSettled();
+        for (int i = 0; i < downs; ++i)
+            m_desktop.Keys({"Down"});
+        m_desktop.Keys({"Return"});
+        m_desktop.WaitSettled();
+    }
+    // The per cent of a locations row's (or a group row's) pixels in colour ("#RRGGBB").
+    int RowColourShare(int row, const std::string& colour)
+    {
+        return Share(m_desktop.Colours(x + 300, y + 79 + kRowHeight * row, 400, kRowHeight - 4),
+                     colour);
+    }
+    int GroupColourShare(int group, const std::string& colour)
+    {
+        return Share(m_desktop.Colours(x + 20, y + 56 + kRowHeight * group, 200, kRowHeight - 6),
+                     colour);
+    }
     // The Path column's right edge dragged to the right, so long addresses show whole;
     // dragged again while the list still cuts an address short.
     void WidenPaths()
@@ -171,11 +194,7 @@ public:
     // The row chosen, its menu's Rename, the name typed over the one shown, Return.
     void Rename(int row, const std::string& name)
     {
-        m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
-        m_desktop.Tool({"xdotool", "click", "3"});
-        m_desktop.WaitSettled();
-        m_desktop.Keys({"Down", "Down", "Return"});
-        m_desktop.WaitSettled();
+        ChooseFromMenu(row, 2);
         m_desktop.Keys({"ctrl+a"});
         m_desktop.Type(name);
         m_desktop.Keys({"Return"});
@@ -211,5 +230,14 @@ public:
     int x = 0, y = 0;
 
 private:
+    static int Share(const std::map<std::string, int>& colours, const std::string& colour)
+    {
+        int all = 0;
+        for (const auto& [name, count] : colours)
+            all += count;
+        const auto found = colours.find(colour);
+        return all == 0 || found == colours.end() ? 0 : found->second * 100 / all;
+    }
+
     DesktopProgram& m_desktop;
 };

@@ -67,8 +67,8 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
     // In front of the main window while it is open, also after a question over it.
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL | wxFRAME_FLOAT_ON_PARENT),
-      m_host(host), m_copies(privateFolder), m_privateFolder(std::move(privateFolder)),
-      m_start([](const std::vector<std::string>& argv) {
+      m_host(host), m_copies(privateFolder), m_remoteCopies(privateFolder),
+      m_privateFolder(std::move(privateFolder)), m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
       }),
       m_remote(std::move(remote))

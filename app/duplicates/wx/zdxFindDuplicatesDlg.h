@@ -12,6 +12,7 @@
 #include "duplicates/FDFilterLists.h"
 #include "duplicates/FindDuplicatesRemote.h"
 #include "duplicates/MemberCopies.h"
+#include "duplicates/RemoteOpenCopies.h"
 #include "duplicates/SearchFolders.h"
 #include "duplicates/zdxFDScanThread.h"
 #include "platform/DocumentOpener.h"
@@ -201,8 +202,11 @@ private:
     void ShowGroupCount(int group);
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
-    std::vector<size_t> SelectedRecords() const;
-    std::vector<size_t> CheckedRecords() const;
+    void ColourResolvedGroup(int group);
+    // Rows of deleted files are shown only: no selection or check reaches them.
+    bool IsDeletedRow(long row);
+    std::vector<size_t> SelectedRecords();
+    std::vector<size_t> CheckedRecords();
     void CheckRows(const std::vector<size_t>& rows, bool checked);
 
     // Actions.
@@ -225,6 +229,9 @@ private:
     void OnDupListBeginLabelEdit(wxListEvent& event);
     void OnDupListEndLabelEdit(wxListEvent& event);
     bool OpenablePath(const stDupFileData& file, wxString& path);
+    // A remote file's local copy for its program; false when none could be fetched
+    // (said to the user).
+    bool FetchedCopy(const stDupFileData& file, wxString& path);
     std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
@@ -237,6 +244,7 @@ private:
     wxString m_typedFilters[3];
     wxString m_lastMinSize, m_lastMaxSize; // the size texts last taken
     MemberCopies m_copies;
+    RemoteOpenCopies m_remoteCopies;
     std::string m_privateFolder; // where a search keeps its copies of remote files
     zdPlatform::ProgramStarter m_start;
     std::function<void(wxMenu&)> m_showMenu;

@@ -45,8 +45,14 @@ struct FakeHost : zdxFindDuplicatesHost
         comparisons.push_back({mode, paths});
         return true;
     }
+    bool ShowRemoteFolder(const wxString& accountId, const wxString& folder) override
+    {
+        remoteFolders.push_back({accountId, folder});
+        return true;
+    }
     void FindDuplicatesClosed() override { closed = true; }
     std::vector<std::pair<int, std::vector<wxString>>> comparisons;
+    std::vector<std::pair<wxString, wxString>> remoteFolders;
     bool closed = false;
 };
 
@@ -669,10 +675,17 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
     EXPECT_NE(outcome.Find(wxString(dir.File("set/one copy").c_str(), *wxConvFileName)),
               wxNOT_FOUND)
         << outcome;
-    // Only the deleted file leaves the list and the group's count.
-    EXPECT_EQ(RowOf(dir.File("set/-second \"copy\"")), -1);
-    EXPECT_GE(RowOf(dir.File("set/one copy")), 0);
-    EXPECT_EQ(locations->GetItemCount(), 2);
+    // The deleted file's row stays, ticked, in the deleted colours; the group's count is
+    // of the files left.
+    const long gone = RowOf(dir.File("set/-second \"copy\""));
+    ASSERT_GE(gone, 0);
+    EXPECT_TRUE(window->IsChecked(locations, gone));
+    EXPECT_EQ(locations->GetItemTextColour(gone), wxColour(127, 124, 193));
+    EXPECT_EQ(locations->GetItemBackgroundColour(gone), wxColour(217, 217, 255));
+    const long kept = RowOf(dir.File("set/one copy"));
+    ASSERT_GE(kept, 0);
+    EXPECT_NE(locations->GetItemBackgroundColour(kept), wxColour(217, 217, 255));
+    EXPECT_EQ(locations->GetItemCount(), 3);
     ASSERT_EQ(GroupRows().size(), 1u);
     EXPECT_NE(GroupRows()[0].find("(2)"), std::string::npos) << GroupRows()[0];
 }
@@ -702,6 +715,9 @@ TEST_F(FindDuplicates, RenameNeverReplacesAFileAndShowsTheNewPath)
         EXPECT_EQ(TempDir::ReadFile(dir.File("set/other")), "other bytes!!!\n") << refused;
         EXPECT_EQ(RowOf(dir.File("set/one copy")), first) << refused;
     }
+    ASSERT_EQ(prompts.boxes.size(), 3u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The name other is already used in this folder. Please use a different name.");
     rename(first, "renamed copy");
     EXPECT_FALSE(TempDir::Exists(dir.File("set/one copy")));
     EXPECT_EQ(TempDir::ReadFile(dir.File("set/renamed copy")), "the same bytes\n");
