@@ -4,6 +4,7 @@
 // deleted colours, the group's count is of the files left, and the Trash holds it. A deletion a
 // read-only folder refuses is named and changes neither the list nor the file. (A move to the Trash
 // writes no file's bytes: a full disk is no case of its own.)
+#include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,50 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     ::chmod(set.c_str(), 0755);
     EXPECT_EQ(TempDir::ReadFile(set + "/" + kGone), "the same bytes\n");
     EXPECT_TRUE(TrashedEntries(desktop.DataHome() + "/Trash").empty());
+}
+
+// The box's text is read as it is copied; the folder added is searched.
+TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileIsRefused)
+{
+    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(window.Open());
+    const int boxX = window.x + 293, boxY = window.y + 64;
+    {
+        DragSource source(desktop, {set});
+        ASSERT_TRUE(source.Ready());
+        source.DropAt(boxX, boxY);
+    }
+    window.Keep("dropped-folder");
+    desktop.Click(boxX, boxY);
+    desktop.Keys({"ctrl+a", "ctrl+c"});
+    EXPECT_EQ(desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}), set);
+    desktop.Keys({"Return"});
+    desktop.WaitSettled();
+    const std::vector<std::string> groups = window.Search(1);
+    ASSERT_EQ(groups.size(), 1u) << "the dropped folder was not searched";
+    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+
+    desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
+    desktop.WaitSettled();
+    {
+        DragSource source(desktop, {set + "/kept one.txt"});
+        ASSERT_TRUE(source.Ready());
+        window.Keep("file-source");
+        source.DropAt(boxX, boxY);
+    }
+    window.Keep("dropped-file");
+    // The box is a second window of the program's name (the toolkit keeps a window of
+    // its own after a drop).
+    const auto boxes = [&] {
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        return std::count(titles.begin(), titles.end(), "ZandolinX");
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
+        << "a dropped file is not refused";
+    desktop.WaitSettled();
+    EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
 }
 
 } // namespace

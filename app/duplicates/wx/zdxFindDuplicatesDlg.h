@@ -152,6 +152,9 @@ private:
     void OnKeyDownSearchFolder(wxKeyEvent& event);
     void OnKeyDownSearchFolderList(wxKeyEvent& event);
     void FillFoldersList(int selected);
+    // A folder dropped on the search folder box stands in it, to be added; anything
+    // else is refused with a message.
+    void LoadDroppedFolderFD(const wxString& path);
 
     // Criteria.
     void OnListSelectionSearchCriteria(wxListEvent& event);
