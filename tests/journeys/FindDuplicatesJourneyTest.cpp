@@ -75,7 +75,8 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
-    EXPECT_NE(window.BoxText().find("1 file was deleted"), std::string::npos) << window.BoxText();
+    EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
+        << window.BoxText();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     desktop.WaitSettled();
@@ -171,6 +172,44 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
+}
+
+TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
+{
+    const std::string pair = desktop.Home() + "/pair";
+    ::mkdir(pair.c_str(), 0755);
+    for (const char* name : {"/one.txt", "/two.txt"})
+        TempDir::WriteFile(pair + name, "a pair of bytes\n");
+    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(set);
+    window.AddFolder(pair);
+    ASSERT_EQ(window.Search(2).size(), 2u) << desktop.Output();
+    const std::vector<std::string> listed = window.Groups(); // in the list's order
+    const int pairGroup = listed[0].find("(2)") != std::string::npos ? 0 : 1;
+    window.Locations(pairGroup);
+    const int two = window.RowOf("two.txt");
+    ASSERT_GE(two, 0) << window.LocationsShown();
+    window.Tick(two);
+    desktop.WaitSettled();
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
+        << window.BoxText();
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+    window.Keep("group-of-one");
+    EXPECT_FALSE(TempDir::Exists(pair + "/two.txt"));
+    EXPECT_EQ(TempDir::ReadFile(pair + "/one.txt"), "a pair of bytes\n");
+    const std::vector<std::string> groups = window.Groups();
+    ASSERT_EQ(groups.size(), 1u) << "the group of one is still listed";
+    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+    EXPECT_EQ(window.RowsHolding("pair"), 0) << window.LocationsShown();
 }
 
 } // namespace

@@ -339,8 +339,7 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     }
     // The deleted files stay listed as deleted; the group's count is of the files left.
     InsertLocationListItems();
-    ShowGroupCount(m_currentGroup);
-    ColourResolvedGroup(m_currentGroup);
+    SettleGroup(m_currentGroup);
     ZDxMessageBox(OutcomeText(outcome).wc_str(),
                   outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
     Raise();

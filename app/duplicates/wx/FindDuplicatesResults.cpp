@@ -69,6 +69,28 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
         }
     }
     UpdateResultButtons();
+    // The pointer may rest where another row, or none, is now.
+    ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFindDuplicatesDlg::SettleGroup(int group)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+        return;
+    const std::vector<stDupFileData>& files = m_groups[static_cast<size_t>(group)].files;
+    const auto left = std::count_if(files.begin(), files.end(),
+                                    [](const stDupFileData& file) { return !file.m_isDeleted; });
+    if (left > 1) {
+        ShowGroupCount(group);
+        ColourResolvedGroup(group);
+        return;
+    }
+    for (long row = m_groupsList->GetItemCount(); row-- > 0;)
+        if (m_groupsList->GetItemData(row) == group)
+            m_groupsList->DeleteItem(row);
+    if (m_currentGroup == group)
+        m_currentGroup = -1;
+    InsertLocationListItems();
 }
 
 // A group with at most one file left untouched is resolved: its row takes the deleted
@@ -181,14 +203,19 @@ void zdxFindDuplicatesDlg::OnLMouseDuplicatesLocations(wxMouseEvent& event)
     event.Skip();
 }
 
-// The full path of the row under the pointer, over the Path column.
 void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
+{
+    ShowLocationTip(event.GetPosition());
+}
+
+// The full path of the row at a place of the rows, over the Path column.
+void zdxFindDuplicatesDlg::ShowLocationTip(const wxPoint& at)
 {
     wxWindow* rows = ListRowsWindow(*m_locations);
     int flags = 0;
-    const long row = m_locations->HitTest(event.GetPosition(), flags);
+    const long row = m_locations->HitTest(at, flags);
     const DuplicateGroup* group = CurrentGroup();
-    const int x = event.GetPosition().x + m_locations->GetScrollPos(wxHORIZONTAL);
+    const int x = at.x + m_locations->GetScrollPos(wxHORIZONTAL);
     if (group && row >= 0 && static_cast<size_t>(row) < m_rowRecords.size() &&
         m_columns.IsColumnVisible(kFDPath) && x < m_locations->GetColumnWidth(kFDPath))
         rows->SetToolTip(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path);

@@ -832,6 +832,33 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
     EXPECT_TRUE(rows->GetToolTipText().empty());
 }
 
+// The pair's second file goes to the Trash while the pointer rests on its row: the group,
+// left with one file, leaves the list, and no tooltip names the file any more.
+TEST_F(FindDuplicates, AGroupLeftWithOneFileGoesAndTakesItsTooltip)
+{
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    GlibUserFolders folders(std::getenv("HOME"), data);
+    FoundGroup();
+    wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
+    const long gone = RowOf(dir.File("set/-second \"copy\""));
+    ASSERT_GE(gone, 0);
+    wxWindow* rows = ListRowsWindow(*locations);
+    wxRect at;
+    ASSERT_TRUE(locations->GetItemRect(gone, at, wxLIST_RECT_LABEL));
+    Mouse(rows, wxEVT_MOTION, at.GetPosition() - rows->GetPosition() + wxPoint(20, at.height / 2));
+    ASSERT_EQ(S(rows->GetToolTipText()), dir.File("set/-second \"copy\""));
+    Press(locations, gone, wxLIST_RECT_ICON);
+    zdConfig::Instance()->m_showMessageIfRemoveDuplicates = false;
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
+    EXPECT_FALSE(TempDir::Exists(dir.File("set/-second \"copy\"")));
+    ASSERT_FALSE(prompts.boxes.empty());
+    EXPECT_EQ(prompts.boxes.back().text, "1 file was moved to the Trash.");
+    EXPECT_TRUE(GroupRows().empty());
+    EXPECT_EQ(locations->GetItemCount(), 0);
+    EXPECT_TRUE(rows->GetToolTipText().empty()) << rows->GetToolTipText();
+}
+
 TEST_F(FindDuplicates, SizeTextsTakeDecimalsWithinTheirUnitsLimit)
 {
     wxTextCtrl* min = Get<wxTextCtrl>(Dlg::ID_MIN_SIZE);
