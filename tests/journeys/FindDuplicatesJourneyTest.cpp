@@ -6,8 +6,10 @@
 // writes no file's bytes: a full disk is no case of its own.)
 #include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/PrivateKeyring.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,10 @@ protected:
         // A link to one of them is neither taken nor touched.
         ASSERT_EQ(::symlink("kept one.txt", (set + "/link.txt").c_str()), 0);
         CompareContentsOnly(desktop);
+        window.AskThrough(&accessibility);
     }
+    // The boxes' texts and the search's end are asked of the program.
+    bool Start() { return desktop.Start({}, accessibility.Environment()); }
 
     // Opens the window, searches the folder and ticks the file to go.
     // The row of the file to go, in the group's list.
@@ -54,13 +59,15 @@ protected:
     }
 
     DesktopProgram desktop;
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
     FindDuplicatesWindow window{desktop};
     std::string set;
 };
 
 TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndListsWhatIsLeft)
 {
-    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(Start());
     const int gone = TickTheFileToGo();
     ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
@@ -104,6 +111,8 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
 {
     // As an ordinary user, for whom the folder's bits hold.
     ASSERT_EQ(::chmod(set.c_str(), 0555), 0);
+    // The ordinary user cannot reach the test's own bus: its boxes are read off the screen.
+    window.AskThrough(nullptr);
     ASSERT_TRUE(desktop.StartUnprivileged({}));
     const int gone = TickTheFileToGo();
     ASSERT_FALSE(HasFailure());
@@ -133,7 +142,7 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
 // The box's text is read as it is copied; the folder added is searched.
 TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileIsRefused)
 {
-    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(window.Open());
     const int boxX = window.x + 293, boxY = window.y + 64;
     {
@@ -180,7 +189,7 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
     ::mkdir(pair.c_str(), 0755);
     for (const char* name : {"/one.txt", "/two.txt"})
         TempDir::WriteFile(pair + name, "a pair of bytes\n");
-    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(window.Open());
     window.AddFolder(set);
     window.AddFolder(pair);

@@ -1,14 +1,16 @@
 // Find Duplicates over a local folder and a folder on the site's servers, as a person
 // runs it: the window opened with its keys, the folders typed and added, Start, the
-// groups read off the screen. A server's files found are renamed and deleted from the
-// results on that server, judged on the server's disk; one in a folder the login may
-// not write to is refused with the server's reason and stays listed. Accounts applied
-// in the Account Manager serve the window, also when it is already open.
+// groups read off the screen once the program says its search has ended. A server's
+// files found are renamed and deleted from the results on that server, judged on the
+// server's disk; one in a folder the login may not write to is refused with the
+// server's reason (what the boxes say is asked of the program) and stays listed.
+// Accounts applied in the Account Manager serve the window, also when it is already open.
 #include "journeys/AccountManagerSteps.h"
 #include "journeys/FindDuplicatesWindow.h"
 #include "journeys/RemoteSite.h"
 
 #include "Net/accounts/AccountKeys.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +59,16 @@ protected:
                "127.0.0.1:" + std::to_string(site.PortOf(login)) + path;
     }
     void Keep(const std::string& name) { window.Keep("remote-" + name); }
+    // The environment the program starts in: the site's bus, which carries the
+    // accessibility bus too, so the program is asked what its boxes say and when its
+    // search has ended.
+    std::vector<std::string> Attended(RemoteSite& site)
+    {
+        const std::string bus = site.Environment().front();
+        accessibility = std::make_unique<AccessibilityBus>(bus.substr(bus.find('=') + 1));
+        window.AskThrough(accessibility.get());
+        return accessibility->Environment();
+    }
     // The folder box of the remote file dialog in front, as its text is copied.
     std::string FileDialogFolder()
     {
@@ -78,6 +91,7 @@ protected:
         return {a, served};
     }
 
+    std::unique_ptr<AccessibilityBus> accessibility; // outlives the program
     DesktopProgram desktop;
     FindDuplicatesWindow window{desktop};
 };
@@ -108,7 +122,7 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
     ASSERT_TRUE(site.WriteAccounts({account}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
@@ -153,7 +167,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
     const auto [a, served] = FolderAndServedCopy(site);
     ASSERT_TRUE(site.WriteAccounts({}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     OpenAccountManager(desktop);
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
@@ -182,7 +196,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
     account[orv::keyPassword] = "not the password";
     ASSERT_TRUE(site.WriteAccounts({account}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
@@ -249,7 +263,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     InstallOpener(bin, calls, copy);
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
     CompareContentsOnly(desktop);
-    std::vector<std::string> env = site.Environment();
+    std::vector<std::string> env = Attended(site);
     env.push_back("PATH=" + bin + ":" + std::getenv("PATH"));
     ASSERT_TRUE(desktop.Start({}, env));
     ASSERT_TRUE(window.Open());
@@ -366,7 +380,7 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
         site.TrustSftpHostKeys();
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(c.login, "served")}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     // Without the login's name, so the addresses fit the list.

@@ -2,10 +2,15 @@
 // and added, Start, the results page read off the screen, rows ticked and the buttons
 // clicked. Places are from the window's origin as the window manager reports it: the
 // client area's left edge and, one title bar lower than it is, its top.
+//
+// Given the accessibility bus the program was started on, the window asks the program
+// what its boxes say and when its search has ended; the two lists of results, which the
+// program draws itself, are read off the screen once the search has ended.
 #pragma once
 
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -54,6 +59,9 @@ public:
     static constexpr int kRowsRead = 8;
 
     explicit FindDuplicatesWindow(DesktopProgram& desktop) : m_desktop(desktop) {}
+    // From now on the program is asked through the bus (see above); null: read off the
+    // screen.
+    void AskThrough(const AccessibilityBus* bus) { m_bus = bus; }
 
     ::testing::AssertionResult Open()
     {
@@ -80,6 +88,20 @@ public:
     {
         m_desktop.Keys({"alt+s"});
         std::vector<std::string> groups;
+        if (m_bus) {
+            // While it runs the Start button reads "Pause" (or "Continue"), and the
+            // groups are read once it is Start again and the list is painted whole.
+            m_desktop.WaitSettled();
+            DesktopProgram::WaitFor(
+                [&] {
+                    const std::string shown = m_bus->ActiveWindowText(m_desktop);
+                    return shown.find("Pause") == std::string::npos &&
+                           shown.find("Continue") == std::string::npos &&
+                           shown.find("Start") != std::string::npos;
+                },
+                std::chrono::seconds(60));
+            m_desktop.WaitSettled();
+        }
         DesktopProgram::WaitFor(
             [&] {
                 groups = Groups();
@@ -208,10 +230,13 @@ public:
         const auto white = colours.find("#FFFFFF");
         return white != colours.end() && white->second > 180 * 100 * 9 / 10;
     }
-    // The text of the active box (a question or a message over the window), whose
-    // client area begins one title bar above the reported top.
+    // The text of the active box (a question or a message over the window): as the
+    // program tells it, or read off the screen, where its client area begins one title
+    // bar above the reported top.
     std::string BoxText()
     {
+        if (m_bus)
+            return m_bus->ActiveWindowText(m_desktop);
         const DesktopProgram::Geometry box = m_desktop.ActiveGeometry();
         std::string text =
             DialogText(m_desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
@@ -240,4 +265,5 @@ private:
     }
 
     DesktopProgram& m_desktop;
+    const AccessibilityBus* m_bus = nullptr;
 };
