@@ -341,6 +341,22 @@ TEST_F(FindDuplicates, RemoteFoldersAreSearchedRememberedAndOfferedByTheRemoteBu
     ContentOnly();
     prompts.AnswerBox(zdxANSWER_OK);
     Search();
+    // A server's file opens through a local copy; its folder shows in the remote dialog.
+    ChooseGroup(0);
+    const std::vector<std::string> rows = LocationRows();
+    const auto served = std::find(rows.begin(), rows.end(), "sftp://fake:22/served/one copy");
+    ASSERT_NE(served, rows.end());
+    SelectLocations({static_cast<long>(served - rows.begin())});
+    Command(Dlg::ID_OPEN);
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(started[0].size(), 2u);
+    EXPECT_EQ(started[0][0], "xdg-open");
+    EXPECT_EQ(started[0][1].rfind(dir.File("private/ZDXFDOpenRemote-"), 0), 0u) << started[0][1];
+    EXPECT_EQ(TempDir::ReadFile(started[0][1]), "the same bytes\n");
+    Command(Dlg::ID_OPEN_FOLDER);
+    ASSERT_EQ(host.remoteFolders.size(), 1u);
+    EXPECT_EQ(host.remoteFolders[0].first, "fake");
+    EXPECT_EQ(host.remoteFolders[0].second, "/served");
     orv::SetProgramRemoteFiles(nullptr);
     EXPECT_EQ(
         ShownGroups(),
