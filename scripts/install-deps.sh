@@ -44,6 +44,9 @@ packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecre
 packages+=(lftp)
 # An FTP server of the tests' own for the checksum commands and other systems' listings.
 packages+=(python3-pyftpdlib)
+# Journeys drop files and folders on the program from a drag source of their own, and
+# read what its windows say through the desktop's accessibility bus.
+packages+=(python3-gi gir1.2-gtk-3.0 at-spi2-core gir1.2-atspi-2.0)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -8,9 +8,9 @@
 #include "ORVThemes/wx/orvComboBox.h"
 #include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "appgui/FileDialogs.h"
+#include "appgui/FirstPathDropTarget.h"
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
-#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "files/MapFileSupport.h"
@@ -78,8 +78,7 @@ void zdxBinaryCompareFrm::CreateControls()
     column->Add(m_view, 1, wxEXPAND);
     SetSizer(column);
     EnableTool(ToolId(kCloseFirst, kCloseSecond), false);
-    SetDropTarget(
-        new BinaryFileDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
+    SetDropTarget(new FirstPathDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
 }
 
 void zdxBinaryCompareFrm::OnTool(wxCommandEvent& event)

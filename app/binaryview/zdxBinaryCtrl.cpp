@@ -1,10 +1,10 @@
 #include "binaryview/zdxBinaryCtrl.h"
 
 #include "ORVThemes/ThemeLibrary.h"
+#include "appgui/FirstPathDropTarget.h"
 #include "binary/CBinModes.h"
 #include "binary/CBinaryNavigation.h"
 #include "binary/zdxBinaryHost.h"
-#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "files/PaneFileDeletion.h"
@@ -55,8 +55,7 @@ zdxBinaryCtrl::zdxBinaryCtrl(wxWindow* parent, int id, int side, const wxSize& s
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(3, parent, id, wxDefaultPosition, size, wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
     m_font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
-    SetDropTarget(
-        new BinaryFileDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
+    SetDropTarget(new FirstPathDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
     Bind(wxEVT_PAINT, &zdxBinaryCtrl::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     for (const wxEventTypeTag<wxScrollWinEvent>& type :

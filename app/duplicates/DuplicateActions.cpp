@@ -191,6 +191,7 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
         if (gone) {
             file.m_isDeleted = 1;
             ++outcome.deleted;
+            outcome.trashed += useTrash ? 1 : 0;
         } else {
             outcome.failures.push_back({file.m_path, wxString::FromUTF8(why)});
         }
@@ -216,15 +217,33 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
 
 wxString OutcomeText(const DeleteOutcome& outcome)
 {
-    if (outcome.failures.empty())
-        return wxString::Format(
-            wxPLURAL("%d file was deleted.", "%d files were deleted.", outcome.deleted),
-            outcome.deleted);
+    const int removed = outcome.deleted - outcome.trashed;
+    if (outcome.failures.empty()) {
+        const wxString trashed =
+            wxString::Format(wxPLURAL("%d file was moved to the Trash.",
+                                      "%d files were moved to the Trash.", outcome.trashed),
+                             outcome.trashed);
+        const wxString deleted = wxString::Format(
+            wxPLURAL("%d file was deleted.", "%d files were deleted.", removed), removed);
+        if (outcome.trashed == 0)
+            return deleted;
+        return removed == 0 ? trashed : trashed + "\n" + deleted;
+    }
     const int failed = static_cast<int>(outcome.failures.size());
-    wxString text = wxString::Format(_("%d deleted, %d not deleted:"), outcome.deleted, failed);
+    wxString text =
+        outcome.trashed == 0
+            ? wxString::Format(_("%d deleted, %d not deleted:"), outcome.deleted, failed)
+            : wxString::Format(_("%d moved to the Trash, %d deleted, %d not deleted:"),
+                               outcome.trashed, removed, failed);
     for (const UnreadablePath& failure : outcome.failures)
         text += "\n" + failure.path + ": " + failure.reason;
     return text;
+}
+
+wxString NameUsedReason(const wxString& name)
+{
+    return _("The name ") + name +
+           _(" is already used in this folder. Please use a different name.");
 }
 
 bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
@@ -259,7 +278,7 @@ bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxSt
     const std::string to = folder + NativeBytes(newName.ToStdWstring());
     // Never over another file, also one that appears after any check.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        reason = ActionFailureReason(errno);
+        reason = errno == EEXIST ? NameUsedReason(newName) : ActionFailureReason(errno);
         return false;
     }
     file.m_path = FromNativeBytes(to);

@@ -40,7 +40,8 @@ bool MustAsk(const DeletePlan& plan, bool showMessageSetting);
 
 struct DeleteOutcome
 {
-    int deleted = 0;
+    int deleted = 0; // of which trashed went to the Trash
+    int trashed = 0;
     std::vector<UnreadablePath> failures; // path and reason
 };
 
@@ -48,10 +49,13 @@ struct DeleteOutcome
 // reaches the servers of remote files (null: they are not deleted, and said).
 DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePlan& plan,
                                bool useTrash, orv::RemoteFiles* remote = nullptr);
-// "3 files were deleted." or, after any failure, how many were and were not, with each
-// failure and its reason.
+// "3 files were deleted.", "3 files were moved to the Trash." (or both counts when some
+// went each way) or, after any failure, how many were and were not, with each failure
+// and its reason.
 wxString OutcomeText(const DeleteOutcome& outcome);
 
+// What a rename onto a name the folder holds already says.
+wxString NameUsedReason(const wxString& name);
 // Renames files[which] within its folder, never over another file (also one that
 // appears meanwhile); a member is renamed by rewriting its archive, refused when the
 // archive holds that name already; a remote file on its server through remote. On

@@ -10,11 +10,6 @@
 
 #include <vector>
 
-// Fills list from the stored items (the first 50), keeping their order; items
-// without a path or an account are skipped.
-void LoadFTPAccountsList(FTPAccountsList& list, const wxArrayString& stored);
-// The items of list, head first; false (stored left as it was) for an empty list.
-bool SaveFTPAccountsList(const FTPAccountsList& list, wxArrayString& stored);
 // Whether a listed remote file stays in the search.
 bool ApplyIgnoreOptionsForFTP(const zdxDuplicateCriteria& criteria, const wxString& name,
                               long long size);

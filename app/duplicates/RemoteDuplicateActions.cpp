@@ -1,5 +1,6 @@
 #include "duplicates/RemoteDuplicateActions.h"
 
+#include "duplicates/DuplicateActions.h"
 #include "duplicates/FDRemotePaths.h"
 
 #include <wx/intl.h>
@@ -84,8 +85,7 @@ bool RenameRemoteDuplicate(orv::RemoteFiles* remote, stDupFileData& file, const 
     if (!ListedAsSeen(remote, file, items, reason))
         return false;
     if (Listed(items, newName)) {
-        reason = _("The name ") + newName +
-                 _(" is already used in this folder. Please use a different name.");
+        reason = NameUsedReason(newName);
         return false;
     }
     const wxString to = Below(FolderOf(file.m_remotePath), newName);

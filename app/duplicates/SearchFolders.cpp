@@ -54,6 +54,12 @@ bool IsValidFolderPath(const wxString& text)
     return wxFileName::DirExists(text);
 }
 
+bool IsDroppableFolder(const wxString& path)
+{
+    return !path.empty() && !IsRemote(path) && !HasForbiddenForm(path) &&
+           wxFileName::DirExists(path);
+}
+
 wxString WithoutUrlPassword(const wxString& url)
 {
     const size_t slashes = AuthoritySlashes(url);

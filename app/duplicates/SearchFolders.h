@@ -16,6 +16,8 @@ wxString NormaliseSearchFolder(const wxString& typed);
 wxString WithoutUrlPassword(const wxString& url);
 // Whether the text names a remote URL or an existing folder, in a form a folder may have.
 bool IsValidFolderPath(const wxString& text);
+// What a drop on the search folder box may put there: an existing local folder.
+bool IsDroppableFolder(const wxString& path);
 // The name of a zip or an uncompressed tar archive.
 bool IsSearchableArchiveName(const wxString& text);
 // Whether the text may be a search folder: a folder path or a searchable archive.

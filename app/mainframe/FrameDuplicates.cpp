@@ -1,6 +1,8 @@
 #include "mainframe/FrameDuplicates.h"
 
 #include "Config/zdConfig.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "foldersession/FolderSelectionFolders.h"
@@ -64,6 +66,20 @@ bool FrameDuplicates::OpenComparison(int mode, const std::vector<wxString>& path
     for (size_t side = 0; side < paths.size() && side < 3; ++side)
         sides[side] = paths[side];
     return m_frame.OpenComparison(mode, sides);
+}
+
+// The main window's file dialog: its accounts are the window's own manager's.
+bool FrameDuplicates::ShowRemoteFolder(const wxString& accountId, const wxString& folder)
+{
+    orv::NetManager* manager = m_frame.RemoteManager();
+    if (!manager)
+        return false;
+    orv::NET_SHOW_FILEDLG_PARAMS params;
+    params.options = 0x04; // a folder is opened
+    if (!manager->ShowNetOpenDialog(&m_frame, params))
+        return false;
+    manager->SetPathOpenContainingFolder(accountId, folder);
+    return true;
 }
 
 void FrameDuplicates::FindDuplicatesClosed()

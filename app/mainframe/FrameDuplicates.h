@@ -28,6 +28,7 @@ public:
     bool IsShown() const;
 
     bool OpenComparison(int mode, const std::vector<wxString>& paths) override;
+    bool ShowRemoteFolder(const wxString& accountId, const wxString& folder) override;
     void FindDuplicatesClosed() override;
 
 private:

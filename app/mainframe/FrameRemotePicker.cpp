@@ -1,5 +1,6 @@
 #include "mainframe/FrameRemotePicker.h"
 
+#include "Net/manager/FTPAccountsList.h"
 #include "Net/manager/NetManager.h"
 #include "mainframe/RemoteOpenRequest.h"
 
@@ -17,5 +18,7 @@ wxString FrameRemotePicker::Pick(wxWindow* parent, int side, bool folder)
     if (!m_manager.ShowNetOpenDialog(
             parent, RemoteOpenRequest(0, button, folder ? kFolderMode : kFileMode, false, true)))
         return wxString();
-    return m_manager.ModalOpenPick();
+    const wxString picked = m_manager.ModalOpenPick();
+    ProgramRecentRemotes().AddFTPAccontToList(picked, m_manager.ModalOpenPickAccount());
+    return picked;
 }

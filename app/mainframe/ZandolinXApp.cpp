@@ -7,6 +7,7 @@
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLCheck.h"
 #include "Generated/CommandsXMLWriter.h"
+#include "Net/manager/FTPAccountsList.h"
 #include "Net/manager/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/ThemeStartup.h"
@@ -139,6 +140,7 @@ bool ZandolinXApp::OnInit()
     // Before anything reads or brings them up to date.
     KeepDamagedMenuFiles();
     InitGlobalSettings();
+    LoadFTPAccountsList(ProgramRecentRemotes(), zdConfig::Instance()->m_ftpAccountsList);
     ApplicationRules().Load();
     LoadDefaultFileExtensions();
     orvThemes::ThemeStartup::LoadThemes();
@@ -339,6 +341,9 @@ int ZandolinXApp::OnExit()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     orvThemes::ThemeLibrary::Done();
     ApplicationRules().Save();
+    wxArrayString recent;
+    if (SaveFTPAccountsList(ProgramRecentRemotes(), recent))
+        zdConfig::Instance()->m_ftpAccountsList = recent;
     // The settings store writes its files while the toolkit is still whole.
     zdConfig::Cleanup();
     return wxApp::OnExit();

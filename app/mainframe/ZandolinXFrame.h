@@ -168,9 +168,12 @@ public:
     void OnOutputWinCopy();
     zdxOutputWindow* OutputWindow() const { return m_output; }
     // The manager's remote tree as the workspace page "Remote" (unless remote files are
-    // locked) and its transfer queue as the output window's last page, in place of
-    // the pages that say remote files are not available.
+    // locked, or "Display FTP accounts in File View" is off) and its transfer queue as
+    // the output window's last page, in place of the pages that say remote files are
+    // not available.
     void AddRemotePages(orv::NetManager& manager);
+    // Shows or takes away the remote tree's workspace page; the tree stays as it is.
+    void ShowRemotePage(bool shown);
     // The remote files: the manager with the account store the settings name, its
     // windows and themed controls, and the sessions' remote files over it; false when
     // the accounts could not be loaded (the manager stays, without them). The remote

@@ -6,6 +6,7 @@
 
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
+#include "Net/manager/FTPAccountsList.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetRemoteFiles.h"
 #include "Net/manager/ProgramNetManager.h"
@@ -52,6 +53,7 @@ bool ZandolinXFrame::NetInit()
     m_remoteFiles = orv::InstallProgramRemoteFiles(*m_netManager);
     m_accountChooser = std::make_unique<SelectFTPaccountChooser>(this);
     m_remoteFiles->SetAccountChooser(m_accountChooser.get());
+    m_remoteFiles->SetRecentAddresses(&ProgramRecentRemotes());
     return started;
 }
 

@@ -45,11 +45,32 @@ void ZandolinXFrame::AddRemotePages(orv::NetManager& manager)
             continue;
         const bool selected = m_workspace->GetSelection() == static_cast<int>(page);
         m_workspace->DeletePage(page);
-        if (zdConfig::Instance()->m_locksFtp)
+        const zdConfig& settings = *zdConfig::Instance();
+        if (settings.m_locksFtp)
             return;
         wxWindow* tree = manager.GetNetTreeControl(m_workspace, 0, CustomizeNetItemMenu, this);
-        if (tree)
+        if (!tree)
+            return;
+        if (settings.m_ftpExplorer > 0)
             m_workspace->InsertPage(page, tree, caption, selected);
+        else
+            tree->Hide();
         return;
+    }
+}
+
+void ZandolinXFrame::ShowRemotePage(bool shown)
+{
+    if (!m_workspace || !m_netManager || zdConfig::Instance()->m_locksFtp)
+        return;
+    wxWindow* tree = m_netManager->GetNetTreeControl(m_workspace, 0, CustomizeNetItemMenu, this);
+    if (!tree)
+        return;
+    const int page = m_workspace->GetPageIndex(tree);
+    if (shown && page == wxNOT_FOUND) {
+        m_workspace->AddPage(tree, _("Remote"));
+    } else if (!shown && page != wxNOT_FOUND) {
+        m_workspace->RemovePage(static_cast<size_t>(page));
+        tree->Hide();
     }
 }

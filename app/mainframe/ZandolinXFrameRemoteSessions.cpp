@@ -10,6 +10,7 @@
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
 #include "Net/forms/FileItemType.h"
+#include "Net/manager/FTPAccountsList.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetShowFileDlgParams.h"
 #include "Net/wx/NetTreeControl.h"
@@ -66,8 +67,11 @@ void ZandolinXFrame::OnRemotePick(orvCommandEvent& event)
     const auto* answer = dynamic_cast<const orv::NetEventData*>(event.GetClientObject());
     if (!answer || !answer->success)
         return;
-    if (zdxSessionPage* page = SessionOfRequest(Sessions(), answer->userData.target))
+    if (zdxSessionPage* page = SessionOfRequest(Sessions(), answer->userData.target)) {
+        ProgramRecentRemotes().AddFTPAccontToList(orv::AddressAsWritten(answer->url),
+                                                  answer->accountId);
         SendAnswer(*page, zdxEVT_SET_FTP_NAME, *answer, answer->url);
+    }
 }
 
 void ZandolinXFrame::OnRemoteSaveAnswer(orvCommandEvent& event)
@@ -134,6 +138,8 @@ void ZandolinXFrame::OnNetMenuEvent(orvCommandEvent& event)
         orv::AddressAsWritten(orv::BuildURL(accounts, item.accountId, path, folder));
     if (url.empty() || !m_places)
         return;
+    // The address is looked up again when it is loaded: it goes to the item's account.
+    ProgramRecentRemotes().AddFTPAccontToList(url, item.accountId);
     const int id = event.GetId();
     if (id <= 29002)
         m_places->LoadFileToFrame(id - 29000 + 1, url, item.accountId, folder ? 1 : 0);

@@ -49,6 +49,7 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
     if (keysWritten || settings.m_keyMapMode != m_keyMapMode)
         m_frame.ResetMenuBar();
     m_keyMapMode = settings.m_keyMapMode;
+    m_frame.ShowRemotePage(settings.m_ftpExplorer > 0);
     if (!settings.Flush())
         ErrorMsg(wxString::Format(_("The settings could not be written to \"%s\" or \"%s\".\n"
                                     "They are in effect until the program ends."),

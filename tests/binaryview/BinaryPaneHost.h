@@ -4,11 +4,11 @@
 #pragma once
 
 #include "ORVThemes/wx/orvComboBox.h"
+#include "appgui/FirstPathDropTarget.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/CBinaryNavigation.h"
 #include "binary/zdxBinaryHostFake.h"
-#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
@@ -90,7 +90,7 @@ public:
             if (event.GetSelection() != wxNOT_FOUND)
                 onPath(box->GetString(static_cast<unsigned>(event.GetSelection())));
         });
-        box->SetDropTarget(new BinaryFileDropTarget(
+        box->SetDropTarget(new FirstPathDropTarget(
             [this, side](const wxString& path) { host.panes[side - 1]->LoadDroppedFile(path); }));
         return box;
     }

@@ -54,7 +54,7 @@ TEST(DuplicateActions, DeletesToTheTrashWithHostileNamesAndSaysHowMany)
                                                  files[3].m_path + "\n" + files[4].m_path);
     EXPECT_FALSE(MustAsk(plan, false));
     const DeleteOutcome outcome = DeleteDuplicates(files, plan, true);
-    EXPECT_EQ(OutcomeText(outcome), "4 files were deleted.");
+    EXPECT_EQ(OutcomeText(outcome), "4 files were moved to the Trash.");
     std::set<std::string> trashed;
     for (const TrashedEntry& entry : TrashedEntries(dir.File("data/Trash")))
         trashed.insert(entry.path);

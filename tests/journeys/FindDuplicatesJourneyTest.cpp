@@ -1,16 +1,20 @@
 // Find Duplicates over a local folder as a person runs it: a file of a group ticked and
 // deleted with Delete Checked. The question names the file and the window stays in
-// front of the main window through it; afterwards the list and the group's count
-// follow what was deleted, which the Trash holds. A deletion a read-only folder refuses
-// is named and changes neither the list nor the file. (A move to the Trash writes no
-// file's bytes: a full disk is no case of its own.)
+// front of the main window through it; afterwards the deleted file's row stays in the
+// deleted colours, the group's count is of the files left, and the Trash holds it. A deletion a
+// read-only folder refuses is named and changes neither the list nor the file. (A move to the Trash
+// writes no file's bytes: a full disk is no case of its own.)
+#include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/PrivateKeyring.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,32 +36,40 @@ protected:
         // A link to one of them is neither taken nor touched.
         ASSERT_EQ(::symlink("kept one.txt", (set + "/link.txt").c_str()), 0);
         CompareContentsOnly(desktop);
+        window.AskThrough(&accessibility);
     }
+    // The boxes' texts and the search's end are asked of the program.
+    bool Start() { return desktop.Start({}, accessibility.Environment()); }
 
     // Opens the window, searches the folder and ticks the file to go.
-    void TickTheFileToGo()
+    // The row of the file to go, in the group's list.
+    int TickTheFileToGo()
     {
-        ASSERT_TRUE(window.Open());
+        EXPECT_TRUE(window.Open());
         window.AddFolder(set);
         const std::vector<std::string> groups = window.Search(1);
-        ASSERT_EQ(groups.size(), 1u) << desktop.Output();
-        EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+        EXPECT_EQ(groups.size(), 1u) << desktop.Output();
+        EXPECT_TRUE(!groups.empty() && groups[0].find("(3)") != std::string::npos);
         window.Locations();
         const int row = window.RowOf("gone");
-        ASSERT_GE(row, 0) << window.LocationsShown();
+        EXPECT_GE(row, 0) << window.LocationsShown();
         window.Tick(row);
         desktop.WaitSettled();
+        return row;
     }
 
     DesktopProgram desktop;
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
     FindDuplicatesWindow window{desktop};
     std::string set;
 };
 
 TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndListsWhatIsLeft)
 {
-    ASSERT_TRUE(desktop.Start({}));
-    TickTheFileToGo();
+    ASSERT_TRUE(Start());
+    const int gone = TickTheFileToGo();
+    ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.WaitSettled();
@@ -70,15 +82,15 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
-    EXPECT_NE(window.BoxText().find("1 file was deleted"), std::string::npos) << window.BoxText();
+    EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
+        << window.BoxText();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     desktop.WaitSettled();
     window.Keep("deleted");
     EXPECT_TRUE(window.InFront()) << "the window stays behind the main window";
     EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
-    EXPECT_EQ(window.RowOf("gone"), -1) << "the deleted file is still listed:\n"
-                                        << window.LocationsShown();
+    EXPECT_GT(window.RowColourShare(gone, "#D9D9FF"), 50) << "the deleted row is not shown deleted";
     EXPECT_EQ(window.RowsHolding("kept"), 2) << window.LocationsShown();
     const std::vector<std::string> groups = window.Groups();
     ASSERT_EQ(groups.size(), 1u);
@@ -99,8 +111,11 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
 {
     // As an ordinary user, for whom the folder's bits hold.
     ASSERT_EQ(::chmod(set.c_str(), 0555), 0);
+    // The ordinary user cannot reach the test's own bus: its boxes are read off the screen.
+    window.AskThrough(nullptr);
     ASSERT_TRUE(desktop.StartUnprivileged({}));
-    TickTheFileToGo();
+    const int gone = TickTheFileToGo();
+    ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.Keys({"alt+y"});
@@ -115,12 +130,95 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     desktop.WaitSettled();
     EXPECT_GE(window.RowOf("gone"), 0) << window.LocationsShown();
+    EXPECT_LT(window.RowColourShare(gone, "#D9D9FF"), 10) << "the kept file is shown deleted";
     const std::vector<std::string> groups = window.Groups();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
     ::chmod(set.c_str(), 0755);
     EXPECT_EQ(TempDir::ReadFile(set + "/" + kGone), "the same bytes\n");
     EXPECT_TRUE(TrashedEntries(desktop.DataHome() + "/Trash").empty());
+}
+
+// The box's text is read as it is copied; the folder added is searched.
+TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileIsRefused)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(window.Open());
+    const int boxX = window.x + 293, boxY = window.y + 64;
+    {
+        DragSource source(desktop, {set});
+        ASSERT_TRUE(source.Ready());
+        source.DropAt(boxX, boxY);
+    }
+    window.Keep("dropped-folder");
+    desktop.Click(boxX, boxY);
+    desktop.Keys({"ctrl+a", "ctrl+c"});
+    EXPECT_EQ(desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}), set);
+    desktop.Keys({"Return"});
+    desktop.WaitSettled();
+    const std::vector<std::string> groups = window.Search(1);
+    ASSERT_EQ(groups.size(), 1u) << "the dropped folder was not searched";
+    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+
+    desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
+    desktop.WaitSettled();
+    {
+        DragSource source(desktop, {set + "/kept one.txt"});
+        ASSERT_TRUE(source.Ready());
+        window.Keep("file-source");
+        source.DropAt(boxX, boxY);
+    }
+    window.Keep("dropped-file");
+    // The box is a second window of the program's name (the toolkit keeps a window of
+    // its own after a drop).
+    const auto boxes = [&] {
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        return std::count(titles.begin(), titles.end(), "ZandolinX");
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
+        << "a dropped file is not refused";
+    desktop.WaitSettled();
+    EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
+}
+
+TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
+{
+    const std::string pair = desktop.Home() + "/pair";
+    ::mkdir(pair.c_str(), 0755);
+    for (const char* name : {"/one.txt", "/two.txt"})
+        TempDir::WriteFile(pair + name, "a pair of bytes\n");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(set);
+    window.AddFolder(pair);
+    ASSERT_EQ(window.Search(2).size(), 2u) << desktop.Output();
+    const std::vector<std::string> listed = window.Groups(); // in the list's order
+    const int pairGroup = listed[0].find("(2)") != std::string::npos ? 0 : 1;
+    window.Locations(pairGroup);
+    const int two = window.RowOf("two.txt");
+    ASSERT_GE(two, 0) << window.LocationsShown();
+    window.Tick(two);
+    desktop.WaitSettled();
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
+        << window.BoxText();
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+    window.Keep("group-of-one");
+    EXPECT_FALSE(TempDir::Exists(pair + "/two.txt"));
+    EXPECT_EQ(TempDir::ReadFile(pair + "/one.txt"), "a pair of bytes\n");
+    const std::vector<std::string> groups = window.Groups();
+    ASSERT_EQ(groups.size(), 1u) << "the group of one is still listed";
+    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
+    EXPECT_EQ(window.RowsHolding("pair"), 0) << window.LocationsShown();
 }
 
 } // namespace

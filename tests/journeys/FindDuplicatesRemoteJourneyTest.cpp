@@ -1,14 +1,16 @@
 // Find Duplicates over a local folder and a folder on the site's servers, as a person
 // runs it: the window opened with its keys, the folders typed and added, Start, the
-// groups read off the screen. A server's files found are renamed and deleted from the
-// results on that server, judged on the server's disk; one in a folder the login may
-// not write to is refused with the server's reason and stays listed. Accounts applied
-// in the Account Manager serve the window, also when it is already open.
+// groups read off the screen once the program says its search has ended. A server's
+// files found are renamed and deleted from the results on that server, judged on the
+// server's disk; one in a folder the login may not write to is refused with the
+// server's reason (what the boxes say is asked of the program) and stays listed.
+// Accounts applied in the Account Manager serve the window, also when it is already open.
 #include "journeys/AccountManagerSteps.h"
 #include "journeys/FindDuplicatesWindow.h"
 #include "journeys/RemoteSite.h"
 
 #include "Net/accounts/AccountKeys.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -18,6 +20,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +59,25 @@ protected:
                "127.0.0.1:" + std::to_string(site.PortOf(login)) + path;
     }
     void Keep(const std::string& name) { window.Keep("remote-" + name); }
+    // The environment the program starts in: the site's bus, which carries the
+    // accessibility bus too, so the program is asked what its boxes say and when its
+    // search has ended.
+    std::vector<std::string> Attended(RemoteSite& site)
+    {
+        const std::string bus = site.Environment().front();
+        accessibility = std::make_unique<AccessibilityBus>(bus.substr(bus.find('=') + 1));
+        window.AskThrough(accessibility.get());
+        return accessibility->Environment();
+    }
+    // The folder box of the remote file dialog in front, as its text is copied.
+    std::string FileDialogFolder()
+    {
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        desktop.Click(dialog.x + kFileDialogFolderX, dialog.y + kFileDialogFolderY);
+        desktop.Keys({"ctrl+a", "ctrl+c"});
+        return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    }
+    static constexpr int kFileDialogFolderX = 230, kFileDialogFolderY = 50;
     // The folder a holding one file, and its copy b in the login's home, which the
     // servers serve.
     std::pair<std::string, std::string> FolderAndServedCopy(RemoteSite& site)
@@ -68,6 +91,7 @@ protected:
         return {a, served};
     }
 
+    std::unique_ptr<AccessibilityBus> accessibility; // outlives the program
     DesktopProgram desktop;
     FindDuplicatesWindow window{desktop};
 };
@@ -98,7 +122,7 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
     ASSERT_TRUE(site.WriteAccounts({account}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
@@ -143,7 +167,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
     const auto [a, served] = FolderAndServedCopy(site);
     ASSERT_TRUE(site.WriteAccounts({}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     OpenAccountManager(desktop);
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
@@ -172,7 +196,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
     account[orv::keyPassword] = "not the password";
     ASSERT_TRUE(site.WriteAccounts({account}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
@@ -203,6 +227,118 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
     EXPECT_NE(window.Locations().find("ftp://"), std::string::npos) << window.LocationsShown();
 }
 
+// The stand-in for the desktop's opener: every call's arguments, one a line, and a copy
+// of the file it was given.
+void InstallOpener(const std::string& bin, const std::string& calls, const std::string& copy)
+{
+    ::mkdir(bin.c_str(), 0755);
+    TempDir::WriteFile(bin + "/xdg-open", "#!/bin/sh\necho \"$#:$*\" >> '" + calls +
+                                              "'\ncat -- \"$1\" > '" + copy + "'\n");
+    ::chmod((bin + "/xdg-open").c_str(), 0755);
+}
+
+// A local file and two copies on the server. Open on a server's row hands the desktop's
+// opener a local copy, its only argument; Open Containing Folder shows the remote file
+// dialog at the row's folder; a rename onto the other copy's name is refused with the
+// reason; a deleted row stays, in the deleted colours, and the group's row takes them
+// once no more than one file of it is left untouched (seen once another group is
+// chosen: the chosen row shows the selection's colours).
+TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListedOnceDeleted)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const std::string bytes = PseudoRandomBytes(1500, 9);
+    const std::string a = desktop.Home() + "/a";
+    ::mkdir(a.c_str(), 0755);
+    TempDir::WriteFile(a + "/original.bin", bytes);
+    for (const char* name : {"/pair one.bin", "/pair two.bin"})
+        TempDir::WriteFile(a + name, PseudoRandomBytes(3000, 10));
+    const std::string served = site.User().Home() + "/b";
+    ::mkdir(served.c_str(), 0755);
+    for (const char* name : {"twin.bin", "other.bin"})
+        TempDir::WriteFile(served + "/" + name, bytes);
+    site.User().HandOver(served);
+    const std::string bin = desktop.Home() + "/bin", calls = desktop.Home() + "/opened.txt",
+                      copy = desktop.Home() + "/opened.copy";
+    InstallOpener(bin, calls, copy);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
+    CompareContentsOnly(desktop);
+    std::vector<std::string> env = Attended(site);
+    env.push_back("PATH=" + bin + ":" + std::getenv("PATH"));
+    ASSERT_TRUE(desktop.Start({}, env));
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+    window.AddFolder(Url(site, RemoteSite::Login::Ftp, served, false));
+    ASSERT_EQ(window.Search(2).size(), 2u) << desktop.Output();
+    const std::vector<std::string> listed = window.Groups(); // in the list's order
+    const int servedGroup = listed[0].find("1.46") != std::string::npos ? 0 : 1;
+    window.Locations(servedGroup);
+    window.WidenPaths();
+    const int twin = window.RowOf("twin.bin");
+    ASSERT_GE(twin, 0) << window.LocationsShown();
+
+    window.ChooseFromMenu(twin, 1); // Open
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return TempDir::Exists(copy); }, std::chrono::seconds(30)))
+        << "the opener was not started";
+    desktop.WaitSettled();
+    const std::string call = TempDir::ReadFile(calls);
+    EXPECT_EQ(call.substr(0, 2), "1:") << call;
+    EXPECT_NE(call.find("/twin.bin\n"), std::string::npos) << call;
+    EXPECT_EQ(call.find("ftp:"), std::string::npos) << call;
+    EXPECT_EQ(TempDir::ReadFile(copy), bytes);
+
+    window.ChooseFromMenu(twin, 3); // Open Containing Folder
+    const bool shown = DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
+                                               std::chrono::seconds(20));
+    desktop.WaitSettled();
+    Keep("containing-folder");
+    ASSERT_TRUE(shown) << "no remote file dialog in front";
+    const DesktopProgram::Geometry at = desktop.ActiveGeometry();
+    EXPECT_EQ(FileDialogFolder(), served) << at.x << "," << at.y;
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file dialog stays";
+    desktop.WaitSettled();
+
+    window.Rename(twin, "other.bin");
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "the used name is not said";
+    desktop.WaitSettled();
+    const std::string refused = window.BoxText();
+    EXPECT_NE(refused.find("already used in this folder"), std::string::npos) << refused;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    EXPECT_EQ(TempDir::ReadFile(served + "/twin.bin"), bytes);
+    EXPECT_EQ(TempDir::ReadFile(served + "/other.bin"), bytes);
+
+    window.Tick(twin);
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
+    desktop.WaitSettled();
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    desktop.WaitSettled();
+    Keep("deleted-row");
+    EXPECT_FALSE(TempDir::Exists(served + "/twin.bin"));
+    EXPECT_GT(window.RowColourShare(twin, "#D9D9FF"), 50) << "the deleted row is not shown deleted";
+    window.Locations(1 - servedGroup);
+    EXPECT_LT(window.GroupColourShare(servedGroup, "#D9D9FF"), 10) << "two files are left";
+    window.Locations(servedGroup);
+
+    const int other = window.RowOf("other.bin");
+    ASSERT_GE(other, 0) << window.LocationsShown();
+    window.Rename(other, "renamed.bin");
+    desktop.WaitSettled();
+    EXPECT_EQ(TempDir::ReadFile(served + "/renamed.bin"), bytes);
+    window.Locations(1 - servedGroup);
+    EXPECT_GT(window.GroupColourShare(servedGroup, "#D9D9FF"), 30)
+        << "the resolved group is not coloured";
+    if (HasFailure())
+        Keep("server-row-end");
+}
+
 struct ServerCase
 {
     const char* name;
@@ -221,7 +357,8 @@ class FindDuplicatesServerRows : public FindDuplicatesRemoteJourney,
 };
 
 // A local file and four copies on the server: one renamed from its row's menu, two
-// ticked and deleted with Delete Checked, of which the one in a read-only folder stays.
+// ticked and deleted with Delete Checked, of which the one in a read-only folder stays;
+// the deleted one's row stays, in the deleted colours.
 TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
 {
     const ServerCase& c = GetParam();
@@ -243,7 +380,7 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
         site.TrustSftpHostKeys();
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(c.login, "served")}));
     CompareContentsOnly(desktop);
-    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     window.AddFolder(a);
     // Without the login's name, so the addresses fit the list.
@@ -293,8 +430,9 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     EXPECT_EQ(TempDir::ReadFile(served + "/ro/kept.bin"), bytes);
     EXPECT_EQ(TempDir::ReadFile(served + "/zz.bin"), bytes);
     EXPECT_EQ(TempDir::ReadFile(a + "/original.bin"), bytes);
-    EXPECT_EQ(window.RowOf("gone"), -1) << window.LocationsShown();
-    EXPECT_GE(window.RowOf("kept.bin"), 0) << window.LocationsShown();
+    EXPECT_GT(window.RowColourShare(doomed, "#D9D9FF"), 50)
+        << "the deleted row is not shown deleted";
+    EXPECT_LT(window.RowColourShare(kept, "#D9D9FF"), 10) << "the kept row is shown deleted";
     const std::vector<std::string> after = window.Groups();
     ASSERT_EQ(after.size(), 1u);
     EXPECT_NE(after[0].find("(4)"), std::string::npos) << after[0];

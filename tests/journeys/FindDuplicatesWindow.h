@@ -2,10 +2,15 @@
 // and added, Start, the results page read off the screen, rows ticked and the buttons
 // clicked. Places are from the window's origin as the window manager reports it: the
 // client area's left edge and, one title bar lower than it is, its top.
+//
+// Given the accessibility bus the program was started on, the window asks the program
+// what its boxes say and when its search has ended; the two lists of results, which the
+// program draws itself, are read off the screen once the search has ended.
 #pragma once
 
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
+#include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -54,6 +59,9 @@ public:
     static constexpr int kRowsRead = 8;
 
     explicit FindDuplicatesWindow(DesktopProgram& desktop) : m_desktop(desktop) {}
+    // From now on the program is asked through the bus (see above); null: read off the
+    // screen.
+    void AskThrough(const AccessibilityBus* bus) { m_bus = bus; }
 
     ::testing::AssertionResult Open()
     {
@@ -80,6 +88,20 @@ public:
     {
         m_desktop.Keys({"alt+s"});
         std::vector<std::string> groups;
+        if (m_bus) {
+            // While it runs the Start button reads "Pause" (or "Continue"), and the
+            // groups are read once it is Start again and the list is painted whole.
+            m_desktop.WaitSettled();
+            DesktopProgram::WaitFor(
+                [&] {
+                    const std::string shown = m_bus->ActiveWindowText(m_desktop);
+                    return shown.find("Pause") == std::string::npos &&
+                           shown.find("Continue") == std::string::npos &&
+                           shown.find("Start") != std::string::npos;
+                },
+                std::chrono::seconds(60));
+            m_desktop.WaitSettled();
+        }
         DesktopProgram::WaitFor(
             [&] {
                 groups = Groups();
@@ -147,6 +169,29 @@ public:
         m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
     }
     void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
+    // The row chosen, its menu's item that many Downs reach (1 "Open", 2 "Rename",
+    // 3 "Open Containing Folder"), Return.
+    void ChooseFromMenu(int row, int downs)
+    {
+        m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
+        m_desktop.Tool({"xdotool", "click", "3"});
+        m_desktop.WaitSettled();
+        for (int i = 0; i < downs; ++i)
+            m_desktop.Keys({"Down"});
+        m_desktop.Keys({"Return"});
+        m_desktop.WaitSettled();
+    }
+    // The per cent of a locations row's (or a group row's) pixels in colour ("#RRGGBB").
+    int RowColourShare(int row, const std::string& colour)
+    {
+        return Share(m_desktop.Colours(x + 300, y + 79 + kRowHeight * row, 400, kRowHeight - 4),
+                     colour);
+    }
+    int GroupColourShare(int group, const std::string& colour)
+    {
+        return Share(m_desktop.Colours(x + 20, y + 56 + kRowHeight * group, 200, kRowHeight - 6),
+                     colour);
+    }
     // The Path column's right edge dragged to the right, so long addresses show whole;
     // dragged again while the list still cuts an address short.
     void WidenPaths()
@@ -171,11 +216,7 @@ public:
     // The row chosen, its menu's Rename, the name typed over the one shown, Return.
     void Rename(int row, const std::string& name)
     {
-        m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
-        m_desktop.Tool({"xdotool", "click", "3"});
-        m_desktop.WaitSettled();
-        m_desktop.Keys({"Down", "Down", "Return"});
-        m_desktop.WaitSettled();
+        ChooseFromMenu(row, 2);
         m_desktop.Keys({"ctrl+a"});
         m_desktop.Type(name);
         m_desktop.Keys({"Return"});
@@ -189,10 +230,13 @@ public:
         const auto white = colours.find("#FFFFFF");
         return white != colours.end() && white->second > 180 * 100 * 9 / 10;
     }
-    // The text of the active box (a question or a message over the window), whose
-    // client area begins one title bar above the reported top.
+    // The text of the active box (a question or a message over the window): as the
+    // program tells it, or read off the screen, where its client area begins one title
+    // bar above the reported top.
     std::string BoxText()
     {
+        if (m_bus)
+            return m_bus->ActiveWindowText(m_desktop);
         const DesktopProgram::Geometry box = m_desktop.ActiveGeometry();
         std::string text =
             DialogText(m_desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
@@ -211,5 +255,15 @@ public:
     int x = 0, y = 0;
 
 private:
+    static int Share(const std::map<std::string, int>& colours, const std::string& colour)
+    {
+        int all = 0;
+        for (const auto& [name, count] : colours)
+            all += count;
+        const auto found = colours.find(colour);
+        return all == 0 || found == colours.end() ? 0 : found->second * 100 / all;
+    }
+
     DesktopProgram& m_desktop;
+    const AccessibilityBus* m_bus = nullptr;
 };

@@ -5,7 +5,9 @@
 // overwritten when the question is answered with Escape, and Save asks again after No;
 // a save keeps the server's file's permission bits, over SFTP from the moment it is
 // made; a merge the server refused is asked about again at the quit; the remote tree's
-// item menu loads a file into a pane.
+// item menu loads a file into a pane, through the account of the tree's item, which its
+// address keeps in the next run.
+#include "Net/accounts/AccountKeys.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -101,6 +103,69 @@ protected:
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-text-" + name + ".png");
+    }
+
+    // The address of "tree pick.txt" in the login's home as the remote tree writes it.
+    std::string TreePickUrl()
+    {
+        return "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) +
+               site.User().Home() + "/tree%20pick.txt";
+    }
+
+    // In the remote tree of the Places & Sessions pane: the account expanded, the file's
+    // item menu, "Load into the First Frame"; the pane slides back.
+    void LoadIntoFirstPaneFromTree(const std::string& account, const std::string& file)
+    {
+        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175); // its tab "Remote"
+        ASSERT_TRUE(desktop.WaitSettled());
+        const auto find = [&](const std::string& text) {
+            for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+                if (word.text.find(text) != std::string::npos)
+                    return word;
+            return ScreenWord();
+        };
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find(account).width > 0; },
+                                            std::chrono::seconds(30)));
+        const ScreenWord item = find(account);
+        desktop.Click(item.CentreX(), item.CentreY());
+        desktop.Keys({"Right"});
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find(file).width > 0; },
+                                            std::chrono::seconds(30)));
+        const ScreenWord entry = find(file);
+        desktop.Tool({"xdotool", "mousemove", std::to_string(entry.CentreX()),
+                      std::to_string(entry.CentreY()), "click", "3"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        ScreenWord first;
+        for (const ScreenWord& word : ReadScreenWords(desktop, entry.x, entry.y - 20, 400, 300))
+            if (word.text == "First")
+                first = word;
+        ASSERT_GT(first.width, 0) << "no Load into the First Frame";
+        desktop.Click(first.CentreX(), first.CentreY());
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(900, 500); // the pane slides back
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // A file below the program's temporary folder holds bytes: a fetched copy.
+    bool WaitForCopyHolding(const std::string& bytes)
+    {
+        return DesktopProgram::WaitFor(
+            [&] {
+                const std::string found =
+                    desktop.Tool({"find", desktop.TempFolder(), "-type", "f", "-size", "-2k"});
+                for (size_t at = 0; at < found.size();) {
+                    size_t end = found.find('\n', at);
+                    if (end == std::string::npos)
+                        end = found.size();
+                    if (TempDir::ReadFile(found.substr(at, end - at)) == bytes)
+                        return true;
+                    at = end + 1;
+                }
+                return false;
+            },
+            std::chrono::seconds(30));
     }
 
     // Ctrl+S and the text of the question it brings; empty when none comes.
@@ -288,36 +353,7 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
     ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
     ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    ASSERT_TRUE(desktop.WaitSettled());
-    const auto find = [&](const std::string& text) {
-        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
-            if (word.text.find(text) != std::string::npos)
-                return word;
-        return ScreenWord();
-    };
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("Harbour").width > 0; },
-                                        std::chrono::seconds(30)));
-    const ScreenWord account = find("Harbour");
-    desktop.Click(account.CentreX(), account.CentreY());
-    desktop.Keys({"Right"});
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("pick.txt").width > 0; },
-                                        std::chrono::seconds(30)));
-    const ScreenWord file = find("pick.txt");
-    desktop.Tool({"xdotool", "mousemove", std::to_string(file.CentreX()),
-                  std::to_string(file.CentreY()), "click", "3"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    ScreenWord first;
-    for (const ScreenWord& word : ReadScreenWords(desktop, file.x, file.y - 20, 400, 300))
-        if (word.text == "First")
-            first = word;
-    ASSERT_GT(first.width, 0) << "no Load into the First Frame";
-    desktop.Click(first.CentreX(), first.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(900, 500); // the pane slides back
-    ASSERT_TRUE(desktop.WaitSettled());
+    LoadIntoFirstPaneFromTree("Harbour", "pick.txt");
     // The file is compared as soon as it has arrived.
     EXPECT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
@@ -326,10 +362,45 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     desktop.Keys({"ctrl+a", "ctrl+c"});
     const std::string shown =
         desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
-    EXPECT_EQ(shown, "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) +
-                         site.User().Home() + "/tree%20pick.txt");
+    EXPECT_EQ(shown, TreePickUrl());
     if (HasFailure())
         Keep("tree");
+}
+
+// Two accounts of the one login on the one server, the first by id with a password the
+// server refuses: the file loaded from the second account's tree is fetched through
+// that account, and so is its address given on the command line of the next run. The
+// fetched copies are read in the program's temporary folder.
+TEST_F(RemoteTextChangeJourney, AFileLoadedFromTheTreeKeepsItsAccountAlsoInTheNextRun)
+{
+    const std::string other = desktop.Home() + "/other.txt";
+    TempDir::WriteFile(other, "alpha\nx\ngamma\ny\n");
+    const std::string picked = site.User().Home() + "/tree pick.txt";
+    TempDir::WriteFile(picked, kServerText);
+    orv::AccountSettings refused = site.AccountFor(RemoteSite::Login::Ftp, "Amber");
+    refused[orv::keyAccountId] = "00000000-0000-0000-0000-000000000001";
+    refused[orv::keyPassword] = "not the password";
+    orv::AccountSettings served = site.AccountFor(RemoteSite::Login::Ftp, "Harbour");
+    served[orv::keyAccountId] = "FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF";
+    ASSERT_TRUE(site.WriteAccounts({refused, served}));
+    ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
+    ASSERT_TRUE(desktop.WaitSettled());
+    LoadIntoFirstPaneFromTree("Harbour", "pick.txt");
+    EXPECT_TRUE(WaitForCopyHolding(kServerText)) << "no copy of the server's file arrived";
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    if (HasFailure())
+        Keep("tree-account");
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    TempDir::WriteFile(picked, kTheirs);
+    ASSERT_TRUE(desktop.Start({TreePickUrl(), local}, site.Environment()));
+    EXPECT_TRUE(WaitForCopyHolding(kTheirs)) << "the next run fetched nothing";
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    if (HasFailure())
+        Keep("next-run-account");
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // The remote tree of the main window against the site's FTP server, used as a person
 // uses it: an account expanded and collapsed, a big folder refreshed while its listing
-// still arrives, and a folder and a file deleted, judged on the server's disk.
+// still arrives, and a folder and a file deleted, judged on the server's disk. Its
+// menus open the Account Manager, at the account clicked when there is one. The
+// preference "Display FTP accounts in File View" takes its page away and brings it back.
+#include "Net/accounts/AccountKeys.h"
+#include "journeys/AccountManagerSteps.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -11,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -57,6 +63,27 @@ protected:
     {
         desktop.Tool({"xdotool", "mousemove", std::to_string(word.CentreX()),
                       std::to_string(word.CentreY()), "click", "3"});
+    }
+
+    // The Places & Sessions pane's Remote page, as the program opens on fresh settings.
+    void ShowRemotePage()
+    {
+        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(396, 175); // its tab "Remote"
+        desktop.WaitSettled();
+    }
+
+    bool WaitForTitle(const std::string& wanted)
+    {
+        return DesktopProgram::WaitFor(
+            [&] {
+                for (const std::string& title : desktop.WindowTitles())
+                    if (title == wanted)
+                        return true;
+                return false;
+            },
+            std::chrono::seconds(20));
     }
 
     void Keep(const std::string& name)
@@ -145,6 +172,98 @@ TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
     EXPECT_GT(Find("alpha.txt").width, 0);
     if (HasFailure())
         Keep("end");
+}
+
+// The accounts are the tree's first rows, in name order: the tree asks no server for
+// them. The stored accounts say which one the manager showed: the name typed over the
+// one it showed lands on that account.
+TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
+{
+    constexpr int kTreeRowX = 260, kTreeFirstRowY = 198, kTreeRowHeight = 20;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const orv::AccountSettings alpha = site.AccountFor(RemoteSite::Login::Ftp, "alpha");
+    const orv::AccountSettings beta = site.AccountFor(RemoteSite::Login::Ftp, "beta");
+    ASSERT_TRUE(site.WriteAccounts({alpha, beta}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    Keep("accounts");
+
+    // Below the accounts: the menu's only item.
+    desktop.Tool({"xdotool", "mousemove", "300", "600", "click", "3"});
+    desktop.WaitSettled();
+    desktop.Keys({"Down", "Return"});
+    ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the empty tree";
+    desktop.WaitSettled();
+    Keep("manager");
+    ClickInAccountManager(desktop, kAccountManagerOkX - 92, kAccountManagerOkY); // Cancel
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    // The second account's "Modify Account", the pane slid out again.
+    ShowRemotePage();
+    desktop.Tool({"xdotool", "mousemove", std::to_string(kTreeRowX),
+                  std::to_string(kTreeFirstRowY + kTreeRowHeight), "click", "3"});
+    desktop.WaitSettled();
+    Keep("account-menu");
+    desktop.Keys({"a"});
+    ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the account";
+    desktop.WaitSettled();
+    ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("gamma");
+    Keep("renamed");
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    std::map<std::string, std::string> names; // id -> name
+    for (const orv::AccountSettings& account : site.ReadAccounts())
+        names[account.at(orv::keyAccountId).utf8_string()] =
+            account.at(orv::keyAccountName).utf8_string();
+    EXPECT_EQ(names[beta.at(orv::keyAccountId).utf8_string()], "gamma");
+    EXPECT_EQ(names[alpha.at(orv::keyAccountId).utf8_string()], "alpha");
+    if (HasFailure())
+        Keep("end");
+}
+
+// The page's tab is read off the pane's tab strip, which only its pixels show.
+TEST_F(RemoteTreeJourney, DisplayFtpAccountsInFileViewShowsAndHidesItsPage)
+{
+    constexpr int kPreferencesFtpX = 1041, kPreferencesPageY = 148; // the preferences' page bar
+    constexpr int kDisplayBoxX = 29, kDisplayBoxY = 218, kOkX = 1163, kOkY = 781;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
+    const auto tabs = [&] { return ScreenLine(desktop, 222, 163, 230, 22); };
+    const auto toggle = [&] {
+        desktop.Keys({"ctrl+comma"});
+        ASSERT_TRUE(WaitForTitle("Preferences"));
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(kPreferencesFtpX, kPreferencesPageY);
+        desktop.Click(kDisplayBoxX, kDisplayBoxY);
+        desktop.Click(kOkX, kOkY);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the preferences stay open";
+    };
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    ASSERT_TRUE(WaitShown("loopback"));
+    EXPECT_NE(tabs().find("Remote"), std::string::npos) << tabs();
+
+    toggle();
+    ShowRemotePage();
+    Keep("no-remote-page");
+    EXPECT_EQ(tabs().find("Remote"), std::string::npos) << tabs();
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    // Off when the program starts, and on again.
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    ShowRemotePage();
+    EXPECT_EQ(tabs().find("Remote"), std::string::npos) << tabs();
+    toggle();
+    ShowRemotePage();
+    EXPECT_NE(tabs().find("Remote"), std::string::npos) << tabs();
+    EXPECT_TRUE(WaitShown("loopback")) << "the page shows no accounts";
+    if (HasFailure())
+        Keep("remote-page-end");
 }
 
 } // namespace

@@ -3,6 +3,14 @@
 #include "files/PathEnds.h"
 #include "files/UrlUserInfo.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kStoredLimit = 50;
+
+} // namespace
+
 wxString FTPAccountsList::StoredForm(const wxString& path)
 {
     const wxString stripped = StripUrlUserInfo(path, true);
@@ -63,6 +71,23 @@ bool FTPAccountsList::FindAccountByPrefix(const wxString& path, wxString& accoun
     return found;
 }
 
+bool FTPAccountsList::RecordedAccount(const wxString& url, wxString& account) const
+{
+    const wxString stored = StoredForm(url);
+    if (stored.empty())
+        return false;
+    wxMutexLocker lock(mutex_);
+    size_t longest = 0;
+    for (__zdxNode node = list_.HeadPosition(); node; node = list_.NextPosition(node)) {
+        const stFTPAccountsList& record = list_.ElementAt(node);
+        if (record.m_remotePath.length() > longest && stored.StartsWith(record.m_remotePath)) {
+            longest = record.m_remotePath.length();
+            account = record.m_accountName;
+        }
+    }
+    return longest > 0;
+}
+
 void FTPAccountsList::RemoveAll()
 {
     wxMutexLocker lock(mutex_);
@@ -76,4 +101,34 @@ std::vector<stFTPAccountsList> FTPAccountsList::Records() const
     for (__zdxNode node = list_.HeadPosition(); node; node = list_.NextPosition(node))
         records.push_back(list_.ElementAt(node));
     return records;
+}
+
+void LoadFTPAccountsList(FTPAccountsList& list, const wxArrayString& stored)
+{
+    list.RemoveAll();
+    const size_t count = std::min(stored.size(), kStoredLimit);
+    // Each record goes to the head, so the last item goes first.
+    for (size_t i = count; i-- > 0;) {
+        const wxString& item = stored[i];
+        const int tab = item.Find('\t');
+        if (tab >= 1 && static_cast<size_t>(tab) + 1 < item.length())
+            list.AddFTPAccontToList(item.Left(tab), item.Mid(tab + 1));
+    }
+}
+
+bool SaveFTPAccountsList(const FTPAccountsList& list, wxArrayString& stored)
+{
+    const std::vector<stFTPAccountsList> records = list.Records();
+    if (records.empty())
+        return false;
+    stored.clear();
+    for (const stFTPAccountsList& record : records)
+        stored.push_back(record.m_remotePath + "\t" + record.m_accountName);
+    return true;
+}
+
+FTPAccountsList& ProgramRecentRemotes()
+{
+    static FTPAccountsList list;
+    return list;
 }

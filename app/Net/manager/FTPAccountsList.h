@@ -8,6 +8,7 @@
 
 #include "services/zdxList.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/thread.h>
 
@@ -37,6 +38,10 @@ public:
     // trailing "/" added as above: the account of a file below a recorded folder.
     bool FindAccountByPrefix(const wxString& path, wxString& account) const;
 
+    // The account of the record that names url or the folder nearest above it (the
+    // longest recorded path that begins url with a trailing "/"; the newest of equals).
+    bool RecordedAccount(const wxString& url, wxString& account) const;
+
     void RemoveAll();
     // A copy of the records from the head on, for the saver.
     std::vector<stFTPAccountsList> Records() const;
@@ -48,3 +53,14 @@ private:
     mutable wxMutex mutex_;
     zdxList<stFTPAccountsList> list_;
 };
+
+// Fills list from the stored "path<TAB>account" items (the first 50), keeping their
+// order; items without a path or an account are skipped.
+void LoadFTPAccountsList(FTPAccountsList& list, const wxArrayString& stored);
+// The items of list, head first; false (stored left as it was) for an empty list.
+bool SaveFTPAccountsList(const FTPAccountsList& list, wxArrayString& stored);
+
+// The program's own list: the remote addresses the user picked or opened, with the
+// accounts they were reached through. The application fills it at start and saves it
+// at exit; the program's remote files read it when they look an address up.
+FTPAccountsList& ProgramRecentRemotes();

@@ -58,6 +58,7 @@ wxBEGIN_EVENT_TABLE(NetManager, wxEvtHandler)
     EVT_ORV_COMMAND(ORV_THREAD_STARTED, orvEVT_THREAD_EVENT, NetManager::OnThreadRegister)
     EVT_ORV_COMMAND(ORV_THREAD_EXITED, orvEVT_THREAD_EVENT, NetManager::OnThreadExit)
     EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_PASSWORD_EVENT, NetManager::OnPasswordEvent)
+    EVT_ORV_COMMAND(kShowAccountManagerId, orvEVT_NET_TREE_MENU_EVENT, NetManager::OnShowAccountManager)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -416,7 +417,15 @@ void NetManager::SetWindows(std::unique_ptr<NetWindows> windows)
 bool NetManager::ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal)
 {
     Lock lock(m_mutex);
-    return m_windows && m_windows->ShowNetAccountManager(parent, accountId, modal);
+    return m_windows && m_windows->ShowNetAccountManager(parent ? parent : m_params.parentWindow,
+                                                         accountId, modal);
+}
+
+// The remote tree's "Account Manager" and "Modify Account": the event's text names the
+// account to show, or none.
+void NetManager::OnShowAccountManager(orvCommandEvent& event)
+{
+    ShowNetAccountManager(nullptr, event.GetString(), false);
 }
 
 bool NetManager::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params)
@@ -429,6 +438,12 @@ wxString NetManager::ModalOpenPick()
 {
     Lock lock(m_mutex);
     return m_windows ? m_windows->ModalOpenPick() : wxString();
+}
+
+wxString NetManager::ModalOpenPickAccount()
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->ModalOpenPickAccount() : wxString();
 }
 
 bool NetManager::ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,

@@ -187,6 +187,7 @@ public:
     bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params);
     // After a modal open: the address picked; empty when nothing was picked.
     wxString ModalOpenPick();
+    wxString ModalOpenPickAccount();
     bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                              const wxString& s3, const wxString& s4,
                              const NET_SHOW_FILEDLG_PARAMS& params);
@@ -198,6 +199,10 @@ public:
     void FileDialogDestroyed();
     void ZDx_CloseProgressDlg();
     void SetPathOpenContainingFolder(wxString accountId, wxString remoteFolder);
+
+    // A remote tree menu event (orvEVT_NET_TREE_MENU_EVENT) of this id sent to the
+    // manager shows the account manager, at the account the event's text names.
+    static constexpr int kShowAccountManagerId = 10008;
 
     // The handler name of the manager's own requests.
     const wxString& GetHandlerName() const { return m_handlerName; }
@@ -214,6 +219,7 @@ private:
     void OnThreadRegister(orvCommandEvent& event);
     void OnThreadExit(orvCommandEvent& event);
     void OnPasswordEvent(orvCommandEvent& event);
+    void OnShowAccountManager(orvCommandEvent& event);
 
     NetThread* StartWorker(const wxString& accountId);
     struct OperationStatus

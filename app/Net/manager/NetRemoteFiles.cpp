@@ -295,22 +295,32 @@ void NetRemoteFiles::SetAccountChooser(AccountChooser* chooser)
     m_chooser = chooser;
 }
 
+void NetRemoteFiles::SetRecentAddresses(const FTPAccountsList* recent)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recent = recent;
+}
+
 bool NetRemoteFiles::ChooseAccounts(const AccountSides& sides)
 {
     AccountList accounts;
     AccountChooser* chooser = nullptr;
+    const FTPAccountsList* recent = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_closed || !m_chooser)
             return true;
         accounts = m_manager->GetAccountList();
         chooser = m_chooser;
+        recent = m_recent;
     }
     // Unlocked while the user chooses, so that other requests go on meanwhile.
     AccountLookup lookup(accounts, *chooser);
     for (const auto& [url, slot] : sides) {
         if (!slot || url.empty())
             continue;
+        if (slot->empty() && recent)
+            *slot = RecordedAccountServing(accounts, *recent, url);
         if (!lookup.Find(url, slot) && lookup.Cancelled())
             return false;
     }
@@ -320,13 +330,16 @@ bool NetRemoteFiles::ChooseAccounts(const AccountSides& sides)
 bool NetRemoteFiles::Resolve(const wxString& url, RemoteAddress& address)
 {
     AccountList accounts;
+    wxString preferred;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_closed)
             return false;
         accounts = m_manager->GetAccountList();
+        if (m_recent)
+            preferred = RecordedAccountServing(accounts, *m_recent, url);
     }
-    return ResolveRemoteAddress(accounts, url, address);
+    return ResolveRemoteAddress(accounts, url, address, preferred);
 }
 
 bool NetRemoteFiles::Download(const RemoteAddress& file, const wxString& localPath, wxString& error,

@@ -13,7 +13,7 @@
 // on handling that thread's events while it waits (through the pump); any other
 // thread waits on the condition. Make and Close on the interface thread.
 // Lock: m_mutex guards m_manager, m_handler's registration, m_waiting, m_closed,
-// m_chooser and m_notices;
+// m_chooser, m_notices and m_recent;
 // m_answered is signalled whenever an answer is stored or the object closes.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include <mutex>
 #include <set>
 
+class FTPAccountsList;
 class wxEvtHandler;
 
 namespace orv {
@@ -61,6 +62,10 @@ public:
     // the first account that serves them. Not owned; set null before it goes.
     void SetAccountChooser(AccountChooser* chooser);
     bool ChooseAccounts(const AccountSides& sides) override;
+    // The addresses opened before with their accounts: an address recorded there goes
+    // to its account, when that account still serves it, before the first of its
+    // server or the chooser's question. Not owned; set null before it goes.
+    void SetRecentAddresses(const FTPAccountsList* recent);
 
     bool Resolve(const wxString& url, RemoteAddress& address) override;
     bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
@@ -130,6 +135,7 @@ private:
     bool m_closed = false;
     AccountChooser* m_chooser = nullptr;
     std::map<wxString, std::set<wxString>> m_notices; // by account id
+    const FTPAccountsList* m_recent = nullptr;
     const EventPump m_pump;
     // Made last and closed first: it lets go of the manager's workers.
     std::unique_ptr<WorkerHolds> m_holds;

@@ -34,6 +34,8 @@ public:
     virtual bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params) = 0;
     // The address a modal open (option 0x08) picked last; empty when nothing was picked.
     virtual wxString ModalOpenPick() const = 0;
+    // The account that address was picked through; empty when nothing was picked.
+    virtual wxString ModalOpenPickAccount() const = 0;
     // The four strings mean what the file dialog's save-as parameters say.
     virtual bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                                      const wxString& s3, const wxString& s4,

@@ -7,6 +7,7 @@
 
 #include <wx/uri.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -29,16 +30,33 @@ wxString UrlPath(const wxURI& uri)
     return Rooted(path);
 }
 
-bool ResolveUrl(const AccountList& accounts, const wxString& url, RemoteAddress& resolved)
+using Matches = AccountMatches; // (id, name)
+
+// The accounts that serve url, in id order; none for a text that is no URL.
+Matches ServingAccounts(const AccountList& accounts, const wxString& url)
 {
+    Matches matches;
     const wxURI uri(url);
-    if (!uri.HasScheme() || !uri.HasServer())
-        return false;
-    const AccountMatches matches = AccountsServingUrl(accounts, url);
+    if (uri.HasScheme() && uri.HasServer())
+        matches = AccountsServingUrl(accounts, url);
+    return matches;
+}
+
+bool Serves(const Matches& matches, const wxString& accountId)
+{
+    return std::any_of(matches.begin(), matches.end(),
+                       [&](const auto& match) { return match.first == accountId; });
+}
+
+bool ResolveUrl(const AccountList& accounts, const wxString& url, RemoteAddress& resolved,
+                const wxString& preferred)
+{
+    const Matches matches = ServingAccounts(accounts, url);
     if (matches.empty())
         return false;
-    resolved.accountId = matches.front().first;
-    resolved.path = UrlPath(uri);
+    resolved.accountId =
+        !preferred.empty() && Serves(matches, preferred) ? preferred : matches.front().first;
+    resolved.path = UrlPath(wxURI(url));
     return true;
 }
 
@@ -78,7 +96,7 @@ bool ResolveLibraryForm(const AccountList& accounts, const wxString& text, Remot
     }
     const wxString id = KnownId(accounts, pieces[1]);
     if (id.empty())
-        return ResolveUrl(accounts, pieces[2], resolved);
+        return ResolveUrl(accounts, pieces[2], resolved, wxString());
     const wxURI uri(pieces[2]);
     resolved.accountId = id;
     resolved.path = UrlPath(uri);
@@ -88,7 +106,7 @@ bool ResolveLibraryForm(const AccountList& accounts, const wxString& text, Remot
 } // namespace
 
 bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
-                          RemoteAddress& resolved)
+                          RemoteAddress& resolved, const wxString& preferred)
 {
     RemotePathFormat format = RemotePathFormatURL;
     const wxString text = address.Strip(wxString::both);
@@ -106,12 +124,21 @@ bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
         ok = ResolveLibraryForm(accounts, text, found);
         break;
     default:
-        ok = ResolveUrl(accounts, text, found);
+        ok = ResolveUrl(accounts, text, found, preferred);
         break;
     }
     if (ok)
         resolved = found;
     return ok;
+}
+
+wxString RecordedAccountServing(const AccountList& accounts, const FTPAccountsList& recent,
+                                const wxString& url)
+{
+    wxString recorded;
+    if (!recent.RecordedAccount(url, recorded) || !Serves(ServingAccounts(accounts, url), recorded))
+        return wxString();
+    return recorded;
 }
 
 } // namespace orv

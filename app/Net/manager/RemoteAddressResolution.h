@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Net/accounts/AccountList.h"
+#include "Net/manager/FTPAccountsList.h"
 #include "Net/manager/RemoteFiles.h"
 
 #include <wx/string.h>
@@ -14,8 +15,14 @@ namespace orv {
 // A URL goes to the first account, in id order, that serves it (AccountsServingUrl:
 // its scheme's protocol, host and port, and its user when it names one); the account form to the
 // account of that name; the library form to the account it names, or else as its URL. The path
-// comes percent-decoded, always starting with "/". False when no account serves the address.
+// comes percent-decoded, always starting with "/". False when no account serves the address. A
+// URL that the preferred account serves goes to it instead of the first.
 bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
-                          RemoteAddress& resolved);
+                          RemoteAddress& resolved, const wxString& preferred = wxString());
+
+// The account recent names for url (FTPAccountsList::RecordedAccount) when that account
+// serves url; empty otherwise (none recorded, or one that no longer serves it).
+wxString RecordedAccountServing(const AccountList& accounts, const FTPAccountsList& recent,
+                                const wxString& url);
 
 } // namespace orv

@@ -12,7 +12,8 @@
 namespace orv {
 namespace {
 
-int ModeDigits(std::uint32_t mode)
+// The nine permission bits as a listing writes them: octal digits read as decimal.
+int PermissionDigits(std::uint32_t mode)
 {
     return static_cast<int>(((mode >> 6) & 7) * 100 + ((mode >> 3) & 7) * 10 + (mode & 7));
 }
@@ -22,7 +23,7 @@ FTPDirEntry AttributeEntry(const SftpAttributes& a)
 {
     FTPDirEntry entry;
     entry.size = a.hasSize ? static_cast<long long>(a.size) : -1;
-    entry.permissions = a.hasPermissions ? ModeDigits(a.permissions) : 0;
+    entry.permissions = a.hasPermissions ? PermissionDigits(a.permissions) : 0;
     entry.folder = (a.permissions & 0170000) == 0040000;
     entry.link = (a.permissions & 0170000) == 0120000;
     return entry;

@@ -31,6 +31,7 @@ public:
     bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal) override;
     bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params) override;
     wxString ModalOpenPick() const override { return m_resultUrl; }
+    wxString ModalOpenPickAccount() const override { return m_resultAccountId; }
     bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
                              const wxString& s3, const wxString& s4,
                              const NET_SHOW_FILEDLG_PARAMS& params) override;

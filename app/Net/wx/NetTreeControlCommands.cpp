@@ -357,13 +357,14 @@ void NetTreeControl::OnRemoteRefresh(wxCommandEvent&)
         RefreshItem(selected.front());
 }
 
-void NetTreeControl::OnRemoteModifyAccount(wxCommandEvent& event)
+void NetTreeControl::OnRemoteModifyAccount(wxCommandEvent&)
 {
     if (!m_manager)
         return;
+    orvCommandEvent request(orvEVT_NET_TREE_MENU_EVENT, NetManager::kShowAccountManagerId);
     if (const NetTreeItemData* data = FirstSelectedData())
-        event.SetString(data->m_item.accountId);
-    wxPostEvent(m_manager, event);
+        request.SetString(data->m_item.accountId);
+    wxPostEvent(m_manager, request);
 }
 
 } // namespace orv

@@ -16,7 +16,7 @@ void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
 {
     const long row = event.GetIndex();
     const DuplicateGroup* group = CurrentGroup();
-    if (!m_resultsUsable || !group || row < 0 ||
+    if (!m_resultsUsable || !group || IsDeletedRow(row) ||
         !m_locations->GetItemState(row, wxLIST_STATE_SELECTED))
         return;
     const size_t selected = SelectedRecords().size();
@@ -89,6 +89,23 @@ bool zdxFindDuplicatesDlg::OpenablePath(const stDupFileData& file, wxString& pat
     return true;
 }
 
+bool zdxFindDuplicatesDlg::FetchedCopy(const stDupFileData& file, wxString& path)
+{
+    std::string copy;
+    wxString reason;
+    bool fetched = false;
+    {
+        wxBusyCursor busy;
+        fetched = m_remoteCopies.Fetch(RemoteFiles().get(), file, copy, reason);
+    }
+    if (!fetched) {
+        ZDxMessageBox((file.m_path + ": " + reason).wc_str(), zdxBoxStyle::kOkError);
+        return false;
+    }
+    path = wxString(copy.c_str(), *wxConvFileName);
+    return true;
+}
+
 void zdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
 {
     const DuplicateGroup* group = CurrentGroup();
@@ -111,9 +128,10 @@ void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
     if (!group)
         return;
     for (size_t record : SelectedRecords()) {
+        const stDupFileData& file = group->files[record];
         wxString path;
-        if (OpenablePath(group->files[record], path) &&
-            !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
+        const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
+        if (local && !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
             ZDxMessageBox((_("Cannot open ") + path).wc_str(), zdxBoxStyle::kOkError);
     }
 }
@@ -123,6 +141,13 @@ void zdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
     const stDupFileData* file = FirstSelected();
     if (!file)
         return;
+    // A server's folder shows in the remote file dialog.
+    if (file->m_isRemote) {
+        const wxString folder = file->m_remotePath.BeforeLast('/');
+        if (!m_host || !m_host->ShowRemoteFolder(file->m_accountId, folder.empty() ? "/" : folder))
+            ZDxMessageBox((_("Cannot open ") + file->m_path).wc_str(), zdxBoxStyle::kOkError);
+        return;
+    }
     // A member's "folder" is its archive, which the desktop opens with its own program.
     wxString folder = file->m_isArchiveMember
                           ? wxString(file->m_archivePath.c_str(), *wxConvFileName)
@@ -154,7 +179,7 @@ void zdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
 {
     const DuplicateGroup* group = CurrentGroup();
     const long row = event.GetIndex();
-    if (!m_resultsUsable || !group || row < 0) {
+    if (!m_resultsUsable || !group || IsDeletedRow(row)) {
         event.Veto();
         return;
     }
@@ -185,6 +210,7 @@ void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
     }
     CallAfter([this, row] {
         InsertLocationListItems();
+        ColourResolvedGroup(m_currentGroup);
         if (row < m_locations->GetItemCount())
             m_locations->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     });
@@ -311,9 +337,9 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
         wxBusyCursor busy;
         outcome = DeleteDuplicates(group->files, plan, useTrash, remote.get());
     }
-    // The deleted files leave the list and the group's count.
+    // The deleted files stay listed as deleted; the group's count is of the files left.
     InsertLocationListItems();
-    ShowGroupCount(m_currentGroup);
+    SettleGroup(m_currentGroup);
     ZDxMessageBox(OutcomeText(outcome).wc_str(),
                   outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
     Raise();

@@ -14,6 +14,8 @@ namespace {
 
 const wxColour kRenamedText(1, 153, 9);
 const wxColour kRenamedBack(198, 230, 145);
+const wxColour kDeletedText(127, 124, 193);
+const wxColour kDeletedBack(217, 217, 255);
 
 wxString TimeText(const wxDateTime& time)
 {
@@ -46,24 +48,69 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
         UpdateResultButtons();
         return;
     }
-    // A deleted file is no longer shown.
+    // A deleted file stays as a ticked row in the deleted colours, which nothing acts on.
     for (size_t record = 0; record < group->files.size(); ++record)
-        if (!group->files[record].m_isDeleted)
-            m_rowRecords.push_back(record);
+        m_rowRecords.push_back(record);
     for (size_t row = 0; row < m_rowRecords.size(); ++row) {
         const stDupFileData& file = group->files[m_rowRecords[row]];
-        const long item = m_locations->InsertItem(static_cast<long>(row), file.m_path, 0);
+        const long item =
+            m_locations->InsertItem(static_cast<long>(row), file.m_path, file.m_isDeleted ? 1 : 0);
         m_locations->SetItem(item, kFDSize, LocationSizeText(file.m_size));
         m_locations->SetItem(item, kFDCreated, TimeText(file.m_created));
         m_locations->SetItem(item, kFDModified, TimeText(file.m_modified));
         m_locations->SetItem(item, kFDAttributes, file.m_permissions);
         m_locations->SetItem(item, kFDVersion, file.m_version);
-        if (file.m_isRenamed) {
+        if (file.m_isDeleted) {
+            m_locations->SetItemTextColour(item, kDeletedText);
+            m_locations->SetItemBackgroundColour(item, kDeletedBack);
+        } else if (file.m_isRenamed) {
             m_locations->SetItemTextColour(item, kRenamedText);
             m_locations->SetItemBackgroundColour(item, kRenamedBack);
         }
     }
     UpdateResultButtons();
+    // The pointer may rest where another row, or none, is now.
+    ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFindDuplicatesDlg::SettleGroup(int group)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+        return;
+    const std::vector<stDupFileData>& files = m_groups[static_cast<size_t>(group)].files;
+    const auto left = std::count_if(files.begin(), files.end(),
+                                    [](const stDupFileData& file) { return !file.m_isDeleted; });
+    if (left > 1) {
+        ShowGroupCount(group);
+        ColourResolvedGroup(group);
+        return;
+    }
+    for (long row = m_groupsList->GetItemCount(); row-- > 0;)
+        if (m_groupsList->GetItemData(row) == group)
+            m_groupsList->DeleteItem(row);
+    if (m_currentGroup == group)
+        m_currentGroup = -1;
+    InsertLocationListItems();
+}
+
+// A group with at most one file left untouched is resolved: its row takes the deleted
+// colours when a file of it was deleted, else the renamed ones.
+void zdxFindDuplicatesDlg::ColourResolvedGroup(int group)
+{
+    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+        return;
+    const std::vector<stDupFileData>& files = m_groups[static_cast<size_t>(group)].files;
+    const size_t touched = static_cast<size_t>(std::count_if(
+        files.begin(), files.end(), [](const auto& f) { return f.m_isDeleted || f.m_isRenamed; }));
+    if (files.empty() || touched + 1 < files.size())
+        return;
+    const bool deleted = std::any_of(files.begin(), files.end(),
+                                     [](const stDupFileData& f) { return f.m_isDeleted; });
+    for (long row = 0; row < m_groupsList->GetItemCount(); ++row)
+        if (m_groupsList->GetItemData(row) == group) {
+            m_groupsList->SetItemTextColour(row, deleted ? kDeletedText : kRenamedText);
+            m_groupsList->SetItemBackgroundColour(row, deleted ? kDeletedBack : kRenamedBack);
+        }
 }
 
 void zdxFindDuplicatesDlg::ShowGroupCount(int group)
@@ -92,20 +139,28 @@ void zdxFindDuplicatesDlg::UpdateResultButtons()
         button->Enable(live);
 }
 
-std::vector<size_t> zdxFindDuplicatesDlg::SelectedRecords() const
+bool zdxFindDuplicatesDlg::IsDeletedRow(long row)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    return !group || row < 0 || static_cast<size_t>(row) >= m_rowRecords.size() ||
+           group->files[m_rowRecords[static_cast<size_t>(row)]].m_isDeleted;
+}
+
+std::vector<size_t> zdxFindDuplicatesDlg::SelectedRecords()
 {
     std::vector<size_t> records;
     for (long row = m_locations->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
          row = m_locations->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        records.push_back(m_rowRecords[static_cast<size_t>(row)]);
+        if (!IsDeletedRow(row))
+            records.push_back(m_rowRecords[static_cast<size_t>(row)]);
     return records;
 }
 
-std::vector<size_t> zdxFindDuplicatesDlg::CheckedRecords() const
+std::vector<size_t> zdxFindDuplicatesDlg::CheckedRecords()
 {
     std::vector<size_t> records;
     for (size_t row = 0; row < m_rowRecords.size(); ++row)
-        if (IsChecked(m_locations, static_cast<long>(row)))
+        if (!IsDeletedRow(static_cast<long>(row)) && IsChecked(m_locations, static_cast<long>(row)))
             records.push_back(m_rowRecords[row]);
     return records;
 }
@@ -113,7 +168,8 @@ std::vector<size_t> zdxFindDuplicatesDlg::CheckedRecords() const
 void zdxFindDuplicatesDlg::CheckRows(const std::vector<size_t>& records, bool checked)
 {
     for (size_t row = 0; row < m_rowRecords.size(); ++row)
-        if (std::find(records.begin(), records.end(), m_rowRecords[row]) != records.end())
+        if (!IsDeletedRow(static_cast<long>(row)) &&
+            std::find(records.begin(), records.end(), m_rowRecords[row]) != records.end())
             SetChecked(m_locations, static_cast<long>(row), checked);
 }
 
@@ -147,14 +203,19 @@ void zdxFindDuplicatesDlg::OnLMouseDuplicatesLocations(wxMouseEvent& event)
     event.Skip();
 }
 
-// The full path of the row under the pointer, over the Path column.
 void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
+{
+    ShowLocationTip(event.GetPosition());
+}
+
+// The full path of the row at a place of the rows, over the Path column.
+void zdxFindDuplicatesDlg::ShowLocationTip(const wxPoint& at)
 {
     wxWindow* rows = ListRowsWindow(*m_locations);
     int flags = 0;
-    const long row = m_locations->HitTest(event.GetPosition(), flags);
+    const long row = m_locations->HitTest(at, flags);
     const DuplicateGroup* group = CurrentGroup();
-    const int x = event.GetPosition().x + m_locations->GetScrollPos(wxHORIZONTAL);
+    const int x = at.x + m_locations->GetScrollPos(wxHORIZONTAL);
     if (group && row >= 0 && static_cast<size_t>(row) < m_rowRecords.size() &&
         m_columns.IsColumnVisible(kFDPath) && x < m_locations->GetColumnWidth(kFDPath))
         rows->SetToolTip(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path);

@@ -1,6 +1,7 @@
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
 #include "Config/zdConfig.h"
+#include "appgui/FirstPathDropTarget.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/LocationTexts.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
@@ -67,8 +68,8 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
     // In front of the main window while it is open, also after a question over it.
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL | wxFRAME_FLOAT_ON_PARENT),
-      m_host(host), m_copies(privateFolder), m_privateFolder(std::move(privateFolder)),
-      m_start([](const std::vector<std::string>& argv) {
+      m_host(host), m_copies(privateFolder), m_remoteCopies(privateFolder),
+      m_privateFolder(std::move(privateFolder)), m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
       }),
       m_remote(std::move(remote))
@@ -224,6 +225,8 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     m_addFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_removeFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnRemoveClick, this);
     m_searchFolder->Bind(wxEVT_TEXT_ENTER, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
+    m_searchFolder->SetDropTarget(
+        new FirstPathDropTarget([this](const wxString& path) { LoadDroppedFolderFD(path); }));
     m_foldersList->Bind(wxEVT_KEY_DOWN, &zdxFindDuplicatesDlg::OnKeyDownSearchFolderList, this);
     m_criteria->Bind(wxEVT_LIST_ITEM_SELECTED, &zdxFindDuplicatesDlg::OnListSelectionSearchCriteria,
                      this);
@@ -575,6 +578,17 @@ void zdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
     RememberRemoteFolder(m_remoteFolders, RemoteFiles().get(), m_folders.Folders()[0]);
     FillFoldersList(0);
     m_searchFolder->Clear();
+}
+
+void zdxFindDuplicatesDlg::LoadDroppedFolderFD(const wxString& path)
+{
+    if (!IsDroppableFolder(path)) {
+        // Once the drop is over: the dragging program waits for its end meanwhile.
+        CallAfter([] { ZDxMessageBox(_("Not a valid folder.").wc_str(), zdxBoxStyle::kOkError); });
+        return;
+    }
+    m_searchFolder->SetValue(path);
+    m_searchFolder->SetFocus();
 }
 
 void zdxFindDuplicatesDlg::OnBtnRemoveClick(wxCommandEvent&)

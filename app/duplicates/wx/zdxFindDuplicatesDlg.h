@@ -12,6 +12,7 @@
 #include "duplicates/FDFilterLists.h"
 #include "duplicates/FindDuplicatesRemote.h"
 #include "duplicates/MemberCopies.h"
+#include "duplicates/RemoteOpenCopies.h"
 #include "duplicates/SearchFolders.h"
 #include "duplicates/zdxFDScanThread.h"
 #include "platform/DocumentOpener.h"
@@ -151,6 +152,9 @@ private:
     void OnKeyDownSearchFolder(wxKeyEvent& event);
     void OnKeyDownSearchFolderList(wxKeyEvent& event);
     void FillFoldersList(int selected);
+    // A folder dropped on the search folder box stands in it, to be added; anything
+    // else is refused with a message.
+    void LoadDroppedFolderFD(const wxString& path);
 
     // Criteria.
     void OnListSelectionSearchCriteria(wxListEvent& event);
@@ -201,8 +205,15 @@ private:
     void ShowGroupCount(int group);
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
-    std::vector<size_t> SelectedRecords() const;
-    std::vector<size_t> CheckedRecords() const;
+    void ColourResolvedGroup(int group);
+    // After a deletion: the group's count of files left and its colours, or, with no
+    // more than one file left, its row leaves the groups list: it holds no duplicates.
+    void SettleGroup(int group);
+    void ShowLocationTip(const wxPoint& at);
+    // Rows of deleted files are shown only: no selection or check reaches them.
+    bool IsDeletedRow(long row);
+    std::vector<size_t> SelectedRecords();
+    std::vector<size_t> CheckedRecords();
     void CheckRows(const std::vector<size_t>& rows, bool checked);
 
     // Actions.
@@ -225,6 +236,9 @@ private:
     void OnDupListBeginLabelEdit(wxListEvent& event);
     void OnDupListEndLabelEdit(wxListEvent& event);
     bool OpenablePath(const stDupFileData& file, wxString& path);
+    // A remote file's local copy for its program; false when none could be fetched
+    // (said to the user).
+    bool FetchedCopy(const stDupFileData& file, wxString& path);
     std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
@@ -237,6 +251,7 @@ private:
     wxString m_typedFilters[3];
     wxString m_lastMinSize, m_lastMaxSize; // the size texts last taken
     MemberCopies m_copies;
+    RemoteOpenCopies m_remoteCopies;
     std::string m_privateFolder; // where a search keeps its copies of remote files
     zdPlatform::ProgramStarter m_start;
     std::function<void(wxMenu&)> m_showMenu;

@@ -95,4 +95,35 @@ TEST(RemoteAddressResolution, EachFormReachesItsAccountAndTheDecodedPath)
     }
 }
 
+// An address opened before goes to the account it was opened through, the nearest
+// recorded folder deciding; a recorded account that no longer serves the address, or a
+// form that names its account itself, is not swayed.
+TEST(RemoteAddressResolution, ARecordedAccountThatServesTheAddressIsTaken)
+{
+    const AccountList accounts = ResolutionAccounts();
+    FTPAccountsList recent;
+    recent.AddFTPAccontToList("ftp://127.0.0.1:2121/srv", "B-ftp");
+    recent.AddFTPAccontToList("ftp://127.0.0.1:2121/srv/mine", "A-ftp");
+    recent.AddFTPAccontToList("ftp://127.0.0.1:2121/other", "D-sftp");
+    const struct
+    {
+        const char* address;
+        const char* accountId;
+    } rows[] = {
+        {"ftp://127.0.0.1:2121/srv/x.txt", "B-ftp"},
+        {"ftp://127.0.0.1:2121/srv/mine/x.txt", "A-ftp"},
+        {"ftp://127.0.0.1:2121/srvx/x.txt", "A-ftp"},    // not below the recorded folder
+        {"ftp://127.0.0.1:2121/other/x.txt", "A-ftp"},   // its account serves another server
+        {"ftp://ann@127.0.0.1:2121/srv/x.txt", "A-ftp"}, // the user named is ann
+        {"FTP::Office ann\\/srv/x.txt", "A-ftp"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.address);
+        const wxString preferred = RecordedAccountServing(accounts, recent, row.address);
+        RemoteAddress resolved;
+        ASSERT_TRUE(ResolveRemoteAddress(accounts, row.address, resolved, preferred));
+        EXPECT_EQ(resolved.accountId, row.accountId);
+    }
+}
+
 } // namespace

@@ -45,8 +45,14 @@ struct FakeHost : zdxFindDuplicatesHost
         comparisons.push_back({mode, paths});
         return true;
     }
+    bool ShowRemoteFolder(const wxString& accountId, const wxString& folder) override
+    {
+        remoteFolders.push_back({accountId, folder});
+        return true;
+    }
     void FindDuplicatesClosed() override { closed = true; }
     std::vector<std::pair<int, std::vector<wxString>>> comparisons;
+    std::vector<std::pair<wxString, wxString>> remoteFolders;
     bool closed = false;
 };
 
@@ -335,6 +341,22 @@ TEST_F(FindDuplicates, RemoteFoldersAreSearchedRememberedAndOfferedByTheRemoteBu
     ContentOnly();
     prompts.AnswerBox(zdxANSWER_OK);
     Search();
+    // A server's file opens through a local copy; its folder shows in the remote dialog.
+    ChooseGroup(0);
+    const std::vector<std::string> rows = LocationRows();
+    const auto served = std::find(rows.begin(), rows.end(), "sftp://fake:22/served/one copy");
+    ASSERT_NE(served, rows.end());
+    SelectLocations({static_cast<long>(served - rows.begin())});
+    Command(Dlg::ID_OPEN);
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(started[0].size(), 2u);
+    EXPECT_EQ(started[0][0], "xdg-open");
+    EXPECT_EQ(started[0][1].rfind(dir.File("private/ZDXFDOpenRemote-"), 0), 0u) << started[0][1];
+    EXPECT_EQ(TempDir::ReadFile(started[0][1]), "the same bytes\n");
+    Command(Dlg::ID_OPEN_FOLDER);
+    ASSERT_EQ(host.remoteFolders.size(), 1u);
+    EXPECT_EQ(host.remoteFolders[0].first, "fake");
+    EXPECT_EQ(host.remoteFolders[0].second, "/served");
     orv::SetProgramRemoteFiles(nullptr);
     EXPECT_EQ(
         ShownGroups(),
@@ -669,10 +691,17 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
     EXPECT_NE(outcome.Find(wxString(dir.File("set/one copy").c_str(), *wxConvFileName)),
               wxNOT_FOUND)
         << outcome;
-    // Only the deleted file leaves the list and the group's count.
-    EXPECT_EQ(RowOf(dir.File("set/-second \"copy\"")), -1);
-    EXPECT_GE(RowOf(dir.File("set/one copy")), 0);
-    EXPECT_EQ(locations->GetItemCount(), 2);
+    // The deleted file's row stays, ticked, in the deleted colours; the group's count is
+    // of the files left.
+    const long gone = RowOf(dir.File("set/-second \"copy\""));
+    ASSERT_GE(gone, 0);
+    EXPECT_TRUE(window->IsChecked(locations, gone));
+    EXPECT_EQ(locations->GetItemTextColour(gone), wxColour(127, 124, 193));
+    EXPECT_EQ(locations->GetItemBackgroundColour(gone), wxColour(217, 217, 255));
+    const long kept = RowOf(dir.File("set/one copy"));
+    ASSERT_GE(kept, 0);
+    EXPECT_NE(locations->GetItemBackgroundColour(kept), wxColour(217, 217, 255));
+    EXPECT_EQ(locations->GetItemCount(), 3);
     ASSERT_EQ(GroupRows().size(), 1u);
     EXPECT_NE(GroupRows()[0].find("(2)"), std::string::npos) << GroupRows()[0];
 }
@@ -702,6 +731,9 @@ TEST_F(FindDuplicates, RenameNeverReplacesAFileAndShowsTheNewPath)
         EXPECT_EQ(TempDir::ReadFile(dir.File("set/other")), "other bytes!!!\n") << refused;
         EXPECT_EQ(RowOf(dir.File("set/one copy")), first) << refused;
     }
+    ASSERT_EQ(prompts.boxes.size(), 3u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The name other is already used in this folder. Please use a different name.");
     rename(first, "renamed copy");
     EXPECT_FALSE(TempDir::Exists(dir.File("set/one copy")));
     EXPECT_EQ(TempDir::ReadFile(dir.File("set/renamed copy")), "the same bytes\n");
@@ -814,6 +846,33 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
     EXPECT_EQ(S(rows->GetToolTipText()), LocationRows()[1]);
     hover(wxPoint(20, rows->GetClientSize().y - 2));
     EXPECT_TRUE(rows->GetToolTipText().empty());
+}
+
+// The pair's second file goes to the Trash while the pointer rests on its row: the group,
+// left with one file, leaves the list, and no tooltip names the file any more.
+TEST_F(FindDuplicates, AGroupLeftWithOneFileGoesAndTakesItsTooltip)
+{
+    const std::string data = std::getenv("XDG_DATA_HOME");
+    GlibUserFolders folders(std::getenv("HOME"), data);
+    FoundGroup();
+    wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
+    const long gone = RowOf(dir.File("set/-second \"copy\""));
+    ASSERT_GE(gone, 0);
+    wxWindow* rows = ListRowsWindow(*locations);
+    wxRect at;
+    ASSERT_TRUE(locations->GetItemRect(gone, at, wxLIST_RECT_LABEL));
+    Mouse(rows, wxEVT_MOTION, at.GetPosition() - rows->GetPosition() + wxPoint(20, at.height / 2));
+    ASSERT_EQ(S(rows->GetToolTipText()), dir.File("set/-second \"copy\""));
+    Press(locations, gone, wxLIST_RECT_ICON);
+    zdConfig::Instance()->m_showMessageIfRemoveDuplicates = false;
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
+    EXPECT_FALSE(TempDir::Exists(dir.File("set/-second \"copy\"")));
+    ASSERT_FALSE(prompts.boxes.empty());
+    EXPECT_EQ(prompts.boxes.back().text, "1 file was moved to the Trash.");
+    EXPECT_TRUE(GroupRows().empty());
+    EXPECT_EQ(locations->GetItemCount(), 0);
+    EXPECT_TRUE(rows->GetToolTipText().empty()) << rows->GetToolTipText();
 }
 
 TEST_F(FindDuplicates, SizeTextsTakeDecimalsWithinTheirUnitsLimit)

@@ -1,14 +1,13 @@
-// Hands the first path dropped on a binary pane, its file box or its view to a
-// loader.
+// Hands the first path dropped on a window (a pane, a path box) to a loader.
 #pragma once
 
 #include <functional>
 #include <wx/dnd.h>
 
-class BinaryFileDropTarget : public wxFileDropTarget
+class FirstPathDropTarget : public wxFileDropTarget
 {
 public:
-    explicit BinaryFileDropTarget(std::function<void(const wxString&)> load)
+    explicit FirstPathDropTarget(std::function<void(const wxString&)> load)
         : m_load(std::move(load))
     {
     }
