@@ -11,7 +11,7 @@
 
 namespace {
 
-class PreferencesPlace : public ::testing::Test
+class PreferencesPlaceJourney : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -45,7 +45,7 @@ protected:
     std::string main;
 };
 
-TEST_F(PreferencesPlace, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainWindow)
+TEST_F(PreferencesPlaceJourney, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainWindow)
 {
     const std::string settings = desktop.OwnFolder() + "/zdx.conf";
     WindowRect last = Open();

@@ -21,7 +21,9 @@ struct PreferencesPlace
 inline PreferencesPlace OpenPreferencesWindow(DesktopProgram& desktop)
 {
     desktop.Keys({"ctrl+comma"});
-    EXPECT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Preferences"; },
+                                        std::chrono::seconds(10)))
+        << "no Preferences";
     EXPECT_TRUE(desktop.WaitSettled());
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     return PreferencesPlace{dialog.x - kPreferencesX, dialog.y - kPreferencesY};

@@ -5,6 +5,7 @@
 // preference "Display FTP accounts in File View" takes its page away and brings it back.
 #include "Net/accounts/AccountKeys.h"
 #include "journeys/AccountManagerSteps.h"
+#include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -234,12 +235,10 @@ TEST_F(RemoteTreeJourney, DisplayFtpAccountsInFileViewShowsAndHidesItsPage)
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
     const auto tabs = [&] { return ScreenLine(desktop, 222, 163, 230, 22); };
     const auto toggle = [&] {
-        desktop.Keys({"ctrl+comma"});
-        ASSERT_TRUE(WaitForTitle("Preferences"));
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kPreferencesFtpX, kPreferencesPageY);
-        desktop.Click(kDisplayBoxX, kDisplayBoxY);
-        desktop.Click(kOkX, kOkY);
+        const PreferencesPlace place = OpenPreferencesWindow(desktop);
+        desktop.Click(place.X(kPreferencesFtpX), place.Y(kPreferencesPageY));
+        desktop.Click(place.X(kDisplayBoxX), place.Y(kDisplayBoxY));
+        desktop.Click(place.X(kOkX), place.Y(kOkY));
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the preferences stay open";
     };
     ASSERT_TRUE(desktop.Start({}, site.Environment()));

@@ -5,6 +5,7 @@
 // from then on the server's folder is compared. Compared in unattended reports (-o),
 // whose reason is the program's standard error.
 #include "common/HexString.h"
+#include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderTree.h"
 
@@ -47,7 +48,7 @@ protected:
     std::string report = desktop.Home() + "/report.txt";
 };
 
-// The FTP page's picture in the Preferences' page bar, as fresh settings place them.
+// The FTP page's picture in the Preferences' page bar.
 constexpr int kFtpPageX = 1041, kPageBarY = 148;
 
 TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStore)
@@ -59,10 +60,8 @@ TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStor
     EXPECT_NE(refused.find("system's certificate store"), std::string::npos) << refused;
 
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Keys({"ctrl+comma"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFtpPageX, kPageBarY);
+    const PreferencesPlace place = OpenPreferencesWindow(desktop);
+    desktop.Click(place.X(kFtpPageX), place.Y(kPageBarY));
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"alt+b"});
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no file picker";
