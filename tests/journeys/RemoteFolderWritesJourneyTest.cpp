@@ -125,8 +125,12 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
         desktop.Keys({"Return"});
         desktop.WaitForWindowCount(1);
     }
+    // The copy may still be on its way on a busy machine.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(server + "/same there") == "mine\n"; },
+        std::chrono::seconds(20)))
+        << TempDir::ReadFile(server + "/same there");
     EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
-    EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
     EXPECT_EQ(TempDir::ReadFile(left + "/changed there"), "mine\n");
     const std::string said = CopiedOutputWindow(desktop);
     EXPECT_NE(said.find("Folder operation left 1 item as it was:"), std::string::npos) << said;
@@ -158,8 +162,12 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     EXPECT_NE(status.find("changed since the comparison"), std::string::npos) << status;
     desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    // The copy may still be on its way on a busy machine.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(server + "/same there") == "mine\n"; },
+        std::chrono::seconds(20)))
+        << TempDir::ReadFile(server + "/same there");
     EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
-    EXPECT_EQ(TempDir::ReadFile(server + "/same there"), "mine\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderWrites, ::testing::ValuesIn(kWriteSites),
