@@ -4,6 +4,7 @@
 // and the open sessions, then ends the program.
 #pragma once
 
+#include "mainframe/DisabledBehindDialog.h"
 #include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
@@ -281,6 +282,7 @@ private:
     void OnSessionTabDoubleClick(wxAuiNotebookEvent& event);
     // Keeps m_frameActive from every activation of the frame.
     void BindActivationRecord();
+    bool AnswerUpdateInFront(wxUpdateUIEvent& event);
     void OnSessionClosed();
     void CreatePanes();
     void CreateSidePanes();
@@ -410,7 +412,8 @@ private:
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
-    bool m_frameActive = false;  // as the last activation event said; clear until the first
+    bool m_frameActive = false; // as the last activation event said; clear until the first
+    zdxDisabledBehindDialog m_disabledBehindDialog;
     bool m_closePending = false; // the sessions are closed; waiting for the remote workers
     int m_nextSessionId = 1;
     LegendAndFiltersNB* m_legendPane = nullptr; // docking manager's panes
