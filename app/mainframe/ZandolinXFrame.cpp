@@ -181,6 +181,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     BindRemoteTreeListing();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
+    BindActivationRecord();
+    BindSessionTabs();
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);
@@ -194,19 +196,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
         }
         const wxPoint at =
             event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
-        // The empty part of the tab bar offers new sessions; a tab keeps its own handling.
-        bool newSession = false;
-        if (auto tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject())) {
-            const wxPoint point = tabs->ScreenToClient(at);
-            wxWindow* hit = nullptr;
-            if (tabs->TabHitTest(point.x, point.y, &hit)) {
-                event.Skip();
-                return;
-            }
-            newSession = true;
-        }
         ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
-                        newSession);
+                        false);
     });
 }
 

@@ -4,6 +4,7 @@
 // and the open sessions, then ends the program.
 #pragma once
 
+#include "mainframe/DisabledBehindDialog.h"
 #include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
@@ -28,6 +29,7 @@
 
 class zdAuiNotebook;
 class wxAuiNotebookEvent;
+class wxMouseEvent;
 class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
@@ -97,6 +99,9 @@ public:
                 zdxCommandLineStart commandLine = zdxCommandLineStart::kNothing,
                 const SessionsOpened& sessionsOpened = {});
     ~ZandolinXFrame() override;
+    // While another window is the active one, the compare commands stay off behind a
+    // dialog and its clipboard keys and Close are its own (InactiveFrameRoute.h).
+    bool ProcessEvent(wxEvent& event) override;
 
     // A new session tab of the mode; null with the message at the session limit.
     zdxSessionPage* NewSession(int mode);
@@ -270,6 +275,14 @@ private:
     void InitToolbarManager();
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    // The tabs' right-click menus and double click (ZandolinXFrameTabs.cpp).
+    void BindSessionTabs();
+    void OnSessionTabRightUp(wxAuiNotebookEvent& event);
+    void OnSessionStripRightUp(wxMouseEvent& event);
+    void OnSessionTabDoubleClick(wxAuiNotebookEvent& event);
+    // Keeps m_frameActive from every activation of the frame.
+    void BindActivationRecord();
+    bool AnswerUpdateInFront(wxUpdateUIEvent& event);
     void OnSessionClosed();
     void CreatePanes();
     void CreateSidePanes();
@@ -399,6 +412,8 @@ private:
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
+    bool m_frameActive = false; // as the last activation event said; clear until the first
+    zdxDisabledBehindDialog m_disabledBehindDialog;
     bool m_closePending = false; // the sessions are closed; waiting for the remote workers
     int m_nextSessionId = 1;
     LegendAndFiltersNB* m_legendPane = nullptr; // docking manager's panes

@@ -114,8 +114,9 @@ TEST_F(ContextMenu, EmptyPartOfTheTabBarOffersNewSessionsInASubmenu)
         if ((tabs = dynamic_cast<wxAuiTabCtrl*>(child)))
             break;
     ASSERT_NE(tabs, nullptr);
-    const wxPoint beside(tabs->GetClientSize().x - 5, tabs->GetClientSize().y / 2);
-    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, tabs->GetId(), tabs->ClientToScreen(beside));
+    // The right button let go beside the tabs.
+    wxMouseEvent event(wxEVT_RIGHT_UP);
+    event.SetPosition(wxPoint(tabs->GetClientSize().x - 5, tabs->GetClientSize().y / 2));
     event.SetEventObject(tabs);
     shown.clear();
     tabs->HandleWindowEvent(event);

@@ -38,6 +38,9 @@ protected:
         sandbox.Settings().m_moveToFirstDifferenceAfterComparing = true;
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);
+        // The person works in it, as in the window in front: the window manager says so.
+        wxActivateEvent active(wxEVT_ACTIVATE, true, frame->GetId());
+        frame->ProcessWindowEvent(active);
     }
     void TearDown() override
     {

@@ -1,0 +1,114 @@
+// The session tabs as a person uses them with the mouse: the right button on the strip
+// beside the tabs opens a new session, on a tab it renames and saves that tab's session,
+// and a double click on a tab closes its session, the last one too.
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The main window's tab strip as it opens: its first tab, the second tab's place once
+// there are two, and the strip's empty part.
+constexpr int kSessionTabY = 206, kFirstTabX = 265, kSecondTabX = 420, kEmptyStripX = 700;
+constexpr int kSessionStripX = 225, kSessionStripY = 195, kSessionStripWidth = 560,
+              kSessionStripHeight = 22;
+
+class SessionTabs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        TempDir::WriteFile(left, "alpha\nbeta\n");
+        TempDir::WriteFile(right, "alpha\nBETA\n");
+        ASSERT_TRUE(desktop.Start({left, right}));
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            desktop.Shot(std::string(::testing::TempDir()) + "/session-tabs.png");
+    }
+
+    void RightClick(int x, int y)
+    {
+        desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "3"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    std::string Strip()
+    {
+        return ScreenText(desktop, kSessionStripX, kSessionStripY, kSessionStripWidth,
+                          kSessionStripHeight);
+    }
+    // The strip's new-session menu: its one submenu, then the submenu's first item.
+    void NewTextSessionFromStrip()
+    {
+        RightClick(kEmptyStripX, kSessionTabY);
+        desktop.Keys({"Down", "Right", "Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_NE(Strip().find("Text Compare"), std::string::npos) << Strip();
+    }
+    // The text of the window that has the focus, as a person reads it.
+    std::string ActiveWindowText()
+    {
+        const std::string ppm = desktop.Home() + "/window.ppm";
+        if (!desktop.GrabActiveWindow().WritePpm(ppm))
+            return std::string();
+        return desktop.Tool({"tesseract", ppm, "-"});
+    }
+
+    DesktopProgram desktop;
+    const std::string left = desktop.Home() + "/one.txt";
+    const std::string right = desktop.Home() + "/two.txt";
+};
+
+TEST_F(SessionTabs, ATabsMenuRenamesAndSavesTheClickedTabsSession)
+{
+    NewTextSessionFromStrip(); // the new session is the active one
+    RightClick(kFirstTabX, kSessionTabY);
+    desktop.Keys({"Down", "Return"}); // Rename
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question for the new name";
+    EXPECT_EQ(desktop.ActiveTitle(), "Rename Session");
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("Nightly");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string strip = Strip();
+    EXPECT_NE(strip.find("Nightly"), std::string::npos) << strip;
+    EXPECT_NE(strip.find("Text Compare"), std::string::npos) << "the other tab was renamed";
+
+    RightClick(kFirstTabX, kSessionTabY);
+    desktop.Keys({"Down", "Down", "Return"}); // past Rename: Save Active Session
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said about the saved session";
+    const std::string said = ActiveWindowText();
+    EXPECT_NE(said.find("\"Nightly\" saved"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+}
+
+TEST_F(SessionTabs, ADoubleClickOnATabClosesItsSessionTheLastOneToo)
+{
+    NewTextSessionFromStrip();
+    desktop.DoubleClick(kSecondTabX, kSessionTabY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    std::string strip = Strip();
+    EXPECT_EQ(strip.find("Text Compare"), std::string::npos) << strip;
+    EXPECT_NE(strip.find("one"), std::string::npos) << "the other session went too";
+    ASSERT_NE(StatusSummary(desktop).find("Block(s)diff"), std::string::npos);
+
+    desktop.DoubleClick(kFirstTabX, kSessionTabY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    strip = Strip();
+    EXPECT_EQ(strip.find("one"), std::string::npos) << strip;
+    EXPECT_EQ(StatusSummary(desktop).find("Block"), std::string::npos)
+        << "the closed session's summary stays";
+    // The unchanged files were not touched.
+    EXPECT_EQ(TempDir::ReadFile(left), "alpha\nbeta\n");
+}
+
+} // namespace
