@@ -14,8 +14,9 @@ namespace {
 
 // The sync bar's Start Sync in the window as it opens.
 constexpr int kQuitStartSyncX = 1007, kQuitStartSyncY = 753;
-// The question's Yes.
-constexpr int kQuitYesX = 799, kQuitYesY = 597;
+// The question's Yes, from the question's bottom right corner: wherever a slow run
+// places it.
+constexpr int kQuitYesX = 60, kQuitYesY = 38;
 // Far more than are copied between the answer and the keys that follow it.
 constexpr int kQuitFiles = 20000;
 const std::string kQuitContent(100, 'x');
@@ -37,9 +38,12 @@ TEST(FolderSyncQuit, QuittingStopsTheSynchronisationAndLeavesWholeFiles)
     desktop.Click(kQuitStartSyncX, kQuitStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
     ASSERT_TRUE(desktop.WaitSettled());
-    // Yes, then Ctrl+Q at once: neither waits for the copying.
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kQuitYesX), std::to_string(kQuitYesY),
-                  "click", "1"});
+    // Yes, then Ctrl+Q once the question has gone: neither waits for the copying.
+    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
+    desktop.Tool({"xdotool", "mousemove", std::to_string(question.x + question.width - kQuitYesX),
+                  std::to_string(question.y + question.height - kQuitYesY), "click", "1"});
+    // A key pressed while the question is still going is lost.
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays";
     desktop.Tool({"xdotool", "key", "--clearmodifiers", "ctrl+q"});
     // The question goes, then the box that says how the run ended comes.
     std::string said;
