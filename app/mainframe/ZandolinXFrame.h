@@ -129,7 +129,6 @@ public:
     // The status bar as the active session's mode lays it out, with its summary.
     void ShowActiveSessionStatus();
     void ClearStatusBar();
-    void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
     // The menu command map (id name to command text form) the menus and toolbars use.
@@ -353,7 +352,6 @@ private:
     // Puts a new session into the notebook; null with the message at the limit.
     bool HasRoomForSession() const;
     zdxSessionPage* AddSessionPage(zdxSessionPage* page);
-    void CursorTimerProc(wxTimerEvent& event);
     void OnAskToDelete(orvCommandEvent& event);
     void OnAskToReplaceNew(orvCommandEvent& event);
     void OnMessageBoxThread(orvCommandEvent& event);
@@ -377,7 +375,6 @@ private:
     zdxNewSessionBanner* m_newSessionBanner = nullptr;
     std::unique_ptr<zdxEmptyAreaTheme> m_emptyAreaTheme; // the start page's ground
     bool m_newSessionOptionShown = false;
-    wxTimer m_cursorTimer;
     wxTimer m_closeRetry; // the next pass of a close waiting for the remote workers
     zdxFrameRequestChannel m_requests;
     CCharsWidths* m_charWidths = nullptr;
