@@ -381,7 +381,9 @@ public:
     // a binary pane's file is copied under the chosen name, which the pane then names.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
-    void RememberFocus() override {}
+    // Before the panes are read again after a save: the caret's line comes back once
+    // the next comparison is shown, as after a flip of panes.
+    void RememberFocus() override;
     void SetDifferenceSummary(const wxString& text) override;
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
@@ -590,6 +592,8 @@ private:
     // lines, are shown (zdMDIChildFrameFlip.cpp).
     void ShowKeptLines();
     void ShowFlipFocus();
+    int ActivePanePair() const;
+    void KeepActivePaneLine(int row, bool orAbove);
     void ShowAlignedLines();
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();
