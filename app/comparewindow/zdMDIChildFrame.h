@@ -440,7 +440,8 @@ public:
     void SetActiveLine(int) override {}
     void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
-    void ResetNames(int) override {}
+    // A closed pane (0: every pane without a file) forgets the names of what it showed.
+    void ResetNames(int pane) override;
     void EnableButtons() override;
     bool IsRemoteSaveChain() const override { return false; }
     void DeletePaneTempFile(const wxString& path) override;

@@ -352,6 +352,43 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(w.PaneView(1)->IsShown());
 }
 
+// A closed pane's file is named nowhere after the close: not by a server's address in the
+// session string, nor by a document's name where the pane's file is looked for.
+TEST_F(CompareWindowServicesTest, AClosedPaneKeepsNoNameOfWhatItShowed)
+{
+    const wxString address = "sftp://example.invalid/srv/closed.txt";
+    const struct
+    {
+        const char* kind;
+        void (*mark)(stTextPaneSession& ps, const wxString& name);
+    } cases[] = {
+        {"server file",
+         [](stTextPaneSession& ps, const wxString& name) {
+             ps.remote = true;
+             ps.remotePath = name;
+         }},
+        {"document",
+         [](stTextPaneSession& ps, const wxString& name) {
+             ps.nonText = 1;
+             ps.nonTextName = name;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        zdMDIChildFrame& w = Open(3, Write("a.txt", "1\n"), Write("b.txt", "2\n"));
+        ASSERT_TRUE(WaitForComparison());
+        c.mark(w.PaneSession(2), address);
+        const auto named = [&] {
+            return w.SelectFileName(2) == address || w.GetSettings().Find(address) != wxNOT_FOUND;
+        };
+        ASSERT_TRUE(named());
+        ASSERT_EQ(w.TextController()->CloseFile(2, 0, 0, 0, 0, 1), 1);
+        EXPECT_FALSE(named()) << w.SelectFileName(2) << "\n" << w.GetSettings();
+        frame->notebook->DeletePage(static_cast<size_t>(frame->notebook->FindPage(&w)));
+        wxYield();
+    }
+}
+
 // The remote file dialog's pick names an address and the account it was picked with;
 // the pane fetches it itself, and says so when the program's remote files are not there.
 TEST_F(CompareWindowServicesTest, APickedRemoteFileGoesToAPaneTheSessionHasWithItsAccount)
