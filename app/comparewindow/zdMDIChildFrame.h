@@ -434,15 +434,25 @@ public:
     void ShowFileError(const wxString& path) override;
     void SetPaneToActivate(int pane) override { m_paneToActivate = pane; }
     void RequestWantedRun() override;
+    // A paste loads its snippet as any file is loaded and starts the comparison itself
+    // once every pane has a file (PaneEditing::PasteIntoFile).
     bool IsPasteInProgress() const override { return false; }
+    // The controller's m_nActivePane is the window's active pane, which the commands
+    // read; a loaded pane becomes active once its run is shown (SetPaneToActivate).
     void SwitchFrames(int) override {}
+    // The window keeps no scroll rows between runs: each result is shown from the panes'
+    // rows as they stand or from the first difference (ShowCurrentDifference).
     void ResetScrollRows() override {}
+    // The active lines are the controller's (m_nActiveLine12, m_nActiveLine23), which the
+    // load clears itself; the window keeps none of its own.
     void SetActiveLine(int) override {}
     void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     // A closed pane (0: every pane without a file) forgets the names of what it showed.
     void ResetNames(int pane) override;
     void EnableButtons() override;
+    // The chain's steps go through the controller's own save of each pane
+    // (SaveMergedFTPFilesChain), which a set flag would refuse.
     bool IsRemoteSaveChain() const override { return false; }
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override;
@@ -455,6 +465,8 @@ public:
     void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override;
+    // The refresh need not take the files' times: every open of a pane's file and every
+    // comparison records them already, so a change a refresh showed is not asked about.
     bool SkipDatesOnRefresh() const override { return true; }
     // --- zdxTextHost
     void DateFilesOnRefresh() override;

@@ -146,6 +146,8 @@ public:
     wxWindow* AcceleratorWindow() override { return this; }
     wxWindow* ToolbarParent() override { return this; }
     void SetMainAuiToolBar(wxAuiToolBar* toolbar) override { m_mainToolbar = toolbar; }
+    // The View menu's icon-size items take their checks from the toolbars' mode through
+    // the update rules: there is nothing to rebuild.
     void UpdateToolbarMenu() override {}
 
     // zdxCompareWindowOwner: the session windows' status field, tab captions and the

@@ -138,6 +138,20 @@ TEST_F(CompareWindowServicesTest, AFileChangedOutsideIsAskedAboutOnceAndReadAgai
     EXPECT_EQ(reload.asked.size(), 1u);
 }
 
+// A refresh reads a changed file again: the change it shows is not asked about later.
+TEST_F(CompareWindowServicesTest, AChangeARefreshShowedIsNotAskedAboutAfterwards)
+{
+    const std::string a = Write("a.txt", "one\ntwo\n");
+    const std::string b = Write("b.txt", "one\nTWO\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    RewriteOutside(a, "one\nchanged\n");
+    w.RefreshSession();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(RowText(1, 1), "changed");
+    EXPECT_TRUE(w.CheckActiveSessionDates());
+    EXPECT_TRUE(reload.asked.empty()) << reload.asked.size() << " questions";
+}
+
 TEST_F(CompareWindowServicesTest, NoKeepsTheTextAndIsAskedAgainOnlyAfterAFurtherChange)
 {
     const std::string a = Write("a.txt", "one\ntwo\n");
