@@ -27,8 +27,9 @@ zdxTextCompareFrm::Tools zdMDIChildFrame::HeaderTools(int pane)
     return tools;
 }
 
-// A server file's address, a document's, a page's name or a title would still name the
-// closed pane's file in the session string and the file checks.
+// Nothing that named the closed pane's file stays: the session string would give a
+// server file's address, the file lookups a document's name; its page name and title go
+// with them.
 void zdMDIChildFrame::ResetNames(int pane)
 {
     for (int p = 1; p <= 3; ++p) {
