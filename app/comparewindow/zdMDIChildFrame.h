@@ -381,7 +381,9 @@ public:
     // a binary pane's file is copied under the chosen name, which the pane then names.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
-    void RememberFocus() override {}
+    // Before the panes are read again after a save: the caret's line comes back once
+    // the next comparison is shown, as after a flip of panes.
+    void RememberFocus() override;
     void SetDifferenceSummary(const wxString& text) override;
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
@@ -432,14 +434,25 @@ public:
     void ShowFileError(const wxString& path) override;
     void SetPaneToActivate(int pane) override { m_paneToActivate = pane; }
     void RequestWantedRun() override;
+    // A paste loads its snippet as any file is loaded and starts the comparison itself
+    // once every pane has a file (PaneEditing::PasteIntoFile).
     bool IsPasteInProgress() const override { return false; }
+    // The controller's m_nActivePane is the window's active pane, which the commands
+    // read; a loaded pane becomes active once its run is shown (SetPaneToActivate).
     void SwitchFrames(int) override {}
+    // The window keeps no scroll rows between runs: each result is shown from the panes'
+    // rows as they stand or from the first difference (ShowCurrentDifference).
     void ResetScrollRows() override {}
+    // The active lines are the controller's (m_nActiveLine12, m_nActiveLine23), which the
+    // load clears itself; the window keeps none of its own.
     void SetActiveLine(int) override {}
     void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
-    void ResetNames(int) override {}
+    // A closed pane (0: every pane without a file) forgets the names of what it showed.
+    void ResetNames(int pane) override;
     void EnableButtons() override;
+    // The chain's steps go through the controller's own save of each pane
+    // (SaveMergedFTPFilesChain), which a set flag would refuse.
     bool IsRemoteSaveChain() const override { return false; }
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override;
@@ -452,6 +465,8 @@ public:
     void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override;
+    // The refresh need not take the files' times: every open of a pane's file and every
+    // comparison records them already, so a change a refresh showed is not asked about.
     bool SkipDatesOnRefresh() const override { return true; }
     // --- zdxTextHost
     void DateFilesOnRefresh() override;
@@ -590,6 +605,8 @@ private:
     // lines, are shown (zdMDIChildFrameFlip.cpp).
     void ShowKeptLines();
     void ShowFlipFocus();
+    int ActivePanePair() const;
+    void KeepActivePaneLine(int row, bool orAbove);
     void ShowAlignedLines();
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();

@@ -205,6 +205,7 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     const std::vector<int>& starts = content.line.start;
     const int column =
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
+    // The toolkit's caret blinks by itself.
     if (!view.GetCaret())
         view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
     view.GetCaret()->Move(view.TextLeft() + (column - piece.firstColumn) * view.CharWidth(),

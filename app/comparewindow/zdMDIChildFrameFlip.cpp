@@ -1,25 +1,38 @@
-// What a flip of panes and a manual alignment leave to the next comparison's result:
-// the caret's line, the bookmarks' panes and the aligned lines.
+// What a flip of panes, a save and a manual alignment leave to the next comparison's
+// result: the caret's line, the bookmarks' panes and the aligned lines.
 #include "comparewindow/zdMDIChildFrame.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 
 void zdMDIChildFrame::ResetFlipFocus()
 {
     m_flipFocus = {};
-    if (!m_modes || !m_modes->m_pTextWrapper->GetInited())
+    if (m_modes && m_modes->m_pTextWrapper->GetInited())
+        KeepActivePaneLine(m_modes->GetActiveLine(ActivePanePair()), false);
+}
+
+// The pair of the controller's active pane; 0 without one.
+int zdMDIChildFrame::ActivePanePair() const
+{
+    const int pane = m_modes ? m_modes->m_nActivePane : 0;
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_modes ? m_modes->m_nActivePair : 0;
+    return pane >= 1 && pane <= 3 && pair >= 1 && pair <= 2 ? pair : 0;
+}
+
+// The real line of virtual row row (from 0) of the active pane is the one to show again;
+// with orAbove a row without a line of the pane (a gap) gives the nearest line above.
+void zdMDIChildFrame::KeepActivePaneLine(int row, bool orAbove)
+{
+    const int pair = ActivePanePair();
+    if (!pair || row < 0)
         return;
     const int pane = m_modes->m_nActivePane;
-    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_modes->m_nActivePair;
-    if (pane < 1 || pane > 3 || pair < 1 || pair > 2)
-        return;
-    const int slot = pane == 1 ? 0 : pane == 3 ? 3 : pair;
-    const int row = m_modes->GetActiveLine(pair);
-    if (row < 0)
-        return;
-    const int line =
-        m_modes->m_pTextWrapper->GetRealLineNum(static_cast<unsigned char>(slot), row + 1);
+    const unsigned char slot = static_cast<unsigned char>(pane == 1 ? 0 : pane == 3 ? 3 : pair);
+    int line = m_modes->m_pTextWrapper->GetRealLineNum(slot, row + 1);
+    while (orAbove && line <= 0 && row-- > 0)
+        line = m_modes->m_pTextWrapper->GetRealLineNum(slot, row + 1);
     if (line <= 0)
         return;
     m_flipFocus.slot = slot;
@@ -33,6 +46,26 @@ void zdMDIChildFrame::CompleteFlipFocus(int pair, int pane)
     m_flipFocus.pair = pair;
     m_flipFocus.pane = pane;
     m_flipFocus.pending = true;
+}
+
+// A line kept already (a flip under way) is the one to come back to. The line is the
+// active line of the pane's pair, or without one the pane's selected row, where a step
+// to a difference leaves the current block.
+void zdMDIChildFrame::RememberFocus()
+{
+    if (m_flipFocus.pending || !m_modes || !IsTextMode(GetCompareMode()) ||
+        !m_modes->m_pTextWrapper->GetInited())
+        return;
+    ResetFlipFocus();
+    const CListCtrlText3Ex* view = PaneView(m_modes->m_nActivePane);
+    if (m_flipFocus.line <= 0 && view && GetShowMode() == 0) {
+        const std::vector<int> selected = view->GetSelectedRows();
+        if (!selected.empty())
+            KeepActivePaneLine(VirtualRowOfListRow(m_modes->m_nActivePane, selected.front(),
+                                                   Session().wrapLongLines),
+                               true);
+    }
+    CompleteFlipFocus(ActivePanePair(), m_modes->m_nActivePane);
 }
 
 // The bookmarks go with their files to the panes that show them now.

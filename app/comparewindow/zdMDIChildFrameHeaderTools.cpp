@@ -3,6 +3,7 @@
 #include "Net/manager/RemotePicker.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "services/PromptService.h"
+#include "sessions/SessionFileNames.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/intl.h>
@@ -24,6 +25,24 @@ zdxTextCompareFrm::Tools zdMDIChildFrame::HeaderTools(int pane)
     tools.openRemote = [this, pane] { OpenRemoteIntoPane(pane); };
     tools.toggleBrowser = [this, pane] { ToggleTextBrowserView(pane); };
     return tools;
+}
+
+// Nothing that named the closed pane's file stays: the session string would give a
+// server file's address, the file lookups a document's name; its page name and title go
+// with them.
+void zdMDIChildFrame::ResetNames(int pane)
+{
+    for (int p = 1; p <= 3; ++p) {
+        stTextPaneSession& ps = PaneSession(p);
+        if ((pane != 0 && p != pane) || ps.hasFile)
+            continue;
+        ps.remote = false;
+        ps.remoteStamp = stRemoteStamp();
+        ps.unsent = false;
+        ps.hasTitle = false;
+        ResetNonTXTData(ps, 7, true);
+        ResetNamesData(ps, ps.lastOpened);
+    }
 }
 
 void zdMDIChildFrame::OpenRemoteIntoPane(int pane)

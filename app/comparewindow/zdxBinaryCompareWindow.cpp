@@ -34,7 +34,8 @@ constexpr int kHandOverPollMs = 5;
 } // namespace
 
 zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner)
-    : m_frame(frame), m_owner(owner), m_modes{{this, 0}, {this, 1}}
+    : m_frame(frame), m_owner(owner), m_modes{{this, 0}, {this, 1}},
+      m_busyCursor([&frame](int state) { frame.SendCursorStateEvt(state); })
 {
     // Every new window asks before a large smart comparison.
     m_session.smartConfirm = 1;
@@ -158,6 +159,7 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 
 void zdxBinaryCompareWindow::RunWorker()
 {
+    BusyCursorCount::Scope busy(m_busyCursor);
     BinaryCompareThread(this, m_driver.get(), m_loadOnly);
 }
 

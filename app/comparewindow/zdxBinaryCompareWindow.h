@@ -13,6 +13,7 @@
 #include "binary/zdxBinaryHost.h"
 #include "binary/zdxBinarySession.h"
 #include "binaryview/zdxBinaryPaneController.h"
+#include "comparewindow/model/BusyCursorCount.h"
 
 #include <atomic>
 #include <functional>
@@ -145,4 +146,6 @@ private:
     std::int64_t m_activeLine = 0;
     std::atomic<bool> m_next{false};
     std::atomic<bool> m_prev{false};
+    // The window's busy cursor while the worker runs.
+    BusyCursorCount m_busyCursor;
 };

@@ -33,10 +33,13 @@ public:
     void RefreshPart(int part, bool erase) override;
     void UpdatePart(int part) override;
     void SetMinWidth(int part, int width) override;
+    // The map strip is its own map list: RefreshPart has repainted it.
     void ShowLeftList(int) override {}
 
     zdxTextPaneList* GetList(int) override { return nullptr; }
     int GetColumnWidth(int part, int column) const override;
+    // The panes lay out their number, arrow and text columns from their own width and
+    // font as they paint; nothing keeps widths handed to them.
     void SetColumnWidth(int, int, int) override {}
     int GetClientWidth(int part) const override;
     int GetClientLeft(int part) const override;
@@ -46,6 +49,8 @@ public:
     PaneLayout::Rect GetPageRect(int pair, int which) const override;
     void SetPageRect(int pair, int which, const PaneLayout::Rect& rect) override;
     int GetMapRowHeight() const override { return 1; }
+    // The strips follow the panes as companions of their group and draw the rectangle of
+    // the rows the panes show themselves.
     void RefreshMapRect(int, const PaneLayout::Rect&) override {}
     void SetScaledViewRegion(int pair) override;
     void SetSwitchOn(int pair, bool on) override;
@@ -54,13 +59,16 @@ public:
     void SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state) override;
     void SetScrollPosNew(int bar, int position, bool redraw) override;
 
+    // The window gives each bar its pane as it makes it (CreatePaneScrollBars).
     void BindScrollBars() override {}
+    // The active-line panes paint their lines into their client size of the moment.
     void StoreBottomLineRects() override {}
     void ForceLayout() override;
     void Layout() override;
 
     void SwitchFrames(int pane) override;
     bool IsRestoringFocus() const override { return false; }
+    // A pane switch is never left pending: SwitchFrames acts at once.
     void ClearPendingPaneSwitch() override {}
 
     int GetCaretColumn() const override { return m_caretColumn; }

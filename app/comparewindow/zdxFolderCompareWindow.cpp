@@ -79,6 +79,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
                   Go();
           },
           &m_archiveSides)),
+      m_busyCursor([&frame](int state) { frame.SendCursorStateEvt(state); }),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
     const bool noPaths[3] = {false, false, false};
@@ -371,6 +372,7 @@ void zdxFolderCompareWindow::SubFolderScanThread(stDirScanParams& params)
 
 void zdxFolderCompareWindow::CompareFolderThread(stDirCompareParamsNew& params)
 {
+    BusyCursorCount::Scope busy(m_busyCursor);
     m_modes->Engine().RunMatching(params);
 }
 
@@ -414,8 +416,11 @@ bool zdxFolderCompareWindow::IsFTPFileDeleted(int side, const wxString& path)
     return remote->Deleted(below);
 }
 
+// The start's worker holds the busy cursor until the matching worker it starts takes
+// it over, so the cursor stays busy between the scans and the matching.
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 {
+    BusyCursorCount::Scope busy(m_busyCursor);
     const FolderRemoteStart start = StartFolderRun(
         GetRunSettings(), m_paths, SessionFolderOptions(m_frame.Settings()).GetUseCRC(m_mode) != 0,
         [this]() { return m_stop.load() || m_closing.load(); });
@@ -431,6 +436,7 @@ void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 
 void zdxFolderCompareWindow::compare_dir_Nested(stCompareParams& params)
 {
+    BusyCursorCount::Scope busy(m_busyCursor);
     bool started = false;
     m_modes->Engine().GetDirResult(params.path1, params.path2, params.path3, 0, started, 1,
                                    params.row, m_crcConfirmed.load(), m_crcCommand.load(), 1,

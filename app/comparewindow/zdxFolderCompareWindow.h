@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
+#include "comparewindow/model/BusyCursorCount.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/FolderJob.h"
 #include "comparewindow/model/FolderOpenCandidates.h"
@@ -387,6 +388,8 @@ private:
     std::function<void()> m_onCompleted;
     // Cleared when the session goes: calls queued to the user-interface thread check it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The window's busy cursor while a run's workers go on.
+    BusyCursorCount m_busyCursor;
     // Last: its workers call back into the members above until it is gone.
     std::unique_ptr<CDirModes> m_modes;
 };

@@ -97,6 +97,15 @@ bool DadiLcs::Stopped()
     return m_options.stopQueries && m_options.host->GetStoppedCounterData();
 }
 
+// A run without a progress to report to (a binary comparison) asks the host itself
+// every so many steps, so a stop ends it before the long sweep is over.
+bool DadiLcs::StepStopped(zdxProgressReporter* progress, std::int64_t step)
+{
+    if (progress)
+        return !progress->setIncrement(static_cast<std::uint64_t>(step));
+    return step % kStopPollSteps == 0 && Stopped();
+}
+
 std::unique_ptr<zdxProgressReporter> DadiLcs::StartProgress(std::uint64_t total, const char* text)
 {
     if (!m_options.progress)
@@ -125,8 +134,9 @@ DadiLcs::Outcome DadiLcs::Sweep()
     std::unique_ptr<zdxProgressReporter> progress = StartProgress(m_lenA, "Sequence computing");
     std::int32_t k0 = 1;
     for (std::int32_t i = 1; i <= m_lenA; ++i) {
-        if (progress && !progress->setIncrement(i)) {
-            progress->SetAborted(5);
+        if (StepStopped(progress.get(), i)) {
+            if (progress)
+                progress->SetAborted(5);
             return Outcome::Stopped;
         }
         if (!RowSweep(i, k0) || !ColumnSweep(i, k0)) {
@@ -221,8 +231,9 @@ DadiLcs::Outcome DadiLcs::TraceBack()
     std::unique_ptr<zdxProgressReporter> progress =
         length >= 2 ? StartProgress(length - 1, "Sequence selecting") : nullptr;
     for (std::int32_t k = length; k >= 2; --k) {
-        if (progress && !progress->setIncrement(length - k)) {
-            progress->SetAborted(5);
+        if (StepStopped(progress.get(), length - k)) {
+            if (progress)
+                progress->SetAborted(5);
             return Outcome::Stopped;
         }
         const std::int32_t ca = m_lcsA[k - 1];

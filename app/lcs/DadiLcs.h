@@ -64,6 +64,10 @@ private:
     Outcome Fail(LcsFailure kind);
     Outcome FailFromStores();
     bool Stopped();
+    // Whether the run is to stop at step of a long loop: the progress's answer, or
+    // without one the host's every kStopPollSteps steps.
+    static constexpr std::int64_t kStopPollSteps = 1024;
+    bool StepStopped(zdxProgressReporter* progress, std::int64_t step);
     std::unique_ptr<zdxProgressReporter> StartProgress(std::uint64_t total, const char* text);
     void ReleaseWork();
 

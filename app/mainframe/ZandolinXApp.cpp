@@ -276,7 +276,6 @@ void ZandolinXApp::InitStartupSession()
     if (m_runProfileRequested && m_mainFrame->SavedSessionTree())
         m_mainFrame->SavedSessionTree()->Model().LoaddSessionsByName(m_runProfileName, true);
     m_mainFrame->Show();
-    m_mainFrame->StartCursorTimer();
     m_bStartingUp = false;
     WatchForFirstIdle();
     CallAfter(&ZandolinXApp::TellKeptFiles);

@@ -75,11 +75,9 @@ namespace {
 
 constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
-constexpr int kCursorTimerId = 3;
 constexpr int kCloseRetryTimerId = 4;
 constexpr int kCloseRetryMs = 20;
 const wxSize kMinimumSize(1000, 700);
-constexpr int kCursorTimerMs = 500;
 
 // The "Places & Sessions" pane's place at the left and its sizes.
 const wxSize kPlacesAutoHideSize(150, 300);
@@ -102,7 +100,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
                                const SessionsOpened& sessionsOpened)
     : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
               wxDEFAULT_FRAME_STYLE, "frame"),
-      m_cursorTimer(this, kCursorTimerId), m_closeRetry(this, kCloseRetryTimerId),
+      m_closeRetry(this, kCloseRetryTimerId),
       m_requests([this](int code, stSendMessageParams* block) {
           static const std::pair<int, wxEventType> kTypes[] = {
               {ZDX_ASK_TO_DELETE, zdxEVT_ASK_TO_DELETE},
@@ -183,7 +181,6 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     BindActivationRecord();
     BindSessionTabs();
-    Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);
     CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
@@ -731,13 +728,6 @@ void ZandolinXFrame::ClearStatusBar()
             m_statusBar->SetStatusText(wxString(), field);
 }
 
-void ZandolinXFrame::StartCursorTimer()
-{
-    m_cursorTimer.Start(kCursorTimerMs);
-}
-
-void ZandolinXFrame::CursorTimerProc(wxTimerEvent&) {}
-
 // Coming back to the program offers to reload files changed meanwhile.
 void ZandolinXFrame::OnActivate(wxActivateEvent& event)
 {
@@ -779,7 +769,6 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     zdConfig::Instance()->Flush();
     SetPromptsClosing(true);
     m_requests.Close();
-    m_cursorTimer.Stop();
     Destroy();
     // On this desktop closing the main window ends the program.
     wxTheApp->ExitMainLoop();

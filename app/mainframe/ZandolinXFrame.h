@@ -134,7 +134,6 @@ public:
     // The status bar as the active session's mode lays it out, with its summary.
     void ShowActiveSessionStatus();
     void ClearStatusBar();
-    void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
     // The menu command map (id name to command text form) the menus and toolbars use.
@@ -152,6 +151,8 @@ public:
     wxWindow* AcceleratorWindow() override { return this; }
     wxWindow* ToolbarParent() override { return this; }
     void SetMainAuiToolBar(wxAuiToolBar* toolbar) override { m_mainToolbar = toolbar; }
+    // The View menu's icon-size items take their checks from the toolbars' mode through
+    // the update rules: there is nothing to rebuild.
     void UpdateToolbarMenu() override {}
 
     // zdxCompareWindowOwner: the session windows' status field, tab captions and the
@@ -366,7 +367,6 @@ private:
     // Puts a new session into the notebook; null with the message at the limit.
     bool HasRoomForSession() const;
     zdxSessionPage* AddSessionPage(zdxSessionPage* page);
-    void CursorTimerProc(wxTimerEvent& event);
     void OnAskToDelete(orvCommandEvent& event);
     void OnAskToReplaceNew(orvCommandEvent& event);
     void OnMessageBoxThread(orvCommandEvent& event);
@@ -390,7 +390,6 @@ private:
     zdxNewSessionBanner* m_newSessionBanner = nullptr;
     std::unique_ptr<zdxEmptyAreaTheme> m_emptyAreaTheme; // the start page's ground
     bool m_newSessionOptionShown = false;
-    wxTimer m_cursorTimer;
     wxTimer m_closeRetry; // the next pass of a close waiting for the remote workers
     zdxFrameRequestChannel m_requests;
     CCharsWidths* m_charWidths = nullptr;

@@ -138,6 +138,20 @@ TEST_F(CompareWindowServicesTest, AFileChangedOutsideIsAskedAboutOnceAndReadAgai
     EXPECT_EQ(reload.asked.size(), 1u);
 }
 
+// A refresh reads a changed file again: the change it shows is not asked about later.
+TEST_F(CompareWindowServicesTest, AChangeARefreshShowedIsNotAskedAboutAfterwards)
+{
+    const std::string a = Write("a.txt", "one\ntwo\n");
+    const std::string b = Write("b.txt", "one\nTWO\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    RewriteOutside(a, "one\nchanged\n");
+    w.RefreshSession();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(RowText(1, 1), "changed");
+    EXPECT_TRUE(w.CheckActiveSessionDates());
+    EXPECT_TRUE(reload.asked.empty()) << reload.asked.size() << " questions";
+}
+
 TEST_F(CompareWindowServicesTest, NoKeepsTheTextAndIsAskedAgainOnlyAfterAFurtherChange)
 {
     const std::string a = Write("a.txt", "one\ntwo\n");
@@ -350,6 +364,43 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_FALSE(w.IsBrowserView(1));
     EXPECT_FALSE(web->IsShown());
     EXPECT_TRUE(w.PaneView(1)->IsShown());
+}
+
+// A closed pane's file is named nowhere after the close: not by a server's address in the
+// session string, nor by a document's name where the pane's file is looked for.
+TEST_F(CompareWindowServicesTest, AClosedPaneKeepsNoNameOfWhatItShowed)
+{
+    const wxString address = "sftp://example.invalid/srv/closed.txt";
+    const struct
+    {
+        const char* kind;
+        void (*mark)(stTextPaneSession& ps, const wxString& name);
+    } cases[] = {
+        {"server file",
+         [](stTextPaneSession& ps, const wxString& name) {
+             ps.remote = true;
+             ps.remotePath = name;
+         }},
+        {"document",
+         [](stTextPaneSession& ps, const wxString& name) {
+             ps.nonText = 1;
+             ps.nonTextName = name;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        zdMDIChildFrame& w = Open(3, Write("a.txt", "1\n"), Write("b.txt", "2\n"));
+        ASSERT_TRUE(WaitForComparison());
+        c.mark(w.PaneSession(2), address);
+        const auto named = [&] {
+            return w.SelectFileName(2) == address || w.GetSettings().Find(address) != wxNOT_FOUND;
+        };
+        ASSERT_TRUE(named());
+        ASSERT_EQ(w.TextController()->CloseFile(2, 0, 0, 0, 0, 1), 1);
+        EXPECT_FALSE(named()) << w.SelectFileName(2) << "\n" << w.GetSettings();
+        frame->notebook->DeletePage(static_cast<size_t>(frame->notebook->FindPage(&w)));
+        wxYield();
+    }
 }
 
 // The remote file dialog's pick names an address and the account it was picked with;

@@ -168,6 +168,31 @@ TEST(DadiLcs, StopDuringTheSweepEndsTheRun)
     EXPECT_EQ(host.progress.abortions.front(), 5u);
 }
 
+// A binary comparison shows no progress: the run asks the host about a stop itself.
+TEST(DadiLcs, StopDuringTheSweepEndsARunWithoutProgress)
+{
+    std::mt19937 random(5);
+    std::string a, b;
+    while (a.size() < 8000 || b.size() < 8000) {
+        a = RandomText(random, "ab", 20000);
+        b = RandomText(random, "ab", 20000);
+    }
+    FakeLcsHost host(6);
+    host.showsProgress = false;
+    // Asked only at its ends, the run would never hear of the stop.
+    host.stopAfterQueries = 3;
+    LcsMemoryLinks rows(true), cols(true);
+    DadiLcs lcs(rows, cols);
+    DadiLcs::Options options;
+    options.host = &host;
+    options.progress = options.stopQueries = true;
+    EXPECT_EQ(lcs.Run(Bytes(a) - 1, static_cast<std::int32_t>(a.size()), Bytes(b) - 1,
+                      static_cast<std::int32_t>(b.size()), options),
+              DadiLcs::Outcome::Stopped);
+    EXPECT_EQ(lcs.Length(), 0);
+    EXPECT_EQ(host.stopQueries, 4);
+}
+
 TEST(DadiLcs, RefusedMemoryCheckFails)
 {
     FakeLcsHost host(6);

@@ -1,6 +1,7 @@
 // A compare window as the character and byte comparers see it: settable
 // flags, a temporary folder for swap files, a memory check that can be told to
-// refuse, a stop that can be requested after a number of progress steps, and a
+// refuse, a stop that can be requested after a number of progress steps or stop
+// queries, and a
 // record of the messages shown.
 #pragma once
 
@@ -45,6 +46,8 @@ public:
     bool ProgressSilent() const override { return false; }
     std::unique_ptr<zdxProgressReporter> CreateProgress() override
     {
+        if (!showsProgress)
+            return nullptr;
         return std::make_unique<StoppingProgress>(progress, stepsBeforeStop);
     }
     wxString CreateEmptyTempFile() override
@@ -59,7 +62,11 @@ public:
     int GetSessionID() const override { return 7; }
     bool IsCharToCharComparison() const override { return charToChar; }
     bool IsWindowedBinary() const override { return windowedBinary; }
-    bool GetStoppedCounterData() override { return stopRequested; }
+    bool GetStoppedCounterData() override
+    {
+        ++stopQueries;
+        return stopRequested || (stopAfterQueries >= 0 && stopQueries > stopAfterQueries);
+    }
     bool IsEnoughMemory(std::int64_t amount) override
     {
         ++memoryChecks;
@@ -76,6 +83,9 @@ public:
     bool windowedBinary = false;
     bool stopRequested = false;
     long stepsBeforeStop = -1;  // -1: progress never reports a stop
+    bool showsProgress = true;  // false: no progress is made, as for a binary comparison
+    long stopAfterQueries = -1; // the stop is asked for after so many queries; -1 never
+    long stopQueries = 0;
     long refuseMemoryFrom = -1; // the number of the first check that says no; -1 never
     long memoryChecks = 0;
     int waits = 0;

@@ -1,0 +1,139 @@
+// The busy cursor of long folder and binary comparisons as a person sees it: with the
+// pointer resting over the first pane, a comparison that runs until it is stopped is
+// started; while it runs the pointer shows another cursor than the pane's own, also
+// late in the run, and once Stop has ended it the pane's cursor is back.
+#include "journeys/StatusBarStop.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A sparse file far larger than a folder run reads by content before Stop.
+constexpr off_t kLongRunBytes = off_t{64} << 30;
+// The binary window's Go button and the toolbar's Stop Compare, as the window opens.
+constexpr int kBinaryGoX = 1166, kBinaryGoY = 230;
+constexpr int kStopCompareX = 841, kStopCompareY = 162;
+
+// A point of the screen; x -1 for none.
+struct Spot
+{
+    int x = -1;
+    int y = -1;
+};
+
+class LongRunBusyCursorJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // Over the first pane of the side-by-side layout, halfway down; nothing waits for
+    // the program, which may be comparing.
+    void RestPointer()
+    {
+        const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+        desktop.Tool({"xdotool", "mousemove", std::to_string(window.x + window.width / 4),
+                      std::to_string(window.y + window.height / 2)});
+    }
+
+    // start begins a comparison that runs until it is stopped; stop answers where to
+    // click to stop it, which it finds while the run goes on.
+    void BusyUntilStopped(const std::function<void()>& start, const std::function<Spot()>& stop)
+    {
+        RestPointer();
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::string idle = desktop.PointerCursor();
+        ASSERT_FALSE(idle.empty()) << "the display does not tell the cursor";
+
+        start();
+        RestPointer();
+        EXPECT_TRUE(DesktopProgram::WaitFor([&] { return desktop.PointerCursor() != idle; },
+                                            std::chrono::seconds(30)))
+            << "the cursor did not change while comparing";
+        const Spot click = stop();
+        ASSERT_GE(click.x, 0) << "no Stop while comparing";
+        EXPECT_NE(idle, desktop.PointerCursor()) << "the busy cursor went before the run ended";
+        desktop.Click(click.x, click.y);
+        ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
+
+        RestPointer();
+        ASSERT_TRUE(desktop.WaitSettled());
+        EXPECT_EQ(idle, desktop.PointerCursor()) << "the busy cursor stays after the run";
+    }
+
+    static void RandomBytes(const std::string& path, size_t count, unsigned seed)
+    {
+        std::mt19937 bytes(seed);
+        std::string text(count, '\0');
+        for (char& byte : text)
+            byte = static_cast<char>(bytes());
+        TempDir::WriteFile(path, text);
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(LongRunBusyCursorJourney, AFolderComparisonShowsTheBusyCursorUntilItIsStopped)
+{
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildTree(left, {TreeFile("huge.img", "same")});
+    BuildTree(right, {TreeFile("huge.img", "same")});
+    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const std::string& side : {left, right})
+        ASSERT_EQ(::truncate((side + "/huge.img").c_str(), kLongRunBytes), 0);
+
+    BusyUntilStopped(
+        [&] {
+            // View > Refresh; Keys would wait until the comparison has ended.
+            desktop.Tool({"xdotool", "key", "--clearmodifiers", "ctrl+r"});
+        },
+        [&] {
+            std::vector<ScreenWord> words;
+            const ScreenWord* progress = nullptr;
+            DesktopProgram::WaitFor(
+                [&] {
+                    words = StatusWords(desktop);
+                    progress = FindWord(words, "Comparison");
+                    return progress != nullptr;
+                },
+                std::chrono::seconds(30));
+            const ScreenBox stop =
+                progress ? StopOn(desktop, LineAfter(desktop, *progress)) : ScreenBox{};
+            return stop.Found() ? Spot{stop.CentreX(), stop.CentreY()} : Spot{};
+        });
+}
+
+TEST_F(LongRunBusyCursorJourney, ABinaryComparisonShowsTheBusyCursorUntilItIsStopped)
+{
+    const std::string first = desktop.Home() + "/first.bin";
+    const std::string second = desktop.Home() + "/second.bin";
+    TempDir::WriteFile(first, "same");
+    TempDir::WriteFile(second, "same");
+    ASSERT_TRUE(desktop.Start({"-x", first, second}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Unlike bytes of a few megabytes: a smart comparison of them takes long.
+    RandomBytes(first, 3000000, 1);
+    RandomBytes(second, 3000000, 2);
+
+    BusyUntilStopped(
+        [&] {
+            desktop.Click(kBinaryGoX, kBinaryGoY);
+            ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before a long comparison";
+            desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
+            ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        },
+        [] {
+            return Spot{kStopCompareX, kStopCompareY};
+        });
+}
+
+} // namespace
