@@ -32,6 +32,7 @@ class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class StatusStopButton;
+class zdxStatusBarView;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
@@ -153,6 +154,7 @@ public:
     // path histories they share.
     using wxFrame::SetStatusText;
     void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
+    void ShowProgress(wxWindow* window, const stProgressShown& progress) override;
     void SetSessionCaption(wxWindow* window, const wxString& caption) override;
     bool ShowRemoteSaveAs(wxWindow* window, int pane, const wxString& localPath,
                           const wxString& remotePath, const wxString& name,
@@ -211,6 +213,8 @@ public:
     void OnWorkStarted(wxWindow* window) override;
     // The progress field's Stop of the active session's folder work.
     StatusStopButton& StopButton() const { return *m_stopButton; }
+    // The status bar's panes, result picture and progress gauge.
+    zdxStatusBarView& StatusView() const { return *m_statusView; }
 
     // The empty notebook's "New Session" picture and banner, centred while show and
     // there is room; the last show is kept for re-placing them after a resize. They are
@@ -368,6 +372,7 @@ private:
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
     std::unique_ptr<StatusStopButton> m_stopButton;
+    std::unique_ptr<zdxStatusBarView> m_statusView;
     // The status fields' widths the active session's mode gives.
     std::array<int, 5> m_statusWidths = {-3, 5, -1, -1, -1};
     zdxOutputWindow* m_output = nullptr; // the docking manager's pane
