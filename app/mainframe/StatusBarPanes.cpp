@@ -125,7 +125,8 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
         return writes;
     std::array<wxString, 4>& t = writes.texts;
     if (!m_reset && window == m_lastWindow) {
-        t = {shown[0], shown[1], state.note, shown[3]};
+        // Pane 3 is written afresh by every update.
+        t = {shown[0], shown[1], wxString(), shown[3]};
     } else {
         m_lastWindow = window;
         m_reset = false;
@@ -167,7 +168,9 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
         const StatusResult result = SessionResult(state, false);
         t[3] = state.resultText.empty() ? result.text : state.resultText;
         picture = result.picture;
-        t[2] = state.rowCount;
+        if (state.shownRows >= 0)
+            t[2] = _("Number of lines = ") +
+                   wxString::Format("%lld", static_cast<long long>(state.shownRows));
     }
     writes.update = true;
     writes.closingNotice = state.closing;

@@ -54,12 +54,11 @@ struct StatusWindowState
     // The window's own account of its result (a difference summary); empty: the
     // result words stand in its place.
     wxString resultText;
-    // Folder modes: the active filters, the hidden-item count, the shown-row count.
+    // Folder modes: the active filters, the hidden-item count, the rows shown (-1:
+    // no result to count).
     wxString filters;
     wxString hiddenStatus;
-    wxString rowCount;
-    // The window's note for pane 3 outside the folder modes.
-    wxString note;
+    std::int64_t shownRows = -1;
 };
 
 struct StatusPaneWrites

@@ -137,6 +137,8 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
         state.interrupted = report.state == FolderRunState::Stopped;
         state.nothingToCompare = report.state == FolderRunState::None || state.interrupted;
         state.identical = report.allIdentical;
+        if (report.state != FolderRunState::None)
+            state.shownRows = folders->Modes().Engine().ShownRows();
     }
     return state;
 }

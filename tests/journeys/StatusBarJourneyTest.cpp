@@ -1,8 +1,8 @@
 // The main window's status bar as a person reads it while working: where the caret
 // stands and which difference map shows in a text comparison, with a red or green mark
-// for its result; the active filters and, after Hide Marked, how many items are hidden
-// in a folder comparison; and while a long folder comparison runs, what it is doing with
-// a gauge beside its progress text, which Show Progress takes away.
+// for its result; the active filters, the rows shown and, after Hide Marked, how many
+// items are hidden in a folder comparison; and while a long folder comparison runs, what
+// it is doing, with a gauge beside its progress text that Show Progress takes away.
 #include "FolderWindowScreen.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
@@ -141,6 +141,8 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
         << Status();
     std::string status = Status();
     EXPECT_EQ(status.find("Hidden"), std::string::npos) << status;
+    // The root and its two files.
+    EXPECT_NE(status.find("Number of lines = 3"), std::string::npos) << status;
 
     const std::string rows = Rows(kLeftPaneLeft);
     ASSERT_NE(rows.find("notes.txt"), std::string::npos) << rows;
@@ -152,6 +154,7 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
     ASSERT_NO_FATAL_FAILURE(RowMenu(notesY, "Mark"));
     ASSERT_NO_FATAL_FAILURE(RowMenu(notesY, "Hide"));
     EXPECT_TRUE(WaitForStatus(desktop, "Files or Folders Hidden: 1", status)) << status;
+    EXPECT_NE(status.find("Number of lines = 2"), std::string::npos) << status;
     EXPECT_EQ(Rows(kLeftPaneLeft).find("notes.txt"), std::string::npos) << Rows(kLeftPaneLeft);
 }
 

@@ -169,7 +169,6 @@ TEST(StatusBarPanes, BusyWindowsSayWhatRunsByMode)
         StatusWindowState state = TextState(c.mode, 0);
         state.busy = true;
         state.downloading = c.downloading;
-        state.note = "a note";
         const std::array<wxString, 4> shown = {"progress", "detail", "count", "result"};
         panes.Update(&kWindow, StatusWindowState{}, kNothingShown);
         const StatusPaneWrites writes = panes.Update(&kWindow, state, shown);
@@ -189,7 +188,7 @@ TEST(StatusBarPanes, FolderModesShowHiddenCountFiltersRowsAndResult)
     state.mode = 1;
     state.hiddenStatus = "Files or Folders Hidden: 5";
     state.filters = "Active Filters:I";
-    state.rowCount = "Number of lines = 12";
+    state.shownRows = 12;
     state.resultText = "Different | Compare method: Basic (size and date only)";
     const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
     ASSERT_TRUE(writes.update);
@@ -198,6 +197,9 @@ TEST(StatusBarPanes, FolderModesShowHiddenCountFiltersRowsAndResult)
     EXPECT_EQ(writes.texts[2], "Number of lines = 12");
     EXPECT_EQ(writes.texts[3], "Different | Compare method: Basic (size and date only)");
     EXPECT_EQ(writes.picture, 2);
+    // Before a result there are no rows to count.
+    state.shownRows = -1;
+    EXPECT_EQ(panes.Update(&kWindow, state, writes.texts).texts[2], "");
 }
 
 TEST(StatusBarPanes, ANewWindowStartsFromEmptyTextsAndTheSameOneKeepsThem)
