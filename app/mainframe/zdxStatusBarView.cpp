@@ -67,8 +67,8 @@ void zdxStatusBarView::Update()
     const StatusWindowState state = StateOf(*page);
     if (m_progressWindow && (m_progressWindow != page || !state.busy))
         EndProgressLayout();
-    if (!state.busy)
-        HideGauge();
+    // The fields change with the texts and the Stop button after the last progress.
+    FollowGauge(page, state.busy);
     if (IsFolderMode(state.mode))
         FollowHiddenWidth(*page);
     std::array<wxString, 4> shown;
@@ -178,11 +178,8 @@ void zdxStatusBarView::ShowProgress(zdxSessionPage* window, const stProgressShow
         return;
     if (IsFolderMode(window->GetCompareMode())) {
         m_frame.SetPaneText(zdxCompareWindowOwner::kStatusProgress, progress.text);
-        const wxButton& stop = m_frame.StopButton().Button();
-        const int reserve = stop.IsShown() ? stop.GetSize().x + kButtonGap : 0;
         if (progress.gauge && !progress.final && ShowProgressGauge())
-            PlaceGauge(zdxCompareWindowOwner::kStatusProgress, progress.text, reserve,
-                       progress.percentage);
+            AskGauge(*window, zdxCompareWindowOwner::kStatusProgress, progress);
         else
             HideGauge();
         return;
@@ -198,7 +195,7 @@ void zdxStatusBarView::ShowProgress(zdxSessionPage* window, const stProgressShow
         return;
     LayOutForProgress(*window, progress.text);
     if (progress.gauge && ShowProgressGauge())
-        PlaceGauge(1, progress.text, 0, progress.percentage);
+        AskGauge(*window, 1, progress);
     else
         HideGauge();
 }
@@ -228,16 +225,30 @@ void zdxStatusBarView::EndProgressLayout()
     m_frame.ShowActiveSessionStatus();
 }
 
-void zdxStatusBarView::PlaceGauge(int field, const wxString& text, int reserve, int percentage)
+void zdxStatusBarView::AskGauge(zdxSessionPage& page, int field, const stProgressShown& progress)
 {
+    m_gaugeAsked = {&page, field, progress.text, progress.percentage};
+    FollowGauge(&page, true);
+}
+
+// Placed again on every update while the work runs: a progress may come while the
+// fields still have the widths of the texts before it, and no other comes to correct it.
+void zdxStatusBarView::FollowGauge(zdxSessionPage* page, bool busy)
+{
+    // Work that has ended takes its progress along.
+    if (!busy && page == m_gaugeAsked.page)
+        m_gaugeAsked = GaugeAsked();
+    std::optional<StatusGaugeRect> place;
     wxRect rect;
-    if (!m_bar.GetFieldRect(field, rect))
-        return;
-    const int textWidth = StatusTextWidth(m_bar.GetTextExtent(text).x, text.empty());
-    const std::optional<StatusGaugeRect> place = StatusGaugePlace(
-        {rect.x, rect.y, rect.width, rect.height}, textWidth, m_bar.GetClientSize().x, reserve);
+    if (busy && page && page == m_gaugeAsked.page && m_bar.GetFieldRect(m_gaugeAsked.field, rect)) {
+        const wxString& text = m_gaugeAsked.text;
+        const int textWidth = StatusTextWidth(m_bar.GetTextExtent(text).x, text.empty());
+        place = StatusGaugePlace({rect.x, rect.y, rect.width, rect.height}, textWidth,
+                                 m_bar.GetClientSize().x, GaugeReserve(m_gaugeAsked.field));
+    }
     if (!place) {
-        HideGauge();
+        if (m_gauge && m_gauge->IsShown())
+            m_gauge->Hide();
         return;
     }
     const wxRect at(place->x, place->y, place->width, place->height);
@@ -246,15 +257,26 @@ void zdxStatusBarView::PlaceGauge(int field, const wxString& text, int reserve, 
                               wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
     if (m_gauge->GetRect() != at)
         m_gauge->SetSize(at);
-    m_gauge->SetValue(std::clamp(percentage, 0, 100));
+    const int value = std::clamp(m_gaugeAsked.percentage, 0, 100);
+    if (m_gauge->GetValue() != value)
+        m_gauge->SetValue(value);
     if (!m_gauge->IsShown())
         m_gauge->Show();
 }
 
+// The folder progress field keeps the room of its Stop button.
+int zdxStatusBarView::GaugeReserve(int field) const
+{
+    const wxButton& stop = m_frame.StopButton().Button();
+    return field == zdxCompareWindowOwner::kStatusProgress && stop.IsShown()
+               ? stop.GetSize().x + kButtonGap
+               : 0;
+}
+
 void zdxStatusBarView::HideGauge()
 {
-    if (m_gauge && m_gauge->IsShown())
-        m_gauge->Hide();
+    m_gaugeAsked = GaugeAsked();
+    FollowGauge(nullptr, false);
 }
 
 void zdxStatusBarView::FollowHiddenWidth(zdxSessionPage& page)

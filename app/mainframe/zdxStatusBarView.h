@@ -11,6 +11,7 @@
 #include <wx/event.h>
 
 #include <array>
+#include <optional>
 
 class ZandolinXFrame;
 class wxGauge;
@@ -49,7 +50,10 @@ private:
     // Field 1 of a text or binary session: the progress text with the gauge beside it.
     void LayOutForProgress(zdxSessionPage& page, const wxString& text);
     void EndProgressLayout();
-    void PlaceGauge(int field, const wxString& text, int reserve, int percentage);
+    // The gauge beside the progress text in field, while page's work runs.
+    void AskGauge(zdxSessionPage& page, int field, const stProgressShown& progress);
+    void FollowGauge(zdxSessionPage* page, bool busy);
+    int GaugeReserve(int field) const;
     void HideGauge();
     void FollowHiddenWidth(zdxSessionPage& page);
 
@@ -59,6 +63,15 @@ private:
     wxGenericStaticBitmap* m_pictureWindow; // a child of the bar, which destroys it
     int m_picture = StatusBarPanes::kNothingPicture;
     wxGauge* m_gauge = nullptr; // a child of the bar, made with the first progress
+    // The last progress that wants the gauge; page null: none does.
+    struct GaugeAsked
+    {
+        zdxSessionPage* page = nullptr;
+        int field = 0;
+        wxString text;
+        int percentage = 0;
+    };
+    GaugeAsked m_gaugeAsked;
     // The window whose progress lays the bar out; null in the mode's layout.
     zdxSessionPage* m_progressWindow = nullptr;
     int m_hiddenWidth = 0; // field 1's width for the hidden-item count; 0 none
