@@ -213,8 +213,6 @@ public:
     void OnWorkStarted(wxWindow* window) override;
     // The progress field's Stop of the active session's folder work.
     StatusStopButton& StopButton() const { return *m_stopButton; }
-    // The status bar's panes, result picture and progress gauge.
-    zdxStatusBarView& StatusView() const { return *m_statusView; }
 
     // The empty notebook's "New Session" picture and banner, centred while show and
     // there is room; the last show is kept for re-placing them after a resize. They are

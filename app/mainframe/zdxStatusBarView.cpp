@@ -40,7 +40,8 @@ bool ShowProgressGauge()
 zdxStatusBarView::zdxStatusBarView(ZandolinXFrame& frame, wxStatusBar& bar)
     : m_frame(frame), m_bar(bar),
       m_pictureWindow(new wxGenericStaticBitmap(
-          &bar, wxID_ANY, GetBitmapFromName(StatusBarPanes::PictureName(m_picture))))
+          &bar, wxID_ANY,
+          GetBitmapFromName(StatusBarPanes::PictureName(StatusBarPanes::kNothingPicture))))
 {
     PlacePicture();
     m_bar.Bind(wxEVT_SIZE, &zdxStatusBarView::OnBarSize, this);
@@ -154,7 +155,6 @@ void zdxStatusBarView::SetPicture(int index)
     const wxString name = StatusBarPanes::PictureName(index);
     if (name.empty())
         return;
-    m_picture = index;
     m_pictureWindow->SetBitmap(GetBitmapFromName(name));
     PlacePicture();
 }

@@ -37,10 +37,6 @@ public:
     // count.
     void AdjustWidths(int mode, std::array<int, 5>& widths) const;
 
-    // What tests look at: the picture's index, and the gauge (null before the first).
-    int PictureIndex() const { return m_picture; }
-    wxGauge* Gauge() const { return m_gauge; }
-
 private:
     void OnUpdateUI(wxUpdateUIEvent& event);
     StatusWindowState StateOf(zdxSessionPage& page) const;
@@ -61,8 +57,7 @@ private:
     wxStatusBar& m_bar;
     StatusBarPanes m_panes;
     wxGenericStaticBitmap* m_pictureWindow; // a child of the bar, which destroys it
-    int m_picture = StatusBarPanes::kNothingPicture;
-    wxGauge* m_gauge = nullptr; // a child of the bar, made with the first progress
+    wxGauge* m_gauge = nullptr;             // a child of the bar, made with the first progress
     // The last progress that wants the gauge; page null: none does.
     struct GaugeAsked
     {
