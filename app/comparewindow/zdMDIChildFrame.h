@@ -36,6 +36,7 @@
 #include "comparewindow/model/TextReportSession.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxReportPathChooser.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "comparewindow/zdxTextCompareFrm.h"
@@ -361,6 +362,8 @@ public:
     // A folder comparison's rows were shown: a waiting process is told once they are painted.
     void FolderResultShown();
     zdxCompareWindowOwner* Owner() const { return m_owner; }
+    // A text pane's server file or web page is being fetched.
+    bool FetchingFiles() const { return m_fetching || m_downloading; }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     zdxSyncBar* SyncBar() const { return m_syncControls.get(); }
     bool NextEnabled() const { return m_nextEnabled; }
@@ -529,8 +532,8 @@ private:
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     // A Save As that did not write target: said in the status bar.
     void SayNotSaved(const wxString& target);
-    // The next text of the status bar's progress field (the last one taken shows).
-    void TakeProgressText(const wxString& text);
+    // The next progress of the status bar (the last one taken shows).
+    void TakeProgress(const stProgressShown& progress);
     // For a row without a line, the start of the first line below it, else the end of
     // the last line above; false when the pane shows no line.
     bool LineBoundaryNear(CListCtrlText3Ex& view, int item, stPanePoint& point);
@@ -740,8 +743,8 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
-    // The last progress text received, shown once the queued ones are handled.
-    wxString m_progressText;
+    // The last progress received, shown once the queued ones are handled.
+    stProgressShown m_progress;
     bool m_progressTextPending = false;
     wxString m_caption;
 

@@ -61,15 +61,22 @@ void zdMDIChildFrame::BindEvents()
 void zdMDIChildFrame::OnProgressText(orvCommandEvent& event)
 {
     std::unique_ptr<_STATUSINFO_> record = orv::TakeClientObject<_STATUSINFO_>(event);
-    if (record)
-        TakeProgressText(record->m_text);
+    if (!record)
+        return;
+    stProgressShown progress;
+    progress.text = record->m_text;
+    progress.percentage = record->m_nPercentage;
+    progress.gauge =
+        !record->m_bOpenEnded && !record->m_nTextOnly && (record->m_nHideGauge & 1) == 0;
+    progress.final = record->m_bFinal;
+    TakeProgress(progress);
 }
 
-void zdMDIChildFrame::TakeProgressText(const wxString& text)
+void zdMDIChildFrame::TakeProgress(const stProgressShown& progress)
 {
     if (!m_owner || IsClosing())
         return;
-    m_progressText = text;
+    m_progress = progress;
     if (!m_progressTextPending) {
         m_progressTextPending = true;
         CallAfter(&zdMDIChildFrame::ShowProgressText);
@@ -82,10 +89,10 @@ void zdMDIChildFrame::ShowProgressText()
         return;
     m_progressTextPending = false;
     // A folder session's result field keeps its own texts while its work runs.
-    const int field = IsFolderMode(GetCompareMode()) ? zdxCompareWindowOwner::kStatusProgress
-                                                     : zdxCompareWindowOwner::kStatusResult;
+    m_progress.field = IsFolderMode(GetCompareMode()) ? zdxCompareWindowOwner::kStatusProgress
+                                                      : zdxCompareWindowOwner::kStatusResult;
     if (m_owner && !IsClosing())
-        m_owner->SetStatusText(field, m_progressText);
+        m_owner->ShowProgress(this, m_progress);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.

@@ -116,8 +116,10 @@ void zdMDIChildFrame::SaveBinaryPaneAs(int side)
 // been taken: this text is then the last of them.
 void zdMDIChildFrame::SayNotSaved(const wxString& target)
 {
-    const wxString text = wxString::Format(_("The save failed: %s was not written."), target);
-    CallAfter([this, text] { TakeProgressText(text); });
+    stProgressShown said;
+    said.text = wxString::Format(_("The save failed: %s was not written."), target);
+    said.final = true;
+    CallAfter([this, said] { TakeProgress(said); });
 }
 
 void zdMDIChildFrame::MSave(int remote)

@@ -244,9 +244,10 @@ bool zdxBinaryCompareWindow::Fetch(const wxString& address, const wxString& loca
     if (m_owner) {
         const wxString text =
             wxString::Format(_("Downloading %s..."), StripUrlUserInfo(address, true));
-        OnUiThread(
-            [this, text] { m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text); },
-            false);
+        stProgressShown progress;
+        progress.text = text;
+        progress.field = zdxCompareWindowOwner::kStatusResult;
+        OnUiThread([this, progress] { m_owner->ShowProgress(&m_frame, progress); }, false);
     }
     return FetchRemoteFile(orv::AwaitProgramRemoteFiles(stop).get(), address, localPath, error,
                            stop);

@@ -7,3 +7,8 @@ void zdxCompareWindowOwner::ShowMenu(wxWindow& window, wxMenu& menu, const wxPoi
 {
     window.PopupMenu(&menu, at);
 }
+
+void zdxCompareWindowOwner::ShowProgress(wxWindow*, const stProgressShown& progress)
+{
+    SetStatusText(progress.field, progress.text);
+}

@@ -14,6 +14,19 @@ class wxWindow;
 class zdxPaneMenuOwner;
 struct zdSessionDetails;
 
+// A worker's progress as the status bar shows it.
+struct stProgressShown
+{
+    wxString text;
+    // The field the text goes to where nothing else lays the bar out.
+    int field = 0;
+    int percentage = 0; // 0 to 100
+    // The operation knows its total: a gauge may stand beside the text.
+    bool gauge = false;
+    // The operation's closing word.
+    bool final = false;
+};
+
 class zdxCompareWindowOwner
 {
 public:
@@ -24,6 +37,8 @@ public:
 
     virtual ~zdxCompareWindowOwner() = default;
     virtual void SetStatusText(int field, const wxString& text) = 0;
+    // The progress of window's work; by default its text in its field.
+    virtual void ShowProgress(wxWindow* window, const stProgressShown& progress);
     // The caption of the tab that shows window.
     virtual void SetSessionCaption(wxWindow* window, const wxString& caption) = 0;
     // Writes text to the output window (a comparison's summary).

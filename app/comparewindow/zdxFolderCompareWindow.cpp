@@ -886,7 +886,11 @@ std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
     return rows;
 }
 
-void zdxFolderCompareWindow::SetStatusPaneText(int, const wxString&) {}
+void zdxFolderCompareWindow::SetStatusPaneText(int pane, const wxString& text)
+{
+    if (m_frame.Owner())
+        m_frame.Owner()->SetStatusText(pane, text);
+}
 
 void zdxFolderCompareWindow::EnableGotoNext(bool enable)
 {

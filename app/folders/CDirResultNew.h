@@ -169,6 +169,8 @@ public:
     void ResetExpanded(directory_result_file_data* row, int expand);
     // Numbers the shown rows from the root (with reset the marks are cleared); the count.
     uint32_t ReNumberItems(int reset = 0);
+    // The count of the last numbering; 0 before the first or without rows.
+    uint32_t ShownRows() const { return m_shownRows.load(); }
     void ResetVisible();
     void FlipFrames(int a, int b);
     void SetReCompare(int flag);
@@ -300,4 +302,5 @@ private:
     };
     std::vector<DateMemo> m_dateMemo;
     bool m_guard = false;
+    std::atomic<uint32_t> m_shownRows{0};
 };

@@ -468,16 +468,15 @@ void CDirResultNew::PreJudge(const directory_result_file_data* parent,
 void CDirResultNew::InsertFiles(MatchFrame& frame, std::vector<directory_result_file_data*>& rows)
 {
     // A folder without rows of an earlier comparison gets new rows only: they are
-    // judged (side by side where there are several) before they are linked, outside
-    // the tree lock, so the window paints while a long content compare runs.
-    if (!frame.row->files && m_pool && rows.size() > 1) {
+    // judged side by side before they are linked, and a lone one here, so that reading
+    // a long file's contents does not keep the tree locked from the window.
+    if (m_pool && !frame.row->files && rows.size() > 1) {
         m_pool->Run(rows.size(), [&](size_t item, JudgeFolders& folders) {
             PreJudge(frame.row, rows[item], folders);
         });
-    } else if (!frame.row->files) {
+    } else if (!frame.row->files && rows.size() == 1 && m_judge.ParallelSafe()) {
         JudgeFolders folders;
-        for (directory_result_file_data* row : rows)
-            PreJudge(frame.row, row, folders);
+        PreJudge(frame.row, rows.front(), folders);
     }
     directory_result_file_data* hint = nullptr;
     std::lock_guard<std::recursive_mutex> hold(m_treeLock);

@@ -232,6 +232,7 @@ uint32_t CDirResultNew::ReNumberItems(int reset)
     int anyHidden = 0;
     m_list.ReNumber(root, counter, anyHidden, root, reset);
     m_guard = false;
+    m_shownRows = counter;
     return counter;
 }
 

@@ -118,6 +118,7 @@ public:
     void LoadHidePaths(int side, const wxString& text) { m_hideLists.LoadHidePaths(side, text); }
     bool MarkedRows() const { return m_markedRows; }
     int StatusPaneWidth() const { return m_statusPaneWidth; }
+    const wxString& HiddenStatus() const { return m_hiddenStatus; }
 
     // Columns of the side views.
     FolderView* GetTreeCtrl(int side);
@@ -135,7 +136,8 @@ public:
     // the set in use; rows the user changed keep theirs.
     void SetActions(directory_result_file_data* row);
     void TestSyncUpdate();
-    // Every renumbering of the rows: the pending merge, then the actions from the root.
+    // Every renumbering of the rows: the pending merge, the actions from the root, then
+    // the hidden-item count for the status bar.
     void AfterRenumber();
     // The program's sets changed: merged now, or after the running comparison.
     void UpdateSFRulesWithGlobalRules();

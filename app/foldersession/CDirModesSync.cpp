@@ -80,6 +80,7 @@ void CDirModes::AfterRenumber()
 {
     TestSyncUpdate();
     SetActions(nullptr);
+    SetHiddenStatus(true);
 }
 
 void CDirModes::UpdateSFRulesWithGlobalRules()

@@ -47,6 +47,7 @@
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxSidePaneSessionOf.h"
+#include "mainframe/zdxStatusBarView.h"
 #include "mainframe/zdxTextSessionCommands.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
@@ -312,7 +313,8 @@ void ZandolinXFrame::ShowActiveSessionStatus()
     for (const ModeWidths& row : kModeWidths)
         if (std::find(std::begin(row.modes), std::end(row.modes), mode) != std::end(row.modes)) {
             std::copy(std::begin(row.widths), std::end(row.widths), m_statusWidths.begin());
-            m_statusBar->SetStatusWidths(5, row.widths);
+            m_statusView->AdjustWidths(mode, m_statusWidths);
+            m_statusBar->SetStatusWidths(5, m_statusWidths.data());
             m_statusBar->SetStatusStyles(5, kStyles);
         }
     SetPaneText(STATUS_RESULT, page->ResultStatus());
@@ -414,6 +416,7 @@ void ZandolinXFrame::CreateStatusBarFields()
             if (zdxSessionPage* page = ActiveSessionPage())
                 page->IsCompareRunning(true, false);
         });
+    m_statusView = std::make_unique<zdxStatusBarView>(*this, *m_statusBar);
 }
 
 bool ZandolinXFrame::ActiveFolderWorkRuns()
@@ -709,8 +712,9 @@ void ZandolinXFrame::SetPaneText(int field, const wxString& text)
 // instead of being cut off.
 void ZandolinXFrame::FitResultField(const wxString& text)
 {
-    // The field's border and the text's margins on both sides.
-    constexpr int kFieldMargins = 16;
+    // The field's border and the text's margins on both sides, and the result picture
+    // at the bar's right end.
+    constexpr int kFieldMargins = 16 + 30;
     const int least = m_statusWidths[STATUS_RESULT];
     if (least <= 0 || m_statusBar->GetFieldsCount() != static_cast<int>(m_statusWidths.size()))
         return;
@@ -723,9 +727,11 @@ void ZandolinXFrame::FitResultField(const wxString& text)
 
 void ZandolinXFrame::ClearStatusBar()
 {
-    if (m_statusBar)
-        for (int field = 0; field < m_statusBar->GetFieldsCount(); ++field)
-            m_statusBar->SetStatusText(wxString(), field);
+    if (!m_statusBar)
+        return;
+    for (int field = 0; field < m_statusBar->GetFieldsCount(); ++field)
+        m_statusBar->SetStatusText(wxString(), field);
+    m_statusView->Cleared();
 }
 
 // Coming back to the program offers to reload files changed meanwhile.

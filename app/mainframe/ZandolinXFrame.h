@@ -34,6 +34,7 @@ class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class StatusStopButton;
+class zdxStatusBarView;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
@@ -159,6 +160,7 @@ public:
     // path histories they share.
     using wxFrame::SetStatusText;
     void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
+    void ShowProgress(wxWindow* window, const stProgressShown& progress) override;
     void SetSessionCaption(wxWindow* window, const wxString& caption) override;
     bool ShowRemoteSaveAs(wxWindow* window, int pane, const wxString& localPath,
                           const wxString& remotePath, const wxString& name,
@@ -381,6 +383,7 @@ private:
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
     std::unique_ptr<StatusStopButton> m_stopButton;
+    std::unique_ptr<zdxStatusBarView> m_statusView;
     // The status fields' widths the active session's mode gives.
     std::array<int, 5> m_statusWidths = {-3, 5, -1, -1, -1};
     zdxOutputWindow* m_output = nullptr; // the docking manager's pane

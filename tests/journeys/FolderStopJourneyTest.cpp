@@ -4,6 +4,7 @@
 #include "journeys/FolderRowMark.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
+#include "journeys/ToolbarWord.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -15,25 +16,6 @@ namespace {
 
 // Far more than a run reads before the click: only Stop ends it early.
 constexpr off_t kSparseBytes = off_t{64} << 30;
-
-// The toolbar's Refresh, which compares the session's folders again; false when it is
-// not shown.
-bool ClickRefresh(DesktopProgram& desktop, bool waitSettled)
-{
-    constexpr int kToolbar = 110; // the title, the menus and the toolbar
-    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
-    const std::vector<ScreenWord> words =
-        ReadScreenWords(desktop, window.x, window.y, window.width, kToolbar);
-    const ScreenWord* refresh = FindWord(words, "Refresh");
-    if (!refresh)
-        return false;
-    if (waitSettled)
-        desktop.Click(refresh->CentreX(), refresh->CentreY());
-    else
-        desktop.Tool({"xdotool", "mousemove", std::to_string(refresh->CentreX()),
-                      std::to_string(refresh->CentreY()), "click", "1"});
-    return true;
-}
 
 TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
 {
@@ -48,7 +30,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
         ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kSparseBytes), 0);
 
     // Without waiting for a run that only Stop ends.
-    ASSERT_TRUE(ClickRefresh(desktop, false)) << "no Refresh";
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", false)) << "no Refresh";
     std::vector<ScreenWord> words;
     const ScreenWord* progress = nullptr;
     ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -83,7 +65,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     // pair would show as newer and older instead.
     BuildTree(left, {TreeFile("small.txt", "aaaa")});
     BuildTree(right, {TreeFile("small.txt", "bbbb")});
-    ASSERT_TRUE(ClickRefresh(desktop, true));
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", true));
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Complete")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -55,6 +56,16 @@ protected:
     std::string Status()
     {
         return ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, kStatusHeight);
+    }
+    // Whether the status shows text, blanks left out: the reading's blanks beside the
+    // neighbouring fields' texts are not to be trusted.
+    bool StatusShows(const std::string& text)
+    {
+        const auto packed = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        return packed(Status()).find(packed(text)) != std::string::npos;
     }
 
     std::map<std::string, int> OkFace(const DialogButtons& buttons)
@@ -139,7 +150,7 @@ TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
     Write(right, kRight);
     ASSERT_TRUE(desktop.Start({left, right}));
     ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_NE(Status().find("3 Block(s) diff"), std::string::npos) << Status();
+    ASSERT_TRUE(StatusShows("3 Block(s) diff")) << Status();
 
     OpenProperties();
     if (GetParam().whiteSpace)
@@ -154,8 +165,7 @@ TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
         ApplyAndCancel(kTextButtons);
     else
         Ok(kTextButtons);
-    const std::string status = Status();
-    EXPECT_NE(status.find(GetParam().blocks), std::string::npos) << status;
+    EXPECT_TRUE(StatusShows(GetParam().blocks)) << Status();
 }
 
 const TextCase kTextCases[] = {
@@ -188,7 +198,7 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     ClickAt(kWhiteSpaceX, kWhiteSpaceY);
     ASSERT_TRUE(Ticked(kWhiteSpaceX, kWhiteSpaceY));
     Ok(kTextButtons);
-    ASSERT_NE(Status().find("2 Block(s) diff"), std::string::npos) << Status();
+    ASSERT_TRUE(StatusShows("2 Block(s) diff")) << Status();
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
 

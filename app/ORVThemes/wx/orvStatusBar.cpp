@@ -37,7 +37,11 @@ void orvStatusBar::Paint(wxDC& dc)
         const wxString text = GetStatusText(i);
         const PaintPoint at = StatusTextPosition({field.x, field.y, field.width, field.height},
                                                  dc.GetTextExtent(text).GetHeight());
-        dc.DrawText(text, at.x, at.y);
+        {
+            // A text longer than its field is cut there, not drawn over the next one.
+            const wxDCClipper clip(dc, field);
+            dc.DrawText(text, at.x, at.y);
+        }
         if (i > 0)
             dc.DrawLine(field.x, field.y, field.x, field.y + field.height - 1);
     }
