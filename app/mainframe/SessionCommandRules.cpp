@@ -15,7 +15,7 @@ bool SessionText(const SessionContext& c)
 {
     return IsTextMode(c.mode) && !c.closing;
 }
-bool TextResult(const SessionContext& c)
+bool HasTextResult(const SessionContext& c)
 {
     return SessionText(c) && c.hasResult && !c.running;
 }
@@ -81,11 +81,11 @@ template <int Index> bool Synchronised(const SessionContext& c)
 // text session left enabled does not stay so in the next tab.
 const SessionRule kSessionRules[] = {
     // Difference characters, pane switch, centring and synchronising.
-    {30019, &SessionAlways, &TextResult},
-    {30020, &SessionAlways, &TextResult},
+    {30019, &SessionAlways, &HasTextResult},
+    {30020, &SessionAlways, &HasTextResult},
     {30268, &SessionText, &SessionAlways},
-    {30035, &SessionAlways, &TextResult},
-    {30044, &SessionAlways, &TextResult},
+    {30035, &SessionAlways, &HasTextResult},
+    {30044, &SessionAlways, &HasTextResult},
     // Lines and files of the active pane, and the manual alignment.
     {30027, &SessionAlways,
      [](const SessionContext& c) { return SessionTextIdle(c) && c.canDeleteLine; }},
@@ -93,8 +93,8 @@ const SessionRule kSessionRules[] = {
      [](const SessionContext& c) {
          return !c.running && c.activePane >= 1 && c.loaded[c.activePane - 1];
      }},
-    {30600, &SessionText, [](const SessionContext& c) { return TextResult(c); }},
-    {30022, &SessionAlways, &TextResult},
+    {30600, &SessionText, [](const SessionContext& c) { return HasTextResult(c); }},
+    {30022, &SessionAlways, &HasTextResult},
     {30601, &SessionText,
      [](const SessionContext& c) {
          return c.alignment[1] > 0 || (c.alignment[0] > 0 && c.alignment[2] > 0);
@@ -110,8 +110,11 @@ const SessionRule kSessionRules[] = {
     {30114, [](const SessionContext& c) { return c.mode == 4 && !c.closing; },
      [](const SessionContext& c) { return !c.running && c.mergeRightToLeft; }},
     {30128, &SessionAlways,
-     [](const SessionContext& c) { return TextResult(c) && PairLoaded(c) && c.readOnlyPane != 2; }},
-    {30129, &SessionAlways, [](const SessionContext& c) { return TextResult(c) && PairLoaded(c); }},
+     [](const SessionContext& c) {
+         return HasTextResult(c) && PairLoaded(c) && c.readOnlyPane != 2;
+     }},
+    {30129, &SessionAlways,
+     [](const SessionContext& c) { return HasTextResult(c) && PairLoaded(c); }},
     {30110, &SessionAlways, &SessionTextIdle,
      [](const SessionContext& c) { return c.lineModeMerge; }},
     {30126, &SessionAlways, &SessionAlways,
@@ -156,7 +159,7 @@ const SessionRule kSessionRules[] = {
                 (IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1]);
      }},
     {30031, &TextOrBinary, &SessionAlways},
-    {30028, &SessionAlways, &TextResult},
+    {30028, &SessionAlways, &HasTextResult},
     // Browser views of the text panes and the files in the web browser.
     {30278, &SessionAlways,
      [](const SessionContext& c) {

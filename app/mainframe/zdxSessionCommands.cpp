@@ -28,15 +28,15 @@
 
 namespace {
 
-using Target = zdxCommandTarget<wxWindow>;
+using SessionTarget = zdxCommandTarget<wxWindow>;
 
-int Mode(const Target& t)
+int SessionMode(const SessionTarget& t)
 {
     return CommandMode(t);
 }
 
 // The text modes' handlers run only with a controller.
-template <void (*Body)(Target&)> bool InText(Target& t)
+template <void (*Body)(SessionTarget&)> bool InText(SessionTarget& t)
 {
     if (!t.modes)
         return false;
@@ -44,61 +44,61 @@ template <void (*Body)(Target&)> bool InText(Target& t)
     return true;
 }
 
-void NextChars(Target& t)
+void NextChars(SessionTarget& t)
 {
     t.modes->SetNextMarkDifferenceChars();
 }
-void PreviousChars(Target& t)
+void PreviousChars(SessionTarget& t)
 {
     t.modes->SetPrevMarkDifferenceChars();
 }
-void SwitchPanes(Target& t)
+void SwitchPanes(SessionTarget& t)
 {
-    t.modes->ChangeActivePane(Mode(t));
+    t.modes->ChangeActivePane(SessionMode(t));
 }
-void CenterDifference(Target& t)
+void CenterDifference(SessionTarget& t)
 {
     t.modes->OnCenterDiff();
 }
-void Synchronize(Target& t)
+void Synchronize(SessionTarget& t)
 {
     t.modes->OnSync(1, -1);
 }
-void AddBookmark(Target& t)
+void AddBookmark(SessionTarget& t)
 {
     t.modes->OnViewBookmark(0);
 }
-void DeleteBookmark(Target& t)
+void DeleteBookmark(SessionTarget& t)
 {
     t.modes->OnViewBookmark(1);
 }
-void DeleteLine(Target& t)
+void DeleteLine(SessionTarget& t)
 {
     t.modes->EditDeleteSelectedLine();
 }
-void CloseActiveFile(Target& t)
+void CloseActiveFile(SessionTarget& t)
 {
     t.modes->CloseFile(static_cast<unsigned char>(t.modes->m_nActivePane), 1, 0, 0, 0, 1);
     t.page->UpdateTabCaption();
 }
-void AlignManually(Target& t)
+void AlignManually(SessionTarget& t)
 {
     t.modes->AlignManually();
 }
-void ResetAlignment(Target& t)
+void ResetAlignment(SessionTarget& t)
 {
     t.modes->ResetAlignment();
 }
-void AcceptFromLeft(Target& t)
+void AcceptFromLeft(SessionTarget& t)
 {
     t.modes->AcceptAll(1);
 }
-void AcceptFromRight(Target& t)
+void AcceptFromRight(SessionTarget& t)
 {
     t.modes->AcceptAll(0);
 }
 // Outside text sessions it changes nothing.
-bool LineModeMerge(Target& t)
+bool LineModeMerge(SessionTarget& t)
 {
     if (!t.modes)
         return true;
@@ -110,32 +110,32 @@ bool LineModeMerge(Target& t)
 
 // Whether a folder copy or delete whose rows could not be brought up to date in place
 // compares the folders again.
-bool RefreshAfterMerge(Target& t)
+bool RefreshAfterMerge(SessionTarget& t)
 {
-    if (t.page && IsFolderMode(Mode(t)))
+    if (t.page && IsFolderMode(SessionMode(t)))
         t.page->Settings().refreshAfterMerge = t.checked;
     return true;
 }
 
 // Whether a folder copy asks before an older file replaces a newer one.
-bool PromptOnNewer(Target& t)
+bool PromptOnNewer(SessionTarget& t)
 {
     if (t.page)
         t.page->Settings().promptBeforeReplacingNewer = t.checked;
     return true;
 }
 
-bool InFolders(const Target& t)
+bool InFolders(const SessionTarget& t)
 {
-    return t.page && IsFolderMode(Mode(t));
+    return t.page && IsFolderMode(SessionMode(t));
 }
 
 // A merge into the target pane of a folder session is refused, before anything is
 // copied, for archives that are not written; false when it was refused (the box says
 // why, naming the kind).
-bool TargetAccepts(const Target& t, int pane)
+bool TargetAccepts(const SessionTarget& t, int pane)
 {
-    if (!t.page || !IsFolderMode(Mode(t)))
+    if (!t.page || !IsFolderMode(SessionMode(t)))
         return true;
     const zdSessionSide& side = t.page->Details().Side(pane);
     const wxString kind = side.pathGiven ? UnwrittenArchiveKind(side.path) : wxString();
@@ -150,16 +150,16 @@ bool TargetAccepts(const Target& t, int pane)
 
 // The selected rows of a 2-way or 3-way folder session copied in direction 0-5 (1->2,
 // 1->3, 2->1, 2->3, 3->1, 3->2); a synchronisation session has no such merge.
-void MergeFolderRows(Target& t, int direction)
+void MergeFolderRows(SessionTarget& t, int direction)
 {
     zdxFolderCompareWindow* session = t.page->FolderSession();
-    if (session && Mode(t) != 7)
+    if (session && SessionMode(t) != 7)
         session->MergeSelectedDM(direction);
 }
 
 // First to second and second to first in a folder session: nothing without a target
 // folder.
-template <int TargetPane, int Direction> bool TwoWayFolderMerge(Target& t)
+template <int TargetPane, int Direction> bool TwoWayFolderMerge(SessionTarget& t)
 {
     if (!InFolders(t))
         return false;
@@ -172,7 +172,7 @@ template <int TargetPane, int Direction> bool TwoWayFolderMerge(Target& t)
 // Second to third and third to second: in a text session they act on the
 // controller's active pair; in folder sessions the archive check runs first, then a
 // 3-way session merges that pair and a 2-way session its only one.
-template <int TargetPane, bool LeftToRight> bool PairMerge(Target& t)
+template <int TargetPane, bool LeftToRight> bool PairMerge(SessionTarget& t)
 {
     if (t.modes) {
         MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
@@ -181,37 +181,37 @@ template <int TargetPane, bool LeftToRight> bool PairMerge(Target& t)
     if (!InFolders(t))
         return false;
     if (TargetAccepts(t, TargetPane))
-        MergeFolderRows(t, Mode(t) == 2 ? (LeftToRight ? 3 : 5) : (LeftToRight ? 0 : 2));
+        MergeFolderRows(t, SessionMode(t) == 2 ? (LeftToRight ? 3 : 5) : (LeftToRight ? 0 : 2));
     return true;
 }
 
 // First to third and third to first: no pair of a text session has both panes; a
 // 3-way folder session copies between its outer panes.
-template <int TargetPane, int Direction> bool OuterMerge(Target& t)
+template <int TargetPane, int Direction> bool OuterMerge(SessionTarget& t)
 {
     if (t.modes)
         return true;
     if (!InFolders(t))
         return false;
-    if (TargetAccepts(t, TargetPane) && Mode(t) == 2)
+    if (TargetAccepts(t, TargetPane) && SessionMode(t) == 2)
         MergeFolderRows(t, Direction);
     return true;
 }
 
 // The 2-way merges and the folder accept-alls reach here only outside the text modes.
-template <int TargetPane> bool FolderMerge(Target& t)
+template <int TargetPane> bool FolderMerge(SessionTarget& t)
 {
     return !TargetAccepts(t, TargetPane);
 }
 
-bool PromptOnMerge(Target&)
+bool PromptOnMerge(SessionTarget&)
 {
     int& prompt = zdConfig::Instance()->m_promptOnMerge;
     prompt = (prompt & 1) ? 4 : 1;
     return true;
 }
 
-template <int Index> bool Ignore(Target& t)
+template <int Index> bool Ignore(SessionTarget& t)
 {
     if (!t.modes)
         return false;
@@ -231,10 +231,10 @@ template <int Index> bool Ignore(Target& t)
     return true;
 }
 
-bool DecimalOffset(Target& t)
+bool DecimalOffset(SessionTarget& t)
 {
     zdConfig::Instance()->m_decimalOffset = t.checked;
-    if (t.page && IsBinaryMode(Mode(t))) {
+    if (t.page && IsBinaryMode(SessionMode(t))) {
         unsigned char& flag = t.page->Settings().decimalOffsets;
         flag = flag ? 0 : 1;
         for (int pane = 1; pane <= 2; ++pane)
@@ -246,7 +246,7 @@ bool DecimalOffset(Target& t)
     return true;
 }
 
-bool CloseAllFiles(Target& t)
+bool CloseAllFiles(SessionTarget& t)
 {
     if (!t.page)
         return false;
@@ -254,13 +254,13 @@ bool CloseAllFiles(Target& t)
         if (!t.modes->TryToSaveFiles(0))
             return true;
         t.page->WriteHistory();
-        const int panes = Mode(t) == 4 ? 3 : 2;
+        const int panes = SessionMode(t) == 4 ? 3 : 2;
         for (int pane = 1; pane <= panes; ++pane)
             if (!t.page->PaneSession(pane).path.empty())
                 t.modes->CloseFile(static_cast<unsigned char>(pane), 1, 0, 0, 0, 1);
         t.modes->ResetScrollBars();
         t.page->Layout();
-    } else if (IsBinaryMode(Mode(t))) {
+    } else if (IsBinaryMode(SessionMode(t))) {
         for (int pane = 1; pane <= 2; ++pane)
             if (zdxBinaryCompareFrm* view = t.page->BinaryFrame(pane))
                 view->CloseFile();
@@ -277,7 +277,7 @@ bool CloseAllFiles(Target& t)
 }
 
 // The frame's own close commands: 2 the active session, 3 all, 4 all but the active.
-template <int FrameId> bool CloseSessions(Target& t)
+template <int FrameId> bool CloseSessions(SessionTarget& t)
 {
     wxCommandEvent close(wxEVT_MENU, FrameId);
     t.frame.ProcessWindowEvent(close);
@@ -285,12 +285,12 @@ template <int FrameId> bool CloseSessions(Target& t)
 }
 
 // The files of the panes that hold one, for the text editor.
-bool OpenInEditor(Target& t)
+bool OpenInEditor(SessionTarget& t)
 {
     if (!t.page)
         return false;
     wxArrayString files;
-    const int panes = Mode(t) == 4 ? 3 : 2;
+    const int panes = SessionMode(t) == 4 ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
         const wxString path =
             t.modes ? t.page->PaneSession(pane).path : t.page->BinaryFileName(pane);
@@ -302,9 +302,9 @@ bool OpenInEditor(Target& t)
 }
 
 // The folder of a pane's file in the desktop's file manager.
-template <int Pane> bool ExploreFolder(Target& t)
+template <int Pane> bool ExploreFolder(SessionTarget& t)
 {
-    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+    if (!t.page || !(t.modes || IsBinaryMode(SessionMode(t))))
         return false;
     const wxString path = t.modes ? t.page->PaneSession(Pane).path : t.page->BinaryFileName(Pane);
     if (!path.empty())
@@ -312,9 +312,9 @@ template <int Pane> bool ExploreFolder(Target& t)
     return true;
 }
 
-bool Go(Target& t)
+bool Go(SessionTarget& t)
 {
-    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+    if (!t.page || !(t.modes || IsBinaryMode(SessionMode(t))))
         return false;
     if (t.page->EnableGoState())
         t.page->OnGo();
@@ -322,16 +322,16 @@ bool Go(Target& t)
 }
 
 // Folder sessions mean nothing by the commands of text panes: they do nothing there.
-template <void (*Body)(Target&)> bool InTextOnly(Target& t)
+template <void (*Body)(SessionTarget&)> bool InTextOnly(SessionTarget& t)
 {
     return InFolders(t) || InText<Body>(t);
 }
 
-template <bool Vertical> bool Layout(Target& t)
+template <bool Vertical> bool Layout(SessionTarget& t)
 {
     if (InFolders(t))
         return true;
-    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+    if (!t.page || !(t.modes || IsBinaryMode(SessionMode(t))))
         return false;
     t.page->ViewVertical(Vertical);
     return true;
@@ -350,9 +350,9 @@ void FlipBinaryFiles(zdxSessionPage& page)
 }
 
 // Without a session there is nothing to swap; folder sessions wait for the folder views.
-bool FlipFrames(Target& t)
+bool FlipFrames(SessionTarget& t)
 {
-    const int mode = Mode(t);
+    const int mode = SessionMode(t);
     if (!t.page)
         return true;
     if (!(IsTextMode(mode) || IsBinaryMode(mode)))
@@ -368,7 +368,7 @@ bool FlipFrames(Target& t)
     return true;
 }
 
-template <bool Forward> bool SessionTab(Target& t)
+template <bool Forward> bool SessionTab(SessionTarget& t)
 {
     auto* notebook = t.page ? dynamic_cast<wxAuiNotebook*>(t.page->GetParent()) : nullptr;
     if (notebook)
@@ -376,7 +376,7 @@ template <bool Forward> bool SessionTab(Target& t)
     return notebook != nullptr;
 }
 
-template <bool zdConfig::*Flag> bool ToggleSetting(Target&)
+template <bool zdConfig::*Flag> bool ToggleSetting(SessionTarget&)
 {
     zdConfig* settings = zdConfig::Instance();
     settings->*Flag = !(settings->*Flag);
@@ -385,18 +385,18 @@ template <bool zdConfig::*Flag> bool ToggleSetting(Target&)
 
 // The mode switches of the Mode menu and of the toolbar's pop-ups. A folder
 // synchronisation stays one when plain folder mode is asked for.
-template <int NewMode> bool SwitchMode(Target& t)
+template <int NewMode> bool SwitchMode(SessionTarget& t)
 {
     if (!t.page)
         return false;
-    const int mode = Mode(t);
+    const int mode = SessionMode(t);
     if (mode != NewMode && !(NewMode == 1 && mode == 7))
         t.page->SwitchCompareMode(NewMode);
     return true;
 }
 
 // The toolbar's pop-ups of two mode switches each.
-template <int First, int FirstImage> bool ModePopup(Target& t)
+template <int First, int FirstImage> bool ModePopup(SessionTarget& t)
 {
     if (!t.page)
         return false;
@@ -417,7 +417,7 @@ template <int First, int FirstImage> bool ModePopup(Target& t)
 
 // Asks for a line (and column) and moves the caret there; a value the window rejects
 // is reported and not kept.
-bool GoToLineColumn(Target& t)
+bool GoToLineColumn(SessionTarget& t)
 {
     if (!t.page)
         return false;
