@@ -20,6 +20,7 @@
 #include "files/RemotePathForms.h"
 #include "files/UserDirectories.h"
 #include "foldersession/FolderSideCheck.h"
+#include "mainframe/CrashReport.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/RemoteFolderJudge.h"
 #include "mainframe/StaleTempFolders.h"
@@ -82,6 +83,7 @@ void Log(const wxString& text)
 ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
     : m_processor(std::move(processor)), m_runLock(runLock)
 {
+    wxHandleFatalExceptions(true);
 }
 
 // Also when the toolkit could not start: the checks of the command line's files read
@@ -347,6 +349,11 @@ int ZandolinXApp::OnExit()
     // The settings store writes its files while the toolkit is still whole.
     zdConfig::Cleanup();
     return wxApp::OnExit();
+}
+
+void ZandolinXApp::OnFatalException()
+{
+    GenerateReport(wxDebugReport::Context_Exception);
 }
 
 int ZandolinXApp::FilterEvent(wxEvent& event)

@@ -13,6 +13,8 @@
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "dialogs/MissingPathReport.h"
+#include "dialogs/zdxFileErrorDialog.h"
 #include "duplicates/SearchFolders.h"
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
@@ -588,11 +590,15 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     return AddSessionPage(new zdxSessionPage(
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
-        [](const wxString& path) {
+        [folder = IsFolderMode(session.m_nCompareMode)](const wxString& path) {
             // The setting silences missing files only; a file there but not readable
             // is always said.
-            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist || wxFileName::Exists(path))
+            if (wxFileName::Exists(path))
                 ZDxMessageBox(CannotOpenFileText(path).wc_str(), zdxBoxStyle::kOkError);
+            else
+                ReportMissingPath(nullptr, path,
+                                  folder ? zdxFileErrorDialog::KIND_FOLDER
+                                         : zdxFileErrorDialog::KIND_FILE);
         }));
 }
 

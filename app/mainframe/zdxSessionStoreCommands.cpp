@@ -80,13 +80,13 @@ bool RenameSession(ZandolinXFrame& frame)
     return true;
 }
 
-struct Handler
+struct StoreHandler
 {
     int id;
     bool (*run)(ZandolinXFrame&);
 };
 
-const Handler kHandlers[] = {
+const StoreHandler kStoreHandlers[] = {
     {30061, &DefineSession<0>},  {30062, &DefineSession<1>},  {30063, &DefineSession<2>},
     {30064, &DefineSession<3>},  {30065, &SaveActiveSession}, {30066, &GroupAndSaveAll},
     {30067, &SessionProperties}, {30071, &RenameSession},     {30162, &DefineSession<4>},
@@ -96,12 +96,12 @@ const Handler kHandlers[] = {
 
 std::vector<int> SessionStoreCommandIds()
 {
-    return CommandIdsOf(kHandlers);
+    return CommandIdsOf(kStoreHandlers);
 }
 
 bool RunSessionStoreCommand(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
-    const auto handler = std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                                      [&](const Handler& h) { return h.id == event.GetId(); });
-    return handler != std::end(kHandlers) && handler->run(frame);
+    const auto handler = std::find_if(std::begin(kStoreHandlers), std::end(kStoreHandlers),
+                                      [&](const StoreHandler& h) { return h.id == event.GetId(); });
+    return handler != std::end(kStoreHandlers) && handler->run(frame);
 }
