@@ -590,15 +590,19 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     return AddSessionPage(new zdxSessionPage(
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
-        [folder = IsFolderMode(session.m_nCompareMode)](const wxString& path) {
+        [this, folder = IsFolderMode(session.m_nCompareMode)](const wxString& path) {
             // The setting silences missing files only; a file there but not readable
             // is always said.
-            if (wxFileName::Exists(path))
+            if (wxFileName::Exists(path)) {
                 ZDxMessageBox(CannotOpenFileText(path).wc_str(), zdxBoxStyle::kOkError);
-            else
-                ReportMissingPath(nullptr, path,
+                return;
+            }
+            // Said over the main window once it shows: the command line is read before.
+            CallAfter([this, path, folder] {
+                ReportMissingPath(this, path,
                                   folder ? zdxFileErrorDialog::KIND_FOLDER
                                          : zdxFileErrorDialog::KIND_FILE);
+            });
         }));
 }
 
