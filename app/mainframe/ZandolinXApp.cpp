@@ -353,7 +353,10 @@ int ZandolinXApp::OnExit()
 
 void ZandolinXApp::OnFatalException()
 {
-    GenerateReport(wxDebugReport::Context_Exception);
+    // Windows may be shown from the user-interface thread only: a worker's fault ends
+    // the program at once rather than hang it in a preview that cannot show.
+    if (wxIsMainThread())
+        GenerateReport(wxDebugReport::Context_Exception);
 }
 
 int ZandolinXApp::FilterEvent(wxEvent& event)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -56,6 +57,31 @@ TEST(CrashReport, AFatalSignalOffersTheReportAndKeepsItInTheProgramsFolder)
     desktop.Keys({"Return"});
     EXPECT_EQ(desktop.WaitExit(), -1) << "the program goes on after a fatal error";
     EXPECT_FALSE(desktop.Running());
+}
+
+// A fault on another thread than the windows' ends the program at once: no preview can
+// be shown from there, and the program must not hang in one.
+TEST(CrashReport, AFatalSignalOnAWorkerThreadEndsTheProgramWithoutAReport)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    ASSERT_TRUE(desktop.Start({}));
+    pid_t worker = 0;
+    if (DIR* tasks = ::opendir(("/proc/" + std::to_string(desktop.Pid()) + "/task").c_str())) {
+        while (const dirent* entry = ::readdir(tasks)) {
+            const pid_t id = static_cast<pid_t>(std::atoi(entry->d_name));
+            if (id > 0 && id != desktop.Pid())
+                worker = id;
+        }
+        ::closedir(tasks);
+    }
+    ASSERT_GT(worker, 0) << "the program runs no other thread";
+    ASSERT_EQ(::syscall(SYS_tgkill, desktop.Pid(), worker, SIGSEGV), 0);
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)))
+        << "the program hangs after the fault";
+    EXPECT_EQ(desktop.WaitExit(), -1) << "ended as if nothing had happened";
+    EXPECT_TRUE(ReportsIn(desktop.OwnFolder()).empty());
 }
 
 } // namespace
