@@ -2,7 +2,7 @@
 // files, the result shows, the path boxes keep their histories, drops load files,
 // modes switch, the code-page menu re-reads a pane, and closing asks and waits.
 #include "CompareWindowFixture.h"
-#include "FileErrorDialogAnswer.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"

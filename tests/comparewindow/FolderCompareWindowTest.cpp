@@ -3,7 +3,7 @@
 // and colour following its verdict, and the verdicts those of diff -rq; rows expand,
 // the show filters and a header click reorder them, and swapping sides turns them.
 #include "CompareWindowFixture.h"
-#include "FileErrorDialogAnswer.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/ThemeLibrary.h"

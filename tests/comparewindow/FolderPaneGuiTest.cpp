@@ -2,7 +2,7 @@
 // tools, boxes and drop places: a side loads, moves up, opens through the dialog,
 // closes and takes drops; before comparing, a pane lists its folder plainly.
 #include "CompareWindowFixture.h"
-#include "FileErrorDialogAnswer.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
