@@ -31,6 +31,7 @@
 #include "mainframe/zdxSessionPage.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/OwnXmlFiles.h"
+#include "platform/GuardedMapping.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -84,6 +85,8 @@ ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
     : m_processor(std::move(processor)), m_runLock(runLock)
 {
     wxHandleFatalExceptions(true);
+    // The command line's files may be mapped already: their guard keeps its faults.
+    zdPlatform::GuardedMapping::KeepHandlerFirst();
 }
 
 // Also when the toolkit could not start: the checks of the command line's files read
