@@ -18,7 +18,10 @@
 #include "comparewindow/zdxFolderPanes.h"
 #include "comparewindow/zdxSyncBar.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "files/FileExtensionTable.h"
+#include "files/TextFileJudge.h"
 #include "folderpane/zdxDirAddressBar.h"
+#include "services/PromptService.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
 #include "sessions/zdSessionDetails.h"
@@ -26,8 +29,12 @@
 #include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode)
@@ -213,6 +220,38 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
         box->InsertString(path.StartsWith("ORVNET::") && m_folder ? m_folder->GetSidePath(pane)
                                                                   : path);
     return true;
+}
+
+bool zdMDIChildFrame::LoadFileFromDMW(const wxString& path, int side)
+{
+    const wxString question =
+        _("You are attempting to load a file in folder mode.\nWould you like to switch modes?");
+    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion,
+                      _("ZandolinX")) != wxYES)
+        return false;
+    // The layouts change under the box that gave the path: not while its event runs.
+    CallAfter([this, path, side] { OpenAsFileComparison(path, side); });
+    return true;
+}
+
+void zdMDIChildFrame::OpenAsFileComparison(const wxString& path, int side)
+{
+    if (!IsFolderMode(GetCompareMode()) || IsCompareRunning())
+        return;
+    const int given = std::min(side, 2);
+    wxString paths[2];
+    paths[given - 1] = path;
+    const stSessionPane& other = m_settings.panes[2 - given];
+    if (other.hasObject && wxFileName::FileExists(other.path))
+        paths[2 - given] = other.path;
+    FileExtensionTable extensions(FileExtensionTable::DefaultFilePath());
+    const zdConfig* settings = zdConfig::Instance();
+    const bool text = JudgeTextFile(extensions, path,
+                                    settings && settings->m_rememberCompareModeForFileExtensions);
+    SwitchCompareMode(text ? 3 : 5);
+    for (int pane = 1; pane <= 2; ++pane)
+        if (!paths[pane - 1].empty())
+            SetPanePath(pane, paths[pane - 1]);
 }
 
 void zdMDIChildFrame::CloseFolders()

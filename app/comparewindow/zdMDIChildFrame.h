@@ -149,6 +149,10 @@ public:
     // A path typed or chosen in a pane's box: the file a text pane already holds loads
     // nothing (true); another path goes the way of LoadUserPath.
     bool LoadTypedPath(int pane, const wxString& path);
+    // A file given to a side in a folder mode: the user is asked whether to compare it
+    // as a file instead; true when the window goes on to switch (once the caller's
+    // event is over). The folder session stays as it was on No.
+    bool LoadFileFromDMW(const wxString& path, int side);
     // Before the panes' files are read again: unsaved merges and edits are saved or let
     // go (true), or the user cancels (false).
     bool SettleUnsavedChanges();
@@ -492,6 +496,9 @@ private:
     // the mode changes between 2-way and 3-way); the views go before the session.
     void MakeFolderSession();
     bool SetFolderPanePath(int pane, const wxString& path);
+    // Text mode for a text file, fast binary otherwise, with the file in its side's pane
+    // (side 3 in the second) and the other side's path when it names a file too.
+    void OpenAsFileComparison(const wxString& path, int side);
     void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();

@@ -4,6 +4,8 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxFolderPanes.h"
+#include "dialogs/MissingPathReport.h"
+#include "dialogs/zdxFileErrorDialog.h"
 #include "files/OpenFailure.h"
 
 #include "Config/zdConfig.h"
@@ -254,9 +256,7 @@ bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
     const bool inHistory = std::find(entries.begin(), entries.end(), listed) != entries.end();
     // The message names the path and the system's reason; the box keeps the path typed.
     if (!inHistory) {
-        if (ShowMessageIfFileDoesNotExist() || wxFileName::Exists(listed))
-            ZDxMessageBox(CannotOpenFileText(listed).wc_str(),
-                          zdxBoxStyle::kOk | zdxBoxStyle::kIconQuestion);
+        ShowFileError(listed);
         return false;
     }
     // With "Prompt when file/folder in file history does not exist" off, a listed path
@@ -375,9 +375,14 @@ bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
     return true;
 }
 
+// A file there but not readable is always said, with the system's reason; a missing
+// one until the user switches its message off.
 void zdMDIChildFrame::ShowFileError(const wxString& path)
 {
-    ::ErrorMsg(CannotOpenFileText(path));
+    if (wxFileName::Exists(path))
+        ::ErrorMsg(CannotOpenFileText(path));
+    else
+        ReportMissingPath(this, path, zdxFileErrorDialog::KIND_FILE);
 }
 
 void zdMDIChildFrame::EnableButtons()

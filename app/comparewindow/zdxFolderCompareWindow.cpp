@@ -13,6 +13,8 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
+#include "dialogs/MissingPathReport.h"
+#include "dialogs/zdxFileErrorDialog.h"
 #include "files/RemotePathForms.h"
 #include "files/ShownName.h"
 #include "files/UrlUserInfo.h"
@@ -226,7 +228,11 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
     }
     // The side's old folder goes too: Go must not compare what the box no longer names.
     SetSidePath(side, wxString());
-    if (!quiet)
+    if (quiet)
+        return check.kind;
+    if (check.missing)
+        ReportMissingPath(&m_frame, path, zdxFileErrorDialog::KIND_FOLDER);
+    else
         ::ErrorMsg(FolderSideFailureText(path, check));
     return check.kind;
 }

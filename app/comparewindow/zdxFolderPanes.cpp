@@ -42,6 +42,11 @@ bool zdxFolderPanes::LoadFolderSide(int side, const wxString& path)
     return HasFolderSession() && m_frame.LoadUserPath(side, path);
 }
 
+bool zdxFolderPanes::OfferFileComparison(int side, const wxString& path)
+{
+    return HasFolderSession() && m_frame.LoadFileFromDMW(path, side);
+}
+
 void zdxFolderPanes::CloseFolderSide(int side)
 {
     if (side < 1 || side > 3 || !HasFolderSession())

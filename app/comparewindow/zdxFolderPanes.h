@@ -24,6 +24,7 @@ public:
     // zdxFolderPaneHost.
     bool HasFolderSession() const override;
     bool LoadFolderSide(int side, const wxString& path) override;
+    bool OfferFileComparison(int side, const wxString& path) override;
     void CloseFolderSide(int side) override;
     orvThemes::orvComboBox* CreateFolderBox(wxWindow* parent, int id, int side, PathHandler onPath,
                                             PathHandler onEnter, PathHandler onDrop) override;

@@ -122,6 +122,13 @@ void zdxDirAddressBar::SetButtonsStatus(bool enabled)
 
 bool zdxDirAddressBar::LoadSide(const wxString& path)
 {
+    // A file that is no archive may be compared as a file; refused, the side keeps its
+    // folder and the box shows it again.
+    if (!IsRemoteAddress(path) && CheckFolderSide(path).plainFile) {
+        if (!m_host.OfferFileComparison(m_side, path) && m_combo)
+            m_combo->SetValue(m_folderName);
+        return false;
+    }
     const bool loaded = m_host.LoadFolderSide(m_side, path);
     m_folderName = loaded ? path : wxString();
     SetButtonsStatus(loaded);

@@ -26,6 +26,9 @@ public:
     // Loads path into side (1-3) as a typed path is loaded: checked, and when refused
     // the side is unloaded and the reason said. True when the side holds it.
     virtual bool LoadFolderSide(int side, const wxString& path) = 0;
+    // A file given to side instead of a folder: offered as a file comparison. True when
+    // the window is to switch to it; false leaves the session as it was.
+    virtual bool OfferFileComparison(int side, const wxString& path) = 0;
     // The side lets its folder go; its box's history stays.
     virtual void CloseFolderSide(int side) = 0;
     // The side's path box made in parent with id: an entry chosen goes to onPath (the

@@ -68,12 +68,14 @@ FolderSideCheck CheckFolderSide(const wxString& path, orv::RemoteFiles* remoteFi
     const wxCharBuffer name = path.fn_str();
     struct stat info;
     if (path.empty() || ::stat(name.data(), &info) != 0) {
-        check.reason =
-            path.empty() ? wxString(std::strerror(ENOENT)) : wxString(std::strerror(errno));
+        const int error = path.empty() ? ENOENT : errno;
+        check.reason = std::strerror(error);
+        check.missing = error == ENOENT;
         return check;
     }
     if (S_ISREG(info.st_mode)) {
         const uint64_t type = ArchiveTypeOfSide(path);
+        check.plainFile = !type;
         if (!type)
             check.reason = _("it is neither a folder nor an archive");
         else if (ArchiveReadable(path, type, check.reason)) {

@@ -23,6 +23,8 @@ struct FolderSideCheck
 {
     FolderSideKind kind = FolderSideKind::Failed;
     wxString reason;          // the system's text of the failure
+    bool missing = false;     // Failed: nothing of that name is there
+    bool plainFile = false;   // Failed: a file whose name is no archive's
     uint64_t archiveType = 0; // File: the archive's type code (files/ArchiveKinds.h)
     orv::RemoteAddress remote;
 };

@@ -20,6 +20,7 @@
 #include "files/RemotePathForms.h"
 #include "files/UserDirectories.h"
 #include "foldersession/FolderSideCheck.h"
+#include "mainframe/CrashReport.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/RemoteFolderJudge.h"
 #include "mainframe/StaleTempFolders.h"
@@ -30,6 +31,7 @@
 #include "mainframe/zdxSessionPage.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/OwnXmlFiles.h"
+#include "platform/GuardedMapping.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -82,6 +84,9 @@ void Log(const wxString& text)
 ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
     : m_processor(std::move(processor)), m_runLock(runLock)
 {
+    wxHandleFatalExceptions(true);
+    // The command line's files may be mapped already: their guard keeps its faults.
+    zdPlatform::GuardedMapping::KeepHandlerFirst();
 }
 
 // Also when the toolkit could not start: the checks of the command line's files read
@@ -346,6 +351,14 @@ int ZandolinXApp::OnExit()
     // The settings store writes its files while the toolkit is still whole.
     zdConfig::Cleanup();
     return wxApp::OnExit();
+}
+
+void ZandolinXApp::OnFatalException()
+{
+    // Windows may be shown from the user-interface thread only: a worker's fault ends
+    // the program at once rather than hang it in a preview that cannot show.
+    if (wxIsMainThread())
+        GenerateReport(wxDebugReport::Context_Exception);
 }
 
 int ZandolinXApp::FilterEvent(wxEvent& event)

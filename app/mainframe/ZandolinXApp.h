@@ -24,6 +24,9 @@ public:
     bool OnInit() override;
     int OnExit() override;
     int FilterEvent(wxEvent& event) override;
+    // A fatal signal on the user-interface thread: the crash report is offered; the
+    // toolkit ends the program after.
+    void OnFatalException() override;
 
     ZandolinXFrame* GetMainWindow() const { return m_mainFrame; }
     zdxCmdLineProcessor& CommandLine() { return m_processor; }

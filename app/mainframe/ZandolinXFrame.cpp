@@ -13,6 +13,8 @@
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "dialogs/MissingPathReport.h"
+#include "dialogs/zdxFileErrorDialog.h"
 #include "duplicates/SearchFolders.h"
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
@@ -579,11 +581,19 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     return AddSessionPage(new zdxSessionPage(
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
-        [](const wxString& path) {
+        [this, folder = IsFolderMode(session.m_nCompareMode)](const wxString& path) {
             // The setting silences missing files only; a file there but not readable
             // is always said.
-            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist || wxFileName::Exists(path))
+            if (wxFileName::Exists(path)) {
                 ZDxMessageBox(CannotOpenFileText(path).wc_str(), zdxBoxStyle::kOkError);
+                return;
+            }
+            // Said over the main window once it shows: the command line is read before.
+            CallAfter([this, path, folder] {
+                ReportMissingPath(this, path,
+                                  folder ? zdxFileErrorDialog::KIND_FOLDER
+                                         : zdxFileErrorDialog::KIND_FILE);
+            });
         }));
 }
 

@@ -37,6 +37,7 @@ GuardPlace g_places[kPlaces];
 struct sigaction g_replaced;
 std::uintptr_t g_pageSize = 4096;
 std::once_flag g_installed;
+std::atomic<bool> g_handlerMade{false};
 
 void Publish(GuardPlace& place, std::uintptr_t start, std::size_t length, int protection)
 {
@@ -110,19 +111,40 @@ void OnBusError(int signal, siginfo_t* info, void* context)
     Forward(signal, info, context);
 }
 
+struct sigaction GuardAction()
+{
+    struct sigaction action = {};
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+
 void Install()
 {
     const long page = ::sysconf(_SC_PAGESIZE);
     if (page > 0)
         g_pageSize = static_cast<std::uintptr_t>(page);
-    struct sigaction action = {};
-    action.sa_sigaction = OnBusError;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
+    const struct sigaction action = GuardAction();
     ::sigaction(SIGBUS, &action, &g_replaced);
+    g_handlerMade.store(true);
 }
 
 } // namespace
+
+void GuardedMapping::KeepHandlerFirst()
+{
+    if (!g_handlerMade.load())
+        return;
+    struct sigaction current = {};
+    ::sigaction(SIGBUS, nullptr, &current);
+    if ((current.sa_flags & SA_SIGINFO) != 0 && current.sa_sigaction == OnBusError)
+        return;
+    // The guard's handler is not in place while the one to forward to changes.
+    g_replaced = current;
+    const struct sigaction action = GuardAction();
+    ::sigaction(SIGBUS, &action, nullptr);
+}
 
 bool GuardedMapping::Guard(void* start, std::size_t length, int protection)
 {

@@ -33,6 +33,10 @@ public:
     // Whether a read of the guarded range has fallen past the file's end.
     bool Shrunk() const;
     bool Guarding() const { return m_slot >= 0; }
+    // After another SIGBUS handler has been installed over the guard's: the guard's goes
+    // back in front and passes the faults that are not a guard's to that one. Nothing
+    // before the first Guard.
+    static void KeepHandlerFirst();
 
 private:
     int m_slot = -1;

@@ -2,6 +2,7 @@
 // files, the result shows, the path boxes keep their histories, drops load files,
 // modes switch, the code-page menu re-reads a pane, and closing asks and waits.
 #include "CompareWindowFixture.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
@@ -124,7 +125,8 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
     EXPECT_EQ(prompts.boxes.size(), 3u);
 }
 
-// The message names the path and the system's reason, and the box keeps what was typed.
+// A file there that cannot be opened is said with the system's reason; a missing one by
+// the file error dialog, which names it. The box keeps what was typed.
 TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
 {
     zdMDIChildFrame& w = Open(3);
@@ -132,21 +134,50 @@ TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
     const struct
     {
         const char* name;
-        const char* reason;
-    } cases[] = {{"missing.txt", "No such file or directory"}, {"folder", "Is a directory"}};
+        const char* reason; // null: the file error dialog
+    } cases[] = {{"missing.txt", nullptr}, {"folder", "Is a directory"}};
     for (const auto& c : cases) {
         const wxString typed = wxString::FromUTF8(dir.File(c.name));
         zdxComboBox* box = w.PaneHeader(2)->Combo();
         box->ChangeValue(typed);
         prompts.boxes.clear();
         prompts.AnswerBox(zdxANSWER_OK);
+        FileErrorDialogAnswer dialogs;
         box->EnterTyped();
-        ASSERT_EQ(prompts.boxes.size(), 1u);
-        EXPECT_EQ(prompts.boxes[0].text,
-                  "Cannot open file \"" + typed + "\": " + wxString(c.reason) + ".");
+        if (c.reason) {
+            ASSERT_EQ(prompts.boxes.size(), 1u);
+            EXPECT_EQ(prompts.boxes[0].text,
+                      "Cannot open file \"" + typed + "\": " + wxString(c.reason) + ".");
+            EXPECT_TRUE(dialogs.Shown().empty());
+        } else {
+            EXPECT_TRUE(prompts.boxes.empty());
+            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            EXPECT_EQ(dialogs.Shown()[0].kind, zdxFileErrorDialog::KIND_FILE);
+            EXPECT_EQ(dialogs.Shown()[0].name, typed);
+        }
         EXPECT_FALSE(w.PaneSession(2).hasFile);
         EXPECT_EQ(box->GetValue(), typed);
     }
+}
+
+// Switched off by the dialog's box, a missing file is not said again; a file there that
+// cannot be read still is.
+TEST_F(CompareWindowTest, AMissingFileIsNotSaidOnceItsMessageIsOff)
+{
+    zdMDIChildFrame& w = Open(3);
+    settings.Settings().m_showMessageIfFileDoesNotExist = false;
+    ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0700), 0);
+    zdxComboBox* box = w.PaneHeader(2)->Combo();
+    FileErrorDialogAnswer dialogs;
+    box->ChangeValue(wxString::FromUTF8(dir.File("missing.txt")));
+    prompts.boxes.clear();
+    box->EnterTyped();
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_TRUE(prompts.boxes.empty());
+    prompts.AnswerBox(zdxANSWER_OK);
+    box->ChangeValue(wxString::FromUTF8(dir.File("folder")));
+    box->EnterTyped();
+    EXPECT_EQ(prompts.boxes.size(), 1u);
 }
 
 TEST_F(CompareWindowTest, ADroppedFileLoadsIntoThePane)

@@ -3,6 +3,7 @@
 // and colour following its verdict, and the verdicts those of diff -rq; rows expand,
 // the show filters and a header click reorder them, and swapping sides turns them.
 #include "CompareWindowFixture.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/ThemeLibrary.h"
@@ -387,8 +388,9 @@ TEST_F(FolderCompareWindowTest, SwappingSidesTurnsEveryRow)
 }
 
 // Typing into a side's box and Return, dropping onto it: a folder loads (Return
-// compares it, as Go does); a path that names neither a folder nor an archive is said
-// with its reason and the side empties, so Go cannot compare it.
+// compares it, as Go does). A missing folder is said by the file error dialog, a path
+// that is no folder with its reason, and the side empties, so Go cannot compare it; a
+// file is offered as a file comparison, and refused, the side keeps its folder.
 TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythingElse)
 {
     MakePair();
@@ -411,19 +413,36 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
     const struct
     {
         std::string path;
-        std::string said;
+        std::string said; // the box's text; empty: the file error dialog
+        bool keptFolder;  // the side keeps B
     } refused[] = {
-        {dir.File("missing"),
-         "The folder \"" + dir.File("missing") + "\" cannot be opened: No such file or directory."},
-        {dir.File("notes.txt"), "The folder \"" + dir.File("notes.txt") +
-                                    "\" cannot be opened: it is neither a folder nor an archive."},
+        {dir.File("missing"), "", false},
+        {"/dev/null", "The folder \"/dev/null\" cannot be opened: Not a directory.", false},
+        {dir.File("notes.txt"),
+         "You are attempting to load a file in folder mode.\nWould you like to switch modes?",
+         true},
     };
     for (const auto& c : refused) {
         prompts.boxes.clear();
-        prompts.AnswerBox(zdxANSWER_OK);
+        prompts.AnswerBox(zdxANSWER_NO);
+        FileErrorDialogAnswer dialogs;
         type(2, c.path);
-        ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
-        EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
+        if (c.said.empty()) {
+            EXPECT_TRUE(prompts.boxes.empty()) << c.path;
+            ASSERT_EQ(dialogs.Shown().size(), 1u) << c.path;
+            EXPECT_EQ(dialogs.Shown()[0].kind, zdxFileErrorDialog::KIND_FOLDER);
+            EXPECT_EQ(dialogs.Shown()[0].name.utf8_string(), c.path);
+        } else {
+            ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
+            EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
+            EXPECT_TRUE(dialogs.Shown().empty()) << c.path;
+        }
+        EXPECT_EQ(w.GetCompareMode(), 1) << c.path;
+        if (c.keptFolder) {
+            EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("B")) + "/") << c.path;
+            EXPECT_EQ(w.FolderBox(2)->GetValue(), wxString::FromUTF8(dir.File("B"))) << c.path;
+            continue;
+        }
         EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
         EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
         EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;

@@ -2,6 +2,7 @@
 // tools, boxes and drop places: a side loads, moves up, opens through the dialog,
 // closes and takes drops; before comparing, a pane lists its folder plainly.
 #include "CompareWindowFixture.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
@@ -211,7 +212,7 @@ TEST_F(FolderPaneGuiTest, OpenLoadsTheChosenFolderAndACancelOrAFailureLoadsNothi
     // With "Browse Folder Path to be used" on, the dialog opens at the box's path.
     settings.Settings().m_browseFolderPathToBeUsed = 1;
     cancel = false;
-    answer = wxString::FromUTF8(dir.File("missing"));
+    answer = "/dev/null";
     prompts.AnswerBox(zdxANSWER_OK);
     Tool(1, zdxDirAddressBar::kOpenId);
     EXPECT_EQ(starts.back(), wxString::FromUTF8(dir.File("A")) + "/");
@@ -219,6 +220,14 @@ TEST_F(FolderPaneGuiTest, OpenLoadsTheChosenFolderAndACancelOrAFailureLoadsNothi
     EXPECT_NE(prompts.boxes[0].text.Find("cannot be opened"), wxNOT_FOUND);
     EXPECT_TRUE(Folders().GetSidePath(1).empty());
     EXPECT_FALSE(Bar(1).IsCloseEnabled());
+
+    // A folder gone since it was chosen is said by the file error dialog.
+    answer = wxString::FromUTF8(dir.File("missing"));
+    FileErrorDialogAnswer dialogs;
+    Tool(1, zdxDirAddressBar::kOpenId);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].name, answer);
+    EXPECT_TRUE(Folders().GetSidePath(1).empty());
 }
 
 TEST_F(FolderPaneGuiTest, CloseEmptiesTheSideAndTheClearHistoryEntryLoadsNothing)

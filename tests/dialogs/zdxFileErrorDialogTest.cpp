@@ -1,6 +1,8 @@
 #include "dialogs/zdxFileErrorDialog.h"
 #include "Config/SettingsSandbox.h"
 #include "ModalDriver.h"
+#include "dialogs/MissingPathReport.h"
+#include "support/ModalDialogOf.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -116,6 +118,50 @@ TEST_F(FileErrorDialog, SetFileNameWidensForTheWidestLineAndKeepsTheMember)
     zdxFileErrorDialog empty(nullptr, wxID_ANY, 1);
     empty.SetFileName("");
     EXPECT_GE(empty.GetSizer()->GetMinSize().x, 100);
+}
+
+// The report of a missing path: shown while the setting is on, named and worded by its
+// kind; a tick in its box keeps the next report from showing.
+TEST_F(FileErrorDialog, AMissingPathIsReportedUntilTheBoxIsTicked)
+{
+    settings.m_showMessageIfFileDoesNotExist = true;
+    const struct
+    {
+        int kind;
+        bool tick;
+        int result;   // of this report
+        bool showing; // the setting afterwards
+    } steps[] = {
+        {zdxFileErrorDialog::KIND_FOLDER, false, wxID_OK, true},
+        {zdxFileErrorDialog::KIND_FILE, true, wxID_OK, false},
+        {zdxFileErrorDialog::KIND_FILE, false, wxID_NONE, false},
+        {zdxFileErrorDialog::KIND_FOLDER, false, wxID_NONE, false},
+    };
+    for (const auto& step : steps) {
+        int shown = 0;
+        wxString name;
+        wxString heading;
+        wxTheApp->CallAfter([&] {
+            zdxFileErrorDialog* dialog = ModalDialogOf<zdxFileErrorDialog>();
+            if (!dialog)
+                return;
+            ++shown;
+            name = dialog->m_fileNameStatic->GetLabel();
+            heading = HeadingOf(*dialog);
+            if (step.tick)
+                Click(*dialog, 10080);
+            Click(*dialog, wxID_OK);
+        });
+        EXPECT_EQ(ReportMissingPath(nullptr, "/gone/a b", step.kind), step.result);
+        wxYield();
+        EXPECT_EQ(shown, step.result == wxID_OK ? 1 : 0);
+        if (shown) {
+            EXPECT_EQ(name, "/gone/a b");
+            EXPECT_EQ(heading, step.kind == zdxFileErrorDialog::KIND_FILE ? "Cannot open file:"
+                                                                          : "Cannot open folder:");
+        }
+        EXPECT_EQ(settings.m_showMessageIfFileDoesNotExist, step.showing);
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "files/FileExtensionTable.h"
 #include "mainframe/CmdLineDesc.h"
-#include "mainframe/TextFileJudge.h"
+#include "files/TextFileJudge.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/zdxThread.h"

@@ -7,6 +7,7 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "support/FileErrorDialogAnswer.h"
 
 #include <wx/dialog.h>
 
@@ -208,12 +209,12 @@ TEST_F(EndToEnd, ARefreshAfterAFileWentFromDiskSaysSo)
     zdxSessionPage& page = Compared({first, second});
     ASSERT_EQ(std::remove(second.c_str()), 0);
 
-    prompts.AnswerBox(zdxANSWER_OK);
+    FileErrorDialogAnswer dialogs;
     Command(kRefresh);
     ASSERT_TRUE(Finished(page));
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_NE(prompts.boxes[0].text.Find(wxString::FromUTF8(second)), wxNOT_FOUND)
-        << prompts.boxes[0].text;
+    EXPECT_TRUE(prompts.boxes.empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].name, wxString::FromUTF8(second));
     EXPECT_EQ(Status().find("Complete"), std::string::npos) << Status();
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(page.PaneHeader(2)->GetFileName().utf8_string(), second);

@@ -1,7 +1,8 @@
 // Which typed paths a side of a folder comparison takes: a folder that opens and an
 // archive file the reader opens; a file that is no archive, an archive the reader
 // refuses, a missing path, a device and a folder that cannot be read are refused with
-// the system's or the reader's reason, and the process's working folder stays.
+// the system's or the reader's reason, and the process's working folder stays. A
+// missing path and a plain file are told apart from the other refusals.
 #include "foldersession/FolderSideCheck.h"
 #include "files/ArchiveKinds.h"
 #include "folders/ServedFolderRemoteFiles.h"
@@ -26,26 +27,40 @@ TEST(FolderSideCheckTest, FoldersAndFilesPassAndTheRestSaysWhy)
     ASSERT_EQ(::symlink(dir.File("folder").c_str(), dir.File("link").c_str()), 0);
     char before[4096] = {};
     ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    TempDir::WriteFile(dir.File("broken.zip"), "no archive");
+    ASSERT_EQ(::symlink(dir.File("gone").c_str(), dir.File("dangling").c_str()), 0);
+    // missing: nothing is there (the missing-folder message); plain: a file that may be
+    // compared as a file instead.
     const struct
     {
         std::string path;
         FolderSideKind kind;
         const char* reason;
+        bool missing;
+        bool plain;
     } cases[] = {
-        {dir.File("folder"), FolderSideKind::Folder, ""},
-        {dir.File("folder") + "/.", FolderSideKind::Folder, ""},
-        {dir.File("folder") + "//", FolderSideKind::Folder, ""},
-        {dir.File("link"), FolderSideKind::Folder, ""}, // a root given as a link is its folder
-        {dir.File("file.zip"), FolderSideKind::File, ""},
-        {dir.File("notes.txt"), FolderSideKind::Failed, "it is neither a folder nor an archive"},
-        {dir.File("missing"), FolderSideKind::Failed, "No such file or directory"},
-        {"/dev/null", FolderSideKind::Failed, "Not a directory"},
-        {"", FolderSideKind::Failed, "No such file or directory"},
+        {dir.File("folder"), FolderSideKind::Folder, "", false, false},
+        {dir.File("folder") + "/.", FolderSideKind::Folder, "", false, false},
+        {dir.File("folder") + "//", FolderSideKind::Folder, "", false, false},
+        // a root given as a link is its folder
+        {dir.File("link"), FolderSideKind::Folder, "", false, false},
+        {dir.File("file.zip"), FolderSideKind::File, "", false, false},
+        {dir.File("notes.txt"), FolderSideKind::Failed, "it is neither a folder nor an archive",
+         false, true},
+        {dir.File("broken.zip"), FolderSideKind::Failed, nullptr, false, false},
+        {dir.File("missing"), FolderSideKind::Failed, "No such file or directory", true, false},
+        {dir.File("dangling"), FolderSideKind::Failed, "No such file or directory", true, false},
+        {dir.File("notes.txt") + "/x", FolderSideKind::Failed, "Not a directory", false, false},
+        {"/dev/null", FolderSideKind::Failed, "Not a directory", false, false},
+        {"", FolderSideKind::Failed, "No such file or directory", true, false},
     };
     for (const auto& c : cases) {
         const FolderSideCheck check = CheckFolderSide(wxString::FromUTF8(c.path));
         EXPECT_EQ(check.kind, c.kind) << c.path;
-        EXPECT_EQ(check.reason, c.reason) << c.path;
+        if (c.reason)
+            EXPECT_EQ(check.reason, c.reason) << c.path;
+        EXPECT_EQ(check.missing, c.missing) << c.path;
+        EXPECT_EQ(check.plainFile, c.plain) << c.path;
     }
     char after[4096] = {};
     ASSERT_NE(::getcwd(after, sizeof after), nullptr);

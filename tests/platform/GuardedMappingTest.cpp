@@ -148,3 +148,44 @@ TEST(GuardedMappingDeathTest, AFaultOutsideEveryGuardStillEndsTheProgram)
             << (released ? "released" : "never guarded");
     }
 }
+
+namespace {
+
+volatile std::sig_atomic_t g_stage = 0;
+
+void OtherBusHandler(int)
+{
+    std::_Exit(10 + g_stage);
+}
+
+} // namespace
+
+// A SIGBUS handler installed after the first guard (the toolkit's crash report): with the
+// guard's put back in front, a guarded read still gives zeros, and only the fault on a
+// loose mapping reaches the other handler.
+TEST(GuardedMappingDeathTest, AHandlerInstalledAfterTheGuardGetsOnlyTheOtherFaults)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    EXPECT_EXIT(
+        {
+            MappedFile guarded(dir.File("guarded"), 2, 'g');
+            zdPlatform::GuardedMapping guard;
+            guarded.Guard(guard);
+            struct sigaction other = {};
+            other.sa_handler = OtherBusHandler;
+            sigemptyset(&other.sa_mask);
+            ::sigaction(SIGBUS, &other, nullptr);
+            zdPlatform::GuardedMapping::KeepHandlerFirst();
+            MappedFile loose(dir.File("loose"), 2, 'l');
+            g_stage = 1;
+            guarded.CutTo(0);
+            if (guarded.At(kPage) != 0 || !guard.Shrunk())
+                std::_Exit(3);
+            g_stage = 2;
+            loose.CutTo(0);
+            (void)loose.At(kPage);
+            std::_Exit(4);
+        },
+        ::testing::ExitedWithCode(12), "");
+}

@@ -6,7 +6,7 @@
 #include "files/FileExtensionTable.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/StaleTempFolders.h"
-#include "mainframe/TextFileJudge.h"
+#include "files/TextFileJudge.h"
 #include "mainframe/ZandolinXApp.h"
 #include "mainframe/zdxStartupCommandLine.h"
 #include "textcompare/EncodingPrecheck.h"

@@ -1,4 +1,4 @@
-#include "mainframe/TextFileJudge.h"
+#include "files/TextFileJudge.h"
 
 #include "files/FileTypeDetection.h"
 
