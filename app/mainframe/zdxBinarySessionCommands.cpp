@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSaveAs = 30004;
+constexpr int kBinarySaveAs = 30004;
 constexpr int kNextDifference = 30017;
 constexpr int kPreviousDifference = 30018;
 
@@ -37,7 +37,7 @@ bool SaveAsEnabled(zdMDIChildFrame& window, zdxBinaryCompareWindow& session)
 
 bool RunBinarySessionCommand(zdMDIChildFrame& window, int id)
 {
-    if (id == kSaveAs) {
+    if (id == kBinarySaveAs) {
         zdxBinaryCompareWindow* session = Session(window);
         if (!session)
             return false;
@@ -60,7 +60,7 @@ bool RunBinarySessionCommand(zdMDIChildFrame& window, int id)
 std::optional<zdxCommandState> GetBinarySessionCommandState(zdMDIChildFrame& window, int id)
 {
     zdxCommandState state;
-    if (id == kSaveAs) {
+    if (id == kBinarySaveAs) {
         zdxBinaryCompareWindow* session = Session(window);
         if (!session)
             return std::nullopt;
