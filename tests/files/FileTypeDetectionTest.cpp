@@ -9,7 +9,6 @@
 #include <set>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -307,13 +306,14 @@ TEST(FileTypeOfRealFiles, LongLfLinesAreTextAndAnExecutableIsBinary)
     const std::string path = dir.File("server.out");
     TempDir::WriteFile(path, log);
     FileExtensionTable table(dir.File("ZDExts32.exf"));
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    // A system program, not this test's own: a build's bytes can hold as many CRs as
+    // LFs by chance, which the rules take for text.
+    const std::string program = "/bin/true";
     struct Case
     {
         std::string path;
         bool text;
-    } cases[] = {{path, true}, {self, false}};
+    } cases[] = {{path, true}, {program, false}};
     for (const Case& c : cases) {
         const zdPlatform::ProcessOutput oracle =
             zdPlatform::RunProcess({"/usr/bin/file", "-b", "-L", "--mime-type", c.path});
