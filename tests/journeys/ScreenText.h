@@ -9,6 +9,15 @@
 #include <chrono>
 #include <string>
 
+// The active window's text as tesseract reads its picture unchanged.
+inline std::string ActiveWindowText(DesktopProgram& desktop)
+{
+    const std::string ppm = desktop.Home() + "/window.ppm";
+    if (!desktop.GrabActiveWindow().WritePpm(ppm))
+        return std::string();
+    return desktop.Tool({"tesseract", ppm, "-"});
+}
+
 // One line of text in the rectangle, as tesseract reads a single line.
 inline std::string ScreenLine(DesktopProgram& desktop, int x, int y, int width, int height)
 {

@@ -3,6 +3,7 @@
 // sessions open at exit come back compared with their own saved options, and Save
 // Active Session tells where the session went.
 #include "journeys/FolderRowMark.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
@@ -49,14 +50,6 @@ protected:
         return red;
     }
     // The text of the window that has the focus, as a person reads it.
-    std::string ActiveWindowText()
-    {
-        const std::string ppm = desktop.Home() + "/window.ppm";
-        if (!desktop.GrabActiveWindow().WritePpm(ppm))
-            return std::string();
-        return desktop.Tool({"tesseract", ppm, "-"});
-    }
-
     DesktopProgram desktop;
     const std::string left = desktop.Home() + "/A";
     const std::string right = desktop.Home() + "/B";
@@ -142,7 +135,7 @@ TEST_F(SessionRestart, SaveActiveSessionSaysSoAndKeepsTheSession)
     ASSERT_TRUE(desktop.Start({left, right}));
     desktop.Keys({"alt+s", "Down", "Down", "Return"}); // past New Session and Define New Session
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing was said";
-    const std::string said = ActiveWindowText();
+    const std::string said = ActiveWindowText(desktop);
     EXPECT_NE(said.find("Session \"Folder Compare\" saved to the Session page"), std::string::npos)
         << said;
     desktop.Keys({"Return"});
@@ -152,7 +145,7 @@ TEST_F(SessionRestart, SaveActiveSessionSaysSoAndKeepsTheSession)
     ASSERT_TRUE(desktop.Start({}));
     desktop.Click(210, 215);                                  // the Places & Sessions pane's tab
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 122, 55)); // its Session page
-    const std::string page = ActiveWindowText();
+    const std::string page = ActiveWindowText(desktop);
     const size_t saved = page.find("Folder Com");
     const size_t last = page.find("Last Session");
     ASSERT_NE(last, std::string::npos) << page;

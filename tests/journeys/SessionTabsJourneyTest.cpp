@@ -53,14 +53,6 @@ protected:
         ASSERT_NE(Strip().find("Text Compare"), std::string::npos) << Strip();
     }
     // The text of the window that has the focus, as a person reads it.
-    std::string ActiveWindowText()
-    {
-        const std::string ppm = desktop.Home() + "/window.ppm";
-        if (!desktop.GrabActiveWindow().WritePpm(ppm))
-            return std::string();
-        return desktop.Tool({"tesseract", ppm, "-"});
-    }
-
     DesktopProgram desktop;
     const std::string left = desktop.Home() + "/one.txt";
     const std::string right = desktop.Home() + "/two.txt";
@@ -85,7 +77,7 @@ TEST_F(SessionTabs, ATabsMenuRenamesAndSavesTheClickedTabsSession)
     RightClick(kFirstTabX, kSessionTabY);
     desktop.Keys({"Down", "Down", "Return"}); // past Rename: Save Active Session
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said about the saved session";
-    const std::string said = ActiveWindowText();
+    const std::string said = ActiveWindowText(desktop);
     EXPECT_NE(said.find("\"Nightly\" saved"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));

@@ -317,7 +317,12 @@ TEST_F(FolderRuns, ThreeWayMergesCopyTheSelectedRowWithinTheirPair)
         ClickRow(*session, "x.txt", false);
         prompts.AnswerBoxEx(zdxANSWER_YES);
         Command(c.id);
-        EXPECT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
+        // The job may start only after the command has returned on a slow run.
+        const std::string copied = std::string(c.source + 1, 'x') + "\n";
+        EXPECT_TRUE(PumpUntil([&] {
+            return !session->IsJobRunning() &&
+                   TempDir::ReadFile(sides[c.target] + "/x.txt") == copied;
+        }));
         for (int side = 0; side < 3; ++side) {
             const int from = side == c.target ? c.source : side;
             EXPECT_EQ(TempDir::ReadFile(sides[side] + "/x.txt"), std::string(from + 1, 'x') + "\n")
