@@ -117,7 +117,8 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
         state.mapsShown = true;
         state.scaledMaps = page.Session().scaledScroll;
     } else if (zdxBinaryCompareWindow* binary =
-                   IsBinaryMode(state.mode) ? page.BinarySession() : nullptr) {
+                   IsBinaryMode(state.mode) && !state.busy ? page.BinarySession() : nullptr) {
+        // The comparison's worker writes the session until it ends.
         const CBinaryNavigation& navigation = *binary->GetNavigator();
         state.hasNavigator = true;
         state.first[0] = navigation.DiffPosA();
