@@ -34,6 +34,10 @@ std::vector<std::string> ReportsIn(const std::string& folder)
 
 TEST(CrashReport, AFatalSignalOffersTheReportAndKeepsItInTheProgramsFolder)
 {
+#if defined(__SANITIZE_THREAD__)
+    // The thread checker takes a fatal signal for its own report and ends the program.
+    GTEST_SKIP() << "the thread checker handles the fatal signal itself";
+#endif
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
