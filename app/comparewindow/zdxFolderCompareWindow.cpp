@@ -170,6 +170,7 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
 {
     if (side < 1 || side > 3)
         return;
+    std::lock_guard<std::recursive_mutex> hold(m_sideLock);
     m_paths[side - 1] = FolderPathText(path);
     m_status.SetSidePath(side - 1, !m_paths[side - 1].empty());
     m_remote[side - 1] = false;
@@ -213,6 +214,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
     }
     if (check.kind == FolderSideKind::File) {
         // The archive's top is the side's folder: the engine lists below "file/".
+        std::lock_guard<std::recursive_mutex> hold(m_sideLock);
         SetSidePath(side, path);
         m_archiveType[side - 1] = check.archiveType;
         m_archivePath[side - 1] = m_paths[side - 1].substr(0, m_paths[side - 1].length() - 1);
@@ -220,6 +222,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
         return check.kind;
     }
     if (check.kind == FolderSideKind::Remote) {
+        std::lock_guard<std::recursive_mutex> hold(m_sideLock);
         SetSidePath(side, RemoteSideShownPath(path));
         m_remote[side - 1] = true;
         m_remoteUrl[side - 1] = path;
@@ -239,6 +242,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
 
 wxString zdxFolderCompareWindow::GetSidePath(int side)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_sideLock);
     return side >= 1 && side <= 3 ? m_paths[side - 1] : wxString();
 }
 
@@ -335,6 +339,7 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
         m_frame.IgnoreOptions(), config ? CDiffSettings::FromConfig(*config) : CDiffSettings());
     // A run asks again for the archive entries the last one could not read.
     m_archiveSides.ForgetReadFailures();
+    std::lock_guard<std::recursive_mutex> hold(m_sideLock);
     for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];

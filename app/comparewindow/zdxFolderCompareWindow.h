@@ -33,6 +33,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -343,6 +344,8 @@ private:
     // Each view's drop-down of its action cells, the view's child.
     CZD_TreeCombo* m_actionChoices[3] = {};
     wxSize m_actionChoiceSize;
+    // A side may be typed while the comparison's worker reads the sides it starts with.
+    std::recursive_mutex m_sideLock;
     wxString m_paths[3];
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};

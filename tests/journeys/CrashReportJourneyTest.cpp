@@ -67,6 +67,11 @@ TEST(CrashReport, AFatalSignalOffersTheReportAndKeepsItInTheProgramsFolder)
 // be shown from there, and the program must not hang in one.
 TEST(CrashReport, AFatalSignalOnAWorkerThreadEndsTheProgramWithoutAReport)
 {
+#if defined(__SANITIZE_THREAD__)
+    // A program ended at once leaves its finished threads unjoined, which the thread
+    // checker reports as its own fault.
+    GTEST_SKIP() << "the thread checker reports the threads a program ended at once leaves";
+#endif
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_TRUE(desktop.Start({}));

@@ -73,6 +73,8 @@ protected:
     {
         frame->CloseAllButFirstSession();
         zdxSessionPage* page = frame->ActiveSessionPage();
+        // What an earlier step started on the page ends before it changes its sides.
+        PumpUntil([&] { return !page->FolderSession() || !page->FolderSession()->IsBusy(); });
         page->SwitchCompareMode(2);
         for (int side = 0; side < 3; ++side)
             page->SetPanePath(side + 1, roots[side]);
