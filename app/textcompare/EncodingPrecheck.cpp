@@ -45,9 +45,16 @@ EncodingPrecheck::~EncodingPrecheck()
 
 void EncodingPrecheck::Wait()
 {
-    for (std::thread& thread : m_threads)
-        thread.join();
-    m_threads.clear();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ended.wait(lock, [this] { return m_running == 0; });
+}
+
+void EncodingPrecheck::Ended()
+{
+    // Notified under the lock: once Wait has the lock again, no thread touches this.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_running;
+    m_ended.notify_all();
 }
 
 void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode)
@@ -82,9 +89,15 @@ void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode
             DecodedAhead::Shared().Expect(check.path, check.identity);
     }
     // The list stays as it is from here on: each thread owns its entry's result.
-    for (std::size_t index = 0; index < m_checks.size(); ++index)
-        m_threads.emplace_back(&EncodingPrecheck::Run, this, index, m_checks[index].path.Clone(),
-                               m_checks[index].identity, compareMode, m_checks[index].decodeAhead);
+    for (std::size_t index = 0; index < m_checks.size(); ++index) {
+        ++m_running;
+        std::thread([this, index, path = m_checks[index].path.Clone(),
+                     identity = m_checks[index].identity, compareMode,
+                     decodeAhead = m_checks[index].decodeAhead] {
+            Run(index, path, identity, compareMode, decodeAhead);
+            Ended();
+        }).detach();
+    }
 }
 
 void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identity& identity,

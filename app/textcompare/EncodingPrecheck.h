@@ -68,9 +68,14 @@ private:
     bool ReserveAhead(std::uint64_t bytes);
     void Finish(std::size_t index, std::optional<int> encoding);
 
+    // The threads are detached and counted, so a program that ends before it has
+    // joined them leaves none behind unjoined.
+    void Ended();
+
     std::mutex m_mutex;
     std::condition_variable m_finished;
+    std::condition_variable m_ended;
     std::vector<Check> m_checks;
-    std::vector<std::thread> m_threads;
+    std::size_t m_running = 0;
     std::atomic<std::uint64_t> m_aheadLeft{0};
 };
