@@ -133,6 +133,13 @@ TEST_P(RuleSetJourney, LeavesWhatRsyncLeavesAtEveryLevelWithoutExpandingAnything
     ChooseRuleSet(GetParam().position);
     StartAndConfirm();
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
+    // The run goes on after its question closes.
+    DesktopProgram::WaitFor(
+        [&] {
+            return FolderDifferences(left, rsyncLeft).empty() &&
+                   FolderDifferences(right, rsyncRight).empty();
+        },
+        std::chrono::seconds(20));
     EXPECT_EQ(FolderDifferences(left, rsyncLeft), "");
     EXPECT_EQ(FolderDifferences(right, rsyncRight), "");
 }

@@ -74,9 +74,11 @@ TEST_P(DamagedFile, IsNamedAtStartAndLeftAsItIs)
     EXPECT_FALSE(TempDir::Exists(path + ".bak"));
     EXPECT_TRUE(TempDir::Names(desktop.TempFolder()).empty()) << "the run folder is left";
     // The files that were not damaged are written as on every run.
-    for (const char* other : {"zdx.conf", "MenuConfig.xml", "commands.xml", "ToolConfig.xml"})
-        if (std::string(other) != GetParam().file)
+    for (const char* other : {"zdx.conf", "MenuConfig.xml", "commands.xml", "ToolConfig.xml"}) {
+        if (std::string(other) != GetParam().file) {
             EXPECT_TRUE(TempDir::Exists(desktop.OwnFolder() + "/" + other)) << other;
+        }
+    }
 }
 
 const DamagedCase kDamaged[] = {

@@ -123,6 +123,10 @@ TEST_F(RemoteCopyModes, ASynchronisationKeepsTheSourcesBits)
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
+    // The run goes on after its question closes; its last copy ends it.
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(server + "/run me") == "new run me\n"; },
+        std::chrono::seconds(20)));
     ExpectSourcesBits();
 }
 

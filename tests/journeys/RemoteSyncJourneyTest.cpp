@@ -106,6 +106,13 @@ TEST_P(RemoteSyncJourney, BothTreesEndAsRsyncLeavesTheirLocalCopies)
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Shot(std::string(::testing::TempDir()) + "/remote-sync-" + GetParam().name + ".png");
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
+    // The run goes on after its question closes.
+    DesktopProgram::WaitFor(
+        [&] {
+            return FolderDifferences(left, rsyncLeft).empty() &&
+                   FolderDifferences(served, rsyncRight).empty();
+        },
+        std::chrono::seconds(20));
     EXPECT_EQ(FolderDifferences(left, rsyncLeft), "");
     EXPECT_EQ(FolderDifferences(served, rsyncRight), "");
     // A copied file keeps its source's time, as rsync -t keeps it.
