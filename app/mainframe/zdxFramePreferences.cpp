@@ -1,6 +1,7 @@
 #include "mainframe/zdxFramePreferences.h"
 
 #include "Config/zdConfig.h"
+#include "Net/manager/ProgramNetManager.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -50,6 +51,7 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
         m_frame.ResetMenuBar();
     m_keyMapMode = settings.m_keyMapMode;
     m_frame.ShowRemotePage(settings.m_ftpExplorer > 0);
+    orv::TakeProgramConnectionSettings();
     if (!settings.Flush())
         ErrorMsg(wxString::Format(_("The settings could not be written to \"%s\" or \"%s\".\n"
                                     "They are in effect until the program ends."),

@@ -3,6 +3,7 @@
 // changed host key), and the certificate's says how a server's own authority becomes
 // trusted; a host key the person refuses is asked about once, until the person asks
 // for the comparison again; the password question names whose password it wants.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -188,9 +189,6 @@ TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)
     if (HasFailure())
         Keep("host-key");
 }
-
-// The main window's toolbar button Refresh.
-constexpr int kRefreshX = 768, kRefreshY = 168;
 
 // Two files on one server: whether they are folders is asked of the server first, and
 // the comparison is not started after the refusal; Refresh asks again.

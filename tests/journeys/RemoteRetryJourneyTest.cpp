@@ -2,6 +2,7 @@
 // fails while it is gone, then one click on the account's button logs in again; a text
 // comparison whose server file could not be fetched fetches it with Refresh. Each
 // retry is judged by the server's own log of logins, and by what the window shows.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
@@ -102,9 +103,6 @@ TEST_P(RemoteRetryJourney, AfterTheServerCameBackOneClickInTheBrowserLogsInAgain
     if (HasFailure())
         Keep("browser");
 }
-
-// The main window's toolbar button Refresh.
-constexpr int kRefreshX = 768, kRefreshY = 168;
 
 TEST_P(RemoteRetryJourney, RefreshFetchesAServerFileThatCouldNotBeFetched)
 {

@@ -5,6 +5,8 @@
 // from then on the server's folder is compared. Compared in unattended reports (-o),
 // whose reason is the program's standard error.
 #include "common/HexString.h"
+#include "journeys/FolderRowMark.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderTree.h"
@@ -12,6 +14,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The FTP page's picture in the Preferences' page bar.
+constexpr int kFtpPageX = 1041, kPageBarY = 148;
 
 class RemoteTrust : public ::testing::Test
 {
@@ -34,6 +39,25 @@ protected:
 
     std::string Settings() const { return site.OwnFolder() + "/zdx.conf"; }
 
+    // In Preferences, FTP: Browse, the authority's path typed in the picker, OK.
+    void ChooseTheAuthority()
+    {
+        const PreferencesPlace place = OpenPreferencesWindow(desktop);
+        desktop.Click(place.X(kFtpPageX), place.Y(kPageBarY));
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"alt+b"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no file picker";
+        ASSERT_TRUE(desktop.WaitSettled());
+        // The picker takes a typed path.
+        desktop.Keys({"ctrl+l"});
+        desktop.Type(site.Authority().CaFile());
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file picker stays open";
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"alt+o"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Preferences stay open";
+    }
+
     int Report()
     {
         return desktop.RunToEnd({"-o", report, "-d", left,
@@ -48,9 +72,6 @@ protected:
     std::string report = desktop.Home() + "/report.txt";
 };
 
-// The FTP page's picture in the Preferences' page bar.
-constexpr int kFtpPageX = 1041, kPageBarY = 148;
-
 TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStore)
 {
     ASSERT_EQ(Report(), 2);
@@ -60,20 +81,7 @@ TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStor
     EXPECT_NE(refused.find("system's certificate store"), std::string::npos) << refused;
 
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    const PreferencesPlace place = OpenPreferencesWindow(desktop);
-    desktop.Click(place.X(kFtpPageX), place.Y(kPageBarY));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"alt+b"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no file picker";
-    ASSERT_TRUE(desktop.WaitSettled());
-    // The picker takes a typed path.
-    desktop.Keys({"ctrl+l"});
-    desktop.Type(site.Authority().CaFile());
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file picker stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"alt+o"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Preferences stay open";
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAuthority());
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     const std::string hex =
@@ -84,6 +92,25 @@ TEST_F(RemoteTrust, TheAuthorityChosenInPreferencesIsTrustedBesideTheSystemsStor
 
     EXPECT_EQ(Report(), 0) << desktop.Output();
     EXPECT_NE(TempDir::ReadFile(report).find("same.txt"), std::string::npos);
+}
+
+// Refused in the window, trusted there once chosen: Refresh compares the server's folder
+// without a restart.
+TEST_F(RemoteTrust, TheAuthorityChosenWhileTheWindowIsOpenIsTrustedAtItsRefresh)
+{
+    ASSERT_TRUE(
+        desktop.Start({"-d", left, ServerFolderUrl(site, RemoteSite::Login::FtpsControl, served)},
+                      site.Environment()));
+    // The server's side stays unread: the left file stands alone.
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Unmarked));
+    ASSERT_NO_FATAL_FAILURE(ChooseTheAuthority());
+    desktop.Click(kRefreshX, kRefreshY);
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return FolderRowMark(desktop, 0, 1) == RowMark::Same; }, std::chrono::seconds(30)))
+        << "the server's folder is not compared";
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-trust-refresh.png");
 }
 
 // A file that is no certificate is named as such, with its path.

@@ -9,11 +9,24 @@
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/workers/ThreadFactory.h"
 
+#include <mutex>
+
 namespace orv {
 
 namespace {
 
 const char* const kRemoteSettings = "Remote Settings";
+
+// Workers connect on threads of their own, which never read the settings store: they
+// take what the window's thread read last.
+std::mutex g_connectionLock;
+NetConnectionSettings g_connection;
+
+NetConnectionSettings TakenConnectionSettings()
+{
+    std::lock_guard<std::mutex> hold(g_connectionLock);
+    return g_connection;
+}
 
 template <typename T> T RemoteSetting(const char* key, const char* defaultText)
 {
@@ -44,11 +57,18 @@ NET_MANAGER_PARAMS ProgramNetManagerParams()
     return params;
 }
 
-NetManager::WorkerFactory ProgramWorkerFactory()
+void TakeProgramConnectionSettings()
 {
     const NetConnectionSettings connection = ProgramConnectionSettings();
-    return [connection](const AccountSettings& account, std::shared_ptr<wxEvtHandler> handler) {
-        return ThreadFactory(account, std::move(handler), connection);
+    std::lock_guard<std::mutex> hold(g_connectionLock);
+    g_connection = connection;
+}
+
+NetManager::WorkerFactory ProgramWorkerFactory()
+{
+    TakeProgramConnectionSettings();
+    return [](const AccountSettings& account, std::shared_ptr<wxEvtHandler> handler) {
+        return ThreadFactory(account, std::move(handler), &TakenConnectionSettings);
     };
 }
 

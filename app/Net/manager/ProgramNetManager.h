@@ -18,8 +18,12 @@ class NetRemoteFiles;
 // settings store.
 NET_MANAGER_PARAMS ProgramNetManagerParams();
 
-// The workers with the program's connection settings as they are when it is called.
+// The workers over the program's connection settings: each new connection takes them
+// as they were read last (here, and by TakeProgramConnectionSettings).
 NetManager::WorkerFactory ProgramWorkerFactory();
+// Reads the connection settings again for the connections made from now on, as when
+// the Preferences have changed them. Interface thread.
+void TakeProgramConnectionSettings();
 
 // The manager of params over the program's workers; throws std::bad_alloc. Downloads
 // go to the run's private folder (or one the library makes); once every manager has

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 namespace orv {
 
 struct NetConnectionSettings
@@ -18,5 +20,8 @@ struct NetConnectionSettings
     // The library's temporary folder, for downloads that name no destination.
     wxString temporaryFolder;
 };
+
+// Gives the settings as they are now; called on the worker's thread at each new connection.
+using NetConnectionSource = std::function<NetConnectionSettings()>;
 
 } // namespace orv

@@ -24,6 +24,11 @@ void NetProtocolCurl::SetConnectionSettings(const NetConnectionSettings& setting
     connection_ = settings;
 }
 
+void NetProtocolCurl::SetConnectionSource(NetConnectionSource source)
+{
+    connectionSource_ = std::move(source);
+}
+
 bool NetProtocolCurl::IsSftp() const
 {
     return Ftp().GetProtocol() == ProtocolTypeSFTP;

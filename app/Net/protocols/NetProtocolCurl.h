@@ -52,6 +52,8 @@ public:
     void SetPrompts(ProtocolPrompts* prompts) { prompts_ = prompts; }
     // Takes effect at the next connection.
     void SetConnectionSettings(const NetConnectionSettings& settings);
+    // Asked at each new connection, so settings changed since the worker began reach it.
+    void SetConnectionSource(NetConnectionSource source);
 
     bool ConnectStart(const wxString& startPath) override;
     bool CloseStart() override;
@@ -451,6 +453,7 @@ private:
     wxString featReply_;
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
+    NetConnectionSource connectionSource_;
     wxString hostKeyRefusal_;
     std::string acceptedHostKey_;
     // The login of the batches' own SSH session, its secrets as libcurl was given them.

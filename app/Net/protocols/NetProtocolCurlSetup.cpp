@@ -52,6 +52,8 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
         RemoveLeftovers();
         return true;
     }
+    if (connectionSource_)
+        connection_ = connectionSource_();
     if (!CreateHandle()) {
         SetResultText(_("Unable to initialize network library."));
         PostSetupEvent(false);

@@ -11,6 +11,12 @@ namespace orv {
 NetThread* ThreadFactory(const AccountSettings& settings, std::shared_ptr<wxEvtHandler> handler,
                          const NetConnectionSettings& connection)
 {
+    return ThreadFactory(settings, std::move(handler), [connection] { return connection; });
+}
+
+NetThread* ThreadFactory(const AccountSettings& settings, std::shared_ptr<wxEvtHandler> handler,
+                         NetConnectionSource source)
+{
     std::unique_ptr<NetProtocol> protocol;
     try {
         protocol = ProtocolFactory(settings, handler.get());
@@ -21,7 +27,7 @@ NetThread* ThreadFactory(const AccountSettings& settings, std::shared_ptr<wxEvtH
     if (!fileBased)
         return nullptr;
     if (auto* curl = dynamic_cast<NetProtocolCurl*>(fileBased))
-        curl->SetConnectionSettings(connection);
+        curl->SetConnectionSource(std::move(source));
     protocol.release();
     return new NetThreadFileBased(std::unique_ptr<NetProtocolFileBased>(fileBased),
                                   std::move(handler));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Net/accounts/AccountSettings.h"
+#include "Net/protocols/NetConnectionSettings.h"
 
 #include <memory>
 
@@ -15,9 +16,11 @@ class wxEvtHandler;
 namespace orv {
 
 class NetThread;
-struct NetConnectionSettings;
 
 NetThread* ThreadFactory(const AccountSettings& settings, std::shared_ptr<wxEvtHandler> handler,
                          const NetConnectionSettings& connection);
+// The same, its connections asking source for the settings each time one is made.
+NetThread* ThreadFactory(const AccountSettings& settings, std::shared_ptr<wxEvtHandler> handler,
+                         NetConnectionSource source);
 
 } // namespace orv
