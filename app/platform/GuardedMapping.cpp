@@ -37,7 +37,6 @@ GuardPlace g_places[kPlaces];
 struct sigaction g_replaced;
 std::uintptr_t g_pageSize = 4096;
 std::once_flag g_installed;
-std::atomic<bool> g_handlerMade{false};
 
 void Publish(GuardPlace& place, std::uintptr_t start, std::size_t length, int protection)
 {
@@ -127,15 +126,15 @@ void Install()
         g_pageSize = static_cast<std::uintptr_t>(page);
     const struct sigaction action = GuardAction();
     ::sigaction(SIGBUS, &action, &g_replaced);
-    g_handlerMade.store(true);
 }
 
 } // namespace
 
 void GuardedMapping::KeepHandlerFirst()
 {
-    if (!g_handlerMade.load())
-        return;
+    // Waits for a guard being installed on another thread at this moment, so that the
+    // handler read below is the one it left.
+    std::call_once(g_installed, Install);
     struct sigaction current = {};
     ::sigaction(SIGBUS, nullptr, &current);
     if ((current.sa_flags & SA_SIGINFO) != 0 && current.sa_sigaction == OnBusError)

@@ -32,10 +32,9 @@ public:
     bool Release();
     // Whether a read of the guarded range has fallen past the file's end.
     bool Shrunk() const;
-    bool Guarding() const { return m_slot >= 0; }
     // After another SIGBUS handler has been installed over the guard's: the guard's goes
-    // back in front and passes the faults that are not a guard's to that one. Nothing
-    // before the first Guard.
+    // back in front and passes the faults that are not a guard's to that one. Installs
+    // the guard's handler when no Guard has yet.
     static void KeepHandlerFirst();
 
 private:

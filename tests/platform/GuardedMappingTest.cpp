@@ -83,8 +83,7 @@ TEST(GuardedMapping, ReadsPastACutEndGiveZerosAndAreTold)
     EXPECT_EQ(file.At(0), 'x');
     EXPECT_EQ(file.CountOf('x'), 2 * kPage + 10);
     EXPECT_TRUE(guard.Release());
-    EXPECT_FALSE(guard.Guarding());
-    EXPECT_FALSE(guard.Release());
+    EXPECT_FALSE(guard.Release()) << "released twice";
 }
 
 // Readers on several threads at once, each on its own mapping, and a few cut at once:
@@ -158,34 +157,49 @@ void OtherBusHandler(int)
     std::_Exit(10 + g_stage);
 }
 
+void InstallOtherBusHandler()
+{
+    struct sigaction other = {};
+    other.sa_handler = OtherBusHandler;
+    sigemptyset(&other.sa_mask);
+    ::sigaction(SIGBUS, &other, nullptr);
+}
+
 } // namespace
 
-// A SIGBUS handler installed after the first guard (the toolkit's crash report): with the
-// guard's put back in front, a guarded read still gives zeros, and only the fault on a
-// loose mapping reaches the other handler.
-TEST(GuardedMappingDeathTest, AHandlerInstalledAfterTheGuardGetsOnlyTheOtherFaults)
+// A SIGBUS handler installed after the first guard, or before any (the toolkit's crash
+// report, set up while the command line's files may be being read): with the guard's
+// put in front, a guarded read still gives zeros, and only the fault on a loose mapping
+// reaches the other handler.
+TEST(GuardedMappingDeathTest, AnotherBusHandlerGetsOnlyTheFaultsOfLooseMappings)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir dir;
-    EXPECT_EXIT(
-        {
-            MappedFile guarded(dir.File("guarded"), 2, 'g');
-            zdPlatform::GuardedMapping guard;
-            guarded.Guard(guard);
-            struct sigaction other = {};
-            other.sa_handler = OtherBusHandler;
-            sigemptyset(&other.sa_mask);
-            ::sigaction(SIGBUS, &other, nullptr);
-            zdPlatform::GuardedMapping::KeepHandlerFirst();
-            MappedFile loose(dir.File("loose"), 2, 'l');
-            g_stage = 1;
-            guarded.CutTo(0);
-            if (guarded.At(kPage) != 0 || !guard.Shrunk())
-                std::_Exit(3);
-            g_stage = 2;
-            loose.CutTo(0);
-            (void)loose.At(kPage);
-            std::_Exit(4);
-        },
-        ::testing::ExitedWithCode(12), "");
+    for (const bool otherFirst : {false, true}) {
+        SCOPED_TRACE(otherFirst ? "the other handler first" : "the guard first");
+        EXPECT_EXIT(
+            {
+                MappedFile guarded(dir.File("guarded"), 2, 'g');
+                zdPlatform::GuardedMapping guard;
+                if (otherFirst) {
+                    InstallOtherBusHandler();
+                    zdPlatform::GuardedMapping::KeepHandlerFirst();
+                    guarded.Guard(guard);
+                } else {
+                    guarded.Guard(guard);
+                    InstallOtherBusHandler();
+                    zdPlatform::GuardedMapping::KeepHandlerFirst();
+                }
+                MappedFile loose(dir.File("loose"), 2, 'l');
+                g_stage = 1;
+                guarded.CutTo(0);
+                if (guarded.At(kPage) != 0 || !guard.Shrunk())
+                    std::_Exit(3);
+                g_stage = 2;
+                loose.CutTo(0);
+                (void)loose.At(kPage);
+                std::_Exit(4);
+            },
+            ::testing::ExitedWithCode(12), "");
+    }
 }
