@@ -88,6 +88,19 @@ void DoubleClickInStrip(wxAuiNotebook& book, wxMouseEvent& event)
     SendNotebookEvent(book, click);
 }
 
+void RightUpInStrip(wxAuiNotebook& book, wxMouseEvent& event)
+{
+    event.Skip();
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
+    wxWindow* window = nullptr;
+    if (!tabs || tabs->TabHitTest(event.GetX(), event.GetY(), &window))
+        return;
+    wxAuiNotebookEvent click(zdEVT_AUINOTEBOOK_STRIP_RIGHT_UP, book.GetId());
+    click.SetSelection(-1);
+    click.SetOldSelection(-1);
+    SendNotebookEvent(book, click);
+}
+
 int NotebookId(int id)
 {
     return IsTabControlId(id) ? wxID_ANY : id;
@@ -106,12 +119,13 @@ void BindTabHandlers(wxAuiNotebook& book)
 
 namespace {
 
-void OnStripDoubleClick(wxMouseEvent& event)
+// A strip's handler of the notebook it belongs to.
+template <void (*Handle)(wxAuiNotebook&, wxMouseEvent&)> void InStrip(wxMouseEvent& event)
 {
     auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
     auto* book = tabs ? dynamic_cast<wxAuiNotebook*>(tabs->GetParent()) : nullptr;
     if (book)
-        DoubleClickInStrip(*book, event);
+        Handle(*book, event);
     else
         event.Skip();
 }
@@ -121,8 +135,10 @@ void OnStripDoubleClick(wxMouseEvent& event)
 void WatchNewChild(wxWindowBase* child)
 {
     // A tab strip is still being built here, so it is known by its id only.
-    if (IsTabControlId(child->GetId()))
-        child->Bind(wxEVT_LEFT_DCLICK, &OnStripDoubleClick);
+    if (!IsTabControlId(child->GetId()))
+        return;
+    child->Bind(wxEVT_LEFT_DCLICK, &InStrip<&DoubleClickInStrip>);
+    child->Bind(wxEVT_RIGHT_UP, &InStrip<&RightUpInStrip>);
 }
 
 } // namespace zdAui

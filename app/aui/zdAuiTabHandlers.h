@@ -16,13 +16,17 @@ void MiddleUpOnTab(wxAuiNotebook& book, wxAuiNotebookEvent& event);
 // A left double click in a tab strip: TAB_DCLICK when a tab or a button is under
 // the pointer. The event is skipped on, so the strip still reports its background.
 void DoubleClickInStrip(wxAuiNotebook& book, wxMouseEvent& event);
+// A right button release in a tab strip: STRIP_RIGHT_UP when no tab is under the
+// pointer; over a tab the strip's own TAB_RIGHT_UP follows.
+void RightUpInStrip(wxAuiNotebook& book, wxMouseEvent& event);
 
 // An id for a notebook: the one asked for unless tab strips take it.
 int NotebookId(int id);
 
 // Binds the close and middle-click handlers on a notebook.
 void BindTabHandlers(wxAuiNotebook& book);
-// For a notebook's AddChild: a new tab strip gets the double-click handler.
+// For a notebook's AddChild: a new tab strip gets the double-click and right-button
+// handlers (strips come and go with their pages).
 void WatchNewChild(wxWindowBase* child);
 
 } // namespace zdAui

@@ -281,7 +281,7 @@ private:
     // The tabs' right-click menus and double click (ZandolinXFrameTabs.cpp).
     void BindSessionTabs();
     void OnSessionTabRightUp(wxAuiNotebookEvent& event);
-    void OnSessionStripRightUp(wxMouseEvent& event);
+    void OnSessionStripRightUp(wxAuiNotebookEvent& event);
     void OnSessionTabDoubleClick(wxAuiNotebookEvent& event);
     // Keeps m_frameActive from every activation of the frame.
     void BindActivationRecord();

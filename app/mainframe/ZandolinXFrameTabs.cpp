@@ -17,11 +17,8 @@ void ZandolinXFrame::BindSessionTabs()
                      notebook);
     m_notebook->Bind(zdEVT_AUINOTEBOOK_TAB_DCLICK, &ZandolinXFrame::OnSessionTabDoubleClick, this,
                      notebook);
-    for (wxWindow* child : m_notebook->GetChildren())
-        if (auto tabs = dynamic_cast<wxAuiTabCtrl*>(child)) {
-            tabs->Bind(wxEVT_RIGHT_UP, &ZandolinXFrame::OnSessionStripRightUp, this);
-            break;
-        }
+    m_notebook->Bind(zdEVT_AUINOTEBOOK_STRIP_RIGHT_UP, &ZandolinXFrame::OnSessionStripRightUp, this,
+                     notebook);
 }
 
 // The menu's commands act on the active session: the clicked tab's session becomes it.
@@ -37,15 +34,9 @@ void ZandolinXFrame::OnSessionTabRightUp(wxAuiNotebookEvent& event)
               ScreenToClient(wxGetMousePosition()));
 }
 
-// A tab keeps its own menu, which the notebook shows on its right-button-up.
-void ZandolinXFrame::OnSessionStripRightUp(wxMouseEvent& event)
+// The strip's empty part: the new-session menu.
+void ZandolinXFrame::OnSessionStripRightUp(wxAuiNotebookEvent&)
 {
-    auto tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
-    wxWindow* hit = nullptr;
-    if (!tabs || tabs->TabHitTest(event.GetX(), event.GetY(), &hit)) {
-        event.Skip();
-        return;
-    }
     ShowContextMenu(*this, ActiveSessionPage(), wxGetMousePosition(), 0, true);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -50,7 +52,10 @@ protected:
         RightClick(kEmptyStripX, kSessionTabY);
         desktop.Keys({"Down", "Right", "Return"});
         ASSERT_TRUE(desktop.WaitSettled());
-        ASSERT_NE(Strip().find("Text Compare"), std::string::npos) << Strip();
+        // Read off the screen, the words of a tab may run together.
+        std::string strip = Strip();
+        strip.erase(std::remove(strip.begin(), strip.end(), ' '), strip.end());
+        ASSERT_NE(strip.find("TextCompare"), std::string::npos) << Strip();
     }
     // The text of the window that has the focus, as a person reads it.
     DesktopProgram desktop;
@@ -101,6 +106,18 @@ TEST_F(SessionTabs, ADoubleClickOnATabClosesItsSessionTheLastOneToo)
         << "the closed session's summary stays";
     // The unchanged files were not touched.
     EXPECT_EQ(TempDir::ReadFile(left), "alpha\nbeta\n");
+}
+
+// The strip goes with the last tab and is made anew with the next session's: the new one
+// has the empty part's menu too.
+TEST_F(SessionTabs, TheEmptyPartsMenuComesBackWithTheNextSessionsStrip)
+{
+    desktop.DoubleClick(kFirstTabX, kSessionTabY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(Strip().find("one"), std::string::npos) << Strip();
+    desktop.Keys({"shift+ctrl+k"}); // Session > New Session > Folder
+    ASSERT_TRUE(desktop.WaitSettled());
+    NewTextSessionFromStrip();
 }
 
 } // namespace
