@@ -222,8 +222,19 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
     return true;
 }
 
+// Switching drops the folder session, which would end its comparison or job half-way.
+bool zdMDIChildFrame::FolderWorkRefusesSwitch()
+{
+    if (!IsCompareRunning(false, false))
+        return false;
+    ::ErrorMsg(_("A comparison or folder operation of this session is running."));
+    return true;
+}
+
 bool zdMDIChildFrame::LoadFileFromDMW(const wxString& path, int side)
 {
+    if (FolderWorkRefusesSwitch())
+        return false;
     const wxString question =
         _("You are attempting to load a file in folder mode.\nWould you like to switch modes?");
     if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion,
@@ -236,7 +247,7 @@ bool zdMDIChildFrame::LoadFileFromDMW(const wxString& path, int side)
 
 void zdMDIChildFrame::OpenAsFileComparison(const wxString& path, int side)
 {
-    if (!IsFolderMode(GetCompareMode()) || IsCompareRunning())
+    if (!IsFolderMode(GetCompareMode()) || FolderWorkRefusesSwitch())
         return;
     const int given = std::min(side, 2);
     wxString paths[2];

@@ -151,7 +151,8 @@ public:
     bool LoadTypedPath(int pane, const wxString& path);
     // A file given to a side in a folder mode: the user is asked whether to compare it
     // as a file instead; true when the window goes on to switch (once the caller's
-    // event is over). The folder session stays as it was on No.
+    // event is over). The folder session stays as it was on No, and while its
+    // comparison or job runs, without asking.
     bool LoadFileFromDMW(const wxString& path, int side);
     // Before the panes' files are read again: unsaved merges and edits are saved or let
     // go (true), or the user cancels (false).
@@ -499,6 +500,8 @@ private:
     // Text mode for a text file, fast binary otherwise, with the file in its side's pane
     // (side 3 in the second) and the other side's path when it names a file too.
     void OpenAsFileComparison(const wxString& path, int side);
+    // While a folder comparison or job runs: says so and gives true.
+    bool FolderWorkRefusesSwitch();
     void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();

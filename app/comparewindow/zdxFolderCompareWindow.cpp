@@ -325,6 +325,12 @@ void zdxFolderCompareWindow::WriteBackAtClose()
 
 FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
 {
+    wxString paths[3];
+    return RunSettingsAndPaths(paths);
+}
+
+FolderRunSettings zdxFolderCompareWindow::RunSettingsAndPaths(wxString paths[3])
+{
     FolderRunSettings settings;
     settings.compareMode = m_mode;
     const stSessionSettings& session = m_frame.Settings();
@@ -340,6 +346,8 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
     // A run asks again for the archive entries the last one could not read.
     m_archiveSides.ForgetReadFailures();
     std::lock_guard<std::recursive_mutex> hold(m_sideLock);
+    for (int side = 1; side <= 3; ++side)
+        paths[side - 1] = m_paths[side - 1];
     for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];
@@ -432,15 +440,18 @@ bool zdxFolderCompareWindow::IsFTPFileDeleted(int side, const wxString& path)
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 {
     BusyCursorCount::Scope busy(m_busyCursor);
+    // The UI thread may load another side meanwhile: the run keeps the sides it began with.
+    wxString paths[3];
+    const FolderRunSettings settings = RunSettingsAndPaths(paths);
     const FolderRemoteStart start = StartFolderRun(
-        GetRunSettings(), m_paths, SessionFolderOptions(m_frame.Settings()).GetUseCRC(m_mode) != 0,
+        settings, paths, SessionFolderOptions(m_frame.Settings()).GetUseCRC(m_mode) != 0,
         [this]() { return m_stop.load() || m_closing.load(); });
     m_crcConfirmed.store(start.confirmed);
     m_crcCommand.store(start.command);
     if (!start.run)
         return;
     bool started = false;
-    m_modes->Engine().GetDirResult(m_paths[0], m_paths[1], m_mode == 2 ? m_paths[2] : wxString(), 0,
+    m_modes->Engine().GetDirResult(paths[0], paths[1], m_mode == 2 ? paths[2] : wxString(), 0,
                                    started, 0, nullptr, start.confirmed, start.command, 0,
                                    params.loadOnly != 0);
 }

@@ -193,6 +193,8 @@ public:
 
     // FolderCompareHost.
     FolderRunSettings GetRunSettings() override;
+    // The settings with the sides' paths of the same moment, as a run starts with them.
+    FolderRunSettings RunSettingsAndPaths(wxString paths[3]);
     bool IsStopped() override { return m_stop.load(); }
     std::unique_ptr<zdxProgressReporter> MakeProgress() override;
     TextPairAnswer CompareTextFiles(const wxString& pathA, const wxString& pathB) override

@@ -1103,3 +1103,26 @@ TEST_F(FolderCompareWindowTest, RowsKeepTheirTextsWhileARunRemakesTheResult)
     EXPECT_EQ(view.GetItemText(refilled, 0), "other.txt");
     record.name = name;
 }
+
+// The start's worker reads the sides while the user-interface thread may load another:
+// under the thread checker, a side typed as each run starts is a race unless the worker
+// takes the sides whole with the run's settings. Each run ends, and the next compares
+// the side last typed.
+TEST_F(FolderCompareWindowTest, ASideTypedAsARunStartsLeavesThatRunWhole)
+{
+    MakePair();
+    Tree("C", {{"onlyC.txt", "c\n"}});
+    zdxFolderCompareWindow& folders = OpenFolders();
+    const std::string sides[] = {dir.File("C"), dir.File("B")};
+    for (int round = 0; round < 4; ++round) {
+        ClickGo();
+        window->SetPanePath(2, wxString::FromUTF8(sides[round % 2]));
+        WaitWhile([&] { return folders.IsComparing(); });
+        ASSERT_FALSE(folders.IsComparing()) << round;
+    }
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(folders));
+    const auto rows = ViewRows(folders);
+    EXPECT_TRUE(rows.count("onlyB.txt"));
+    EXPECT_FALSE(rows.count("onlyC.txt"));
+}

@@ -4,10 +4,12 @@
 // counts; No leaves both folders as they were, Yes copies: afterwards diff -r finds
 // nothing, a copied link still names its old target, and the compared-again rows are
 // all identical; replacing a newer file is asked from the worker on the way. A job
-// runs on the job worker, and a second one is refused meanwhile; Refresh after Merge
-// decides whether rows a copy could not update are compared again.
+// runs on the job worker, and a second one, or comparing a typed file in its place, is
+// refused meanwhile; Refresh after Merge decides whether rows a copy could not update
+// are compared again.
 #include "SessionCommandFixture.h"
 
+#include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
@@ -571,6 +573,67 @@ TEST_F(FolderRuns, AJobRunsOnTheWorkerAndASecondOneIsRefusedMeanwhile)
     wxYield();
     EXPECT_TRUE(Shown(session));
     EXPECT_TRUE(jobs.offUiThread.load());
+    session.SetJobMaker(nullptr);
+}
+
+// A file typed into a folder side is compared as a file in the same tab, which drops
+// the folder session: while a job runs the program says so instead of asking, and a
+// switch answered before the job started is refused when it comes. The job goes on.
+TEST_F(FolderRuns, AFileTypedIntoASideLeavesARunningJobRunning)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    HeldJobs jobs;
+    session.SetJobMaker(&jobs);
+    sandbox.Settings().m_promptOnMerge = 1;
+    const std::string notes = files.File("notes.txt");
+    TempDir::WriteFile(notes, "a line of notes\n");
+    const auto typeNotes = [&] {
+        page.FolderBox(1)->SetValue(wxString::FromUTF8(notes));
+        page.FolderBox(1)->EnterTyped();
+    };
+    const auto startJob = [&] {
+        jobs.release.store(false);
+        prompts.AnswerBoxEx(zdxANSWER_YES);
+        ASSERT_TRUE(session.AcceptAllDM(0));
+        ASSERT_TRUE(session.IsJobRunning());
+    };
+    const auto endJob = [&] {
+        jobs.release.store(true);
+        EXPECT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+        wxTheApp->ProcessPendingEvents(); // the refresh the run queued
+        wxYield();
+        EXPECT_TRUE(Shown(session));
+    };
+    const std::string busy = "A comparison or folder operation of this session is running.";
+
+    startJob();
+    prompts.AnswerBox(zdxANSWER_OK);
+    typeNotes();
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    ASSERT_EQ(prompts.boxes.size(), 1u) << "no question while the job runs";
+    EXPECT_EQ(prompts.boxes[0].text.ToStdString(), busy);
+    EXPECT_EQ(page.GetCompareMode(), 1);
+    EXPECT_EQ(page.FolderSession(), &session);
+    EXPECT_TRUE(session.IsJobRunning());
+    endJob();
+
+    prompts.boxes.clear();
+    prompts.AnswerBox(wxYES); // the question, before any job
+    prompts.AnswerBox(zdxANSWER_OK);
+    typeNotes(); // the switch waits for the box's event to end
+    startJob();
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_NE(prompts.boxes[0].text.find("Would you like to switch modes?"), wxString::npos);
+    EXPECT_EQ(prompts.boxes[1].text.ToStdString(), busy);
+    EXPECT_EQ(page.GetCompareMode(), 1);
+    EXPECT_EQ(page.FolderSession(), &session);
+    EXPECT_TRUE(session.IsJobRunning());
+    endJob();
+    EXPECT_EQ(jobs.plans.size(), 2u) << "both jobs ran to their end";
     session.SetJobMaker(nullptr);
 }
 

@@ -69,11 +69,6 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         ++plan.files;
         plan.bytes += row.size[d.sourceSide - 1];
         plan.replaced += Present(row, d.targetSide) ? 1 : 0;
-        plan.unknownTargets +=
-            !Present(row, d.targetSide) && row.parent &&
-                    (row.parent->incomplete & (ZD_INCOMPLETE_OWN << (d.targetSide - 1)))
-                ? 1
-                : 0;
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
@@ -179,6 +174,18 @@ const directory_result_file_data* ErrorRow(const directory_result_file_data& row
     return nullptr;
 }
 
+// Each folder's own bits are read: a stopped comparison leaves the folders above the
+// ones it did not finish without the roll-up.
+bool ListedWhole(const directory_result_file_data& folder, int side)
+{
+    if (!ZdListingComplete(folder, side - 1))
+        return false;
+    for (const directory_result_file_data* sub = folder.folders; sub; sub = sub->next)
+        if (!ListedWhole(*sub, side))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool FolderCopyDirectionOf(int direction, FolderCopyDirection& out)
@@ -245,7 +252,7 @@ wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDir
 {
     const directory_result_file_data* top = ComparedFolders(root);
     for (int side : {d.sourceSide, d.targetSide}) {
-        if (top && side >= 1 && !ZdListingComplete(*top, side - 1))
+        if (top && side >= 1 && !ListedWhole(*top, side))
             return wxString::Format(_("Side %d was not listed completely: nothing is copied."),
                                     side);
     }
@@ -278,21 +285,12 @@ wxString FolderCopyQuestion(const FolderCopyPlan& plan)
                            "make: %d, bytes: %llu."),
                          plan.files, plan.replaced, plan.folders,
                          static_cast<unsigned long long>(plan.bytes));
-    if (plan.unknownTargets > 0)
-        question += "\n\n" + wxString::Format(wxPLURAL("%d file goes into a folder whose listing "
-                                                       "could not be read whole: a file of the "
-                                                       "same name there is replaced.",
-                                                       "%d files go into a folder whose listing "
-                                                       "could not be read whole: a file of the "
-                                                       "same name there is replaced.",
-                                                       plan.unknownTargets),
-                                              plan.unknownTargets);
     return question;
 }
 
 unsigned FolderCopyQuestionState(unsigned remembered, const FolderCopyPlan& plan)
 {
-    return plan.replaced > 0 || plan.unknownTargets > 0 ? remembered | 1u : remembered;
+    return plan.replaced > 0 ? remembered | 1u : remembered;
 }
 
 unsigned FolderCopyStateAfter(unsigned remembered, unsigned asked)

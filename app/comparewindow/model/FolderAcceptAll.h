@@ -52,9 +52,6 @@ struct FolderCopyPlan
     int files = 0;    // files written on the target side
     int folders = 0;  // folders made on the target side
     int replaced = 0; // of the files, those that replace a different file
-    // Of the files, those written where the target folder's listing held lines that
-    // could not be read: a file of the same name may stand there unlisted.
-    int unknownTargets = 0;
     uint64_t bytes = 0;
     std::vector<FolderCopyUnlisted> unlisted;
     bool promptReplaceNewer = true; // ask before an older file replaces a newer one
@@ -76,7 +73,8 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
                                const FolderCopyDirection& d, const wxString roots[3],
                                int compareMode);
 
-// Why the copy must not run (empty: it may): a side whose listing is incomplete.
+// Why the copy must not run (empty: it may): a side whose listing is incomplete in
+// some folder below the compared ones.
 wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d);
 
 // Why a merge of selected rows must not run (empty: it may): a row it takes, or a
@@ -90,8 +88,7 @@ wxString FolderUnlistedRefusal(const FolderCopyPlan& plan);
 wxString FolderCopyQuestion(const FolderCopyPlan& plan);
 
 // The question's state word (zdxPromptState) from the remembered one: a remembered
-// answer stands only for copies that replace nothing, and that write nothing where a
-// listing did not show everything.
+// answer stands only for copies that replace nothing.
 unsigned FolderCopyQuestionState(unsigned remembered, const FolderCopyPlan& plan);
 // The word to remember after the question was asked with state asked (and rewritten by
 // the answer): a question asked only because files are replaced leaves the remembered

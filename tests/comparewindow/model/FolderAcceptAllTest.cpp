@@ -195,6 +195,18 @@ TEST_F(FolderAcceptAll, IdenticalFoldersGiveNothingToCopy)
     }
 }
 
+// The folders' bits for the folders below them, as a comparison stopped half-way
+// leaves them: not rolled up.
+void ForgetRollUp(directory_result_file_data* folder)
+{
+    for (; folder; folder = folder->next) {
+        folder->incomplete &= static_cast<uint8_t>(0x7);
+        ForgetRollUp(folder->folders);
+    }
+}
+
+// The side that could not be listed whole is the source one way and the target the
+// other: neither copies, whether or not the folders above know it.
 TEST_F(FolderAcceptAll, ASideListedIncompletelyRefusesTheCopy)
 {
     BuildTree(a, {TreeFile("f", "1\n"), TreeFile("locked/inside", "x\n"), TreeMode("locked", 0)});
@@ -205,42 +217,17 @@ TEST_F(FolderAcceptAll, ASideListedIncompletelyRefusesTheCopy)
             FolderEngineFixture f;
             f.Run(a, b);
             directory_result_file_data* root = f.engine->GetRootItem();
-            for (int direction : {0, 2}) {
-                FolderCopyDirection d;
-                FolderCopyDirectionOf(direction, d);
-                EXPECT_FALSE(FolderCopyRefusal(root, d).empty()) << direction;
+            for (const bool rolledUp : {true, false}) {
+                if (!rolledUp)
+                    ForgetRollUp(root);
+                for (int direction : {0, 2}) {
+                    FolderCopyDirection d;
+                    FolderCopyDirectionOf(direction, d);
+                    EXPECT_EQ(FolderCopyRefusal(root, d),
+                              "Side 1 was not listed completely: nothing is copied.")
+                        << direction << " " << rolledUp;
+                }
             }
-            return !::testing::Test::HasFailure();
-        },
-        dir.Path());
-    EXPECT_TRUE(passed);
-}
-
-// A file copied into a folder the target side could not list whole may replace one
-// that stands there unlisted: the copy asks, as for a file it replaces, whatever was
-// remembered.
-TEST_F(FolderAcceptAll, ACopyIntoAFolderNotListedWholeAsksAsAReplacementDoes)
-{
-    BuildTree(a, {TreeFile("locked/inside", "x\n")});
-    BuildTree(b, {TreeFile("locked/inside", "y\n"), TreeMode("locked", 0)});
-    const bool passed = RunUnprivileged(
-        [&]() {
-            FolderEngineFixture f;
-            f.Run(a, b);
-            directory_result_file_data* root = f.engine->GetRootItem();
-            ExpandFolderRow(root, true);
-            directory_result_file_data* locked = root->folders;
-            EXPECT_TRUE(locked && locked->files) << "the source's file is a row";
-            if (!locked || !locked->files)
-                return false;
-            FolderCopyDirection d;
-            FolderCopyDirectionOf(0, d);
-            const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
-            const FolderCopyPlan plan = PlanFolderMerge(root, {locked->files}, d, roots, 1);
-            EXPECT_EQ(plan.replaced, 0);
-            EXPECT_EQ(plan.unknownTargets, 1);
-            EXPECT_EQ(FolderCopyQuestionState(4, plan), 5u);
-            EXPECT_TRUE(FolderCopyQuestion(plan).Contains("could not be read whole"));
             return !::testing::Test::HasFailure();
         },
         dir.Path());
