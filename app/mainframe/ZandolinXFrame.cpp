@@ -581,7 +581,7 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     return AddSessionPage(new zdxSessionPage(
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
-        [this, folder = IsFolderMode(session.m_nCompareMode)](const wxString& path) {
+        [this](const wxString& path) {
             // The setting silences missing files only; a file there but not readable
             // is always said.
             if (wxFileName::Exists(path)) {
@@ -589,11 +589,10 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
                 return;
             }
             // Said over the main window once it shows: the command line is read before.
-            CallAfter([this, path, folder] {
-                ReportMissingPath(this, path,
-                                  folder ? zdxFileErrorDialog::KIND_FOLDER
-                                         : zdxFileErrorDialog::KIND_FILE);
-            });
+            // Only files come here (a folder side says its own), whatever mode the session
+            // was made in before the command line chose its mode.
+            CallAfter(
+                [this, path] { ReportMissingPath(this, path, zdxFileErrorDialog::KIND_FILE); });
         }));
 }
 

@@ -64,6 +64,28 @@ TEST_F(MissingPathMessage, AFileNamedAtStartIsSaidUntilTheBoxIsTicked)
     EXPECT_FALSE(Shown(desktop)) << accessibility.ActiveWindowText(desktop);
 }
 
+// The session a run starts in takes the mode the last run ended in; a file named on the
+// command line is still said as a file.
+TEST_F(MissingPathMessage, AFileNamedAfterAFolderRunIsSaidAsAFile)
+{
+    const std::string left = desktop.Home() + "/left", right = desktop.Home() + "/right";
+    BuildTree(left, {TreeFile("a.txt", "a\n")});
+    BuildTree(right, {TreeFile("a.txt", "a\n")});
+    ASSERT_TRUE(desktop.Start({"-d", left, right}, accessibility.Environment()));
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+
+    const std::string there = desktop.Home() + "/there.txt";
+    TempDir::WriteFile(there, "kept\n");
+    ASSERT_TRUE(
+        desktop.StartShowing(2, {desktop.Home() + "/gone.txt", there}, accessibility.Environment()))
+        << desktop.Output();
+    ASSERT_TRUE(accessibility.WaitForText(desktop, "Do not show this message again"))
+        << accessibility.ActiveWindowText(desktop);
+    const std::string shown = accessibility.ActiveWindowText(desktop);
+    EXPECT_NE(shown.find("Cannot open file:"), std::string::npos) << shown;
+}
+
 TEST_F(MissingPathMessage, AFolderTypedIntoASideIsSaidAsAFolderAndEscapeLeavesItOn)
 {
     const std::string left = desktop.Home() + "/left";
