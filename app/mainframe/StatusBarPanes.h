@@ -82,10 +82,13 @@ public:
     // to 4 show now.
     StatusPaneWrites Update(const void* window, const StatusWindowState& state,
                             const std::array<wxString, 4>& shown);
-    // The bar was emptied and shows the picture "Nothing".
-    void Cleared() { m_lastPicture = kNothingPicture; }
-    // The next update starts from empty texts.
-    void Reset() { m_reset = true; }
+    // The bar was emptied and shows the picture "Nothing"; the next update starts from
+    // empty texts (the next window may take the address of one that went).
+    void Cleared()
+    {
+        m_lastPicture = kNothingPicture;
+        m_reset = true;
+    }
 
     // The text and picture of a text comparison's result bits.
     static StatusResult TextResult(int code, bool threeWay, bool interrupted);

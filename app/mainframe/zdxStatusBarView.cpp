@@ -149,6 +149,9 @@ void zdxStatusBarView::Cleared()
 {
     m_panes.Cleared();
     SetPicture(StatusBarPanes::kNothingPicture);
+    // The last session may have gone while its work ran.
+    HideGauge();
+    m_progressWindow = nullptr;
 }
 
 void zdxStatusBarView::SetPicture(int index)

@@ -212,6 +212,37 @@ void AddShowProgressToOptions(DesktopProgram& desktop)
     TempDir::WriteFile(menus, menu);
 }
 
+// The last session closed while its comparison runs: its gauge goes with it.
+TEST(StatusBarJourney, TheGaugeGoesWithTheLastSessionClosedWhileItRuns)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildTree(left, {TreeFile("small.txt", "same")});
+    BuildTree(right, {TreeFile("small.txt", "same")});
+    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const std::string& side : {left, right})
+        ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kLongRunBytes), 0);
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", false)) << "no Refresh";
+    std::string read;
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return GaugeShown(desktop, read); },
+                                        std::chrono::seconds(20)))
+        << "no gauge: " << read;
+    // Where the gauge stands: between the progress text and Stop.
+    const std::vector<ScreenWord> words = StatusWords(desktop);
+    const ScreenWord* last = FindWord(words, "Completed");
+    const ScreenWord* stop = FindWord(words, "Stop");
+    ASSERT_TRUE(last && stop) << ScreenText(words);
+    const int from = last->x + last->width + 3;
+    const int y = last->y - 6, width = stop->x - 3 - from, height = last->height + 12;
+
+    desktop.Keys({"ctrl+w"});
+    ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
+    EXPECT_FALSE(LightBox(desktop, from, y, width, height, 0xB0).Found()) << "the gauge stays";
+}
+
 TEST(StatusBarJourney, ALongFolderComparisonShowsItsGaugeUntilShowProgressIsOff)
 {
     DesktopProgram desktop;

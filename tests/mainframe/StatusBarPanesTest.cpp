@@ -211,8 +211,8 @@ TEST(StatusBarPanes, ANewWindowStartsFromEmptyTextsAndTheSameOneKeepsThem)
     EXPECT_EQ(panes.Update(&kWindow, state, shown).texts[0], "");
     EXPECT_EQ(panes.Update(&kWindow, state, shown).texts[0], "Ln 3, Col 4");
     EXPECT_EQ(panes.Update(&kOtherWindow, state, shown).texts[0], "");
-    panes.Reset();
-    EXPECT_EQ(panes.Update(&kOtherWindow, state, shown).texts[0], "");
+    panes.Cleared();
+    EXPECT_EQ(panes.Update(&kOtherWindow, state, shown).texts[0], "") << "after a clear";
 }
 
 TEST(StatusBarPanes, ThePictureChangesOnlyWithItsIndexAndAfterAClear)
