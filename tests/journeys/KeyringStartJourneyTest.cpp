@@ -7,6 +7,9 @@
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
+#include "Net/accounts/AccountKeys.h"
+#include "common/HexString.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +80,35 @@ TEST_F(KeyringStartJourney, TheMainWindowComesUpAndGoesAwayWhileTheKeyringNeverA
         << "the accounts are not listed";
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
+}
+
+// An older program's accounts file kept the password in it: a run whose keyring never
+// takes it leaves it there, so the next run still has it.
+TEST_F(KeyringStartJourney, AnOlderFilesPasswordStaysInItWhenTheKeyringNeverTakesIt)
+{
+    const std::string id =
+        site.AccountFor(RemoteSite::Login::Ftp, "Amber")[orv::keyAccountId].utf8_string();
+    const std::string password =
+        "Password=" + orv::ToHexString(site.User().Password()).utf8_string() + "\n";
+    TempDir::WriteFile(site.AccountFile(),
+                       "[" + id + "]\nAccount\\ Id=" + id + "\nAccount\\ Name=Amber\n" + password);
+    LimitKeyringWaits(3);
+    site.SilenceKeyring();
+    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
+        << desktop.Output();
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
+                                        std::chrono::seconds(20)))
+        << "the account is not listed";
+    desktop.Keys({"ctrl+q"});
+    // The save at the end finds no keyring: the box that says so is closed.
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return ScreenText(desktop, 0, 250, 1400, 400).find("keyring") != std::string::npos; },
+        std::chrono::seconds(30)))
+        << "not told of the keyring";
+    desktop.Keys({"Return"});
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(30)), 0) << desktop.Output();
+    EXPECT_NE(TempDir::ReadFile(site.AccountFile()).find(password), std::string::npos)
+        << TempDir::ReadFile(site.AccountFile());
 }
 
 // The connection asks the keyring for the saved password; once the keyring's limit has

@@ -67,10 +67,18 @@ TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
                                 std::chrono::seconds(20)))
         << status();
     site.Ftp().GoAway();
+    // The batch's end box names the file again, with the same reason.
     ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return status().find("failed") != std::string::npos; }, std::chrono::seconds(60)))
+        [&] { return desktop.ActiveTitle() == "Not Every Item Was Copied"; },
+        std::chrono::seconds(60)))
         << status();
-    EXPECT_NE(status().find("failed: The server 127.0.0.1"), std::string::npos) << status();
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    const std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    EXPECT_NE(said.find("big.bin: The server 127.0.0.1"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_NE(status().find(".bin: The server 127.0.0.1"), std::string::npos) << status();
     EXPECT_FALSE(TempDir::Exists(local + "/big.bin")) << "a part of the file was left";
     if (HasFailure())
         Keep("download");

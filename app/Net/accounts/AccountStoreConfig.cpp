@@ -56,6 +56,25 @@ bool KeptInStore(const AccountSettings& settings, const char* key)
     return key != std::string(keyPassword) || SavesPassword(settings);
 }
 
+// What an older file's entry holds of a secret, decoded; empty when none.
+wxString InFileSecret(const AccountSettings& entry, const char* key)
+{
+    const auto secret = entry.find(key);
+    if (secret == entry.end())
+        return wxString();
+    return key == std::string(keyPassword) ? FromHexString(secret->second) : secret->second;
+}
+
+// An older file's secret the keyring did not take stays in the file as it was, so that
+// the next run still has it; one the user has changed since is not written.
+void KeepInFileSecret(const AccountList::Accounts& stored, const wxString& id, const char* key,
+                      const wxString& secret, AccountSettings& settings)
+{
+    const auto entry = stored.find(id);
+    if (entry != stored.end() && !secret.empty() && InFileSecret(entry->second, key) == secret)
+        settings[key] = entry->second.at(key);
+}
+
 } // namespace
 
 AccountStoreConfig::AccountStoreConfig(const wxString& path, bool shared,
@@ -134,26 +153,32 @@ bool AccountStoreConfig::Save(const AccountList& list)
         return false;
     // Another run may have saved since this list was loaded: its accounts stay.
     zdPlatform::ExclusiveFileLock lock(m_path.utf8_string() + ".lock");
-    const AccountSaveMerge merge = MergeForSave(list, StoredAccounts());
+    const AccountList::Accounts stored = StoredAccounts();
+    const AccountSaveMerge merge = MergeForSave(list, stored);
 
     AccountSecrets secrets(m_secrets);
     AccountList::Accounts written;
     for (const auto& account : merge.accounts) {
         AccountSettings& settings = written[account.first];
+        // Not the list's: written as the file holds it, an older file's secrets with it.
+        if (!merge.fromList.count(account.first)) {
+            settings = account.second;
+            continue;
+        }
         for (const auto& entry : account.second)
             if (!AccountSecrets::IsSecretKey(entry.first))
                 settings.insert(entry);
-        if (!merge.fromList.count(account.first))
-            continue;
         for (const char* key : {keyPassword, keyProxyPassword}) {
             const auto secret = account.second.find(key);
             if (!KeptInStore(account.second, key)) {
                 secrets.Put(account.first, key, wxString());
                 if (secret != account.second.end() && !secret->second.empty())
                     SetFTPCachedPassword(account.first, secret->second);
-            } else if (secret != account.second.end())
+            } else if (secret != account.second.end()) {
                 // A record without the secret never loaded it: the kept one stays.
-                secrets.Put(account.first, key, secret->second);
+                if (!secrets.Put(account.first, key, secret->second))
+                    KeepInFileSecret(stored, account.first, key, secret->second, settings);
+            }
         }
     }
     if (!zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written)))

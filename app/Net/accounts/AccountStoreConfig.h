@@ -13,6 +13,7 @@
 // the user is told that name. Older files kept the password in hexadecimal and the
 // proxy password in clear: both are still read into the account, which is marked
 // changed so that the next save moves them into the secret store and out of the file.
+// A secret the store does not take stays in the file as it was until a save it does.
 #pragma once
 
 #include "Net/accounts/AccountStore.h"

@@ -91,7 +91,7 @@ void NetBrowserDialog::OnBatchDownloadResponse(orvCommandEvent& event)
     if (!answer)
         return;
     UpdateLocalFileList();
-    // The status line keeps the last file's end.
+    // The status line keeps the last file's end, unless the batch did not do every item.
     EndBatch(*answer, false);
 }
 
@@ -110,7 +110,7 @@ void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)
 void NetBrowserDialog::EndBatch(const NetEventData& answer, bool withStatus)
 {
     m_gauge->SetValue(0);
-    const orv::BatchEndReport report = orv::BatchEndReportOf(answer.message);
+    const orv::BatchEndReport report = orv::BatchEndReportOf(answer.message, !answer.success);
     if (withStatus || !report.items.empty())
         SetStatus(report.status);
     if (!report.items.empty())

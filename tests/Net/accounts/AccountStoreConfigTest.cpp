@@ -129,6 +129,46 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesMoveIntoTheKeyringAndLeaveTh
     EXPECT_EQ(file.find(hex), std::string::npos);
 }
 
+// With no keyring answering, an older file's secrets stay in it as they were, through
+// every save of the run, until a run whose keyring takes them; a secret changed in the
+// run is not written.
+TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesStayInTheFileUntilAKeyringTakesThem)
+{
+    ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
+    const std::string hex = ToHexString("old pass").utf8_string();
+    const std::string legacy = "[" + id.utf8_string() + "]\nAccount\\ Id=" + id.utf8_string() +
+                               "\nPassword=" + hex + "\nProxy\\ Password=plain\n";
+    TempDir::WriteFile(path, legacy);
+    keyring.answering = false;
+    AccountList list;
+    ASSERT_TRUE(Store().Load(list));
+    ASSERT_TRUE(Store().Save(list));
+    EXPECT_EQ(TempDir::ReadFile(path), legacy);
+    list.MarkSaved();
+    list.Insert(AccountSettings{{keyAccountId, "other"}});
+    ASSERT_TRUE(Store().Save(list));
+    EXPECT_NE(TempDir::ReadFile(path).find("Password=" + hex), std::string::npos);
+    EXPECT_NE(TempDir::ReadFile(path).find("Proxy\\ Password=plain"), std::string::npos);
+
+    // The proxy password changed in the run: the old one goes, the password stays.
+    AccountSettings edited = list.GetAccountData(id);
+    edited[keyProxyPassword] = "new proxy";
+    list.Update(edited);
+    ASSERT_TRUE(Store().Save(list));
+    std::string file = TempDir::ReadFile(path);
+    EXPECT_NE(file.find("Password=" + hex), std::string::npos);
+    EXPECT_EQ(file.find("Proxy\\ Password"), std::string::npos);
+    EXPECT_EQ(file.find("new proxy"), std::string::npos);
+
+    keyring.answering = true;
+    AccountList nextRun;
+    ASSERT_TRUE(Store().Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], "old pass");
+    ASSERT_TRUE(Store().Save(nextRun));
+    EXPECT_EQ(Kept("Password"), "old pass");
+    EXPECT_EQ(TempDir::ReadFile(path).find("Password"), std::string::npos);
+}
+
 TEST_F(AccountStoreConfigTest, ADamagedFileIsKeptUnderItsOwnNameAndNamedToTheUser)
 {
     ::mkdir(dir.File("FTP Accounts").c_str(), 0755);

@@ -75,6 +75,17 @@ protected:
         ASSERT_TRUE(Store()->Save(list));
     }
 
+    // An older program's file: the password in hexadecimal, the proxy password in clear.
+    std::string WriteLegacyFile() const
+    {
+        ::mkdir(dir.File("config").c_str(), 0700);
+        const std::string text = "[" + id.utf8_string() + "]\nAccount\\ Id=" + id.utf8_string() +
+                                 "\nPassword=" + ToHexString(kPassword).utf8_string() +
+                                 "\nProxy\\ Password=" + kProxyPassword + "\n";
+        TempDir::WriteFile(path, text);
+        return text;
+    }
+
     TempDir dir;
     std::string path = dir.File("config/netaccounts");
     const wxString id = GenerateUUID();
@@ -133,10 +144,7 @@ TEST_F(AccountStoreKeyring, WithSavePasswordOffThePasswordIsKeptForTheRunOnly)
 TEST_F(AccountStoreKeyring, ALegacyPasswordMovesFromTheFileIntoTheKeyring)
 {
     PrivateKeyring keyring(dir.File("keyring"));
-    ::mkdir(dir.File("config").c_str(), 0700);
-    TempDir::WriteFile(path, "[" + id.utf8_string() + "]\nAccount\\ Id=" + id.utf8_string() +
-                                 "\nPassword=" + ToHexString(kPassword).utf8_string() +
-                                 "\nProxy\\ Password=" + kProxyPassword + "\n");
+    WriteLegacyFile();
     AccountList list;
     ASSERT_TRUE(Store()->Load(list));
     EXPECT_EQ(list.GetAccountData(id)[keyPassword], kPassword);
@@ -176,6 +184,21 @@ TEST_F(AccountStoreKeyring, WithNoSecretServiceThePasswordStaysForTheRunOnly)
 
     ClearFTPCachedPassword();
     EXPECT_EQ(ConnectionReads(keyPassword), "");
+}
+
+TEST_F(AccountStoreKeyring, WithNoSecretServiceALegacyPasswordStaysInTheFile)
+{
+    PrivateKeyring bus(dir.File("keyring"), PrivateKeyring::Service::None);
+    const std::string legacy = WriteLegacyFile();
+    AccountList list;
+    ASSERT_TRUE(Store()->Load(list));
+    ASSERT_TRUE(Store()->Save(list));
+    EXPECT_EQ(TempDir::ReadFile(path), legacy);
+
+    ClearFTPCachedPassword();
+    AccountList nextRun;
+    ASSERT_TRUE(Store()->Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
 }
 
 // A connection keeps the password it asked for in the keyring, not in the list; a later

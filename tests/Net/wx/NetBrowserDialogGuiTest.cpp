@@ -330,6 +330,15 @@ TEST_P(BrowserOnServer, RenamesAndDeletionsLandOnTheServerAndLocalOnesGoToTheTra
     EXPECT_EQ(Rows(10085), (std::set<std::string>{"renamed here"}));
 }
 
+// The box the batch's end shows, "" when none came.
+wxString EndBox(const ScriptedPrompts& prompts)
+{
+    for (const ScriptedPrompts::PlainBox& box : prompts.boxes)
+        if (box.title == "Not Every Item Was Copied")
+            return box.text;
+    return wxString();
+}
+
 TEST_P(BrowserOnServer, AFileThatCouldNotComeDownSaysSoInsteadOfComplete)
 {
     BuildTree(Served(), {TreeFile("wanted.txt", "w\n")});
@@ -344,10 +353,45 @@ TEST_P(BrowserOnServer, AFileThatCouldNotComeDownSaysSoInsteadOfComplete)
     ASSERT_EQ(::rmdir((local + "/gone").c_str()), 0);
     Connect();
     Select(10090, {"wanted.txt"});
+    prompts.AnswerBox(zdxANSWER_OK);
     Click(10088);
     WaitDone();
     EXPECT_FALSE(Status().Contains("complete")) << Status();
-    EXPECT_TRUE(Status().StartsWith("Download of wanted.txt failed: ")) << Status();
+    EXPECT_TRUE(Status().StartsWith("wanted.txt: ")) << Status();
+    EXPECT_TRUE(EndBox(prompts).StartsWith("wanted.txt: ")) << EndBox(prompts);
+}
+
+// The one item not copied is a folder, after a file that came down: the file's
+// "complete" does not stand for the batch.
+TEST_P(BrowserOnServer, ASingleFolderThatCouldNotBeMadeIsNamedAtTheBatchsEnd)
+{
+    BuildTree(Served(), {TreeFile("down/a.txt", "a\n"), TreeFile("down/sub/b", "b\n")});
+    site->User().HandOver(Served("down"));
+    // A file stands where the folder would be made.
+    BuildTree(local, {TreeFile("down/sub", "in the way\n")});
+    Click(10080);
+    Connect();
+    Select(10090, {"down"});
+    prompts.AnswerBox(zdxANSWER_YES); // replace what the local folder holds
+    prompts.AnswerBox(zdxANSWER_OK);
+    Click(10088);
+    WaitDone();
+    EXPECT_EQ(TempDir::ReadFile(local + "/down/a.txt"), "a\n");
+    EXPECT_EQ(TempDir::ReadFile(local + "/down/sub"), "in the way\n");
+    EXPECT_FALSE(Status().Contains("complete")) << Status();
+    EXPECT_TRUE(Status().Contains("sub")) << Status();
+    EXPECT_TRUE(EndBox(prompts).Contains("down/sub: ")) << EndBox(prompts);
+
+    // A batch that did every item shows no box.
+    ASSERT_EQ(::unlink((local + "/down/sub").c_str()), 0);
+    Select(10090, {"down"});
+    prompts.boxes.clear();
+    prompts.AnswerBox(zdxANSWER_YES);
+    Click(10088);
+    WaitDone();
+    EXPECT_EQ(TempDir::ReadFile(local + "/down/sub/b"), "b\n");
+    EXPECT_EQ(EndBox(prompts), "");
+    EXPECT_TRUE(Status().StartsWith("Download complete - ")) << Status();
 }
 
 // The browser's one connection is the one the program's remote files hold between

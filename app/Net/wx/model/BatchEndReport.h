@@ -13,6 +13,7 @@ struct BatchEndReport
     wxString items; // empty when the batch did every item
 };
 
-BatchEndReport BatchEndReportOf(const wxString& message);
+// failed: the batch did not do every item, also when its message is a single failure.
+BatchEndReport BatchEndReportOf(const wxString& message, bool failed);
 
 } // namespace orv
