@@ -1,6 +1,7 @@
 #include "mainframe/CrashReport.h"
 
 #include "Config/zdConfig.h"
+#include "services/AppVersion.h"
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kProductVersion = "16.0.0.2";
 constexpr const char* kSupportAddress = "support@zandolin.example";
 
 } // namespace
@@ -21,15 +21,19 @@ void GenerateReport(wxDebugReport::Context context)
     report.SetCompressedFileDirectory(zdConfig::ConfigPath(false));
     report.SetCompressedFileBaseName("crash-report-" + wxDateTime::Now().Format("%Y%m%d-%H%M%S"));
     report.AddAll(context);
-    report.AddText("version.txt", kProductVersion, _("Product Version"));
+    report.AddText("version.txt", ZdxAppVersion(), _("Product Version"));
     wxDebugReportPreviewStd preview;
-    if (!preview.Show(report) || !report.Process())
+    if (!preview.Show(report))
         return;
+    // The program ends after this: what is logged is shown now, not at the next idle.
+    if (!report.Process()) {
+        wxLog::FlushActive();
+        return;
+    }
     wxLogMessage(_("Report generated in \"%s\". Please send a copy of this report, along with "
                    "a description of the problem, to") +
                      " " + kSupportAddress + ".",
                  report.GetCompressedFileName());
-    // The program ends after this: the message is shown now, not at the next idle.
     wxLog::FlushActive();
     report.Reset();
 }
