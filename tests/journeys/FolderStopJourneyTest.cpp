@@ -2,6 +2,7 @@
 // how far the run is and shows Stop, read off the screen; a click on Stop ends the run,
 // the field says so, and the program is idle and compares again when asked.
 #include "journeys/FolderRowMark.h"
+#include "journeys/LongFolderPair.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
 #include "journeys/ToolbarWord.h"
@@ -14,20 +15,11 @@
 
 namespace {
 
-// Far more than a run reads before the click: only Stop ends it early.
-constexpr off_t kSparseBytes = off_t{64} << 30;
-
 TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
-    BuildTree(left, {TreeFile("small.txt", "same")});
-    BuildTree(right, {TreeFile("small.txt", "same")});
-    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
-    for (const std::string& side : {left, right})
-        ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kSparseBytes), 0);
+    ASSERT_TRUE(StartOnLongFolderPair(desktop, "small.txt"));
 
     // Without waiting for a run that only Stop ends.
     ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", false)) << "no Refresh";
@@ -63,8 +55,8 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     // Usable: the pair, now short and different, is compared again by content. One time
     // for both: written apart on a loaded machine they could fall in two seconds, and the
     // pair would show as newer and older instead.
-    BuildTree(left, {TreeFile("small.txt", "aaaa")});
-    BuildTree(right, {TreeFile("small.txt", "bbbb")});
+    BuildTree(desktop.Home() + "/L", {TreeFile("small.txt", "aaaa")});
+    BuildTree(desktop.Home() + "/R", {TreeFile("small.txt", "bbbb")});
     ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", true));
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Complete")) << ScreenText(words);

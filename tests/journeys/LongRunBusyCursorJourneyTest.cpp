@@ -2,6 +2,7 @@
 // pointer resting over the first pane, a comparison that runs until it is stopped is
 // started; while it runs the pointer shows another cursor than the pane's own, also
 // late in the run, and once Stop has ended it the pane's cursor is back.
+#include "journeys/LongFolderPair.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-// A sparse file far larger than a folder run reads by content before Stop.
-constexpr off_t kLongRunBytes = off_t{64} << 30;
 // The binary window's Go button and the toolbar's Stop Compare, as the window opens.
 constexpr int kBinaryGoX = 1166, kBinaryGoY = 230;
 constexpr int kStopCompareX = 841, kStopCompareY = 162;
@@ -82,14 +81,7 @@ protected:
 
 TEST_F(LongRunBusyCursorJourney, AFolderComparisonShowsTheBusyCursorUntilItIsStopped)
 {
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
-    BuildTree(left, {TreeFile("huge.img", "same")});
-    BuildTree(right, {TreeFile("huge.img", "same")});
-    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
-    for (const std::string& side : {left, right})
-        ASSERT_EQ(::truncate((side + "/huge.img").c_str(), kLongRunBytes), 0);
+    ASSERT_TRUE(StartOnLongFolderPair(desktop, "huge.img"));
 
     BusyUntilStopped(
         [&] {

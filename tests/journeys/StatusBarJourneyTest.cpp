@@ -4,6 +4,7 @@
 // items are hidden in a folder comparison; and while a long folder comparison runs, what
 // it is doing, with a gauge beside its progress text that Show Progress takes away.
 #include "FolderWindowScreen.h"
+#include "journeys/LongFolderPair.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
 #include "journeys/ToolbarWord.h"
@@ -158,21 +159,31 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
     EXPECT_EQ(Rows(kLeftPaneLeft).find("notes.txt"), std::string::npos) << Rows(kLeftPaneLeft);
 }
 
-// Far more than a run reads before Stop: only Stop ends it.
-constexpr off_t kLongRunBytes = off_t{64} << 30;
-
-// The light trough of the gauge between the progress text and the Stop button.
-bool GaugeShown(DesktopProgram& desktop, std::string& read)
+// Where the gauge stands: between the progress text and the Stop button; false when
+// the status shows neither.
+bool GaugePlace(const std::vector<ScreenWord>& words, ScreenBox& place)
 {
-    const std::vector<ScreenWord> words = StatusWords(desktop);
-    read = ScreenText(words);
     const ScreenWord* last = FindWord(words, "Completed");
     const ScreenWord* stop = FindWord(words, "Stop");
     if (!last || !stop || stop->x <= last->x + last->width + 6)
         return false;
     const int from = last->x + last->width + 3;
-    return LightBox(desktop, from, last->y - 6, stop->x - 3 - from, last->height + 12, 0xB0)
-        .Found();
+    place = {from, last->y - 6, stop->x - 3 - from, last->height + 12};
+    return true;
+}
+
+// The light trough of the gauge.
+bool GaugeIn(DesktopProgram& desktop, const ScreenBox& place)
+{
+    return LightBox(desktop, place.x, place.y, place.width, place.height, 0xB0).Found();
+}
+
+bool GaugeShown(DesktopProgram& desktop, std::string& read)
+{
+    const std::vector<ScreenWord> words = StatusWords(desktop);
+    read = ScreenText(words);
+    ScreenBox place;
+    return GaugePlace(words, place) && GaugeIn(desktop, place);
 }
 
 // A run that only Stop ends: its status, the gauge, then Stop.
@@ -217,30 +228,18 @@ TEST(StatusBarJourney, TheGaugeGoesWithTheLastSessionClosedWhileItRuns)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
-    BuildTree(left, {TreeFile("small.txt", "same")});
-    BuildTree(right, {TreeFile("small.txt", "same")});
-    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
-    for (const std::string& side : {left, right})
-        ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kLongRunBytes), 0);
+    ASSERT_TRUE(StartOnLongFolderPair(desktop, "small.txt"));
     ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", false)) << "no Refresh";
     std::string read;
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return GaugeShown(desktop, read); },
                                         std::chrono::seconds(20)))
         << "no gauge: " << read;
-    // Where the gauge stands: between the progress text and Stop.
-    const std::vector<ScreenWord> words = StatusWords(desktop);
-    const ScreenWord* last = FindWord(words, "Completed");
-    const ScreenWord* stop = FindWord(words, "Stop");
-    ASSERT_TRUE(last && stop) << ScreenText(words);
-    const int from = last->x + last->width + 3;
-    const int y = last->y - 6, width = stop->x - 3 - from, height = last->height + 12;
+    ScreenBox place;
+    ASSERT_TRUE(GaugePlace(StatusWords(desktop), place)) << read;
 
     desktop.Keys({"ctrl+w"});
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
-    EXPECT_FALSE(LightBox(desktop, from, y, width, height, 0xB0).Found()) << "the gauge stays";
+    EXPECT_FALSE(GaugeIn(desktop, place)) << "the gauge stays";
 }
 
 TEST(StatusBarJourney, ALongFolderComparisonShowsItsGaugeUntilShowProgressIsOff)
@@ -248,14 +247,7 @@ TEST(StatusBarJourney, ALongFolderComparisonShowsItsGaugeUntilShowProgressIsOff)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_NO_FATAL_FAILURE(AddShowProgressToOptions(desktop));
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
-    BuildTree(left, {TreeFile("small.txt", "same")});
-    BuildTree(right, {TreeFile("small.txt", "same")});
-    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
-    for (const std::string& side : {left, right})
-        ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kLongRunBytes), 0);
+    ASSERT_TRUE(StartOnLongFolderPair(desktop, "small.txt"));
 
     ASSERT_NO_FATAL_FAILURE(RunLongComparison(desktop, true));
     // Options > Show Progress, its first item.
