@@ -40,6 +40,20 @@ protected:
         TempDir::WriteFile(settings, text);
     }
 
+    // Started on a keyring that never answers, waited for at most seconds each time,
+    // until the first account is listed.
+    ::testing::AssertionResult StartWithSilentKeyring(int seconds)
+    {
+        LimitKeyringWaits(seconds);
+        site.SilenceKeyring();
+        if (!desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
+            return ::testing::AssertionFailure() << "no window: " << desktop.Output();
+        if (!DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
+                                     std::chrono::seconds(20)))
+            return ::testing::AssertionFailure() << "the accounts are not listed";
+        return ::testing::AssertionSuccess();
+    }
+
     // A word of the Remote tab of the Places & Sessions pane.
     ScreenWord TreeWord(const std::string& wanted)
     {
@@ -71,13 +85,7 @@ protected:
 // Waits for an answer would outlast the start's own limit many times over.
 TEST_F(KeyringStartJourney, TheMainWindowComesUpAndGoesAwayWhileTheKeyringNeverAnswers)
 {
-    LimitKeyringWaits(600);
-    site.SilenceKeyring();
-    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
-        << desktop.Output();
-    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
-                                        std::chrono::seconds(20)))
-        << "the accounts are not listed";
+    EXPECT_TRUE(StartWithSilentKeyring(600));
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
 }
@@ -92,13 +100,7 @@ TEST_F(KeyringStartJourney, AnOlderFilesPasswordStaysInItWhenTheKeyringNeverTake
         "Password=" + orv::ToHexString(site.User().Password()).utf8_string() + "\n";
     TempDir::WriteFile(site.AccountFile(),
                        "[" + id + "]\nAccount\\ Id=" + id + "\nAccount\\ Name=Amber\n" + password);
-    LimitKeyringWaits(3);
-    site.SilenceKeyring();
-    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
-        << desktop.Output();
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
-                                        std::chrono::seconds(20)))
-        << "the account is not listed";
+    ASSERT_TRUE(StartWithSilentKeyring(3));
     desktop.Keys({"ctrl+q"});
     // The save at the end finds no keyring: the box that says so is closed.
     ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -115,12 +117,7 @@ TEST_F(KeyringStartJourney, AnOlderFilesPasswordStaysInItWhenTheKeyringNeverTake
 // passed, the person, and the server lets in what they typed.
 TEST_F(KeyringStartJourney, AConnectionWaitsTheKeyringsLimitThenAsksThePerson)
 {
-    LimitKeyringWaits(3);
-    site.SilenceKeyring();
-    ASSERT_TRUE(desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
-        << desktop.Output();
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ShownTreeWord("Amber").width > 0; },
-                                        std::chrono::seconds(20)));
+    ASSERT_TRUE(StartWithSilentKeyring(3));
     const ScreenWord account = ShownTreeWord("Amber");
     desktop.Click(account.CentreX(), account.CentreY());
     desktop.Keys({"Right"});
