@@ -284,8 +284,11 @@ void ZandolinXFrame::InitToolbarManager()
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
-    if (zdxSessionPage* page = ActiveSessionPage())
+    if (zdxSessionPage* page = ActiveSessionPage()) {
         ShowSessionOutput(*page);
+        // Another session's last word goes with it.
+        SetPaneText(zdxCompareWindowOwner::kStatusProgress, page->StatusText());
+    }
     ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
     CallAfter(&ZandolinXFrame::CheckActiveSessionFiles);

@@ -178,9 +178,15 @@ void zdxStatusBarView::OnBarSize(wxSizeEvent& event)
 
 void zdxStatusBarView::ShowProgress(zdxSessionPage* window, const stProgressShown& progress)
 {
-    if (!window || window != m_frame.ActiveSessionPage())
+    if (!window)
         return;
-    if (IsFolderMode(window->GetCompareMode())) {
+    // What goes to the first field is the session's own, also while it is behind.
+    const bool folders = IsFolderMode(window->GetCompareMode());
+    if (folders || (progress.final && !progress.text.empty()))
+        window->SetStatusText(progress.text);
+    if (window != m_frame.ActiveSessionPage())
+        return;
+    if (folders) {
         m_frame.SetPaneText(zdxCompareWindowOwner::kStatusProgress, progress.text);
         if (progress.gauge && !progress.final && ShowProgressGauge())
             AskGauge(*window, zdxCompareWindowOwner::kStatusProgress, progress);

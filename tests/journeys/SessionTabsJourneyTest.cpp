@@ -1,6 +1,7 @@
 // The session tabs as a person uses them with the mouse: the right button on the strip
 // beside the tabs opens a new session, on a tab it renames and saves that tab's session,
 // and a double click on a tab closes its session, the last one too.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-// The main window's tab strip as it opens: its first tab, the second tab's place once
-// there are two, and the strip's empty part.
-constexpr int kSessionTabY = 206, kFirstTabX = 265, kSecondTabX = 420, kEmptyStripX = 700;
+// The main window's tab strip as it opens: the second tab's place once there are two,
+// and the strip's empty part.
+constexpr int kSecondTabX = 420, kEmptyStripX = 700;
 constexpr int kSessionStripX = 225, kSessionStripY = 195, kSessionStripWidth = 560,
               kSessionStripHeight = 22;
 

@@ -5,6 +5,7 @@
 // it is doing, with a gauge beside its progress text that Show Progress takes away.
 #include "FolderWindowScreen.h"
 #include "journeys/LongFolderPair.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
 #include "journeys/ToolbarWord.h"
@@ -221,6 +222,31 @@ void AddShowProgressToOptions(DesktopProgram& desktop)
     menu.insert(menu.find('\n', options),
                 "\n    <CommandItem IDName =\"ID_NOGRP_SHOW_PROGRESS\" />");
     TempDir::WriteFile(menus, menu);
+}
+
+// The first field's last word of a run belongs to its session: a new session in front
+// shows none, and the folder session's comes back with its tab.
+TEST(StatusBarJourney, EachSessionShowsItsOwnLastWord)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildTree(left, {TreeFile("a.txt", "same")});
+    BuildTree(right, {TreeFile("a.txt", "same")});
+    ASSERT_TRUE(desktop.Start({"-d", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    std::string read;
+    ASSERT_TRUE(WaitForStatus(desktop, "Complete", read)) << read;
+
+    desktop.Keys({"shift+ctrl+t"}); // Session > New Session > Text
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitForStatus(desktop, "Scrollable", read)) << "not the text session: " << read;
+    EXPECT_EQ(read.find("Complete"), std::string::npos) << read;
+
+    desktop.Click(kFirstTabX, kSessionTabY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitForStatus(desktop, "Complete", read)) << read;
 }
 
 // The last session closed while its comparison runs: its gauge goes with it.
