@@ -30,9 +30,10 @@ protected:
                           {"/usr/bin/touch", "-r", folder + "/" + name, packed + "/" + name})
                           .exitStatus,
                       0);
-        const zdPlatform::ProcessOutput zip = zdPlatform::RunProcess(
-            {"/bin/sh", "-c", "cd \"$1\" && zip -q -P secret \"$2\" a.txt s.txt", "zip", packed,
-             archive});
+        // Stored by their names alone (-j), as the folder holds them.
+        const zdPlatform::ProcessOutput zip =
+            zdPlatform::RunProcess({"/usr/bin/zip", "-q", "-j", "-P", "secret", archive,
+                                    packed + "/a.txt", packed + "/s.txt"});
         ASSERT_EQ(zip.exitStatus, 0);
     }
     // The comparison starts with the program and asks at once.
