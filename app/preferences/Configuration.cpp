@@ -57,7 +57,7 @@ constexpr int kForceUndetectedId = 11170;
 constexpr int kConfigUndetectedModeId = 11171;
 constexpr int kFirstDateTokenId = 100;
 constexpr int kLastDateTokenId = 126;
-constexpr int kFtpIds[] = {11151, 11152, 10008, 11153, 11154};
+constexpr int kFtpIds[] = {11151, 11152, 11153, 11154};
 constexpr char kDefaultPattern[] = "M/d/yyyy h:mm:ss tt";
 // What the toolkit's icon list puts between two items of a row and at its ends.
 constexpr int kPageListGap = 6;
@@ -519,7 +519,7 @@ void Configuration::ToControls()
     using K = PreferenceKind;
     for (const PreferenceRow& row : PreferenceRows()) {
         const PreferenceValue& value = m_values.At(row.id);
-        if (row.kind == K::kCheck || row.kind == K::kHiddenCheck) {
+        if (row.kind == K::kCheck) {
             if (auto* check = Find<wxCheckBox>(this, row.id))
                 check->SetValue(value.state != 0);
         } else if (row.kind == K::kRadioBox) {
@@ -540,7 +540,7 @@ void Configuration::FromControls()
     using K = PreferenceKind;
     for (const PreferenceRow& row : PreferenceRows()) {
         PreferenceValue& value = m_values[row.id];
-        if (row.kind == K::kCheck || row.kind == K::kHiddenCheck) {
+        if (row.kind == K::kCheck) {
             if (auto* check = Find<wxCheckBox>(this, row.id))
                 value.state = check->GetValue();
         } else if (row.kind == K::kRadioBox) {

@@ -117,13 +117,9 @@ void PreferencePageBuilder::AddControl(const PreferenceRow& row, wxWindow* paren
 {
     switch (row.kind) {
     case PreferenceKind::kCheck:
-    case PreferenceKind::kHiddenCheck: {
-        auto* check = new wxCheckBox(parent, row.id, LabelOf(row));
-        line->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-        if (row.kind == PreferenceKind::kHiddenCheck)
-            check->Hide();
+        line->Add(new wxCheckBox(parent, row.id, LabelOf(row)), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                  kBorder);
         break;
-    }
     case PreferenceKind::kRadioBox: {
         const bool oneRow = row.id == kUndetectedModeId;
         line->Add(new wxRadioBox(parent, row.id, LabelOf(row), wxDefaultPosition, wxDefaultSize,

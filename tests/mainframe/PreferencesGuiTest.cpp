@@ -275,7 +275,7 @@ TEST_F(PreferencesGui, TheRemoteFilesLockDisablesTheFtpBoxes)
     sandbox.Settings().m_locksFtp = true;
     sandbox.Settings().m_ftpShowCRCNSMsg = 3;
     Open();
-    for (int id : {11151, 11152, 10008, 11153, 11154})
+    for (int id : {11151, 11152, 11153, 11154})
         EXPECT_FALSE(Dialog()->FindWindow(id)->IsEnabled()) << id;
     EXPECT_TRUE(Control<wxCheckBox>(11154).GetValue());
     Click(*Dialog(), 11104);
@@ -524,7 +524,6 @@ TEST_F(PreferencesGui, EachSettingReachesItsReaderAtApply)
         {"FTPUseCRC", flip(11153), [&] { return s.m_ftpUseCRC == 1; }},
         {"FTPShowCRCNSMsg", flip(11154), [&] { return s.m_ftpShowCRCNSMsg == 8; }},
         {"FindDuplicate/Version", flip(12008), [&] { return !s.m_findDuplicateVersion; }},
-        {"MinimizeToSystemTray", flip(11200), [&] { return s.m_minimizeToSystemTray; }},
         {"Enable Stripes in Comparison", flip(11100),
          [&] { return !s.m_enableStripesInComparison; }},
     };
@@ -537,6 +536,26 @@ TEST_F(PreferencesGui, EachSettingReachesItsReaderAtApply)
         EXPECT_NE(TempDir::ReadFile(sandbox.MainFile()), before) << "not flushed";
     }
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// Settings the Preferences do not offer keep what the file holds through an OK.
+TEST_F(PreferencesGui, SettingsNotOfferedKeepTheirValuesThroughOk)
+{
+    zdConfig& s = sandbox.Settings();
+    s.m_avoidDownload = true;
+    s.m_scanOnRefreshOnly = false;
+    s.m_minimizeToSystemTray = true;
+    s.m_enableSeperatorsInFolderComparison = false;
+    Open();
+    Click(*Dialog(), 11104);
+    Press(wxID_OK);
+    EXPECT_TRUE(s.m_avoidDownload);
+    EXPECT_FALSE(s.m_scanOnRefreshOnly);
+    EXPECT_TRUE(s.m_minimizeToSystemTray);
+    EXPECT_FALSE(s.m_enableSeperatorsInFolderComparison);
+    const std::string written = TempDir::ReadFile(sandbox.MainFile());
+    EXPECT_NE(written.find("AvoidDownload=true"), std::string::npos) << written;
+    EXPECT_NE(written.find("MinimizeToSystemTray=true"), std::string::npos) << written;
 }
 
 TEST_F(PreferencesGui, SessionTabsMoveToTheBottomAndBackAtOnce)

@@ -9,7 +9,6 @@
 enum class PreferenceKind
 {
     kCheck,
-    kHiddenCheck, // made and hidden: the setting passes through unchanged
     kRadioBox,
     kRadioButtons,
     kTextField,
