@@ -2,6 +2,8 @@
 // there, in which order, enabled or not, and with which wording.
 #include "mainframe/ContextMenuModel.h"
 
+#include "MenuOutline.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,24 +19,6 @@ const zdxContextMenuEntry* Find(const std::vector<zdxContextMenuEntry>& menu, in
             return inner;
     }
     return nullptr;
-}
-
-// The menu as one line: items by label ("!" marks a disabled one), "-" a separator,
-// a submenu as label{...}.
-std::string Outline(const std::vector<zdxContextMenuEntry>& menu)
-{
-    std::string text;
-    for (const zdxContextMenuEntry& entry : menu) {
-        if (!text.empty())
-            text += '|';
-        if (entry.kind == zdxContextMenuEntry::kSeparator)
-            text += '-';
-        else if (entry.kind == zdxContextMenuEntry::kSubmenu)
-            text += entry.label.ToStdString() + "{" + Outline(entry.children) + "}";
-        else
-            text += (entry.enabled ? "" : "!") + entry.label.ToStdString();
-    }
-    return text;
 }
 
 // A finished 2-way text comparison of two loaded files, nothing running.
@@ -67,10 +51,10 @@ TEST(ContextMenuModel, NewSessionMenuIsFlatWithoutWindowAndASubmenuFromTheTabBar
     const std::string six = "Text Mode|3-Way Text Mode|-|Binary (fast) Mode|Binary (smart) "
                             "Mode|-|Folder Mode|3-Way Folder Mode";
     zdxContextMenuState none;
-    EXPECT_EQ(Outline(BuildContextMenu(none)), six);
+    EXPECT_EQ(MenuOutline(BuildContextMenu(none)), six);
     zdxContextMenuState tabBar = TextWindow();
     tabBar.newSession = true;
-    EXPECT_EQ(Outline(BuildContextMenu(tabBar)), "&New Session{" + six + "}");
+    EXPECT_EQ(MenuOutline(BuildContextMenu(tabBar)), "&New Session{" + six + "}");
     EXPECT_EQ(Find(BuildContextMenu(tabBar), 30058)->image, 30078);
 }
 
@@ -94,7 +78,7 @@ TEST(ContextMenuModel, NoMenuWhileBusyOrWithoutSessionOrController)
 
 TEST(ContextMenuModel, TextMenuInOrder)
 {
-    EXPECT_EQ(Outline(BuildContextMenu(TextWindow())),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(TextWindow())),
               "Open in Pellmark|-|Align Manually|!Reset Alignment|-|Merge First To Second|"
               "Merge Second to First|-|Advanced Merge{Merge First to Second (Before)|Merge First "
               "to Second (After The Block)|-|Merge Second to First (Before)|Merge Second to "
@@ -125,7 +109,7 @@ TEST_P(TextMenuItem, FollowsTheWindowState)
     c.change(s);
     const std::vector<zdxContextMenuEntry> menu = BuildContextMenu(s);
     const zdxContextMenuEntry* item = Find(menu, c.id);
-    ASSERT_EQ(item != nullptr, c.present) << c.what << "\n" << Outline(menu);
+    ASSERT_EQ(item != nullptr, c.present) << c.what << "\n" << MenuOutline(menu);
     if (!item)
         return;
     EXPECT_EQ(item->enabled, c.enabled) << c.what;
@@ -235,16 +219,16 @@ INSTANTIATE_TEST_SUITE_P(States, TextMenuItem, ::testing::ValuesIn(kItemCases));
 
 TEST(ContextMenuModel, BinaryMenu)
 {
-    EXPECT_EQ(Outline(BuildContextMenu(BinaryWindow())),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(BinaryWindow())),
               "Delete File|-|Explore First Folder|Explore Second folder|-|Refresh");
     zdxContextMenuState unloaded = BinaryWindow();
     unloaded.loaded[0] = false;
     unloaded.running = true;
-    EXPECT_EQ(Outline(BuildContextMenu(unloaded)),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(unloaded)),
               "!Delete File|-|!Explore First Folder|Explore Second folder|-|!Refresh");
     zdxContextMenuState readOnly = BinaryWindow();
     readOnly.readOnlyPane = 1;
-    EXPECT_EQ(Outline(BuildContextMenu(readOnly)),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(readOnly)),
               "-|Explore First Folder|Explore Second folder|-|Refresh");
 }
 
@@ -275,13 +259,13 @@ const char* const kMarks = "Mark|Reset Marked|Hide Marked|Show Hidden|-|Delete S
 
 TEST(ContextMenuModel, FolderMenuOutlinesPerMode)
 {
-    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(1))),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(FolderWindow(1))),
               std::string("Open in Pellmark|-|Merge First To Second|Merge Second to First|-|"
                           "Accept All{Accept from First To Second|Accept from Second To First}|-|"
                           "Sync Folders...|-|") +
                   kMarks + "|-|Expand All Items|Collapse All Items|-|Load First File" + kLoad2 +
                   "|Load Second File" + kLoad2 + "|-|Refresh");
-    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(2))),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(FolderWindow(2))),
               std::string("Open in Pellmark|-|Merge First To Second|Merge Second to First|-|"
                           "Merge Second to Third|Merge Third to Second|-|Merge First to Third|"
                           "Merge Third to First|-|Accept All{Accept from First To Second|Accept "
@@ -291,7 +275,7 @@ TEST(ContextMenuModel, FolderMenuOutlinesPerMode)
                   kMarks + "|Explore Third folder|-|Expand All Items|Collapse All Items|-|" +
                   "Load First File" + kLoad3 + "|Load Second File" + kLoad3 + "|Load Third File" +
                   kLoad3 + "|-|Refresh");
-    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(7))),
+    EXPECT_EQ(MenuOutline(BuildContextMenu(FolderWindow(7))),
               std::string("Action{Copy-->|Delete|None}|-|") + kMarks + "|-|Load First File" +
                   kLoad2 + "|Load Second File" + kLoad2 + "|-|Refresh");
     zdxContextMenuState busy = FolderWindow(1);
@@ -310,7 +294,7 @@ TEST_P(FolderMenuItem, FollowsTheWindowState)
     c.change(s);
     const std::vector<zdxContextMenuEntry> menu = BuildContextMenu(s);
     const zdxContextMenuEntry* item = Find(menu, c.id);
-    ASSERT_EQ(item != nullptr, c.present) << c.what << "\n" << Outline(menu);
+    ASSERT_EQ(item != nullptr, c.present) << c.what << "\n" << MenuOutline(menu);
     if (!item)
         return;
     EXPECT_EQ(item->enabled, c.enabled) << c.what;

@@ -2,30 +2,13 @@
 // their pictures, and the one that has nothing to do with a single tab.
 #include "mainframe/SessionTabMenu.h"
 
+#include "MenuOutline.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// The menu as one line: label=id/picture ("!" marks a disabled item), "-" a separator,
-// a submenu as label{...}.
-std::string TabMenuOutline(const std::vector<zdxContextMenuEntry>& menu)
-{
-    std::string text;
-    for (const zdxContextMenuEntry& entry : menu) {
-        if (!text.empty())
-            text += '|';
-        if (entry.kind == zdxContextMenuEntry::kSeparator)
-            text += '-';
-        else if (entry.kind == zdxContextMenuEntry::kSubmenu)
-            text += entry.label.ToStdString() + "{" + TabMenuOutline(entry.children) + "}";
-        else
-            text += (entry.enabled ? "" : "!") + entry.label.ToStdString() + "=" +
-                    std::to_string(entry.id) + "/" + std::to_string(entry.image);
-    }
-    return text;
-}
 
 std::string TabMenuWith(const char* exceptThis)
 {
@@ -45,7 +28,7 @@ TEST(SessionTabMenu, CloseAllButThisWantsASecondTab)
         const char* exceptThis;
     } cases[] = {{0, "!"}, {1, "!"}, {2, ""}, {10, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(TabMenuOutline(SessionTabMenu(c.tabs)), TabMenuWith(c.exceptThis))
+        EXPECT_EQ(MenuOutline(SessionTabMenu(c.tabs), true), TabMenuWith(c.exceptThis))
             << c.tabs << " tabs";
 }
 
