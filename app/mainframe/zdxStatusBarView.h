@@ -30,7 +30,7 @@ public:
 
     // Recomputes the panes and the picture for the active compare window.
     void Update();
-    // The bar was emptied: the picture shows "Nothing".
+    // The bar was emptied: the picture shows "Nothing" and the gauge goes.
     void Cleared();
     void ShowProgress(zdxSessionPage* window, const stProgressShown& progress);
     // The mode's field widths, with room in field 1 for a folder session's hidden-item
