@@ -415,15 +415,18 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         ps.pasted = false;
         ps.pastedName.clear();
     }
-    m_pFrame->RememberFocus();
     m_pFrame->SetCompareRunning(false);
     if (uploaded && (uploadDone == 1 || !anyRemote)) {
         const wxString names[3] = {choice.files[0].name, choice.files[1].name,
                                    choice.files[2].name};
-        if (reload)
+        if (reload) {
+            // The comparison of the files read again comes back to the merge's place;
+            // no other comparison may.
+            m_pFrame->RememberFocus();
             ReloadAfterSave(saved, names);
-        else
+        } else {
             TakeSavedNames(saved, names);
+        }
     }
     return 0;
 }

@@ -98,6 +98,21 @@ TEST_F(CTextModesSaveTest, SavedPanesAreReadAgainAndCompared)
     EXPECT_EQ(0, modes->m_nMerged2Of12);
     EXPECT_TRUE(host->savedSinceLastMerge);
     EXPECT_FALSE(modes->OnUpdateMSave());
+    EXPECT_EQ(1, host->focusRemembered) << "the reading again comes back to the merge";
+}
+
+// A save asked for before a pane takes another reading reads nothing again itself: the
+// comparison that follows is of what the pane shows next, and keeps no place of the
+// merge to come back to.
+TEST_F(CTextModesSaveTest, ASaveBeforeAPaneIsReadAgainKeepsNoPlaceToComeBackTo)
+{
+    Start(k_save_left, k_save_right);
+    MergeLineInto(2);
+    prompts.AnswerBox(zdxANSWER_YES);
+    DialogOk(-1, -1);
+    RunCompare([&] { modes->ChangeCode(2, 1, 1); });
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right)) << "not saved";
+    EXPECT_EQ(0, host->focusRemembered);
 }
 
 // After a save, an accept-all into pane 2 is a merge since that save: the next save
