@@ -197,6 +197,7 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
     const std::vector<std::string> listed = window.Groups(); // in the list's order
     const int pairGroup = listed[0].find("(2)") != std::string::npos ? 0 : 1;
     window.Locations(pairGroup);
+    window.WidenPaths(); // the home's name may push the file's name past the column
     const int two = window.RowOf("two.txt");
     ASSERT_GE(two, 0) << window.LocationsShown();
     window.Tick(two);
