@@ -181,7 +181,7 @@ const SessionRule kSessionRules[] = {
     // Closing sessions.
     {30068, &SessionAlways, &SessionAlways},
     {30069, &SessionAlways, &SessionAlways},
-    {30070, &SessionAlways, &SessionAlways},
+    {30070, &SessionAlways, [](const SessionContext& c) { return c.sessions > 1; }},
 };
 
 } // namespace

@@ -38,6 +38,7 @@ struct zdxSessionCommandContext
     bool vertical = true;   // the panes stand side by side
     // Synchronised vertical, horizontal and bottom scrolling.
     bool scrollSync[3] = {};
+    int sessions = 0; // the main window's session tabs
 };
 
 std::vector<int> SessionCommandIds();

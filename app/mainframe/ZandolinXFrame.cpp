@@ -891,8 +891,8 @@ void ZandolinXFrame::BindCommandRows()
             event.Skip();
     };
     const auto updateSessionCommand = [this](wxUpdateUIEvent& event) {
-        const zdxSessionCommandContext context =
-            SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        zdxSessionCommandContext context = SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        context.sessions = static_cast<int>(m_notebook->GetPageCount());
         ApplyCommandState(event, GetSessionCommandState(event.GetId(), context));
     };
     for (int id : SessionCommandHandlerIds())

@@ -204,6 +204,9 @@ const Row kRows[] = {
     {"pane 2 in the web browser, folder", 1, &None, 30276, 0, -1},
     {"pane 3 in the web browser, 2-way", 3, &None, 30277, 0, -1},
     {"pane 1 in the web browser without a window", 0, &None, 30275, 0, -1},
+    {"close all but this with two sessions", 3, [](Context& c) { c.sessions = 2; }, 30070, 1, -1},
+    {"close all but this with the only session", 1, [](Context& c) { c.sessions = 1; }, 30070, 0,
+     -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 

@@ -109,9 +109,11 @@ TEST_F(SessionCommandsGui, CloseAllButThisThenThisOne)
     Command(30057);
     ASSERT_EQ(Pages(), 3u);
     zdxSessionPage* active = frame->ActiveSessionPage();
+    EXPECT_TRUE(Enabled(30070));
     Command(30070);
     ASSERT_EQ(Pages(), 1u);
     EXPECT_EQ(frame->ActiveSessionPage(), active);
+    EXPECT_FALSE(Enabled(30070)) << "nothing is left to close but this one";
     Command(30069);
     EXPECT_EQ(Pages(), 0u);
     EXPECT_FALSE(Enabled(30068));
@@ -388,8 +390,8 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         Command(30111);
         ASSERT_EQ(prompts.boxes.size(), c.answer ? 1u : 0u) << c.target;
         if (c.answer)
-            EXPECT_EQ(prompts.boxes[0].text, "Nothing is copied into " +
-                                                 wxString(files.File(c.target)) + ": " + c.answer)
+            EXPECT_EQ(prompts.boxes[0].text,
+                      "Nothing is copied into " + wxString(files.File(c.target)) + ": " + c.answer)
                 << c.target;
     }
 }
