@@ -102,13 +102,11 @@ TEST_F(KeyringStartJourney, AnOlderFilesPasswordStaysInItWhenTheKeyringNeverTake
                        "[" + id + "]\nAccount\\ Id=" + id + "\nAccount\\ Name=Amber\n" + password);
     ASSERT_TRUE(StartWithSilentKeyring(3));
     desktop.Keys({"ctrl+q"});
-    // The save at the end finds no keyring: the box that says so is closed.
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return ScreenText(desktop, 0, 250, 1400, 400).find("keyring") != std::string::npos; },
-        std::chrono::seconds(30)))
-        << "not told of the keyring";
-    desktop.Keys({"Return"});
-    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(30)), 0) << desktop.Output();
+    // The save at the end finds no keyring, and says nothing: the password is not lost.
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)))
+        << ScreenText(desktop, 0, 250, 1400, 400);
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(5)), 0) << desktop.Output();
     EXPECT_NE(TempDir::ReadFile(site.AccountFile()).find(password), std::string::npos)
         << TempDir::ReadFile(site.AccountFile());
 }

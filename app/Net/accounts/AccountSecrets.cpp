@@ -86,13 +86,24 @@ wxString AccountSecrets::Get(const wxString& id, const wxString& key)
 
 bool AccountSecrets::Put(const wxString& id, const wxString& key, const wxString& secret)
 {
+    return Keep(id, key, secret, true);
+}
+
+bool AccountSecrets::Offer(const wxString& id, const wxString& key, const wxString& secret)
+{
+    return Keep(id, key, secret, false);
+}
+
+bool AccountSecrets::Keep(const wxString& id, const wxString& key, const wxString& secret,
+                          bool tell)
+{
     const Outcome outcome =
         secret.empty() ? m_store.Remove(id.utf8_string(), key.utf8_string())
                        : m_store.Store(id.utf8_string(), key.utf8_string(), secret.utf8_string());
     if (outcome != Outcome::Unavailable)
         return true;
     KeepForRun(id, key, secret);
-    if (!secret.empty() && m_store.FirstRefusal())
+    if (tell && !secret.empty() && m_store.FirstRefusal())
         TellNotStored();
     return false;
 }

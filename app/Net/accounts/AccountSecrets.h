@@ -23,6 +23,9 @@ public:
     wxString Get(const wxString& id, const wxString& key);
     // An empty secret removes the kept one. False when only this run keeps it.
     bool Put(const wxString& id, const wxString& key, const wxString& secret);
+    // Put for a secret that stays where it was when the store refuses it: the user is
+    // not told it will be asked for again.
+    bool Offer(const wxString& id, const wxString& key, const wxString& secret);
 
     // The store account files use unless given one: the desktop's, or one installed
     // in its place (tests). Installing null puts the desktop's back; returns the one
@@ -32,6 +35,8 @@ public:
     InstallDefaultStore(zdPlatform::SecureCredentialStore* store);
 
 private:
+    bool Keep(const wxString& id, const wxString& key, const wxString& secret, bool tell);
+
     zdPlatform::SecureCredentialStore& m_store;
 };
 

@@ -65,14 +65,15 @@ wxString InFileSecret(const AccountSettings& entry, const char* key)
     return key == std::string(keyPassword) ? FromHexString(secret->second) : secret->second;
 }
 
-// An older file's secret the keyring did not take stays in the file as it was, so that
-// the next run still has it; one the user has changed since is not written.
-void KeepInFileSecret(const AccountList::Accounts& stored, const wxString& id, const char* key,
-                      const wxString& secret, AccountSettings& settings)
+// The file's entry of an older file's secret, as it was written; null when the file has
+// none or the user has changed it since.
+const wxString* InFileEntry(const AccountList::Accounts& stored, const wxString& id,
+                            const char* key, const wxString& secret)
 {
     const auto entry = stored.find(id);
-    if (entry != stored.end() && !secret.empty() && InFileSecret(entry->second, key) == secret)
-        settings[key] = entry->second.at(key);
+    if (entry == stored.end() || secret.empty() || InFileSecret(entry->second, key) != secret)
+        return nullptr;
+    return &entry->second.at(key);
 }
 
 } // namespace
@@ -175,9 +176,14 @@ bool AccountStoreConfig::Save(const AccountList& list)
                 if (secret != account.second.end() && !secret->second.empty())
                     SetFTPCachedPassword(account.first, secret->second);
             } else if (secret != account.second.end()) {
-                // A record without the secret never loaded it: the kept one stays.
-                if (!secrets.Put(account.first, key, secret->second))
-                    KeepInFileSecret(stored, account.first, key, secret->second, settings);
+                // A record without the secret never loaded it: the kept one stays. An
+                // older file's secret the keyring does not take stays in the file, so the
+                // next run still has it.
+                const wxString* inFile = InFileEntry(stored, account.first, key, secret->second);
+                if (!inFile)
+                    secrets.Put(account.first, key, secret->second);
+                else if (!secrets.Offer(account.first, key, secret->second))
+                    settings[key] = *inFile;
             }
         }
     }

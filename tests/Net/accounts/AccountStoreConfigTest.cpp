@@ -131,7 +131,7 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesMoveIntoTheKeyringAndLeaveTh
 
 // With no keyring answering, an older file's secrets stay in it as they were, through
 // every save of the run, until a run whose keyring takes them; a secret changed in the
-// run is not written.
+// run is not written, and only then is the user told it will be asked for again.
 TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesStayInTheFileUntilAKeyringTakesThem)
 {
     ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
@@ -149,6 +149,8 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesStayInTheFileUntilAKeyringTa
     ASSERT_TRUE(Store().Save(list));
     EXPECT_NE(TempDir::ReadFile(path).find("Password=" + hex), std::string::npos);
     EXPECT_NE(TempDir::ReadFile(path).find("Proxy\\ Password=plain"), std::string::npos);
+    EXPECT_FALSE(prompts.RunPosted(1, std::chrono::milliseconds(50)))
+        << "told that secrets the file keeps are lost";
 
     // The proxy password changed in the run: the old one goes, the password stays.
     AccountSettings edited = list.GetAccountData(id);
@@ -159,6 +161,10 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesStayInTheFileUntilAKeyringTa
     EXPECT_NE(file.find("Password=" + hex), std::string::npos);
     EXPECT_EQ(file.find("Proxy\\ Password"), std::string::npos);
     EXPECT_EQ(file.find("new proxy"), std::string::npos);
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(prompts.RunPosted());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find("cannot be stored"), wxString::npos);
 
     keyring.answering = true;
     AccountList nextRun;
