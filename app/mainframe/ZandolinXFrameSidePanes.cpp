@@ -102,7 +102,8 @@ bool ZandolinXFrame::GetFMSFilteringState(int bits, int& checked)
     zdxSessionPage* page = m_notebook && !m_closing ? ActiveSessionPage() : nullptr;
     const zdxFolderCompareWindow* folders = page ? page->FolderSession() : nullptr;
     const int mode = page ? page->GetCompareMode() : 0;
-    if (!folders || (mode != 1 && mode != 2) || page->IsCompareRunning() ||
+    // The busy cursor too: the filter boxes refuse a change until it goes.
+    if (!folders || (mode != 1 && mode != 2) || page->IsCompareRunning() || page->IsBusyCursor() ||
         folders->IsComparing() || !CanChangeIgnore())
         return false;
     checked = (page->FolderOptions().GetFilterDirHide(-1) & bits) == bits ? 1 : 0;

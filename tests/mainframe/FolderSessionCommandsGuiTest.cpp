@@ -67,8 +67,11 @@ protected:
     }
     bool Shown(zdxFolderCompareWindow& session)
     {
-        return PumpUntil(
-            [&] { return !session.IsComparing() && !session.ShownRecords(1).empty(); });
+        // The worker's end of the busy cursor comes as an event after the run.
+        return PumpUntil([&] {
+            return !session.IsComparing() && !session.ShownRecords(1).empty() &&
+                   !frame->ActiveSessionPage()->IsBusyCursor();
+        });
     }
     // The rows window of a view, which the mouse and the keys reach.
     static orvTreeListMainWindow* RowsOf(CZDTreeCtrlEx& view)
