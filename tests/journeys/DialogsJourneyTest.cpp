@@ -157,7 +157,9 @@ TEST_F(Dialogs, APrintPreviewOpensWithinTheScreenAndEscapeOrAltF4ClosesIt)
 TEST_F(Dialogs, SessionPropertiesOpenCentredOnTheMainWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
-    desktop.Keys({"alt+s", "Up", "Up", "Up", "Up", "Up", "Return"}); // Session Properties
+    // Up past Rename and the close items (Close All Sessions Except This is off and
+    // skipped with one session) to Session Properties.
+    desktop.Keys({"alt+s", "Up", "Up", "Up", "Up", "Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.ActiveTitle(), "Session Properties");

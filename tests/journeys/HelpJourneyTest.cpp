@@ -114,7 +114,9 @@ TEST_F(Help, EachWindowsHelpButtonShowsItsPageOfTheBook)
     const Case cases[] = {
         {"Preferences", {"ctrl+comma"}, {"alt+h"}, {"Escape"}, "Preferences"},
         {"Session Properties",
-         {"alt+s", "Up", "Up", "Up", "Up", "Up", "Return"},
+         // Up past Rename and the close items; with one session Close All Sessions
+         // Except This is off and skipped.
+         {"alt+s", "Up", "Up", "Up", "Up", "Return"},
          {"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space"},
          {"Escape"},
          "Sessions and their"},
