@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Processes pending events until done() holds; false when the limit passed first.
 inline bool ProcessEventsUntil(const std::function<bool()>& done,
@@ -39,7 +40,8 @@ public:
     bool Run(std::function<void()> onStart,
              std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
-        wxEventLoop loop;
+        KeptLoop kept;
+        wxEventLoopBase& loop = kept.loop;
         wxEventLoopActivator activate(&loop);
         if (onStart)
             wxTheApp->CallAfter(onStart);
@@ -79,6 +81,30 @@ public:
     }
 
 private:
+    // A loop of those kept for the whole test program, one not in use. A worker that
+    // posted an event wakes the loop it found active up a moment later, when the
+    // event's handler may already have ended the loop: no loop may go away under it.
+    struct KeptLoop
+    {
+        KeptLoop() : loop(Take()) {}
+        ~KeptLoop() { Idle().push_back(&loop); }
+        static std::vector<wxEventLoopBase*>& Idle()
+        {
+            static auto* idle = new std::vector<wxEventLoopBase*>(); // never freed
+            return *idle;
+        }
+        static wxEventLoopBase& Take()
+        {
+            std::vector<wxEventLoopBase*>& idle = Idle();
+            if (idle.empty())
+                return *new wxEventLoop();
+            wxEventLoopBase* loop = idle.back();
+            idle.pop_back();
+            return *loop;
+        }
+        wxEventLoopBase& loop;
+    };
+
     wxEventLoopBase* m_loop = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_cv;

@@ -41,11 +41,17 @@ HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
 HeadlessTextSession::~HeadlessTextSession()
 {
     SetClosing(true);
-    // A worker goes on using the session for a moment after its completion event, and
-    // the program may end right after this: the session outlives its threads.
+    // The program may end right after this: the session outlives its threads.
+    WaitForWorkers();
+    SetTextController(nullptr);
+}
+
+// A worker goes on for a moment after its completion event: it still wakes the loop
+// it posted to up, and uses the session.
+void HeadlessTextSession::WaitForWorkers()
+{
     while (zdxThread::HasWindowTasks(GetWindowLink()))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    SetTextController(nullptr);
 }
 
 wxString HeadlessTextSession::FetchRemotePane(int pane, const wxString& address, wxString* problem)
@@ -168,6 +174,8 @@ int HeadlessTextSession::Compare(wxString* problem)
     });
     loop.Run();
     m_loop = nullptr;
+    // Not before the worker has woken the loop up for the last time.
+    WaitForWorkers();
     return m_finished ? m_result : -1;
 }
 

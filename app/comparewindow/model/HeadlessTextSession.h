@@ -56,6 +56,7 @@ private:
     // the reason in *problem.
     wxString FetchRemotePane(int pane, const wxString& address, wxString* problem);
     void BindStages();
+    void WaitForWorkers();
 
     stSessionSettings m_settings;
     std::unique_ptr<CTextModes> m_modes;
