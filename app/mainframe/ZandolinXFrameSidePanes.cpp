@@ -102,9 +102,9 @@ bool ZandolinXFrame::GetFMSFilteringState(int bits, int& checked)
     zdxSessionPage* page = m_notebook && !m_closing ? ActiveSessionPage() : nullptr;
     const zdxFolderCompareWindow* folders = page ? page->FolderSession() : nullptr;
     const int mode = page ? page->GetCompareMode() : 0;
-    // The busy cursor too: the filter boxes refuse a change until it goes.
-    if (!folders || (mode != 1 && mode != 2) || page->IsCompareRunning() || page->IsBusyCursor() ||
-        folders->IsComparing() || !CanChangeIgnore())
+    // Off whenever the legend's filter would refuse the change.
+    if (!folders || (mode != 1 && mode != 2) || folders->IsComparing() ||
+        zdLegend::FilterChangeRefused(*this))
         return false;
     checked = (page->FolderOptions().GetFilterDirHide(-1) & bits) == bits ? 1 : 0;
     return true;

@@ -47,12 +47,17 @@ bool FiltersEnabled(zdxSidePaneFrame* frame)
     return session && IsFolderMode(session->CompareMode()) && session->ShowFiltersEnabled();
 }
 
+bool FilterChangeRefused(zdxSidePaneFrame& frame)
+{
+    zdxSidePaneSession* session = frame.ActiveSidePaneSession();
+    return (session && session->Running()) || !frame.CanChangeIgnore();
+}
+
 bool ToggleFromPane(zdxSidePaneFrame* frame, int bits)
 {
     if (!frame)
         return true;
-    zdxSidePaneSession* session = frame->ActiveSidePaneSession();
-    if (session && (session->Running() || !frame->CanChangeIgnore())) {
+    if (frame->ActiveSidePaneSession() && FilterChangeRefused(*frame)) {
         // The wording, its two blanks included, is the program's own and not translated.
         ZDxMessageBox(L"You  cannot change filter options while compare is running",
                       zdxBoxStyle::kOkInformation);
@@ -70,7 +75,7 @@ bool ToggleShowItems(zdxSidePaneFrame* frame, int bits)
             zdShowFilter::Toggled(zdShowFilter::ApplicationFilter(), bits));
         return true;
     }
-    if (!IsFolderMode(session->CompareMode()) || session->Running() || !frame->CanChangeIgnore())
+    if (!IsFolderMode(session->CompareMode()) || FilterChangeRefused(*frame))
         return false;
     const int filter = zdShowFilter::Toggled(session->HideFilter(), bits);
     session->SetHideFilter(filter);

@@ -23,6 +23,9 @@ const std::array<FilterBox, 8>& FilterBoxes();
 int ShownHideFilter(zdxSidePaneFrame* frame);
 // Whether the boxes may be clicked.
 bool FiltersEnabled(zdxSidePaneFrame* frame);
+// Whether no filter may change now: the active session compares or shows the busy
+// cursor, or a folder session's comparison runs.
+bool FilterChangeRefused(zdxSidePaneFrame& frame);
 // A box click: false, after the message, when a comparison runs; otherwise asks the
 // frame to toggle the bits.
 bool ToggleFromPane(zdxSidePaneFrame* frame, int bits);
