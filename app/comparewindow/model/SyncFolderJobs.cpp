@@ -350,6 +350,7 @@ std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMerge
                             });
         }
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
+    run->SetTreeLock(m_treeLock);
     if (sides[0] || sides[1])
         run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
                               leftOut](const CDirMergeD3M& job, wxString& why) {
