@@ -750,7 +750,9 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
         FinishDeletion(m_delete[at], outcome, run);
     };
     int choice = 0;
-    int chosen = -1; // the side choice of the last prompt answered
+    // The side choice of the last prompt answered for an item on several sides; before
+    // one, the side clicked last.
+    int chosen = m_nActiveSide >= 1 && m_nActiveSide <= m_nSideCount ? m_nActiveSide - 1 : -1;
     int answer = 0;
     int acted = 0;
     for (size_t at = 0; at < m_delete.size(); ++at) {
@@ -776,7 +778,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
                 break;
             if (reply == 4)
                 continue;
-            if (asking)
+            if (asking && only < 0)
                 chosen = choice;
         }
         int sidesToDelete[3] = {-1, -1, -1};

@@ -66,6 +66,9 @@ public:
     void ResetMergeData() { m_merge.clear(); }
     void ResetDeleteData() { m_delete.clear(); }
     const std::vector<MergeData>& MergeList() const { return m_merge; }
+    // The session's side (1-3) whose folder tree was clicked last: an item on several
+    // sides is proposed for deletion there until a question is answered.
+    void SetActiveSide(int side) { m_nActiveSide = side; }
     const std::vector<DeleteData>& DeleteList() const { return m_delete; }
     int GetSyncMode() const { return m_nSyncMode; }
     void ResetStatInfo();
@@ -160,6 +163,7 @@ private:
     bool SetRootList(const wxString* given, int count, wxString& refusal);
 
     int m_nSideCount = 2;
+    int m_nActiveSide = 0;
     std::string m_roots[3];
     std::string m_shownRoots[3];
     Removal m_removals[3];

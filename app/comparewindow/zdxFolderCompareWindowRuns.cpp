@@ -129,10 +129,10 @@ bool zdxFolderCompareWindow::DeleteSelectedRows(SyncFolderJob::DeletePrompt prom
         return false;
     const wxString roots[3] = {GetSidePath(1), GetSidePath(2), GetSidePath(3)};
     std::unique_ptr<FolderJob> job =
-        SideCount() == 3
-            ? m_syncJobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), roots, std::move(prompt),
-                                               why)
-            : m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots, std::move(prompt), why);
+        SideCount() == 3 ? m_syncJobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), roots,
+                                                            std::move(prompt), why, m_clickedSide)
+                         : m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots,
+                                                    std::move(prompt), why, m_clickedSide);
     if (!job) {
         if (!why.empty())
             ::ErrorMsg(why);

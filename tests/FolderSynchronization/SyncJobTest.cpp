@@ -209,6 +209,43 @@ TEST(DeleteJob, YesToAllKeepsTheSideChosenInThePrompt)
     }
 }
 
+// An item on both sides is first proposed for the side clicked last, then for the side
+// the user chose for such an item, whatever the one-sided items between them were.
+TEST(DeleteJob, TheQuestionProposesTheSideClickedUntilTheUserChoosesOne)
+{
+    const struct
+    {
+        int activeSide;
+        std::vector<std::pair<int, int>> answers; // for both, r, both2
+        std::vector<int> proposed;
+    } cases[] = {
+        {2, {{1, 1}, {1, 1}, {1, 1}}, {1, 1, 1}},
+        {2, {{1, 0}, {1, 1}, {1, 0}}, {1, 1, 0}},
+        {1, {{1, 0}, {1, 1}, {1, 0}}, {0, 1, 0}},
+        {0, {{1, 1}, {1, 1}, {1, 1}}, {0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.activeSide);
+        JobTrees t;
+        BuildTree(t.l, {TreeFile("both", "1", kJobTime), TreeFile("both2", "1", kJobTime)});
+        BuildTree(t.r, {TreeFile("both", "2", kJobTime), TreeFile("r", "r", kJobTime),
+                        TreeFile("both2", "2", kJobTime)});
+        directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+        directory_result_file_data* rows[] = {RowNamed(top, L"both"), RowNamed(top, L"r"),
+                                              RowNamed(top, L"both2")};
+        CDirMergeD3M job(1, 0);
+        wxString why;
+        ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+        BuildDeleteJob(rows, 3, job);
+        job.SetActiveSide(c.activeSide);
+        FakeRunHost host;
+        host.answers = c.answers;
+        int rowsUpdated = 0;
+        job.delete_files_or_folders(host, rowsUpdated, 0, 0, nullptr);
+        EXPECT_EQ(host.proposed, c.proposed);
+    }
+}
+
 TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
 {
     JobTrees t;
