@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 #include <wx/string.h>
 
@@ -123,6 +125,9 @@ private:
                      std::shared_ptr<const zdPlatform::ConfinedFolder>& source,
                      std::shared_ptr<const zdPlatform::ConfinedFolder>& to,
                      zdPlatform::StepError& error);
+    // Each target folder a copy made or wrote into takes its source folder's time, once
+    // nothing more is written there.
+    void KeepFolderTimes(Sides& sides, const std::set<std::pair<int, std::string>>& filled);
     // A folder entry, made at once.
     bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
     // A remote source fetched, or a remote target's folder made in its download folder.
