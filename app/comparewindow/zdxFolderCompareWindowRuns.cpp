@@ -96,6 +96,13 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     if (plan.items.empty())
         return false;
     plan.promptReplaceNewer = m_frame.Settings().promptBeforeReplacingNewer;
+    // A copy the job refuses is said before anything is asked.
+    wxString why;
+    std::unique_ptr<FolderJob> job = m_jobs->MakeCopyJob(plan, why);
+    if (!job) {
+        ::ErrorMsg(why);
+        return false;
+    }
     const unsigned remembered = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
     unsigned state = FolderCopyQuestionState(remembered, plan);
     const unsigned answer = ZDxMessageBoxEx(FolderCopyQuestion(plan).wc_str(), 0, state,
@@ -104,12 +111,6 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     UpdatePromptOnMerge(static_cast<int>(FolderCopyStateAfter(remembered, state)));
     if (answer != zdxANSWER_YES)
         return false;
-    wxString why;
-    std::unique_ptr<FolderJob> job = m_jobs->MakeCopyJob(plan, why);
-    if (!job) {
-        ::ErrorMsg(why);
-        return false;
-    }
     return MergeFolders(std::move(job), false);
 }
 
