@@ -47,6 +47,23 @@ protected:
         EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
     }
 
+    // A password typed into the question.
+    void Answer(const char* password)
+    {
+        desktop.Type(password);
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // The comparison read the archive: the one changed file differs.
+    void ExpectTheChangedFileDiffers()
+    {
+        EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
+        const std::map<std::string, std::string> status = SavedStatus();
+        EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
+        EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos)
+            << status.at("s.txt");
+    }
+
     // The status words of each file row, from File > Save Result.
     std::map<std::string, std::string> SavedStatus()
     {
@@ -77,13 +94,8 @@ protected:
 TEST_F(ArchiveContent, ThePasswordIsAskedOnceAndTheChangedFileDiffers)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    desktop.Type("secret");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
-    const std::map<std::string, std::string> status = SavedStatus();
-    EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
-    EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos) << status.at("s.txt");
+    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
+    ExpectTheChangedFileDiffers();
 }
 
 TEST_F(ArchiveContent, WithoutThePasswordNoPairIsCalledIdentical)
@@ -101,27 +113,18 @@ TEST_F(ArchiveContent, WithoutThePasswordNoPairIsCalledIdentical)
 TEST_F(ArchiveContent, AWrongPasswordIsAskedForAgain)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    desktop.Type("wrong");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
     ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
     EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
-    desktop.Type("secret");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
-    const std::map<std::string, std::string> status = SavedStatus();
-    EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
-    EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos) << status.at("s.txt");
+    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
+    ExpectTheChangedFileDiffers();
 }
 
 TEST_F(ArchiveContent, APasswordNeverGivenRightIsNamedForEachEntry)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    desktop.Type("wrong");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "not asked again";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
+    ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
