@@ -385,6 +385,8 @@ bool ArchiveWriter::AddFile(const wxString& path, const wxString& name, const St
         return false;
     Written written;
     written.name = IsSingleFileKind(m_kind) ? wxString() : CheckEntryName(name).name;
+    if (IsSingleFileKind(m_kind))
+        m_singleTime = info.st_mtim;
     if (!WriteFileData(file.fd, static_cast<std::uint64_t>(info.st_size), path, stop, written))
         return false;
     bytes = written.size;
@@ -527,6 +529,8 @@ bool ArchiveWriter::Commit(wxString& backupPath, bool& backupMade)
         Abort();
         return Fail(_("The backup copy of the archive cannot be made."));
     }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, m_singleTime};
+    ::futimens(m_file->Descriptor(), times);
     std::string error;
     if (!Probed(WriterStage::BeforeReplace, m_bytesOut) || !m_file->Commit(m_mode, &error)) {
         Abort();

@@ -8,7 +8,8 @@
 // and a writer that is not committed removes its temporary file.
 //
 // Tar kinds are written in the pax format (extended headers only where needed), single
-// files (.gz level 9, .bz2 block size 7) and zip as their kinds say. A zip archive
+// files (.gz level 9, .bz2 block size 7; the file takes its one entry's time, which is
+// what a reader shows as the entry's) and zip as their kinds say. A zip archive
 // has one protection for all its entries (the library cannot mix them): plain,
 // traditional or AES-256. Entries copied from an archive keep their headers (name
 // bytes, mode, owner, times, link target, a sparse file's holes); a zip name read as
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 struct archive;
@@ -119,6 +121,8 @@ private:
     std::string m_passwordBytes;
     std::vector<Written> m_written;
     wxString m_error;
+    // A single file's entry time, given to the new file.
+    struct timespec m_singleTime = {0, UTIME_OMIT};
 };
 
 // Tests only: called after each piece the writer puts out (with the bytes so far) and

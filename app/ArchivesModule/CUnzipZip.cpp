@@ -72,17 +72,19 @@ bool CUnzipZip::Problem(const wxString& text)
     return false;
 }
 
-// Reading an entry asks once; copying one asks after the remembered password failed,
-// or twice when none was remembered.
+// Reading an entry asks again after each wrong password, until the user gives up;
+// copying one asks after the remembered password failed, or twice when none was
+// remembered.
 bool CUnzipZip::OnPasswordAsked(int attempt, wxString& password)
 {
-    const int allowed = !m_repacking ? 1 : (m_entryHadPassword ? 1 : 2);
-    if (attempt > allowed)
+    if (m_repacking && attempt > (m_entryHadPassword ? 1 : 2))
         return false;
     m_password.clear();
     wxString typed;
-    if (AskArchivePassword(m_sessionId, m_repacking, typed) != ZD_PASSWORD_OK || typed.empty())
+    if (AskArchivePassword(m_sessionId, m_repacking, typed) != ZD_PASSWORD_OK || typed.empty()) {
+        m_passwordRefused = true;
         return false;
+    }
     m_password = typed;
     password = typed;
     return true;
@@ -145,6 +147,7 @@ bool CUnzipZip::Advance()
     m_entryRefused = step == ArchiveReader::Step::Refused;
     m_entryDataUsed = false;
     m_entryHadPassword = !m_password.empty();
+    m_passwordRefused = false;
     ++m_entryIndex;
     return true;
 }
@@ -242,7 +245,9 @@ bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filt
     }
     m_entryDataUsed = true;
     if (!writer->WriteEntry(target, *m_unzipHandle, m_entry, [this] { return StopRequested(); }))
-        return Problem(m_entry.name + ": " + writer->Error());
+        // Said of every protected entry alike: not by the first one's name.
+        return Problem(m_passwordRefused ? wxString(_("The right password was not given."))
+                                         : m_entry.name + ": " + writer->Error());
     return true;
 }
 

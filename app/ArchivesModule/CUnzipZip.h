@@ -140,6 +140,7 @@ private:
     bool m_repacking = false;
     bool m_tryGiven = false;
     bool m_entryHadPassword = false;
+    bool m_passwordRefused = false; // the user gave no password for the current entry
     EntryProtection m_protection = EntryProtection::None;
     UnpackWriter* m_writer = nullptr; // the walk's unpack under way
     StagedItems* m_staged = nullptr;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <utility>
 #include <wx/intl.h>
@@ -144,6 +145,8 @@ struct CDirMergeD3M::CopyRun
     int result = 0;
     bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
+    // The target side and folder of each copy made into a folder the run watches.
+    std::set<std::pair<int, std::string>> filled;
 };
 
 // A delete run's queue and what it has done so far, for its counts, rows and progress.
@@ -363,6 +366,12 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
             ++m_nFilesCopied;
         run.done += entry.facts.size;
         run.result = 1;
+        const int target = 1 - entry.source;
+        if (WatchesTarget(target)) {
+            run.filled.emplace(target, entry.rel_folder);
+            if (entry.facts.kind == EntryKind::Folder)
+                run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
+        }
         if (run.rows && entry.row) {
             wxString paths[3];
             directory_result_file_data* common = nullptr;
@@ -471,6 +480,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     SendCopies(held, run);
+    KeepFolderTimes(sides, run.filled);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);
     if (stopped || run.stopped) {
@@ -479,6 +489,21 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         return 0;
     }
     return run.result;
+}
+
+void CDirMergeD3M::KeepFolderTimes(Sides& sides,
+                                   const std::set<std::pair<int, std::string>>& filled)
+{
+    for (const auto& [side, folder] : filled) {
+        // Filled from both sides, neither folder's time stands for what it holds.
+        if (filled.count({1 - side, folder}))
+            continue;
+        StepError error;
+        const auto source = sides.Folder(1 - side, folder, error);
+        const auto target = source ? sides.Folder(side, folder, error) : nullptr;
+        if (target)
+            zdPlatform::CopyFolderTime(*source, *target, error);
+    }
 }
 
 bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, StepError& error)
@@ -750,7 +775,9 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
         FinishDeletion(m_delete[at], outcome, run);
     };
     int choice = 0;
-    int chosen = -1; // the side choice of the last prompt answered
+    // The side choice of the last prompt answered for an item on several sides; before
+    // one, the side clicked last.
+    int chosen = m_nActiveSide >= 1 && m_nActiveSide <= m_nSideCount ? m_nActiveSide - 1 : -1;
     int answer = 0;
     int acted = 0;
     for (size_t at = 0; at < m_delete.size(); ++at) {
@@ -776,7 +803,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
                 break;
             if (reply == 4)
                 continue;
-            if (asking)
+            if (asking && only < 0)
                 chosen = choice;
         }
         int sidesToDelete[3] = {-1, -1, -1};

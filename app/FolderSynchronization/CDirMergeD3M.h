@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 #include <wx/string.h>
 
@@ -66,6 +68,9 @@ public:
     void ResetMergeData() { m_merge.clear(); }
     void ResetDeleteData() { m_delete.clear(); }
     const std::vector<MergeData>& MergeList() const { return m_merge; }
+    // The session's side (1-3) whose folder tree was clicked last: an item on several
+    // sides is proposed for deletion there until a question is answered.
+    void SetActiveSide(int side) { m_nActiveSide = side; }
     const std::vector<DeleteData>& DeleteList() const { return m_delete; }
     int GetSyncMode() const { return m_nSyncMode; }
     void ResetStatInfo();
@@ -120,6 +125,9 @@ private:
                      std::shared_ptr<const zdPlatform::ConfinedFolder>& source,
                      std::shared_ptr<const zdPlatform::ConfinedFolder>& to,
                      zdPlatform::StepError& error);
+    // Each target folder a copy made or wrote into takes its source folder's time, once
+    // nothing more is written there.
+    void KeepFolderTimes(Sides& sides, const std::set<std::pair<int, std::string>>& filled);
     // A folder entry, made at once.
     bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
     // A remote source fetched, or a remote target's folder made in its download folder.
@@ -160,6 +168,7 @@ private:
     bool SetRootList(const wxString* given, int count, wxString& refusal);
 
     int m_nSideCount = 2;
+    int m_nActiveSide = 0;
     std::string m_roots[3];
     std::string m_shownRoots[3];
     Removal m_removals[3];

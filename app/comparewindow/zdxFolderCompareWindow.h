@@ -201,7 +201,10 @@ public:
     {
         return m_textPairs.Compare(pathA, pathB);
     }
-    bool ArchivedFileCopy(wxString& path) override { return m_archiveSides.ReadableCopy(path); }
+    bool ArchivedFileCopy(wxString& path, wxString& why) override
+    {
+        return m_archiveSides.ReadableCopy(path, &why);
+    }
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }

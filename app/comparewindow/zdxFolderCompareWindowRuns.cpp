@@ -96,6 +96,13 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     if (plan.items.empty())
         return false;
     plan.promptReplaceNewer = m_frame.Settings().promptBeforeReplacingNewer;
+    // A copy the job refuses is said before anything is asked.
+    wxString why;
+    std::unique_ptr<FolderJob> job = m_jobs->MakeCopyJob(plan, why);
+    if (!job) {
+        ::ErrorMsg(why);
+        return false;
+    }
     const unsigned remembered = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
     unsigned state = FolderCopyQuestionState(remembered, plan);
     const unsigned answer = ZDxMessageBoxEx(FolderCopyQuestion(plan).wc_str(), 0, state,
@@ -104,12 +111,6 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     UpdatePromptOnMerge(static_cast<int>(FolderCopyStateAfter(remembered, state)));
     if (answer != zdxANSWER_YES)
         return false;
-    wxString why;
-    std::unique_ptr<FolderJob> job = m_jobs->MakeCopyJob(plan, why);
-    if (!job) {
-        ::ErrorMsg(why);
-        return false;
-    }
     return MergeFolders(std::move(job), false);
 }
 
@@ -129,10 +130,10 @@ bool zdxFolderCompareWindow::DeleteSelectedRows(SyncFolderJob::DeletePrompt prom
         return false;
     const wxString roots[3] = {GetSidePath(1), GetSidePath(2), GetSidePath(3)};
     std::unique_ptr<FolderJob> job =
-        SideCount() == 3
-            ? m_syncJobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), roots, std::move(prompt),
-                                               why)
-            : m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots, std::move(prompt), why);
+        SideCount() == 3 ? m_syncJobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), roots,
+                                                            std::move(prompt), why, m_clickedSide)
+                         : m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots,
+                                                    std::move(prompt), why, m_clickedSide);
     if (!job) {
         if (!why.empty())
             ::ErrorMsg(why);

@@ -178,6 +178,19 @@ int zdxFolderRowPainter::CellWidth(wxDC& dc, const directory_result_file_data* r
     return kIndent * depth + picture + 3 + text;
 }
 
+int zdxFolderRowPainter::TextInset(int column)
+{
+    switch (column) {
+    case 2:
+    case 3:
+        return 4 + 6;
+    case 7:
+        return 8 + 4;
+    default:
+        return 0;
+    }
+}
+
 int zdxFolderRowPainter::Width() const
 {
     int width = 0;
@@ -236,9 +249,10 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
         case 3:
             dc->SetTextForeground(*wxBLACK);
             if (present)
-                DrawItemDMS_ItemsTextT(dc, cell.x, cell.y, width, 0, cell,
-                                       Shortened(*dc, text(column.id), width - 4 - 6),
-                                       column.id == 2, column.id == 3);
+                DrawItemDMS_ItemsTextT(
+                    dc, cell.x, cell.y, width, 0, cell,
+                    Shortened(*dc, text(column.id), width - TextInset(column.id)), column.id == 2,
+                    column.id == 3);
             break;
         case 5:
         case 6:

@@ -50,6 +50,8 @@ public:
     // The room row's cell of column needs on dc at scale 1: its text, for the name with
     // the row's indentation and status picture before it; 0 where the side lacks the row.
     int CellWidth(wxDC& dc, const directory_result_file_data* row, int column) const;
+    // The pixels a cell of column keeps beside its text at any scale.
+    static int TextInset(int column);
     // One row into rect; print scales widths and indents by scale. rowIndex counts from
     // the first row of the whole result (the stripes follow it).
     void DrawItem(unsigned char print, wxDC* dc, wxRect rect, const directory_result_file_data* row,

@@ -17,6 +17,11 @@ void zdxSessionPropertiesAdapter::SetSessionTitle(const wxString& title)
     m_window.SetSessionTitle(title);
 }
 
+wxString zdxSessionPropertiesAdapter::ShownName() const
+{
+    return m_window.TabCaption();
+}
+
 void zdxSessionPropertiesAdapter::SetPanePath(int pane, const wxString& path)
 {
     m_window.SetPanePath(pane, path);
@@ -88,7 +93,10 @@ void zdxSessionPropertiesAdapter::TakeSessionString(const wxString& text)
 {
     m_window.GetSettings();
     stSessionSettings& settings = m_window.Settings();
+    // A string always names its session, with the mode's name for one without a name.
+    const wxString name = settings.name;
     ReadSessionString(text, settings);
+    settings.name = name;
     // What the comparison reads from the window rather than from the record.
     m_window.IgnoreOptions() = settings.ignore;
     m_window.SetColumnRule(ColumnRule(settings));

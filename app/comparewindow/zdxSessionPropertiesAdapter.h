@@ -13,6 +13,7 @@ public:
 
     const stSessionSettings& CurrentSettings() const override;
     void SetSessionTitle(const wxString& title) override;
+    wxString ShownName() const override;
     void SetPanePath(int pane, const wxString& path) override;
     void EnableGo() override;
     void Relayout() override;

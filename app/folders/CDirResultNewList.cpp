@@ -209,7 +209,9 @@ bool CDirResultNewList::MergeFolder(directory_result_file_data* existing,
             existing->parent->row_flags |= ZD_ROW_ROOT;
     }
     for (int s = 0; s < 3; ++s) {
-        if (row->mod_time[s] > existing->mod_time[s]) {
+        // A side that delivered the folder with a time gives it now, also one set back.
+        if (((delivered & (1 << s)) && row->mod_time[s] != 0) ||
+            row->mod_time[s] > existing->mod_time[s]) {
             existing->mod_time[s] = row->mod_time[s];
             existing->time_grain[s] = row->time_grain[s];
         }

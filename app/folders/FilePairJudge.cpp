@@ -364,17 +364,22 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
 // An archive's entries are read from their unpacked copies: a pair whose entry cannot be
 // had (its password not given) is not compared.
 PairVerdict FilePairJudge::CompareArchivedContents(const directory_result_file_data* parent,
-                                                   const directory_result_file_data* row, int a,
-                                                   int b, int32_t& errorCode)
+                                                   directory_result_file_data* row, int a, int b,
+                                                   int32_t& errorCode)
 {
     int fds[2] = {-1, -1};
     const int sides[2] = {a, b};
     m_contentReads.fetch_add(2);
     for (int i = 0; i < 2; ++i) {
         wxString path = SidePath(parent, row, sides[i]);
-        if (m_engine.Settings().IsArchiveSide(sides[i]) && !m_engine.Host().ArchivedFileCopy(path))
+        wxString why;
+        if (m_engine.Settings().IsArchiveSide(sides[i]) &&
+            !m_engine.Host().ArchivedFileCopy(path, why)) {
             errorCode = ZD_ERR_UNPACK_FAILED;
-        else
+            // Recorded here with why; the judge's own record is then skipped.
+            m_engine.RecordError(sides[i] + 1, SidePath(parent, row, sides[i]), errorCode, why);
+            row->error[sides[i]] = errorCode;
+        } else
             errorCode = zdPlatform::OpenRegularFile(NativeBytes(path.ToStdWstring()), fds[i]);
         if (errorCode) {
             zdPlatform::CloseFile(fds[0]);

@@ -88,7 +88,7 @@ private:
                                 int32_t& errorCode, JudgeFolders& folders);
     PairVerdict CompareOpenPair(int fdA, int fdB, uint64_t size, int32_t& errorCode);
     PairVerdict CompareArchivedContents(const directory_result_file_data* parent,
-                                        const directory_result_file_data* row, int a, int b,
+                                        directory_result_file_data* row, int a, int b,
                                         int32_t& errorCode);
     // A pair with a remote side: its remote files fetched (ahead of the judge where the
     // run planned them, else downloaded now), then compared as text (asText) or byte by

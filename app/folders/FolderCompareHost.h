@@ -50,8 +50,8 @@ public:
     // Full and smart comparisons read an archive side's files: path (below the archive
     // file, as the engine names it) becomes a file that can be read, its unpacked copy;
     // an entry with a password asks for it as opening the entry does. False when it
-    // cannot be had: the pair is then not compared, never taken as alike.
-    virtual bool ArchivedFileCopy(wxString& path) = 0;
+    // cannot be had (why says why): the pair is then not compared, never taken as alike.
+    virtual bool ArchivedFileCopy(wxString& path, wxString& why) = 0;
     virtual FileKindDetector& KindDetector() = 0;
     virtual ArchiveLister& Archives() = 0;
     virtual FolderColumnTexts& ColumnTexts() = 0;

@@ -51,7 +51,10 @@ public:
         return TextPairAnswer::Failed;
     }
     // Nobody is there to give a password: a protected entry is not compared.
-    bool ArchivedFileCopy(wxString& path) override { return m_archiveSides.ReadableCopy(path); }
+    bool ArchivedFileCopy(wxString& path, wxString& why) override
+    {
+        return m_archiveSides.ReadableCopy(path, &why);
+    }
     FileKindDetector& KindDetector() override { return m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }

@@ -195,6 +195,17 @@ int StageFile(int from, const std::string& name, const struct stat& before,
 
 } // namespace
 
+bool CopyFolderTime(const ConfinedFolder& source, const ConfinedFolder& target, StepError& error)
+{
+    struct stat info;
+    if (::fstat(source.Descriptor(), &info) != 0)
+        return FailErrno(error, "examine the source folder", errno);
+    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    if (::futimens(target.Descriptor(), times) != 0)
+        return FailErrno(error, "give the folder its time", errno);
+    return true;
+}
+
 bool IsPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&

@@ -107,6 +107,10 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
 bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mode,
                 StepError& error);
 
+// The folder target takes the modification time of the folder source, as a copied
+// file takes its source's.
+bool CopyFolderTime(const ConfinedFolder& source, const ConfinedFolder& target, StepError& error);
+
 // Deletes the file or link name of folder when it still matches expected; a folder
 // only when it is empty.
 bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,

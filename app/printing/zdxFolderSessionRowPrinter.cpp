@@ -6,8 +6,12 @@
 #include "reports/FolderPrintColumns.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// A font scaled twice more fits its texts, or is as small as the layout lets it be.
+constexpr int kLayOutRounds = 3;
 
 // Between the sides' shares of a line.
 int Gap(wxDC& dc)
@@ -74,20 +78,50 @@ void zdxFolderSessionRowPrinter::LayOut(wxDC& dc, int width)
         if (session && session->RowIndex().OfRecord(row) != FolderRowIndex::npos)
             kept.push_back(row);
     const int share = Share(width, Gap(dc), m_painters.size());
+    const wxFont font = dc.GetFont();
+    std::vector<FolderPrintLayout> layouts;
+    // A smaller font is not narrower by its scale alone (a preview's few pixels round
+    // it up): the texts are measured again in the font they are drawn in, until they
+    // fit at it.
+    for (int round = 0; round < kLayOutRounds; ++round) {
+        if (m_scale < 1.0)
+            dc.SetFont(font.Scaled(static_cast<float>(m_scale)));
+        layouts = LayOutSides(dc, kept, share, m_scale);
+        dc.SetFont(font);
+        double fits = 1.0;
+        for (const FolderPrintLayout& layout : layouts)
+            fits = std::min(fits, layout.scale);
+        if (fits >= m_scale)
+            break;
+        m_scale = fits;
+    }
+    for (size_t side = 0; side < m_painters.size(); ++side)
+        m_printed.push_back(m_painters[side].WithWidths(layouts[side].widths));
+}
+
+std::vector<FolderPrintLayout>
+zdxFolderSessionRowPrinter::LayOutSides(wxDC& dc,
+                                        const std::vector<const directory_result_file_data*>& rows,
+                                        int share, double scale) const
+{
     std::vector<FolderPrintLayout> layouts;
     for (const zdxFolderRowPainter& painter : m_painters) {
         std::vector<FolderPrintColumn> columns;
         for (const zdxFolderRowPainter::Column& column : painter.Columns()) {
             FolderPrintColumn printed{column.id, 0};
-            for (const directory_result_file_data* row : kept)
+            for (const directory_result_file_data* row : rows)
                 printed.widest = std::max(printed.widest, painter.CellWidth(dc, row, column.id));
+            // In the widths before scaling, which the line is laid out in; the painter's
+            // inset beside the text is not scaled, unlike the margin the layout adds.
+            const int inset = zdxFolderRowPainter::TextInset(column.id);
+            printed.widest = std::max(
+                static_cast<int>(std::ceil(printed.widest / scale)),
+                static_cast<int>(std::ceil((printed.widest + inset) / scale)) - kPrintTextMargin);
             columns.push_back(printed);
         }
         layouts.push_back(LayOutFolderPrintColumns(columns, share));
-        m_scale = std::min(m_scale, layouts.back().scale);
     }
-    for (size_t side = 0; side < m_painters.size(); ++side)
-        m_printed.push_back(m_painters[side].WithWidths(layouts[side].widths));
+    return layouts;
 }
 
 int zdxFolderSessionRowPrinter::RowHeight(wxDC& dc)

@@ -9,6 +9,7 @@
 
 #include "comparewindow/zdxFolderRowPainter.h"
 #include "printing/zdxFolderRowPrinter.h"
+#include "reports/FolderPrintColumns.h"
 
 #include <vector>
 
@@ -25,6 +26,10 @@ private:
     // Lays the sides' columns out for a line of width on dc, once: every page has the
     // same line and font.
     void LayOut(wxDC& dc, int width);
+    // Each side's columns for its share, the texts measured on dc in the font of scale.
+    std::vector<FolderPrintLayout>
+    LayOutSides(wxDC& dc, const std::vector<const directory_result_file_data*>& rows, int share,
+                double scale) const;
 
     zdMDIChildFrame& m_window;
     std::vector<const directory_result_file_data*> m_rows;

@@ -15,6 +15,8 @@ public:
     virtual const stSessionSettings& CurrentSettings() const = 0;
     // Tab title and session name.
     virtual void SetSessionTitle(const wxString& title) = 0;
+    // What the session's tab shows; empty when the window cannot say.
+    virtual wxString ShownName() const { return wxString(); }
     // Pane 1 to 3's path box shows path, first in its history.
     virtual void SetPanePath(int pane, const wxString& path) = 0;
     // The next comparison runs when the user asks for it.
@@ -29,7 +31,8 @@ public:
     virtual void SetLineModeMerge(bool on) = 0;
     virtual void SetCharacterHighlighting(bool disabled) = 0;
     virtual void SetDecimalOffsets(bool decimal) = 0;
-    // The window's record reads the accepted string (its other options with it).
+    // The window's record reads the accepted string (its other options with it; its
+    // name comes only through SetSessionTitle).
     virtual void TakeSessionString(const wxString& text) = 0;
     // "OK and Run": the panes' files or folders are read and compared again.
     virtual void RunComparison() = 0;

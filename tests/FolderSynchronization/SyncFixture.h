@@ -29,6 +29,7 @@ public:
                     bool /*allowSideChoice*/) override
     {
         asked_paths.push_back(paths[0] + "|" + paths[1]);
+        proposed.push_back(choice);
         (void)present;
         if (answers.empty())
             return 4;
@@ -43,6 +44,7 @@ public:
     uint64_t lastTotal = 0;
     std::vector<std::pair<int, int>> answers; // delete prompt: answer, choice
     std::vector<wxString> asked_paths;
+    std::vector<int> proposed; // the side choice each prompt came with
 };
 
 // One planned or itemized change: the side changed (0 left, 1 right), what, and the path.

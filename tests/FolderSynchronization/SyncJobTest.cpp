@@ -168,6 +168,20 @@ TEST(DeleteJob, PromptAnswersYesYesToAllCancelAndAbort)
     }
 }
 
+// The delete job of both, r (on the second side only) and both2.
+void DeleteBothAndOneSided(JobTrees& t, CDirMergeD3M& job)
+{
+    BuildTree(t.l, {TreeFile("both", "1", kJobTime), TreeFile("both2", "1", kJobTime)});
+    BuildTree(t.r, {TreeFile("both", "2", kJobTime), TreeFile("r", "r", kJobTime),
+                    TreeFile("both2", "2", kJobTime)});
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+    directory_result_file_data* rows[] = {RowNamed(top, L"both"), RowNamed(top, L"r"),
+                                          RowNamed(top, L"both2")};
+    wxString why;
+    ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+    BuildDeleteJob(rows, 3, job);
+}
+
 // After Yes to All an item on both sides is deleted on the side chosen in the prompt,
 // whatever the one-sided items between them were.
 TEST(DeleteJob, YesToAllKeepsTheSideChosenInThePrompt)
@@ -185,16 +199,8 @@ TEST(DeleteJob, YesToAllKeepsTheSideChosenInThePrompt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         JobTrees t;
-        BuildTree(t.l, {TreeFile("both", "1", kJobTime), TreeFile("both2", "1", kJobTime)});
-        BuildTree(t.r, {TreeFile("both", "2", kJobTime), TreeFile("r", "r", kJobTime),
-                        TreeFile("both2", "2", kJobTime)});
-        directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
-        directory_result_file_data* rows[] = {RowNamed(top, L"both"), RowNamed(top, L"r"),
-                                              RowNamed(top, L"both2")};
         CDirMergeD3M job(1, 0);
-        wxString why;
-        ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
-        BuildDeleteJob(rows, 3, job);
+        ASSERT_NO_FATAL_FAILURE(DeleteBothAndOneSided(t, job));
         FakeRunHost host;
         host.answers = {{2, c.side}};
         int rowsUpdated = 0;
@@ -206,6 +212,35 @@ TEST(DeleteJob, YesToAllKeepsTheSideChosenInThePrompt)
                 EXPECT_EQ(TempDir::Exists(t.l + "/" + names[i]), c.left[i]) << names[i];
             EXPECT_EQ(TempDir::Exists(t.r + "/" + names[i]), c.right[i]) << names[i];
         }
+    }
+}
+
+// An item on both sides is first proposed for the side clicked last, then for the side
+// the user chose for such an item, whatever the one-sided items between them were.
+TEST(DeleteJob, TheQuestionProposesTheSideClickedUntilTheUserChoosesOne)
+{
+    const struct
+    {
+        int activeSide;
+        std::vector<std::pair<int, int>> answers; // for both, r, both2
+        std::vector<int> proposed;
+    } cases[] = {
+        {2, {{1, 1}, {1, 1}, {1, 1}}, {1, 1, 1}},
+        {2, {{1, 0}, {1, 1}, {1, 0}}, {1, 1, 0}},
+        {1, {{1, 0}, {1, 1}, {1, 0}}, {0, 1, 0}},
+        {0, {{1, 1}, {1, 1}, {1, 1}}, {0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.activeSide);
+        JobTrees t;
+        CDirMergeD3M job(1, 0);
+        ASSERT_NO_FATAL_FAILURE(DeleteBothAndOneSided(t, job));
+        job.SetActiveSide(c.activeSide);
+        FakeRunHost host;
+        host.answers = c.answers;
+        int rowsUpdated = 0;
+        job.delete_files_or_folders(host, rowsUpdated, 0, 0, nullptr);
+        EXPECT_EQ(host.proposed, c.proposed);
     }
 }
 

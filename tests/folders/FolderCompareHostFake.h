@@ -104,7 +104,7 @@ public:
         ++textComparisons;
         return compareText ? compareText(a, b) : textPairs.Compare(a, b);
     }
-    bool ArchivedFileCopy(wxString& path) override
+    bool ArchivedFileCopy(wxString& path, wxString&) override
     {
         return archivedCopy ? archivedCopy(path) : Extracted(path);
     }

@@ -1,8 +1,10 @@
 // A folder compared by content (Full, byte by byte) with a password-protected zip of
 // files of the same sizes and times, one of other bytes: the program asks for the
 // password once, as opening an entry does, and the changed file is different; without
-// the password the pairs are not compared, never called identical. The rows are read
-// from the window's own Save Result.
+// the password the pairs are not compared, never called identical. A wrong password is
+// asked for again, and one never given right is named in the output window for each
+// entry. The rows are read from the window's own Save Result.
+#include "journeys/CopiedOutputWindow.h"
 #include "journeys/MainWindowPlaces.h"
 #include "platform/Process.h"
 #include "support/DesktopProgram.h"
@@ -45,6 +47,23 @@ protected:
         EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
     }
 
+    // A password typed into the question.
+    void Answer(const char* password)
+    {
+        desktop.Type(password);
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // The comparison read the archive: the one changed file differs.
+    void ExpectTheChangedFileDiffers()
+    {
+        EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
+        const std::map<std::string, std::string> status = SavedStatus();
+        EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
+        EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos)
+            << status.at("s.txt");
+    }
+
     // The status words of each file row, from File > Save Result.
     std::map<std::string, std::string> SavedStatus()
     {
@@ -75,13 +94,8 @@ protected:
 TEST_F(ArchiveContent, ThePasswordIsAskedOnceAndTheChangedFileDiffers)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    desktop.Type("secret");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
-    const std::map<std::string, std::string> status = SavedStatus();
-    EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
-    EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos) << status.at("s.txt");
+    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
+    ExpectTheChangedFileDiffers();
 }
 
 TEST_F(ArchiveContent, WithoutThePasswordNoPairIsCalledIdentical)
@@ -93,6 +107,32 @@ TEST_F(ArchiveContent, WithoutThePasswordNoPairIsCalledIdentical)
     for (const auto& [name, row] : SavedStatus()) {
         EXPECT_EQ(row.find("Identical"), std::string::npos) << row;
         EXPECT_NE(row.find("Error"), std::string::npos) << row;
+    }
+}
+
+TEST_F(ArchiveContent, AWrongPasswordIsAskedForAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsked());
+    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
+    ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
+    EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
+    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
+    ExpectTheChangedFileDiffers();
+}
+
+TEST_F(ArchiveContent, APasswordNeverGivenRightIsNamedForEachEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsked());
+    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
+    ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
+    const std::string output = CopiedOutputWindow(desktop);
+    for (const char* name : {"a.txt", "s.txt"}) {
+        std::string line = output.substr(output.find(archive + "/" + name));
+        line = line.substr(0, line.find('\n'));
+        EXPECT_NE(line.find("The right password was not given."), std::string::npos) << line;
     }
 }
 

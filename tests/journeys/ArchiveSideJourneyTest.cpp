@@ -122,14 +122,6 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
-// The row's own menu, as a right click on it opens it (row 0 the root row).
-void RowMenu(DesktopProgram& desktop, int paneX, int row)
-{
-    desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
-                  "click", "3"});
-    desktop.WaitSettled();
-}
-
 class ArchiveSideMergeCommands : public ArchiveSide,
                                  public ::testing::WithParamInterface<ArchiveKindCase>
 {

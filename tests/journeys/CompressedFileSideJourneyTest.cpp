@@ -1,7 +1,8 @@
 // A single compressed file (.gz, .bz2) as the right side of a folder comparison, as a
 // person writes into it: the folder's newer file of the same name copied across with
 // Alt+Right and the question's Yes. The file becomes the compression of the copied
-// file (zcat and bzcat read it back). A file of another name is refused, naming the
+// file (zcat and bzcat read it back) and takes its time, as a file copied into a
+// folder does. A file of another name is refused before anything is asked, naming the
 // one file the side holds; a write that fails (a full disk, a read-only folder) leaves
 // the old file as it was and says so.
 #include "journeys/FolderPaneInput.h"
@@ -107,6 +108,8 @@ TEST_P(CompressedFileSide, ACopyIntoItIsWrittenBackCompressed)
     EXPECT_EQ(Uncompressed(), "the newer notes\nwith a second line\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/notes.txt"), "the newer notes\nwith a second line\n");
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    EXPECT_EQ(ProgramOutput({"stat", "-c", "%Y", compressed}),
+              std::to_string(kTreeTime + 600) + "\n");
 }
 
 // A file of another name has no place in a compressed file of one file.
@@ -116,12 +119,11 @@ TEST_P(CompressedFileSide, AFileOfAnotherNameIsRefused)
     TempDir::WriteFile(folder + "/other.txt", "another file\n");
     ASSERT_TRUE(desktop.Start({folder, compressed}));
     ChooseRow(desktop, kLeftPaneX, 2, {"alt+Right"}); // other.txt
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is said";
+    ASSERT_TRUE(desktop.WaitSettled());
     const std::string said = BoxText();
     EXPECT_NE(said.find("holds its one file"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Do you really"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());

@@ -1,7 +1,9 @@
 // The copy question's "Do not show this message again", used as a person uses it: ticked
 // with the keys and answered Yes, the question does not come again for copies that
-// replace nothing, also after a copy that replaces a file was asked and answered.
+// replace nothing, also after a copy that replaces a file was asked and answered. The
+// question speaks of marked files to overwrite only where a chosen row is on both sides.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -56,6 +58,29 @@ TEST_F(CopyQuestionSilenced, TickedYesStandsForLaterCopiesThatReplaceNothing)
         << "the ticked answer was forgotten";
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(right + "/b.txt"), "b\n");
+}
+
+TEST_F(CopyQuestionSilenced, TheQuestionSpeaksOfOverwritingOnlyWhereARowIsOnBothSides)
+{
+    const struct
+    {
+        int row;
+        const char* question;
+    } cases[] = {{1, "copy selected files?"}, {3, "copy/overwrite marked files?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        CopyRow(c.row);
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitSettled());
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        std::string said = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
+        for (char& ch : said)
+            ch = ch == '\n' ? ' ' : ch;
+        EXPECT_NE(said.find(c.question), std::string::npos) << said;
+        Answer({"alt+n"});
+    }
+    EXPECT_FALSE(TempDir::Exists(right + "/a.txt"));
+    EXPECT_EQ(TempDir::ReadFile(right + "/n.txt"), "old\n");
 }
 
 } // namespace

@@ -23,6 +23,14 @@ inline void ChooseRow(DesktopProgram& desktop, int paneX, int row,
     desktop.Keys(keys);
 }
 
+// The row's own menu, as a right click on it opens it (row 0 the root row).
+inline void RowMenu(DesktopProgram& desktop, int paneX, int row)
+{
+    desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
+                  "click", "3"});
+    desktop.WaitSettled();
+}
+
 // The question comes, Yes answers it, and the work it starts runs to its end.
 inline ::testing::AssertionResult AnswerYes(DesktopProgram& desktop)
 {

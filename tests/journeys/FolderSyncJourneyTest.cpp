@@ -171,6 +171,39 @@ TEST_F(SyncJourney, AReplacementIsShownAndCountedAsOne)
     EXPECT_EQ(TempDir::ReadFile(right + "/notes.txt"), "old\n");
 }
 
+// Folders the run makes or copies into take their source folder's time, as the files
+// do; a link planted where a folder is reached is never followed to give a time.
+TEST_F(SyncJourney, FoldersTheSyncMakesOrFillsKeepTheirSourceTimes)
+{
+    const std::string made = "new 'dir\"";
+    const std::string outside = desktop.Home() + "/outside";
+    BuildTree(outside, {TreeFile("o", "o", T)});
+    SetTreeTime(outside, T - 9000);
+    BuildTree(left, {TreeFile(made + "/-sub/f", "f", T), TreeFolder(made + "/empty"),
+                     TreeFile("filled/x", "left is newer", T + 100),
+                     TreeFile("filled/kept", "k", T), TreeFile("linked/y", "y", T)});
+    BuildTree(right, {TreeFile("filled/x", "right old", T), TreeFile("filled/kept", "k", T),
+                      TreeLink("linked", outside)});
+    const std::vector<std::pair<std::string, int64_t>> times = {
+        {made + "/-sub", T - 2000}, {made + "/empty", T - 1000}, {made, T - 3000},
+        {"filled", T - 500},        {"linked", T - 700},         {"", T - 100}};
+    for (const auto& [folder, time] : times)
+        SetTreeTime(left + "/" + folder, time);
+    SetTreeTime(right + "/filled", T - 4000);
+    StartSession();
+    ChooseRuleSet(0);
+    StartAndConfirm();
+    EXPECT_TRUE(desktop.WaitForWindowCount(1));
+    const auto mtime = [](const std::string& path) {
+        return ProgramOutput({"stat", "-c", "%Y", path});
+    };
+    for (const auto& [folder, time] : times)
+        EXPECT_EQ(mtime(right + "/" + folder), std::to_string(time) + "\n") << folder;
+    EXPECT_EQ(TempDir::ReadFile(right + "/filled/x"), "left is newer");
+    EXPECT_EQ(mtime(outside), std::to_string(T - 9000) + "\n");
+    EXPECT_FALSE(TempDir::Exists(outside + "/y"));
+}
+
 TEST_F(SyncJourney, ATargetChangedAfterTheComparisonKeepsItsNewContent)
 {
     BuildTree(left, {TreeFile("d/e/f.txt", "left newer", T + 100),

@@ -181,6 +181,48 @@ INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, TextSessionProperties,
 
 constexpr int kNameBoxX = 515, kNameBoxY = 157, kWhiteSpaceX = 291, kWhiteSpaceY = 577;
 
+// The session tabs' strip as the window opens.
+constexpr int kStripX = 225, kStripY = 195, kStripWidth = 560, kStripHeight = 22;
+
+std::string Packed(std::string text)
+{
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        text.end());
+    return text;
+}
+
+// A folder session without a name of its own is proposed the name its tab shows, and
+// keeps that tab through OK; a name typed there is the tab's then.
+TEST_F(SessionProperties, AFolderSessionIsProposedTheNameItsTabShows)
+{
+    const std::string left = desktop.Home() + "/alpha";
+    const std::string right = desktop.Home() + "/beta";
+    BuildTree(left, {TreeFile("a.txt", "a\n")});
+    BuildTree(right, {TreeFile("a.txt", "b\n")});
+    ASSERT_TRUE(desktop.Start({"-d", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const auto strip = [&] {
+        return Packed(ScreenText(desktop, kStripX, kStripY, kStripWidth, kStripHeight));
+    };
+    ASSERT_NE(strip().find("alpha|beta"), std::string::npos) << strip();
+    for (const char* typed : {"", "Nightly folders"}) {
+        SCOPED_TRACE(typed);
+        OpenProperties();
+        const std::string name =
+            ScreenText(desktop, AtX(kNameBoxX) - 135, AtY(kNameBoxY) - 12, 270, 24);
+        EXPECT_NE(Packed(name).find("alpha|beta"), std::string::npos) << name;
+        if (*typed) {
+            ClickAt(kNameBoxX, kNameBoxY);
+            desktop.Keys({"ctrl+a"});
+            desktop.Type(typed);
+        }
+        Ok(kFolderButtons);
+        EXPECT_NE(strip().find(*typed ? Packed(typed) : "alpha|beta"), std::string::npos)
+            << strip();
+    }
+}
+
 // What one session's properties changed stays with that session: the next start's
 // command line compares in a new session made from the Preferences.
 TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)

@@ -5,6 +5,7 @@
 #include "folders/directory_result_file_data.h"
 #include "services/PromptService.h"
 
+#include <algorithm>
 #include <set>
 #include <wx/intl.h>
 
@@ -13,6 +14,15 @@ namespace {
 bool Present(const directory_result_file_data& row, int side)
 {
     return (row.status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
+}
+
+// On each side of the comparison that has a folder.
+bool OnEverySide(const directory_result_file_data& row, const wxString roots[3], int compareMode)
+{
+    for (int side = 1; side <= (compareMode == 2 ? 3 : 2); ++side)
+        if (!roots[side - 1].empty() && !Present(row, side))
+            return false;
+    return true;
 }
 
 bool IsFolder(const directory_result_file_data& row)
@@ -234,6 +244,9 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
     SetPairRoots(*top, d, roots, plan);
     const std::set<const directory_result_file_data*> chosen(selected.begin(), selected.end());
     std::set<const directory_result_file_data*> missing;
+    plan.overwrites = std::any_of(selected.begin(), selected.end(), [&](const auto* row) {
+        return row && OnEverySide(*row, roots, compareMode);
+    });
     for (directory_result_file_data* row : selected) {
         // A row below a chosen folder goes with it, not a second time.
         if (!row || (row->row_flags & ZD_ROW_ROOT) || Below(row, chosen))
@@ -280,7 +293,9 @@ wxString FolderUnlistedRefusal(const FolderCopyPlan& plan)
 wxString FolderCopyQuestion(const FolderCopyPlan& plan)
 {
     wxString question =
-        _("Do you really want to copy/overwrite marked files?") + "\n\n" +
+        (plan.overwrites ? _("Do you really want to copy/overwrite marked files?")
+                         : _("Do you really want to copy selected files?")) +
+        "\n\n" +
         wxString::Format(_("Files to copy: %d (replacing %d existing files), folders to "
                            "make: %d, bytes: %llu."),
                          plan.files, plan.replaced, plan.folders,

@@ -55,6 +55,10 @@ struct FolderCopyPlan
     uint64_t bytes = 0;
     std::vector<FolderCopyUnlisted> unlisted;
     bool promptReplaceNewer = true; // ask before an older file replaces a newer one
+    // The question speaks of marked files to copy or overwrite: always for Accept All,
+    // for a merge of selected rows when one of them is on every side compared; else of
+    // selected files to copy.
+    bool overwrites = true;
 };
 
 // The plan of Accept All over the rows shown from the tree's root (along shown_next):

@@ -1,6 +1,22 @@
 #include "comparewindow/model/SyncFolderJob.h"
 
+#include "folders/directory_result_file_data.h"
+
 #include <wx/intl.h>
+
+namespace {
+
+// 0: judged by no run.
+void ForgetVerdicts(directory_result_file_data* row)
+{
+    row->judged_with = 0;
+    for (directory_result_file_data* file = row->files; file; file = file->next)
+        file->judged_with = 0;
+    for (directory_result_file_data* sub = row->folders; sub; sub = sub->next)
+        ForgetVerdicts(sub);
+}
+
+} // namespace
 
 SyncFolderJob::SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop)
     : m_job(std::move(job)), m_stop(std::move(stop))
@@ -125,4 +141,15 @@ int SyncFolderJob::AskToDelete(const wxString paths[3], const int present[3], in
 {
     // An item nobody confirmed stays.
     return m_deletePrompt ? m_deletePrompt(paths, present, choice, allowSideChoice) : 4;
+}
+
+int SyncFolderJob::UpdateResult(int afterDelete, directory_result_file_data* row, unsigned char,
+                                unsigned char, wxString&, wxString&, wxString&,
+                                directory_result_file_data*&, int, int, wxString*)
+{
+    if (!afterDelete && row) {
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock());
+        ForgetVerdicts(row);
+    }
+    return 1;
 }

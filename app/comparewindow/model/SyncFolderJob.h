@@ -1,23 +1,29 @@
 // A folder synchronisation job (CDirMergeD3M) run as the compare window's FolderJob:
 // it answers the job's questions of its session itself. Rows are not updated in
-// place (the session compares again after the run); the stop is the session's stop
-// or close, or the run body's flag.
+// place (the session compares again after the run), but a copied row loses its
+// verdict, so that comparison judges it again; the stop is the session's stop or
+// close, or the run body's flag.
 #pragma once
 
 #include "FolderSynchronization/CDirMergeD3M.h"
 #include "comparewindow/model/FolderJob.h"
+#include "folders/FolderRowUpdates.h"
 #include "services/zdxProgressReporter.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
-class SyncFolderJob : public FolderJob, private SyncRunHost
+class SyncFolderJob : public FolderJob, private SyncRunHost, private FolderRowUpdates
 {
 public:
     SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop);
 
     const CDirMergeD3M& Job() const { return *m_job; }
+    // The result tree's lock, held while a copied row's verdict is dropped; without one
+    // the rows are left alone. Set before the run starts.
+    void SetTreeLock(std::function<std::recursive_mutex&()> lock) { m_treeLock = std::move(lock); }
     // Worker thread: bytes done of the run's total, and the run's end (its counts, and
     // whether it was stopped). Set before the run starts.
     void SetProgress(std::function<void(uint64_t done, uint64_t total)> progress)
@@ -81,11 +87,20 @@ private:
     void End(unsigned code);
     // Shows done bytes in the session's progress; a stop there stops the run.
     void Tell(uint64_t done);
-    FolderRowUpdates* Rows() override { return nullptr; }
+    FolderRowUpdates* Rows() override { return m_treeLock ? this : nullptr; }
     int AskToDelete(const wxString paths[3], const int present[3], int& choice,
                     bool allowSideChoice) override;
+    // FolderRowUpdates: a replaced file of one size and time would otherwise keep the
+    // verdict of the bytes it replaced.
+    int UpdateResult(int afterDelete, directory_result_file_data* row, unsigned char pair,
+                     unsigned char sourceSide, wxString& path1, wxString& path2, wxString& path3,
+                     directory_result_file_data*& commonRow, int requiredSide, int option,
+                     wxString* selection) override;
+    void UpdateFailedCopy(directory_result_file_data*, int, int) override {}
+    int UpdateParentalResult(directory_result_file_data*) override { return 1; }
 
     std::unique_ptr<CDirMergeD3M> m_job;
+    std::function<std::recursive_mutex&()> m_treeLock;
     std::function<bool()> m_stop;
     std::function<void(uint64_t, uint64_t)> m_progress;
     ProgressMaker m_makeReporter;

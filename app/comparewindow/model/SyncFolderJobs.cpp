@@ -350,6 +350,7 @@ std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMerge
                             });
         }
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
+    run->SetTreeLock(m_treeLock);
     if (sides[0] || sides[1])
         run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
                               leftOut](const CDirMergeD3M& job, wxString& why) {
@@ -392,9 +393,10 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_d
                                                          size_t count, int pairType,
                                                          const wxString roots[2],
                                                          SyncFolderJob::DeletePrompt prompt,
-                                                         wxString& why)
+                                                         wxString& why, int activeSide)
 {
     auto job = std::make_unique<CDirMergeD3M>(pairType, 0);
+    job->SetActiveSide(activeSide);
     SetServerSides(*job, roots, job->m_nLeftSide + 1, job->m_nRightSide + 1);
     if (!SetRoots(*job, roots, 2, why))
         return nullptr;
@@ -404,9 +406,10 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_d
 std::unique_ptr<FolderJob>
 SyncFolderJobs::MakeThreeWayDeleteJob(directory_result_file_data* const* rows, size_t count,
                                       const wxString roots[3], SyncFolderJob::DeletePrompt prompt,
-                                      wxString& why)
+                                      wxString& why, int activeSide)
 {
     auto job = std::make_unique<CDirMergeD3M>(1, 0);
+    job->SetActiveSide(activeSide);
     for (int side = 0; side < 3; ++side)
         job->m_bHasArchive = job->m_bHasArchive || IsArchiveSide(roots[side]);
     if (!SetRoots(*job, roots, 3, why))

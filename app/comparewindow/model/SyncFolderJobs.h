@@ -46,16 +46,18 @@ public:
     // The rows deleted between the session's sides of pairType, whose paths are roots;
     // prompt asks for each item. On a folder side an item goes to the trash, a folder
     // whole (DeleteJobTrash); on an archive side a folder goes after its shown
-    // contents. Null with why set when none can be made.
+    // contents. Null with why set when none can be made. activeSide: the session's side
+    // (1-3) clicked last, proposed for an item on several sides (0: none).
     std::unique_ptr<FolderJob> MakeDeleteJob(directory_result_file_data* const* rows, size_t count,
                                              int pairType, const wxString roots[2],
-                                             SyncFolderJob::DeletePrompt prompt, wxString& why);
+                                             SyncFolderJob::DeletePrompt prompt, wxString& why,
+                                             int activeSide = 0);
     // The rows deleted on the three folders of a comparison of three (roots, sides 1-3),
     // any of them an archive or server side as in MakeDeleteJob.
     std::unique_ptr<FolderJob> MakeThreeWayDeleteJob(directory_result_file_data* const* rows,
                                                      size_t count, const wxString roots[3],
                                                      SyncFolderJob::DeletePrompt prompt,
-                                                     wxString& why);
+                                                     wxString& why, int activeSide = 0);
     // A filled job (a confirmed synchronisation) as the window runs it.
     std::unique_ptr<SyncFolderJob> MakeRun(std::unique_ptr<CDirMergeD3M> job);
 

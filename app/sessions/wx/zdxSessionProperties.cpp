@@ -286,6 +286,12 @@ zdxSessionProperties::zdxSessionProperties(wxWindow* parent, const wxString& ses
         box->SetForegroundColour(wxColour(150, 150, 150));
     }
     BindEvents();
+    if (m_target && m_model.SessionOpen() && m_model.Page() == 2 &&
+        m_target->CurrentSettings().name.empty()) {
+        m_proposedName = m_target->ShownName();
+        if (!m_proposedName.empty())
+            m_model.Boxes().name = m_proposedName;
+    }
     if (mode == -1)
         ZDxMessageBox(L"Can't find a Session Type; seems Settings are not properly saved",
                       zdxBoxStyle::kOkCentre, kToolkitCaption);
@@ -924,7 +930,9 @@ void zdxSessionProperties::ApplyToWindow(bool compareNow)
 {
     if (!m_target || !m_model.SessionOpen())
         return;
-    const stSessionSettings& accepted = m_model.AcceptedRecord();
+    stSessionSettings accepted = m_model.AcceptedRecord();
+    if (!m_proposedName.empty() && accepted.name == m_proposedName)
+        accepted.name = m_target->CurrentSettings().name;
     const stSessionPropertyChanges changes = CompareSessionProperties(
         m_target->CurrentSettings(), accepted, m_model.IgnoreOptionsChanged());
     ApplySessionProperties(changes, accepted, m_model.Result().sessionString, *m_target,

@@ -1,0 +1,87 @@
+// A file on both sides of a folder comparison deleted from its row's menu: the
+// question proposes the side whose pane was clicked, and Yes deletes it there only,
+// the folder's copy to the Trash, the zip's entry out of the archive.
+#include "journeys/FolderPaneInput.h"
+#include "support/DesktopProgram.h"
+#include "support/DesktopTrash.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kItem = "-x 'q\" item.txt"; // row 1, before y.txt
+
+struct SideCase
+{
+    const char* name;
+    int paneX;     // the pane clicked
+    bool rightZip; // the right side is a zip of the same names
+    bool leftGoes; // the left side's copy is deleted, else the right side's
+};
+
+void PrintTo(const SideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FolderDeleteSide : public ::testing::TestWithParam<SideCase>
+{
+};
+
+TEST_P(FolderDeleteSide, TheQuestionProposesTheSideClicked)
+{
+    const SideCase& c = GetParam();
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string folder = desktop.Home() + "/B";
+    BuildTree(left, {TreeFile(kItem, "left\n"), TreeFile("y.txt", "y\n")});
+    BuildTree(folder, {TreeFile(kItem, "right\n"), TreeFile("y.txt", "y\n")});
+    const std::string zip = desktop.Home() + "/B.zip";
+    if (c.rightZip)
+        ASSERT_NE(ProgramOutput({"zip", "-q", "-j", zip, folder + "/" + kItem, folder + "/y.txt"}),
+                  "<failed>");
+    const std::string right = c.rightZip ? zip : folder;
+    ASSERT_TRUE(desktop.Start({"-d", "-r", "-dmf", left, right}));
+
+    ChooseRow(desktop, c.paneX, 1);
+    RowMenu(desktop, c.paneX, 1);
+    // Past Open, the merges, Accept All and Mark: Delete Selected file(s)/folder(s)...
+    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(AnswerYes(desktop));
+
+    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
+    if (c.leftGoes) {
+        EXPECT_FALSE(TempDir::Exists(left + "/" + kItem));
+        ASSERT_EQ(trashed.size(), 1u);
+        EXPECT_EQ(trashed[0].path, left + "/" + kItem);
+    } else {
+        EXPECT_EQ(TempDir::ReadFile(left + "/" + kItem), "left\n");
+    }
+    if (c.rightZip) {
+        EXPECT_EQ(ProgramOutput({"unzip", "-Z1", zip}),
+                  c.leftGoes ? kItem + "\ny.txt\n" : "y.txt\n");
+        if (!c.leftGoes)
+            EXPECT_TRUE(trashed.empty());
+    } else if (!c.leftGoes) {
+        EXPECT_FALSE(TempDir::Exists(folder + "/" + kItem));
+        ASSERT_EQ(trashed.size(), 1u);
+        EXPECT_EQ(trashed[0].path, folder + "/" + kItem);
+    } else {
+        EXPECT_EQ(TempDir::ReadFile(folder + "/" + kItem), "right\n");
+    }
+}
+
+const SideCase kSides[] = {
+    {"LeftPane", kLeftPaneX, false, true},
+    {"RightPane", kRightPaneX, false, false},
+    {"LeftPaneBesideAZip", kLeftPaneX, true, true},
+    {"RightPaneOfAZip", kRightPaneX, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(FolderDeleteSideJourney, FolderDeleteSide, ::testing::ValuesIn(kSides),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
