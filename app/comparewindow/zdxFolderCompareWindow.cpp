@@ -649,6 +649,29 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
     });
 }
 
+// A folder row opens or folds in every pane as its expander makes it; a file row only
+// becomes the one row chosen in every pane.
+void zdxFolderCompareWindow::OnRowReturn(int side, directory_result_file_data* row)
+{
+    const CZDTreeCtrlEx* pressed = View(side);
+    if (m_filling || m_following || !row || !pressed || IsComparing())
+        return;
+    const long entry = m_index.OfRecord(row);
+    if (row->status & ZdStatusBit(ZD_ST_FOLDER)) {
+        // The row's own mark may say open while it shows nothing (a folder not
+        // compared yet): the pane shows what the person sees.
+        const long item = m_index.Item(entry, side);
+        OnRowToggled(side, row, !item || !pressed->IsExpanded(ItemOf(item)));
+        return;
+    }
+    m_following = true;
+    EachView([&](CZDTreeCtrlEx& view) {
+        if (const long item = m_index.Item(entry, view.Side()))
+            view.SelectItem(ItemOf(item));
+    });
+    m_following = false;
+}
+
 // A folder the session did not recurse into is compared when it is opened; the run
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)

@@ -177,6 +177,7 @@ public:
     void OnRowToggled(int side, directory_result_file_data* row, bool expanded) override;
     void OnRowSelected(int side, directory_result_file_data* row) override;
     void OnRowActivated(int side, directory_result_file_data* row) override;
+    void OnRowReturn(int side, directory_result_file_data* row) override;
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
     void OnViewClicked(int side) override;
