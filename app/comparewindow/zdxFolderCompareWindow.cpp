@@ -664,12 +664,44 @@ void zdxFolderCompareWindow::OnRowReturn(int side, directory_result_file_data* r
         OnRowToggled(side, row, !item || !pressed->IsExpanded(ItemOf(item)));
         return;
     }
+    ChooseEntry(entry);
+}
+
+void zdxFolderCompareWindow::ChooseEntry(long entry)
+{
     m_following = true;
     EachView([&](CZDTreeCtrlEx& view) {
-        if (const long item = m_index.Item(entry, view.Side()))
+        if (const long item = m_index.Item(entry, view.Side())) {
             view.SelectItem(ItemOf(item));
+            view.SetCurrentItem(ItemOf(item));
+        }
     });
     m_following = false;
+}
+
+void zdxFolderCompareWindow::StepToFirstDifference()
+{
+    if (m_closing.load())
+        return;
+    // The run's worker ends after the result is shown; the steps wait for it.
+    if (IsComparing()) {
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                StepToFirstDifference();
+        });
+        return;
+    }
+    int loaded = 0;
+    for (int side = 1; side <= SideCount(); ++side)
+        loaded += m_paths[side - 1].empty() ? 0 : 1;
+    const long top = m_index.Size() > 0 ? m_index.Item(0, 1) : 0;
+    if (loaded < 2 || !top)
+        return;
+    FolderNavigation& navigation = m_modes->Navigation();
+    navigation.Restart();
+    const long entry = m_modes->GetNextTreeListItem(top) == 0 ? navigation.Current() : -1;
+    if (entry >= 0 && entry < m_index.Size())
+        ChooseEntry(entry);
 }
 
 // A folder the session did not recurse into is compared when it is opened; the run
@@ -987,6 +1019,12 @@ void zdxFolderCompareWindow::EnableGoButton()
 
 void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
 {
+    const zdConfig* config = zdConfig::Instance();
+    if (wholeRun && config && config->m_moveToFirstDifferenceAfterComparing)
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                StepToFirstDifference();
+        });
     if (wholeRun)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load())

@@ -318,6 +318,11 @@ private:
     static bool TakeResetColumnWidths();
     void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
+    // The shown row of an index entry becomes the one chosen in every view.
+    void ChooseEntry(long entry);
+    // "Move the view to First Difference after Comparing": once the run is over, the
+    // first differing row below the top one is chosen, as Next Difference finds it.
+    void StepToFirstDifference();
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.
     void ShowAllRows(bool expand);
