@@ -4,8 +4,8 @@
 // double click on a row opens its pair in a new session, an archive side's entry as
 // its unpacked copy; a right-click on a row shows
 // the folder menu, whose Mark and hide items leave rows out and bring them back, and
-// whose load items choose what a new comparison shows; the wheel and the keys keep the
-// panes in step.
+// whose load items choose what a new comparison shows; Open in Pellmark hands the editor
+// every chosen file row; the wheel and the keys keep the panes in step.
 #include "SessionCommandFixture.h"
 
 #include "aui/zdAuiPaneState.h"
