@@ -679,18 +679,20 @@ void zdxFolderCompareWindow::ChooseEntry(long entry)
     m_following = false;
 }
 
+void zdxFolderCompareWindow::AfterRun(void (zdxFolderCompareWindow::*step)())
+{
+    m_frame.CallAfter([this, alive = m_alive, step]() {
+        if (!*alive || m_closing.load())
+            return;
+        if (IsComparing())
+            AfterRun(step);
+        else
+            (this->*step)();
+    });
+}
+
 void zdxFolderCompareWindow::StepToFirstDifference()
 {
-    if (m_closing.load())
-        return;
-    // The run's worker ends after the result is shown; the steps wait for it.
-    if (IsComparing()) {
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                StepToFirstDifference();
-        });
-        return;
-    }
     int loaded = 0;
     for (int side = 1; side <= SideCount(); ++side)
         loaded += m_paths[side - 1].empty() ? 0 : 1;
@@ -1021,20 +1023,14 @@ void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
 {
     const zdConfig* config = zdConfig::Instance();
     if (wholeRun && config && config->m_moveToFirstDifferenceAfterComparing)
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                StepToFirstDifference();
-        });
+        AfterRun(&zdxFolderCompareWindow::StepToFirstDifference);
     if (wholeRun)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load())
                 m_frame.FolderResultShown();
         });
     if (m_expandAfterRun)
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                ExpandAfterRun();
-        });
+        AfterRun(&zdxFolderCompareWindow::ExpandAfterRun);
     if (m_onCompleted)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load() && m_onCompleted)
@@ -1132,15 +1128,8 @@ void zdxFolderCompareWindow::ExpandAllRows()
 // every row opens.
 void zdxFolderCompareWindow::ExpandAfterRun()
 {
-    if (m_closing.load() || !m_expandAfterRun)
+    if (!m_expandAfterRun)
         return;
-    if (IsComparing()) {
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                ExpandAfterRun();
-        });
-        return;
-    }
     m_expandAfterRun = false;
     m_frame.FolderOptions().SetRecursy(0, -1);
     ShowAllRows(true);

@@ -320,8 +320,11 @@ private:
     bool CompareNested(directory_result_file_data* row);
     // The shown row of an index entry becomes the one chosen in every view.
     void ChooseEntry(long entry);
-    // "Move the view to First Difference after Comparing": once the run is over, the
-    // first differing row below the top one is chosen, as Next Difference finds it.
+    // Runs step once the run's workers have ended too (they end after the result is
+    // shown), unless the session goes first.
+    void AfterRun(void (zdxFolderCompareWindow::*step)());
+    // "Move the view to First Difference after Comparing": the first differing row
+    // below the top one is chosen, as Next Difference finds it.
     void StepToFirstDifference();
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.

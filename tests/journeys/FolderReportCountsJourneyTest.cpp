@@ -102,7 +102,10 @@ void BuildLockedTrees(const std::string& left, const std::string& right)
 
 // An unattended run that cannot read a folder writes its report all the same, as
 // diff -r does: the folder's row marked, the folder and why listed under the counts,
-// and a status of 2; diff -r, run as the same user, names the same folder.
+// and a status of 2; diff -r, run as the same user, names the same folder. What the
+// folder holds is not known on its side: the rows of what the other side holds there
+// say that side could not be read, not that it lacks them, and none is counted as the
+// other side's only.
 TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItInItsReport)
 {
     DesktopProgram desktop;
@@ -121,29 +124,6 @@ TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItInIts
     EXPECT_NE(text.find("Same Time, but Different Content: 1  1"), std::string::npos)
         << "the rest is judged\n"
         << text;
-    EXPECT_TRUE(RunUnprivileged([&] {
-        const zdPlatform::ProcessOutput diff =
-            zdPlatform::RunProcess({"/usr/bin/diff", "-r", left, right});
-        for (const std::string& line : diff.err)
-            if (line.find(unreadable) != std::string::npos)
-                return diff.exitStatus == 2;
-        return false;
-    }));
-}
-
-// What a folder the user may not read holds is not known on its side: the report's
-// rows of what the other side holds there say that side could not be read, not that
-// it lacks them, and none is counted as the other side's only.
-TEST(FolderReportCountsJourney, TheContentsOfAFolderTheUserCannotReadAreMarkedUnreadable)
-{
-    DesktopProgram desktop;
-    ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
-    BuildLockedTrees(left, right);
-    const std::string report = desktop.Home() + "/r.txt";
-    EXPECT_EQ(desktop.RunToEndUnprivileged({"-o", report, "-r", "-dmf", left, right}), 2);
-    const std::string text = TempDir::ReadFile(report);
     const FolderReportListing listing = ReadFolderReportListing(text);
     ASSERT_TRUE(listing.found) << text;
     const size_t name2 = listing.Column("File/Folder", listing.Column("File/Folder") + 1);
@@ -152,15 +132,23 @@ TEST(FolderReportCountsJourney, TheContentsOfAFolderTheUserCannotReadAreMarkedUn
     std::map<std::string, std::string> statusOf;
     for (const std::vector<std::string>& cells : listing.rows)
         statusOf[cells[name2]] = cells[status];
-    const std::map<std::string, std::string> expected = {
+    const std::map<std::string, std::string> unread = {
         {"in.txt", "First -File-Error, Second -File-Present"},
         {"../locked/deep", "First -Dir-Error, Second -Dir-Present"},
         {"z.txt", "First -File-Error, Second -File-Present"},
     };
-    for (const auto& [name, words] : expected)
+    for (const auto& [name, words] : unread)
         EXPECT_EQ(statusOf[name], words) << name << "\n" << text;
     EXPECT_EQ(text.find("Second only"), std::string::npos) << text;
     EXPECT_EQ(text.find("Second Only Directory"), std::string::npos) << text;
+    EXPECT_TRUE(RunUnprivileged([&] {
+        const zdPlatform::ProcessOutput diff =
+            zdPlatform::RunProcess({"/usr/bin/diff", "-r", left, right});
+        for (const std::string& line : diff.err)
+            if (line.find(unreadable) != std::string::npos)
+                return diff.exitStatus == 2;
+        return false;
+    }));
 }
 
 // A folder the user may not read: the comparison's summary in the output window says
