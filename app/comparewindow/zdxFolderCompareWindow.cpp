@@ -649,6 +649,63 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
     });
 }
 
+// A folder row opens or folds in every pane as its expander makes it; a file row only
+// becomes the one row chosen in every pane.
+void zdxFolderCompareWindow::OnRowReturn(int side, directory_result_file_data* row)
+{
+    const CZDTreeCtrlEx* pressed = View(side);
+    if (m_filling || m_following || !row || !pressed || IsComparing())
+        return;
+    const long entry = m_index.OfRecord(row);
+    if (row->status & ZdStatusBit(ZD_ST_FOLDER)) {
+        // The row's own mark may say open while it shows nothing (a folder not
+        // compared yet): the pane shows what the person sees.
+        const long item = m_index.Item(entry, side);
+        OnRowToggled(side, row, !item || !pressed->IsExpanded(ItemOf(item)));
+        return;
+    }
+    ChooseEntry(entry);
+}
+
+void zdxFolderCompareWindow::ChooseEntry(long entry)
+{
+    m_following = true;
+    EachView([&](CZDTreeCtrlEx& view) {
+        if (const long item = m_index.Item(entry, view.Side())) {
+            view.SelectItem(ItemOf(item));
+            view.SetCurrentItem(ItemOf(item));
+        }
+    });
+    m_following = false;
+}
+
+void zdxFolderCompareWindow::AfterRun(void (zdxFolderCompareWindow::*step)())
+{
+    m_frame.CallAfter([this, alive = m_alive, step]() {
+        if (!*alive || m_closing.load())
+            return;
+        if (IsComparing())
+            AfterRun(step);
+        else
+            (this->*step)();
+    });
+}
+
+void zdxFolderCompareWindow::StepToFirstDifference()
+{
+    int loaded = 0;
+    for (int side = 1; side <= SideCount(); ++side)
+        loaded += m_paths[side - 1].empty() ? 0 : 1;
+    const long top = m_index.Size() > 0 ? m_index.Item(0, 1) : 0;
+    if (loaded < 2 || !top)
+        return;
+    FolderNavigation& navigation = m_modes->Navigation();
+    navigation.Restart();
+    const long entry = m_modes->GetNextTreeListItem(top) == 0 ? navigation.Current() : -1;
+    if (entry >= 0 && entry < m_index.Size())
+        ChooseEntry(entry);
+}
+
 // A folder the session did not recurse into is compared when it is opened; the run
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
@@ -964,16 +1021,16 @@ void zdxFolderCompareWindow::EnableGoButton()
 
 void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
 {
+    const zdConfig* config = zdConfig::Instance();
+    if (wholeRun && config && config->m_moveToFirstDifferenceAfterComparing)
+        AfterRun(&zdxFolderCompareWindow::StepToFirstDifference);
     if (wholeRun)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load())
                 m_frame.FolderResultShown();
         });
     if (m_expandAfterRun)
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                ExpandAfterRun();
-        });
+        AfterRun(&zdxFolderCompareWindow::ExpandAfterRun);
     if (m_onCompleted)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load() && m_onCompleted)
@@ -1071,15 +1128,8 @@ void zdxFolderCompareWindow::ExpandAllRows()
 // every row opens.
 void zdxFolderCompareWindow::ExpandAfterRun()
 {
-    if (m_closing.load() || !m_expandAfterRun)
+    if (!m_expandAfterRun)
         return;
-    if (IsComparing()) {
-        m_frame.CallAfter([this, alive = m_alive]() {
-            if (*alive)
-                ExpandAfterRun();
-        });
-        return;
-    }
     m_expandAfterRun = false;
     m_frame.FolderOptions().SetRecursy(0, -1);
     ShowAllRows(true);

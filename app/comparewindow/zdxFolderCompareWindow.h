@@ -177,6 +177,7 @@ public:
     void OnRowToggled(int side, directory_result_file_data* row, bool expanded) override;
     void OnRowSelected(int side, directory_result_file_data* row) override;
     void OnRowActivated(int side, directory_result_file_data* row) override;
+    void OnRowReturn(int side, directory_result_file_data* row) override;
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
     void OnViewClicked(int side) override;
@@ -320,6 +321,14 @@ private:
     static bool TakeResetColumnWidths();
     void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
+    // The shown row of an index entry becomes the one chosen in every view.
+    void ChooseEntry(long entry);
+    // Runs step once the run's workers have ended too (they end after the result is
+    // shown), unless the session goes first.
+    void AfterRun(void (zdxFolderCompareWindow::*step)());
+    // "Move the view to First Difference after Comparing": the first differing row
+    // below the top one is chosen, as Next Difference finds it.
+    void StepToFirstDifference();
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.
     void ShowAllRows(bool expand);

@@ -15,11 +15,13 @@ bool IsEmptyFolder(const directory_result_file_data* folder)
     return !folder->files && !folder->folders;
 }
 
+// A side unread above the folder stays unread on a folder that lacks it.
 uint64_t OwnErrors(const directory_result_file_data* folder)
 {
     uint64_t bits = 0;
     for (int s = 0; s < 3; ++s)
-        bits |= folder->error[s] && (folder->status & ZdSideBit(ZD_ST_PRESENT, s))
+        bits |= folder->error[s] && ((folder->status & ZdSideBit(ZD_ST_PRESENT, s)) ||
+                                     ZdSideNotListed(*folder, s))
                     ? ZdSideBit(ZD_ST_ERROR, s)
                     : 0;
     return bits;

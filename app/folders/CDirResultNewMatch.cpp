@@ -59,6 +59,17 @@ std::vector<wxString> Components(const wxString& path)
     return parts;
 }
 
+void MarkUnlistedSides(const directory_result_file_data& folder, directory_result_file_data& row)
+{
+    for (int s = 0; s < 3; ++s) {
+        if (!ZdSideNotListed(folder, s) || (row.status & ZdSideBit(ZD_ST_PRESENT, s)))
+            continue;
+        row.status |= ZdSideBit(ZD_ST_ERROR, s);
+        row.error[s] = folder.error[s];
+        row.incomplete |= static_cast<uint8_t>(ZD_INCOMPLETE_OWN << s);
+    }
+}
+
 int64_t FolderTime(const wxString& path)
 {
     zdPlatform::FolderEntry entry;
@@ -516,6 +527,7 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
             frame.hiddenHere = frame.hiddenHere || left == kLeftOutByHideList;
         } else if (directory_result_file_data* row = NewRow(false)) {
             FillDirFileItemWithData(take, current, row);
+            MarkUnlistedSides(*frame.row, *row);
             rows.push_back(row);
             unjudged += static_cast<uint64_t>(take[0] + take[1] + take[2]);
         }
@@ -552,6 +564,7 @@ bool CDirResultNew::MatchFolders(MatchFrame& frame)
             FillDirFileItemWithData(take, current, row);
             row->status &= kZdPresentMask | ZdStatusBit(ZD_ST_FOLDER) | ZdSideBit(ZD_ST_ERROR, 0) |
                            ZdSideBit(ZD_ST_ERROR, 1) | ZdSideBit(ZD_ST_ERROR, 2);
+            MarkUnlistedSides(*frame.row, *row);
             row->view_flags &= static_cast<uint8_t>(~ZD_VIEW_EXPANDED);
             const wchar_t* rel = frame.row->path[ZD_REL_PATH];
             SetText(row->path[ZD_REL_PATH], wxString(rel ? rel : L"") + name + "/");

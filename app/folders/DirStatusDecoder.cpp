@@ -46,8 +46,10 @@ bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncR
         apply(ZD_ST_NOT_COMPARED, ZD_CODE_FILE_NOT_COMPARED, ZD_CODE_FOLDER_NOT_COMPARED, true);
         apply(ZD_ST_SAME_TIME, ZD_CODE_FILE_SAME_TIME, ZD_CODE_FOLDER_SAME_TIME, false);
     }
+    // A side lacking the row with an error could not be read there (a folder above
+    // was not listed): not known, not absent.
     for (int s = 0; s < 3; ++s) {
-        if (Has(status, ZD_ST_PRESENT, s) && Has(status, ZD_ST_ERROR, s)) {
+        if (Has(status, ZD_ST_ERROR, s)) {
             codes[s] = folder ? ZD_CODE_FOLDER_ERROR : ZD_CODE_FILE_ERROR;
             applied = true;
         }

@@ -81,17 +81,19 @@ void CreateNumFiles(int isFile, uint64_t status, int32_t* counters, uint64_t sid
     const bool play0 = Has(sidesInPlay, 0);
     const bool play1 = Has(sidesInPlay, 1);
     const bool play2 = Has(sidesInPlay, 2);
+    // A side that could not be read is not known to lack the child.
+    const bool lack1 = !has1 && !Has(status, ZD_ST_ERROR + 1);
 
     bool lacksMiddle = false;
-    if (play0 && play1 && !has1) {
+    if (play0 && play1 && lack1) {
         ++c[0];
         lacksMiddle = true;
     }
-    const bool lack0 = play0 && !has0;
-    const bool lack2 = play2 && !has2;
+    const bool lack0 = play0 && !has0 && !Has(status, ZD_ST_ERROR);
+    const bool lack2 = play2 && !has2 && !Has(status, ZD_ST_ERROR + 2);
     if (play1 && (lack0 || lack2))
         ++c[1];
-    if (play2 && play1 && !has1) {
+    if (play2 && play1 && lack1) {
         ++c[2];
         lacksMiddle = true;
     }

@@ -159,3 +159,11 @@ inline bool ZdListingComplete(const directory_result_file_data& row, int side)
 {
     return ((row.incomplete | (row.incomplete >> 4)) & (1 << side)) == 0;
 }
+
+// A folder row's side s (0-2) was not listed: it could not be opened or read there, or
+// a folder above it was not. What the side holds below it is not known, so the rows
+// below that lack the side are unread there (an error without presence), not absent.
+inline bool ZdSideNotListed(const directory_result_file_data& row, int side)
+{
+    return row.error[side] != 0 && (row.incomplete & (ZD_INCOMPLETE_OWN << side)) != 0;
+}

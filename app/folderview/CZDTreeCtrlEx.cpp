@@ -83,6 +83,14 @@ void CZDTreeCtrlEx::BindInput()
          [this](wxTreeEvent& event) { m_owner.OnRowSelected(m_side, RecordOf(event.GetItem())); });
     Bind(wxEVT_TREE_ITEM_ACTIVATED,
          [this](wxTreeEvent& event) { m_owner.OnRowActivated(m_side, RecordOf(event.GetItem())); });
+    // Return is the owner's, not an activation: a double click opens the row's files,
+    // Return opens or folds the row.
+    Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN)
+            m_owner.OnRowReturn(m_side, RecordOf(GetSelection()));
+        else
+            event.Skip();
+    });
     Bind(wxEVT_TREE_ITEM_MENU,
          [this](wxTreeEvent& event) { m_owner.OnRowMenu(m_side, RecordOf(event.GetItem())); });
     // The menu comes from the row's own right-click above, never twice.

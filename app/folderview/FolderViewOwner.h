@@ -16,6 +16,8 @@ public:
     virtual void OnRowToggled(int side, directory_result_file_data* row, bool expanded) = 0;
     virtual void OnRowSelected(int side, directory_result_file_data* row) = 0;
     virtual void OnRowActivated(int side, directory_result_file_data* row) = 0;
+    // Return on the view's current row (null: none).
+    virtual void OnRowReturn(int side, directory_result_file_data* row) = 0;
     virtual void OnHeaderClick(int side, int columnId) = 0;
     // A click with either button made the view the active one.
     virtual void OnViewClicked(int side) = 0;

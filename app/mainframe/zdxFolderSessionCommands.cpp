@@ -143,7 +143,7 @@ template <int Side> bool Loaded(zdxFolderCompareWindow& session)
 {
     return !session.GetSidePath(Side).empty();
 }
-// The selected file row's files, each as one argument.
+// Every selected file row's files, each as one argument.
 void OpenFolderRowsInEditor(zdxFolderCompareWindow& session)
 {
     wxArrayString files;
@@ -152,7 +152,6 @@ void OpenFolderRowsInEditor(zdxFolderCompareWindow& session)
             continue;
         for (const wxString& path : RowEntryPaths(*row, session.Mode() == 2))
             files.Add(path);
-        break;
     }
     if (!files.empty())
         CZDx_OrvIntegration::SendFilesToEditor(files);

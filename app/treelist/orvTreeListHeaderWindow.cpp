@@ -129,7 +129,8 @@ void orvTreeListHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
     const int top = TreeListHeaderMath::TitleTop(area.y, area.height, dc.GetTextExtent("Ay").y);
     const auto textWidth = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
     const TreeListColumns& columns = *Columns();
-    int x = -ScrollOffset();
+    paintedOffset_ = ScrollOffset();
+    int x = -paintedOffset_;
     for (int i = 0; i < columns.GetCount(); ++i) {
         const orvTreeListColumnInfo& column = columns.Get(i);
         const int w = column.GetWidth();
@@ -142,6 +143,12 @@ void orvTreeListHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
         dc.DestroyClippingRegion();
         x += w;
     }
+}
+
+void orvTreeListHeaderWindow::FollowRows(int offset)
+{
+    if (offset != paintedOffset_)
+        Refresh();
 }
 
 void orvTreeListHeaderWindow::DrawCurrent()

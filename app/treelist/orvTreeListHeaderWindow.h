@@ -47,6 +47,9 @@ public:
     void PaintHeader(wxDC& dc, const wxSize& size);
     // The rows window is going: nothing is painted or sent any more.
     void ForgetOwner() { owner_ = nullptr; }
+    // The rows were painted scrolled by offset pixels: titles painted at another
+    // offset are painted again.
+    void FollowRows(int offset);
 
 private:
     const TreeListColumns* Columns() const;
@@ -68,6 +71,7 @@ private:
     int currentX_ = 0;
     int minX_ = 0;
     bool alignmentAsHeader_ = false;
+    int paintedOffset_ = 0; // the rows' horizontal offset at the last paint
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_DYNAMIC_CLASS(orvTreeListHeaderWindow);

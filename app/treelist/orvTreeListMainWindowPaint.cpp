@@ -6,6 +6,7 @@
 #include "treelist/model/FolderSelection.h"
 #include "treelist/model/TreeListSiblings.h"
 #include "treelist/orvTreeListCtrl.h"
+#include "treelist/orvTreeListHeaderWindow.h"
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
@@ -72,6 +73,10 @@ void orvTreeListMainWindow::OnPaint(wxPaintEvent&)
     wxRect update = GetUpdateRegion().GetBox();
     update.SetPosition(CalcUnscrolledPosition(update.GetPosition()));
     PaintRows(dc, update);
+    // Scrolls that no scroll event tells of (a refill, a clamp after the columns
+    // narrowed) move the rows too: the titles stay above their cells.
+    if (owner_ && owner_->m_headerWin)
+        owner_->m_headerWin->FollowRows(GetViewport().viewX);
 }
 
 void orvTreeListMainWindow::DrawVisibleRows(wxDC& dc)

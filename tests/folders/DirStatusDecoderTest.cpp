@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Identical", Bits({0, 1, 25, 9, 10}), 1, {1, 1, 3}},
                       DecodeCase{"ErrorAndNotCompared", Bits({0, 1, 25, 21, 19}), 1, {17, 14, 3}},
                       DecodeCase{"OneSidedError", Bits({0, 24, 21}), 1, {18, 4, 4}},
+                      DecodeCase{"UnreadSideOfAFile", Bits({1, 25, 21}), 1, {17, 16, 3}},
+                      DecodeCase{"UnreadSideOfAFolder", Bits({1, 24, 21}), 1, {18, 15, 4}},
                       DecodeCase{"FolderDifferent", Bits({0, 1, 24, 12, 13}), 1, {12, 12, 4}},
                       DecodeCase{"PresentFoldersInSync", Bits({0, 1, 24}), 7, {2, 2, 4}},
                       DecodeCase{"OuterSidesOnly", Bits({0, 2, 25, 18, 20}), 2, {16, 3, 16}}),

@@ -38,16 +38,20 @@ TEST_F(HostileTree, AnUnreadableFolderAndFileAreErrorsAndTheListingIsIncomplete)
             const auto rows = f.Rows();
             ExpectAgreesWithOracle(rows, DiffRq(a, b));
             EXPECT_TRUE(rows.at("locked/").Error(0));
-            EXPECT_FALSE(rows.at("locked/").Error(1));
+            // Its own error is the left's; the roll-up carries what is unread below it.
+            EXPECT_EQ(rows.at("locked/").row->error[1], 0);
             EXPECT_FALSE(ZdListingComplete(*rows.at("locked/").row, 0));
             EXPECT_TRUE(ZdListingComplete(*rows.at("locked/").row, 1));
             EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
             EXPECT_TRUE(rows.at("secret").Error(0));
             EXPECT_FALSE(rows.at("secret").Identical(0, 1));
             EXPECT_TRUE(rows.at("plain").Identical(0, 1));
-            // The other side's entries below the unreadable folder are listed alone.
+            // The other side's entries below the unreadable folder are listed alone,
+            // unread on the left, not absent there.
             EXPECT_TRUE(rows.at("locked/inside").Present(1) &&
                         !rows.at("locked/inside").Present(0));
+            EXPECT_TRUE(rows.at("locked/inside").Error(0));
+            EXPECT_FALSE(rows.at("locked/inside").Error(1));
             const FolderRunReport report = f.host.LastReport();
             EXPECT_EQ(report.state, FolderRunState::Failed);
             EXPECT_FALSE(report.allIdentical);

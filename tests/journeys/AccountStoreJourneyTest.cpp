@@ -162,8 +162,10 @@ TEST_F(AccountStoreJourney, AFolderSideTwoAccountsServeAsksWhichAndUsesTheOneCho
     desktop.Keys({"alt+o"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 
+    // The served file's row, the first below the second pane's root: chosen as the
+    // first difference, it reads whole as one line.
     const auto listed = [&] {
-        return ScreenText(desktop, 700, 150, 700, 300).find("Lantern") != std::string::npos;
+        return ScreenLine(desktop, 705, 305, 450, 20).find("Lantern") != std::string::npos;
     };
     EXPECT_TRUE(DesktopProgram::WaitFor(listed, std::chrono::seconds(40)))
         << ScreenText(desktop, 0, 100, 1400, 500);

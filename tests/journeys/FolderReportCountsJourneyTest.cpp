@@ -2,10 +2,13 @@
 // as cmp judges its bytes: identical, newer or older, or of one time with other bytes.
 #include "platform/Process.h"
 #include "support/DesktopProgram.h"
+#include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <sys/stat.h>
 
@@ -81,11 +84,13 @@ TEST(FolderReportCountsJourney, FullCountsEveryPairAsCmpJudgesIt)
 }
 
 // Trees of eight identical files, a pair of one time whose sizes differ, and a folder
-// the user may not read on the left.
+// the user may not read on the left, with a file and a folder in it.
 void BuildLockedTrees(const std::string& left, const std::string& right)
 {
-    std::vector<TreeEntry> l = {TreeFile("d.txt", "abc"), TreeFile("locked/in.txt", "x")};
-    std::vector<TreeEntry> r = {TreeFile("d.txt", "abcdefgh"), TreeFile("locked/in.txt", "x")};
+    std::vector<TreeEntry> l = {TreeFile("d.txt", "abc"), TreeFile("locked/in.txt", "x"),
+                                TreeFile("locked/deep/z.txt", "z")};
+    std::vector<TreeEntry> r = {TreeFile("d.txt", "abcdefgh"), TreeFile("locked/in.txt", "x"),
+                                TreeFile("locked/deep/z.txt", "z")};
     for (int i = 1; i <= 8; ++i) {
         l.push_back(TreeFile("s" + std::to_string(i), "same"));
         r.push_back(TreeFile("s" + std::to_string(i), "same"));
@@ -97,7 +102,10 @@ void BuildLockedTrees(const std::string& left, const std::string& right)
 
 // An unattended run that cannot read a folder writes its report all the same, as
 // diff -r does: the folder's row marked, the folder and why listed under the counts,
-// and a status of 2; diff -r, run as the same user, names the same folder.
+// and a status of 2; diff -r, run as the same user, names the same folder. What the
+// folder holds is not known on its side: the rows of what the other side holds there
+// say that side could not be read, not that it lacks them, and none is counted as the
+// other side's only.
 TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItInItsReport)
 {
     DesktopProgram desktop;
@@ -116,6 +124,23 @@ TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItInIts
     EXPECT_NE(text.find("Same Time, but Different Content: 1  1"), std::string::npos)
         << "the rest is judged\n"
         << text;
+    const FolderReportListing listing = ReadFolderReportListing(text);
+    ASSERT_TRUE(listing.found) << text;
+    const size_t name2 = listing.Column("File/Folder", listing.Column("File/Folder") + 1);
+    const size_t status = listing.Column("Status 1-2");
+    ASSERT_LT(name2, listing.header.size()) << text;
+    std::map<std::string, std::string> statusOf;
+    for (const std::vector<std::string>& cells : listing.rows)
+        statusOf[cells[name2]] = cells[status];
+    const std::map<std::string, std::string> unread = {
+        {"in.txt", "First -File-Error, Second -File-Present"},
+        {"../locked/deep", "First -Dir-Error, Second -Dir-Present"},
+        {"z.txt", "First -File-Error, Second -File-Present"},
+    };
+    for (const auto& [name, words] : unread)
+        EXPECT_EQ(statusOf[name], words) << name << "\n" << text;
+    EXPECT_EQ(text.find("Second only"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Second Only Directory"), std::string::npos) << text;
     EXPECT_TRUE(RunUnprivileged([&] {
         const zdPlatform::ProcessOutput diff =
             zdPlatform::RunProcess({"/usr/bin/diff", "-r", left, right});

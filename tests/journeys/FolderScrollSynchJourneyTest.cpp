@@ -1,7 +1,8 @@
 // The folder panes scroll together as the Layout menu's "Synchronized Vertical Scroll"
 // and "Synchronized Horizontal Scroll" say: the wheel turned over the left pane moves
 // the right one too while the switch of that direction is on, and leaves it where it
-// is once the switch is off. Read off the right pane's header and rows.
+// is once the switch is off. A command that fills the rows again draws them from
+// their start, and the headers go with them. Read off the panes' headers and rows.
 #include "FolderWindowScreen.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
@@ -35,7 +36,7 @@ const ScrollCase kScrollCases[] = {
     {"DownApart", {"alt+l", "s"}, "5", false},
 };
 
-class FolderScrollSynch : public FolderWindow, public ::testing::WithParamInterface<ScrollCase>
+class WideFolderNames : public FolderWindow
 {
 protected:
     void SetUp() override
@@ -87,6 +88,17 @@ protected:
         }
         FAIL() << "the name column keeps its width: " << Header(kLeftPaneLeft);
     }
+
+    void Wheel(const char* button)
+    {
+        desktop.Tool({"xdotool", "mousemove", "300", "500", "click", "--repeat", "6", "--delay",
+                      "100", button});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+};
+
+class FolderScrollSynch : public WideFolderNames, public ::testing::WithParamInterface<ScrollCase>
+{
 };
 
 TEST_P(FolderScrollSynch, TheRightPaneFollowsOnlyWhileItsDirectionIsSynchronised)
@@ -100,9 +112,7 @@ TEST_P(FolderScrollSynch, TheRightPaneFollowsOnlyWhileItsDirectionIsSynchronised
         desktop.Keys(c.menuKeys);
         ASSERT_TRUE(desktop.WaitSettled());
     }
-    desktop.Tool({"xdotool", "mousemove", "300", "500", "click", "--repeat", "6", "--delay", "100",
-                  c.wheelButton});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(Wheel(c.wheelButton));
 
     const bool sideways = std::string(c.wheelButton) == "7";
     // The wheel moved the left pane itself.
@@ -113,6 +123,32 @@ TEST_P(FolderScrollSynch, TheRightPaneFollowsOnlyWhileItsDirectionIsSynchronised
     const std::string shown = sideways ? Header(kRightPaneLeft) : Rows(kRightPaneLeft);
     const bool stayed = shown.find(sideways ? "File/Folder" : "file 101") != std::string::npos;
     EXPECT_EQ(stayed, !c.follows) << shown;
+}
+
+// Mark fills the rows again, drawn from their start: each pane's titles stand over
+// their cells, not where the sideways scroll before it had left them.
+TEST_F(WideFolderNames, TheHeadersFollowTheRowsOfARefill)
+{
+    Open({});
+    ASSERT_NO_FATAL_FAILURE(WidenNames());
+    ASSERT_NO_FATAL_FAILURE(Wheel("7"));
+    ASSERT_EQ(Header(kLeftPaneLeft).find("File/Folder"), std::string::npos)
+        << "the panes did not scroll sideways";
+    desktop.Tool({"xdotool", "mousemove", "300", "234", "click", "3"}); // the third row
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Past Open in Pellmark, the two merges and Accept All.
+    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const int pane : {kLeftPaneLeft, kRightPaneLeft}) {
+        const std::string rows = Rows(pane);
+        const std::string header = Header(pane);
+        EXPECT_EQ(header.find("File/Folder") != std::string::npos,
+                  rows.find("file 101") != std::string::npos)
+            << "header: " << header << "\nrows:\n"
+            << rows;
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/refilled-headers.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, FolderScrollSynch, ::testing::ValuesIn(kScrollCases),

@@ -1,39 +1,17 @@
 // A folder row chosen with the keys is seen at once: its fill stands out from the
 // striped rows above and below it on the screen, in the default theme.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/FolderRowFill.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 
 namespace {
-
-// The colour most pixels of a row's band show, away from its texts.
-std::string RowFill(DesktopProgram& desktop, int row)
-{
-    const int top = 289 + row * 39 / 2;
-    std::string fill;
-    int most = 0;
-    for (const auto& [colour, count] : desktop.Colours(560, top + 2, 60, 10)) {
-        if (count > most) {
-            most = count;
-            fill = colour;
-        }
-    }
-    return fill;
-}
-
-int Brightness(const std::string& colour)
-{
-    const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
-    return static_cast<int>((299 * (rgb >> 16) + 587 * ((rgb >> 8) & 0xff) + 114 * (rgb & 0xff)) /
-                            1000);
-}
 
 TEST(FolderSelectionJourney, TheSelectedRowStandsOutFromTheRowsAroundIt)
 {
@@ -56,7 +34,7 @@ TEST(FolderSelectionJourney, TheSelectedRowStandsOutFromTheRowsAroundIt)
         for (const int around : {row - 1, row + 1}) {
             const std::string fill = RowFill(desktop, around);
             stripes.insert(fill);
-            EXPECT_GE(std::abs(Brightness(selected) - Brightness(fill)), 32)
+            EXPECT_GE(std::abs(Brightness(selected) - Brightness(fill)), kStandsOut)
                 << "row " << row << ": " << selected << " against " << fill;
         }
     }

@@ -30,6 +30,12 @@ constexpr int kNext = 30017, kPrevious = 30018, kFirstToSecond = 30170, kSecondT
 class FolderRuns : public SessionCommands
 {
 protected:
+    // The steps start from a comparison shown with nothing chosen.
+    void SetUp() override
+    {
+        SessionCommands::SetUp();
+        sandbox.Settings().m_moveToFirstDifferenceAfterComparing = false;
+    }
     // rightOnly: the second folder has an item the first lacks.
     zdxFolderCompareWindow& OpenFolders(bool rightOnly = true)
     {

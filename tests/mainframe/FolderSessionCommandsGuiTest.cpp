@@ -4,8 +4,8 @@
 // double click on a row opens its pair in a new session, an archive side's entry as
 // its unpacked copy; a right-click on a row shows
 // the folder menu, whose Mark and hide items leave rows out and bring them back, and
-// whose load items choose what a new comparison shows; the wheel and the keys keep the
-// panes in step.
+// whose load items choose what a new comparison shows; Open in Pellmark hands the editor
+// every chosen file row; the wheel and the keys keep the panes in step.
 #include "SessionCommandFixture.h"
 
 #include "aui/zdAuiPaneState.h"
@@ -16,7 +16,9 @@
 #include "folders/DiffRqOracle.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/FrameDuplicates.h"
+#include "platform/SiblingApps.h"
 #include "sidepanes/FilePreviewNB.h"
 #include "support/ProgramOutput.h"
 #include "treelist/orvTreeListMainWindow.h"
@@ -402,6 +404,51 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
                 << opened->DifferenceSummary();
         }
     }
+}
+
+// Open in Pellmark with several rows chosen hands the editor every chosen file row's
+// files, each row's sides in order, and no folder; it is started once.
+TEST_F(FolderSessionCommands, OpenInTheEditorHandsOverEveryChosenFileRow)
+{
+    const std::string editor = files.File("editor");
+    TempDir::WriteFile(editor, "#!/bin/sh\n");
+    ::chmod(editor.c_str(), 0700);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, editor);
+    std::vector<std::vector<std::string>> started;
+    CZDx_OrvIntegration::SetProgramStarter([&started](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    zdxFolderCompareWindow& session = OpenFolders();
+    ClickRow(session, 1, "changed.txt");
+    for (const char* name : {"sub", "onlyA.txt", "data.bin"})
+        ClickRow(session, 1, name, false, true);
+    ASSERT_EQ(session.SelectedRows().size(), 4u);
+    Command(30604);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, "");
+    CZDx_OrvIntegration::SetProgramStarter({});
+
+    ASSERT_EQ(started.size(), 1u);
+    const std::vector<std::string>& argv = started.front();
+    ASSERT_FALSE(argv.empty());
+    EXPECT_EQ(argv.front(), editor);
+    const std::string a = files.File("A"), b = files.File("B");
+    const std::vector<std::vector<std::string>> rows = {{a + "/changed.txt", b + "/changed.txt"},
+                                                        {a + "/data.bin", b + "/data.bin"},
+                                                        {a + "/onlyA.txt"}};
+    std::set<std::string> handed(argv.begin() + 1, argv.end());
+    EXPECT_EQ(handed.size(), argv.size() - 1) << "a file handed twice";
+    for (const std::vector<std::string>& row : rows) {
+        const auto first = std::find(argv.begin(), argv.end(), row.front());
+        ASSERT_NE(first, argv.end()) << row.front();
+        // The row's sides one after another.
+        EXPECT_TRUE(static_cast<size_t>(argv.end() - first) >= row.size() &&
+                    std::equal(row.begin(), row.end(), first))
+            << row.front();
+        for (const std::string& path : row)
+            handed.erase(path);
+    }
+    EXPECT_TRUE(handed.empty()) << "more than the file rows' files: " << *handed.begin();
 }
 
 // A double click on a row whose second side is inside a zip opens a text comparison
