@@ -31,6 +31,7 @@
 #include "foldersession/FolderRowSort.h"
 #include "foldersession/FolderSideCheck.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "folderview/model/FolderRowColours.h"
 #include "services/PromptService.h"
 #include "services/zdxProgressReporter.h"
 #include "sessions/SessionNameCheck.h"
@@ -919,7 +920,7 @@ wxString zdxFolderCompareWindow::CellText(const directory_result_file_data* row,
 
 int zdxFolderCompareWindow::NavigationColour()
 {
-    return 0;
+    return static_cast<int>(FolderNavigationIndex());
 }
 
 int zdxFolderCompareWindow::SelectionSide() const

@@ -1,8 +1,9 @@
 // Edit > Go To Next / Previous Difference in a folder window, read off the open menu as
 // a person sees an item greyed: offered while the rows shown hold a difference, not for
 // folders that hold the same, and not while a folder opened for the first time is
-// still being compared.
+// still being compared; each step marks the row it finds in every pane.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/FolderRowFill.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -113,6 +114,30 @@ TEST_F(FolderDifferenceSteps, TheStepsWaitForAFolderOpenedForTheFirstTime)
         << "a step is offered while the opened folder is compared";
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(120))) << "the comparison goes on";
     ExpectOffered(true);
+}
+
+TEST_F(FolderDifferenceSteps, EachStepMarksTheRowItFindsInBothPanes)
+{
+    // Rows: the root, a.txt ... f.txt; c.txt and e.txt differ in size.
+    BuildTree(left, {TreeFile("a.txt", "a"), TreeFile("b.txt", "b"), TreeFile("c.txt", "c"),
+                     TreeFile("d.txt", "d"), TreeFile("e.txt", "e"), TreeFile("f.txt", "f")});
+    BuildTree(right,
+              {TreeFile("a.txt", "a"), TreeFile("b.txt", "b"), TreeFile("c.txt", "c, longer"),
+               TreeFile("d.txt", "d"), TreeFile("e.txt", "e, longer"), TreeFile("f.txt", "f")});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ChooseRow(desktop, kLeftPaneX, 0);
+    // A place right of the names in each pane.
+    constexpr int kPaneFillX[] = {560, 1025};
+    for (const int found : {3, 5}) {
+        desktop.Keys({"shift+ctrl+n"});
+        for (const int x : kPaneFillX)
+            for (const int row : {2, 3, 4, 5})
+                EXPECT_EQ(RowStandsOut(desktop, row, x), row == found)
+                    << "step to row " << found << ": pane at " << x << ", row " << row;
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/folder-difference-steps.png");
 }
 
 } // namespace

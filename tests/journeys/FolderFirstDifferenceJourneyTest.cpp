@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 // A place right of the names in each pane of the window as it opens.
@@ -31,17 +29,6 @@ class FolderFirstDifference : public ::testing::TestWithParam<FirstDifferenceCas
 protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
-    // Whether the row's fill stands out from the rows above and below it in a pane.
-    bool StandsOut(int pane, int row)
-    {
-        const int chosen = Brightness(RowFill(desktop, row, kPaneFillX[pane]));
-        for (const int around : {row - 1, row + 1})
-            if (std::abs(chosen - Brightness(RowFill(desktop, around, kPaneFillX[pane]))) <
-                kStandsOut)
-                return false;
-        return true;
-    }
-
     DesktopProgram desktop;
 };
 
@@ -60,7 +47,7 @@ TEST_P(FolderFirstDifference, TheFirstDifferingRowIsChosenOnlyWhenAskedTo)
     ASSERT_TRUE(desktop.WaitSettled());
     for (const int pane : {0, 1}) {
         for (const int row : {1, 2, 3, 4, 5})
-            EXPECT_EQ(StandsOut(pane, row), GetParam().on && row == 3)
+            EXPECT_EQ(RowStandsOut(desktop, row, kPaneFillX[pane]), GetParam().on && row == 3)
                 << "pane " << pane << ", row " << row;
     }
     if (HasFailure())

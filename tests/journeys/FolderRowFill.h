@@ -32,3 +32,13 @@ inline int Brightness(const std::string& colour)
 
 // The brightness step from a row's neighbours that makes it stand out.
 constexpr int kStandsOut = 32;
+
+// Whether a row's fill stands out from the rows above and below it, at x in a pane.
+inline bool RowStandsOut(DesktopProgram& desktop, int row, int x)
+{
+    const int fill = Brightness(RowFill(desktop, row, x));
+    for (const int around : {row - 1, row + 1})
+        if (std::abs(fill - Brightness(RowFill(desktop, around, x))) < kStandsOut)
+            return false;
+    return true;
+}

@@ -40,3 +40,8 @@ size_t FolderStripeIndex()
 {
     return Indices().folderStripe_.GetDataIndex();
 }
+
+size_t FolderNavigationIndex()
+{
+    return Indices().folderNavigationPair_.background.GetDataIndex();
+}

@@ -9,3 +9,5 @@
 long FolderTextColourIndex(int colourKind);
 size_t FolderRowBackgroundIndex();
 size_t FolderStripeIndex();
+// The fill of the row Next or Previous Difference found.
+size_t FolderNavigationIndex();
