@@ -1,5 +1,6 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "Config/zdConfig.h"
 #include "Net/manager/RemoteFilesStartup.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
@@ -174,7 +175,10 @@ void zdxBinaryCompareWindow::OnCompleted()
     if (m_single != -1 || m_loadOnly)
         return;
     m_frame.SetDifferenceSummary(m_session.summary);
-    if (compared && (m_session.differing[0] || m_session.differing[1]))
+    // Otherwise the view stays at the files' first bytes and Next Difference goes there.
+    const zdConfig* settings = zdConfig::Instance();
+    if (compared && (m_session.differing[0] || m_session.differing[1]) && settings &&
+        settings->m_moveToFirstDifferenceAfterComparing)
         m_navigation.GoNext();
     UpdateNextPrev();
 }
