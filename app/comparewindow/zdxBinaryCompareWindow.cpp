@@ -417,6 +417,15 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
     return box;
 }
 
+bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+{
+    // The side's pane lets its file go: nor does the status bar keep their comparison.
+    m_session.summary.clear();
+    m_frame.SetDifferenceSummary(wxString());
+    zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
+    return m_frame.ClearHistory(box, side, 0, path);
+}
+
 void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)
 {
     for (int side = 1; side <= 2; ++side) {

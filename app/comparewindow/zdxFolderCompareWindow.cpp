@@ -13,8 +13,6 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
-#include "dialogs/MissingPathReport.h"
-#include "dialogs/zdxFileErrorDialog.h"
 #include "files/RemotePathForms.h"
 #include "files/ShownName.h"
 #include "files/UrlUserInfo.h"
@@ -234,7 +232,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
     if (quiet)
         return check.kind;
     if (check.missing)
-        ReportMissingPath(&m_frame, path, zdxFileErrorDialog::KIND_FOLDER);
+        m_frame.ClearHistory(m_frame.FolderBox(side), side, 1, path);
     else
         ::ErrorMsg(FolderSideFailureText(path, check));
     return check.kind;
