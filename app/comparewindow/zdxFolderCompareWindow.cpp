@@ -99,6 +99,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
 {
     EndWork();
     WriteBackAtClose();
+    DeleteTmpFTPFiles(0, true);
     *m_alive = false;
 }
 
@@ -178,6 +179,22 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
+    // A running comparison may be fetching into it: the next one empties it.
+    if (!IsComparing())
+        DeleteTmpFTPFiles(side, false);
+}
+
+bool zdxFolderCompareWindow::GetNoDownloadMode() const
+{
+    const zdConfig* config = zdConfig::Instance();
+    return IsFolderMode(m_mode) && m_frame.Settings().folderCompareMethod == 0 && config &&
+           config->m_avoidDownload;
+}
+
+bool zdxFolderCompareWindow::DeleteTmpFTPFiles(int side, bool allSides)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_sideLock);
+    return m_localCopies.Delete(side, allSides);
 }
 
 wxString zdxFolderCompareWindow::SessionSidePath(int side) const
@@ -353,6 +370,7 @@ FolderRunSettings zdxFolderCompareWindow::RunSettingsAndPaths(wxString paths[3])
         settings.remote[side - 1] = m_remote[side - 1];
         settings.remoteAddress[side - 1] = m_remoteAddress[side - 1];
     }
+    m_localCopies.GiveTo(settings, GetNoDownloadMode());
     if (settings.AnyRemoteSide())
         settings.remoteFiles = orv::ProgramRemoteFiles();
     return settings;
