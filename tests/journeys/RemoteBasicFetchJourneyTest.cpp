@@ -6,6 +6,7 @@
 // private folder, and judges the bytes that came: the folders match. Closing the session
 // removes the copy. Against vsftpd slowed down, the status bar shows the fetch going on.
 #include "journeys/FolderWindowScreen.h"
+#include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 
 #include "Net/accounts/AccountKeys.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -49,13 +51,16 @@ protected:
         TempDir::WriteFile(conf, text);
     }
 
-    // The program on left and the server folder url, its window maximised, once the
-    // comparison's status is shown.
-    void Compare(const std::string& url)
+    // The program on left and the server folder url (while it runs, watch is called),
+    // its window maximised, once the comparison's status is shown.
+    void Compare(const std::string& url, const std::function<void()>& watch = {})
     {
         std::vector<std::string> env = site.Environment();
-        env.push_back("TZ=UTC"); // the listing's day is the trees' day in UTC
+        // The listings' times are UTC, which the program reads as its local time.
+        env.push_back("TZ=UTC");
         ASSERT_TRUE(desktop.Start({"-d", "-dmb", left, url}, env)) << desktop.Output();
+        if (watch)
+            watch();
         desktop.DoubleClick(kTitleX, kTitleY);
         ASSERT_TRUE(DesktopProgram::WaitFor(
             [&] { return Status().find("Compare method") != std::string::npos; },
@@ -155,27 +160,16 @@ TEST_F(RemoteBasicFetch, TheStatusBarShowsTheFetchGoingOn)
     BuildTree(left, tree);
     site.LimitFtpSpeed(256 * 1024);
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "large files")}));
-    std::vector<std::string> env = site.Environment();
-    env.push_back("TZ=UTC"); // vsftpd lists in UTC, which the program reads as its local time
-    ASSERT_TRUE(desktop.Start(
-        {"-d", "-dmb", left,
-         "ftp://" + site.User().Name() +
-             "@127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served + "/"},
-        env))
-        << desktop.Output();
-    std::string status;
-    EXPECT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            status = ScreenText(desktop, 0, 798, 1400, 20);
-            return status.find("Downloading remote files") != std::string::npos;
-        },
-        std::chrono::seconds(60)))
-        << status;
-    desktop.DoubleClick(kTitleX, kTitleY);
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return Status().find("Compare method") != std::string::npos; },
-        std::chrono::seconds(120)))
-        << Status();
+    Compare(ServerFolderUrl(site, RemoteSite::Login::Ftp, served), [&] {
+        std::string status;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                status = ScreenText(desktop, 0, 798, 1400, 20);
+                return status.find("Downloading remote files") != std::string::npos;
+            },
+            std::chrono::seconds(60)))
+            << status;
+    });
     EXPECT_NE(Status().find("Matching"), std::string::npos) << Status();
     EXPECT_NE(Status().find("by download"), std::string::npos) << Status();
 }
