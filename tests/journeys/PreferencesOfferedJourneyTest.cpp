@@ -16,7 +16,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
     // The page below the page bar.
-    std::string Page() { return DialogText(desktop, 15, 205, 720, 400, 6); }
+    std::string PageText() { return DialogText(desktop, 15, 205, 720, 400, 6); }
 
     // One run: the three boxes clicked and OK, then the program ended.
     void ClickTheBoxes()
@@ -26,13 +26,13 @@ protected:
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_TRUE(ClickDialogWord(desktop, "Application"));
-        const std::string layout = Page();
+        const std::string layout = PageText();
         EXPECT_NE(layout.find("Scan on refresh only"), std::string::npos) << layout;
         EXPECT_NE(layout.find("Minimize to System Tray"), std::string::npos) << layout;
         ASSERT_TRUE(ClickDialogWord(desktop, "refresh"));
         ASSERT_TRUE(ClickDialogWord(desktop, "Tray"));
         ASSERT_TRUE(ClickDialogWord(desktop, "FTP"));
-        const std::string ftp = Page();
+        const std::string ftp = PageText();
         EXPECT_NE(ftp.find("server file listing"), std::string::npos) << ftp;
         ASSERT_TRUE(ClickDialogWord(desktop, "listing"));
         ASSERT_TRUE(ClickDialogWord(desktop, "OK"));
@@ -41,7 +41,7 @@ protected:
         ASSERT_EQ(desktop.WaitExit(), 0);
     }
 
-    bool Stored(const std::string& line)
+    bool FileHolds(const std::string& line)
     {
         const std::string text = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
         return text.find("\n" + line + "\n") != std::string::npos;
@@ -53,14 +53,14 @@ protected:
 TEST_F(PreferencesOffered, TheBoxesNothingElseReadsShowAndKeepTheirValues)
 {
     ClickTheBoxes();
-    EXPECT_TRUE(Stored("Scan\\ on\\ refresh\\ only=false"));
-    EXPECT_TRUE(Stored("MinimizeToSystemTray=true"));
-    EXPECT_TRUE(Stored("AvoidDownload=true"));
+    EXPECT_TRUE(FileHolds("Scan\\ on\\ refresh\\ only=false"));
+    EXPECT_TRUE(FileHolds("MinimizeToSystemTray=true"));
+    EXPECT_TRUE(FileHolds("AvoidDownload=true"));
 
     ClickTheBoxes();
-    EXPECT_TRUE(Stored("Scan\\ on\\ refresh\\ only=true"));
-    EXPECT_TRUE(Stored("MinimizeToSystemTray=false"));
-    EXPECT_TRUE(Stored("AvoidDownload=false"));
+    EXPECT_TRUE(FileHolds("Scan\\ on\\ refresh\\ only=true"));
+    EXPECT_TRUE(FileHolds("MinimizeToSystemTray=false"));
+    EXPECT_TRUE(FileHolds("AvoidDownload=false"));
 }
 
 } // namespace
