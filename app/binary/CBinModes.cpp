@@ -35,8 +35,10 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     cleaned.Replace("\"", "");
     if (cleaned == "%EMPTY_FILE%")
         return false;
-    if (!force && !IsRemoteAddress(cleaned) && !wxFileName::FileExists(cleaned))
+    if (!force && !IsRemoteAddress(cleaned) && !wxFileName::FileExists(cleaned)) {
+        m_host->ClearHistory(side, cleaned);
         return false;
+    }
     session->paths[side - 1] = cleaned;
     return true;
 }

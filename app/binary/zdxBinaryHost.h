@@ -55,4 +55,7 @@ public:
     virtual std::int64_t GetActiveLine() const = 0;
     // The hex view of side (1 or 2) as the controller moves it; null without one.
     virtual zdxBinaryViewLink* GetBinaryView(int side) = 0;
+    // A local path of side that names no file: said, and offered for removal from the
+    // side's history; true when an entry was removed.
+    virtual bool ClearHistory(int side, const wxString& path) = 0;
 };

@@ -185,6 +185,9 @@ bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
     m_view->Disable();
     CBinModes* modes = m_controller.GetHost().GetBinModes();
     const bool loaded = modes && modes->LoadFileName(path, m_side, false);
+    // Refused, the side shows nothing of the file it had.
+    if (modes && !loaded)
+        CloseFile();
     SetLoaded(loaded);
     m_pending = loaded;
     if (loaded) {

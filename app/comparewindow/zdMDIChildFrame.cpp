@@ -20,6 +20,7 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/FileExtensionTable.h"
 #include "files/TextFileJudge.h"
+#include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
 #include "services/PromptService.h"
 #include "sessions/SessionStringReader.h"
@@ -213,6 +214,9 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
         m_settings.panes[pane - 1].hasObject = false;
         if (box)
             box->SetValue(wxString());
+        // The side shows nothing of the folder it had.
+        if (DirTreeFrame* tree = GetDirFrm(pane))
+            tree->ClearPane();
         return false;
     }
     // An address naming its account shows as its URL.

@@ -356,6 +356,10 @@ public:
     // 16022 and 16024); nothing when the drag went out of range.
     void OnSashDrag(int sashId, bool outOfRange, int dragWidth);
     zdxComboBox* FolderBox(int pane) const;
+    // A path of a pane that cannot be opened (kind 0 a file, 1 a folder): said, and when
+    // box's history lists it, offered for removal from there and from the program's
+    // histories; true when it was removed.
+    bool ClearHistory(zdxComboBox* box, int pane, int kind, const wxString& path);
     // A folder side's pane and the address bar above it; null outside the folder modes'
     // sides.
     DirTreeFrame* GetDirFrm(int side) const;

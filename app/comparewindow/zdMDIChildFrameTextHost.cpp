@@ -24,6 +24,7 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/CSaveMerge.h"
 #include "files/OpenFailure.h"
+#include "files/ShownName.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -243,28 +244,37 @@ void zdMDIChildFrame::ResetBoxContent(int pane)
         box->ChangeValue(wxString());
 }
 
-// A path that cannot be opened: said, and offered for removal from the history.
 bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
 {
-    zdxComboBox* box = BoxOf(PaneHeader(pane));
-    if (!box || path.empty())
+    return ClearHistory(BoxOf(PaneHeader(pane)), pane, 0, path);
+}
+
+bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const wxString& path)
+{
+    if (path.empty())
         return false;
-    wxString listed = path;
-    if (listed.EndsWith("/"))
-        listed.RemoveLast();
-    const std::vector<wxString> entries = HistoryEntries(box->History());
-    const bool inHistory = std::find(entries.begin(), entries.end(), listed) != entries.end();
+    const bool folder = kind == 1;
+    const wxString listed = box ? ListedHistoryPath(box->History(), path, folder) : wxString();
     // The message names the path and the system's reason; the box keeps the path typed.
-    if (!inHistory) {
-        ShowFileError(listed);
+    if (listed.empty()) {
+        wxString shown = path;
+        if (folder) {
+            ReportMissingPath(this, shown, zdxFileErrorDialog::KIND_FOLDER);
+        } else {
+            if (shown.EndsWith("/"))
+                shown.RemoveLast();
+            ShowFileError(shown);
+        }
         return false;
     }
     // With "Prompt when file/folder in file history does not exist" off, a listed path
     // that cannot be opened leaves the history without a question.
     zdConfig* settings = zdConfig::Instance();
     if (settings && settings->m_historyDoesNotContain) {
-        const wxString text = CannotOpenFileText(listed) + wxS("\n") +
-                              _("Do you wish to remove this filepath from the history?");
+        const wxString question = _("Do you wish to remove this filepath from the history?");
+        const wxString text = folder ? _("Cannot find the specified folder.") + wxS("\n\n") +
+                                           ShownName(listed) + wxS("\n\n") + question
+                                     : CannotOpenFileText(listed) + wxS("\n") + question;
         unsigned state = 1;
         const unsigned answer = ZDxMessageBoxEx(text.wc_str(), 1, state, zdxBoxStyle::kYesNo,
                                                 zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
@@ -274,7 +284,7 @@ bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
     }
     box->RemoveFromHistory(listed, false);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
-        histories->RemoveFromHistory(static_cast<unsigned char>(pane), 0, listed, false);
+        histories->RemoveFromHistory(static_cast<unsigned char>(pane), kind, listed, false);
     return true;
 }
 

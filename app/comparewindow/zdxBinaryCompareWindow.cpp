@@ -1,5 +1,6 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "Config/zdConfig.h"
 #include "Net/manager/RemoteFilesStartup.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
@@ -174,7 +175,10 @@ void zdxBinaryCompareWindow::OnCompleted()
     if (m_single != -1 || m_loadOnly)
         return;
     m_frame.SetDifferenceSummary(m_session.summary);
-    if (compared && (m_session.differing[0] || m_session.differing[1]))
+    // Otherwise the view stays at the files' first bytes and Next Difference goes there.
+    const zdConfig* settings = zdConfig::Instance();
+    if (compared && (m_session.differing[0] || m_session.differing[1]) && settings &&
+        settings->m_moveToFirstDifferenceAfterComparing)
         m_navigation.GoNext();
     UpdateNextPrev();
 }
@@ -411,6 +415,15 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                          }));
     m_boxes[side - 1] = box;
     return box;
+}
+
+bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+{
+    // The side's pane lets its file go: nor does the status bar keep their comparison.
+    m_session.summary.clear();
+    m_frame.SetDifferenceSummary(wxString());
+    zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
+    return m_frame.ClearHistory(box, side, 0, path);
 }
 
 void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)

@@ -96,6 +96,7 @@ public:
     int GetActiveSide() const override { return m_activeSide; }
     std::int64_t GetActiveLine() const override { return m_activeLine; }
     zdxBinaryViewLink* GetBinaryView(int side) override;
+    bool ClearHistory(int side, const wxString& path) override;
 
     // BinaryRemoteFetch: through the program's remote files, said in the status bar.
     bool Fetch(const wxString& address, const wxString& localPath, wxString& error,

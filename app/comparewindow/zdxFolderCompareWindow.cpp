@@ -13,8 +13,6 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
-#include "dialogs/MissingPathReport.h"
-#include "dialogs/zdxFileErrorDialog.h"
 #include "files/RemotePathForms.h"
 #include "files/ShownName.h"
 #include "files/UrlUserInfo.h"
@@ -102,6 +100,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
 {
     EndWork();
     WriteBackAtClose();
+    DeleteTmpFTPFiles(0, true);
     *m_alive = false;
 }
 
@@ -181,6 +180,22 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
+    // A running comparison may be fetching into it: the next one empties it.
+    if (!IsComparing())
+        DeleteTmpFTPFiles(side, false);
+}
+
+bool zdxFolderCompareWindow::GetNoDownloadMode() const
+{
+    const zdConfig* config = zdConfig::Instance();
+    return IsFolderMode(m_mode) && m_frame.Settings().folderCompareMethod == 0 && config &&
+           config->m_avoidDownload;
+}
+
+bool zdxFolderCompareWindow::DeleteTmpFTPFiles(int side, bool allSides)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_sideLock);
+    return m_localCopies.Delete(side, allSides);
 }
 
 wxString zdxFolderCompareWindow::SessionSidePath(int side) const
@@ -235,7 +250,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
     if (quiet)
         return check.kind;
     if (check.missing)
-        ReportMissingPath(&m_frame, path, zdxFileErrorDialog::KIND_FOLDER);
+        m_frame.ClearHistory(m_frame.FolderBox(side), side, 1, path);
     else
         ::ErrorMsg(FolderSideFailureText(path, check));
     return check.kind;
@@ -356,6 +371,7 @@ FolderRunSettings zdxFolderCompareWindow::RunSettingsAndPaths(wxString paths[3])
         settings.remote[side - 1] = m_remote[side - 1];
         settings.remoteAddress[side - 1] = m_remoteAddress[side - 1];
     }
+    m_localCopies.GiveTo(settings, GetNoDownloadMode());
     if (settings.AnyRemoteSide())
         settings.remoteFiles = orv::ProgramRemoteFiles();
     return settings;

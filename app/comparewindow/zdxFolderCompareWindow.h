@@ -19,6 +19,7 @@
 #include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
+#include "folders/RemoteLocalCopies.h"
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/ReaderArchiveLister.h"
@@ -81,6 +82,11 @@ public:
     // cancelled the choice of a remote side's account.
     bool Go();
     bool IsComparing() const { return m_modes->IsComparing(); }
+    // A basic comparison judges remote sides by their listings alone ("AvoidDownload").
+    bool GetNoDownloadMode() const;
+    // Removes the local copies of side's remote files (of every side's with allSides);
+    // true when each removal tried worked.
+    bool DeleteTmpFTPFiles(int side, bool allSides);
     void Stop() { m_stop.store(true); }
     // Stops every run and job and joins their workers; nothing runs again.
     void EndWork();
@@ -370,6 +376,8 @@ private:
     wxString m_remoteUrl[3];
     orv::RemoteAddress m_remoteAddress[3];
     bool m_accountSettled[3] = {};
+    // What basic comparisons fetched of the remote sides.
+    RemoteLocalCopies m_localCopies;
     // The checksum settlement of the last whole run, which its nested runs keep.
     std::atomic<int> m_crcConfirmed{0};
     std::atomic<int> m_crcCommand{0};

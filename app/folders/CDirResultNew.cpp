@@ -11,6 +11,7 @@
 #include "folders/JudgePool.h"
 #include "folders/LocalFolderScan.h"
 #include "folders/RemoteContentFetch.h"
+#include "folders/RemoteSideCopy.h"
 #include "folders/RemoteSideScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
@@ -149,7 +150,8 @@ void CDirResultNew::ResetRunState(const FolderRunSettings& settings)
     if (settings.AnyRemoteSide() && !settings.listingOnly) {
         if (settings.checksumSwitch > 0 && settings.checksumKind > 0)
             m_report.remoteJudging = FolderRunReport::RemoteJudging::Checksums;
-        else if (settings.compareMethod != 0)
+        else if (settings.compareMethod != 0 || settings.FetchesSide(0) ||
+                 settings.FetchesSide(1) || settings.FetchesSide(2))
             m_report.remoteJudging = FolderRunReport::RemoteJudging::Download;
     }
 }
@@ -377,6 +379,19 @@ void CDirResultNew::AddRemoteFolderToList(int side, const stDirScanParams& param
                      std::size_t lines) { RecordError(side, where, code, reason, lines); },
         m_settings.recursive, params.remoteChecksum ? params.checksumKind : 0);
     scan.List(root, m_settings.remoteAddress[side - 1], params.path);
+    if (!StopRequested() && !root->error && m_settings.FetchesSide(side - 1)) {
+        RemoteSideCopy copy(
+            m_settings.remoteFiles, [this]() { return StopRequested(); },
+            [this, side](const wxString& where, int32_t code, const wxString& reason) {
+                RecordError(side, where, code, reason);
+            },
+            [this](const wchar_t* name, bool folder) {
+                return m_useFilters && m_filter->Ignores(name, folder);
+            },
+            m_host.MakeProgress());
+        copy.Fetch(root, m_settings.remoteAddress[side - 1], params.path,
+                   m_settings.localCopy[side - 1]);
+    }
     if (StopRequested())
         root->incomplete = 1;
 }

@@ -28,3 +28,10 @@ bool FolderRunSettings::AnyRemoteSide() const
     }
     return false;
 }
+
+bool FolderRunSettings::FetchesSide(int side) const
+{
+    const bool byChecksums = checksumSwitch > 0 && checksumKind > 0;
+    return side >= 0 && side < SideCount() && loaded[side] && remote[side] && compareMethod == 0 &&
+           !noDownload && !listingOnly && !byChecksums && !localCopy[side].empty();
+}

@@ -28,7 +28,11 @@ struct FolderRunSettings
     bool remote[3] = {false, false, false};
     orv::RemoteAddress remoteAddress[3];
     std::shared_ptr<orv::RemoteFiles> remoteFiles;
+    // "AvoidDownload" for a basic comparison: remote sides are judged by their listings.
     bool noDownload = false;
+    // Otherwise a basic comparison fetches a remote side's files into this folder, the
+    // session's local copy of the side, and judges them by the bytes that came.
+    wxString localCopy[3];
     int checksumSwitch = 0; // judge by checksum texts where both sides have one
     int checksumKind = 0;   // FileDigest kind computed for local files while listing
     int detectHint = 0;     // "ForceLoadUndetectedFilesInSpecifiedMode"
@@ -41,6 +45,8 @@ struct FolderRunSettings
     bool IsArchiveSide(int side) const;
     bool AnyArchiveSide() const;
     bool AnyRemoteSide() const;
+    // Side s (0-2) is fetched whole into its local copy before it is compared.
+    bool FetchesSide(int side) const;
     // Bit s for each loaded side (side 2 only in a 3-way comparison).
     uint64_t LoadedMask() const;
 };

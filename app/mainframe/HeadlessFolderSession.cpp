@@ -127,6 +127,8 @@ FolderRunSettings HeadlessFolderSession::GetRunSettings()
         run.remote[side - 1] = m_remote[side - 1];
         run.remoteAddress[side - 1] = m_remoteAddress[side - 1];
     }
+    const zdConfig* config = zdConfig::Instance();
+    m_localCopies.GiveTo(run, config && config->m_avoidDownload);
     if (run.AnyRemoteSide())
         run.remoteFiles = orv::ProgramRemoteFiles();
     return run;

@@ -10,6 +10,7 @@
 
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/SessionScratch.h"
+#include "folders/RemoteLocalCopies.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderRunReport.h"
@@ -115,6 +116,8 @@ private:
     wxString m_archivePath[3];
     bool m_remote[3] = {false, false, false};
     orv::RemoteAddress m_remoteAddress[3];
+    // What a basic comparison fetched of the remote sides.
+    RemoteLocalCopies m_localCopies;
     // The last whole run's checksum settlement, which its nested runs keep.
     std::atomic<int> m_crcConfirmed{0};
     std::atomic<int> m_crcCommand{0};

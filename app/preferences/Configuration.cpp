@@ -57,7 +57,7 @@ constexpr int kForceUndetectedId = 11170;
 constexpr int kConfigUndetectedModeId = 11171;
 constexpr int kFirstDateTokenId = 100;
 constexpr int kLastDateTokenId = 126;
-constexpr int kFtpIds[] = {11151, 11152, 11153, 11154};
+constexpr int kFtpIds[] = {11151, 11152, 10008, 11153, 11154};
 constexpr char kDefaultPattern[] = "M/d/yyyy h:mm:ss tt";
 // What the toolkit's icon list puts between two items of a row and at its ends.
 constexpr int kPageListGap = 6;

@@ -159,14 +159,17 @@ int CTextModes::LoadFileText(unsigned char pane, void*, wchar_t* path, int pathG
     if (!wxFileExists(buffer) && !IsNullDevicePath(buffer)) {
         if (isWeb || isRemote || forceRemote)
             return AcceptUnopenedPath(pane, buffer, !isWeb, account);
-        if (load->ClearHistory(pane, buffer))
+        const bool removed = load->ClearHistory(pane, buffer);
+        if (removed)
             load->WriteHistory();
-        HasFileFlag(pane) = 0;
-        NewFileFlag(pane) = 0;
-        ps.path.clear();
-        ps.hasFile = false;
+        // The pane shows nothing of the file it had, nor the comparison with it; its box
+        // keeps what was typed unless the history let it go.
+        CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, 1);
+        m_pFrame->SetDifferenceSummary(wxString());
         if (compareNow)
             OnRefreshTMS();
+        if (!removed)
+            SetWindowTextC(static_cast<unsigned char>(pane), buffer);
         return 0;
     }
     return LoadLocalFile(pane, buffer, remoteCopy, urlDownloadBefore, previousName, compareNow,

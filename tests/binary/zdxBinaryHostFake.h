@@ -9,6 +9,7 @@
 #include "lcs/zdxLcsHostFake.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class FakeBinaryView : public zdxBinaryViewLink
@@ -88,6 +89,11 @@ public:
     int GetActiveSide() const override { return activeSide; }
     std::int64_t GetActiveLine() const override { return activeLine; }
     zdxBinaryViewLink* GetBinaryView(int side) override { return &views[side - 1]; }
+    bool ClearHistory(int side, const wxString& path) override
+    {
+        unopened.emplace_back(side, path);
+        return false;
+    }
 
     FakeLcsHost lcs;
     zdxBinarySession session;
@@ -110,4 +116,5 @@ public:
     bool prev = true;
     int activeSide = 1;
     std::int64_t activeLine = 0;
+    std::vector<std::pair<int, wxString>> unopened; // the paths ClearHistory was given
 };

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -177,6 +178,67 @@ TEST_F(RemoteSideEngine, SizeAndTimeJudgeByTheListingAlone)
     EXPECT_FALSE(rows.at("only-served.txt").Present(0));
     EXPECT_EQ(served->downloads.load(), 0);
     EXPECT_EQ(run.host.LastReport().remoteJudging, FolderRunReport::RemoteJudging::None);
+}
+
+// A basic comparison that may download fetches the side's files into the session's
+// local copy, emptied first, and judges the sizes of the bytes that came: a file the
+// server lists without its size is then the same as its local twin. Names the filter
+// leaves out are not fetched; a file the server refuses is its row's error.
+TEST_F(RemoteSideEngine, ABasicComparisonFetchesTheSideIntoItsLocalCopy)
+{
+    served->shortSizes = {"/srv/same.txt", "/srv/lib/a.py"};
+    const std::string copy = dir.File("copy");
+    struct Case
+    {
+        const char* what;
+        bool fetched;
+        const char* filter;
+        const char* refused;
+        bool sameAlike;
+        int downloads;
+    };
+    // The served tree holds eight files, two of them Python.
+    const Case cases[] = {
+        {"by the listing", false, "", nullptr, false, 0},
+        {"fetched", true, "", nullptr, true, 8},
+        {"fetched, Python left out", true, "*.py", nullptr, true, 6},
+        {"fetched, one refused", true, "", "/srv/changed-bytes.txt", true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildTree(copy, {TreeFile("stale", "from an earlier run\n")});
+        served->downloads = 0;
+        served->failPaths.clear();
+        if (c.refused)
+            served->failPaths.insert(c.refused);
+        FolderEngineFixture fresh;
+        FolderRunSettings& s = fresh.host.settings;
+        s = run.host.settings;
+        s.compareMethod = 0;
+        s.ignoreFilter = c.filter;
+        s.localCopy[1] = c.fetched ? wxString::FromUTF8(copy) : wxString();
+        fresh.Run(dir.File("local"), "sftp://served/srv");
+        const auto rows = fresh.Rows();
+        EXPECT_EQ(rows.at("same.txt").Identical(0, 1), c.sameAlike);
+        EXPECT_FALSE(rows.at("changed-size.txt").Identical(0, 1));
+        EXPECT_EQ(rows.count("lib/a.py") == 1, *c.filter == 0);
+        if (*c.filter == 0)
+            EXPECT_EQ(rows.at("lib/a.py").Identical(0, 1), c.sameAlike);
+        EXPECT_EQ(rows.at("changed-bytes.txt").Error(1), c.refused != nullptr);
+        EXPECT_EQ(served->downloads.load(), c.downloads);
+        const FolderRunReport report = fresh.host.LastReport();
+        EXPECT_EQ(report.state, c.refused ? FolderRunState::Failed : FolderRunState::Complete)
+            << report.Text();
+        EXPECT_EQ(report.remoteJudging, c.fetched ? FolderRunReport::RemoteJudging::Download
+                                                  : FolderRunReport::RemoteJudging::None);
+        if (!c.fetched)
+            continue;
+        EXPECT_EQ(TempDir::Names(copy).size(), static_cast<size_t>(c.downloads - !!c.refused));
+        EXPECT_EQ(TempDir::Names(copy).count("stale"), 0u);
+        struct stat info;
+        ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
 }
 
 TEST_F(RemoteSideEngine, ARefusedListingFailsTheRunAndMarksTheSideUnlisted)

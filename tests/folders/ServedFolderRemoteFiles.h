@@ -2,7 +2,8 @@
 // cases (failed listings, failed downloads, hostile listings); the real servers'
 // tests prove the remote sides themselves. Addresses "sftp://served/<path>" resolve
 // to the account "served"; a listing is flat, each entry with its remotePath, times
-// in whole seconds and checksums in lower case, as servers answer. Batches of files
+// in whole seconds and checksums in lower case, as servers answer (sizes of the paths
+// in shortSizes unknown, as a listing writing them short, "4.0K", gives). Batches of files
 // are downloaded one file after another, or their checksums given, and their sizes
 // recorded.
 #pragma once
@@ -110,6 +111,8 @@ public:
             if (!request.recursive)
                 it.disable_recursion_pending();
             items.push_back(ItemOf(folder.path, top, it->path().string(), request));
+            if (shortSizes.count(items.back().remotePath))
+                items.back().size = -1;
         }
         items.insert(items.end(), extra.begin(), extra.end());
         return true;
@@ -136,6 +139,7 @@ public:
     bool failDownloads = false;
     std::set<wxString> failPaths;       // server paths whose downloads fail
     std::set<wxString> noChecksumPaths; // server paths the checksum command fails for
+    std::set<wxString> shortSizes;      // server paths listed without their size
     int features = 0;
     orv::FileItemList extra; // listed after the folder's own entries
 

@@ -2,16 +2,23 @@
 // next: the folders of a folder comparison are kept in the settings at exit and offered
 // in the folder address bar of a later run (its drop-down read off the screen); a file
 // in the file history that has gone is asked about, or with "Prompt when file/folder in
-// file history does not exist" off, leaves the history without a question.
+// file history does not exist" off, leaves the history without a question. A folder or
+// binary file picked from its side's drop-down that has gone is asked about too, only
+// Yes takes it out of the history, and either way the side then shows nothing of what
+// it held before.
+#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -137,10 +144,99 @@ TEST_P(HistoryPrompt, AFileThatHasGoneIsAskedAboutAsTheSettingSays)
     } else {
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a box: " << desktop.ActiveTitle();
     }
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The first pane shows nothing of third.txt, the status bar nothing of its comparison.
+    EXPECT_EQ(desktop.Colours(255, 258, 430, 120).size(), 1u) << "third.txt is still shown";
+    const std::string status = ScreenText(desktop, 560, 798, 600, 20);
+    EXPECT_EQ(status.find("diff"), std::string::npos) << status;
     Quit();
     EXPECT_EQ(Setting("History\\ File\\ 1\\ Paths").find(Stored(gone)), std::string::npos)
         << "the file that went stays in the history";
 }
+
+// Where a side's pane and its drop-down button stand, and what it keeps its paths in.
+struct SideCase
+{
+    const char* name;
+    bool folders;      // else binary files, compared with -p
+    bool yes;          // the answer to the question
+    int dropX, dropY;  // the first side's drop-down button
+    int rowsX, rowsY;  // the top of the first side's rows
+    const char* key;   // the history's setting
+    const char* asked; // what the question says
+};
+
+class GoneSide : public PathHistory, public ::testing::WithParamInterface<SideCase>
+{
+protected:
+    std::string Side(const std::string& name)
+    {
+        if (GetParam().folders)
+            return Folder(name);
+        const std::string path = desktop.Home() + "/" + name + ".bin";
+        TempDir::WriteFile(path, std::string(600, name[0]) + name);
+        return path;
+    }
+    std::vector<std::string> Args(const std::string& first, const std::string& second)
+    {
+        if (GetParam().folders)
+            return {first, second};
+        return {"-p", first, second};
+    }
+    // The first side's rows show one colour: nothing.
+    bool FirstSideEmpty()
+    {
+        return desktop.Colours(GetParam().rowsX, GetParam().rowsY, 420, 120).size() == 1;
+    }
+};
+
+TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
+{
+    const SideCase& side = GetParam();
+    const std::string gone = Side("Alpha");
+    Run(Args(gone, Side("Beta")));
+    ASSERT_NE(Setting(side.key).find(Stored(gone)), std::string::npos) << Setting(side.key);
+    ASSERT_EQ(std::system(("rm -r '" + gone + "'").c_str()), 0);
+
+    ASSERT_TRUE(desktop.Start(Args(Side("Gamma"), Side("Delta")))) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_FALSE(FirstSideEmpty()) << "Gamma is not shown";
+    desktop.Click(side.dropX, side.dropY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::vector<ScreenWord> offered =
+        ReadScreenWords(desktop, side.dropX - 350, side.dropY + 10, 360, 110, true);
+    const auto entry = std::find_if(offered.begin(), offered.end(), [](const ScreenWord& word) {
+        return word.text.find("Alpha") != std::string::npos;
+    });
+    ASSERT_NE(entry, offered.end()) << "Alpha is not offered";
+    desktop.Click(entry->CentreX(), entry->CentreY());
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    // The box's first line stands at the top of its client area.
+    std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    EXPECT_NE(said.find(side.asked), std::string::npos) << said;
+    EXPECT_NE(said.find("remove this filepath from the history"), std::string::npos) << said;
+    desktop.Keys({side.yes ? "alt+y" : "alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(FirstSideEmpty()) << "the side still shows Gamma";
+    const std::string status = ScreenText(desktop, 560, 798, 600, 20);
+    EXPECT_EQ(status.find("diff"), std::string::npos) << status;
+    Quit();
+    EXPECT_EQ(Setting(side.key).find(Stored(gone)) == std::string::npos, side.yes)
+        << Setting(side.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PathHistoryJourney, GoneSide,
+    ::testing::Values(SideCase{"FolderYes", true, true, 559, 237, 232, 290,
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
+                      SideCase{"FolderNo", true, false, 559, 237, 232, 290,
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
+                      SideCase{"BinaryYes", false, true, 599, 263, 232, 290,
+                               "History\\ File\\ 1\\ Paths", "Cannot open file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(PathHistoryJourney, HistoryPrompt,
                          ::testing::Values(PromptCase{"Asked", true},

@@ -50,6 +50,8 @@ const Served kServed[] = {
     {"FtpByDownload", RemoteSite::Login::Ftp, false, "-dmf", false, "| by download"},
     {"FtpsBySizeAndTime", RemoteSite::Login::FtpsData, false, "-dmb", false,
      "Compare method: Basic"},
+    // Basic, the files fetched: the sizes judged are the bytes that came.
+    {"SftpBasicByDownload", RemoteSite::Login::Sftp, false, "-dmb", false, "| by download"},
     {"PyFtpByChecksums", RemoteSite::Login::Ftp, true, "-dmf", true, "| by the server's checksums"},
     // By content, unasked: the server's digest command stands for the downloads.
     {"PyFtpByContentTakesItsDigests", RemoteSite::Login::Ftp, true, "-dmf", false,

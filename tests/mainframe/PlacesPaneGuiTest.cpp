@@ -7,6 +7,7 @@
 #include "places/model/PaneLoading.h"
 #include "places/placeListCtrl.h"
 #include "places/zdxDirCtrl.h"
+#include "support/FileErrorDialogAnswer.h"
 #include "support/TempDir.h"
 
 #include <wx/aui/auibook.h>
@@ -105,8 +106,12 @@ TEST_F(PlacesPane, AFailedBinaryLoadIsFalse)
     zdxSessionPage* page = frame->NewSession(5);
     ASSERT_NE(page, nullptr);
     prompts.AnswerBox(wxOK);
+    FileErrorDialogAnswer dialogs;
     EXPECT_FALSE(LoadIntoFirstFrame(Places(), dir.File("missing.bin")));
     EXPECT_EQ(Places().ActivePanePath(1), "");
+    // The file that is not there is said.
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].kind, zdxFileErrorDialog::KIND_FILE);
 }
 
 TEST_F(PlacesPane, TheExplorerSelectsAndTheListsCommandsReachIt)

@@ -275,7 +275,7 @@ TEST_F(PreferencesGui, TheRemoteFilesLockDisablesTheFtpBoxes)
     sandbox.Settings().m_locksFtp = true;
     sandbox.Settings().m_ftpShowCRCNSMsg = 3;
     Open();
-    for (int id : {11151, 11152, 11153, 11154})
+    for (int id : {11151, 11152, 10008, 11153, 11154})
         EXPECT_FALSE(Dialog()->FindWindow(id)->IsEnabled()) << id;
     EXPECT_TRUE(Control<wxCheckBox>(11154).GetValue());
     Click(*Dialog(), 11104);
@@ -520,10 +520,13 @@ TEST_F(PreferencesGui, EachSettingReachesItsReaderAtApply)
          }},
         {"Merge backup path", [&] { Type(10006, backups + "/"); },
          [&] { return s.m_mergeBackupPath == wxString::FromUTF8(backups); }},
+        {"AvoidDownload", flip(10008), [&] { return s.m_avoidDownload; }},
         // Stored only: nothing reads these yet.
         {"FTPUseCRC", flip(11153), [&] { return s.m_ftpUseCRC == 1; }},
         {"FTPShowCRCNSMsg", flip(11154), [&] { return s.m_ftpShowCRCNSMsg == 8; }},
         {"FindDuplicate/Version", flip(12008), [&] { return !s.m_findDuplicateVersion; }},
+        {"MinimizeToSystemTray", flip(11200), [&] { return s.m_minimizeToSystemTray; }},
+        {"Scan on refresh only", flip(11107), [&] { return !s.m_scanOnRefreshOnly; }},
         {"Enable Stripes in Comparison", flip(11100),
          [&] { return !s.m_enableStripesInComparison; }},
     };
@@ -538,8 +541,8 @@ TEST_F(PreferencesGui, EachSettingReachesItsReaderAtApply)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-// Settings the Preferences do not offer keep what the file holds through an OK.
-TEST_F(PreferencesGui, SettingsNotOfferedKeepTheirValuesThroughOk)
+// Settings nothing else reads keep what the file holds through an OK, offered or not.
+TEST_F(PreferencesGui, SettingsNothingElseReadsKeepTheirValuesThroughOk)
 {
     zdConfig& s = sandbox.Settings();
     s.m_avoidDownload = true;

@@ -13,6 +13,7 @@
 
 #include "sessions/PropertiesDialogDriver.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -27,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace propertiesDriver;
 
@@ -600,6 +602,49 @@ TEST_F(SessionPropertiesGui, OkComparesAChangedResultAndOkAndRunLeavesItToItsOpe
         EXPECT_TRUE(window.Called("go"));
         EXPECT_EQ(window.Called("run"), row.runs);
         EXPECT_EQ(window.Called("layout"), !row.runs);
+    }
+}
+
+// The two path checks: a path of the kind asked for passes silently; anything else
+// (the other kind, a link to nowhere, nothing) asks for a valid path in a box with the
+// toolkit's caption and fails.
+TEST_F(SessionPropertiesGui, ThePathChecksAskForAValidPathOfTheirKind)
+{
+    TempDir dir;
+    const std::string file = dir.File("notes one.txt");
+    TempDir::WriteFile(file, "notes\n");
+    const std::string dangling = dir.File("gone link");
+    ASSERT_EQ(::symlink(dir.File("gone").c_str(), dangling.c_str()), 0);
+    const char* const fileText = "Please enter a valid file path";
+    const char* const folderText = "Please enter a valid directory path";
+    const struct
+    {
+        bool folderCheck;
+        std::string path;
+        const char* asked; // null: passes
+    } rows[] = {
+        {false, file, nullptr},      {false, dir.Path(), fileText},
+        {false, dangling, fileText}, {false, dir.File("missing.txt"), fileText},
+        {true, dir.Path(), nullptr}, {true, dir.Path() + "/", nullptr},
+        {true, file, folderText},    {true, std::string(), folderText},
+    };
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, false, false);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        prompts.boxes.clear();
+        if (row.asked)
+            prompts.AnswerBox(wxID_OK);
+        const wxString path = wxString::FromUTF8(row.path);
+        const bool passed = row.folderCheck ? dialog.CheckDirectory(path) : dialog.CheckFile(path);
+        EXPECT_EQ(passed, row.asked == nullptr);
+        if (!row.asked) {
+            EXPECT_TRUE(prompts.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, row.asked);
+        EXPECT_EQ(prompts.boxes[0].title, "Message");
+        EXPECT_EQ(prompts.boxes[0].style & (wxOK | wxYES_NO | wxCANCEL), wxOK);
     }
 }
 

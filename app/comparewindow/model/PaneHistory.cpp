@@ -2,6 +2,8 @@
 
 #include "Config/zdConfig.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -47,6 +49,24 @@ std::vector<wxString> HistoryEntries(const zdxList<wxString>& list)
     for (__zdxNode at = list.HeadPosition(); at; at = list.NextPosition(at))
         entries.push_back(list.ElementAt(at));
     return entries;
+}
+
+wxString ListedHistoryPath(const zdxList<wxString>& list, const wxString& path, bool folder)
+{
+    if (path.empty() || path == ClearHistoryLabel())
+        return wxString();
+    const std::vector<wxString> entries = HistoryEntries(list);
+    const auto listed = [&entries](const wxString& form) {
+        return std::find(entries.begin(), entries.end(), form) != entries.end();
+    };
+    if (listed(path))
+        return path;
+    wxString other = path;
+    if (other.EndsWith("/"))
+        other.RemoveLast();
+    else if (folder)
+        other += "/";
+    return other != path && !other.empty() && listed(other) ? other : wxString();
 }
 
 bool CompleteFilename(wxString& typed, const wxString& reference)

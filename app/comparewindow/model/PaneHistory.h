@@ -26,6 +26,9 @@ bool AddHistoryHead(zdxList<wxString>& list, const wxString& name);
 bool RemoveHistoryEntry(zdxList<wxString>& list, const wxString& path);
 // The entries, head first.
 std::vector<wxString> HistoryEntries(const zdxList<wxString>& list);
+// The entry that stands for a path that could not be opened, empty when none: the path
+// as it is, else a folder's with its trailing "/" dropped or added, a file's without it.
+wxString ListedHistoryPath(const zdxList<wxString>& list, const wxString& path, bool folder);
 
 // A folder typed into a pane ("/other/dir/") takes the file name of the pane's
 // previous path: typed becomes "/other/dir/<name>" and the answer is true. False,

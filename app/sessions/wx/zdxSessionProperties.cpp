@@ -914,6 +914,23 @@ void zdxSessionProperties::TryToSetFTPNames(int side, const wxString& path)
         box->SetValue(path);
 }
 
+bool zdxSessionProperties::CheckFile(const wxString& path)
+{
+    if (wxFileName::FileExists(path))
+        return true;
+    ZDxMessageBox(_("Please enter a valid file path").wc_str(), zdxBoxStyle::kOk, kToolkitCaption);
+    return false;
+}
+
+bool zdxSessionProperties::CheckDirectory(const wxString& path)
+{
+    if (wxFileName::DirExists(path))
+        return true;
+    ZDxMessageBox(_("Please enter a valid directory path").wc_str(), zdxBoxStyle::kOk,
+                  kToolkitCaption);
+    return false;
+}
+
 void zdxSessionProperties::OnIgnoreOptions(wxCommandEvent&)
 {
     stTMSIgnoreOptions options = m_model.Values().ignore;

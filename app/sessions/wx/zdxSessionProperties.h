@@ -45,6 +45,9 @@ public:
     void SetGroupName(const wxString& name);
     void SetFileChooser(Chooser chooser) { m_fileChooser = std::move(chooser); }
     void SetFolderChooser(Chooser chooser) { m_folderChooser = std::move(chooser); }
+    // Whether path names a file (a folder); when not, a box asks for a valid path.
+    bool CheckFile(const wxString& path);
+    bool CheckDirectory(const wxString& path);
     // The folder confirmed last in a folder browser of any of these dialogs.
     static wxString& LastFolderBrowsed();
 

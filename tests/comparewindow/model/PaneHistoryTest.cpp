@@ -41,6 +41,35 @@ TEST(PaneHistory, AFullListDropsItsOldestPathAndKeepsTheClearCommand)
     EXPECT_EQ(shortList.Count(), 2);
 }
 
+// A path that could not be opened is found as it is listed, a folder's with or without
+// its trailing "/", a file's typed with a "/" without it; exactly, never by its case,
+// and the clearing command never.
+TEST(PaneHistory, AnUnopenedPathIsFoundAsItIsListed)
+{
+    zdxList<wxString> list;
+    for (const char* path : {"/f/notes.txt", "/d/Alpha/", "/d/Beta"})
+        AddHistoryHead(list, path);
+    const struct
+    {
+        const char* path;
+        bool folder;
+        const char* listed;
+    } rows[] = {
+        {"/f/notes.txt", false, "/f/notes.txt"},
+        {"/f/notes.txt/", false, "/f/notes.txt"},
+        {"/F/NOTES.TXT", false, ""},
+        {"/d/Alpha", true, "/d/Alpha/"},
+        {"/d/Alpha/", true, "/d/Alpha/"},
+        {"/d/Beta/", true, "/d/Beta"},
+        {"/d/Alpha", false, ""},
+        {"/d/Gamma", true, ""},
+        {"", true, ""},
+        {"<clear history>", true, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ListedHistoryPath(list, row.path, row.folder), row.listed) << row.path;
+}
+
 TEST(PaneHistory, CompletingATypedFolder)
 {
     TempDir dir;
