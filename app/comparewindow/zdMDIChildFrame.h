@@ -511,6 +511,8 @@ private:
     void NoteChosenTextPane(int pane);
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
+    // After a resize: the panes take the room the window has now.
+    void FitPanesToSize();
     void MaximizeTextFrame(int pane, bool restore);
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
@@ -782,6 +784,7 @@ private:
     wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
     bool m_binaryArrangedVertical = true;
+    int m_maximisedPane = 0; // 1 to 3 while MaximizeFrame gives that pane the room
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
     zdxComboBox* m_addressBars[3] = {}; // the path boxes of the address bars
