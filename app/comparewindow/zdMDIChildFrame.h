@@ -468,6 +468,9 @@ public:
     void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool pending) override { m_alignmentPending = pending; }
     int GetCaretRow(int& slot) const override;
+    // The characters become the editing selection, the caret at its end: the panes paint
+    // them and the clipboard commands take them.
+    void SetWordSelection(int pane, int row, int start, int end) override;
     wxString GetTextCompareFont() const override;
     void ApplyPaneFont(const wxString& font, bool threeWay) override;
     void ClearCharWidths() override;
@@ -573,6 +576,8 @@ private:
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
     void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
+    // The caret stays on its line, out of sight while the line is.
+    void RowsScrolled(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
