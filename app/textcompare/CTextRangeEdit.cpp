@@ -207,20 +207,18 @@ bool CTextRangeEdit::Edit(const stEditRange& asked, const std::string& text, boo
     if ((keepEnd || range.endLine < LineCount(slot)) && lines.size() > 1 && lines.back().empty())
         lines.pop_back();
 
-    int after = range.startLine;
     if (keepEnd && range.startLine == range.endLine) {
         // Nothing of the line is replaced: the lines go in before it.
-        after = range.startLine - 1;
+        int after = range.startLine - 1;
         for (const std::string& line : lines)
             InsertAfter(slot, after++, line, group);
-        m_lines.Settle(slot);
-        return true;
+    } else {
+        SetText(slot, range.startLine, lines.front(), group);
+        for (int n = range.startLine; n < range.endLine - (keepEnd ? 1 : 0); ++n)
+            DeleteAfter(slot, range.startLine, group);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            InsertAfter(slot, range.startLine + static_cast<int>(i) - 1, lines[i], group);
     }
-    SetText(slot, range.startLine, lines.front(), group);
-    for (int n = range.startLine; n < range.endLine - (keepEnd ? 1 : 0); ++n)
-        DeleteAfter(slot, range.startLine, group);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        InsertAfter(slot, after++, lines[i], group);
     m_lines.Settle(slot);
     return true;
 }

@@ -68,16 +68,6 @@ protected:
             std::chrono::seconds(3));
         return found;
     }
-
-    // The row of pane that shows line; -1 when none does.
-    int RowOf(size_t pane, int line)
-    {
-        const std::vector<PaneRow> rows = Panes()[pane];
-        for (size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].number == line)
-                return static_cast<int>(row);
-        return -1;
-    }
 };
 
 TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
