@@ -472,6 +472,9 @@ public:
     void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool pending) override { m_alignmentPending = pending; }
     int GetCaretRow(int& slot) const override;
+    // The characters become the editing selection, the caret at its end: the panes paint
+    // them and the clipboard commands take them.
+    void SetWordSelection(int pane, int row, int start, int end) override;
     wxString GetTextCompareFont() const override;
     void ApplyPaneFont(const wxString& font, bool threeWay) override;
     void ClearCharWidths() override;
@@ -515,6 +518,8 @@ private:
     void NoteChosenTextPane(int pane);
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
+    // After a resize: the panes take the room the window has now.
+    void FitPanesToSize();
     void MaximizeTextFrame(int pane, bool restore);
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
@@ -575,6 +580,8 @@ private:
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
     void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
+    // The caret stays on its line, out of sight while the line is.
+    void RowsScrolled(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
@@ -786,6 +793,7 @@ private:
     wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
     bool m_binaryArrangedVertical = true;
+    int m_maximisedPane = 0; // 1 to 3 while MaximizeFrame gives that pane the room
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
     zdxComboBox* m_addressBars[3] = {}; // the path boxes of the address bars

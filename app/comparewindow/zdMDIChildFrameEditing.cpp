@@ -192,6 +192,31 @@ void zdMDIChildFrame::LineEditCommitted(int pane, int item, int column)
     m_modes->SelectLineCol(0, 1, 0, 0, 0);
 }
 
+void zdMDIChildFrame::SetWordSelection(int pane, int row, int start, int end)
+{
+    TextSessionHost::SetWordSelection(pane, row, start, end);
+    CListCtrlText3Ex* view = PaneView(pane);
+    textview::RowContent content;
+    stShownPiece piece;
+    if (!view || !ShownPiece(*view, row, content, piece))
+        return;
+    const auto slot = static_cast<unsigned char>(content.slot);
+    Editing().PlaceCaret(pane, slot, content.realLine, start, false);
+    Editing().PlaceCaret(pane, slot, content.realLine, end, true);
+    MoveCaretMark();
+    view->Refresh(false);
+}
+
+void zdMDIChildFrame::RowsScrolled(int pane)
+{
+    CListCtrlText3Ex* view = PaneView(pane);
+    // A running comparison rewrites the lines the caret is looked up in.
+    if (!view || pane != Editing().CaretPane() || IsCompareRunning())
+        return;
+    MoveCaretMarkTo(*view, Editing().Selection().slot, Editing().CaretLine(),
+                    Editing().CaretColumn());
+}
+
 void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)
 {
     if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
@@ -210,7 +235,10 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
         view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
     view.GetCaret()->Move(view.TextLeft() + (column - piece.firstColumn) * view.CharWidth(),
                           (row - view.GetTopRow()) * view.RowHeight());
-    view.GetCaret()->Show();
+    // Rows scrolled out take the caret with them.
+    const bool shown =
+        row >= view.GetTopRow() && row <= view.GetTopRow() + view.GetVisibleRowCount();
+    view.GetCaret()->Show(shown);
 }
 
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)

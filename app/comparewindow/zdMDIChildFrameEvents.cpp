@@ -53,6 +53,10 @@ void zdMDIChildFrame::BindEvents()
     Bind(zdxEVT_WM_STATUS_BAR_WRITE, &zdMDIChildFrame::OnProgressText, this);
     Bind(zdxEVT_FINISH_NON_TXT_OPERATION, &zdMDIChildFrame::OnNonTextConverted, this);
     BindRemoteEvents();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitPanesToSize();
+        event.Skip();
+    });
 }
 
 // A worker's progress text for the status bar. Texts queued together show only the

@@ -87,6 +87,8 @@ void zdMDIChildFrame::ShowLayoutOfMode()
         m_syncCheck->SetValue(mode == 7);
         m_syncControls->ShowFor(mode);
     }
+    // A mode's layout starts with its panes split.
+    m_maximisedPane = 0;
     Layout();
     ApplyPaneLimits();
 }
@@ -471,12 +473,25 @@ void zdMDIChildFrame::ViewVertical(bool vertical)
     if (IsTextMode(mode) && m_textPanel && m_arrangedVertical != vertical) {
         ArrangeTextPanes();
         ApplyPaneLimits();
+        m_maximisedPane = 0;
     }
-    if (IsBinaryMode(mode) && m_binaryPanel && m_binaryArrangedVertical != vertical)
+    if (IsBinaryMode(mode) && m_binaryPanel && m_binaryArrangedVertical != vertical) {
         ArrangeBinaryPanes();
+        m_maximisedPane = 0;
+    }
 }
 
-// Every pane may shrink to 1 % (5 % in 3-way text) and grow to 90 % of the client area.
+// The limits and a maximised pane's share are parts of the window's size of the moment.
+void zdMDIChildFrame::FitPanesToSize()
+{
+    if (m_maximisedPane != 0)
+        MaximizeFrame(m_maximisedPane, false);
+    else
+        ApplyPaneLimits();
+}
+
+// Every pane may shrink to 1 % (5 % in 3-way text) and grow to 90 % of the client area
+// along the split; across it the panes fill the window.
 void zdMDIChildFrame::ApplyPaneLimits()
 {
     if (!IsTextMode(GetCompareMode()) || !m_textPanel)
@@ -484,11 +499,13 @@ void zdMDIChildFrame::ApplyPaneLimits()
     const wxSize client = GetClientSize();
     const stPaneLimits limits =
         PaneLimits(client.x, client.y, MinimumPanePercent(GetCompareMode()));
+    const bool sideBySide = GetVerticalMode();
     for (CListCtrlText3Ex* view : m_views) {
         if (!view)
             continue;
         view->SetMinSize(wxSize(limits.minWidth, limits.minHeight));
-        view->SetMaxSize(wxSize(limits.maxWidth, limits.maxHeight));
+        view->SetMaxSize(sideBySide ? wxSize(limits.maxWidth, wxDefaultCoord)
+                                    : wxSize(wxDefaultCoord, limits.maxHeight));
     }
     m_textPanel->Layout();
 }
@@ -496,6 +513,7 @@ void zdMDIChildFrame::ApplyPaneLimits()
 void zdMDIChildFrame::MaximizeFrame(int pane, bool restore)
 {
     const int mode = GetCompareMode();
+    m_maximisedPane = restore ? 0 : pane;
     Freeze();
     if (IsTextMode(mode))
         MaximizeTextFrame(pane, restore);

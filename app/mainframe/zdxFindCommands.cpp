@@ -1,7 +1,6 @@
 #include "mainframe/zdxFindCommands.h"
 
 #include "Config/zdConfig.h"
-#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "dialogs/BinFindTarget.h"
 #include "dialogs/TextFindHost.h"
@@ -14,7 +13,6 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CBookmarkDialog.h"
 #include "textview/CListCtrlText3Ex.h"
-#include "textview/model/RowContent.h"
 
 #include <wx/app.h>
 #include <wx/textentry.h>
@@ -29,28 +27,6 @@ constexpr int kBinaryFindDialogId = 10041;
 CTextModes* TextControllerOf(zdxSessionPage* page)
 {
     return page && IsTextMode(page->GetCompareMode()) ? page->TextController() : nullptr;
-}
-
-// The found characters become the pane's selection, so the clipboard commands take
-// them.
-void SelectFoundCharacters(zdxSessionPage& page, CTextModes& modes)
-{
-    const int pane = modes.m_nActivePane;
-    CListCtrlText3Ex* view = page.PaneView(pane);
-    const std::vector<int> rows = view ? view->GetSelectedRows() : std::vector<int>();
-    int start = -1;
-    int end = -1;
-    page.GetWordSelectionColumns(start, end);
-    if (rows.empty() || start < 0 || end < start)
-        return;
-    const textview::RowContent row =
-        textview::ReadFileRow(modes, nullptr, pane, rows.front(), false, textview::RowOptions());
-    if (!row.painted || row.realLine <= 0)
-        return;
-    const auto slot = static_cast<unsigned char>(row.slot);
-    page.Editing().PlaceCaret(pane, slot, row.realLine, start, false);
-    page.Editing().PlaceCaret(pane, slot, row.realLine, end, true);
-    view->Refresh(false);
 }
 
 // The find window asks the main window of the moment for the active session, so one
@@ -73,10 +49,8 @@ public:
     int FindNext(wxString text, int matchCase, int wholeWord, int down) override
     {
         CTextModes* modes = Modes();
-        if (!modes || !modes->FindNext(text, matchCase != 0, wholeWord != 0, down != 0))
-            return 0;
-        SelectFoundCharacters(*Page(), *modes);
-        return 1;
+        // The window makes the found characters the pane's selection.
+        return modes && modes->FindNext(text, matchCase != 0, wholeWord != 0, down != 0) ? 1 : 0;
     }
 
 private:

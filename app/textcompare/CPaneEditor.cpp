@@ -20,12 +20,15 @@ std::unique_ptr<zdxEditLines> CPaneEditor::EditLines() const
     return nullptr;
 }
 
-bool CPaneEditor::Apply(const stEditRange& range, const std::string& text, stEditCaret& caret)
+bool CPaneEditor::Apply(const stEditRange& range, const std::string& text, stEditCaret& caret,
+                        bool split)
 {
     const std::unique_ptr<zdxEditLines> lines = EditLines();
     if (!lines || !m_wrapper.GetInited())
         return false;
-    if (!CTextRangeEdit(*lines, m_undo).Replace(range, text, m_undo.GetUndoNextBlockID(), caret))
+    CTextRangeEdit edit(*lines, m_undo);
+    const unsigned group = m_undo.GetUndoNextBlockID();
+    if (!(split ? edit.Split(range, text, group, caret) : edit.Replace(range, text, group, caret)))
         return false;
     m_wrapper.UpdateMaps(0);
     return true;
@@ -65,10 +68,12 @@ bool CPaneEditor::Enter(unsigned char slot, int line, int col, stEditCaret& care
     return Enter({slot, line, col, line, col}, caret);
 }
 
+// Within one line Enter splits it; over lines it replaces them as typing does.
 bool CPaneEditor::Enter(const stEditRange& range, stEditCaret& caret)
 {
     const std::unique_ptr<zdxEditLines> lines = EditLines();
-    return lines && Apply(range, LineEndAt(*lines, range.slot, range.startLine), caret);
+    return lines && Apply(range, LineEndAt(*lines, range.slot, range.startLine), caret,
+                          range.startLine == range.endLine);
 }
 
 bool CPaneEditor::Backspace(unsigned char slot, int line, int col, stEditCaret& caret)

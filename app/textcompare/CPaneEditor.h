@@ -50,7 +50,9 @@ public:
     std::unique_ptr<zdxEditLines> EditLines() const;
 
 private:
-    bool Apply(const stEditRange& range, const std::string& text, stEditCaret& caret);
+    // With split, Enter within one line (CTextRangeEdit::Split).
+    bool Apply(const stEditRange& range, const std::string& text, stEditCaret& caret,
+               bool split = false);
     std::string LineEndAt(zdxEditLines& lines, unsigned char slot, int line);
     CMainTextWrapper& m_wrapper;
     CEditUndoList& m_undo;

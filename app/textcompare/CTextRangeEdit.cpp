@@ -169,8 +169,20 @@ std::string CTextRangeEdit::Collect(const stEditRange& asked) const
     return out;
 }
 
-bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, unsigned group,
+bool CTextRangeEdit::Replace(const stEditRange& range, const std::string& text, unsigned group,
                              stEditCaret& caret)
+{
+    return Edit(range, text, true, group, caret);
+}
+
+bool CTextRangeEdit::Split(const stEditRange& range, const std::string& lineEnd, unsigned group,
+                           stEditCaret& caret)
+{
+    return range.startLine == range.endLine && Edit(range, lineEnd, false, group, caret);
+}
+
+bool CTextRangeEdit::Edit(const stEditRange& asked, const std::string& text, bool keepsWholeLines,
+                          unsigned group, stEditCaret& caret)
 {
     m_lines.Settle(asked.slot);
     if (!Valid(asked))
@@ -180,22 +192,33 @@ bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, 
     const std::string first = LineText(slot, range.startLine);
     const std::string last = LineText(slot, range.endLine);
     const std::string head = first.substr(0, ByteOfLineColumn(first, range.startCol));
-    const std::string tail = last.substr(ByteOfLineColumn(last, range.endCol));
     const bool loneCrEnds = m_lines.HoldsLFsAfterCRs(slot);
-    std::vector<std::string> lines = SplitLines(head + text + tail, loneCrEnds);
-    // Only the table's last line stands after a final line end (empty then): before
-    // any other line the split leaves an empty remainder that is no line.
-    if (range.endLine < LineCount(slot) && lines.size() > 1 && lines.back().empty())
-        lines.pop_back();
     const std::vector<std::string> caretLines = SplitLines(head + text, loneCrEnds);
     caret.line = range.startLine + static_cast<int>(caretLines.size()) - 1;
     caret.col = Characters(caretLines.back());
+    // The end line, from its start on, follows the text's own last line end untouched.
+    const bool keepEnd =
+        keepsWholeLines && range.endCol == 0 && caretLines.size() > 1 && caretLines.back().empty();
+    const std::string tail =
+        keepEnd ? std::string() : last.substr(ByteOfLineColumn(last, range.endCol));
+    std::vector<std::string> lines = SplitLines(head + text + tail, loneCrEnds);
+    // Only the table's last line stands after a final line end (empty then): before
+    // any other line the split leaves an empty remainder that is no line.
+    if ((keepEnd || range.endLine < LineCount(slot)) && lines.size() > 1 && lines.back().empty())
+        lines.pop_back();
 
-    SetText(slot, range.startLine, lines.front(), group);
-    for (int n = range.startLine; n < range.endLine; ++n)
-        DeleteAfter(slot, range.startLine, group);
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        InsertAfter(slot, range.startLine + static_cast<int>(i) - 1, lines[i], group);
+    if (keepEnd && range.startLine == range.endLine) {
+        // Nothing of the line is replaced: the lines go in before it.
+        int after = range.startLine - 1;
+        for (const std::string& line : lines)
+            InsertAfter(slot, after++, line, group);
+    } else {
+        SetText(slot, range.startLine, lines.front(), group);
+        for (int n = range.startLine; n < range.endLine - (keepEnd ? 1 : 0); ++n)
+            DeleteAfter(slot, range.startLine, group);
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            InsertAfter(slot, range.startLine + static_cast<int>(i) - 1, lines[i], group);
+    }
     m_lines.Settle(slot);
     return true;
 }

@@ -34,9 +34,15 @@ public:
 
     // Replaces the range by text (empty text removes it); the undo records take the
     // group id. False when the range does not name lines of the slot; nothing changes
-    // then.
+    // then. A range that ends at the start of a line, replaced by text that ends with a
+    // line end, leaves that line as it is: whole lines pasted at a line's start go in
+    // before it as new lines.
     bool Replace(const stEditRange& range, const std::string& text, unsigned group,
                  stEditCaret& caret);
+    // Enter over a range of one line: the line keeps what stands before the range with
+    // the line end, and a new line after it takes the rest, even at the line's start.
+    bool Split(const stEditRange& range, const std::string& lineEnd, unsigned group,
+               stEditCaret& caret);
     // The bytes of the range, line ends included, in file order.
     std::string Collect(const stEditRange& range) const;
     // The line's current text (its edit when it has one), as the file has it.
@@ -49,6 +55,8 @@ private:
     // Text as the table holds it: in the Mac line-end family with an LF after every CR.
     std::string ToStored(unsigned char slot, const std::string& text) const;
     bool Valid(const stEditRange& range) const;
+    bool Edit(const stEditRange& asked, const std::string& text, bool keepsWholeLines,
+              unsigned group, stEditCaret& caret);
     stEditRange Clamped(const stEditRange& asked) const;
     void SetText(unsigned char slot, int line, const std::string& text, unsigned group);
     void DeleteAfter(unsigned char slot, int line, unsigned group);

@@ -69,7 +69,8 @@ bool LargeEditLines::DeleteAfter(unsigned char slot, int line)
 bool LargeEditLines::InsertAfter(unsigned char slot, int line, const std::string& stored,
                                  unsigned char flags)
 {
-    if (!HasLine(slot, line))
+    // Line 0: before the first line.
+    if (line != 0 && !HasLine(slot, line))
         return false;
     LineTableItem item;
     item.flags = static_cast<unsigned char>(flags & ~kEditStoreBits);

@@ -12,6 +12,13 @@ LineTableItem* ItemOf(CText3ModeResultWrapper& store, unsigned char slot, int li
     return line >= 1 ? store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
 }
 
+// The line a new line follows or whose next line goes: the table's head stands before
+// line 1.
+LineTableItem* AnchorOf(CText3ModeResultWrapper& store, unsigned char slot, int line)
+{
+    return line >= 0 ? store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
+}
+
 } // namespace
 
 int MemoryEditLines::LineCount(unsigned char slot)
@@ -56,7 +63,7 @@ bool MemoryEditLines::SetLine(unsigned char slot, int line, const std::string& s
 
 bool MemoryEditLines::DeleteAfter(unsigned char slot, int line)
 {
-    LineTableItem* before = ItemOf(m_store, slot, line);
+    LineTableItem* before = AnchorOf(m_store, slot, line);
     if (!before || !before->next)
         return false;
     m_store.DeleteItemFromTable(slot, static_cast<unsigned>(line), before, false);
@@ -67,7 +74,7 @@ bool MemoryEditLines::DeleteAfter(unsigned char slot, int line)
 bool MemoryEditLines::InsertAfter(unsigned char slot, int line, const std::string& stored,
                                   unsigned char flags)
 {
-    LineTableItem* after = ItemOf(m_store, slot, line);
+    LineTableItem* after = AnchorOf(m_store, slot, line);
     if (!after)
         return false;
     LineTableItem source;

@@ -26,9 +26,9 @@ public:
     // The line takes the text, its edited mark and its flags' line-end bits.
     virtual bool SetLine(unsigned char slot, int line, const std::string& stored, bool edited,
                          unsigned char flags) = 0;
-    // Deletes line + 1.
+    // Deletes line + 1 (line 0: the first line).
     virtual bool DeleteAfter(unsigned char slot, int line) = 0;
-    // A new line with the text and flags after the line.
+    // A new line with the text and flags after the line (line 0: before the first).
     virtual bool InsertAfter(unsigned char slot, int line, const std::string& stored,
                              unsigned char flags) = 0;
     // Before and after a run of changes of a slot: the store brings its line numbers

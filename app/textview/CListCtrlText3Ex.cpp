@@ -124,6 +124,8 @@ bool CListCtrlText3Ex::MoveTop(int top)
     m_top = limited;
     SetScrollPos(wxVERTICAL, m_top, true);
     Refresh(false);
+    if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+        owner->RowsScrolled(m_pane);
     return true;
 }
 

@@ -48,16 +48,6 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    // The row of a pane that shows line; -1 when none does.
-    int RowOf(size_t pane, int line)
-    {
-        const std::vector<PaneRow> rows = Panes()[pane];
-        for (size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].number == line)
-                return static_cast<int>(row);
-        return -1;
-    }
-
     // The context menu's "Align Manually", after "Open in Pellmark", on line of pane.
     void AlignLine(size_t pane, int line)
     {

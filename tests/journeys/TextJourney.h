@@ -53,6 +53,16 @@ protected:
         return panes;
     }
 
+    // The row (from 0) of a pane that shows line; -1 when none does.
+    int RowOf(size_t pane, int line)
+    {
+        const std::vector<PaneRow> rows = Panes()[pane];
+        for (size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].number == line)
+                return static_cast<int>(row);
+        return -1;
+    }
+
     void Press(const std::string& key, int times = 1)
     {
         for (int n = 0; n < times; ++n) {

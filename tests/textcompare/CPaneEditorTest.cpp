@@ -591,6 +591,74 @@ INSTANTIATE_TEST_SUITE_P(Drops, CPaneEditorMove,
                                     (std::get<1>(info.param) ? "_large" : "");
                          });
 
+// Text ending in a line end over a range that ends at a line's start leaves that line
+// as it was: pasted at the start it goes in before the line as new lines, and the line's
+// row still faces the other file's line it matched; over the lines above it, those lines
+// are what changes. One undo takes the edit back, in both stores.
+struct WholeLinesCase
+{
+    const char* label;
+    stEditRange range;
+    const char* text;
+    const char* start; // of the edited file
+    int kept;          // the line that stays as it was, with the caret at its start
+    int facing;        // the other file's line on its row
+};
+
+const WholeLinesCase k_wholeLines[] = {
+    {"BeforeALine",
+     {0, 4, 0, 4, 0},
+     "x\ny\n",
+     "#include <stdio.h>\n\nint main(void)\nx\ny\n{\n",
+     6,
+     4},
+    {"BeforeTheFirstLine", {0, 1, 0, 1, 0}, "// a\n", "// a\n#include <stdio.h>\n", 2, 1},
+    {"OverTheLinesAbove", {0, 2, 0, 4, 0}, "X\n", "#include <stdio.h>\nX\n{\n", 3, 4},
+};
+
+class CPaneEditorWholeLines : public PaneEditFixture,
+                              public ::testing::WithParamInterface<std::tuple<WholeLinesCase, bool>>
+{
+};
+
+TEST_P(CPaneEditorWholeLines, LeaveTheLineAtTheirEndAsItWas)
+{
+    const bool large = std::get<1>(GetParam());
+    if (large)
+        ForceLargeMode();
+    Start(k_source, k_source);
+    const WholeLinesCase& c = std::get<0>(GetParam());
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type(c.range, c.text, caret));
+    EXPECT_EQ(c.kept, caret.line);
+    EXPECT_EQ(0, caret.col);
+    EXPECT_EQ(c.start, LeftBytes().substr(0, std::string(c.start).size()));
+    const std::unique_ptr<zdxEditLines> lines = editor->EditLines();
+    EXPECT_FALSE(lines->IsEdited(0, c.kept));
+    EXPECT_EQ(0, lines->Flags(0, c.kept) & zdxLineFlags::kInserted);
+    // The in-memory rows are laid out again from the lines.
+    if (!large) {
+        CMainTextWrapper& wrapper = *modes->m_pTextWrapper;
+        const int row = wrapper.GetVirtualLineNum(0, c.kept);
+        unsigned char type = 0;
+        unsigned facing = 0;
+        int last = 0;
+        ASSERT_TRUE(wrapper.GetLineData(1, row, 0, 0, &type, &facing, &last));
+        EXPECT_EQ(0, type & 7);
+        EXPECT_EQ(c.facing, static_cast<int>(facing));
+    }
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(std::string(k_source), SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, CPaneEditorWholeLines,
+                         ::testing::Combine(::testing::ValuesIn(k_wholeLines), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "_large" : "");
+                         });
+
 TEST_P(CPaneEditorTest, AMoveIntoItselfChangesNothing)
 {
     Start(k_source, k_source);
