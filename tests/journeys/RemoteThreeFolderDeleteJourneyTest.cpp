@@ -107,8 +107,11 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     EXPECT_EQ(Tree(first), "kept.txt\n");
     EXPECT_EQ(Tree(second), "kept.txt\n");
     EXPECT_EQ(TrashedEntries(Trash()).size(), 4u);
-    // The server's pane lists what is left on the server, as a local pane would.
-    const std::string listed = ScreenText(desktop, 880, 285, 310, 90);
+    // The server's pane lists what is left on the server, as a local pane would; read a
+    // row at a time, as the chosen row reads whole only as a line of its own.
+    std::string listed;
+    for (int row = 0; row < 4; ++row)
+        listed += ScreenLine(desktop, 880, 286 + row * 39 / 2, 310, 20) + "\n";
     EXPECT_NE(listed.find("kept.txt"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("both"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("everywhere"), std::string::npos) << listed;

@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(screen.Relocate(picture, files));
         const int top = screen.RowY(0) - screen.Pitch() / 2;
         const int whole = (screen.PaneBottom(0) - top) / screen.Pitch();
-        const int x = screen.PaneLeft(0) - kStripWidth / 2;
+        const int x = screen.PaneLeft(0) - kMapStripWidth / 2;
         int first = -1, last = -1;
         for (int y = 0; y < picture.Height(); ++y)
             if (picture.At(x, y) == Rgb{255, 0, 0}) {
@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    static constexpr int kStripWidth = 28;
+    static constexpr int kMapStripWidth = 28;
     size_t files = 2;
 };
 
