@@ -979,9 +979,12 @@ void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
             if (*alive && !m_closing.load() && m_onCompleted)
                 m_onCompleted();
         });
-    // A repack stopped before this comparison: its word replaces the comparison's own.
+    // A repack stopped before this comparison, or a run that did not do every item: its
+    // word replaces the comparison's own.
     m_frame.CallAfter([this, alive = m_alive]() {
-        const wxString note = *alive ? m_archiveSides.TakeStopNote() : wxString();
+        wxString note = *alive ? m_archiveSides.TakeStopNote() : wxString();
+        if (*alive && note.empty())
+            note = m_runs->TakeEndWord();
         if (!note.empty() && m_frame.Owner())
             m_frame.Owner()->SetStatusText(zdxCompareWindowOwner::kStatusProgress, note);
     });
