@@ -943,14 +943,14 @@ void zdxFolderCompareWindow::SetPathBoxText(int side, const wxString& text)
         box->ChangeValue(text);
 }
 
-// The side's folder as its box shows it: a server's address as it was given, a local
+// The side's folder as its box shows it: a server's address in its written form, a local
 // folder or archive without the separator the engine's path ends in.
 wxString zdxFolderCompareWindow::SelectFileName(int side)
 {
     if (side < 1 || side > 3)
         return wxString();
     if (m_remote[side - 1])
-        return m_remoteUrl[side - 1];
+        return orv::WrittenProgramAddress(m_remoteUrl[side - 1]);
     wxString path = m_paths[side - 1];
     if (path.length() > 1 && path.EndsWith("/"))
         path.RemoveLast();
