@@ -17,9 +17,11 @@ wxString Question(bool passphrase, const wxString& whose)
 
 } // namespace
 
-wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase, const wxString& whose)
+wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase, const wxString& whose,
+                                    const wxString& note)
 {
-    wxPasswordEntryDialog box(parent, Question(passphrase, whose),
+    const wxString question = Question(passphrase, whose);
+    wxPasswordEntryDialog box(parent, note.empty() ? question : note + "\n" + question,
                               passphrase ? _("Passphrase") : _("Password"), wxString(),
                               wxOK | wxCANCEL | wxCENTRE);
     return box.ShowModal() == wxID_OK ? box.GetValue() : wxString();

@@ -9,8 +9,10 @@ class wxWindow;
 namespace orv {
 
 // Modal, centred on parent; whose names the login the secret is for ("user on host"),
-// when known. What was typed; empty when the user cancels.
+// when known, and note, when given, is a line before the question. What was typed;
+// empty when the user cancels.
 wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase,
-                                    const wxString& whose = wxString());
+                                    const wxString& whose = wxString(),
+                                    const wxString& note = wxString());
 
 } // namespace orv

@@ -221,8 +221,7 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
     }
     // An address naming its account shows as its URL.
     if (box)
-        box->InsertString(path.StartsWith("ORVNET::") && m_folder ? m_folder->GetSidePath(pane)
-                                                                  : path);
+        box->InsertString(orv::WrittenProgramAddress(path));
     return true;
 }
 
@@ -319,6 +318,22 @@ wxString zdMDIChildFrame::GetTextFile(int pane) const
     }
     const zdxTextCompareFrm* header = PaneHeader(pane);
     return header ? header->GetFileName() : wxString();
+}
+
+wxString zdMDIChildFrame::ShownPanePath(int pane) const
+{
+    if (pane < 1 || pane > 3)
+        return wxString();
+    const int mode = GetCompareMode();
+    if (IsTextMode(mode)) {
+        const stTextPaneSession& ps = PaneSession(pane);
+        return ps.remote && !ps.remotePath.empty() ? orv::WrittenProgramAddress(ps.remotePath)
+                                                   : GetTextFile(pane);
+    }
+    if (IsBinaryMode(mode))
+        return pane < 3 ? BinaryFileName(pane) : wxString();
+    const stSessionPane& side = m_settings.panes[pane - 1];
+    return side.hasObject ? orv::WrittenProgramAddress(side.path) : wxString();
 }
 
 void zdMDIChildFrame::PaneSettingsToSession()

@@ -158,6 +158,10 @@ public:
     // go (true), or the user cancels (false).
     bool SettleUnsavedChanges();
     wxString GetTextFile(int pane) const;
+    // The path pane 1 to 3 shows as the person sees it: a server's file or folder by its
+    // written address, never the local copy a server's file is read from; empty when the
+    // pane shows none or does not exist.
+    wxString ShownPanePath(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
     // Text and binary modes: the panes' files are read again and compared, once unsaved

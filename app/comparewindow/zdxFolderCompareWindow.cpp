@@ -1017,14 +1017,14 @@ void zdxFolderCompareWindow::SetPathBoxText(int side, const wxString& text)
         box->ChangeValue(text);
 }
 
-// The side's folder as its box shows it: a server's address as it was given, a local
+// The side's folder as its box shows it: a server's address in its written form, a local
 // folder or archive without the separator the engine's path ends in.
 wxString zdxFolderCompareWindow::SelectFileName(int side)
 {
     if (side < 1 || side > 3)
         return wxString();
     if (m_remote[side - 1])
-        return m_remoteUrl[side - 1];
+        return orv::WrittenProgramAddress(m_remoteUrl[side - 1]);
     wxString path = m_paths[side - 1];
     if (path.length() > 1 && path.EndsWith("/"))
         path.RemoveLast();
@@ -1053,9 +1053,12 @@ void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
             if (*alive && !m_closing.load() && m_onCompleted)
                 m_onCompleted();
         });
-    // A repack stopped before this comparison: its word replaces the comparison's own.
+    // A repack stopped before this comparison, or a run that did not do every item: its
+    // word replaces the comparison's own.
     m_frame.CallAfter([this, alive = m_alive]() {
-        const wxString note = *alive ? m_archiveSides.TakeStopNote() : wxString();
+        wxString note = *alive ? m_archiveSides.TakeStopNote() : wxString();
+        if (*alive && note.empty())
+            note = m_runs->TakeEndWord();
         if (!note.empty() && m_frame.Owner())
             m_frame.Owner()->SetStatusText(zdxCompareWindowOwner::kStatusProgress, note);
     });

@@ -6,6 +6,8 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "services/PromptService.h"
 
+#include <wx/intl.h>
+
 zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh,
                                    FolderArchiveSides* archives)
     : m_frame(frame), m_refresh(std::move(refresh)), m_archives(archives)
@@ -64,7 +66,9 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
     const bool started = m_worker.Start([this, box, body]() {
         body(std::move(*box), *this);
         --m_frame.m_nRunningFolderOps;
+        const bool incomplete = m_incomplete.exchange(false);
         if (m_refreshWanted.exchange(false)) {
+            m_incompleteRefresh.store(incomplete);
             const bool full = m_refreshFull.exchange(false);
             // The worker only ends after this: the join is short.
             Post([this, full]() {
@@ -76,6 +80,11 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
     if (!started)
         --m_frame.m_nRunningFolderOps;
     return started;
+}
+
+wxString zdxFolderRunHost::TakeEndWord()
+{
+    return m_incompleteRefresh.exchange(false) ? _("Incomplete") : wxString();
 }
 
 void zdxFolderRunHost::Post(std::function<void()> step)

@@ -45,6 +45,10 @@ public:
     void ResetActiveLine() override {}
     void AddToArchive() override;
     void ReportFailures(const wxString& text) override { WriteOutput(text); }
+    void EndedIncomplete() override { m_incomplete.store(true); }
+    // User-interface thread, once the comparison after a run has ended: the word that
+    // replaces the comparison's own, empty when none does.
+    wxString TakeEndWord();
 
 private:
     void Post(std::function<void()> step);
@@ -58,6 +62,9 @@ private:
     // A refresh the run asked for, made once its worker is done.
     std::atomic<bool> m_refreshWanted{false};
     std::atomic<bool> m_refreshFull{false};
+    // The run's refresh comes after a run that did not do every item.
+    std::atomic<bool> m_incomplete{false};
+    std::atomic<bool> m_incompleteRefresh{false};
     // m_lock guards m_written (the output write's answer).
     std::mutex m_lock;
     std::condition_variable m_answered;

@@ -3,7 +3,12 @@
 #include "Config/zdConfig.h"
 #include "comparewindow/model/OutputRecords.h"
 
+#include <algorithm>
+
 namespace {
+
+// Room beside a row's text for the list's own inset.
+constexpr int kRowMargin = 12;
 
 bool Setting(const char* group, const char* key)
 {
@@ -25,9 +30,11 @@ long zdxListBox::Write(const wxString& text, OUTWINSTRUCT* record, bool noSepara
 {
     const bool append = Setting("Layout", "Append Summary To Output Window");
     if (!append)
-        DeleteAllItems();
+        DeleteRows();
     const bool showNew = Setting("Settings", "ActiveOut");
     for (const wxString& row : OutputRows(text, append, noSeparator)) {
+        m_widestRow = std::max(m_widestRow, GetTextExtent(row).GetWidth() + kRowMargin);
+        FitColumn(GetSize().GetWidth());
         const long at = InsertItem(GetItemCount(), row);
         if (showNew)
             EnsureVisible(at);
@@ -37,9 +44,22 @@ long zdxListBox::Write(const wxString& text, OUTWINSTRUCT* record, bool noSepara
     return GetItemCount() > 0 ? GetItemCount() - 1 : 0;
 }
 
+void zdxListBox::DeleteRows()
+{
+    DeleteAllItems();
+    m_widestRow = 0;
+    FitColumn(GetSize().GetWidth());
+}
+
 void zdxListBox::OnSize(wxSizeEvent& event)
 {
-    if (GetColumnCount() > 0)
-        SetColumnWidth(0, event.GetSize().GetWidth() - 25);
+    FitColumn(event.GetSize().GetWidth());
     event.Skip();
+}
+
+void zdxListBox::FitColumn(int listWidth)
+{
+    const int width = std::max(listWidth - 25, m_widestRow);
+    if (GetColumnCount() > 0 && GetColumnWidth(0) != width)
+        SetColumnWidth(0, width);
 }

@@ -16,7 +16,13 @@ public:
     // Adds text as rows; a record whose kind has kOutputKeepRecord stays with each row
     // (it remains the sender's). The index of the list's last row, 0 when it is empty.
     long Write(const wxString& text, OUTWINSTRUCT* record, bool noSeparator);
+    void DeleteRows();
 
 private:
     void OnSize(wxSizeEvent& event);
+    // The column spans the list, or the widest row when that is wider: a long row is
+    // scrolled to, never cut.
+    void FitColumn(int listWidth);
+
+    int m_widestRow = 0;
 };

@@ -15,7 +15,6 @@
 #include "places/placeListCtrl.h"
 #include "places/zdxDirCtrl.h"
 #include "services/PromptService.h"
-#include "sessions/stSessionSettings.h"
 
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
@@ -142,16 +141,8 @@ bool FramePlaces::HasActiveSession() const
 
 wxString FramePlaces::ActivePanePath(int pane) const
 {
-    zdxSessionPage* page = m_frame.ActiveSessionPage();
-    if (!page || pane < 1 || pane > 3)
-        return wxString();
-    const int mode = page->GetCompareMode();
-    if (IsTextMode(mode))
-        return page->GetTextFile(pane);
-    if (IsBinaryMode(mode))
-        return page->BinaryFileName(pane);
-    const stSessionPane& side = page->Settings().panes[pane - 1];
-    return side.hasObject ? side.path : wxString();
+    const zdxSessionPage* page = m_frame.ActiveSessionPage();
+    return page ? page->ShownPanePath(pane) : wxString();
 }
 
 namespace {

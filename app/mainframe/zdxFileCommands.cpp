@@ -1,7 +1,6 @@
 #include "mainframe/zdxFileCommands.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
-#include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/Favorites.h"
 #include "mainframe/ZandolinXFrame.h"
@@ -20,16 +19,7 @@ class FavoritesTargetOf : public zdxFavoritesTarget
 {
 public:
     explicit FavoritesTargetOf(zdxSessionPage& page) : m_page(page) {}
-    wxString PanePath(int pane) const override
-    {
-        const int mode = m_page.GetCompareMode();
-        if (IsTextMode(mode))
-            return m_page.GetTextFile(pane);
-        if (IsBinaryMode(mode))
-            return pane < 3 ? m_page.BinaryFileName(pane) : wxString();
-        const zdxComboBox* box = m_page.FolderBox(pane);
-        return box ? box->GetValue() : wxString();
-    }
+    wxString PanePath(int pane) const override { return m_page.ShownPanePath(pane); }
     // Unsaved merges are asked about first; the pane then enables Go itself.
     bool OpenInPane(int pane, const wxString& path) override
     {

@@ -73,7 +73,7 @@ void zdxOutputWindow::ShowLastRow()
 
 void zdxOutputWindow::Clear()
 {
-    m_current->DeleteAllItems();
+    m_current->DeleteRows();
 }
 
 bool zdxOutputWindow::HasRows() const

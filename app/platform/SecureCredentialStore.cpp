@@ -74,6 +74,7 @@ public:
     explicit DesktopCredentialStore(std::chrono::milliseconds limit) : m_limitMs(limit.count()) {}
 
     void SetWaitLimit(std::chrono::milliseconds limit) override { m_limitMs = limit.count(); }
+    bool Silent() const override { return m_silent; }
 
     Outcome Store(const std::string& owner, const std::string& key,
                   const std::string& secret) override

@@ -37,6 +37,9 @@ public:
     virtual void StopWaiting() {}
     // How long a call waits for the store from now on.
     virtual void SetWaitLimit(std::chrono::milliseconds) {}
+    // True once a call went unanswered within its limit: the store is not asked again
+    // this run.
+    virtual bool Silent() const { return false; }
 
 private:
     std::atomic<bool> m_refusalSeen{false};

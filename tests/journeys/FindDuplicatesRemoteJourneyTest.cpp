@@ -78,6 +78,12 @@ protected:
         return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
     }
     static constexpr int kFileDialogFolderX = 230, kFileDialogFolderY = 50;
+    // The rows of the remote file dialog in front, as its list shows them.
+    std::string FileDialogRows()
+    {
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        return DialogText(desktop, dialog.x + 5, dialog.y + 85, 300, 200, 6);
+    }
     // The folder a holding one file, and its copy b in the login's home, which the
     // servers serve.
     std::pair<std::string, std::string> FolderAndServedCopy(RemoteSite& site)
@@ -296,6 +302,13 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     ASSERT_TRUE(shown) << "no remote file dialog in front";
     const DesktopProgram::Geometry at = desktop.ActiveGeometry();
     EXPECT_EQ(FileDialogFolder(), served) << at.x << "," << at.y;
+    // Connected and listed at once, no Refresh pressed.
+    EXPECT_TRUE(accessibility->WaitForText(desktop, "Disconnect", std::chrono::seconds(15)))
+        << accessibility->ActiveWindowText(desktop);
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return FileDialogRows().find("twin") != std::string::npos; },
+                                std::chrono::seconds(15)))
+        << FileDialogRows();
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file dialog stays";
     desktop.WaitSettled();

@@ -4,6 +4,7 @@
 // connection's own thread, and after the keyring's time limit the person is asked.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -45,6 +47,11 @@ protected:
     ::testing::AssertionResult StartWithSilentKeyring(int seconds)
     {
         LimitKeyringWaits(seconds);
+        return StartOnSilentKeyring();
+    }
+    // The same with the wait the program chooses.
+    ::testing::AssertionResult StartOnSilentKeyring()
+    {
         site.SilenceKeyring();
         if (!desktop.Start({}, site.Environment(), std::chrono::seconds(30)))
             return ::testing::AssertionFailure() << "no window: " << desktop.Output();
@@ -76,6 +83,37 @@ protected:
             }
         }
         return TreeWord(wanted);
+    }
+
+    // The account's connection is asked for from the tree.
+    void Connect(const std::string& account)
+    {
+        const ScreenWord row = ShownTreeWord(account);
+        desktop.Click(row.CentreX(), row.CentreY());
+        desktop.Keys({"Right"});
+    }
+    bool Asked()
+    {
+        for (const std::string& window : desktop.WindowTitles())
+            if (window == "Password")
+                return true;
+        return false;
+    }
+    // What the password box says; it is cancelled.
+    std::string CancelledQuestion()
+    {
+        constexpr int kAbove = 10;
+        desktop.WaitSettled();
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        // From a little above the inside, whose first line starts at its very top.
+        std::string said =
+            DialogText(desktop, box.x, box.y - kAbove, box.width, box.height + kAbove, 6);
+        for (char& c : said)
+            c = c == '\n' ? ' ' : c;
+        desktop.Keys({"Escape"});
+        DesktopProgram::WaitFor([&] { return !Asked(); }, std::chrono::seconds(10));
+        desktop.WaitSettled();
+        return said;
     }
 
     DesktopProgram desktop;
@@ -142,6 +180,41 @@ TEST_F(KeyringStartJourney, AConnectionWaitsTheKeyringsLimitThenAsksThePerson)
         << site.Ftp().Logins();
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/keyring-connection.png");
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
+}
+
+// The program's own wait is a few seconds, not a minute: the password is asked well within
+// the start's own limit, with a line saying that the keyring did not answer.
+TEST_F(KeyringStartJourney, WithoutALimitSetTheKeyringIsWaitedForSecondsAndThePersonTold)
+{
+    ASSERT_TRUE(StartOnSilentKeyring());
+    Connect("Amber");
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Asked(); }, std::chrono::seconds(20)))
+        << "no password question";
+    const std::string said = CancelledQuestion();
+    EXPECT_NE(said.find("keyring did not answer"), std::string::npos) << said;
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
+}
+
+// Once the keyring has not answered within its limit, the run does not wait for it again:
+// the next account's password is asked at once, saying why.
+TEST_F(KeyringStartJourney, AKeyringThatDidNotAnswerIsNotWaitedForAgain)
+{
+    constexpr int kLimit = 20;
+    ASSERT_TRUE(StartWithSilentKeyring(kLimit));
+    Connect("Amber");
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Asked(); }, std::chrono::seconds(2 * kLimit)))
+        << "no password question";
+    CancelledQuestion();
+    Connect("Birch");
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return Asked(); }, std::chrono::seconds(kLimit / 2)))
+        << "the second connection waits for the keyring again";
+    if (Asked()) {
+        const std::string said = CancelledQuestion();
+        EXPECT_NE(said.find("keyring did not answer"), std::string::npos) << said;
+    }
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(20)), 0) << desktop.Output();
 }

@@ -1,7 +1,8 @@
 // A folder of plain files whose names hold " -> ", one with a leading blank and a link,
 // copied with the remote browser's arrows up to the server and down from it, over FTP
 // (vsftpd) and SFTP (sshd): every file arrives under its own name (diff -r), and the
-// link, which is not copied, is named with its reason in a box the browser shows.
+// link, which is not copied, is named with its reason in a box the browser shows, and
+// the status line says the batch left it out rather than that it completed.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -62,6 +63,14 @@ protected:
         desktop.WaitForWindowCount(2);
         return text;
     }
+    // The browser's status line, once the listing after the batch has come.
+    std::string StatusLine()
+    {
+        desktop.WaitSettled();
+        const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+        return DialogText(desktop, browser.x, browser.y + browser.height - 50, browser.width / 2,
+                          27, 7);
+    }
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/arrow-names-" + name + ".png");
@@ -92,6 +101,9 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
     const std::string up = BoxText();
     EXPECT_NE(up.find("link"), std::string::npos) << up;
     EXPECT_NE(up.find("not followed"), std::string::npos) << up;
+    const std::string upStatus = StatusLine();
+    EXPECT_NE(upStatus.find("left out"), std::string::npos) << upStatus;
+    EXPECT_EQ(upStatus.find("success"), std::string::npos) << upStatus;
     EXPECT_EQ(Differences(local + "/up", Served("up")), "Only in " + local + "/up: link\n");
     if (HasFailure())
         Keep("up");
@@ -102,7 +114,10 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::downloadY));
     const std::string down = BoxText();
     EXPECT_NE(down.find("link"), std::string::npos) << down;
-    EXPECT_NE(down.find("left out"), std::string::npos) << down;
+    EXPECT_NE(down.find("unknown kind"), std::string::npos) << down;
+    const std::string downStatus = StatusLine();
+    EXPECT_NE(downStatus.find("left out"), std::string::npos) << downStatus;
+    EXPECT_EQ(downStatus.find("success"), std::string::npos) << downStatus;
     EXPECT_EQ(Differences(Served("down"), local + "/down"),
               "Only in " + Served("down") + ": link\n");
     if (HasFailure())

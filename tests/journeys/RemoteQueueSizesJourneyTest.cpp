@@ -1,7 +1,9 @@
 // The transfer queue names each file with its own size, up and down, however quickly
 // the files follow one another: three files of 101, 202 and 303 bytes copied to an FTP
 // server in one copy of the folder window, and three of 404, 505 and 606 bytes opened
-// one after another from the remote tree, each row read off the queue's page.
+// one after another from the remote tree, each row read off the queue's page. Each row
+// says where the file is on the server as a person reads it: its real folder and its
+// name as the server has it, nothing escaped.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenReading.h"
@@ -108,5 +110,46 @@ TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-down.png");
 }
+
+class RemoteQueuePlaces : public RemoteQueueSizes,
+                          public ::testing::WithParamInterface<RemoteSite::Login>
+{
+};
+
+TEST_P(RemoteQueuePlaces, EachRowNamesTheFilesFolderAndNameAsTheServerHasThem)
+{
+    if (GetParam() == RemoteSite::Login::Sftp)
+        site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(GetParam(), "queue")}));
+    BuildTree(left, {TreeFile("a up.txt", "up\n")});
+    BuildTree(server, {TreeFile("b down.txt", "down\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", server});
+    ASSERT_TRUE(
+        OpenWithServerSide(desktop, site, {"-d"}, left, ServerFolderUrl(site, GetParam(), server)));
+    // Rows: 1 "a up.txt", 2 "b down.txt".
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return TempDir::ReadFile(server + "/a up.txt") == "up\n" &&
+                   TempDir::ReadFile(left + "/b down.txt") == "down\n";
+        },
+        std::chrono::seconds(30)));
+    const std::string shown = QueueText();
+    for (const char* place : {"/home/there/a up.txt", "/home/there/b down.txt"})
+        EXPECT_NE(shown.find(place), std::string::npos) << place << " in: " << shown;
+    EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('~'), std::string::npos) << shown;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-places.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(FtpAndSftp, RemoteQueuePlaces,
+                         ::testing::Values(RemoteSite::Login::Ftp, RemoteSite::Login::Sftp),
+                         [](const ::testing::TestParamInfo<RemoteSite::Login>& info) {
+                             return info.param == RemoteSite::Login::Ftp ? "Ftp" : "Sftp";
+                         });
 
 } // namespace

@@ -8,13 +8,17 @@
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "support/AccessibilityBus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,16 +49,40 @@ protected:
     void Restart()
     {
         Quit();
-        ASSERT_TRUE(desktop.Start({}, site.Environment()));
+        ASSERT_TRUE(desktop.Start({}, environment));
         ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // The program is asked what its windows show from now on (its next start).
+    const AccessibilityBus& Attended()
+    {
+        const std::string bus = site.Environment().front();
+        accessibility = std::make_unique<AccessibilityBus>(bus.substr(bus.find('=') + 1));
+        environment = accessibility->Environment();
+        return *accessibility;
+    }
+    // The text of the field with the focus, as its own copy gives it; empty when it copies
+    // nothing.
+    std::string CopiedText()
+    {
+        desktop.Tool({"xclip", "-selection", "clipboard", "-i", "/dev/null"});
+        desktop.Keys({"ctrl+a", "ctrl+c"});
+        return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    }
+    // The text of the path box at x, y.
+    std::string BoxText(int x, int y)
+    {
+        desktop.Click(x, y);
+        return CopiedText();
     }
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-restore-" + name + ".png");
     }
 
+    std::unique_ptr<AccessibilityBus> accessibility; // outlives the program
     DesktopProgram desktop;
     RemoteSite site{desktop};
+    std::vector<std::string> environment = site.Environment();
     const std::string served = site.User().Home() + "/docs";
 };
 
@@ -81,6 +109,69 @@ TEST_F(RemoteSessionRestore, AFolderSessionComesBackComparedWithTheServersFolder
     }
     if (HasFailure())
         Keep("folder");
+}
+
+// The restored side's box, and the search folders Find Duplicates takes from the session,
+// name the server's folder by the address as it was typed, never by the form the session
+// keeps its account in.
+TEST_F(RemoteSessionRestore, ARestoredServerSideShowsTheAddressAsWritten)
+{
+    const std::string left = desktop.Home() + "/L";
+    BuildTree(left, {TreeFile("x.txt", "left x", kTreeTime)});
+    BuildTree(served, {TreeFile("x.txt", "right x", kTreeTime)});
+    site.User().HandOver(served);
+    const std::string url = SftpUrl(served + "/");
+    const AccessibilityBus& bus = Attended();
+    ASSERT_TRUE(desktop.Start({left, url}, environment));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    Restart();
+    EXPECT_EQ(BoxText(kServerPathX, kServerPathY), url);
+    desktop.Keys({"Escape", "ctrl+shift+f"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Find Duplicates"; },
+                                        std::chrono::seconds(20)));
+    const std::string shown = bus.ActiveWindowText(desktop);
+    EXPECT_NE(shown.find(url.substr(0, url.size() - 1)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("ORVNET"), std::string::npos) << shown;
+    if (HasFailure())
+        Keep("written");
+    desktop.Keys({"Escape"});
+}
+
+// An account that keeps no password: the restored session asks for it, and once the
+// question is cancelled the side's box still names the server's folder as it was typed.
+TEST_F(RemoteSessionRestore, ACancelledPasswordLeavesTheSideWritten)
+{
+    orv::AccountSettings asking = site.AccountFor(RemoteSite::Login::Sftp, "harbour");
+    asking[orv::keySavePassword] = "false";
+    asking[orv::keyPassword] = "";
+    // In place of the fixture's account, which keeps its password.
+    ::unlink(site.AccountFile().c_str());
+    ASSERT_TRUE(site.WriteAccounts({asking}));
+    const std::string left = desktop.Home() + "/L";
+    BuildTree(left, {TreeFile("x.txt", "left x", kTreeTime)});
+    BuildTree(served, {TreeFile("x.txt", "right x", kTreeTime)});
+    site.User().HandOver(served);
+    const std::string url = SftpUrl(served + "/");
+    ASSERT_TRUE(desktop.StartShowing(2, {left, url}, environment)) << desktop.Output();
+    ASSERT_EQ(desktop.ActiveTitle(), "Password");
+    desktop.Type(site.User().Password());
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    Quit();
+    ASSERT_TRUE(desktop.StartShowing(2, {}, environment)) << desktop.Output();
+    ASSERT_EQ(desktop.ActiveTitle(), "Password");
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    while (desktop.WindowCount() > 1) { // what the cancelled login says
+        desktop.Keys({"Return"});
+        desktop.WaitSettled();
+    }
+    EXPECT_EQ(BoxText(kServerPathX, kServerPathY), url);
+    if (HasFailure())
+        Keep("cancelled");
 }
 
 // Two accounts serve the address: the one chosen at the first start is the session's at
@@ -157,20 +248,31 @@ TEST_F(RemoteSessionRestore, ATextSessionComesBackWithTheServersFile)
 constexpr char kOpenDialog[] = "FTP Open";
 constexpr int kConnectX = -55, kAccountRowY = 23, kNameX = 60, kFirstRowY = 120;
 constexpr int kListTextY = 85, kListHeight = 200, kCloseX = -48, kCloseY = -58;
+// The first text pane's path box; the favourites dialog's first row and OK.
+constexpr int kFirstPathX = 460, kPathY = 235;
+constexpr char kFavourites[] = "Favorite Files";
+constexpr int kFavouriteX = 60, kFavouriteY = 32, kOkX = -60, kOkY = 30;
 
-TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
+// remote.txt on the server picked in File > FTP > Open FTP File and opened as the first
+// file beside a local one, then compared.
+::testing::AssertionResult OpenedFromTheRemoteDialog(DesktopProgram& desktop, RemoteSite& site,
+                                                     const std::string& served,
+                                                     const std::vector<std::string>& environment)
 {
+    using ::testing::AssertionFailure;
     BuildTree(served, {TreeFile("remote.txt", kServerText)});
     site.User().HandOver(served);
     BuildTree(desktop.Home(),
               {TreeFile("stand-in.txt", "stand-in\n"), TreeFile("local.txt", kLocalText)});
-    ASSERT_TRUE(desktop.Start({desktop.Home() + "/stand-in.txt", desktop.Home() + "/local.txt"},
-                              site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (!desktop.Start({desktop.Home() + "/stand-in.txt", desktop.Home() + "/local.txt"},
+                       environment) ||
+        !desktop.WaitSettled())
+        return AssertionFailure() << "no window";
     desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "o"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no remote file dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kConnectX, kAccountRowY));
+    if (!desktop.WaitForWindowCount(2) || !desktop.WaitSettled())
+        return AssertionFailure() << "no remote file dialog";
+    if (!desktop.ClickInWindow(kOpenDialog, kConnectX, kAccountRowY))
+        return AssertionFailure() << "no Connect";
     // The dialog's list: docs, then into it, remote.txt.
     const auto listed = [&](const std::string& text) {
         const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
@@ -180,14 +282,18 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
                 return word;
         return ScreenWord();
     };
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("docs").width > 0; },
-                                        std::chrono::seconds(30)));
-    ASSERT_TRUE(desktop.DoubleClickInWindow(kOpenDialog, kNameX, kFirstRowY));
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("remote").width > 0; },
-                                        std::chrono::seconds(30)));
+    if (!DesktopProgram::WaitFor([&] { return listed("docs").width > 0; },
+                                 std::chrono::seconds(30)))
+        return AssertionFailure() << "docs is not listed";
+    if (!desktop.DoubleClickInWindow(kOpenDialog, kNameX, kFirstRowY))
+        return AssertionFailure() << "no docs row";
+    if (!DesktopProgram::WaitFor([&] { return listed("remote").width > 0; },
+                                 std::chrono::seconds(30)))
+        return AssertionFailure() << "remote.txt is not listed";
     const ScreenWord row = listed("remote");
     desktop.Click(row.CentreX(), row.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (!desktop.WaitSettled())
+        return AssertionFailure() << "the dialog does not settle";
     // Open First, below the list.
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     ScreenWord first;
@@ -195,17 +301,55 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
                                                   dialog.width, dialog.height / 2))
         if (first.width == 0 && word.text.find("First") != std::string::npos)
             first = word;
-    ASSERT_GT(first.width, 0) << "no Open First";
+    if (first.width == 0)
+        return AssertionFailure() << "no Open First";
     desktop.Click(first.CentreX(), first.CentreY());
-    ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kCloseX, kCloseY));
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
+    if (!desktop.ClickInWindow(kOpenDialog, kCloseX, kCloseY) || !desktop.WaitForWindowCount(1))
+        return AssertionFailure() << "the dialog stays";
+    if (!WaitStatusSummary(desktop, "2Block(s)diff"))
+        return AssertionFailure() << "not compared: " << StatusSummary(desktop);
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
+{
+    ASSERT_TRUE(OpenedFromTheRemoteDialog(desktop, site, served, environment));
 
     Restart();
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
     if (HasFailure())
         Keep("dialog");
+}
+
+// The first pane reads a local copy of the server's file: Favorites > Add First keeps the
+// server's address, as the pane's box shows it; the favourite chosen in the list shows
+// that address in the dialog's path field, never the copy in the temporary folder.
+TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogIsAFavouriteByItsAddress)
+{
+    const AccessibilityBus& bus = Attended();
+    ::unlink(site.AccountFile().c_str());
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "harbour")}));
+    ASSERT_TRUE(OpenedFromTheRemoteDialog(desktop, site, served, environment));
+    const std::string shown = BoxText(kFirstPathX, kPathY);
+    ASSERT_NE(shown.find(served + "/remote.txt"), std::string::npos) << shown;
+    const auto favourites = [&] {
+        desktop.Keys({"Escape", "alt+f", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        return DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavourites; },
+                                       std::chrono::seconds(20));
+    };
+    ASSERT_TRUE(favourites());
+    desktop.Keys({"alt+i"}); // Add First
+    ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kOkX, kOkY));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    ASSERT_TRUE(favourites());
+    ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kFavouriteX, kFavouriteY));
+    EXPECT_TRUE(bus.WaitForText(desktop, shown)) << bus.ActiveWindowText(desktop);
+    EXPECT_EQ(bus.ActiveWindowText(desktop).find(desktop.TempFolder()), std::string::npos);
+    if (HasFailure())
+        Keep("favourite");
+    desktop.Keys({"Escape"});
 }
 
 } // namespace

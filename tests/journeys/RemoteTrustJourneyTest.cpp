@@ -3,12 +3,14 @@
 // beside the system's certificate store; chosen in Preferences, FTP, with its Browse
 // button's file picker; kept in the settings as the other texts are (hexadecimal); and
 // from then on the server's folder is compared. Compared in unattended reports (-o),
-// whose reason is the program's standard error.
+// whose reason is the program's standard error, and in the window, whose Output page
+// shows the whole reason.
 #include "common/HexString.h"
 #include "journeys/FolderRowMark.h"
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteFolderSide.h"
+#include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,10 @@ namespace {
 
 // The FTP page's picture in the Preferences' page bar.
 constexpr int kFtpPageX = 1041, kPageBarY = 148;
+// In the main window: the Output Window's tab at its foot, and the rows of the output
+// list it opens, turned right with the wheel.
+constexpr int kOutputTabX = 60, kOutputTabY = -34, kOutputRowsX = 500, kOutputRowsY = -90;
+constexpr int kWheelRight = 7;
 
 class RemoteTrust : public ::testing::Test
 {
@@ -111,6 +117,23 @@ TEST_F(RemoteTrust, TheAuthorityChosenWhileTheWindowIsOpenIsTrustedAtItsRefresh)
         << "the server's folder is not compared";
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-trust-refresh.png");
+}
+
+// The refusal's advice is one long line: the Output page scrolls to its end instead of
+// cutting it, so the window says all that the unattended run's standard error says.
+TEST_F(RemoteTrust, TheRefusalIsReadToItsEndOnTheOutputPage)
+{
+    ASSERT_TRUE(
+        desktop.Start({"-d", left, ServerFolderUrl(site, RemoteSite::Login::FtpsControl, served)},
+                      site.Environment()));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", kOutputTabX, kOutputTabY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WheelInWindow("ZandolinX", kOutputRowsX, kOutputRowsY, kWheelRight, 150));
+    const std::string shown = ScreenText(desktop, 230, 590, 945, 160);
+    EXPECT_NE(shown.find("run update-ca-certificates as root"), std::string::npos) << shown;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-trust-output.png");
 }
 
 // A file that is no certificate is named as such, with its path.

@@ -2,8 +2,8 @@
 // from a shell: the address's scheme names the protocol, so "ftp://" takes the server's
 // FTP account although an FTPS account of the same server and user comes first (read
 // from the server's log: only the FTP account's password is right); where two accounts
-// still serve the address the run asks nobody and refuses, naming both (exit 2, no
-// report).
+// still serve the address the run asks nobody and refuses, naming both and how to tell
+// them apart (exit 2, no report).
 #include "Net/accounts/AccountKeys.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderTree.h"
@@ -67,6 +67,11 @@ TEST_F(RemoteUnattendedAccounts, TwoAccountsOfOneProtocolAndServerAreRefusedByNa
     const std::string said = desktop.Output();
     EXPECT_NE(said.find("\"Amber\""), std::string::npos) << said;
     EXPECT_NE(said.find("\"Birch\""), std::string::npos) << said;
+    // The address names the user both accounts share: the way out is the account's name.
+    EXPECT_EQ(said.find("Name the account's user"), std::string::npos) << said;
+    EXPECT_NE(said.find("for the same user"), std::string::npos) << said;
+    EXPECT_NE(said.find("FTP::name"), std::string::npos) << said;
+    EXPECT_NE(said.find("Account Manager"), std::string::npos) << said;
     EXPECT_FALSE(TempDir::Exists(report));
     EXPECT_EQ(site.Ftp().Logins(), "");
 }

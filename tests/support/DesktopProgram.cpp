@@ -461,6 +461,11 @@ bool DesktopProgram::DoubleClickInWindow(const std::string& title, int x, int y)
     return PressInWindow(title, x, y, 1, 2);
 }
 
+bool DesktopProgram::WheelInWindow(const std::string& title, int x, int y, int button, int steps)
+{
+    return PressInWindow(title, x, y, button, steps);
+}
+
 bool DesktopProgram::PressInWindow(const std::string& title, int x, int y, int button, int count)
 {
     if (m_pid <= 0)

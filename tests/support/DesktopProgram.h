@@ -114,6 +114,8 @@ public:
     // right or bottom edge); false when no such window is shown.
     bool ClickInWindow(const std::string& title, int x, int y, int button = 1);
     bool DoubleClickInWindow(const std::string& title, int x, int y);
+    // Turns the wheel there steps times: button 4 up, 5 down, 6 left, 7 right.
+    bool WheelInWindow(const std::string& title, int x, int y, int button, int steps);
     // Limits the size of every file the running program writes (RLIMIT_FSIZE), as a
     // full disk does. A write past it fails only where SIGXFSZ is ignored: ignore it in
     // the test before Start, the program keeps it ignored. False when it cannot be set.

@@ -209,17 +209,18 @@ wxString BuildOrvNetPath(const AccountList& accounts, const wxString& accountId,
     const std::unique_ptr<AccountFTP> account = accounts.GetAccount(accountId);
     if (!account)
         return wxString();
-    wxString text = pathOrUrl;
-    const wxString user = account->GetUserName();
-    if (!user.empty()) {
-        for (const char* scheme : {"ftp://", "sftp://"}) {
-            if (pathOrUrl.StartsWith(scheme)) {
-                text = scheme + user + "@" + pathOrUrl.Mid(wxString(scheme).length());
-                break;
-            }
-        }
+    return "ORVNET::" + accountId + "::" + UrlNamingUser(pathOrUrl, account->GetUserName());
+}
+
+wxString UrlNamingUser(const wxString& url, const wxString& user)
+{
+    if (user.empty())
+        return url;
+    for (const char* scheme : {"ftp://", "ftps://", "sftp://"}) {
+        if (url.StartsWith(scheme))
+            return scheme + user + "@" + url.Mid(wxString(scheme).length());
     }
-    return "ORVNET::" + accountId + "::" + text;
+    return url;
 }
 
 bool ParseURLFormat(const AccountList& accounts, const wxString& url,

@@ -53,6 +53,9 @@ bool BuildURLForAccountName(const AccountList& accounts, const wxString& account
 // scheme; never a password. Empty for an unknown id.
 wxString BuildOrvNetPath(const AccountList& accounts, const wxString& accountId,
                          const wxString& pathOrUrl);
+// The URL with user after its scheme ("ftp://", "ftps://", "sftp://"); any other text,
+// or an empty user, leaves it as it is.
+wxString UrlNamingUser(const wxString& url, const wxString& user);
 
 bool ParseURLFormat(const AccountList& accounts, const wxString& url,
                     RemotePathComponents& components);

@@ -342,6 +342,18 @@ bool NetRemoteFiles::Resolve(const wxString& url, RemoteAddress& address)
     return ResolveRemoteAddress(accounts, url, address, preferred);
 }
 
+wxString NetRemoteFiles::WrittenAddress(const wxString& address)
+{
+    AccountList accounts;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed)
+            return RemoteFiles::WrittenAddress(address);
+        accounts = m_manager->GetAccountList();
+    }
+    return WrittenRemoteAddress(accounts, address);
+}
+
 bool NetRemoteFiles::Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                               const RemoteStop& stop)
 {

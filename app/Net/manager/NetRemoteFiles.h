@@ -68,6 +68,7 @@ public:
     void SetRecentAddresses(const FTPAccountsList* recent);
 
     bool Resolve(const wxString& url, RemoteAddress& address) override;
+    wxString WrittenAddress(const wxString& address) override;
     bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
                   const RemoteStop& stop) override;
     bool DownloadFiles(const wxString& accountId, std::vector<RemoteFileFetch>& files,

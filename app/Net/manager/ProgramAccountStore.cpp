@@ -53,7 +53,7 @@ void ApplyKeyringTimeLimit()
     const wxString text =
         zdConfig::Instance()->GetString(kAccountGroup, kKeyringTimeout, "", ZD_MAIN);
     if (!text.ToLong(&seconds) || seconds <= 0)
-        seconds = 60;
+        seconds = 5;
     AccountSecrets::DefaultStore().SetWaitLimit(std::chrono::seconds(seconds));
 }
 

@@ -19,8 +19,8 @@ wxString ProgramAccountStoreDescriptor();
 // not come back. Reads and writes the settings store.
 void TakeOverAccountsLeftElsewhere(const wxString& descriptor);
 
-// How long a call waits for the keyring before the password stays for the run only:
-// "Remote"/"Keyring Timeout" in seconds, a minute without it.
+// How long a call waits for the keyring before the password is asked and stays for the
+// run only: "Remote"/"Keyring Timeout" in seconds, five without it.
 void ApplyKeyringTimeLimit();
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include "Net/accounts/NetPathForms.h"
 #include "Net/manager/AccountLookup.h"
 #include "common/HexString.h"
+#include "files/UrlUserInfo.h"
 
 #include <wx/uri.h>
 
@@ -84,22 +85,31 @@ wxString KnownId(const AccountList& accounts, const wxString& id)
     return wxString();
 }
 
-bool ResolveLibraryForm(const AccountList& accounts, const wxString& text, RemoteAddress& resolved)
+// The account id and URL of a library form, both shapes; false for any other text.
+bool LibraryFormParts(const wxString& text, wxString& id, wxString& url)
 {
+    if (!text.StartsWith("ORVNET::"))
+        return false;
     std::vector<wxString> pieces = OrvNetPieces(text);
     if (pieces.size() < 3)
         return false;
     // The plain shape names its URL as it is; the other spells both parts in hex.
-    if (!pieces[2].Contains("://")) {
-        pieces[1] = FromHexString(pieces[1]);
-        pieces[2] = FromHexString(pieces[2]);
-    }
-    const wxString id = KnownId(accounts, pieces[1]);
+    const bool plain = pieces[2].Contains("://");
+    id = plain ? pieces[1] : FromHexString(pieces[1]);
+    url = plain ? pieces[2] : FromHexString(pieces[2]);
+    return true;
+}
+
+bool ResolveLibraryForm(const AccountList& accounts, const wxString& text, RemoteAddress& resolved)
+{
+    wxString named, url;
+    if (!LibraryFormParts(text, named, url))
+        return false;
+    const wxString id = KnownId(accounts, named);
     if (id.empty())
-        return ResolveUrl(accounts, pieces[2], resolved, wxString());
-    const wxURI uri(pieces[2]);
+        return ResolveUrl(accounts, url, resolved, wxString());
     resolved.accountId = id;
-    resolved.path = UrlPath(uri);
+    resolved.path = UrlPath(wxURI(url));
     return true;
 }
 
@@ -130,6 +140,19 @@ bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
     if (ok)
         resolved = found;
     return ok;
+}
+
+wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& address)
+{
+    wxString named, url;
+    if (!LibraryFormParts(address.Strip(wxString::both), named, url))
+        return address;
+    // The plain shape names a user; a password written there never shows.
+    url = StripUrlUserInfo(url, true);
+    const wxString id = KnownId(accounts, named);
+    if (const std::unique_ptr<AccountFTP> account = id.empty() ? nullptr : accounts.GetAccount(id))
+        url = UrlNamingUser(url, account->GetUserName());
+    return AddressAsWritten(url);
 }
 
 wxString RecordedAccountServing(const AccountList& accounts, const FTPAccountsList& recent,

@@ -20,6 +20,11 @@ namespace orv {
 bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
                           RemoteAddress& resolved, const wxString& preferred = wxString());
 
+// The address as a person reads and types it: the library form becomes the URL it names,
+// with the user name of its account (never a password) and an FTP path after one "/";
+// any other text is as it was given.
+wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& address);
+
 // The account recent names for url (FTPAccountsList::RecordedAccount) when that account
 // serves url; empty otherwise (none recorded, or one that no longer serves it).
 wxString RecordedAccountServing(const AccountList& accounts, const FTPAccountsList& recent,

@@ -1,5 +1,7 @@
 #include "Net/manager/RemoteFiles.h"
 
+#include "Net/manager/RemoteAddressResolution.h"
+
 #include <wx/intl.h>
 
 #include <mutex>
@@ -26,6 +28,11 @@ bool RemoteFiles::Rename(const RemoteAddress&, const wxString&, wxString& error,
 {
     error = _("Renaming files on a server is not available here.");
     return false;
+}
+
+wxString RemoteFiles::WrittenAddress(const wxString& address)
+{
+    return WrittenRemoteAddress(AccountList(), address);
 }
 
 std::vector<wxString> RemoteFiles::Notices(const wxString&)
@@ -57,6 +64,12 @@ void SetProgramRemoteFiles(std::shared_ptr<RemoteFiles> files)
 {
     std::lock_guard<std::mutex> lock(ProgramFilesMutex());
     ProgramFiles().swap(files);
+}
+
+wxString WrittenProgramAddress(const wxString& address)
+{
+    const std::shared_ptr<RemoteFiles> files = ProgramRemoteFiles();
+    return files ? files->WrittenAddress(address) : WrittenRemoteAddress(AccountList(), address);
 }
 
 } // namespace orv

@@ -76,6 +76,9 @@ public:
     // The account serving url ("ftp://", "ftps://", "sftp://", "FTP::" and "ORVNET::"
     // forms) and the path on its server; false when no account serves it.
     virtual bool Resolve(const wxString& url, RemoteAddress& address) = 0;
+    // The address as a person reads and types it (WrittenRemoteAddress); the plain form
+    // knows no accounts, so a library form's URL names no user.
+    virtual wxString WrittenAddress(const wxString& address);
 
     // Fetches the remote file into localPath (replaced whole, or left as it was when
     // the download failed).
@@ -130,5 +133,8 @@ public:
 // after (the caller then says remote files cannot be reached).
 std::shared_ptr<RemoteFiles> ProgramRemoteFiles();
 void SetProgramRemoteFiles(std::shared_ptr<RemoteFiles> files);
+// The address as the program's remote files write it for a person, also while there
+// are none.
+wxString WrittenProgramAddress(const wxString& address);
 
 } // namespace orv

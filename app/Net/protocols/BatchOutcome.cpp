@@ -69,15 +69,17 @@ wxString BatchOutcome::Text(const wxString& success) const
 {
     if (failed_.size() == 1 && leftOut_.empty())
         return failed_.front();
-    wxString text =
-        failed_.empty()
-            ? success
-            : wxString::Format(wxPLURAL("%zu item failed:", "%zu items failed:", failed_.size()),
-                               failed_.size()) +
-                  Listed(failed_);
+    if (failed_.empty() && leftOut_.empty())
+        return success;
+    // A batch that did not do every item never opens with its success.
+    wxString text;
+    if (!failed_.empty())
+        text = wxString::Format(wxPLURAL("%zu item failed:", "%zu items failed:", failed_.size()),
+                                failed_.size()) +
+               Listed(failed_);
     if (!leftOut_.empty())
         text +=
-            "\n" +
+            (text.empty() ? "" : "\n") +
             wxString::Format(wxPLURAL("%zu item left out:", "%zu items left out:", leftOut_.size()),
                              leftOut_.size()) +
             Listed(leftOut_);

@@ -30,8 +30,8 @@ public:
     std::size_t Failures() const { return failed_.size(); }
     // The items failed or left out.
     std::size_t Unfinished() const { return failed_.size() + leftOut_.size(); }
-    // The failed items, then the ones left out, each with its reason; one failure
-    // alone is one line.
+    // success when every item was done; else the failed items, then the ones left
+    // out, each with its reason, one failure alone on one line.
     wxString Text(const wxString& success) const;
 
 private:

@@ -245,6 +245,8 @@ protected:
     void RemoveLeftovers();
     // The account's port, or the protocol's own when the account names none.
     int ServerPort() const;
+    // The server and the item's path as the server names it, nothing escaped.
+    wxString ShownLocation() override;
     // One request of the handle, as it is set up now.
     CURLcode Perform();
     // The quote commands run around one request with no body, on the current URL.

@@ -93,7 +93,8 @@ bool NetProtocolCurl::EndBatch(bool connected, const wxString& success)
         return false;
     SetResultText(batch_.Text(WasAborted() ? _("Stopped.") : success));
     PostUnfinishedItems();
-    return batch_.Failures() == 0;
+    // An item left out is not done either: the batch is not complete.
+    return batch_.Unfinished() == 0;
 }
 
 // The transfer list shows a row per transfer: items that failed or were left out
@@ -136,6 +137,8 @@ bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& 
             UploadFolder(item, level, localPath, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
             UploadFile(item, level, localPath, pending);
+        else
+            batch_.LeaveOut(localPath, _("not a file or folder"));
     }
     if (!pending.empty())
         PutPending(pending);

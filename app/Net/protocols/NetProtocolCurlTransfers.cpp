@@ -159,6 +159,14 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
     return lastCode_ == CURLE_OK;
 }
 
+wxString NetProtocolCurl::ShownLocation()
+{
+    if (remotePath_.empty())
+        return url_;
+    return AddressAsWritten(
+        UnescapeURL(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath_, false)));
+}
+
 bool NetProtocolCurl::NamesFile(const wxString& remotePath)
 {
     wxString folder, name;

@@ -123,7 +123,7 @@ bool NetProtocolFileBased::BatchDeleteStart(const wxString&, std::list<FileItem>
     return false;
 }
 
-NetEventData* NetProtocolFileBased::NewProgressPayload() const
+NetEventData* NetProtocolFileBased::NewProgressPayload()
 {
     auto* payload = new NetEventData;
     payload->accountId = AccountId();
@@ -134,7 +134,7 @@ NetEventData* NetProtocolFileBased::NewProgressPayload() const
     payload->remoteInfo = remotePath_;
     payload->localInfo = localPath_;
     payload->itemName = itemName_;
-    payload->url = url_;
+    payload->url = ShownLocation();
     payload->aborted = WasAborted();
     return payload;
 }

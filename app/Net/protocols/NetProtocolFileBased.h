@@ -94,8 +94,12 @@ protected:
     // Progress events 13022 and 13023 of the running operation.
     void PostProgressBeginEvent();
     void PostProgressEndEvent(bool success);
-    // A payload naming the running operation: account, command identity, paths.
-    NetEventData* NewProgressPayload() const;
+    // A payload naming the running operation: account, command identity, paths, and
+    // where the item is as ShownLocation says it.
+    NetEventData* NewProgressPayload();
+    // Where the transfer list says the running operation's item is; its URL unless the
+    // protocol can say better.
+    virtual wxString ShownLocation() { return url_; }
     // Every account record is an AccountFTP (AccountFactory makes no other).
     const AccountFTP& Ftp() const { return dynamic_cast<const AccountFTP&>(AccountRecord()); }
 

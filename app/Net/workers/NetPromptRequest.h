@@ -38,7 +38,8 @@ public:
     wxString operationId;
     wxString accountId;
     wxString handlerName;
-    bool passphrase = false; // a key or certificate passphrase, not the login password
+    bool passphrase = false;    // a key or certificate passphrase, not the login password
+    bool keyringSilent = false; // the keyring did not answer for the saved password
     // The login a secret is for: the account's user, its server and the port it names
     // (0 for the protocol's own).
     wxString user;

@@ -1,6 +1,7 @@
 #include "Net/workers/NetWorkerPrompts.h"
 
 #include "Net/accounts/AccountFTP.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
 #include "Net/protocols/NetProtocol.h"
@@ -24,6 +25,8 @@ wxString NetWorkerPrompts::AskSecret(bool passphrase)
         request->user = account->GetUserName();
         request->host = account->GetHostName();
         request->port = account->GetPort();
+        request->keyringSilent =
+            !passphrase && account->GetSavePassword() && AccountSecrets::DefaultStore().Silent();
     }
     wxString text;
     bool accepted = false;

@@ -194,6 +194,9 @@ private:
     bool m_connected = false;
     wxString m_currentRemoteFolder;
     wxString m_currentLocalFolder;
+    // What an upload that did not do every item said: the listing after it keeps it
+    // on the status line.
+    wxString m_batchStatus;
     std::unique_ptr<orv::AccountFTP> m_account;
     wxBitmap m_treeHiddenImage;
     wxBitmap m_treeShownImage;

@@ -224,8 +224,11 @@ void NetBrowserDialog::OnListResponse(orvCommandEvent& event)
     if (answer->success && answer->unreadLines > 0)
         SetStatus(account ? orv::UnreadLinesNotice(answer->unreadLines, account->GetServerType())
                           : orv::UnreadLinesNotice(answer->unreadLines));
+    else if (answer->success && !m_batchStatus.empty())
+        SetStatus(m_batchStatus);
     else
         SetStatus(answer->message);
+    m_batchStatus.clear();
 }
 
 void NetBrowserDialog::OnOperationResponse(orvCommandEvent& event)

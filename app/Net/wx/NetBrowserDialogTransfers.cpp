@@ -101,8 +101,10 @@ void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)
     const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
     if (!answer)
         return;
-    if (answer->success)
-        OnRemoteListDirectory();
+    // What went over is listed, also when some item did not.
+    m_batchStatus =
+        answer->success ? wxString() : orv::BatchEndReportOf(answer->message, true).status;
+    OnRemoteListDirectory();
     EndBatch(*answer, true);
 }
 

@@ -83,6 +83,8 @@ void NetFileDialog::SetPathOpenContainingFolder(const wxString& accountId, const
         m_choiceAccounts->SetSelection(index);
     HandleAccountSelection(accountId);
     m_comboCurrentDirectory->SetValue(folder);
+    // The folder is asked for to be seen: it is listed at once.
+    Connect();
 }
 
 void NetFileDialog::OnInitDialog(wxInitDialogEvent& event)

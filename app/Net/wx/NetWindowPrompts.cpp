@@ -10,7 +10,11 @@ namespace orv {
 
 wxString NetWindowPrompts::AskSecret(const NetPromptRequest& request)
 {
-    return PasswordOrPassphrasePrompt(m_parent, request.passphrase, SecretOwnerText(request));
+    const wxString note =
+        request.keyringSilent
+            ? _("The desktop's keyring did not answer, so the saved password could not be read.")
+            : wxString();
+    return PasswordOrPassphrasePrompt(m_parent, request.passphrase, SecretOwnerText(request), note);
 }
 
 bool NetWindowPrompts::ConfirmNewHostKey(const NetPromptRequest& request)

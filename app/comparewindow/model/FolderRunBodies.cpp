@@ -72,6 +72,13 @@ void SayKept(const FolderJob& job, FolderRunHost& host)
         "\n" + kept);
 }
 
+void SayIncomplete(const FolderJob& job, FolderRunHost& host)
+{
+    const FolderJobCounts counts = job.Counts();
+    if (!counts.errors.empty() || !counts.skipped.empty())
+        host.EndedIncomplete();
+}
+
 // What a server said of the copies it took, with the run's other words.
 void SayNotes(const FolderJob& job, FolderRunHost& host)
 {
@@ -124,6 +131,7 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     SayFailures(*job, host);
     SayKept(*job, host);
     SayNotes(*job, host);
+    SayIncomplete(*job, host);
     host.ResetActiveLine();
 }
 
@@ -175,6 +183,7 @@ void SyncFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     }
     if (log)
         host.WriteOutput(SyncLogEnd(job->Counts(), stopped.load() != 0));
+    SayIncomplete(*job, host);
     job.reset();
     host.ResetActiveLine();
     host.SetCompareRunning(false);

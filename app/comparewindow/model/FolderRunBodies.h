@@ -32,6 +32,9 @@ public:
     virtual void AddToArchive() = 0;
     // Copy and delete runs, which write no log: their failures, said after the run.
     virtual void ReportFailures(const wxString& text) = 0;
+    // The run failed or left out items: the comparison that follows it ends with the
+    // run's "Incomplete" rather than its own word.
+    virtual void EndedIncomplete() {}
 };
 
 // The log's first line, and the rest after a run (translated, counts filled in).

@@ -306,9 +306,11 @@ TEST_F(AccountStoreKeyring, AKeyringThatDoesNotAnswerHoldsACallUpForItsLimitOnly
     PrivateKeyring keyring(dir.File("keyring"));
     keyring.StopAnswering();
     const auto store = zdPlatform::NewDesktopCredentialStore(std::chrono::milliseconds(300));
+    EXPECT_FALSE(store->Silent());
     Clock::time_point started = Clock::now();
     EXPECT_EQ(store->Store("owner", "Password", "secret"), Outcome::Unavailable);
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
+    EXPECT_TRUE(store->Silent());
     started = Clock::now();
     std::string secret = "untouched";
     EXPECT_EQ(store->Lookup("owner", "Password", secret), Outcome::Unavailable);

@@ -126,4 +126,32 @@ TEST(RemoteAddressResolution, ARecordedAccountThatServesTheAddressIsTaken)
     }
 }
 
+// The library form is read as the URL it names with its account's user, never with a
+// password the plain shape may carry; every other text is left as it was typed.
+TEST(RemoteAddressResolution, TheWrittenFormOfAnAddress)
+{
+    wxString hexLibrary;
+    HexEncodeOrvNetPath("D-sftp", "sftp://files.example:22/home/ann/a%20b/", "", hexLibrary);
+    wxString unknown;
+    HexEncodeOrvNetPath("Z-gone", "ftp://127.0.0.1:2121//srv/", "", unknown);
+    const struct
+    {
+        wxString address;
+        const char* written;
+    } rows[] = {
+        {hexLibrary, "sftp://ann@files.example:22/home/ann/a%20b/"},
+        {"ORVNET::B-ftp::ftp://bob:secret@127.0.0.1:2121//srv/x.txt",
+         "ftp://bob@127.0.0.1:2121/srv/x.txt"},
+        {unknown, "ftp://127.0.0.1:2121/srv/"},
+        {"ftp://127.0.0.1:2121//srv/x.txt", "ftp://127.0.0.1:2121//srv/x.txt"},
+        {"FTP::Office\\/srv/x.txt", "FTP::Office\\/srv/x.txt"},
+        {"/home/ann/local.txt", "/home/ann/local.txt"},
+    };
+    const AccountList accounts = ResolutionAccounts();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.address);
+        EXPECT_EQ(WrittenRemoteAddress(accounts, row.address), row.written);
+    }
+}
+
 } // namespace

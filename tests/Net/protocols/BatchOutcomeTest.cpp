@@ -22,6 +22,13 @@ TEST(BatchOutcome, ItemsAreNamedBelowTheBatchsFoldersAndOneFailureIsOneLine)
               "sub/a b.txt: gone\n/elsewhere/c: refused\n/srv/tree: not a folder");
     EXPECT_EQ(batch.Failures(), 4u);
 
+    // Items left out alone: the batch does not open with its success.
+    batch.Start();
+    batch.LeaveOut("/srv/tree/link", "a symbolic link, not followed");
+    EXPECT_EQ(batch.Text("done"),
+              "1 item left out:\n/srv/tree/link: a symbolic link, not followed");
+    EXPECT_EQ(batch.Unfinished(), 1u);
+
     batch.Start();
     batch.Fail("/srv/tree/x", "gone");
     batch.LeaveOut("/srv/tree/link", "a symbolic link, not followed");

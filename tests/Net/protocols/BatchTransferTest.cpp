@@ -64,7 +64,10 @@ TEST_P(BatchTransfer, AHostileTreeGoesUpAndComesBackTheSameLinksAndHiddenEntries
 
     auto protocol = Protocol();
     std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
-    ASSERT_TRUE(protocol->BatchUploadStart(area_, source, items)) << protocol->GetResultText();
+    // The links left out leave the batch not done.
+    EXPECT_FALSE(protocol->BatchUploadStart(area_, source, items));
+    EXPECT_TRUE(protocol->GetResultText().StartsWith("2 items left out:\n"))
+        << protocol->GetResultText();
     ASSERT_EQ(protocol->GetListing().size(), 1u);
     EXPECT_TRUE(protocol->GetListing().front().processed);
     EXPECT_TRUE(protocol->GetResultText().Contains("outside")) << protocol->GetResultText();
@@ -97,8 +100,8 @@ TEST_P(BatchTransfer, ItemsNotCopiedAreNamedInARowOfTheTransferList)
     Serve({TreeFile("down/x -> y", "x\n"), TreeLink("down/link", "x")});
     auto protocol = Protocol();
     std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
-    ASSERT_TRUE(protocol->BatchUploadStart(area_, source, items)) << protocol->GetResultText();
-    ASSERT_TRUE(DownloadFolder(*protocol, local_, "down")) << protocol->GetResultText();
+    EXPECT_FALSE(protocol->BatchUploadStart(area_, source, items));
+    EXPECT_FALSE(DownloadFolder(*protocol, local_, "down"));
     std::vector<wxString> rows;
     for (const EventRecorder::Posted& end : events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_END))
         if (!end.data.success)
@@ -118,9 +121,12 @@ TEST_P(BatchTransfer, AFolderWhoseListingWasNotReadWholeFailsWithTheCount)
 {
     Serve({TreeFile("down/x -> y", "x\n"), TreeLink("down/link", "x -> y")});
     auto protocol = Protocol();
-    // The SFTP server's own lines name no link target: the link is left out.
+    // The SFTP server's own lines name no link target: the link is left out, and the
+    // batch is not done either.
     const bool sftp = GetParam() == Login::SftpPassword;
-    EXPECT_EQ(DownloadFolder(*protocol, local_, "down"), sftp);
+    EXPECT_FALSE(DownloadFolder(*protocol, local_, "down"));
+    EXPECT_EQ(protocol->GetResultText().Contains("down/link: a link of unknown kind"), sftp)
+        << protocol->GetResultText();
     EXPECT_EQ(protocol->GetResultText().Contains("1 line of its listing could not be read"), !sftp)
         << protocol->GetResultText();
     EXPECT_EQ(Differences(area_ + "/down", local_ + "/down"), "Only in " + area_ + "/down: link\n");

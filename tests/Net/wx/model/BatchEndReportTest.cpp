@@ -9,8 +9,7 @@ namespace {
 TEST(BatchEndReport, EveryBatchThatDidNotDoEveryItemNamesThemAll)
 {
     const wxString many = "2 items failed:\nsub: cannot be listed\nb.txt: disk full";
-    const wxString leftOut =
-        "Batch download completed successfully.\n1 item left out:\nlink: a link";
+    const wxString leftOut = "1 item left out:\nlink: a link";
     const struct
     {
         const char* label;
@@ -25,7 +24,7 @@ TEST(BatchEndReport, EveryBatchThatDidNotDoEveryItemNamesThemAll)
          "sub: something other than a folder stands in its place",
          "sub: something other than a folder stands in its place"},
         {"many failures", many, true, "2 items failed:", many},
-        {"left out only", leftOut, false, "Batch download completed successfully.", leftOut},
+        {"left out only", leftOut, true, "1 item left out:", leftOut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
