@@ -3,6 +3,8 @@
 #include "aui/zdAuiPaneState.h"
 #include "aui/zdAuiPerspective.h"
 
+#include <wx/modalhook.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -73,8 +75,37 @@ private:
     std::vector<wxString> names_;
 };
 
+// Slid-out panes go back when a modal dialog opens, and stay in until the last closes.
+class zdAuiManager::ModalDialogs : public wxModalDialogHook
+{
+public:
+    explicit ModalDialogs(zdAuiManager& manager) : manager_(manager) { Register(); }
+    ~ModalDialogs() override { Unregister(); }
+    ModalDialogs(const ModalDialogs&) = delete;
+    ModalDialogs& operator=(const ModalDialogs&) = delete;
+
+    bool Shown() const { return open_ > 0; }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++open_;
+        manager_.TuckSlidOutPanes();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override
+    {
+        if (open_ > 0)
+            --open_;
+    }
+
+private:
+    zdAuiManager& manager_;
+    int open_ = 0;
+};
+
 zdAuiManager::zdAuiManager(wxWindow* managedWindow, unsigned int flags)
-    : wxAuiManager(managedWindow, flags)
+    : wxAuiManager(managedWindow, flags), modalDialogs_(std::make_unique<ModalDialogs>(*this))
 {
 }
 
@@ -262,7 +293,18 @@ bool zdAuiManager::IsAutoHideShown(const wxString& name) const
 
 void zdAuiManager::SetAutoHideShown(const wxString& name, bool shown)
 {
-    autoHide_[name].shown = shown;
+    autoHide_[name].shown = shown && !modalDialogs_->Shown();
+}
+
+void zdAuiManager::TuckSlidOutPanes()
+{
+    bool tucked = false;
+    for (auto& [name, state] : autoHide_) {
+        tucked = tucked || state.shown;
+        state.shown = false;
+    }
+    if (tucked && m_frame)
+        Update();
 }
 
 bool zdAuiManager::AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const

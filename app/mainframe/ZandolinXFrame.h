@@ -147,7 +147,7 @@ public:
 
     zdxMenuSession ActiveSession() const override;
     CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
-    wxAuiManager* DockingManager() override { return &m_manager; }
+    zdAuiManager* DockingManager() override { return &m_manager; }
     std::vector<wxString> ThemeNames() const override;
     wxWindow* AcceleratorWindow() override { return this; }
     wxWindow* ToolbarParent() override { return this; }
