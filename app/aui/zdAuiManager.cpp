@@ -418,8 +418,9 @@ void zdAuiManager::UpdateAutoHidePanels()
             ShowAutoHidePanel(pane, state);
             continue;
         }
-        if (state.panel)
-            state.panel->Hide();
+        // A window left in a hidden panel's sizer would break the toolkit's own
+        // layouts (a toolbar's idle fix of its orientation): it goes back to the frame.
+        ReleaseAutoHidePanel(pane);
         pane.window->Hide();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "aui/zdAuiPaneState.h"
 
+#include <wx/dialog.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
@@ -306,6 +307,42 @@ TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
     FlushEvents();
     EXPECT_TRUE(f.IsTucked("Left"));
     EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
+}
+
+TEST(AutoHide, ATuckedPaneLeavesItsPanelForTheToolkitsOwnLayouts)
+{
+    AutoHideFrame f;
+    ASSERT_NE(nullptr, f.SlideOutLeft());
+    f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
+    f.Tick(wxAUI_DOCK_LEFT);
+    ASSERT_TRUE(f.IsTucked("Left"));
+    EXPECT_EQ(f.frame, f.windows["Left"]->GetParent());
+    EXPECT_EQ(nullptr, f.windows["Left"]->GetContainingSizer());
+    f.manager.ToolkitUpdate();
+    FlushEvents();
+    EXPECT_TRUE(f.IsTucked("Left"));
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
+}
+
+TEST(AutoHide, AModalDialogTucksSlidOutPanesAndKeepsThemIn)
+{
+    AutoHideFrame f;
+    ASSERT_NE(nullptr, f.SlideOutLeft());
+    wxDialog dialog(f.frame, wxID_ANY, "modal");
+    bool tuckedWhileShown = false;
+    bool stayedIn = false;
+    dialog.CallAfter([&] {
+        tuckedWhileShown = f.IsTucked("Left");
+        f.manager.ShowAutoHidePane("Left");
+        stayedIn = f.IsTucked("Left");
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(tuckedWhileShown);
+    EXPECT_TRUE(stayedIn);
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
 }
 
 TEST(AutoHide, LoadingAnArrangementTucksSlidOutPanesBack)
