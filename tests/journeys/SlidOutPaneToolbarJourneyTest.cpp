@@ -3,6 +3,7 @@
 // either side's pane. The program goes on with the new tool on its toolbar and writes it
 // to its toolbar file; no box interrupts it. A modal dialog opened meanwhile sends the
 // pane back instead of leaving it over the dialog.
+#include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
@@ -24,12 +25,6 @@ constexpr int kFindX = 885, kFindY = 589;
 constexpr int kFirstCommandX = 780, kFirstCommandY = 355;
 constexpr int kAddX = 663, kAddY = 407;
 constexpr int kCustomiseOkX = 725, kCustomiseOkY = 642;
-// In the Preferences, from their top left corner: the Toolbars / Menus picture, that
-// page's Customize Toolbars and the buttons at the bottom (PreferencesWindow.h), as the pointer
-// reaches them.
-constexpr int kToolbarsPictureX = 823, kToolbarsPictureY = 25;
-constexpr int kCustomiseToolbarsX = 453, kCustomiseToolbarsY = 103;
-constexpr int kApplyX = 974, kCancelX = 1065, kOkX = 1156, kButtonsY = 660;
 // A disabled tool of the toolbar, for its menu.
 constexpr int kToolX = 570, kToolY = 168;
 
@@ -47,21 +42,11 @@ void PrintTo(const ChangeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-bool PreferencesShown(DesktopProgram& desktop)
-{
-    const std::vector<std::string> titles = desktop.WindowTitles();
-    return std::find(titles.begin(), titles.end(), "Preferences") != titles.end();
-}
-
-// The pane may keep the focus over the Preferences, which are no modal dialog.
 void FromPreferences(DesktopProgram& desktop)
 {
-    desktop.Keys({"ctrl+comma"});
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return PreferencesShown(desktop); },
-                                        std::chrono::seconds(10)))
-        << "no Preferences";
-    ASSERT_TRUE(desktop.ClickInWindow("Preferences", kToolbarsPictureX, kToolbarsPictureY));
-    ASSERT_TRUE(desktop.ClickInWindow("Preferences", kCustomiseToolbarsX, kCustomiseToolbarsY));
+    ASSERT_TRUE(ShowPreferences(desktop)) << "no Preferences";
+    ASSERT_TRUE(ClickPreferences(desktop, kToolbarsMenusPicture));
+    ASSERT_TRUE(ClickPreferences(desktop, kCustomiseToolbars));
 }
 
 void FromTheToolbar(DesktopProgram& desktop)
@@ -72,9 +57,9 @@ void FromTheToolbar(DesktopProgram& desktop)
     desktop.Keys({"Down", "Return"}); // Customize Toolbar...
 }
 
-void PreferencesButton(DesktopProgram& desktop, int x)
+void PreferencesButton(DesktopProgram& desktop, PreferencesSpot button)
 {
-    ASSERT_TRUE(desktop.ClickInWindow("Preferences", x, kButtonsY));
+    ASSERT_TRUE(ClickPreferences(desktop, button));
 }
 
 class SlidOutPaneToolbar : public ::testing::TestWithParam<ChangeCase>
@@ -136,7 +121,7 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
     EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string("zandolin")), 0)
         << "a box interrupts the program";
     if (PreferencesShown(desktop))
-        PreferencesButton(desktop, kCancelX);
+        PreferencesButton(desktop, kPreferencesCancel);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     std::string toolbar;
     EXPECT_TRUE(DesktopProgram::WaitFor(
@@ -156,11 +141,11 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
 
 const ChangeCase kChanges[] = {
     {"PlacesPaneThenPreferencesOk", kPlacesTabX, kPlacesTabY, &FromPreferences,
-     [](DesktopProgram& d) { PreferencesButton(d, kOkX); }},
+     [](DesktopProgram& d) { PreferencesButton(d, kPreferencesOk); }},
     {"PlacesPaneThenPreferencesApply", kPlacesTabX, kPlacesTabY, &FromPreferences,
-     [](DesktopProgram& d) { PreferencesButton(d, kApplyX); }},
+     [](DesktopProgram& d) { PreferencesButton(d, kPreferencesApply); }},
     {"LegendPaneThenPreferencesOk", kLegendTabX, kLegendTabY, &FromPreferences,
-     [](DesktopProgram& d) { PreferencesButton(d, kOkX); }},
+     [](DesktopProgram& d) { PreferencesButton(d, kPreferencesOk); }},
     {"LegendPaneThenToolbarMenu", kLegendTabX, kLegendTabY, &FromTheToolbar,
      [](DesktopProgram&) {}},
     {"PlacesPaneThenToolbarMenu", kPlacesTabX, kPlacesTabY, &FromTheToolbar,
