@@ -122,7 +122,9 @@ public:
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept); a session page
-    // also keeps the mode in its record.
+    // also keeps the mode in its record. Between the text and binary modes the panes keep
+    // the session's files. Changes a text pane holds unsaved are offered for saving
+    // first; a cancel keeps the mode.
     virtual void SwitchCompareMode(int mode);
     // " Sync Folders": a 2-way folder session becomes a synchronisation (on) or a
     // comparison again; a result it showed is compared again in the new mode.
@@ -690,6 +692,7 @@ private:
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();
     void SessionToPanes();
+    void SessionFilesToPanes();
 
     zdxCompareWindowOwner* m_owner;
     stSessionSettings m_settings;

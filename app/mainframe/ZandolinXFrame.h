@@ -212,6 +212,7 @@ public:
     CCharsWidths* CharWidths() override { return m_charWidths; }
     zdxPaneMenuOwner* PaneMenuOwner() override;
     void OnTextPaneChosen(wxWindow* window) override;
+    void OnCompareModeChanged(wxWindow* window) override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
