@@ -158,6 +158,13 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
     EXPECT_TRUE(WaitForStatus(desktop, "Files or Folders Hidden: 1", status)) << status;
     EXPECT_NE(status.find("Number of lines = 2"), std::string::npos) << status;
     EXPECT_EQ(Rows(kLeftPaneLeft).find("notes.txt"), std::string::npos) << Rows(kLeftPaneLeft);
+
+    // Mode > Text Compare: the folders' fields go with the folder session.
+    desktop.Keys({"ctrl+t"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
+    EXPECT_EQ(status.find("Hidden"), std::string::npos) << status;
+    EXPECT_EQ(status.find("Number of lines"), std::string::npos) << status;
 }
 
 // Where the gauge stands: between the progress text and the Stop button; false when
