@@ -671,6 +671,8 @@ private:
     // box keeping the document's name, and the comparison follows.
     bool StartNonTextConversions() override;
     void OnNonTextConverted(orvCommandEvent& event);
+    // Compares the text panes as they are, the Go tool off meanwhile.
+    void CompareTextPanes();
     void StopPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
