@@ -415,10 +415,13 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
             const zdxComboBox* box = FolderBox(pane);
             const stTextPaneSession& session = PaneSession(pane);
             const bool titled = text && session.hasTitle && !session.title.empty();
-            // A server's file is named by its address, not by its local copy.
+            // A server's file is named by its address, a fetched page by its own; neither by
+            // its local copy.
             const bool remote = text && session.remote && !session.remotePath.empty();
+            const bool page = text && session.urlDownload && !session.pageName.empty();
             names[pane - 1] = titled                          ? session.title
                               : remote                        ? RemoteTabName(session.remotePath)
+                              : page                          ? session.pageName
                               : text                          ? SelectFileName(pane)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()
