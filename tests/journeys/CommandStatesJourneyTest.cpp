@@ -16,15 +16,16 @@
 
 namespace {
 
-constexpr int kEditMenuX = 260, kOptionsMenuX = 479, kLayoutMenuX = 599;
+constexpr int kEditTitleX = 260, kOptionsTitleX = 479, kLayoutTitleX = 599;
 
 // The main toolbar's pictures of All, Differences, Matching and Refresh.
-struct Tool
+struct ToolPicture
 {
     const char* name;
     int x;
 };
-constexpr Tool kTools[] = {{"All", 585}, {"Differences", 638}, {"Matching", 708}, {"Refresh", 768}};
+constexpr ToolPicture kTools[] = {
+    {"All", 585}, {"Differences", 638}, {"Matching", 708}, {"Refresh", 768}};
 constexpr int kToolTop = 153, kToolSize = 22;
 
 class CommandStates : public ::testing::Test
@@ -61,7 +62,7 @@ protected:
     }
 
     // Pixels of a tool's picture with a colour in them: grey while it is off.
-    int ColouredPixels(const Tool& tool)
+    int ColouredPixels(const ToolPicture& tool)
     {
         int coloured = 0;
         for (const auto& [colour, count] :
@@ -82,12 +83,12 @@ protected:
 TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
 {
     Start({File("a.txt", "one\ntwo\n"), File("b.txt", "one\nthree\n")});
-    for (const Tool& tool : kTools)
+    for (const ToolPicture& tool : kTools)
         ASSERT_GT(ColouredPixels(tool), 20) << tool.name << " is off in the comparison";
     desktop.Keys({"ctrl+w"}); // Session > Close Active Session
     ASSERT_TRUE(desktop.WaitSettled());
 
-    for (const Tool& tool : kTools)
+    for (const ToolPicture& tool : kTools)
         EXPECT_EQ(ColouredPixels(tool), 0) << tool.name << " stays on";
     struct Item
     {
@@ -111,12 +112,12 @@ TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
         {kFileMenuX, "File/Print Setup/Configuration...", true},
         {kFileMenuX, "File/Find Duplicates...", true},
         {kFileMenuX, "File/Exit", true},
-        {kEditMenuX, "Edit/Copy", true},
-        {kEditMenuX, "Edit/Preferences...", true},
-        {kOptionsMenuX, "Options/Compare Column Ranges...", false},
-        {kOptionsMenuX, "Options/Ignore Column Ranges...", false},
-        {kLayoutMenuX, "Layout/Next Session Tab", false},
-        {kLayoutMenuX, "Layout/Previous Session Tab", false},
+        {kEditTitleX, "Edit/Copy", true},
+        {kEditTitleX, "Edit/Preferences...", true},
+        {kOptionsTitleX, "Options/Compare Column Ranges...", false},
+        {kOptionsTitleX, "Options/Ignore Column Ranges...", false},
+        {kLayoutTitleX, "Layout/Next Session Tab", false},
+        {kLayoutTitleX, "Layout/Previous Session Tab", false},
     };
     int openMenu = -1;
     std::string items;
