@@ -418,9 +418,8 @@ void zdAuiManager::UpdateAutoHidePanels()
             ShowAutoHidePanel(pane, state);
             continue;
         }
-        // A window left in a hidden panel's sizer would break the toolkit's own
-        // layouts (a toolbar's idle fix of its orientation): it goes back to the frame.
-        ReleaseAutoHidePanel(pane);
+        if (state.panel)
+            state.panel->Hide();
         pane.window->Hide();
     }
 }

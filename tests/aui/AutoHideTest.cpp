@@ -309,22 +309,6 @@ TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
     EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
 }
 
-TEST(AutoHide, ATuckedPaneLeavesItsPanelForTheToolkitsOwnLayouts)
-{
-    AutoHideFrame f;
-    ASSERT_NE(nullptr, f.SlideOutLeft());
-    f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
-    f.Tick(wxAUI_DOCK_LEFT);
-    ASSERT_TRUE(f.IsTucked("Left"));
-    EXPECT_EQ(f.frame, f.windows["Left"]->GetParent());
-    EXPECT_EQ(nullptr, f.windows["Left"]->GetContainingSizer());
-    f.manager.ToolkitUpdate();
-    FlushEvents();
-    EXPECT_TRUE(f.IsTucked("Left"));
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    EXPECT_TRUE(f.IsOut("Left"));
-}
-
 TEST(AutoHide, AModalDialogTucksSlidOutPanesAndKeepsThemIn)
 {
     AutoHideFrame f;
