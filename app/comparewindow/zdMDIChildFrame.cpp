@@ -157,8 +157,6 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     if (mode < 1 || mode > 7 || mode == previous || IsCompareRunning() || !SettleUnsavedChanges())
         return;
     const bool textKindKept = IsTextMode(mode) && IsTextMode(previous);
-    // A folder session's sides are folders: no file pane takes them, nor they a file.
-    const bool filesKept = !textKindKept && !IsFolderMode(mode) && !IsFolderMode(previous);
     PaneSettingsToSession();
     m_settings.mode = mode;
     SetCompareMode(mode);
@@ -169,22 +167,23 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     m_summary.clear();
     if (textKindKept)
         SessionToPanes();
-    else if (filesKept)
-        SessionFilesToPanes();
+    else if (!IsFolderMode(mode))
+        // A folder session's sides are folders: no file pane takes them.
+        SessionFilesToPanes(!IsFolderMode(previous));
     UpdateTabCaption(false);
     if (m_owner)
         m_owner->OnCompareModeChanged(this);
 }
 
-// The files the session held, in the panes of its new mode; a text pane the session
-// names no file for is emptied. A 3-way text session takes a third file only as a file
-// the session was given.
-void zdMDIChildFrame::SessionFilesToPanes()
+// The files the session held (none after a folder session), in the panes of its new
+// mode; a text pane the session names no file for is emptied. A 3-way text session
+// takes a third file only as a file the session was given.
+void zdMDIChildFrame::SessionFilesToPanes(bool files)
 {
     const int mode = GetCompareMode();
     for (int pane = 1; pane <= (mode == 4 ? 3 : 2); ++pane) {
         const stSessionPane& p = m_settings.panes[pane - 1];
-        if (!p.path.empty() && (mode != 4 || p.hasObject))
+        if (files && !p.path.empty() && (mode != 4 || p.hasObject))
             SetPanePath(pane, p.path);
         else if (m_modes && IsTextMode(mode) && PaneSession(pane).hasFile)
             m_modes->CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, 1);

@@ -694,7 +694,7 @@ private:
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();
     void SessionToPanes();
-    void SessionFilesToPanes();
+    void SessionFilesToPanes(bool files);
 
     zdxCompareWindowOwner* m_owner;
     stSessionSettings m_settings;
