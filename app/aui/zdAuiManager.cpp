@@ -75,11 +75,11 @@ private:
     std::vector<wxString> names_;
 };
 
-// Slid-out panes go back when a modal dialog opens, and stay in until the last closes.
+// Whether a modal dialog is shown: no pane slides out over it meanwhile.
 class zdAuiManager::ModalDialogs : public wxModalDialogHook
 {
 public:
-    explicit ModalDialogs(zdAuiManager& manager) : manager_(manager) { Register(); }
+    ModalDialogs() { Register(); }
     ~ModalDialogs() override { Unregister(); }
     ModalDialogs(const ModalDialogs&) = delete;
     ModalDialogs& operator=(const ModalDialogs&) = delete;
@@ -90,7 +90,6 @@ protected:
     int Enter(wxDialog*) override
     {
         ++open_;
-        manager_.TuckSlidOutPanes();
         return wxID_NONE;
     }
     void Exit(wxDialog*) override
@@ -100,12 +99,11 @@ protected:
     }
 
 private:
-    zdAuiManager& manager_;
     int open_ = 0;
 };
 
 zdAuiManager::zdAuiManager(wxWindow* managedWindow, unsigned int flags)
-    : wxAuiManager(managedWindow, flags), modalDialogs_(std::make_unique<ModalDialogs>(*this))
+    : wxAuiManager(managedWindow, flags), modalDialogs_(std::make_unique<ModalDialogs>())
 {
 }
 
@@ -293,18 +291,8 @@ bool zdAuiManager::IsAutoHideShown(const wxString& name) const
 
 void zdAuiManager::SetAutoHideShown(const wxString& name, bool shown)
 {
-    autoHide_[name].shown = shown && !modalDialogs_->Shown();
-}
-
-void zdAuiManager::TuckSlidOutPanes()
-{
-    bool tucked = false;
-    for (auto& [name, state] : autoHide_) {
-        tucked = tucked || state.shown;
-        state.shown = false;
-    }
-    if (tucked && m_frame)
-        Update();
+    AutoHideState& state = autoHide_[name];
+    state.shown = shown && (state.shown || !modalDialogs_->Shown());
 }
 
 bool zdAuiManager::AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const
@@ -432,12 +420,16 @@ void zdAuiManager::ShowAutoHidePanel(wxAuiPaneInfo& pane, AutoHideState& state)
     const wxRect rect = AutoHidePanelRect(pane);
     panel->SetSize(wxRect(m_frame->ClientToScreen(rect.GetPosition()), rect.GetSize()),
                    wxSIZE_AUTO);
-    panel->Raise();
+    // A modal dialog stays above a panel that was out before it opened.
+    const bool raise = !modalDialogs_->Shown();
+    if (raise)
+        panel->Raise();
     pane.window->Show();
     panel->Show();
     panel->Layout();
     panel->Refresh();
-    panel->Raise();
+    if (raise)
+        panel->Raise();
 }
 
 wxRect zdAuiManager::AutoHidePanelRect(const wxAuiPaneInfo& pane) const

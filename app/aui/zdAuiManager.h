@@ -56,7 +56,7 @@ public:
     void ShowAutoHidePane(wxWindow* window);
     void ShowAutoHidePane(const wxString& name);
     // Whether an auto-hidden pane is slid out; setting it takes effect at Update. While
-    // a modal dialog is shown no pane slides out: its panel would stand over the dialog.
+    // a modal dialog is shown no pane slides out, and one out before stays below it.
     bool IsAutoHideShown(const wxString& name) const;
     void SetAutoHideShown(const wxString& name, bool shown);
     bool AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const;
@@ -110,7 +110,6 @@ private:
     void LayOutCustomButtons();
     wxRect CustomButtonRect(const wxAuiPaneInfo& pane) const;
     void ShowSlidOutWindows();
-    void TuckSlidOutPanes();
     bool AutoHidePaneInDocks() const;
     wxWeakRef<wxAutoHideBar>& BarOf(int direction);
     const wxWeakRef<wxAutoHideBar>& BarOf(int direction) const;

@@ -309,24 +309,23 @@ TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
     EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
 }
 
-TEST(AutoHide, AModalDialogTucksSlidOutPanesAndKeepsThemIn)
+TEST(AutoHide, NoPaneSlidesOutWhileAModalDialogIsShown)
 {
     AutoHideFrame f;
-    ASSERT_NE(nullptr, f.SlideOutLeft());
+    zdAui::AutoHide(f.Pane("Bottom"));
+    f.manager.Update();
+    FlushEvents();
     wxDialog dialog(f.frame, wxID_ANY, "modal");
-    bool tuckedWhileShown = false;
     bool stayedIn = false;
     dialog.CallAfter([&] {
-        tuckedWhileShown = f.IsTucked("Left");
-        f.manager.ShowAutoHidePane("Left");
-        stayedIn = f.IsTucked("Left");
+        f.manager.ShowAutoHidePane("Bottom");
+        stayedIn = f.IsTucked("Bottom");
         dialog.EndModal(wxID_OK);
     });
     dialog.ShowModal();
-    EXPECT_TRUE(tuckedWhileShown);
     EXPECT_TRUE(stayedIn);
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    EXPECT_TRUE(f.IsOut("Left"));
+    f.manager.ShowAutoHidePane("Bottom");
+    EXPECT_TRUE(f.IsOut("Bottom"));
 }
 
 TEST(AutoHide, LoadingAnArrangementTucksSlidOutPanesBack)

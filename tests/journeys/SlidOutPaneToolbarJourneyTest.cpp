@@ -1,8 +1,8 @@
 // Changing the toolbars after a side pane has slid out of its bar: the Preferences'
 // Customize Toolbars with OK or Apply, and the toolbar's own Customize Toolbar..., with
 // either side's pane. The program goes on with the new tool on its toolbar and writes it
-// to its toolbar file; no box interrupts it. A modal dialog opened meanwhile sends the
-// pane back instead of leaving it over the dialog.
+// to its toolbar file; no box interrupts it. While a modal dialog is up, no pane slides
+// out over it.
 #include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
@@ -100,10 +100,6 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
         [&] { return desktop.ActiveTitle() == "Toolbar Customization"; }, std::chrono::seconds(10)))
         << "no Toolbar Customization";
     ASSERT_TRUE(desktop.WaitSettled());
-    // The pane went back as the dialog opened.
-    const std::vector<std::string> titles = desktop.WindowTitles();
-    EXPECT_EQ(std::count(titles.begin(), titles.end(), std::string()), 0)
-        << "the pane stays over the dialog";
     desktop.Click(kFindX, kFindY);
     desktop.Type("About");
     ASSERT_TRUE(desktop.WaitSettled());
@@ -135,6 +131,39 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
               std::string::npos);
     // The pane still slides out and the program ends as usual.
     SlideOut(c.tabX, c.tabY);
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+}
+
+// The pane slid out by a click on its tab, a modal dialog (Go to Line) opened at once
+// by keys: the pane goes back with the focus, and the pointer still on its tab does not
+// bring it out over the dialog.
+TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string first = desktop.Home() + "/a.txt";
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(first, "one\ntwo\n");
+    TempDir::WriteFile(second, "one\nthree\n");
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(kPlacesTabX, kPlacesTabY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
+    desktop.Keys({"ctrl+g"}); // Edit > Go to Line/Column...
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Go to"; },
+                                        std::chrono::seconds(10)))
+        << "no Go to dialog";
+    const auto paneOut = [&] {
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        return std::count(titles.begin(), titles.end(), std::string()) > 0;
+    };
+    // A few turns of the side bar's timer.
+    EXPECT_FALSE(DesktopProgram::WaitFor(paneOut, std::chrono::seconds(4)))
+        << "the pane slides out over the dialog";
+    EXPECT_EQ(desktop.ActiveTitle(), "Go to");
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }
