@@ -3,6 +3,8 @@
 #include "aui/zdAuiPaneState.h"
 #include "aui/zdAuiPerspective.h"
 
+#include <wx/modalhook.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -73,8 +75,35 @@ private:
     std::vector<wxString> names_;
 };
 
+// Whether a modal dialog is shown: no pane slides out over it meanwhile.
+class zdAuiManager::ModalDialogs : public wxModalDialogHook
+{
+public:
+    ModalDialogs() { Register(); }
+    ~ModalDialogs() override { Unregister(); }
+    ModalDialogs(const ModalDialogs&) = delete;
+    ModalDialogs& operator=(const ModalDialogs&) = delete;
+
+    bool Shown() const { return open_ > 0; }
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++open_;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override
+    {
+        if (open_ > 0)
+            --open_;
+    }
+
+private:
+    int open_ = 0;
+};
+
 zdAuiManager::zdAuiManager(wxWindow* managedWindow, unsigned int flags)
-    : wxAuiManager(managedWindow, flags)
+    : wxAuiManager(managedWindow, flags), modalDialogs_(std::make_unique<ModalDialogs>())
 {
 }
 
@@ -262,7 +291,8 @@ bool zdAuiManager::IsAutoHideShown(const wxString& name) const
 
 void zdAuiManager::SetAutoHideShown(const wxString& name, bool shown)
 {
-    autoHide_[name].shown = shown;
+    AutoHideState& state = autoHide_[name];
+    state.shown = shown && (state.shown || !modalDialogs_->Shown());
 }
 
 bool zdAuiManager::AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const
@@ -390,12 +420,16 @@ void zdAuiManager::ShowAutoHidePanel(wxAuiPaneInfo& pane, AutoHideState& state)
     const wxRect rect = AutoHidePanelRect(pane);
     panel->SetSize(wxRect(m_frame->ClientToScreen(rect.GetPosition()), rect.GetSize()),
                    wxSIZE_AUTO);
-    panel->Raise();
+    // A modal dialog stays above a panel that was out before it opened.
+    const bool raise = !modalDialogs_->Shown();
+    if (raise)
+        panel->Raise();
     pane.window->Show();
     panel->Show();
     panel->Layout();
     panel->Refresh();
-    panel->Raise();
+    if (raise)
+        panel->Raise();
 }
 
 wxRect zdAuiManager::AutoHidePanelRect(const wxAuiPaneInfo& pane) const

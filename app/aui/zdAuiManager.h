@@ -55,7 +55,8 @@ public:
     // pointer is elsewhere. Nothing for a pane that is not auto-hidden.
     void ShowAutoHidePane(wxWindow* window);
     void ShowAutoHidePane(const wxString& name);
-    // Whether an auto-hidden pane is slid out; setting it takes effect at Update.
+    // Whether an auto-hidden pane is slid out; setting it takes effect at Update. While
+    // a modal dialog is shown no pane slides out, and one out before stays below it.
     bool IsAutoHideShown(const wxString& name) const;
     void SetAutoHideShown(const wxString& name, bool shown);
     bool AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const;
@@ -92,6 +93,7 @@ private:
         wxWeakRef<wxAutoHidePanel> panel;
     };
     class ParkedPanes;
+    class ModalDialogs;
 
     void ReleaseLeftCapture();
     void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
@@ -116,6 +118,7 @@ private:
     wxWeakRef<wxAutoHideBar> bars_[4];
     std::map<int, wxEvtHandler*> m_buttonHandlers;
     std::vector<std::unique_ptr<wxSizerItem>> customButtonItems_;
+    std::unique_ptr<ModalDialogs> modalDialogs_;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -154,18 +154,42 @@ void zdMDIChildFrame::Init()
 
 void zdMDIChildFrame::SwitchCompareMode(int mode)
 {
-    if (mode < 1 || mode > 7 || mode == GetCompareMode() || IsCompareRunning())
+    const int previous = GetCompareMode();
+    if (mode < 1 || mode > 7 || mode == previous || IsCompareRunning() || !SettleUnsavedChanges())
         return;
-    const bool textKindKept = IsTextMode(mode) && IsTextMode(GetCompareMode());
+    const bool textKindKept = IsTextMode(mode) && IsTextMode(previous);
     PaneSettingsToSession();
     m_settings.mode = mode;
     SetCompareMode(mode);
     if (textKindKept)
         DropTextLayoutViews(); // the other controller gets panes of its own
     ShowLayoutOfMode();
+    // The other mode's result is not this one's.
+    m_summary.clear();
     if (textKindKept)
         SessionToPanes();
+    else if (!IsFolderMode(mode))
+        // A folder session's sides are folders: no file pane takes them.
+        SessionFilesToPanes(!IsFolderMode(previous));
     UpdateTabCaption(false);
+    if (m_owner)
+        m_owner->OnCompareModeChanged(this);
+}
+
+// The files the session held (none after a folder session), in the panes of its new
+// mode; a text pane the session names no file for is emptied. A 3-way text session
+// takes a third file only as a file the session was given.
+void zdMDIChildFrame::SessionFilesToPanes(bool files)
+{
+    const int mode = GetCompareMode();
+    for (int pane = 1; pane <= (mode == 4 ? 3 : 2); ++pane) {
+        const stSessionPane& p = m_settings.panes[pane - 1];
+        if (files && !p.path.empty() && (mode != 4 || p.hasObject))
+            SetPanePath(pane, p.path);
+        else if (m_modes && IsTextMode(mode) && PaneSession(pane).hasFile)
+            m_modes->CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, 1);
+    }
+    EnableGoButton(EnableGoState());
 }
 
 // The folder session of the other mode starts without rows: the result the user saw
@@ -409,10 +433,13 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
             const zdxComboBox* box = FolderBox(pane);
             const stTextPaneSession& session = PaneSession(pane);
             const bool titled = text && session.hasTitle && !session.title.empty();
-            // A server's file is named by its address, not by its local copy.
+            // A server's file is named by its address, a fetched page by its own; neither by
+            // its local copy.
             const bool remote = text && session.remote && !session.remotePath.empty();
+            const bool page = text && session.urlDownload && !session.pageName.empty();
             names[pane - 1] = titled                          ? session.title
                               : remote                        ? RemoteTabName(session.remotePath)
+                              : page                          ? session.pageName
                               : text                          ? SelectFileName(pane)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()

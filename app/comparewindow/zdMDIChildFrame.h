@@ -122,7 +122,9 @@ public:
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept); a session page
-    // also keeps the mode in its record.
+    // also keeps the mode in its record. Between the text and binary modes the panes keep
+    // the session's files. Changes a text pane holds unsaved are offered for saving
+    // first; a cancel keeps the mode.
     virtual void SwitchCompareMode(int mode);
     // " Sync Folders": a 2-way folder session becomes a synchronisation (on) or a
     // comparison again; a result it showed is compared again in the new mode.
@@ -684,6 +686,8 @@ private:
     // box keeping the document's name, and the comparison follows.
     bool StartNonTextConversions() override;
     void OnNonTextConverted(orvCommandEvent& event);
+    // Compares the text panes as they are, the Go tool off meanwhile.
+    void CompareTextPanes();
     void StopPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
@@ -705,6 +709,7 @@ private:
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();
     void SessionToPanes();
+    void SessionFilesToPanes(bool files);
 
     zdxCompareWindowOwner* m_owner;
     stSessionSettings m_settings;

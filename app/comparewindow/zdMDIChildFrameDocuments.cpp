@@ -86,5 +86,7 @@ void zdMDIChildFrame::OnNonTextConverted(orvCommandEvent& event)
         SetCodeBtnIcon(job.pane, ps.encoding);
     }
     UpdateTabCaption(false);
-    OnGo();
+    // The comparison the conversion held up goes on, as it does for plain files, also
+    // when a refresh left a pane without its file.
+    CompareTextPanes();
 }

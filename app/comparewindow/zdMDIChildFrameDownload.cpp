@@ -78,5 +78,7 @@ void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)
         ps.pageName = job.url;
         SetBoxText(job.pane, job.url, job.url);
     }
+    // The tab names the pages, not their local copies.
+    UpdateTabCaption(false);
     OnGo();
 }

@@ -365,6 +365,11 @@ void zdMDIChildFrame::OnGo()
         return;
     if (!SettleUnsavedChanges() || StartPageDownloads() || StartRemoteFetches(true))
         return;
+    CompareTextPanes();
+}
+
+void zdMDIChildFrame::CompareTextPanes()
+{
     ClearStop();
     EnableGoButton(false);
     m_modes->Compare(0, 0, false, false);

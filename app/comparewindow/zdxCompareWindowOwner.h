@@ -65,6 +65,8 @@ public:
     // A click chose another text pane of window: the menus that name the panes a
     // command acts on follow it.
     virtual void OnTextPaneChosen(wxWindow* /*window*/) {}
+    // window changed its compare mode: the menus and the status bar of the mode follow.
+    virtual void OnCompareModeChanged(wxWindow* /*window*/) {}
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
     // A new session of mode on the paths (the third only in 3-way modes), compared at

@@ -182,6 +182,9 @@ const SessionRule kSessionRules[] = {
     {30068, &SessionAlways, &SessionAlways},
     {30069, &SessionAlways, &SessionAlways},
     {30070, &SessionAlways, [](const SessionContext& c) { return c.sessions > 1; }},
+    // Next and Previous Session Tab.
+    {30142, &SessionAlways, [](const SessionContext& c) { return c.sessions > 0; }},
+    {30143, &SessionAlways, [](const SessionContext& c) { return c.sessions > 0; }},
 };
 
 } // namespace

@@ -152,8 +152,9 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
         t[1] = !state.mapsShown   ? wxString()
                : state.scaledMaps ? _("Scaled Map")
                                   : _("Scrollable Map");
-        const StatusResult result = TextResult(state.textCode, mode == 4, state.interrupted);
-        t[3] = state.resultText.empty() ? result.text : state.resultText;
+        const StatusResult result =
+            TextResult(state.filesLoaded ? state.textCode : 18, mode == 4, state.interrupted);
+        t[3] = state.resultText.empty() || !state.filesLoaded ? result.text : state.resultText;
         picture = result.picture;
     } else if (IsBinaryMode(mode)) {
         if (state.hasNavigator) {

@@ -38,6 +38,9 @@ struct StatusWindowState
     bool scaledMaps = false;
     // The text controller's result bits; 18 while it lacks its views, files or results.
     int textCode = 18;
+    // Every pane of the mode holds a file: a result or summary of a pane closed since
+    // says nothing.
+    bool filesLoaded = true;
 
     // Binary modes: the current difference's first and last byte of each side, -1 none.
     bool hasNavigator = false;

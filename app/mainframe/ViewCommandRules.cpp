@@ -12,6 +12,12 @@ using ViewContext = zdxViewCommandContext;
 constexpr int kFirstTheme = 30287;
 constexpr int kLastTheme = 30307;
 
+// The rows shown, Expand All, Collapse All, Refresh, word wrap, relational lines and the
+// column ranges act on a compare window: off while there is none, their tool pictures
+// left alone. With a window the other rules decide them.
+constexpr int kOffWithoutWindow[] = {30032, 30033, 30034, 30042, 30043,
+                                     30045, 30092, 30093, 30222, 30223};
+
 bool Always(const ViewContext&)
 {
     return true;
@@ -221,6 +227,9 @@ std::vector<int> ViewCommandIds()
         ids.push_back(rule.id);
     for (int id = kFirstTheme; id <= kLastTheme; ++id)
         ids.push_back(id);
+    for (int id : kOffWithoutWindow)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
     return ids;
 }
 
@@ -232,6 +241,9 @@ std::optional<zdxCommandState> GetViewCommandState(int id, const zdxViewCommandC
         state.checked = id - kFirstTheme == c.currentTheme;
         return state;
     }
+    if (!c.hasWindow && std::find(std::begin(kOffWithoutWindow), std::end(kOffWithoutWindow), id) !=
+                            std::end(kOffWithoutWindow))
+        return state;
     const auto rule = std::find_if(std::begin(kViewRules), std::end(kViewRules),
                                    [id](const ViewRule& r) { return r.id == id; });
     if (rule == std::end(kViewRules) || !rule->applies(c))

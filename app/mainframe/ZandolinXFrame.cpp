@@ -372,6 +372,16 @@ void ZandolinXFrame::OnTextPaneChosen(wxWindow* window)
         m_menus->LoadMergeMenu();
 }
 
+// The bar starts again from empty texts: the other mode's fields say nothing of this one.
+void ZandolinXFrame::OnCompareModeChanged(wxWindow* window)
+{
+    if (!m_menus || window != ActiveSessionPage())
+        return;
+    ClearStatusBar();
+    ShowActiveSessionStatus();
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
 std::vector<wxString> ZandolinXFrame::ThemeNames() const
 {
     std::vector<wxString> names;

@@ -147,7 +147,7 @@ public:
 
     zdxMenuSession ActiveSession() const override;
     CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
-    wxAuiManager* DockingManager() override { return &m_manager; }
+    zdAuiManager* DockingManager() override { return &m_manager; }
     std::vector<wxString> ThemeNames() const override;
     wxWindow* AcceleratorWindow() override { return this; }
     wxWindow* ToolbarParent() override { return this; }
@@ -212,6 +212,7 @@ public:
     CCharsWidths* CharWidths() override { return m_charWidths; }
     zdxPaneMenuOwner* PaneMenuOwner() override;
     void OnTextPaneChosen(wxWindow* window) override;
+    void OnCompareModeChanged(wxWindow* window) override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;

@@ -28,6 +28,13 @@ bool PrintSide(const Context& c, int pane)
     return c.mode == 3 && c.textPrint[pane - 1] && c.commandsOn;
 }
 
+template <int Pane> bool PreviewSide(const Context& c)
+{
+    if (c.mode == 3 || c.mode == 4)
+        return c.textPreview[Pane - 1] && c.commandsOn;
+    return IsBinary(c) && c.loaded[Pane - 1];
+}
+
 // Preview and print of the whole result, one rule for both.
 bool PrintResult(const Context& c)
 {
@@ -84,18 +91,15 @@ const Rule kRules[] = {
     {30006, [](const Context&) { return true; }},
     {30017, &DifferenceStep<true>},
     {30018, &DifferenceStep<false>},
+    // The active session's report: its command decides what it writes.
+    {30008, [](const Context& c) { return !c.closing; }},
     {30009, &PrintResult},
     {30011, &PrintResult},
     {30010, [](const Context&) { return true; }, nullptr, true},
     {30016, [](const Context&) { return true; }, nullptr, true},
-    {30012,
-     [](const Context& c) {
-         return c.mode == 3 ? c.textPreview[0] && c.commandsOn : IsBinary(c) && c.loaded[0];
-     }},
-    {30013,
-     [](const Context& c) {
-         return c.mode == 3 ? c.textPreview[1] && c.commandsOn : IsBinary(c) && c.loaded[1];
-     }},
+    // Preview First and Second: a text session's own pane, in 3-way text as in 2-way.
+    {30012, &PreviewSide<1>},
+    {30013, &PreviewSide<2>},
     {30157, [](const Context& c) { return c.mode == 4 && !c.closing && c.textPreview[2]; }},
     {30014,
      [](const Context& c) {

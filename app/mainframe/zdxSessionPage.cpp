@@ -98,8 +98,9 @@ void zdxSessionPage::SendViewCommands()
 
 void zdxSessionPage::SwitchCompareMode(int mode)
 {
-    m_session.m_nCompareMode = mode;
     zdMDIChildFrame::SwitchCompareMode(mode);
+    if (mode >= 1 && mode <= 7)
+        m_session.m_nCompareMode = GetCompareMode();
 }
 
 // The processor names a side's file (or its title) after recording it: a file the

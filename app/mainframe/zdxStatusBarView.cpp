@@ -109,6 +109,8 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
         state.hasTextController = modes != nullptr;
         if (modes && !state.busy)
             state.textCode = modes->AllIsHere(1) ? modes->GetStatusBarSet() : 18;
+        for (int pane = 1; pane <= (state.mode == 4 ? 3 : 2); ++pane)
+            state.filesLoaded = state.filesLoaded && page.PaneSession(pane).hasFile;
         const PaneEditing& editing = page.Editing();
         state.caretShown = editing.CaretPane() != 0;
         state.caretLine = editing.CaretLine();

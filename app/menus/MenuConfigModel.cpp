@@ -52,11 +52,31 @@ std::string TemplateText()
     return text;
 }
 
+// The blanks a read file had between its elements; libxml2 lays out (one element a line)
+// only elements whose children are all elements.
+void DropBlankText(xmlNode* first)
+{
+    for (xmlNode* node = first; node;) {
+        xmlNode* next = node->next;
+        if (xmlIsBlankNode(node)) {
+            xmlUnlinkNode(node);
+            xmlFreeNode(node);
+        } else if (node->type == XML_ELEMENT_NODE) {
+            DropBlankText(node->children);
+        }
+        node = next;
+    }
+}
+
 std::string DocumentBytes(xmlDoc* document, const char* encoding)
 {
+    orvThemes::XmlDocument copy(xmlCopyDoc(document, 1));
+    if (!copy)
+        return std::string();
+    DropBlankText(xmlDocGetRootElement(copy.get()));
     xmlChar* buffer = nullptr;
     int size = 0;
-    xmlDocDumpFormatMemoryEnc(document, &buffer, &size, encoding, 1);
+    xmlDocDumpFormatMemoryEnc(copy.get(), &buffer, &size, encoding, 1);
     std::string bytes(buffer ? reinterpret_cast<const char*>(buffer) : "",
                       buffer ? static_cast<std::size_t>(size) : 0);
     xmlFree(buffer);

@@ -7,12 +7,32 @@
 #include <fstream>
 #include <iterator>
 
+namespace {
+
+// A line holding several tags (a file an earlier run wrote on one line) gives one
+// line per tag; the blanks between the tags go.
+void AddTagLines(const wxString& piece, std::vector<wxString>& lines)
+{
+    size_t start = 0;
+    for (size_t at = piece.find(wxS('>')); at != wxString::npos;
+         at = piece.find(wxS('>'), at + 1)) {
+        const size_t next = piece.find_first_not_of(wxS(" \t\r"), at + 1);
+        if (next == wxString::npos || piece[next] != wxS('<'))
+            continue;
+        lines.push_back(piece.substr(start, at + 1 - start));
+        start = next;
+    }
+    lines.push_back(piece.substr(start));
+}
+
+} // namespace
+
 std::vector<wxString> MenuFileLines(const wxString& text)
 {
     std::vector<wxString> lines;
     wxStringTokenizer pieces(text, wxS("\n"), wxTOKEN_STRTOK);
     while (pieces.HasMoreTokens())
-        lines.push_back(pieces.GetNextToken());
+        AddTagLines(pieces.GetNextToken(), lines);
     return lines;
 }
 

@@ -11,7 +11,8 @@
 
 using zdxMenuBlock = std::vector<wxString>;
 
-// The text split at line feeds, empty pieces dropped.
+// The text split at line feeds, empty pieces dropped, and between tags that share a
+// line.
 std::vector<wxString> MenuFileLines(const wxString& text);
 
 // The whole file decoded as UTF-8; false when it cannot be read. Text that is not

@@ -47,6 +47,10 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     const bool remote = ps.remote && IsRemoteAddress(name);
     if (ps.nonText)
         name = ps.nonTextName;
+    // The box may hold what was typed since (an address to load next): the question
+    // names the file the answer saves.
+    else if (ps.hasFile && !ps.remote && !ps.urlDownload && !ps.pasted && !ps.path.empty())
+        name = ps.path;
     const bool editWords = editWording || (edited && !merged);
     const wxString text =
         editWords

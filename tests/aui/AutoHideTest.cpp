@@ -5,6 +5,7 @@
 
 #include "aui/zdAuiPaneState.h"
 
+#include <wx/dialog.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
@@ -306,6 +307,25 @@ TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
     FlushEvents();
     EXPECT_TRUE(f.IsTucked("Left"));
     EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
+}
+
+TEST(AutoHide, NoPaneSlidesOutWhileAModalDialogIsShown)
+{
+    AutoHideFrame f;
+    zdAui::AutoHide(f.Pane("Bottom"));
+    f.manager.Update();
+    FlushEvents();
+    wxDialog dialog(f.frame, wxID_ANY, "modal");
+    bool stayedIn = false;
+    dialog.CallAfter([&] {
+        f.manager.ShowAutoHidePane("Bottom");
+        stayedIn = f.IsTucked("Bottom");
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(stayedIn);
+    f.manager.ShowAutoHidePane("Bottom");
+    EXPECT_TRUE(f.IsOut("Bottom"));
 }
 
 TEST(AutoHide, LoadingAnArrangementTucksSlidOutPanesBack)

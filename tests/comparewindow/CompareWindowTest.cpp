@@ -230,6 +230,28 @@ TEST_F(CompareWindowTest, ModesSwitchBetweenTheLayouts)
     EXPECT_TRUE(w.PaneView(1)->IsShownOnScreen());
 }
 
+// Text and binary panes take the session's files from each other; a text session made
+// from a folder session has none, also when its panes held files before.
+TEST_F(CompareWindowTest, ModeSwitchesKeepTheFilesButNotAFolderSessions)
+{
+    const wxString a = wxString::FromUTF8(Write("a.txt", "1\n2\n"));
+    const wxString b = wxString::FromUTF8(Write("b.txt", "1\n3\n"));
+    zdMDIChildFrame& w = Open(5, a.utf8_string(), b.utf8_string());
+    ASSERT_EQ(w.BinaryFileName(2), b);
+    w.SwitchCompareMode(3);
+    EXPECT_EQ(w.GetTextFile(1), a);
+    EXPECT_EQ(w.GetTextFile(2), b);
+    EXPECT_TRUE(w.PaneSession(2).hasFile);
+    w.SwitchCompareMode(6);
+    EXPECT_EQ(w.BinaryFileName(1), a);
+    w.SwitchCompareMode(3);
+    EXPECT_TRUE(w.PaneSession(1).hasFile);
+    w.SwitchCompareMode(1);
+    w.SwitchCompareMode(3);
+    EXPECT_FALSE(w.PaneSession(1).hasFile);
+    EXPECT_FALSE(w.PaneSession(2).hasFile);
+}
+
 TEST_F(CompareWindowTest, MaximisingGivesOnePaneMostOfTheRoom)
 {
     zdMDIChildFrame& w = Open(3);

@@ -3,8 +3,8 @@
 // documents' text as the packaged converters read it (the lines tesseract reads off the
 // screen, the status bar's block count as GNU diff counts the converters' own texts),
 // and the documents are never written: a save of a merge into one is refused with the
-// reason and leaves the file as it was. A file that is no such document is named with
-// the reason.
+// reason and leaves the file as it was. A refresh after one document went keeps the
+// other's text. A file that is no such document is named with the reason.
 #include "endtoend/GnuDiff.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -14,15 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The second pane's rows and the status bar's summary on the 1400 by 900 screen.
+// The second pane's rows (the first's start at kFirstDocumentPaneX) and the status
+// bar's summary on the 1400 by 900 screen.
 constexpr int kDocumentPaneX = 720, kDocumentPaneY = 250, kDocumentPaneWidth = 455,
               kDocumentPaneHeight = 130;
+constexpr int kFirstDocumentPaneX = 255;
 constexpr int kDocumentStatusX = 780, kDocumentStatusY = 798, kDocumentStatusWidth = 420,
               kDocumentStatusHeight = 22;
 
@@ -143,6 +146,30 @@ TEST_P(DocumentSide, TheDocumentsAreComparedAsTheirTextAndNeverWritten)
                           files.insert(name);
                   return files;
               }());
+}
+
+// A refresh after one document went: the box names it, and the other keeps its text in
+// its pane, as a plain file does; the status bar no longer tells the old result.
+TEST_P(DocumentSide, ARefreshWithoutOneDocumentKeepsTheOthersText)
+{
+    const std::string older = Version("old");
+    const std::string newer = Version("new");
+    ASSERT_TRUE(desktop.Start({older, newer})) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(0, std::rename(newer.c_str(), (newer + ".moved").c_str()));
+    desktop.Keys({"ctrl+r"}); // View > Refresh
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the gone document is not named";
+    EXPECT_NE(BoxText(desktop).find("Cannot open file"), std::string::npos) << BoxText(desktop);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string shown = DocumentLine(ScreenText(desktop, kFirstDocumentPaneX, kDocumentPaneY,
+                                                      kDocumentPaneWidth, kDocumentPaneHeight));
+    EXPECT_NE(shown.find("The compost bins stay where they are."), std::string::npos) << shown;
+    const std::string status = ScreenText(desktop, kDocumentStatusX, kDocumentStatusY,
+                                          kDocumentStatusWidth, kDocumentStatusHeight);
+    EXPECT_EQ(status.find("Block(s) diff"), std::string::npos) << status;
+    EXPECT_NE(status.find("Nothing"), std::string::npos) << status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DocumentSide, ::testing::ValuesIn(kDocumentCases),

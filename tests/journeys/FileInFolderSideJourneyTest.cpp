@@ -1,6 +1,6 @@
 // A file's path typed into a folder side's address bar and entered: the program asks
 // whether to switch modes. No leaves the folder comparison as it was; Yes compares the
-// file as a text file in the same tab.
+// file as a text file in the same tab, with the text session's menus.
 #include "journeys/FolderRowMark.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
@@ -59,6 +59,11 @@ TEST(FileInFolderSide, NoKeepsTheFoldersAndYesComparesTheFileAsText)
         << ScreenText(desktop, 220, 190, 400, 24);
     const std::string shown = accessibility.ActiveWindowText(desktop);
     EXPECT_NE(shown.find("UTF-8\n" + notes), std::string::npos) << shown;
+    // The menus are the text session's at once: the folder merges are gone.
+    const std::string menus = accessibility.MenuItems(desktop);
+    EXPECT_NE(menus.find("\nMerge/Accept All/Accept from Left Frame\t"), std::string::npos)
+        << menus;
+    EXPECT_EQ(menus.find("Accept from First To Second"), std::string::npos) << menus;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/file-in-folder-side.png");
 }

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 constexpr int kPreferencesX = 7, kPreferencesY = 141;
 
 struct PreferencesPlace
@@ -27,4 +31,36 @@ inline PreferencesPlace OpenPreferencesWindow(DesktopProgram& desktop)
     EXPECT_TRUE(desktop.WaitSettled());
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     return PreferencesPlace{dialog.x - kPreferencesX, dialog.y - kPreferencesY};
+}
+
+// Places in the Preferences as the pointer reaches them from their window's corner
+// (DesktopProgram::ClickInWindow): the Toolbars / Menus picture, that page's two
+// buttons and the buttons at the bottom.
+struct PreferencesSpot
+{
+    int x, y;
+};
+constexpr PreferencesSpot kToolbarsMenusPicture{823, 25};
+constexpr PreferencesSpot kCustomiseToolbars{453, 103}, kCustomiseMenus{763, 103};
+constexpr PreferencesSpot kPreferencesApply{974, 660}, kPreferencesCancel{1065, 660},
+    kPreferencesOk{1156, 660};
+
+inline bool PreferencesShown(DesktopProgram& desktop)
+{
+    const std::vector<std::string> titles = desktop.WindowTitles();
+    return std::find(titles.begin(), titles.end(), "Preferences") != titles.end();
+}
+
+// Opens the Preferences with Ctrl+comma and waits until they are shown; they need not
+// take the focus (a slid-out pane may keep it), as they are no modal dialog.
+inline bool ShowPreferences(DesktopProgram& desktop)
+{
+    desktop.Keys({"ctrl+comma"});
+    return DesktopProgram::WaitFor([&] { return PreferencesShown(desktop); },
+                                   std::chrono::seconds(10));
+}
+
+inline bool ClickPreferences(DesktopProgram& desktop, PreferencesSpot spot)
+{
+    return desktop.ClickInWindow("Preferences", spot.x, spot.y);
 }

@@ -95,6 +95,30 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
         << MarkName(ResultMark(desktop));
 }
 
+// The Close tool of the first pane's header empties it: the bar says "Nothing" and its
+// red mark goes, as before any comparison.
+TEST(StatusBarJourney, ClosingASideLeavesNothingToTell)
+{
+    constexpr int kFirstCloseToolX = 644, kFirstCloseToolY = 236;
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string first = desktop.Home() + "/one.txt";
+    const std::string second = desktop.Home() + "/two.txt";
+    TempDir::WriteFile(first, "alpha\nbravo\ncharlie\ndelta\necho\n");
+    TempDir::WriteFile(second, "alpha\nBRAVO\ncharlie\nDELTA\necho\nfoxtrot\n");
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    ASSERT_TRUE(WaitForStatus(desktop, "Block(s) diff", status)) << status;
+    ASSERT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::Different));
+    desktop.Click(kFirstCloseToolX, kFirstCloseToolY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitForStatus(desktop, "Nothing", status)) << status;
+    EXPECT_EQ(status.find("Block(s) diff"), std::string::npos) << status;
+    EXPECT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::None));
+    EXPECT_EQ(TempDir::ReadFile(first), "alpha\nbravo\ncharlie\ndelta\necho\n");
+}
+
 // The status shows "Active Filters:" with the one letter of the ignore filter after it.
 bool ActiveFilterLetter(const std::string& status)
 {
@@ -158,6 +182,13 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
     EXPECT_TRUE(WaitForStatus(desktop, "Files or Folders Hidden: 1", status)) << status;
     EXPECT_NE(status.find("Number of lines = 2"), std::string::npos) << status;
     EXPECT_EQ(Rows(kLeftPaneLeft).find("notes.txt"), std::string::npos) << Rows(kLeftPaneLeft);
+
+    // Mode > Text Compare: the folders' fields go with the folder session.
+    desktop.Keys({"ctrl+t"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
+    EXPECT_EQ(status.find("Hidden"), std::string::npos) << status;
+    EXPECT_EQ(status.find("Number of lines"), std::string::npos) << status;
 }
 
 // Where the gauge stands: between the progress text and the Stop button; false when

@@ -66,6 +66,21 @@ TEST(CommandUpdateRules, PrintSecondOfAThreeWaySessionFollowsTheControllerBefore
     EXPECT_FALSE(Enabled(kPrintSecond, binary));
 }
 
+// Preview First and Second in 3-way text follow the controller, results shown or not.
+TEST(CommandUpdateRules, PreviewFirstAndSecondOfAThreeWaySessionFollowTheController)
+{
+    constexpr int kPreviewFirst = 30012, kPreviewSecond = 30013;
+    zdxUpdateContext threeWay = Window(4);
+    EXPECT_FALSE(Enabled(kPreviewFirst, threeWay));
+    threeWay.textPreview[0] = true;
+    EXPECT_TRUE(Enabled(kPreviewFirst, threeWay));
+    EXPECT_FALSE(Enabled(kPreviewSecond, threeWay));
+    threeWay.textPreview[1] = true;
+    EXPECT_TRUE(Enabled(kPreviewSecond, threeWay));
+    threeWay.commandsOn = false;
+    EXPECT_FALSE(Enabled(kPreviewFirst, threeWay));
+}
+
 // Merging between the first and third sides is a folder command: enabled in a folder
 // session with both sides, never in a text session or a closing window.
 TEST(CommandUpdateRules, FirstAndThirdSideMergesBelongToFolderSessions)

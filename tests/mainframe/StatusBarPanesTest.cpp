@@ -119,14 +119,20 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         bool caret;
         bool maps, scaled;
         const char* summary;
+        bool filesLoaded;
         const char* pane1;
         const char* pane2;
         const char* pane4;
+        int picture;
     } cases[] = {
-        {"caret, scrolled maps", true, true, false, "", "Ln 7, Col 1", "Scrollable Map", "Match"},
-        {"scaled maps", false, true, true, "", "", "Scaled Map", "Match"},
-        {"no maps, a summary", false, false, false, "Pair [ 1 - 2 ] - 0 Block(s) diff", "", "",
-         "Pair [ 1 - 2 ] - 0 Block(s) diff"},
+        {"caret, scrolled maps", true, true, false, "", true, "Ln 7, Col 1", "Scrollable Map",
+         "Match", 3},
+        {"scaled maps", false, true, true, "", true, "", "Scaled Map", "Match", 3},
+        {"no maps, a summary", false, false, false, "Pair [ 1 - 2 ] - 0 Block(s) diff", true, "",
+         "", "Pair [ 1 - 2 ] - 0 Block(s) diff", 3},
+        // A pane closed after the comparison: neither its summary nor its result stays.
+        {"a pane closed since", false, true, false, "Pair [ 1 - 2 ] - 4 Block(s) diff", false, "",
+         "Scrollable Map", "Nothing", 4},
     };
     for (const auto& c : cases) {
         StatusBarPanes panes;
@@ -137,12 +143,13 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         state.mapsShown = c.maps;
         state.scaledMaps = c.scaled;
         state.resultText = c.summary;
+        state.filesLoaded = c.filesLoaded;
         const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
         ASSERT_TRUE(writes.update) << c.name;
         EXPECT_EQ(writes.texts[0], c.pane1) << c.name;
         EXPECT_EQ(writes.texts[1], c.pane2) << c.name;
         EXPECT_EQ(writes.texts[3], c.pane4) << c.name;
-        EXPECT_EQ(writes.picture, 3) << c.name;
+        EXPECT_EQ(writes.picture, c.picture) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Generated/Commands.h"
 #include "menus/CommandMaps.h"
+#include "menus/MenuIndexList.h"
 #include "menus/MenuLayout.h"
 #include "menus/MenuTemplate.h"
 #include "support/TempDir.h"
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -333,6 +335,33 @@ TEST_F(MenuConfigModelTest, NoOpEditsRoundTripAgainstOutsideReaders)
     }
     EXPECT_NE(PythonMenus(menuPath_.utf8_string()).find("\xe6\x97\xa5\xe6\x9c\xac"),
               std::string::npos);
+}
+
+// The line readers of the menu file (the menu index, the restore of the defaults) need
+// one tag a line: the saved file is what xmllint lays out, and its index finds the menus.
+TEST_F(MenuConfigModelTest, ASavedFileHasEveryTagOnALineOfItsOwn)
+{
+    std::string templateText;
+    for (const wxString& line : MenuTemplateLines())
+        templateText += line.utf8_string() + "\n";
+    zdxMenuConfigModel model(maps_.MenuCommands());
+    ASSERT_TRUE(model.LoadText(templateText));
+    model.MoveMenuUp(model.MoveMenuDown({0}));
+    const std::string saved = Saved(model);
+    const std::string path = menuPath_.utf8_string();
+    EXPECT_EQ(saved, Output("xmllint --format --encode ASCII '" + path + "'"));
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < saved.size(); ++lines) {
+        const std::size_t end = saved.find('\n', start);
+        const std::string line = saved.substr(start, end - start);
+        EXPECT_EQ(std::count(line.begin(), line.end(), '<'), 1) << line;
+        start = end == std::string::npos ? saved.size() : end + 1;
+    }
+    EXPECT_GT(lines, 200u);
+    std::vector<wxString> index;
+    FillMenuIndexes(menuPath_, index);
+    ASSERT_EQ(index.size(), 9u);
+    EXPECT_EQ(GetMenuIndex(index, wxS("Merge")), 6);
 }
 
 TEST_F(MenuConfigModelTest, CustomLabelsAreStoredAtEveryDepthInOneWrite)

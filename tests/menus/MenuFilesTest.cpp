@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <string>
@@ -169,6 +170,32 @@ TEST_F(MenuFiles, TheIndexListFindsMenusByLabel)
     FillMenuIndexes(path_, list);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(GetMenuIndex(list, wxS("File")), -1);
+}
+
+// A file an earlier run wrote with its whole menu bar on one line reads as one written
+// a tag a line.
+TEST_F(MenuFiles, AFileWrittenOnOneLineIsReadTagByTag)
+{
+    std::string oneLine;
+    for (const wxString& line : MenuTemplateLines()) {
+        const std::string text = line.utf8_string();
+        if (text == "END_OF_MENU_TOOL_XML_FILE")
+            break;
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first != std::string::npos)
+            oneLine += text.substr(first);
+        if (oneLine.rfind("<?xml", 0) == 0 && oneLine.find('\n') == std::string::npos)
+            oneLine += "\n";
+    }
+    Write(oneLine + "<!-- end -->\n");
+    ASSERT_LE(std::count(oneLine.begin(), oneLine.end(), '\n'), 1);
+    std::vector<wxString> list;
+    FillMenuIndexes(path_, list);
+    ASSERT_EQ(list.size(), 9u);
+    EXPECT_EQ(GetMenuIndex(list, wxS("Merge")), 6);
+    EXPECT_EQ(GetMenuIndex(list, wxS("Help")), 8);
+    ASSERT_TRUE(ReadXMLNodeToString(path_));
+    EXPECT_EQ(Labels(ReadMenuLayout(path_ + wxS("~Tmp0"))).size(), 9u);
 }
 
 std::vector<wxString> MergedMenuLabels(const wxString& path)

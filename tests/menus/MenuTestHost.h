@@ -8,7 +8,8 @@
 #include "menus/wx/MenuHost.h"
 #include "menus/wx/ToolbarManager.h"
 
-#include <wx/aui/framemanager.h>
+#include "aui/zdAuiManager.h"
+
 #include <wx/frame.h>
 
 #include <memory>
@@ -31,7 +32,7 @@ public:
 
     zdxMenuSession ActiveSession() const override { return session; }
     CToolbarManager* ToolbarManager() override { return toolbars_.get(); }
-    wxAuiManager* DockingManager() override { return &docking_; }
+    zdAuiManager* DockingManager() override { return &docking_; }
     std::vector<wxString> ThemeNames() const override { return themes; }
     wxWindow* AcceleratorWindow() override { return frame_; }
     wxWindow* ToolbarParent() override { return frame_; }
@@ -61,6 +62,6 @@ public:
 private:
     themeTest::LibraryScope themes_;
     wxFrame* frame_;
-    wxAuiManager docking_;
+    zdAuiManager docking_;
     std::unique_ptr<CToolbarManager> toolbars_;
 };

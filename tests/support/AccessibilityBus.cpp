@@ -29,9 +29,27 @@ std::vector<std::string> AccessibilityBus::Environment() const
 
 std::string AccessibilityBus::ActiveWindowText(DesktopProgram& desktop) const
 {
-    return desktop.Tool(
-        {"env", "DBUS_SESSION_BUS_ADDRESS=" + sessionBus_, "timeout", "20", "/usr/bin/python3",
-         std::string(ZD_SOURCE_DIR) + "/tests/support/window_texts.py", "zandolin"});
+    return WindowTexts(desktop, {});
+}
+
+std::string AccessibilityBus::MenuItems(DesktopProgram& desktop) const
+{
+    return WindowTexts(desktop, {"--menus"});
+}
+
+std::string AccessibilityBus::WindowTexts(DesktopProgram& desktop,
+                                          const std::vector<std::string>& options) const
+{
+    std::vector<std::string> command = {"env",
+                                        "DBUS_SESSION_BUS_ADDRESS=" + sessionBus_,
+                                        "timeout",
+                                        "20",
+                                        "/usr/bin/python3",
+                                        std::string(ZD_SOURCE_DIR) +
+                                            "/tests/support/window_texts.py",
+                                        "zandolin"};
+    command.insert(command.end(), options.begin(), options.end());
+    return desktop.Tool(command);
 }
 
 bool AccessibilityBus::WaitForText(DesktopProgram& desktop, const std::string& text,

@@ -28,11 +28,16 @@ public:
     // The texts of the program's window in front, one a line, in the window's order;
     // empty when none of its windows is in front.
     std::string ActiveWindowText(DesktopProgram& desktop) const;
+    // The items of the menu bar of the program's window in front, one a line as
+    // "Menu/Item" followed by "\ton" when it can be chosen, "\toff" when not.
+    std::string MenuItems(DesktopProgram& desktop) const;
     // Waits until the window in front holds text: what a box says once it is there.
     bool WaitForText(DesktopProgram& desktop, const std::string& text,
                      DesktopProgram::Limit limit = std::chrono::seconds(20)) const;
 
 private:
+    std::string WindowTexts(DesktopProgram& desktop, const std::vector<std::string>& options) const;
+
     std::string sessionBus_;
     TempDir dir_;
     std::unique_ptr<ServerProcess> launcher_;

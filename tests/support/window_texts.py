@@ -2,7 +2,9 @@
 # The texts of a program's window in front, as the toolkit publishes them on the
 # accessibility bus: every label, button, check box, tab, entry and table cell, one a
 # line, in the window's order. The argument names the program (its accessible name).
-# Prints nothing when no window of it is in front.
+# Prints nothing when no window of it is in front. With "--menus" after it: the items of
+# the window's menu bar instead, one a line as "Menu/Item/Subitem" with "\ton" or
+# "\toff" after it for an item one can choose or not.
 import sys
 import warnings
 
@@ -51,8 +53,35 @@ def active_window(program):
     return None
 
 
+MENU_ROLES = (Atspi.Role.MENU, Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM,
+              Atspi.Role.RADIO_MENU_ITEM)
+
+
+def menu_items(node, path, out, budget):
+    if budget[0] <= 0:
+        return
+    budget[0] -= 1
+    try:
+        role = node.get_role()
+        name = node.get_name() or ""
+        count = node.get_child_count()
+        enabled = node.get_state_set().contains(Atspi.StateType.SENSITIVE)
+    except gi.repository.GLib.Error:
+        return
+    if role in MENU_ROLES and name:
+        path = path + [name]
+        out.append("/".join(path) + ("\ton" if enabled else "\toff"))
+    for i in range(count):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            menu_items(child, path, out, budget)
+
+
 window = active_window(sys.argv[1])
 if window is not None:
     out = []
-    texts(window, out, [LIMIT])
+    if sys.argv[2:] == ["--menus"]:
+        menu_items(window, [], out, [LIMIT])
+    else:
+        texts(window, out, [LIMIT])
     print("\n".join(out))

@@ -8,7 +8,7 @@
 #include <vector>
 
 class CToolbarManager;
-class wxAuiManager;
+class zdAuiManager;
 class wxWindow;
 
 struct zdxMenuSession
@@ -25,7 +25,7 @@ public:
     virtual zdxMenuSession ActiveSession() const = 0;
     // Null while there is none.
     virtual CToolbarManager* ToolbarManager() = 0;
-    virtual wxAuiManager* DockingManager() = 0;
+    virtual zdAuiManager* DockingManager() = 0;
     // The theme library's names in its order.
     virtual std::vector<wxString> ThemeNames() const = 0;
     virtual wxWindow* AcceleratorWindow() = 0;

@@ -224,7 +224,7 @@ void AddToolbarMenu(wxMenu* menu, zdxMenuItemSlots& slots, zdxMenuHost& host)
     slots.firstToolbarItem = nullptr;
     wxArrayString names;
     manager->GetToolbarNames(names);
-    wxAuiManager* docking = host.DockingManager();
+    zdAuiManager* docking = host.DockingManager();
     for (unsigned i = 0; i < names.size(); ++i) {
         const int id = ToolbarMenuItemId(i);
         if (id < 0)

@@ -1,14 +1,14 @@
 // The toolbars as docked windows of the main window: one themed docking toolbar per
 // toolbar of the toolbar map, with the command pictures of the current size, shown,
-// hidden, rebuilt and placed through the docking manager (any wxAuiManager). The
-// toolbar's name is its window's name and its pane's name. User-interface thread.
+// hidden, rebuilt and placed through the main window's docking manager. The toolbar's
+// name is its window's name and its pane's name. User-interface thread.
 #pragma once
 
+#include "aui/zdAuiManager.h"
 #include "menus/ToolbarStore.h"
 #include "menus/wx/CommandImages.h"
 
 #include <wx/aui/auibar.h>
-#include <wx/aui/framemanager.h>
 #include <wx/bitmap.h>
 
 #include <map>
@@ -45,7 +45,8 @@ public:
     CToolbarManager(const CToolbarManager&) = delete;
     CToolbarManager& operator=(const CToolbarManager&) = delete;
 
-    void SetDockingManager(wxAuiManager* docking) { m_docking = docking; }
+    // Its own Update, which keeps slid-out panes out of the toolkit's layout.
+    void SetDockingManager(zdAuiManager* docking) { m_docking = docking; }
     void SetFrame(zdxToolbarHost* frame) { m_frame = frame; }
 
     // Creates and docks a window for every toolbar, then writes the toolbar file.
@@ -95,7 +96,7 @@ private:
     void ApplyToggledBitmaps();
 
     std::map<int, wxAuiToolBar*> m_windows;
-    wxAuiManager* m_docking = nullptr;
+    zdAuiManager* m_docking = nullptr;
     zdxToolbarHost* m_frame = nullptr;
     std::map<int, int> m_toggled; // command id to 1 toggled, 0 normal
 };
