@@ -47,7 +47,6 @@ struct SessionRule
     bool (*applies)(const SessionContext&); // false: left to the other rules
     bool (*enabled)(const SessionContext&);
     bool (*checked)(const SessionContext&) = nullptr;
-    bool withoutWindow = false;
 };
 
 template <int Index> bool Ignoring(const SessionContext& c)
@@ -118,14 +117,14 @@ const SessionRule kSessionRules[] = {
     {30110, &SessionAlways, &SessionTextIdle,
      [](const SessionContext& c) { return c.lineModeMerge; }},
     {30126, &SessionAlways, &SessionAlways,
-     [](const SessionContext& c) { return (c.promptOnMerge & 1) != 0; }, true},
+     [](const SessionContext& c) { return (c.promptOnMerge & 1) != 0; }},
     // Ignore options of the text session.
     {30095, &SessionAlways, &SessionTextIdle, &Ignoring<0>},
     {30096, &SessionAlways, &SessionTextIdle, &Ignoring<1>},
     {30097, &SessionAlways, &SessionTextIdle, &Ignoring<2>},
     {30098, &SessionAlways, &SessionTextIdle, &Ignoring<3>},
-    {30099, &SessionAlways, &SessionAlways, [](const SessionContext& c) { return c.decimalOffset; },
-     true},
+    {30099, &SessionAlways, &SessionAlways,
+     [](const SessionContext& c) { return c.decimalOffset; }},
     {30005, &SessionAlways, [](const SessionContext& c) { return !c.running && !c.closing; }},
     {30046, &SessionFiles, [](const SessionContext& c) { return c.goEnabled; }},
     // Layout, pane flips and synchronised scrolling.
@@ -201,12 +200,9 @@ std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCo
     if (rule == std::end(kSessionRules))
         return std::nullopt;
     zdxCommandState state;
-    if (!c.hasWindow) {
-        state.enabled = rule->withoutWindow;
-        if (rule->withoutWindow && rule->checked)
-            state.checked = rule->checked(c);
+    // Every session command acts on a compare window.
+    if (!c.hasWindow)
         return state;
-    }
     if (!rule->applies(c))
         return std::nullopt;
     state.enabled = rule->enabled(c);

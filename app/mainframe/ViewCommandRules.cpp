@@ -12,11 +12,13 @@ using ViewContext = zdxViewCommandContext;
 constexpr int kFirstTheme = 30287;
 constexpr int kLastTheme = 30307;
 
-// The rows shown, Expand All, Collapse All, Refresh, word wrap, relational lines and the
-// column ranges act on a compare window: off while there is none, their tool pictures
-// left alone. With a window the other rules decide them.
-constexpr int kOffWithoutWindow[] = {30032, 30033, 30034, 30042, 30043,
-                                     30045, 30092, 30093, 30222, 30223};
+// The rows shown, Expand All, Collapse All, Refresh, the display options, word wrap,
+// relational lines, the column ranges, the extension lists and the working values act on
+// or through a compare window: off while there is none, their tool pictures left alone.
+// With a window the other rules decide them.
+constexpr int kOffWithoutWindow[] = {30032, 30033, 30034, 30038, 30039, 30040, 30042,
+                                     30043, 30045, 30092, 30093, 30094, 30176, 30177,
+                                     30189, 30190, 30222, 30223, 30260};
 
 bool Always(const ViewContext&)
 {

@@ -105,6 +105,8 @@ TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
         {kViewMenuX, "View/Toggle Word Wrap", false},
         {kViewMenuX, "View/Relational Lines Mode", false},
         {kViewMenuX, "View/Refresh", false},
+        {kViewMenuX, "View/Show Line Numbers", false},
+        {kViewMenuX, "View/Show Active Line Window", false},
         {kViewMenuX, "View/Show Output Window", true},
         {kViewMenuX, "View/Show Places and Sessions", true},
         {kViewMenuX, "View/Show Preview Files", true},
@@ -116,6 +118,8 @@ TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
         {kEditTitleX, "Edit/Preferences...", true},
         {kOptionsTitleX, "Options/Compare Column Ranges...", false},
         {kOptionsTitleX, "Options/Ignore Column Ranges...", false},
+        {kOptionsTitleX, "Options/Specify Extensions...", false},
+        {kMergeMenuX, "Merge/Prompt On Merge", false},
         {kLayoutTitleX, "Layout/Next Session Tab", false},
         {kLayoutTitleX, "Layout/Previous Session Tab", false},
     };

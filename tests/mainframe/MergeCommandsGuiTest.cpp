@@ -319,7 +319,7 @@ const MergeState kMergeStates[] = {
      {kTextOptions, kPairMerges, {30113, 30114}}},
     {"binary", 5, {kMergeFirst, kMergeSecond}, &JustCompared, {{30126}}},
     {"folder, no folders chosen", 1, {}, &JustCompared, {{30125, 30126, 30127}}},
-    {"no session", 0, {}, &JustCompared, {{30126}}},
+    {"no session", 0, {}, &JustCompared, {}},
 };
 
 TEST_F(MergeCommands, TheUpdateHandlerDecidesEveryMergeCommandInEveryModeAndState)
