@@ -73,26 +73,6 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
     ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
 }
 
-void zdxFindDuplicatesDlg::SettleGroup(int group)
-{
-    if (group < 0 || group >= static_cast<int>(m_groups.size()))
-        return;
-    const std::vector<stDupFileData>& files = m_groups[static_cast<size_t>(group)].files;
-    const auto left = std::count_if(files.begin(), files.end(),
-                                    [](const stDupFileData& file) { return !file.m_isDeleted; });
-    if (left > 1) {
-        ShowGroupCount(group);
-        ColourResolvedGroup(group);
-        return;
-    }
-    for (long row = m_groupsList->GetItemCount(); row-- > 0;)
-        if (m_groupsList->GetItemData(row) == group)
-            m_groupsList->DeleteItem(row);
-    if (m_currentGroup == group)
-        m_currentGroup = -1;
-    InsertLocationListItems();
-}
-
 // A group with at most one file left untouched is resolved: its row takes the deleted
 // colours when a file of it was deleted, else the renamed ones.
 void zdxFindDuplicatesDlg::ColourResolvedGroup(int group)

@@ -206,9 +206,6 @@ private:
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
     void ColourResolvedGroup(int group);
-    // After a deletion: the group's count of files left and its colours, or, with no
-    // more than one file left, its row leaves the groups list: it holds no duplicates.
-    void SettleGroup(int group);
     void ShowLocationTip(const wxPoint& at);
     // Rows of deleted files are shown only: no selection or check reaches them.
     bool IsDeletedRow(long row);
