@@ -12,6 +12,7 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FolderColumnTexts.h"
+#include "folders/FolderDateTimeFormat.h"
 #include "folders/FolderRunReport.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/CDirModes.h"
@@ -55,7 +56,7 @@ public:
     FileKindDetector& KindDetector() override { return m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
-    wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
+    wxString DateTimeFormat() override { return m_dateFormat.GetFormat(); }
     void RequestValidation(unsigned remoteFlags) override;
     // The run's end is read from the engine once its workers are done.
     void WriteRunReport(const FolderRunReport&) override;
@@ -121,6 +122,7 @@ private:
     SessionScratch m_scratch;
     FolderArchiveSides m_archiveSides;
     FolderColumnTexts m_texts;
+    FolderDateTimeFormat m_dateFormat; // the user's, as the run starts
     std::vector<stDirTreeListIndex> m_shown;
     int m_sortColumn = 0;
     int m_sortDirection = 1;

@@ -5,6 +5,9 @@
 #include "duplicates/wx/ListRowsWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
+#include "Config/zdConfig.h"
+#include "services/DateTimeFormat.h"
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
 
@@ -17,9 +20,10 @@ const wxColour kRenamedBack(198, 230, 145);
 const wxColour kDeletedText(127, 124, 193);
 const wxColour kDeletedBack(217, 217, 255);
 
+// In the user's format, as the folder views show dates.
 wxString TimeText(const wxDateTime& time)
 {
-    return time.IsValid() ? time.Format("%x %X") : wxString();
+    return TimeOutPutText(time, GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat));
 }
 
 } // namespace
@@ -71,6 +75,18 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
     UpdateResultButtons();
     // The pointer may rest where another row, or none, is now.
     ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFindDuplicatesDlg::ShowDatesInUsersFormat()
+{
+    const DuplicateGroup* group = CurrentGroup();
+    if (!group)
+        return;
+    for (size_t row = 0; row < m_rowRecords.size(); ++row) {
+        const stDupFileData& file = group->files[m_rowRecords[row]];
+        m_locations->SetItem(static_cast<long>(row), kFDCreated, TimeText(file.m_created));
+        m_locations->SetItem(static_cast<long>(row), kFDModified, TimeText(file.m_modified));
+    }
 }
 
 // A group with at most one file left untouched is resolved: its row takes the deleted

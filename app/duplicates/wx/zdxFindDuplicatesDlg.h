@@ -125,6 +125,9 @@ public:
     // The main window's close: stops the search and closes without asking.
     void OnCloseByMain();
 
+    // The dates of the rows shown again in the user's format, after it changed.
+    void ShowDatesInUsersFormat();
+
     // Read by tests and by the main window's commands.
     const std::vector<wxString>& SearchFolders() const { return m_folders.Folders(); }
     bool Searching() const { return m_scan != nullptr; }
