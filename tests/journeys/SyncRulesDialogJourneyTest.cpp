@@ -22,14 +22,14 @@ constexpr unsigned long kNewer = 0xE88A18, kOlder = 0x2D6EC8, kSameTime = 0x8C46
 
 // Where each colour shows in the image: bands of pixel rows it fills (a mark's parts a few
 // rows apart are one band), each with its leftmost and rightmost pixel.
-struct Band
+struct MarkBand
 {
     int top = 0, bottom = 0, left = 0, right = 0;
 };
 
-std::vector<Band> BandsOf(const ScreenImage& image, unsigned long colour)
+std::vector<MarkBand> MarkBandsOf(const ScreenImage& image, unsigned long colour)
 {
-    std::vector<Band> bands;
+    std::vector<MarkBand> bands;
     for (int y = image.Y(); y < image.Y() + image.Height(); ++y) {
         int left = -1, right = -1;
         for (int x = image.X(); x < image.X() + image.Width(); ++x)
@@ -40,7 +40,7 @@ std::vector<Band> BandsOf(const ScreenImage& image, unsigned long colour)
         if (left < 0)
             continue;
         if (!bands.empty() && bands.back().bottom >= y - 4) {
-            Band& band = bands.back();
+            MarkBand& band = bands.back();
             band.bottom = y;
             band.left = std::min(band.left, left);
             band.right = std::max(band.right, right);
@@ -53,7 +53,7 @@ std::vector<Band> BandsOf(const ScreenImage& image, unsigned long colour)
 
 // The pixels of colour in the band's rows, split into the runs a gap of more than gap
 // pixels parts: one run for each mark drawn in it.
-int MarksIn(const ScreenImage& image, const Band& band, unsigned long colour, int gap = 3)
+int MarksIn(const ScreenImage& image, const MarkBand& band, unsigned long colour, int gap = 3)
 {
     std::vector<bool> filled(static_cast<size_t>(image.Width()), false);
     for (int y = band.top; y <= band.bottom; ++y)
@@ -86,8 +86,8 @@ TEST(SyncRulesDialogJourney, EveryStateRowShowsThePictureOfItsTwoFiles)
     desktop.Shot(std::string(::testing::TempDir()) + "/sync-rules-dialog.png");
 
     // Newer | Older, then Older | Newer: orange beside blue, then blue beside orange.
-    const std::vector<Band> newer = BandsOf(dialog, kNewer);
-    const std::vector<Band> older = BandsOf(dialog, kOlder);
+    const std::vector<MarkBand> newer = MarkBandsOf(dialog, kNewer);
+    const std::vector<MarkBand> older = MarkBandsOf(dialog, kOlder);
     ASSERT_EQ(newer.size(), 2u) << "the newer file's mark is not in two rows";
     ASSERT_EQ(older.size(), 2u) << "the older file's mark is not in two rows";
     EXPECT_LT(newer[0].right, older[0].left) << "Newer | Older: the newer file is not left";
@@ -97,8 +97,8 @@ TEST(SyncRulesDialogJourney, EveryStateRowShowsThePictureOfItsTwoFiles)
         EXPECT_EQ(MarksIn(dialog, older[row], kOlder), 1);
     }
     // STCD | STCD and Identical: two marks each, in rows below.
-    const std::vector<Band> sameTime = BandsOf(dialog, kSameTime);
-    const std::vector<Band> equal = BandsOf(dialog, kEqual);
+    const std::vector<MarkBand> sameTime = MarkBandsOf(dialog, kSameTime);
+    const std::vector<MarkBand> equal = MarkBandsOf(dialog, kEqual);
     ASSERT_EQ(sameTime.size(), 1u);
     ASSERT_EQ(equal.size(), 1u);
     EXPECT_EQ(MarksIn(dialog, sameTime[0], kSameTime), 2);
@@ -107,7 +107,7 @@ TEST(SyncRulesDialogJourney, EveryStateRowShowsThePictureOfItsTwoFiles)
     EXPECT_LT(newer[1].bottom, sameTime[0].top);
     EXPECT_LT(sameTime[0].bottom, equal[0].top);
     // One column of pictures, left of the action boxes in the dialog's left half.
-    for (const Band& band : {newer[0], newer[1], older[0], older[1], sameTime[0], equal[0]}) {
+    for (const MarkBand& band : {newer[0], newer[1], older[0], older[1], sameTime[0], equal[0]}) {
         EXPECT_GT(band.left, dialog.X() + 60) << "no label before the picture";
         EXPECT_LT(band.right, dialog.X() + dialog.Width() / 2)
             << "the picture is not before the boxes";
