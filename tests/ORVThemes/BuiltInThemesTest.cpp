@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +140,163 @@ TEST_P(BuiltInTheme, ReadsWithSectionsAndEntriesMissing)
     Theme again;
     ASSERT_TRUE(again.Load(theme.Dump()));
     EXPECT_TRUE(themeTest::AllSectionsEqual(again, theme));
+}
+
+// The WCAG contrast of two colours.
+double Contrast(const orvThemes::Color& a, const orvThemes::Color& b)
+{
+    const auto luminance = [](const orvThemes::Color& c) {
+        const auto linear = [](std::uint8_t value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+using Colors = std::vector<orvThemes::Color>;
+Colors Stops(const orvThemes::ControlIdGradient& gradient)
+{
+    return {gradient.GetGradient().Start, gradient.GetGradient().Finish};
+}
+
+// Every text the program draws in a theme's colours, on what it stands on, where at least
+// one of the two is not a key value of the theme.
+struct Surface
+{
+    const char* what;
+    orvThemes::Color (*text)(const Theme&);
+    Colors (*backgrounds)(const Theme&);
+    bool compare; // from the compare section
+};
+const Surface kSurfaces[] = {
+    {"status bar", [](const Theme& t) { return t.GetWindowLayout().statusBarText_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().statusBarGradient_); }, false},
+    {"toolbar labels",
+     [](const Theme& t) { return t.GetWindowLayout().menuTopLevelText_.GetColor(); },
+     [](const Theme& t) {
+         const auto& w = t.GetWindowLayout();
+         Colors c = Stops(w.toolbarGradient_);
+         c.insert(c.end(), {w.menuItemBackgroundHighlight_.GetColor(),
+                            w.menuItemCheckedBackgroundHighlight_.GetColor(),
+                            w.menuItemCheckedBackgroundToggle_.GetColor()});
+         return c;
+     },
+     false},
+    {"tab", [](const Theme& t) { return t.GetWindowLayout().fileTabText_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().fileTabBackground_); }, false},
+    {"active tab", [](const Theme& t) { return t.GetWindowLayout().fileTabTextActive_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().fileTabBackgroundActive_); }, false},
+    {"pane caption",
+     [](const Theme& t) { return t.GetWindowLayout().dockableWindowCaptionText_.GetColor(); },
+     [](const Theme& t) {
+         return Stops(t.GetWindowLayout().dockableWindowCaptionBackgroundGradient_);
+     },
+     false},
+    {"side tab",
+     [](const Theme& t) {
+         return t.GetWindowLayout().dockableWindowHiddenTextAndBorder_.GetColor();
+     },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().dockableWindowHiddenBackground_); },
+     false},
+    {"list header", [](const Theme& t) { return t.GetWindowLayout().headerText_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().headerBackgroundGradient_); }, false},
+    {"button", [](const Theme& t) { return t.GetWindowLayout().buttonText_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().buttonBackgroundGradient_); }, false},
+    {"checked button",
+     [](const Theme& t) { return t.GetWindowLayout().buttonTextChecked_.GetColor(); },
+     [](const Theme& t) { return Stops(t.GetWindowLayout().buttonBackgroundGradientChecked_); },
+     false},
+    {"text box", [](const Theme& t) { return t.GetWindowLayout().textControlText_.GetColor(); },
+     [](const Theme& t) { return Colors{t.GetWindowLayout().textControlBackground_.GetColor()}; },
+     false},
+    {"chosen list row",
+     [](const Theme& t) { return t.GetEditor().highlightedControlItem_.foreground; },
+     [](const Theme& t) { return Colors{t.GetEditor().highlightedControlItem_.background}; },
+     false},
+    {"chosen list row, inactive",
+     [](const Theme& t) { return t.GetEditor().highlightedControlItemInactive_.foreground; },
+     [](const Theme& t) {
+         return Colors{t.GetEditor().highlightedControlItemInactive_.background};
+     },
+     false},
+    {"text on the gutter, blocks and active line",
+     [](const Theme& t) { return t.GetCompare().textMatchPair_.foreground; },
+     [](const Theme& t) {
+         const auto& c = t.GetCompare();
+         return Colors{c.textLineNumber_, c.textMergedBlock_, c.textEditedBlock_,
+                       c.textActiveLine_};
+     },
+     true},
+    {"legend's common text", [](const Theme& t) { return t.GetCompare().textRelationalLines_; },
+     [](const Theme& t) { return Colors{t.GetCompare().textDifferencePair_.background}; }, true},
+    {"merge block header 1 - 2",
+     [](const Theme& t) { return t.GetCompare().textNavigation12Pair_.foreground; },
+     [](const Theme& t) { return Colors{t.GetCompare().textNavigation12Pair_.background}; }, true},
+    {"merge block header 2 - 3",
+     [](const Theme& t) { return t.GetCompare().textNavigation23Pair_.foreground; },
+     [](const Theme& t) { return Colors{t.GetCompare().textNavigation23Pair_.background}; }, true},
+    {"binary match", [](const Theme& t) { return t.GetCompare().binaryMatchPair_.foreground; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().binaryMatchPair_.background,
+                       t.GetCompare().binaryLineNumber_};
+     },
+     true},
+    {"binary difference",
+     [](const Theme& t) { return t.GetCompare().binaryDifferencePair_.foreground; },
+     [](const Theme& t) { return Colors{t.GetCompare().binaryDifferencePair_.background}; }, true},
+    {"binary merge block",
+     [](const Theme& t) { return t.GetCompare().binaryNavigationPair_.foreground; },
+     [](const Theme& t) { return Colors{t.GetCompare().binaryNavigationPair_.background}; }, true},
+    {"folder row", [](const Theme& t) { return t.GetCompare().folderMatchPair_.foreground; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder difference", [](const Theme& t) { return t.GetCompare().folderDifference_; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder newer", [](const Theme& t) { return t.GetCompare().folderNewer_; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder older", [](const Theme& t) { return t.GetCompare().folderOlder_; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder one side only", [](const Theme& t) { return t.GetCompare().folderExisting_; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder same time", [](const Theme& t) { return t.GetCompare().folderStcd_; },
+     [](const Theme& t) {
+         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
+     },
+     true},
+    {"folder merge block",
+     [](const Theme& t) { return t.GetCompare().folderNavigationPair_.foreground; },
+     [](const Theme& t) { return Colors{t.GetCompare().folderNavigationPair_.background}; }, true},
+};
+
+TEST_P(BuiltInTheme, EveryTextReadsOnWhatItStandsOn)
+{
+    Theme theme;
+    ASSERT_TRUE(theme.Load(TextOf(GetParam())));
+    for (const Surface& surface : kSurfaces) {
+        if (surface.compare && !GetParam().match[0])
+            continue;
+        const orvThemes::Color text = surface.text(theme);
+        for (const orvThemes::Color& background : surface.backgrounds(theme))
+            EXPECT_GE(Contrast(text, background), 4.5)
+                << surface.what << ": " << text.GetString() << " on " << background.GetString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInTheme,
