@@ -156,147 +156,141 @@ double Contrast(const orvThemes::Color& a, const orvThemes::Color& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-using Colors = std::vector<orvThemes::Color>;
-Colors Stops(const orvThemes::ControlIdGradient& gradient)
-{
-    return {gradient.GetGradient().Start, gradient.GetGradient().Finish};
-}
+using orvThemes::Color;
+using orvThemes::Compare;
+using orvThemes::WindowLayout;
 
 // Every text the program draws in a theme's colours, on what it stands on, where at least
-// one of the two is not a key value of the theme.
-struct Surface
+// one of the two is not a key value of the theme: window texts on both stops of their
+// gradients, then texts on plain colours.
+struct GradientSurface
 {
     const char* what;
-    orvThemes::Color (*text)(const Theme&);
-    Colors (*backgrounds)(const Theme&);
-    bool compare; // from the compare section
+    orvThemes::ControlIdColor WindowLayout::*text;
+    orvThemes::ControlIdGradient WindowLayout::*background;
 };
-const Surface kSurfaces[] = {
-    {"status bar", [](const Theme& t) { return t.GetWindowLayout().statusBarText_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().statusBarGradient_); }, false},
-    {"toolbar labels",
-     [](const Theme& t) { return t.GetWindowLayout().menuTopLevelText_.GetColor(); },
+const GradientSurface kGradientSurfaces[] = {
+    {"status bar", &WindowLayout::statusBarText_, &WindowLayout::statusBarGradient_},
+    {"toolbar label", &WindowLayout::menuTopLevelText_, &WindowLayout::toolbarGradient_},
+    {"tab", &WindowLayout::fileTabText_, &WindowLayout::fileTabBackground_},
+    {"active tab", &WindowLayout::fileTabTextActive_, &WindowLayout::fileTabBackgroundActive_},
+    {"pane caption", &WindowLayout::dockableWindowCaptionText_,
+     &WindowLayout::dockableWindowCaptionBackgroundGradient_},
+    {"side tab", &WindowLayout::dockableWindowHiddenTextAndBorder_,
+     &WindowLayout::dockableWindowHiddenBackground_},
+    {"list header", &WindowLayout::headerText_, &WindowLayout::headerBackgroundGradient_},
+    {"button", &WindowLayout::buttonText_, &WindowLayout::buttonBackgroundGradient_},
+    {"checked button", &WindowLayout::buttonTextChecked_,
+     &WindowLayout::buttonBackgroundGradientChecked_},
+};
+
+struct PlainSurface
+{
+    const char* what;
+    Color (*text)(const Theme&);
+    Color (*background)(const Theme&);
+};
+Color ToolbarLabel(const Theme& t)
+{
+    return t.GetWindowLayout().menuTopLevelText_.GetColor();
+}
+const PlainSurface kWindowSurfaces[] = {
+    {"toolbar label on a tool the pointer is over", &ToolbarLabel,
+     [](const Theme& t) { return t.GetWindowLayout().menuItemBackgroundHighlight_.GetColor(); }},
+    {"toolbar label on a pressed tool", &ToolbarLabel,
      [](const Theme& t) {
-         const auto& w = t.GetWindowLayout();
-         Colors c = Stops(w.toolbarGradient_);
-         c.insert(c.end(), {w.menuItemBackgroundHighlight_.GetColor(),
-                            w.menuItemCheckedBackgroundHighlight_.GetColor(),
-                            w.menuItemCheckedBackgroundToggle_.GetColor()});
-         return c;
-     },
-     false},
-    {"tab", [](const Theme& t) { return t.GetWindowLayout().fileTabText_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().fileTabBackground_); }, false},
-    {"active tab", [](const Theme& t) { return t.GetWindowLayout().fileTabTextActive_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().fileTabBackgroundActive_); }, false},
-    {"pane caption",
-     [](const Theme& t) { return t.GetWindowLayout().dockableWindowCaptionText_.GetColor(); },
+         return t.GetWindowLayout().menuItemCheckedBackgroundHighlight_.GetColor();
+     }},
+    {"toolbar label on a checked tool", &ToolbarLabel,
      [](const Theme& t) {
-         return Stops(t.GetWindowLayout().dockableWindowCaptionBackgroundGradient_);
-     },
-     false},
-    {"side tab",
-     [](const Theme& t) {
-         return t.GetWindowLayout().dockableWindowHiddenTextAndBorder_.GetColor();
-     },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().dockableWindowHiddenBackground_); },
-     false},
-    {"list header", [](const Theme& t) { return t.GetWindowLayout().headerText_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().headerBackgroundGradient_); }, false},
-    {"button", [](const Theme& t) { return t.GetWindowLayout().buttonText_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().buttonBackgroundGradient_); }, false},
-    {"checked button",
-     [](const Theme& t) { return t.GetWindowLayout().buttonTextChecked_.GetColor(); },
-     [](const Theme& t) { return Stops(t.GetWindowLayout().buttonBackgroundGradientChecked_); },
-     false},
+         return t.GetWindowLayout().menuItemCheckedBackgroundToggle_.GetColor();
+     }},
     {"text box", [](const Theme& t) { return t.GetWindowLayout().textControlText_.GetColor(); },
-     [](const Theme& t) { return Colors{t.GetWindowLayout().textControlBackground_.GetColor()}; },
-     false},
+     [](const Theme& t) { return t.GetWindowLayout().textControlBackground_.GetColor(); }},
     {"chosen list row",
      [](const Theme& t) { return t.GetEditor().highlightedControlItem_.foreground; },
-     [](const Theme& t) { return Colors{t.GetEditor().highlightedControlItem_.background}; },
-     false},
+     [](const Theme& t) { return t.GetEditor().highlightedControlItem_.background; }},
     {"chosen list row, inactive",
      [](const Theme& t) { return t.GetEditor().highlightedControlItemInactive_.foreground; },
-     [](const Theme& t) {
-         return Colors{t.GetEditor().highlightedControlItemInactive_.background};
-     },
-     false},
-    {"text on the gutter, blocks and active line",
-     [](const Theme& t) { return t.GetCompare().textMatchPair_.foreground; },
-     [](const Theme& t) {
-         const auto& c = t.GetCompare();
-         return Colors{c.textLineNumber_, c.textMergedBlock_, c.textEditedBlock_,
-                       c.textActiveLine_};
-     },
-     true},
-    {"legend's common text", [](const Theme& t) { return t.GetCompare().textRelationalLines_; },
-     [](const Theme& t) { return Colors{t.GetCompare().textDifferencePair_.background}; }, true},
-    {"merge block header 1 - 2",
-     [](const Theme& t) { return t.GetCompare().textNavigation12Pair_.foreground; },
-     [](const Theme& t) { return Colors{t.GetCompare().textNavigation12Pair_.background}; }, true},
-    {"merge block header 2 - 3",
-     [](const Theme& t) { return t.GetCompare().textNavigation23Pair_.foreground; },
-     [](const Theme& t) { return Colors{t.GetCompare().textNavigation23Pair_.background}; }, true},
-    {"binary match", [](const Theme& t) { return t.GetCompare().binaryMatchPair_.foreground; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().binaryMatchPair_.background,
-                       t.GetCompare().binaryLineNumber_};
-     },
-     true},
-    {"binary difference",
-     [](const Theme& t) { return t.GetCompare().binaryDifferencePair_.foreground; },
-     [](const Theme& t) { return Colors{t.GetCompare().binaryDifferencePair_.background}; }, true},
-    {"binary merge block",
-     [](const Theme& t) { return t.GetCompare().binaryNavigationPair_.foreground; },
-     [](const Theme& t) { return Colors{t.GetCompare().binaryNavigationPair_.background}; }, true},
-    {"folder row", [](const Theme& t) { return t.GetCompare().folderMatchPair_.foreground; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder difference", [](const Theme& t) { return t.GetCompare().folderDifference_; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder newer", [](const Theme& t) { return t.GetCompare().folderNewer_; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder older", [](const Theme& t) { return t.GetCompare().folderOlder_; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder one side only", [](const Theme& t) { return t.GetCompare().folderExisting_; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder same time", [](const Theme& t) { return t.GetCompare().folderStcd_; },
-     [](const Theme& t) {
-         return Colors{t.GetCompare().folderMatchPair_.background, t.GetCompare().folderStripe_};
-     },
-     true},
-    {"folder merge block",
-     [](const Theme& t) { return t.GetCompare().folderNavigationPair_.foreground; },
-     [](const Theme& t) { return Colors{t.GetCompare().folderNavigationPair_.background}; }, true},
+     [](const Theme& t) { return t.GetEditor().highlightedControlItemInactive_.background; }},
 };
+
+struct CompareSurface
+{
+    const char* what;
+    Color (*text)(const Compare&);
+    Color (*background)(const Compare&);
+};
+Color MatchText(const Compare& c)
+{
+    return c.textMatchPair_.foreground;
+}
+Color FolderRow(const Compare& c)
+{
+    return c.folderMatchPair_.background;
+}
+Color FolderStripe(const Compare& c)
+{
+    return c.folderStripe_;
+}
+const CompareSurface kCompareSurfaces[] = {
+    {"line numbers", &MatchText, [](const Compare& c) { return c.textLineNumber_; }},
+    {"merged block", &MatchText, [](const Compare& c) { return c.textMergedBlock_; }},
+    {"edited block", &MatchText, [](const Compare& c) { return c.textEditedBlock_; }},
+    {"active line", &MatchText, [](const Compare& c) { return c.textActiveLine_; }},
+    {"legend's common text", [](const Compare& c) { return c.textRelationalLines_; },
+     [](const Compare& c) { return c.textDifferencePair_.background; }},
+    {"merge block header 1 - 2",
+     [](const Compare& c) { return c.textNavigation12Pair_.foreground; },
+     [](const Compare& c) { return c.textNavigation12Pair_.background; }},
+    {"merge block header 2 - 3",
+     [](const Compare& c) { return c.textNavigation23Pair_.foreground; },
+     [](const Compare& c) { return c.textNavigation23Pair_.background; }},
+    {"binary match", [](const Compare& c) { return c.binaryMatchPair_.foreground; },
+     [](const Compare& c) { return c.binaryMatchPair_.background; }},
+    {"binary offsets", [](const Compare& c) { return c.binaryMatchPair_.foreground; },
+     [](const Compare& c) { return c.binaryLineNumber_; }},
+    {"binary difference", [](const Compare& c) { return c.binaryDifferencePair_.foreground; },
+     [](const Compare& c) { return c.binaryDifferencePair_.background; }},
+    {"binary merge block", [](const Compare& c) { return c.binaryNavigationPair_.foreground; },
+     [](const Compare& c) { return c.binaryNavigationPair_.background; }},
+    {"folder row", [](const Compare& c) { return c.folderMatchPair_.foreground; }, &FolderRow},
+    {"folder row, striped", [](const Compare& c) { return c.folderMatchPair_.foreground; },
+     &FolderStripe},
+    {"folder merge block", [](const Compare& c) { return c.folderNavigationPair_.foreground; },
+     [](const Compare& c) { return c.folderNavigationPair_.background; }},
+};
+// The folder rows' status colours, each on plain and striped rows.
+Color Compare::*const kFolderTexts[] = {&Compare::folderDifference_, &Compare::folderNewer_,
+                                        &Compare::folderOlder_, &Compare::folderExisting_,
+                                        &Compare::folderStcd_};
+
+void ExpectReadable(const char* what, const Color& text, const Color& background)
+{
+    EXPECT_GE(Contrast(text, background), 4.5)
+        << what << ": " << text.GetString() << " on " << background.GetString();
+}
 
 TEST_P(BuiltInTheme, EveryTextReadsOnWhatItStandsOn)
 {
     Theme theme;
     ASSERT_TRUE(theme.Load(TextOf(GetParam())));
-    for (const Surface& surface : kSurfaces) {
-        if (surface.compare && !GetParam().match[0])
-            continue;
-        const orvThemes::Color text = surface.text(theme);
-        for (const orvThemes::Color& background : surface.backgrounds(theme))
-            EXPECT_GE(Contrast(text, background), 4.5)
-                << surface.what << ": " << text.GetString() << " on " << background.GetString();
+    const WindowLayout& layout = theme.GetWindowLayout();
+    for (const GradientSurface& surface : kGradientSurfaces) {
+        const orvThemes::Gradient& gradient = (layout.*surface.background).GetGradient();
+        for (const Color& stop : {gradient.Start, gradient.Finish})
+            ExpectReadable(surface.what, (layout.*surface.text).GetColor(), stop);
     }
+    for (const PlainSurface& surface : kWindowSurfaces)
+        ExpectReadable(surface.what, surface.text(theme), surface.background(theme));
+    if (!GetParam().match[0])
+        return;
+    const Compare& compare = theme.GetCompare();
+    for (const CompareSurface& surface : kCompareSurfaces)
+        ExpectReadable(surface.what, surface.text(compare), surface.background(compare));
+    for (Color Compare::*text : kFolderTexts)
+        for (const Color& row : {FolderRow(compare), FolderStripe(compare)})
+            ExpectReadable("folder status", compare.*text, row);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInTheme,
