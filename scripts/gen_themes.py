@@ -2,8 +2,9 @@
 """Writes the built-in themes as theme files under resources/themes/.
 
 Each theme is given by a handful of base colours (the ones that fix its
-character) and a syntax palette; every other entry is derived from those, so
-each file is complete: all window entries, the editor section, the languages
+character) and a syntax palette; every other entry is derived from those, and
+moved toward white or black where it must be for every text to reach 4.5:1
+against what the program draws it on (TEXTS), so each file is complete: all window entries, the editor section, the languages
 and (except in "Twilight") the compare section. The ids come from the tables
 the program itself is built from (app/ORVThemes/*.def), and the text is laid
 out exactly as the program writes a theme, so loading and saving a built-in
