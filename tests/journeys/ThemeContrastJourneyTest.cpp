@@ -1,9 +1,11 @@
 // The built-in themes as a person reads them: with two files compared, the toolbar's
 // labels, the status bar's text, the session's tab, the side tabs and the legend's
-// swatches and tabs each reach a contrast of 4.5:1 against what they stand on. The
+// swatches and tabs, and in a synchronisation the sync bar's labels, each reach a
+// contrast of 4.5:1 against what they stand on. The
 // contrast is the WCAG ratio of the colours on the screen: a place's commonest colour
 // is its background, its text's colour the one that stands out from it most.
 #include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,21 @@ const Place kSideTab = {"the Places & Sessions side tab", 201, 160, 12, 100};
 // With the legend pane slid out.
 const Place kCommonText = {"the legend's Common text swatch", 943, 352, 88, 13};
 const Place kLegendTab = {"the legend's Folder tab caption", 946, 167, 40, 14};
+// In a synchronisation session.
+const Place kSyncCheck = {"the Sync Folders check box's label", 255, 740, 83, 13};
+const Place kSyncProgress = {"the sync bar's Progress label", 690, 741, 58, 12};
+
+enum class Shown
+{
+    TwoFiles,
+    TwoFilesWithLegend, // the legend pane slid out
+    Synchronisation
+};
 
 struct Case
 {
     const char* theme;
-    bool legend; // the legend pane slid out
+    Shown shown;
     std::vector<Place> places;
 };
 
@@ -97,17 +109,23 @@ TEST_P(ThemeContrastJourney, EveryTextReadsOnWhatItStandsOn)
         hex += digits;
     }
     desktop.PresetSettings("SelectedTheme=" + hex + "\n");
-    const std::string a = desktop.Home() + "/x.txt", b = desktop.Home() + "/y.txt";
-    TempDir::WriteFile(a, "one\ntwo\nthree\n");
-    TempDir::WriteFile(b, "one\n2\nthree\n");
-    ASSERT_TRUE(desktop.Start({a, b}));
+    if (c.shown == Shown::Synchronisation) {
+        BuildTree(desktop.Home() + "/L", {TreeFile("a.txt", "a\n")});
+        BuildTree(desktop.Home() + "/R", {TreeFile("a.txt", "b\n")});
+        ASSERT_TRUE(desktop.Start({"-s", desktop.Home() + "/L", desktop.Home() + "/R"}));
+    } else {
+        const std::string a = desktop.Home() + "/x.txt", b = desktop.Home() + "/y.txt";
+        TempDir::WriteFile(a, "one\ntwo\nthree\n");
+        TempDir::WriteFile(b, "one\n2\nthree\n");
+        ASSERT_TRUE(desktop.Start({a, b}));
+    }
     ASSERT_TRUE(desktop.WaitSettled());
-    if (c.legend) {
+    if (c.shown == Shown::TwoFilesWithLegend) {
         desktop.Click(1190, 300); // the Legend & Filters side tab
         ASSERT_TRUE(desktop.WaitSettled());
     }
-    const std::string shot =
-        std::string(::testing::TempDir()) + "/theme-contrast-" + c.theme + ".png";
+    const std::string shot = std::string(::testing::TempDir()) + "/theme-contrast-" + c.theme +
+                             (c.shown == Shown::Synchronisation ? "-sync" : "") + ".png";
     desktop.Shot(shot);
     for (const Place& place : c.places) {
         std::string colours;
@@ -119,11 +137,18 @@ TEST_P(ThemeContrastJourney, EveryTextReadsOnWhatItStandsOn)
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltInThemes, ThemeContrastJourney,
-    ::testing::Values(Case{"Titanium", false, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
-                      Case{"Espresso", false, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
-                      Case{"Ore", false, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
-                      Case{
-                          "Midnight", true, {kToolbarLabel, kStatusText, kCommonText, kLegendTab}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.theme); });
+    ::testing::Values(
+        Case{"Titanium", Shown::TwoFiles, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
+        Case{"Espresso", Shown::TwoFiles, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
+        Case{"Ore", Shown::TwoFiles, {kToolbarLabel, kStatusText, kSessionTab, kSideTab}},
+        Case{"Midnight",
+             Shown::TwoFilesWithLegend,
+             {kToolbarLabel, kStatusText, kCommonText, kLegendTab}},
+        Case{"Midnight", Shown::Synchronisation, {kSyncCheck, kSyncProgress}},
+        Case{"Titanium", Shown::Synchronisation, {kSyncCheck, kSyncProgress}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        return std::string(info.param.theme) +
+               (info.param.shown == Shown::Synchronisation ? "Synchronisation" : "");
+    });
 
 } // namespace
