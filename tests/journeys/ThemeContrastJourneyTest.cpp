@@ -31,6 +31,8 @@ const Place kSideTab = {"the Places & Sessions side tab", 201, 160, 12, 100};
 // With the legend pane slid out.
 const Place kCommonText = {"the legend's Common text swatch", 943, 352, 88, 13};
 const Place kLegendTab = {"the legend's Folder tab caption", 946, 167, 40, 14};
+// With the Places & Sessions pane slid out.
+const Place kPlacesTab = {"the Places & Sessions pane's Session tab caption", 299, 169, 48, 13};
 // In a synchronisation session.
 const Place kSyncCheck = {"the Sync Folders check box's label", 255, 740, 83, 13};
 const Place kSyncProgress = {"the sync bar's Progress label", 690, 741, 58, 12};
@@ -39,6 +41,7 @@ enum class Shown
 {
     TwoFiles,
     TwoFilesWithLegend, // the legend pane slid out
+    TwoFilesWithPlaces, // the Places & Sessions pane slid out
     Synchronisation
 };
 
@@ -93,6 +96,12 @@ double DrawnContrast(const ScreenImage& part, std::string* colours)
     return best;
 }
 
+std::string CaseName(const Case& c)
+{
+    const char* const shown[] = {"", "WithLegend", "WithPlaces", "Synchronisation"};
+    return std::string(c.theme) + shown[static_cast<int>(c.shown)];
+}
+
 class ThemeContrastJourney : public ::testing::TestWithParam<Case>
 {
 };
@@ -120,12 +129,16 @@ TEST_P(ThemeContrastJourney, EveryTextReadsOnWhatItStandsOn)
         ASSERT_TRUE(desktop.Start({a, b}));
     }
     ASSERT_TRUE(desktop.WaitSettled());
-    if (c.shown == Shown::TwoFilesWithLegend) {
-        desktop.Click(1190, 300); // the Legend & Filters side tab
+    if (c.shown == Shown::TwoFilesWithLegend || c.shown == Shown::TwoFilesWithPlaces) {
+        // The side tab of the pane.
+        if (c.shown == Shown::TwoFilesWithLegend)
+            desktop.Click(1190, 300);
+        else
+            desktop.Click(208, 210);
         ASSERT_TRUE(desktop.WaitSettled());
     }
-    const std::string shot = std::string(::testing::TempDir()) + "/theme-contrast-" + c.theme +
-                             (c.shown == Shown::Synchronisation ? "-sync" : "") + ".png";
+    const std::string shot =
+        std::string(::testing::TempDir()) + "/theme-contrast-" + CaseName(c) + ".png";
     desktop.Shot(shot);
     for (const Place& place : c.places) {
         std::string colours;
@@ -144,11 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Midnight",
              Shown::TwoFilesWithLegend,
              {kToolbarLabel, kStatusText, kCommonText, kLegendTab}},
+        Case{"Titanium", Shown::TwoFilesWithPlaces, {kPlacesTab}},
+        Case{"Espresso", Shown::TwoFilesWithPlaces, {kPlacesTab}},
         Case{"Midnight", Shown::Synchronisation, {kSyncCheck, kSyncProgress}},
         Case{"Titanium", Shown::Synchronisation, {kSyncCheck, kSyncProgress}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return std::string(info.param.theme) +
-               (info.param.shown == Shown::Synchronisation ? "Synchronisation" : "");
-    });
+    [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param); });
 
 } // namespace
