@@ -40,6 +40,8 @@ class Canvas:
         self.w, self.h, self.s = width * scale, height * scale, scale
         self.samples = samples
         self.px = [[(0, 0, 0, 0)] * self.w for _ in range(self.h)]
+        self.ox = 0  # where the shapes' x = 0 lies, in logical units
+
 
     def _blend(self, x, y, color, coverage):
         if coverage <= 0:
@@ -56,6 +58,10 @@ class Canvas:
 
     def fill(self, inside, bbox, color):
         """Fills where inside(x, y) holds (logical units), within bbox."""
+        if self.ox:
+            ox, shape = self.ox, inside
+            inside = lambda x, y: shape(x - ox, y)
+            bbox = (bbox[0] + ox, bbox[1], bbox[2] + ox, bbox[3])
         s = self.s
         x0 = max(0, int(math.floor(bbox[0] * s)))
         y0 = max(0, int(math.floor(bbox[1] * s)))
@@ -274,6 +280,16 @@ def root_folder(mark):
                WHITE)
         if mark:
             mark_corner(c)
+    return draw
+
+
+def side_by_side(left, right):
+    """A 32x16 picture: the state of the left file beside that of the right one."""
+    def draw(c):
+        left(c)
+        c.ox = 16
+        right(c)
+        c.ox = 0
     return draw
 
 
@@ -644,6 +660,15 @@ def pictures():
     add("folder_present_mark", folder_with(FOLDER, mark=True))
     add("root_folder_mark", root_folder(True))
     add("same_time_different_contains", same_time_different)
+    # The states of the synchronisation rules, left file beside right file.
+    for name, left, right in (("file_newer_older", newer, older),
+                              ("file_older_newer", older, newer),
+                              ("file_present_absent", file_with(None), absent_file),
+                              ("file_absent_present", absent_file, file_with(None)),
+                              ("same_time_different_contains_same_time_different_contains",
+                               same_time_different, same_time_different),
+                              ("file_equal_equal", file_equal, file_equal)):
+        add(name, side_by_side(left, right), 32)
 
     kinds = ["RightToLeftBefore", "RightToLeftAfter", "LeftToRightBefore", "LeftToRightAfter",
              "FromRightFrame", "FromLeftFrame", "Down_arrow", "Up_merge"]

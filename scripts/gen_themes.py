@@ -2,8 +2,9 @@
 """Writes the built-in themes as theme files under resources/themes/.
 
 Each theme is given by a handful of base colours (the ones that fix its
-character) and a syntax palette; every other entry is derived from those, so
-each file is complete: all window entries, the editor section, the languages
+character) and a syntax palette; every other entry is derived from those, and
+moved toward white or black where it must be for every text to reach 4.5:1
+against what the program draws it on (TEXTS), so each file is complete: all window entries, the editor section, the languages
 and (except in "Twilight") the compare section. The ids come from the tables
 the program itself is built from (app/ORVThemes/*.def), and the text is laid
 out exactly as the program writes a theme, so loading and saving a built-in
@@ -82,6 +83,40 @@ def average(start, finish):
 
 def brighter(c):
     return "#%02X%02X%02X" % tuple(min(v * 120 // 100, 255) for v in rgb(c))
+
+
+def luminance(c):
+    """Relative luminance, as the WCAG contrast ratio takes it."""
+    linear = lambda v: v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v / 255.0) for v in rgb(c))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+# Text needs this much contrast against what it stands on (WCAG's 4.5:1, with room for
+# the rounding of the colours to 8 bits).
+READABLE = 4.6
+
+
+def readable(c, against):
+    """c moved toward white or black, as little as it takes, until it reads on every
+    colour of against; the better of the two ends when neither gets there."""
+    best = None
+    for end in (WHITE, BLACK):
+        for step in range(101):
+            moved = mix(c, end, step / 100.0)
+            worst = min(contrast(moved, other) for other in against)
+            if worst >= READABLE:
+                if best is None or step < best[0]:
+                    best = (step, moved)
+                break
+    if best:
+        return best[1]
+    return max((WHITE, BLACK), key=lambda end: min(contrast(end, o) for o in against))
 
 
 # --- the themes ---------------------------------------------------------------
@@ -333,6 +368,132 @@ def compare_entries(t):
     return c
 
 
+# --- every text readable ------------------------------------------------------------
+
+# The entries the key values of each theme fix; every other entry is ours to choose.
+FIXED = {"ID_APPLICATION_BACKGROUND", "ID_DOCKABLE_WINDOW_BACKGROUND", "ID_DOCKABLE_WINDOW_TEXT",
+         "Text.fg", "Text.bg", "ID_TEXT_MATCH_PAIR.fg", "ID_TEXT_MATCH_PAIR.bg",
+         "ID_TEXT_DIFFERENCE_PAIR.fg", "ID_TEXT_DIFFERENCE_PAIR.bg"}
+
+# What the program draws text in, and on what: the text's entry, then the entries of the
+# backgrounds it stands on (both stops of a gradient count). Pairs are "<id>.fg" and
+# "<id>.bg", editor pairs by their category.
+TEXTS = [
+    ("ID_STATUSBAR_TEXT", ["ID_STATUSBAR_GRADIENT"]),
+    ("ID_MENU_TOP_LEVEL_TEXT", ["ID_TOOLBAR_GRADIENT", "ID_MENU_ITEM_BACKGROUND_HIGHLIGHT",
+                                "ID_MENU_ITEM_CHECKED_BACKGROUND_HIGHLIGHT",
+                                "ID_MENU_ITEM_CHECKED_BACKGROUND_TOGGLE"]),
+    ("ID_FILETAB_TEXT", ["ID_FILETAB_BACKGROUND"]),
+    ("ID_FILETAB_TEXT_ACTIVE", ["ID_FILETAB_BACKGROUND_ACTIVE"]),
+    ("ID_DOCKABLE_WINDOW_CAPTION_TEXT", ["ID_DOCKABLE_WINDOW_CAPTION_BACKGROUND_GRADIENT"]),
+    ("ID_DOCKABLE_WINDOW_HIDDEN_TEXT_AND_BORDER", ["ID_DOCKABLE_WINDOW_HIDDEN_BACKGROUND"]),
+    ("ID_HEADER_TEXT", ["ID_HEADER_BACKGROUND_GRADIENT"]),
+    ("ID_BUTTON_TEXT", ["ID_BUTTON_BACKGROUND_GRADIENT"]),
+    ("ID_BUTTON_TEXT_CHECKED", ["ID_BUTTON_BACKGROUND_GRADIENT_CHECKED"]),
+    ("ID_TEXTCONTROL_TEXT", ["ID_TEXTCONTROL_BACKGROUND"]),
+    ("ID_DOCKABLE_WINDOW_TEXT", ["ID_DOCKABLE_WINDOW_BACKGROUND"]),
+    ("Highlighted Control Item.fg", ["Highlighted Control Item.bg"]),
+    ("Highlighted Control Item Inactive.fg", ["Highlighted Control Item Inactive.bg"]),
+    # The text panes and the legend's swatches.
+    ("ID_TEXT_MATCH_PAIR.fg", ["ID_TEXT_MATCH_PAIR.bg", "ID_TEXT_LINE_NUMBER",
+                               "ID_TEXT_MERGED_BLOCK", "ID_TEXT_EDITED_BLOCK",
+                               "ID_TEXT_ACTIVE_LINE"]),
+    ("ID_TEXT_DIFFERENCE_PAIR.fg", ["ID_TEXT_DIFFERENCE_PAIR.bg"]),
+    ("ID_TEXT_RELATIONAL_LINES", ["ID_TEXT_DIFFERENCE_PAIR.bg"]),
+    ("ID_TEXT_NAVIGATION12_PAIR.fg", ["ID_TEXT_NAVIGATION12_PAIR.bg"]),
+    ("ID_TEXT_NAVIGATION23_PAIR.fg", ["ID_TEXT_NAVIGATION23_PAIR.bg"]),
+    # The hexadecimal views.
+    ("ID_BINARY_MATCH_PAIR.fg", ["ID_BINARY_MATCH_PAIR.bg", "ID_BINARY_LINE_NUMBER"]),
+    ("ID_BINARY_DIFFERENCE_PAIR.fg", ["ID_BINARY_DIFFERENCE_PAIR.bg"]),
+    ("ID_BINARY_NAVIGATION_PAIR.fg", ["ID_BINARY_NAVIGATION_PAIR.bg"]),
+    # The folder trees, on their rows and stripes.
+    ("ID_FOLDER_MATCH_PAIR.fg", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_DIFFERENCE", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_NEWER", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_OLDER", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_EXISTING", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_STCD", ["ID_FOLDER_MATCH_PAIR.bg", "ID_FOLDER_STRIPE"]),
+    ("ID_FOLDER_NAVIGATION_PAIR.fg", ["ID_FOLDER_NAVIGATION_PAIR.bg"]),
+]
+
+
+class Entries:
+    """The window, editor and compare entries of one theme by the names of TEXTS."""
+
+    def __init__(self, window, editor_pairs, compare):
+        self.window, self.compare = window, compare
+        self.editor = {category: [bg, fg] for category, bg, fg in editor_pairs}
+
+    def _place(self, key):
+        name, _, part = key.rpartition(".")
+        if part in ("fg", "bg"):
+            table = self.editor if name in self.editor else self.compare
+            return table, name, 1 if part == "fg" else 0
+        return (self.window if key in self.window else self.compare), key, None
+
+    def has(self, key):
+        table, name, _ = self._place(key)
+        return table is not None and name in table
+
+    def get(self, key):
+        table, name, side = self._place(key)
+        value = table[name]
+        return value if side is None else value[side]
+
+    def set(self, key, value):
+        table, name, side = self._place(key)
+        if side is None:
+            table[name] = value
+        else:
+            pair = list(table[name])
+            pair[side] = value
+            table[name] = tuple(pair) if isinstance(table[name], tuple) else pair
+
+    def colours(self, key):
+        value = self.get(key)
+        return list(value) if isinstance(value, tuple) else [value]
+
+    def editor_pairs(self):
+        return [(category, bg, fg) for category, (bg, fg) in self.editor.items()]
+
+
+def fit_background(entries, key, texts):
+    """A free background moved, as little as it takes, until every text reads on it."""
+    value = entries.get(key)
+    if isinstance(value, tuple):
+        entries.set(key, tuple(readable(stop, texts) for stop in value))
+    else:
+        entries.set(key, readable(value, texts))
+
+
+def settle(entries):
+    """Every text of TEXTS reads where it stands, by the entries that are ours: the text
+    itself, else (its own entry fixed) the backgrounds it stands on."""
+    for text, backgrounds in TEXTS:
+        present = [b for b in backgrounds if entries.has(b)]
+        if not entries.has(text) or not present:
+            continue
+        against = [c for b in present for c in entries.colours(b)]
+        if text not in FIXED:
+            entries.set(text, readable(entries.get(text), against))
+            if min(contrast(entries.get(text), c) for c in against) >= READABLE:
+                continue
+        for background in present:
+            if background not in FIXED:
+                fit_background(entries, background, [entries.get(text)])
+
+
+def check_readable(name, entries):
+    for text, backgrounds in TEXTS:
+        for background in backgrounds:
+            if not entries.has(text) or not entries.has(background):
+                continue
+            if text in FIXED and background in FIXED:
+                continue
+            worst = min(contrast(entries.get(text), c) for c in entries.colours(background))
+            assert worst >= 4.5, "%s: %s on %s is %.2f:1" % (name, text, background, worst)
+
+
 # --- the text, as the program lays it out --------------------------------------
 
 def attrs(*pairs):
@@ -341,9 +502,26 @@ def attrs(*pairs):
     return "".join(' %s="%s"' % (k, esc(v)) for k, v in pairs)
 
 
+def entries_of(t):
+    """Every entry of the theme, each text readable where the program draws it."""
+    pairs, colors = editor_entries(t)
+    entries = Entries(window_entries(t), pairs, compare_entries(t) if t["match"] else {})
+    settle(entries)
+    # What follows the texts settled: the disabled labels, and the icons beside texts.
+    w = entries.window
+    w["ID_MENU_TOP_LEVEL_TEXT_DISABLED"] = mix(w["ID_MENU_TOP_LEVEL_TEXT"], t["app"], 0.55)
+    w["ID_TOOLBAR_CUSTOMIZE_BUTTON_ICON"] = w["ID_MENU_TOP_LEVEL_TEXT"]
+    w["ID_FILETAB_BUTTON"] = w["ID_FILETAB_TEXT_ACTIVE"]
+    w["ID_FILETAB_CONTROLBUTTONS"] = w["ID_FILETAB_TEXT"]
+    w["ID_DOCKABLE_WINDOW_CAPTION_BUTTON"] = w["ID_DOCKABLE_WINDOW_CAPTION_TEXT"]
+    check_readable(t["name"], entries)
+    return entries, colors
+
+
 def theme_text(t):
     out = ['<?xml version="1.0" encoding="UTF-8"?>', "<XETheme>", "  <Window>"]
-    window = window_entries(t)
+    entries, colors = entries_of(t)
+    window = entries.window
     for kind, id_ in sorted(WINDOW, key=lambda e: e[1]):
         if kind == "COLOR":
             out.append("    <Color%s/>" % attrs(("ID", id_), ("Value", window[id_])))
@@ -353,8 +531,7 @@ def theme_text(t):
             out.append("    <Gradient%s/>" % attrs(("ID", id_), ("Start", start),
                                                   ("Finish", finish)))
     out += ["  </Window>", "  <Editor>"]
-    pairs, colors = editor_entries(t)
-    for category, bg, fg in pairs:
+    for category, bg, fg in entries.editor_pairs():
         out.append("    <ColorPair%s/>" % attrs(("Category", category), ("Foreground", fg),
                                                 ("Background", bg)))
     for category, value in colors:
@@ -375,10 +552,10 @@ def theme_text(t):
     out.append("  </Languages>")
     if t["match"]:
         out.append("  <Compare>")
-        for id_, value in compare_entries(t).items():
+        for id_, value in entries.compare.items():
             if isinstance(value, str):
                 out.append("    <Color%s/>" % attrs(("ID", id_), ("Value", value)))
-        for id_, value in compare_entries(t).items():
+        for id_, value in entries.compare.items():
             if not isinstance(value, str):
                 out.append("    <ColorPair%s/>" % attrs(("ID", id_), ("Foreground", value[1]),
                                                         ("Background", value[0])))

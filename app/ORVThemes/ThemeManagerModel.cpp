@@ -23,14 +23,25 @@ const char* const ThemeManagerModel::INVALID_NAME_MESSAGE =
 
 namespace {
 
-int ShowBox(const wxString& text, int style)
+// The manager's error boxes are titled "Error", untranslated.
+const wxString kErrorTitle = "Error";
+
+int ShowBox(const wxString& text, int style, const wxString& title)
 {
-    return ZDxMessageBox(text.wc_str(), style);
+    return ZDxMessageBox(text.wc_str(), style, title);
 }
 
 void ShowError(const char* text)
 {
-    ShowBox(wxGetTranslation(text), zdxBoxStyle::kOkError);
+    ShowBox(wxGetTranslation(text), zdxBoxStyle::kOkError, kErrorTitle);
+}
+
+void ShowProblem(const std::string& problem)
+{
+    if (problem == ThemeManagerModel::DUPLICATE_NAME_MESSAGE)
+        ThemeManagerModel::ShowDuplicateNameMessageBox();
+    else
+        ShowError(problem.c_str());
 }
 
 std::unique_ptr<Theme> CopyOf(const Theme& theme)
@@ -81,7 +92,8 @@ bool ThemeManagerModel::Close(bool force)
     if (!force && AnyEdited()) {
         const wxString question =
             wxGetTranslation("Are you sure you want to discard your changes to the themes?");
-        if (ShowBox(question, zdxBoxStyle::kYesNo | wxNO_DEFAULT) != zdxANSWER_YES)
+        if (ShowBox(question, zdxBoxStyle::kYesNo | wxNO_DEFAULT, _("Discard Changes")) !=
+            zdxANSWER_YES)
             return false;
     }
     library_.SetPreviewEdited(false);
@@ -205,7 +217,7 @@ void ThemeManagerModel::ReportSaveFailure(const wxString& names, const std::stri
         wxGetTranslation("The theme file of %s could not be written (%s). The changes are "
                          "kept: save again once the theme folder can be written."),
         names, wxString::FromUTF8(reason));
-    ShowBox(text, zdxBoxStyle::kOkError);
+    ShowBox(text, zdxBoxStyle::kOkError, kErrorTitle);
 }
 
 bool ThemeManagerModel::AnyEdited() const
@@ -214,6 +226,12 @@ bool ThemeManagerModel::AnyEdited() const
         if (item->editedTheme_ && Differ(*item->editedTheme_, *item->theme_))
             return true;
     return false;
+}
+
+void ThemeManagerModel::ShowDuplicateNameMessageBox()
+{
+    ZDxMessageBox(wxString(DUPLICATE_NAME_MESSAGE).wc_str(), zdxBoxStyle::kOkCentre,
+                  "Save Theme Changes");
 }
 
 bool ThemeManagerModel::CanSave() const
@@ -270,7 +288,7 @@ bool ThemeManagerModel::AddNew(const std::string& name, const Theme& basis)
 {
     const std::string problem = NameProblem(name);
     if (!problem.empty()) {
-        ShowError(problem.c_str());
+        ShowProblem(problem);
         return false;
     }
     const iterator entry = library_.Add(name, false, CopyOf(basis));
@@ -289,7 +307,7 @@ bool ThemeManagerModel::Import(const wxString& path)
     const std::string name = ImportedName(path);
     const std::string problem = name.empty() ? DUPLICATE_NAME_MESSAGE : NameProblem(name);
     if (!problem.empty()) {
-        ShowError(problem.c_str());
+        ShowProblem(problem);
         return false;
     }
     auto theme = std::make_unique<Theme>();
@@ -303,13 +321,38 @@ bool ThemeManagerModel::Import(const wxString& path)
     return SaveAndReport(entry);
 }
 
-bool ThemeManagerModel::Export(const wxString& path) const
+wxString ThemeManagerModel::ExportPath(const wxString& path)
 {
-    if (!HasSelection())
+    const wxString extension = wxString(".") + ThemeFile::FILE_EXTENSION;
+    return path.EndsWith(extension) ? path : path + extension;
+}
+
+bool ThemeManagerModel::Export(const wxString& chosen) const
+{
+    if (!HasSelection() || chosen.empty())
         return false;
+    // The file dialog asked before replacing the name typed, not the one made from it.
+    const wxString path = ExportPath(chosen);
+    const std::string target(path.fn_str());
+    struct stat info
+    {
+    };
+    if (path != chosen && ::lstat(target.c_str(), &info) == 0) {
+        const wxString question = wxString::Format(
+            wxGetTranslation("%s already exists.\nDo you want to replace it?"), path);
+        if (ShowBox(question, zdxBoxStyle::kYesNo | wxNO_DEFAULT, _("Export Theme")) !=
+            zdxANSWER_YES)
+            return false;
+    }
     const ThemeLibraryItem& item = **selected_;
-    const Theme& theme = item.editedTheme_ ? *item.editedTheme_ : *item.theme_;
-    if (!zdPlatform::ReplaceFileContents(std::string(path.fn_str()), theme.Dump())) {
+    const std::string text = (item.editedTheme_ ? *item.editedTheme_ : *item.theme_).Dump();
+    zdPlatform::ReplacementFile file(target);
+    if (!file.Create()) {
+        ShowError("Error creating the file.");
+        return false;
+    }
+    if (!file.Write(text.data(), text.size()) ||
+        !file.Commit(zdPlatform::ReplacementMode(target))) {
         ShowError("Error writing to the file.");
         return false;
     }
@@ -324,7 +367,7 @@ bool ThemeManagerModel::DeleteSelected()
     const wxString question = wxGetTranslation("Do you wish to delete ") + "'" +
                               wxString::FromUTF8(item.name_) + "'?\n\n" +
                               wxGetTranslation("This action is permanent.");
-    if (ShowBox(question, zdxBoxStyle::kYesNo | wxNO_DEFAULT) != zdxANSWER_YES)
+    if (ShowBox(question, zdxBoxStyle::kYesNo | wxNO_DEFAULT, _("Delete Theme")) != zdxANSWER_YES)
         return false;
 
     // Only the file this entry came from or was saved to, and only inside the
@@ -336,7 +379,7 @@ bool ThemeManagerModel::DeleteSelected()
         const wxString text =
             wxString::Format(wxGetTranslation("The theme file %s could not be removed (%s)."),
                              inFolder, wxString::FromUTF8(std::strerror(errno)));
-        ShowBox(text, zdxBoxStyle::kOkError);
+        ShowBox(text, zdxBoxStyle::kOkError, kErrorTitle);
     }
 
     const bool wasInUse = selected_ == currentTheme_;

@@ -67,6 +67,8 @@ public:
 
     // Why name cannot name a new theme (a message for the user); empty when it can.
     static std::string NameProblem(const std::string& name);
+    // DUPLICATE_NAME_MESSAGE in its box, titled "Save Theme Changes".
+    static void ShowDuplicateNameMessageBox();
     // The theme name an imported file gives: its file name up to ".xe-theme".
     static std::string ImportedName(const wxString& path);
 
@@ -76,8 +78,12 @@ public:
     bool AddNew(const std::string& name, const Theme& basis);
     // Reads a theme file as a new custom theme, selects it and writes its copy.
     bool Import(const wxString& path);
-    // Writes the selected theme's edited copy to path.
-    bool Export(const wxString& path) const;
+    // The file an export to the chosen path writes: ".xe-theme" is added to a name
+    // without it, so the import's filter shows the file.
+    static wxString ExportPath(const wxString& chosen);
+    // Writes the selected theme's edited copy to ExportPath(chosen), asking first when
+    // the extension was added and a file of that name exists.
+    bool Export(const wxString& chosen) const;
     // Asks, then removes the selected custom theme and the file the library read it
     // from or wrote it to. False when refused or not confirmed.
     bool DeleteSelected();

@@ -4,6 +4,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "ORVThemes/wx/orvButton.h"
+#include "ORVThemes/wx/orvCheckBox.h"
 #include "ORVThemes/wx/orvPanel.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/detail/PinSize.h"
@@ -392,8 +393,9 @@ void zdMDIChildFrame::CreateFolderLayout()
             bars->Add(m_folderGo, 0);
         }
     }
-    m_syncBar = new wxPanel(m_folderPanel, wxID_ANY);
-    m_syncCheck = new wxCheckBox(m_syncBar, wxID_ANY, _(" Sync Folders"));
+    // Themed, so the labels take the theme's text colour on its background.
+    m_syncBar = new orvThemes::orvPanel(m_folderPanel, wxID_ANY);
+    m_syncCheck = new orvThemes::orvCheckBox(m_syncBar, wxID_ANY, _(" Sync Folders"));
     m_syncCheck->Bind(wxEVT_CHECKBOX,
                       [this](wxCommandEvent& event) { SwitchSynchronisation(event.IsChecked()); });
     auto* syncSizer = new wxBoxSizer(wxHORIZONTAL);

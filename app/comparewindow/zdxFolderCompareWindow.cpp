@@ -92,6 +92,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_syncJobs.SetRemoteSides(
         [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
     LoadSyncSettings();
+    TakeDateFormat();
     // Nothing is shown yet to step to.
     m_frame.EnableNextPrev(false, false);
 }
@@ -152,8 +153,17 @@ void zdxFolderCompareWindow::GiveDisplaySettings(CZDTreeCtrlEx& view)
 void zdxFolderCompareWindow::ApplyDisplaySettings()
 {
     EachView([this](CZDTreeCtrlEx& view) { GiveDisplaySettings(view); });
+    TakeDateFormat();
     if (!IsComparing() && m_index.Size() > 0)
         FillTree(nullptr);
+}
+
+void zdxFolderCompareWindow::TakeDateFormat()
+{
+    const zdConfig* config = zdConfig::Instance();
+    if (config &&
+        m_dateFormat.UpdateFormatVariables(GetSystemDTF(0, config->m_setDateAndTimeFormat)))
+        m_modes->Engine().ForgetDateTexts();
 }
 
 CZDTreeCtrlEx* zdxFolderCompareWindow::View(int side) const
@@ -290,6 +300,7 @@ bool zdxFolderCompareWindow::Go()
     if (!CanCompare() || !SidesExist() || !SettleRemoteAccounts())
         return false;
     WriteBackEditedEntries();
+    TakeDateFormat();
     m_stop.store(false);
     return m_modes->Compare(0, 0, false);
 }

@@ -22,6 +22,7 @@
 #include "folders/RemoteLocalCopies.h"
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
+#include "folders/FolderDateTimeFormat.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/CDirModes.h"
 #include "foldersession/FolderExpansion.h"
@@ -172,6 +173,9 @@ public:
     // The views take the display settings (stripes, icons, date alignment) and show the
     // rows again with them.
     void ApplyDisplaySettings();
+    // Takes the user's date format from the settings; the dates shown are made again
+    // when it changed.
+    void TakeDateFormat();
     // The painter of result rows as a side's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter(int side);
     // The sides the session compares: 3 in a 3-way session, else 2.
@@ -215,7 +219,7 @@ public:
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
-    wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
+    wxString DateTimeFormat() override { return m_dateFormat.GetFormat(); }
     void RequestValidation(unsigned remoteFlags) override;
     void WriteRunReport(const FolderRunReport& report) override;
     void SubFolderScanThread(stDirScanParams& params) override;
@@ -358,6 +362,7 @@ private:
     std::unique_ptr<FileKindDetector> m_detector;
     ReaderArchiveLister m_archives;
     FolderColumnTexts m_texts;
+    FolderDateTimeFormat m_dateFormat;
     CStatusToIndex m_singleImages;
     CStatusToIndex m_pairImages;
     CZDTreeCtrlEx* m_views[3] = {};

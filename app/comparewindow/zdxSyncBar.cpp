@@ -2,6 +2,7 @@
 
 #include "ORVThemes/wx/NativeWidgetCss.h"
 #include "ORVThemes/wx/orvButton.h"
+#include "ORVThemes/wx/orvStaticText.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/CZD_SyncRulesDlg.h"
@@ -19,8 +20,8 @@ zdxSyncBar::zdxSyncBar(zdMDIChildFrame& frame, wxWindow* bar, wxSizer* sizer) : 
     // screen's bottom.
     orvThemes::SetWindowCss(*m_rules, "combobox { -GtkComboBox-appears-as-list: 1; }");
     m_customize = new orvThemes::orvButton(bar, kCustomizeId, _("Customize Rules"));
-    m_progress = new wxStaticText(bar, kProgressId, _("Progress"), wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_RIGHT);
+    m_progress = new orvThemes::orvStaticText(bar, kProgressId, _("Progress"), wxDefaultPosition,
+                                              wxDefaultSize, wxALIGN_RIGHT);
     m_gauge = new wxGauge(bar, kGaugeId, 100, wxDefaultPosition, wxDefaultSize,
                           wxGA_HORIZONTAL | wxGA_SMOOTH);
     m_start = new orvThemes::orvButton(bar, kStartId, _("Start Sync"));

@@ -1,12 +1,14 @@
 #include "dialogs/CZD_SyncRulesDlg.h"
 
 #include "FolderSynchronization/SyncStates.h"
+#include "appgui/BuiltInBitmaps.h"
 #include "dialogs/DialogCreation.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -18,17 +20,19 @@ namespace {
 struct RowText
 {
     const char* label;
+    const char* picture; // the state's two files
     const char* leftName;
     const char* rightName;
 };
 
 const RowText kRowTexts[SyncRulesEditor::kRows] = {
-    {"Newer | Older", "IDC_LEFT_NEWER", "IDC_RIGHT_NEWER"},
-    {"Older | Newer", "IDC_LEFT_OLDER", "IDC_RIGHT_OLDER"},
-    {"Orphan Left", "IDC_LEFT_ORPHAN", ""},
-    {"Orphan Right", "", "IDC_RIGHT_ORPHAN"},
-    {"STCD | STCD", "IDC_LEFT_STCD", "IDC_RIGHT_STCD"},
-    {"Identical", "ID_CMB_IDENTICAL_LEFT", "ID_CMB_IDENTICAL_RIGHT"},
+    {"Newer | Older", "file_newer_older", "IDC_LEFT_NEWER", "IDC_RIGHT_NEWER"},
+    {"Older | Newer", "file_older_newer", "IDC_LEFT_OLDER", "IDC_RIGHT_OLDER"},
+    {"Orphan Left", "file_present_absent", "IDC_LEFT_ORPHAN", ""},
+    {"Orphan Right", "file_absent_present", "", "IDC_RIGHT_ORPHAN"},
+    {"STCD | STCD", "same_time_different_contains_same_time_different_contains", "IDC_LEFT_STCD",
+     "IDC_RIGHT_STCD"},
+    {"Identical", "file_equal_equal", "ID_CMB_IDENTICAL_LEFT", "ID_CMB_IDENTICAL_RIGHT"},
 };
 
 std::vector<uint8_t> CodesOf(int row, int side)
@@ -89,13 +93,16 @@ void CZD_SyncRulesDlg::CreateControls()
 
     auto* actions = new wxStaticBoxSizer(wxVERTICAL, this, _("Actions"));
     top->Add(actions, 0, wxGROW | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(SyncRulesEditor::kRows + 1, 3, 0, 20);
+    auto* grid = new wxFlexGridSizer(SyncRulesEditor::kRows + 1, 4, 0, 20);
     actions->Add(grid, 0, wxGROW | wxALL, 3);
+    grid->AddSpacer(1);
     grid->AddSpacer(1);
     grid->Add(new wxStaticText(this, wxID_ANY, _("Left Folder")));
     grid->Add(new wxStaticText(this, wxID_ANY, _("Right Folder")));
     for (int row = 0; row < SyncRulesEditor::kRows; ++row) {
         grid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(kRowTexts[row].label)), 0,
+                  wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxStaticBitmap(this, wxID_ANY, GetBitmapFromName(kRowTexts[row].picture)), 0,
                   wxALIGN_CENTER_VERTICAL);
         for (int side = 0; side < 2; ++side) {
             m_codes[row][side] = CodesOf(row, side);

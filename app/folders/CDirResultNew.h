@@ -161,6 +161,8 @@ public:
     // The same texts made without keeping them, for a pass over every row (a report):
     // kept, they would hold several hundred bytes a row for the rest of the session.
     wxString TimeTextOnce(const directory_result_file_data* row, int side);
+    // The host's date format changed: every date text is made again, in the new one.
+    void ForgetDateTexts();
     wxString SizeTextOnce(const directory_result_file_data* row, int side);
     // The row's type text, detected when first asked for: detection reads the file.
     const wchar_t* TypeText(directory_result_file_data* row);

@@ -130,6 +130,32 @@ const wxString& CDirResultNew::DateFormat(const directory_result_file_data& row,
     return m_dateFormat[std::min<int>(row.time_grain[side], 2)];
 }
 
+void CDirResultNew::ForgetDateTexts()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+    for (wxString& format : m_dateFormat)
+        format.clear();
+    m_dateMemo.clear();
+    std::vector<directory_result_file_data*> pending{GetRootItem()};
+    while (!pending.empty()) {
+        directory_result_file_data* folder = pending.back();
+        pending.pop_back();
+        for (directory_result_file_data* row = folder; row; row = row->next) {
+            for (wchar_t*& text : row->time_text) {
+                delete[] text;
+                text = nullptr;
+            }
+            for (directory_result_file_data* file = row->files; file; file = file->next)
+                for (wchar_t*& text : file->time_text) {
+                    delete[] text;
+                    text = nullptr;
+                }
+            if (row->folders)
+                pending.push_back(row->folders);
+        }
+    }
+}
+
 const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side)
 {
     if (!HasTime(row, side))

@@ -188,19 +188,6 @@ void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
     ReplaceText(text, TimeOutPutText(time, format));
 }
 
-wxString TimeOutPutText(const wxDateTime& time, const wxString& format)
-{
-    if (!time.IsValid())
-        return wxString();
-    const wxDateTime::Tm local = time.GetTm(wxDateTime::Local);
-    wxString expanded;
-    if (local.year != 1970) {
-        expanded = format;
-        GetDateTimeString(expanded, time, local);
-    }
-    return expanded;
-}
-
 wxString GetCurrentTimeString(const wxString& format)
 {
     wchar_t* text = nullptr;

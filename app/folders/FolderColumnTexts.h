@@ -16,6 +16,7 @@
 
 #include "folders/FileKindDetector.h"
 #include "folders/directory_result_file_data.h"
+#include "services/DateTimeFormat.h"
 
 #include <cstdint>
 #include <list>
@@ -83,8 +84,6 @@ wxString SizeOutPutText(uint64_t size, int grouped);
 // and gives an empty text otherwise.
 void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
                        const wxString& format);
-// The text of a valid time (empty for one in 1970, or an invalid one).
-wxString TimeOutPutText(const wxDateTime& time, const wxString& format);
 
 // The current local time in format; empty when no text was produced.
 wxString GetCurrentTimeString(const wxString& format);

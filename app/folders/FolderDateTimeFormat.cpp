@@ -1,11 +1,13 @@
 #include "folders/FolderDateTimeFormat.h"
 
-void FolderDateTimeFormat::UpdateFormatVariables(const wxString& folderFormat)
+bool FolderDateTimeFormat::UpdateFormatVariables(const wxString& folderFormat)
 {
     std::lock_guard<std::mutex> hold(m_lock);
+    const bool changed = folderFormat != m_format;
     m_format = folderFormat;
     if (m_parsed.empty())
         ParseDateTimeFormatString(m_format, m_parsed);
+    return changed;
 }
 
 wxString FolderDateTimeFormat::GetFormat() const

@@ -13,10 +13,11 @@
 class FolderDateTimeFormat
 {
 public:
-    // Takes folderFormat (the main window's Display/"Set Date and Time Format").
-    // The runs are parsed only while none are kept: a later change of the setting
-    // reaches the in-place rendering but not the reports' runs.
-    void UpdateFormatVariables(const wxString& folderFormat);
+    // Takes folderFormat (the main window's Display/"Set Date and Time Format"); true
+    // when it differs from the format kept before. The runs are parsed only while none
+    // are kept: a later change of the setting reaches the in-place rendering but not
+    // the reports' runs.
+    bool UpdateFormatVariables(const wxString& folderFormat);
 
     wxString GetFormat() const;
     std::vector<stDateTimeFormat> GetParsedFormat() const;

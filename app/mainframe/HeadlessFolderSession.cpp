@@ -46,6 +46,8 @@ HeadlessFolderSession::HeadlessFolderSession(const stSessionSettings& settings, 
           [this](int side, UnpackKind kind) { return m_scratch.UnpackFolder(side, kind); }, 0),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
+    m_dateFormat.UpdateFormatVariables(
+        GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat));
     for (int side = 1; side <= SideCount(); ++side)
         m_modes->LoadHidePaths(side, m_settings.panes[side - 1].hiddenPaths);
 }

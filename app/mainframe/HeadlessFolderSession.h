@@ -13,6 +13,7 @@
 #include "folders/RemoteLocalCopies.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FolderColumnTexts.h"
+#include "folders/FolderDateTimeFormat.h"
 #include "folders/FolderRunReport.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/CDirModes.h"
@@ -59,7 +60,7 @@ public:
     FileKindDetector& KindDetector() override { return m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
-    wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
+    wxString DateTimeFormat() override { return m_dateFormat.GetFormat(); }
     void RequestValidation(unsigned remoteFlags) override;
     // The run's end is read from the engine once its workers are done.
     void WriteRunReport(const FolderRunReport&) override;
@@ -127,6 +128,7 @@ private:
     SessionScratch m_scratch;
     FolderArchiveSides m_archiveSides;
     FolderColumnTexts m_texts;
+    FolderDateTimeFormat m_dateFormat; // the user's, as the run starts
     std::vector<stDirTreeListIndex> m_shown;
     int m_sortColumn = 0;
     int m_sortDirection = 1;

@@ -6,6 +6,8 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxSessionDefaultsAdapter.h"
+#include "duplicates/wx/zdxFindDuplicatesDlg.h"
+#include "mainframe/FrameDuplicates.h"
 #include "mainframe/ZandolinXApp.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxMenuCustomization.h"
@@ -76,6 +78,9 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
     zdxSessionPage* active = m_frame.ActiveSessionPage();
     if (active && IsBMSMode(active->GetCompareMode()))
         RepaintBinaryViews(*active);
+    if (const FrameDuplicates* duplicates = m_frame.Duplicates())
+        if (zdxFindDuplicatesDlg* window = duplicates->Window())
+            window->ShowDatesInUsersFormat();
     m_frame.Layout();
 }
 

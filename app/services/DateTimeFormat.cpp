@@ -507,3 +507,16 @@ wxString GetSystemDTF(int order, const wxString& dateTimeFormatSetting)
         format = "M" + date + "d" + date + "yyyy";
     return format + " H" + time + "mm" + time + "ss";
 }
+
+wxString TimeOutPutText(const wxDateTime& time, const wxString& format)
+{
+    if (!time.IsValid())
+        return wxString();
+    const wxDateTime::Tm local = time.GetTm(wxDateTime::Local);
+    wxString expanded;
+    if (local.year != 1970) {
+        expanded = format;
+        GetDateTimeString(expanded, time, local);
+    }
+    return expanded;
+}

@@ -83,3 +83,7 @@ wxString GetSystemDateTimeSeparator(int dateSeparator);
 // it is not empty, else one built from the date order: 2 "yyyy/M/d", 1 "d/M/yyyy",
 // any other "M/d/yyyy", then " H:mm:ss".
 wxString GetSystemDTF(int order, const wxString& dateTimeFormatSetting);
+
+// A file's date in format (the in-place rendering): empty for an invalid time or one in
+// the year 1970 of local time.
+wxString TimeOutPutText(const wxDateTime& time, const wxString& format);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +140,157 @@ TEST_P(BuiltInTheme, ReadsWithSectionsAndEntriesMissing)
     Theme again;
     ASSERT_TRUE(again.Load(theme.Dump()));
     EXPECT_TRUE(themeTest::AllSectionsEqual(again, theme));
+}
+
+// The WCAG contrast of two colours.
+double Contrast(const orvThemes::Color& a, const orvThemes::Color& b)
+{
+    const auto luminance = [](const orvThemes::Color& c) {
+        const auto linear = [](std::uint8_t value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+using orvThemes::Color;
+using orvThemes::Compare;
+using orvThemes::WindowLayout;
+
+// Every text the program draws in a theme's colours, on what it stands on, where at least
+// one of the two is not a key value of the theme: window texts on both stops of their
+// gradients, then texts on plain colours.
+struct GradientSurface
+{
+    const char* what;
+    orvThemes::ControlIdColor WindowLayout::*text;
+    orvThemes::ControlIdGradient WindowLayout::*background;
+};
+const GradientSurface kGradientSurfaces[] = {
+    {"status bar", &WindowLayout::statusBarText_, &WindowLayout::statusBarGradient_},
+    {"toolbar label", &WindowLayout::menuTopLevelText_, &WindowLayout::toolbarGradient_},
+    {"tab", &WindowLayout::fileTabText_, &WindowLayout::fileTabBackground_},
+    {"active tab", &WindowLayout::fileTabTextActive_, &WindowLayout::fileTabBackgroundActive_},
+    {"pane caption", &WindowLayout::dockableWindowCaptionText_,
+     &WindowLayout::dockableWindowCaptionBackgroundGradient_},
+    {"side tab", &WindowLayout::dockableWindowHiddenTextAndBorder_,
+     &WindowLayout::dockableWindowHiddenBackground_},
+    {"list header", &WindowLayout::headerText_, &WindowLayout::headerBackgroundGradient_},
+    {"button", &WindowLayout::buttonText_, &WindowLayout::buttonBackgroundGradient_},
+    {"checked button", &WindowLayout::buttonTextChecked_,
+     &WindowLayout::buttonBackgroundGradientChecked_},
+};
+
+struct PlainSurface
+{
+    const char* what;
+    Color (*text)(const Theme&);
+    Color (*background)(const Theme&);
+};
+Color ToolbarLabel(const Theme& t)
+{
+    return t.GetWindowLayout().menuTopLevelText_.GetColor();
+}
+const PlainSurface kWindowSurfaces[] = {
+    {"toolbar label on a tool the pointer is over", &ToolbarLabel,
+     [](const Theme& t) { return t.GetWindowLayout().menuItemBackgroundHighlight_.GetColor(); }},
+    {"toolbar label on a pressed tool", &ToolbarLabel,
+     [](const Theme& t) {
+         return t.GetWindowLayout().menuItemCheckedBackgroundHighlight_.GetColor();
+     }},
+    {"toolbar label on a checked tool", &ToolbarLabel,
+     [](const Theme& t) {
+         return t.GetWindowLayout().menuItemCheckedBackgroundToggle_.GetColor();
+     }},
+    {"text box", [](const Theme& t) { return t.GetWindowLayout().textControlText_.GetColor(); },
+     [](const Theme& t) { return t.GetWindowLayout().textControlBackground_.GetColor(); }},
+    {"chosen list row",
+     [](const Theme& t) { return t.GetEditor().highlightedControlItem_.foreground; },
+     [](const Theme& t) { return t.GetEditor().highlightedControlItem_.background; }},
+    {"chosen list row, inactive",
+     [](const Theme& t) { return t.GetEditor().highlightedControlItemInactive_.foreground; },
+     [](const Theme& t) { return t.GetEditor().highlightedControlItemInactive_.background; }},
+};
+
+struct CompareSurface
+{
+    const char* what;
+    Color (*text)(const Compare&);
+    Color (*background)(const Compare&);
+};
+Color MatchText(const Compare& c)
+{
+    return c.textMatchPair_.foreground;
+}
+Color FolderRow(const Compare& c)
+{
+    return c.folderMatchPair_.background;
+}
+Color FolderStripe(const Compare& c)
+{
+    return c.folderStripe_;
+}
+const CompareSurface kCompareSurfaces[] = {
+    {"line numbers", &MatchText, [](const Compare& c) { return c.textLineNumber_; }},
+    {"merged block", &MatchText, [](const Compare& c) { return c.textMergedBlock_; }},
+    {"edited block", &MatchText, [](const Compare& c) { return c.textEditedBlock_; }},
+    {"active line", &MatchText, [](const Compare& c) { return c.textActiveLine_; }},
+    {"legend's common text", [](const Compare& c) { return c.textRelationalLines_; },
+     [](const Compare& c) { return c.textDifferencePair_.background; }},
+    {"merge block header 1 - 2",
+     [](const Compare& c) { return c.textNavigation12Pair_.foreground; },
+     [](const Compare& c) { return c.textNavigation12Pair_.background; }},
+    {"merge block header 2 - 3",
+     [](const Compare& c) { return c.textNavigation23Pair_.foreground; },
+     [](const Compare& c) { return c.textNavigation23Pair_.background; }},
+    {"binary match", [](const Compare& c) { return c.binaryMatchPair_.foreground; },
+     [](const Compare& c) { return c.binaryMatchPair_.background; }},
+    {"binary offsets", [](const Compare& c) { return c.binaryMatchPair_.foreground; },
+     [](const Compare& c) { return c.binaryLineNumber_; }},
+    {"binary difference", [](const Compare& c) { return c.binaryDifferencePair_.foreground; },
+     [](const Compare& c) { return c.binaryDifferencePair_.background; }},
+    {"binary merge block", [](const Compare& c) { return c.binaryNavigationPair_.foreground; },
+     [](const Compare& c) { return c.binaryNavigationPair_.background; }},
+    {"folder row", [](const Compare& c) { return c.folderMatchPair_.foreground; }, &FolderRow},
+    {"folder row, striped", [](const Compare& c) { return c.folderMatchPair_.foreground; },
+     &FolderStripe},
+    {"folder merge block", [](const Compare& c) { return c.folderNavigationPair_.foreground; },
+     [](const Compare& c) { return c.folderNavigationPair_.background; }},
+};
+// The folder rows' status colours, each on plain and striped rows.
+Color Compare::*const kFolderTexts[] = {&Compare::folderDifference_, &Compare::folderNewer_,
+                                        &Compare::folderOlder_, &Compare::folderExisting_,
+                                        &Compare::folderStcd_};
+
+void ExpectReadable(const char* what, const Color& text, const Color& background)
+{
+    EXPECT_GE(Contrast(text, background), 4.5)
+        << what << ": " << text.GetString() << " on " << background.GetString();
+}
+
+TEST_P(BuiltInTheme, EveryTextReadsOnWhatItStandsOn)
+{
+    Theme theme;
+    ASSERT_TRUE(theme.Load(TextOf(GetParam())));
+    const WindowLayout& layout = theme.GetWindowLayout();
+    for (const GradientSurface& surface : kGradientSurfaces) {
+        const orvThemes::Gradient& gradient = (layout.*surface.background).GetGradient();
+        for (const Color& stop : {gradient.Start, gradient.Finish})
+            ExpectReadable(surface.what, (layout.*surface.text).GetColor(), stop);
+    }
+    for (const PlainSurface& surface : kWindowSurfaces)
+        ExpectReadable(surface.what, surface.text(theme), surface.background(theme));
+    if (!GetParam().match[0])
+        return;
+    const Compare& compare = theme.GetCompare();
+    for (const CompareSurface& surface : kCompareSurfaces)
+        ExpectReadable(surface.what, surface.text(compare), surface.background(compare));
+    for (Color Compare::*text : kFolderTexts)
+        for (const Color& row : {FolderRow(compare), FolderStripe(compare)})
+            ExpectReadable("folder status", compare.*text, row);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInTheme,

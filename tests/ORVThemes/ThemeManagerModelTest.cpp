@@ -173,6 +173,7 @@ TEST_F(ThemeManagerModelTest, RefusedNamesWriteNothing)
     prompts.AnswerBox(zdxANSWER_OK);
     EXPECT_FALSE(model.AddNew("Midnight", basis));
     EXPECT_EQ(ThemeManagerModel::DUPLICATE_NAME_MESSAGE, prompts.boxes.back().text);
+    EXPECT_EQ("Save Theme Changes", prompts.boxes.back().title);
     EXPECT_TRUE(model.AddNew("midnight", basis));
     EXPECT_TRUE(ThemeManagerModel::NameProblem(std::string(255, 'x')).empty());
 }
@@ -205,6 +206,8 @@ TEST_F(ThemeManagerModelTest, ImportTakesTheNameFromTheFile)
         EXPECT_EQ(c.message == nullptr, model.Import(wxString::FromUTF8(path))) << c.file;
         if (c.message) {
             EXPECT_EQ(c.message, prompts.boxes.back().text) << c.file;
+            const bool duplicate = c.message == ThemeManagerModel::DUPLICATE_NAME_MESSAGE;
+            EXPECT_EQ(duplicate ? "Save Theme Changes" : "Error", prompts.boxes.back().title);
             EXPECT_EQ(before, Library().size());
             continue;
         }
@@ -246,7 +249,34 @@ TEST_F(ThemeManagerModelTest, ExportWritesTheUnsavedEditsAndKeepsTheFilesPermiss
 
     prompts.AnswerBox(zdxANSWER_OK);
     EXPECT_FALSE(model.Export(wxString::FromUTF8(folders.temp.File("no/such/folder/x"))));
-    EXPECT_EQ("Error writing to the file.", prompts.boxes.back().text);
+    EXPECT_EQ("Error creating the file.", prompts.boxes.back().text);
+    EXPECT_EQ("Error", prompts.boxes.back().title);
+}
+
+// A name typed without the extension gets it, so the import's filter shows the file; when
+// that name is taken, the person is asked first, as for the name typed.
+TEST_F(ThemeManagerModelTest, ExportAddsTheExtensionAndAsksBeforeReplacingThatName)
+{
+    EXPECT_EQ(wxString("/a/Mine.xe-theme"), ThemeManagerModel::ExportPath("/a/Mine"));
+    EXPECT_EQ(wxString("/a/Mine.xe-theme"), ThemeManagerModel::ExportPath("/a/Mine.xe-theme"));
+    EXPECT_EQ(wxString("/a/M.xml.xe-theme"), ThemeManagerModel::ExportPath("/a/M.xml"));
+
+    const std::string typed = folders.temp.File("Mine");
+    const size_t boxes = prompts.boxes.size();
+    ASSERT_TRUE(model.Export(wxString::FromUTF8(typed)));
+    EXPECT_EQ(boxes, prompts.boxes.size()) << "nothing to ask about";
+    EXPECT_FALSE(TempDir::Exists(typed));
+    const std::string written = typed + ".xe-theme";
+    EXPECT_TRUE(
+        themeTest::AllSectionsEqual(ReadTheme(written), *(*model.GetSelected())->editedTheme_));
+
+    TempDir::WriteFile(written, "kept");
+    prompts.AnswerBox(zdxANSWER_NO);
+    EXPECT_FALSE(model.Export(wxString::FromUTF8(typed)));
+    EXPECT_EQ("kept", TempDir::ReadFile(written));
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_TRUE(model.Export(wxString::FromUTF8(typed)));
+    EXPECT_NE("kept", TempDir::ReadFile(written));
 }
 
 TEST_F(ThemeManagerModelTest, DeleteRemovesACustomThemeWithItsFileAfterAsking)
@@ -256,6 +286,7 @@ TEST_F(ThemeManagerModelTest, DeleteRemovesACustomThemeWithItsFileAfterAsking)
     EXPECT_FALSE(model.DeleteSelected());
     EXPECT_EQ(wxString("Do you wish to delete 'Blue'?\n\nThis action is permanent."),
               prompts.boxes.back().text);
+    EXPECT_EQ(wxString("Delete Theme"), prompts.boxes.back().title);
     EXPECT_TRUE(TempDir::Exists(folders.CustomFile("Blue")));
 
     const size_t before = Library().size();

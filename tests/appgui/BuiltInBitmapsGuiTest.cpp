@@ -65,6 +65,10 @@ const std::vector<Kind>& Kinds()
          {"DM_UC", "DM_PC", "DM_CH", "DN_UC", "DN_PC", "DN_CH", "FM_UC", "FM_CH", "FN_UC", "FN_CH",
           "FTP_ACC", "FTP_DIR", "FTP_FILE"}},
         {32,
+         16,
+         {"file_newer_older", "file_older_newer", "file_present_absent", "file_absent_present",
+          "same_time_different_contains_same_time_different_contains", "file_equal_equal"}},
+        {32,
          32,
          {"ICON_INFORM", "ICON_ERROR", "ICON_HAND", "ICON_EXCLAMATION", "ICON_QUESTION",
           "ICON_INFORMATION"}},
@@ -118,7 +122,7 @@ TEST_F(BuiltInBitmapsTest, EveryNameResolvesAtItsSizeInBothResolutions)
             EXPECT_EQ(sharp.GetScaledHeight(), kind.height);
             EXPECT_EQ(sharp.ConvertToImage().GetWidth(), kind.width * 2);
         }
-    EXPECT_EQ(count, 88);
+    EXPECT_EQ(count, 94);
 }
 
 TEST_F(BuiltInBitmapsTest, UnknownOrAlmostMatchingNamesGiveThePlaceholder)

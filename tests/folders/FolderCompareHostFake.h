@@ -111,7 +111,7 @@ public:
     FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
     ArchiveLister& Archives() override { return archives ? *archives : m_reader; }
     FolderColumnTexts& ColumnTexts() override { return texts; }
-    wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
+    wxString DateTimeFormat() override { return dateFormat; }
     void RequestValidation(unsigned remoteFlags) override
     {
         Post([this, remoteFlags]() { engine->OnValidateRequest(remoteFlags); });
@@ -231,6 +231,7 @@ public:
     // An archive side's readable copies in place of the archive as bsdtar extracts it.
     std::function<bool(wxString&)> archivedCopy;
     FolderColumnTexts texts;
+    wxString dateFormat = "yyyy-MM-dd HH:mm:ss"; // the user's, as the window gives it
     std::vector<FolderRunReport> reports;
     int hide = 0;
     bool crcConfirmed = false;

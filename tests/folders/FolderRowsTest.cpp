@@ -103,6 +103,32 @@ TEST_F(FolderRows, TextsMadeForOnePassAreTheKeptTextsAndStayOffTheRows)
     EXPECT_TRUE(seen.count(""));
 }
 
+// Another format of the user's reaches every date, kept on rows of every depth or made
+// for one pass, once the engine forgets the texts it made.
+TEST_F(FolderRows, DatesAreMadeAgainInANewFormat)
+{
+    f.Run(a, b);
+    const std::map<std::string, RowView> rows = f.Rows();
+    const auto date = [](const char* format) {
+        std::string text = ProgramOutput({"date", "-d", "@" + std::to_string(kTreeTime), format});
+        text.pop_back();
+        return wxString(text);
+    };
+    for (const char* name : {"same", "d/same"})
+        ASSERT_EQ(wxString(f.engine->TimeText(
+                      const_cast<directory_result_file_data*>(rows.at(name).row), 0)),
+                  date("+%Y-%m-%d %H:%M:%S"));
+    f.host.dateFormat = "dd.MM.yyyy HH:mm";
+    f.engine->ForgetDateTexts();
+    for (const char* name : {"same", "d/same"}) {
+        EXPECT_EQ(rows.at(name).row->time_text[0], nullptr) << name;
+        EXPECT_EQ(wxString(f.engine->TimeText(
+                      const_cast<directory_result_file_data*>(rows.at(name).row), 0)),
+                  date("+%d.%m.%Y %H:%M"));
+        EXPECT_EQ(f.engine->TimeTextOnce(rows.at(name).row, 1), date("+%d.%m.%Y %H:%M"));
+    }
+}
+
 // The dates a report makes are GNU date's, on both sides of a change to summer time,
 // for rows that share a time and rows whose times the report keeps in one place.
 TEST_F(FolderRows, DatesMadeForOnePassFollowTheZoneAcrossASummerTimeChange)

@@ -183,7 +183,9 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
 }
 
-TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
+// The group stays listed until the next search, its row in the deleted colours, and
+// shows what went as a deleted row beside the file left.
+TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColours)
 {
     const std::string pair = desktop.Home() + "/pair";
     ::mkdir(pair.c_str(), 0755);
@@ -216,10 +218,22 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileLeavesTheList)
     window.Keep("group-of-one");
     EXPECT_FALSE(TempDir::Exists(pair + "/two.txt"));
     EXPECT_EQ(TempDir::ReadFile(pair + "/one.txt"), "a pair of bytes\n");
-    const std::vector<std::string> groups = window.Groups();
-    ASSERT_EQ(groups.size(), 1u) << "the group of one is still listed";
-    EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
-    EXPECT_EQ(window.RowsHolding("pair"), 0) << window.LocationsShown();
+    EXPECT_EQ(window.Groups().size(), 2u) << "the group of one left the list";
+    // The deleted row's pale text is no reading's: its colours show it.
+    const int one = window.RowOf("one.txt");
+    ASSERT_EQ(one, 1 - two) << window.LocationsShown();
+    EXPECT_GT(window.RowColourShare(two, "#D9D9FF"), 50) << "the deleted row is not listed";
+    EXPECT_LT(window.RowColourShare(one, "#D9D9FF"), 10) << "the file left is shown deleted";
+
+    // With the other group chosen, the group of one shows its deleted colours.
+    window.Locations(1 - pairGroup);
+    window.Keep("group-of-one-coloured");
+    EXPECT_GT(window.GroupColourShare(pairGroup, "#D9D9FF"), 30)
+        << "the group of one is not in the deleted colours";
+    EXPECT_LT(window.GroupColourShare(1 - pairGroup, "#D9D9FF"), 10);
+    window.Locations(pairGroup);
+    EXPECT_EQ(window.RowOf("one.txt"), one) << window.LocationsShown();
+    EXPECT_GT(window.RowColourShare(two, "#D9D9FF"), 50) << "the deleted row went";
 }
 
 } // namespace

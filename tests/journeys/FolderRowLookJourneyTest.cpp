@@ -19,13 +19,23 @@ namespace {
 
 constexpr double kLookRowHeight = 19.5;
 
+constexpr int64_t kShortDateTime = 1577840461; // 2020-01-01 01:01:01 UTC
+
+// A date word of the default format ("1/1/2020").
+bool IsTreeDate(const std::string& word)
+{
+    return word.find("/20") != std::string::npos;
+}
+
 class FolderRowLook : public FolderWindow
 {
 protected:
     void SetUp() override
     {
         FolderWindow::SetUp();
-        BuildTree(left, {TreeFile("changed.txt", "left, newer\n", kTreeTime + 3600),
+        // A short date beside the root rows' longer ones ("1/1/2020 1:01:01 am"): it
+        // shows where the column aligns it.
+        BuildTree(left, {TreeFile("changed.txt", "left, older\n", kShortDateTime),
                          TreeFile("same.txt", kLicence), TreeFile("sub/inner.txt", "in")});
         BuildTree(right, {TreeFile("changed.txt", "right\n"), TreeFile("same.txt", kLicence),
                           TreeFile("sub/inner.txt", "in")});
@@ -55,7 +65,7 @@ protected:
         if (!shown)
             return false;
         for (const ScreenWord& word : words)
-            if (word.text.rfind("2020-", 0) == 0 &&
+            if (IsTreeDate(word.text) &&
                 std::abs(word.CentreY() - shown->CentreY()) < 5) {
                 nameX = shown->x;
                 dateX = word.x;
@@ -75,7 +85,7 @@ protected:
             const double x = std::stod((*at)[1]), y = std::stod((*at)[2]);
             if ((*at)[3] == name && rowY < 0)
                 rowY = y;
-            else if (rowY >= 0 && std::abs(y - rowY) < 1 && (*at)[3].str().rfind("2020-", 0) == 0)
+            else if (rowY >= 0 && std::abs(y - rowY) < 1 && IsTreeDate((*at)[3].str()))
                 return x;
         }
         return -1;

@@ -17,8 +17,10 @@ constexpr const char* kDeepName = "inventory summary third.txt";
 
 bool HoldsWholeDate(const std::string& text)
 {
-    return std::regex_search(text, std::regex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
-                                              "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"));
+    // The default format ("9/13/2020 12:26:40 pm"): the seconds and the start of the
+    // marker after them show that nothing is cut.
+    return std::regex_search(text, std::regex("[01]?[0-9]/[0-3]?[0-9]/20[0-9][0-9] "
+                                              "[01]?[0-9]:[0-5][0-9]:[0-5][0-9] [ap]"));
 }
 
 class DeepFolders : public FolderWindow

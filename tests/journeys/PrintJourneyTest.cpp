@@ -204,7 +204,8 @@ TEST_F(PrintJourney, AFolderPrintoutShowsEverySizeAndDateWhole)
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
     ASSERT_NO_FATAL_FAILURE(Print());
     const std::string text = LayoutText(pdf);
-    const std::regex date("20[0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    // The default format: "12/31/2026 2:17:19 am".
+    const std::regex date("[01]?[0-9]/[0-3]?[0-9]/20[0-9][0-9] [01]?[0-9]:[0-5][0-9]:[0-5][0-9] [ap]m");
     const std::string size = std::to_string(ChangeLog(false).size()) + " ";
     for (const std::string& name : names) {
         const std::string base = name.substr(name.rfind('/') + 1);

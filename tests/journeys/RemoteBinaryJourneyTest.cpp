@@ -176,13 +176,13 @@ protected:
         return "no differing row";
     }
 
-    // The row offset in the offset column at glyphTop, grey on grey, read with its
-    // contrast raised.
+    // The row offset in the offset column at glyphTop, light on grey, read with the grey
+    // made white and the text black.
     std::string OffsetRead(const ScreenImage& screen, int x, int glyphTop)
     {
         return HexRead(TesseractReads(
             desktop, screen.Part(x - 2, glyphTop - 5, kOffsetWidth, kRowHeight + 4),
-            {"-scale", "400%", "-colorspace", "Gray", "-level", "30%,60%", "-negate"},
+            {"-resize", "400%", "-colorspace", "Gray", "-level", "40%,80%", "-negate"},
             {"--psm", "7"}));
     }
 

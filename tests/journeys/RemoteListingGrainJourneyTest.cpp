@@ -4,11 +4,13 @@
 // are what the server's Date column holds (no noon, no ":00" seconds made up) and a
 // local file of that day or minute is the same; SFTP gives the second, so a server time
 // of exactly noon or of ":00" seconds is exact and tells a pair apart. Read in the
-// unattended report (-o), which words each row as the window does.
+// unattended report (-o), which words each row as the window does, in the date format
+// the settings give it.
 #include "Net/accounts/AccountKeys.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,20 @@ std::string UtcText(int64_t seconds, const char* format)
     return text;
 }
 
+// Display/"Set Date and Time Format" as "yyyy-MM-dd HH:mm:ss", what strftime writes below.
+const char* const kIsoDates =
+    "[Display]\nSet\\ Date\\ and\\ Time\\ Format=797979792D4D4D2D64642048483A6D6D3A7373\n";
+
 class RemoteListingGrain : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        // After the site's own settings.
+        const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+        TempDir::WriteFile(settings, TempDir::ReadFile(settings) + kIsoDates);
+    }
 
     std::map<std::string, ListedRow> Report(RemoteSite::Login login)
     {

@@ -12,15 +12,17 @@
 #include <vector>
 
 // The default theme's colours behind a row's text and its line number.
+// The merged block's dark green: green leads red and blue by a quarter, also where the
+// middle pane's gradient runs into it.
 inline bool IsMergedBack(const Rgb& c)
 {
-    return c.g > c.r + 15 && c.g > c.b + 15;
+    return c.g >= 20 && c.g * 4 > c.r * 5 && c.g * 4 > c.b * 5;
 }
 inline bool IsDifferenceBack(const Rgb& c)
 {
     return c.r > 80 && c.g < 60 && c.b < 60;
 }
-constexpr Rgb kNumberBack{88, 84, 78};
+constexpr Rgb kNumberBack{0x1A, 0x18, 0x17};
 
 struct PaneRow
 {

@@ -337,9 +337,11 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
         wxBusyCursor busy;
         outcome = DeleteDuplicates(group->files, plan, useTrash, remote.get());
     }
-    // The deleted files stay listed as deleted; the group's count is of the files left.
+    // The deleted files stay listed as deleted, and the group stays listed until the next
+    // search, so the person sees what went; its count is of the files left.
     InsertLocationListItems();
-    SettleGroup(m_currentGroup);
+    ShowGroupCount(m_currentGroup);
+    ColourResolvedGroup(m_currentGroup);
     ZDxMessageBox(OutcomeText(outcome).wc_str(),
                   outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
     Raise();

@@ -5,6 +5,9 @@
 #include "duplicates/wx/ListRowsWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
+#include "Config/zdConfig.h"
+#include "services/DateTimeFormat.h"
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
 
@@ -17,9 +20,10 @@ const wxColour kRenamedBack(198, 230, 145);
 const wxColour kDeletedText(127, 124, 193);
 const wxColour kDeletedBack(217, 217, 255);
 
+// In the user's format, as the folder views show dates.
 wxString TimeText(const wxDateTime& time)
 {
-    return time.IsValid() ? time.Format("%x %X") : wxString();
+    return TimeOutPutText(time, GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat));
 }
 
 } // namespace
@@ -73,24 +77,16 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
     ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
 }
 
-void zdxFindDuplicatesDlg::SettleGroup(int group)
+void zdxFindDuplicatesDlg::ShowDatesInUsersFormat()
 {
-    if (group < 0 || group >= static_cast<int>(m_groups.size()))
+    const DuplicateGroup* group = CurrentGroup();
+    if (!group)
         return;
-    const std::vector<stDupFileData>& files = m_groups[static_cast<size_t>(group)].files;
-    const auto left = std::count_if(files.begin(), files.end(),
-                                    [](const stDupFileData& file) { return !file.m_isDeleted; });
-    if (left > 1) {
-        ShowGroupCount(group);
-        ColourResolvedGroup(group);
-        return;
+    for (size_t row = 0; row < m_rowRecords.size(); ++row) {
+        const stDupFileData& file = group->files[m_rowRecords[row]];
+        m_locations->SetItem(static_cast<long>(row), kFDCreated, TimeText(file.m_created));
+        m_locations->SetItem(static_cast<long>(row), kFDModified, TimeText(file.m_modified));
     }
-    for (long row = m_groupsList->GetItemCount(); row-- > 0;)
-        if (m_groupsList->GetItemData(row) == group)
-            m_groupsList->DeleteItem(row);
-    if (m_currentGroup == group)
-        m_currentGroup = -1;
-    InsertLocationListItems();
 }
 
 // A group with at most one file left untouched is resolved: its row takes the deleted

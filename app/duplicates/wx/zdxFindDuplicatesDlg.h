@@ -125,6 +125,9 @@ public:
     // The main window's close: stops the search and closes without asking.
     void OnCloseByMain();
 
+    // The dates of the rows shown again in the user's format, after it changed.
+    void ShowDatesInUsersFormat();
+
     // Read by tests and by the main window's commands.
     const std::vector<wxString>& SearchFolders() const { return m_folders.Folders(); }
     bool Searching() const { return m_scan != nullptr; }
@@ -206,9 +209,6 @@ private:
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
     void ColourResolvedGroup(int group);
-    // After a deletion: the group's count of files left and its colours, or, with no
-    // more than one file left, its row leaves the groups list: it holds no duplicates.
-    void SettleGroup(int group);
     void ShowLocationTip(const wxPoint& at);
     // Rows of deleted files are shown only: no selection or check reaches them.
     bool IsDeletedRow(long row);

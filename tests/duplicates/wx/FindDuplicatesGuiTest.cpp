@@ -848,31 +848,41 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
     EXPECT_TRUE(rows->GetToolTipText().empty());
 }
 
-// The pair's second file goes to the Trash while the pointer rests on its row: the group,
-// left with one file, leaves the list, and no tooltip names the file any more.
-TEST_F(FindDuplicates, AGroupLeftWithOneFileGoesAndTakesItsTooltip)
+// The pair's second file goes to the Trash: the group, left with one file, stays listed
+// in the deleted colours, and so does the deleted row; the one file left can still be
+// ticked and deleted.
+TEST_F(FindDuplicates, AGroupLeftWithOneFileStaysListedInTheDeletedColours)
 {
     const std::string data = std::getenv("XDG_DATA_HOME");
     GlibUserFolders folders(std::getenv("HOME"), data);
     FoundGroup();
     wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
-    const long gone = RowOf(dir.File("set/-second \"copy\""));
+    const std::string gonePath = dir.File("set/-second \"copy\"");
+    const long gone = RowOf(gonePath);
     ASSERT_GE(gone, 0);
-    wxWindow* rows = ListRowsWindow(*locations);
-    wxRect at;
-    ASSERT_TRUE(locations->GetItemRect(gone, at, wxLIST_RECT_LABEL));
-    Mouse(rows, wxEVT_MOTION, at.GetPosition() - rows->GetPosition() + wxPoint(20, at.height / 2));
-    ASSERT_EQ(S(rows->GetToolTipText()), dir.File("set/-second \"copy\""));
     Press(locations, gone, wxLIST_RECT_ICON);
     zdConfig::Instance()->m_showMessageIfRemoveDuplicates = false;
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
-    EXPECT_FALSE(TempDir::Exists(dir.File("set/-second \"copy\"")));
+    EXPECT_FALSE(TempDir::Exists(gonePath));
     ASSERT_FALSE(prompts.boxes.empty());
     EXPECT_EQ(prompts.boxes.back().text, "1 file was moved to the Trash.");
-    EXPECT_TRUE(GroupRows().empty());
-    EXPECT_EQ(locations->GetItemCount(), 0);
-    EXPECT_TRUE(rows->GetToolTipText().empty()) << rows->GetToolTipText();
+
+    wxListCtrl* groups = Get<wxListCtrl>(Dlg::ID_GROUPS);
+    ASSERT_EQ(GroupRows().size(), 1u);
+    EXPECT_NE(GroupRows()[0].find("(1)"), std::string::npos) << GroupRows()[0];
+    EXPECT_EQ(groups->GetItemBackgroundColour(0), wxColour(217, 217, 255));
+    EXPECT_EQ(groups->GetItemTextColour(0), wxColour(127, 124, 193));
+    ASSERT_EQ(RowOf(gonePath), gone);
+    EXPECT_EQ(LocationRows().size(), 2u);
+    EXPECT_EQ(locations->GetItemBackgroundColour(gone), wxColour(217, 217, 255));
+    EXPECT_TRUE(window->IsChecked(locations, gone));
+    EXPECT_TRUE(Get<wxButton>(Dlg::ID_DELETE_CHECKED)->IsEnabled());
+
+    // Chosen again, the group shows the same rows.
+    ChooseGroup(0);
+    EXPECT_EQ(RowOf(gonePath), gone);
+    EXPECT_EQ(locations->GetItemBackgroundColour(gone), wxColour(217, 217, 255));
 }
 
 TEST_F(FindDuplicates, SizeTextsTakeDecimalsWithinTheirUnitsLimit)

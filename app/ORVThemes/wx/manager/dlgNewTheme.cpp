@@ -78,8 +78,7 @@ void dlgNewTheme::CreateControls()
 
 void dlgNewTheme::ShowDuplicateNameMessageBox(wxWindow*)
 {
-    ZDxMessageBox(wxString(ThemeManagerModel::DUPLICATE_NAME_MESSAGE).wc_str(),
-                  zdxBoxStyle::kOkCentre);
+    ThemeManagerModel::ShowDuplicateNameMessageBox();
 }
 
 void dlgNewTheme::OnEditName(wxCommandEvent& event)
@@ -101,7 +100,8 @@ void dlgNewTheme::OnButtonOk(wxCommandEvent&)
         if (problem == ThemeManagerModel::DUPLICATE_NAME_MESSAGE)
             ShowDuplicateNameMessageBox(this);
         else
-            ZDxMessageBox(wxGetTranslation(problem.c_str()).wc_str(), zdxBoxStyle::kOkCentre);
+            ZDxMessageBox(wxGetTranslation(problem.c_str()).wc_str(), zdxBoxStyle::kOkCentre,
+                          "Error");
         nameField_->SelectAll();
         nameField_->SetFocus();
         return;
