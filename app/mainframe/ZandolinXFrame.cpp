@@ -626,6 +626,16 @@ bool ZandolinXFrame::OpenComparison(const zdSessionDetails& details)
     return page != nullptr;
 }
 
+// After the save has ended: a failed write-back is said in a box of its own.
+void ZandolinXFrame::FileSaved(const wxString&)
+{
+    CallAfter([this] {
+        for (zdxSessionPage* page : Sessions())
+            if (zdxFolderCompareWindow* folders = page->FolderSession())
+                folders->WriteBackSavedEntries();
+    });
+}
+
 // Through the program's menu popper, which tests replace.
 void ZandolinXFrame::ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
 {
