@@ -88,17 +88,6 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    // The box over the main window, its lines joined.
-    std::string BoxText()
-    {
-        constexpr int kTitleBar = 19;
-        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        std::string text = DialogText(desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
-        for (char& c : text)
-            c = c == '\n' ? ' ' : c;
-        return text;
-    }
-
     DesktopProgram desktop;
     std::string folder;
     std::string side;
@@ -124,7 +113,7 @@ TEST_P(SavedArchiveEntry, AReadOnlyFolderLeavesTheArchiveAndSaysSo)
     ASSERT_TRUE(desktop.StartUnprivileged({folder, archive}));
     MergeAndSave();
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the failure is not said";
-    const std::string said = BoxText();
+    const std::string said = FrontBoxText(desktop);
     EXPECT_NE(said.find("was not written"), std::string::npos) << said;
     desktop.Signal(SIGKILL);
     desktop.WaitExit();
