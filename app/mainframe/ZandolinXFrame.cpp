@@ -549,8 +549,11 @@ void ZandolinXFrame::RestoreLayout()
     SetMinSize(kMinimumSize);
     SizePlacesPane();
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
-    if (!perspective.empty())
-        m_manager.LoadPerspective(perspective, true);
+    // A run that ended before it saved its layout leaves none: the default one serves.
+    if (perspective.empty() || !m_manager.LoadPerspective(perspective, true)) {
+        m_toolbars->UseDefaultStates();
+        m_toolbars->DisplayToolbars();
+    }
     if (m_previewPane)
         m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
