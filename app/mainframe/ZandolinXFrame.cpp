@@ -542,6 +542,9 @@ void ZandolinXFrame::SizePlacesPane()
     }
     const int width = PlacesPaneWidth(tabs, m_places->WidestEntry(), GetSize().x);
     m_manager.SetAutoHideSize(zdAui::panePlacesSessions, wxSize(width, kPlacesAutoHideSize.y));
+    // Pinned, the pane docks as wide as it slides out: its tabs and filter show whole.
+    wxAuiPaneInfo& pane = m_manager.GetPane(zdAui::panePlacesSessions);
+    pane.BestSize(std::max(width, kPlacesBestSize.x), kPlacesBestSize.y);
 }
 
 void ZandolinXFrame::RestoreLayout()
