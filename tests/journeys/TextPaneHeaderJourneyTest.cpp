@@ -113,15 +113,22 @@ TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
     TempDir::WriteFile(first, text);
     StartOn({first, File("second.txt", 20, 2)}, 2, 1);
     desktop.Click(ToolX(0, kBrowser), ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string read =
-        DialogText(desktop, screen.PaneLeft(0), screen.RowY(0) - screen.Pitch(), 300, 90, 6);
-    // The reading's blank lines and letter case are not to be trusted.
-    std::string page;
-    for (const char c : read)
-        if (c != '\n' || (!page.empty() && page.back() != '\n'))
-            page += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_NE(page.find("first line\nsecond <b>line</b>\nthird line"), std::string::npos) << read;
+    const std::string lines = "first line\nsecond <b>line</b>\nthird line";
+    std::string read;
+    // The web view draws its page in a process of its own, in its own time.
+    const bool shown = DesktopProgram::WaitFor(
+        [&] {
+            read = DialogText(desktop, screen.PaneLeft(0), screen.RowY(0) - screen.Pitch(), 300, 90,
+                              6);
+            // The reading's blank lines and letter case are not to be trusted.
+            std::string page;
+            for (const char c : read)
+                if (c != '\n' || (!page.empty() && page.back() != '\n'))
+                    page += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return page.find(lines) != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    EXPECT_TRUE(shown) << read;
     if (HasFailure())
         Keep("text-page");
 }
