@@ -1,5 +1,6 @@
 #include "FolderSynchronization/GlobalRules.h"
 
+#include "common/SimpleLogger.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -27,6 +28,7 @@ void GlobalRules::Load(const wxString& path)
     RulesFileOutcome outcome;
     CZD_RulesList::ReadRulesFile(m_list, m_path.wc_str(), &defaultsNeeded, 1, &outcome);
     m_keepFile = outcome.keepFile;
+    m_written.clear();
     if (m_keepFile)
         Tell(outcome.problem);
     if (defaultsNeeded) {
@@ -34,17 +36,26 @@ void GlobalRules::Load(const wxString& path)
         if (!m_keepFile)
             Save();
     }
+    // The defaults a full disk kept out of the file come again at the next start.
+    m_written = CZD_RulesList::RulesFileBytes(m_list);
 }
 
 bool GlobalRules::Save()
 {
     if (m_keepFile || m_path.empty())
         return true;
-    wxString error;
-    if (CZD_RulesList::WriteRulesFile(m_list, m_path.wc_str(), &error))
+    const std::string bytes = CZD_RulesList::RulesFileBytes(m_list);
+    if (bytes == m_written)
         return true;
-    ErrorMsg(wxString::Format(
-        wxGetTranslation("The synchronization rules could not be saved to %s: %s"), m_path, error));
+    wxString error;
+    if (CZD_RulesList::WriteRulesFile(m_list, m_path.wc_str(), &error)) {
+        m_written = bytes;
+        return true;
+    }
+    const wxString said = wxString::Format(
+        wxGetTranslation("The synchronization rules could not be saved to %s: %s"), m_path, error);
+    SimpleLogger(__FILE__, __LINE__, true).Log(said);
+    ErrorMsg(said);
     return false;
 }
 

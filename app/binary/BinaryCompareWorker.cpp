@@ -153,8 +153,10 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
     // Before the question of a long comparison: this one would not be made at all.
     if (host->GetCompareMode() == kSmartBinaryMode && !loadOnly) {
         session->failureReason = SmartSizeRefusal(*session);
-        if (!session->failureReason.empty())
+        if (!session->failureReason.empty()) {
+            host->SayWhyNotCompared(session->failureReason);
             return GiveUp(*host, *session, true);
+        }
     }
     if (AsksSmartConfirmation(host->GetCompareMode(), OpenedSize(session->File(1)),
                               OpenedSize(session->File(2)), loadOnly) &&

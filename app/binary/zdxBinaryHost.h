@@ -43,6 +43,9 @@ public:
     virtual void EnableAddressBars(bool enable) = 0;
 
     virtual void WriteToOutput(const wxString& text) = 0;
+    // Worker: why the files are not compared at all (too large for the mode), which the
+    // person must read; the summary in the output window says it too.
+    virtual void SayWhyNotCompared(const wxString& /*reason*/) {}
     // Empties both hex views.
     virtual void ClearBinaryViews() = 0;
     // Redraws the pane of side (1 or 2).

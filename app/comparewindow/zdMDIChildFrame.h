@@ -399,6 +399,7 @@ public:
     // a binary pane's file is copied under the chosen name, which the pane then names.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
+    void FileSaved(const wxString& path) override;
     // Before the panes are read again after a save: the caret's line comes back once
     // the next comparison is shown, as after a flip of panes.
     void RememberFocus() override;

@@ -152,6 +152,12 @@ bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
     return ShowSaveMergeDialog(this, choice);
 }
 
+void zdMDIChildFrame::FileSaved(const wxString& path)
+{
+    if (m_owner)
+        m_owner->FileSaved(path);
+}
+
 void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
 {
     m_summary = text;

@@ -309,6 +309,12 @@ void zdxBinaryCompareWindow::WriteToOutput(const wxString& text)
         OnUiThread([this, text] { m_owner->WriteToOutput(text); }, false);
 }
 
+// A box, not only the output window that may be collapsed or cut the text short.
+void zdxBinaryCompareWindow::SayWhyNotCompared(const wxString& reason)
+{
+    OnUiThread([reason] { ZDxMessageBox(reason.wc_str(), zdxBoxStyle::kOkInformation); }, false);
+}
+
 void zdxBinaryCompareWindow::ClearBinaryViews()
 {
     OnUiThread(

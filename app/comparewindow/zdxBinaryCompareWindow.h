@@ -89,6 +89,7 @@ public:
     int AskSmartConfirmation() override;
     void EnableAddressBars(bool enable) override;
     void WriteToOutput(const wxString& text) override;
+    void SayWhyNotCompared(const wxString& reason) override;
     void ClearBinaryViews() override;
     void DrawBinaryList(int side) override;
     void EnableGotoNext(bool enable) override;

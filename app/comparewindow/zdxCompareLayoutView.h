@@ -11,6 +11,7 @@
 #include "textcompare/WrappedRowIndex.h"
 #include "textcompare/stWordSelection.h"
 #include "textcompare/zdxTextLayoutView.h"
+#include "textview/model/MapStrip.h"
 #include "textview/zdxWrappedRows.h"
 
 class ZDScrollBar;
@@ -36,6 +37,8 @@ public:
     // The map strip is its own map list: RefreshPart has repainted it.
     void ShowLeftList(int) override {}
 
+    // No bottom-line or map lists: the active-line panes and the map strips draw their
+    // own rows from the panes, so the controller's list calls have nothing to reach.
     zdxTextPaneList* GetList(int) override { return nullptr; }
     int GetColumnWidth(int part, int column) const override;
     // The panes lay out their number, arrow and text columns from their own width and
@@ -48,7 +51,8 @@ public:
 
     PaneLayout::Rect GetPageRect(int pair, int which) const override;
     void SetPageRect(int pair, int which, const PaneLayout::Rect& rect) override;
-    int GetMapRowHeight() const override { return 1; }
+    // The row height the map strips draw at, which the page rectangles count in.
+    int GetMapRowHeight() const override { return textview::kMapStripRowHeight; }
     // The strips follow the panes as companions of their group and draw the rectangle of
     // the rows the panes show themselves.
     void RefreshMapRect(int, const PaneLayout::Rect&) override {}
@@ -67,6 +71,8 @@ public:
     void Layout() override;
 
     void SwitchFrames(int pane) override;
+    // A remembered focus comes back through ShowFlipFocus, which sets the pair and pane
+    // itself: no pane switch runs while it is restored.
     bool IsRestoringFocus() const override { return false; }
     // A pane switch is never left pending: SwitchFrames acts at once.
     void ClearPendingPaneSwitch() override {}
@@ -82,6 +88,7 @@ public:
     // the pane (SetRestoreSelection).
     void KeepCaret(int pane, int row, int column);
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
+    // Nothing switches the mapping off: the panes always show the rows of the show mode.
     bool IsItemMappingOff() const override { return false; }
     void GetScrollOffset(int bar, int& columns, int& pixels, int useThumb, int* tabs,
                          int* extra) override;

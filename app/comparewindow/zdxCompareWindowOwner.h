@@ -74,6 +74,9 @@ public:
     virtual bool OpenComparison(int /*mode*/, const wxString (&/*paths*/)[3]) { return false; }
     // A new session of details, compared at once; false when none was opened.
     virtual bool OpenComparison(const zdSessionDetails& /*details*/) { return false; }
+    // A session saved a file at path: the folder session it was unpacked from writes
+    // its archive again.
+    virtual void FileSaved(const wxString& /*path*/) {}
     // Shows a file in the file preview; the empty path clears it.
     virtual void PreviewFile(const wxString& /*path*/) {}
     // The window's long work has started: while the window is in front, its Stop shows

@@ -337,6 +337,15 @@ void zdxFolderCompareWindow::WriteBackEditedEntries()
     }
 }
 
+void zdxFolderCompareWindow::WriteBackSavedEntries()
+{
+    if (IsBusy())
+        return;
+    wxString failures;
+    if (!m_archiveSides.WriteBackEdits(failures))
+        ::ErrorMsg(failures);
+}
+
 void zdxFolderCompareWindow::WriteBackAtClose()
 {
     // Also the changes an earlier write-back failed on: this is their last chance.

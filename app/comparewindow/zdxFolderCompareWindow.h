@@ -155,6 +155,9 @@ public:
     // A new session synchronising side from to side to (1 to 3): their folders, or with
     // useSelection the selected row's entries on them. Nothing when one is missing.
     void CreateSyncSession(int from, int to, bool useSelection);
+    // A session saved an entry opened from an archive side: the archive is written
+    // again at once, unless a comparison or job runs (a refresh or the close writes it).
+    void WriteBackSavedEntries();
     bool IsJobRunning() const;
     // Whether a side is on a server; the upload dialog of those sides, modal.
     bool HasRemoteSide() const { return m_remote[0] || m_remote[1] || m_remote[2]; }

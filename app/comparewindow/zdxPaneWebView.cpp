@@ -35,7 +35,7 @@ bool zdxPaneWebView::ShowFile(const wxString& path)
         if (got == 0)
             break;
     }
-    m_page = SafePageText(PageTextOfBytes(bytes));
+    m_page = SafePageText(PageOfFile(path, PageTextOfBytes(bytes)));
     if (m_view)
         WebPages::Engine()->SetPage(m_view, m_page, kSafePageBase);
     return true;

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "services/PromptService.h"
+#include "services/SettingsSaving.h"
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -230,6 +231,7 @@ void Favorites::OnFieldChanged(wxCommandEvent&)
 void Favorites::OnOk(wxCommandEvent&)
 {
     m_paths->Store(Rows());
+    SaveChangedSettings();
     EndModal(wxID_OK);
 }
 

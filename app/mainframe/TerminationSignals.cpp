@@ -25,8 +25,11 @@ std::function<void()>& Request()
     return request;
 }
 
+bool g_requested = false;
+
 void Run()
 {
+    g_requested = true;
     if (Request())
         Request()();
 }
@@ -129,4 +132,9 @@ void OnTerminationSignals(std::function<void()> request)
     Prompts().Register();
     g_unix_signal_add(SIGTERM, &Deliver, nullptr);
     g_unix_signal_add(SIGINT, &Deliver, nullptr);
+}
+
+bool TerminationRequested()
+{
+    return g_requested;
 }

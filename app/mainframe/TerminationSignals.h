@@ -10,3 +10,6 @@
 // answers each as its close box does, and any the answers lead to, and runs the
 // request once they have all returned.
 void OnTerminationSignals(std::function<void()> request);
+
+// A signal asked for the shutdown: nobody may be there to answer a box at its end.
+bool TerminationRequested();

@@ -344,6 +344,10 @@ int ZandolinXApp::OnExit()
     while (g_iCleanTreadsCounter.load() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     orvThemes::ThemeLibrary::Done();
+    // What fails to be written from here on is logged, and no box waits for a person
+    // who logged out.
+    if (TerminationRequested())
+        SetPromptService(nullptr);
     ApplicationRules().Save();
     wxArrayString recent;
     if (SaveFTPAccountsList(ProgramRecentRemotes(), recent))

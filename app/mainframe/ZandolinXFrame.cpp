@@ -552,6 +552,9 @@ void ZandolinXFrame::SizePlacesPane()
     }
     const int width = PlacesPaneWidth(tabs, m_places->WidestEntry(), GetSize().x);
     m_manager.SetAutoHideSize(zdAui::panePlacesSessions, wxSize(width, kPlacesAutoHideSize.y));
+    // Pinned, the pane docks as wide as it slides out: its tabs and filter show whole.
+    wxAuiPaneInfo& pane = m_manager.GetPane(zdAui::panePlacesSessions);
+    pane.BestSize(std::max(width, kPlacesBestSize.x), kPlacesBestSize.y);
 }
 
 void ZandolinXFrame::RestoreLayout()
@@ -559,8 +562,11 @@ void ZandolinXFrame::RestoreLayout()
     SetMinSize(kMinimumSize);
     SizePlacesPane();
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
-    if (!perspective.empty())
-        m_manager.LoadPerspective(perspective, true);
+    // A run that ended before it saved its layout leaves none: the default one serves.
+    if (perspective.empty() || !m_manager.LoadPerspective(perspective, true)) {
+        m_toolbars->UseDefaultStates();
+        m_toolbars->DisplayToolbars();
+    }
     if (m_previewPane)
         m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
@@ -634,6 +640,16 @@ bool ZandolinXFrame::OpenComparison(const zdSessionDetails& details)
     if (page)
         page->StartComparison();
     return page != nullptr;
+}
+
+// After the save has ended: a failed write-back is said in a box of its own.
+void ZandolinXFrame::FileSaved(const wxString&)
+{
+    CallAfter([this] {
+        for (zdxSessionPage* page : Sessions())
+            if (zdxFolderCompareWindow* folders = page->FolderSession())
+                folders->WriteBackSavedEntries();
+    });
 }
 
 // Through the program's menu popper, which tests replace.

@@ -216,6 +216,7 @@ public:
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
+    void FileSaved(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
     void OnWorkStarted(wxWindow* window) override;
     // The progress field's Stop of the active session's folder work.

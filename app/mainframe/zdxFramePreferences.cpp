@@ -18,6 +18,7 @@
 #include "preferences/model/PreferencesApply.h"
 #include "services/CompareModes.h"
 #include "services/PromptService.h"
+#include "services/SettingsSaving.h"
 #include "sidepanes/FilePreviewNB.h"
 
 #include <wx/aui/auibook.h>
@@ -54,10 +55,7 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
     m_keyMapMode = settings.m_keyMapMode;
     m_frame.ShowRemotePage(settings.m_ftpExplorer > 0);
     orv::TakeProgramConnectionSettings();
-    if (!settings.Flush())
-        ErrorMsg(wxString::Format(_("The settings could not be written to \"%s\" or \"%s\".\n"
-                                    "They are in effect until the program ends."),
-                                  zdConfig::ConfigFilePath(), zdConfig::VolatileFilePath()));
+    SaveChangedSettings();
     for (zdxSessionPage* page : m_frame.Sessions()) {
         const int mode = page->GetCompareMode();
         if (IsFolderMode(mode) && page->FolderSession())

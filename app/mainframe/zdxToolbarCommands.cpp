@@ -7,6 +7,7 @@
 #include "mainframe/zdxContextMenuPopup.h"
 #include "menus/CommandGroups.h"
 #include "services/PromptService.h"
+#include "services/SettingsSaving.h"
 
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -103,6 +104,7 @@ bool ChooseTheme(ZandolinXFrame& frame, const wxCommandEvent& event)
     themes.SetCurrentIterator(entry);
     frame.ApplyNewTheme();
     zdConfig::Instance()->m_selectedTheme = wxString::FromUTF8((*entry)->name_);
+    SaveChangedSettings();
     return true;
 }
 

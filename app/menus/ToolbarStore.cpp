@@ -196,6 +196,16 @@ void zdxToolbarStore::SetToolBarState(const wxString& name, bool hidden)
             toolbar.m_hidden = hidden;
 }
 
+void zdxToolbarStore::UseDefaultStates()
+{
+    zdxToolbarMap defaults;
+    GenerateDefaultToolbars(defaults);
+    for (auto& [number, toolbar] : m_toolbars)
+        for (const auto& [other, builtIn] : defaults)
+            if (toolbar.m_id == builtIn.m_id)
+                toolbar.m_hidden = builtIn.m_hidden;
+}
+
 void zdxToolbarStore::GetToolbarNames(wxArrayString& names) const
 {
     for (const auto& [number, toolbar] : m_toolbars)

@@ -59,6 +59,9 @@ public:
 
     // Sets the hidden flag of every toolbar of that name.
     void SetToolBarState(const wxString& name, bool hidden);
+    // Without a saved layout to say which toolbars show: the built-in ones show or hide
+    // as at a first start (the file keeps no such flag).
+    void UseDefaultStates();
     // Appends the names of all toolbars in number order.
     void GetToolbarNames(wxArrayString& names) const;
 

@@ -477,16 +477,24 @@ void Configuration::ShowTreeCtrl(bool show)
         // tree, the tree takes its room from the book.
         m_book->SetMinSize(wxDefaultSize);
     }
-    SetMinSize(m_treeHiddenSize);
+    // Set while the window is mapped, a minimum as high as the window would grow it by
+    // the window manager's frame (the toolkit takes it to follow the inside): it comes
+    // once the window is shown.
+    SetMinSize(wxDefaultSize);
+    CallAfter([this] { SetMinSize(m_treeHiddenSize); });
     m_treeColumn->ShowItems(show);
     m_spacerRow->ShowItems(show);
     m_treeButton->SetBitmap(
         zdBmpProvider::GetBmp16(show ? ZDBMP_TREE_SHOWN : ZDBMP_TREE_HIDDEN, kIconNormal));
-    SetSize(show ? m_treeShownSize : m_treeHiddenSize);
-    // A dialog grown past the screen's edge moves back, so its buttons stay in reach.
-    const wxRect screen = Screen();
-    if (GetRect().GetRight() > screen.GetRight())
-        Move(std::max(screen.x, screen.GetRight() + 1 - GetSize().x), GetPosition().y);
+    // Shown again with its tree as it was, the dialog keeps the size it was left at.
+    if (m_treeSizedFor != show) {
+        m_treeSizedFor = show;
+        SetSize(show ? m_treeShownSize : m_treeHiddenSize);
+        // A dialog grown past the screen's edge moves back, so its buttons stay in reach.
+        const wxRect screen = Screen();
+        if (GetRect().GetRight() > screen.GetRight())
+            Move(std::max(screen.x, screen.GetRight() + 1 - GetSize().x), GetPosition().y);
+    }
     Layout();
 }
 
@@ -752,6 +760,9 @@ void Configuration::OnApply(wxCommandEvent& event)
         if (!m_keys->WriteKeyMapping())
             return;
         m_keysWritten = m_keysWritten || m_keys->KeysWritten();
+        // Apply had the focus (it comes back to it from a question): disabled, it
+        // would keep the keys, Escape among them, from the dialog.
+        FindWindow(wxID_OK)->SetFocus();
         m_apply->Disable();
     }
     m_host.ComittConfigurationChanges(m_settingsWritten, m_keysWritten);
@@ -782,16 +793,19 @@ void Configuration::OnOk(wxCommandEvent& event)
 
 void Configuration::Open()
 {
-    // The inside's size: the outer one holds the window manager's frame, which a new
-    // size would add again.
-    if (m_keptSize != wxSize())
-        SetClientSize(m_keptSize);
     Show();
-    // Placed once shown: the window manager places a window it maps.
+    // Placed once shown: the window manager places a window it maps. Until its frame is
+    // back the toolkit leaves it out of the size: the frame the window had is centred.
     CentreOnParent(wxBOTH);
+    wxRect place = GetRect();
+    if (m_outerSize != wxSize() && GetParent()) {
+        const wxRect parent = GetParent()->GetScreenRect();
+        place =
+            wxRect(parent.x + (parent.width - m_outerSize.x) / 2,
+                   parent.y + (parent.height - m_outerSize.y) / 2, m_outerSize.x, m_outerSize.y);
+    }
     // Over a main window near the screen's edge the dialog stays whole on the screen.
     const wxRect screen = Screen();
-    wxRect place = GetRect();
     place.x = std::max(screen.x, std::min(place.x, screen.GetRight() + 1 - place.width));
     place.y = std::max(screen.y, std::min(place.y, screen.GetBottom() + 1 - place.height));
     Move(place.GetPosition());
@@ -801,7 +815,7 @@ void Configuration::Open()
 
 void Configuration::KeepPlace()
 {
-    m_keptSize = GetClientSize();
+    m_outerSize = GetSize();
 }
 
 void Configuration::OnCancel(wxCommandEvent& event)

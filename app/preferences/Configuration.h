@@ -9,6 +9,8 @@
 #include "preferences/model/PreferenceValues.h"
 #include "preferences/model/PreferencesApply.h"
 
+#include <optional>
+
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
@@ -104,6 +106,10 @@ private:
     PreferenceValues m_values;
     int m_initialPage;
     bool m_treeVisible = false;
+    // The tree's state the dialog was last sized for; none before the first showing.
+    std::optional<bool> m_treeSizedFor;
+    // The size with the window manager's frame at the last closing.
+    wxSize m_outerSize;
     bool m_loaded = false;
     bool m_settingsWritten = false;
     bool m_keysWritten = false;
@@ -121,6 +127,4 @@ private:
     KeyMappingPage* m_keys = nullptr;
     wxSize m_treeShownSize;
     wxSize m_treeHiddenSize;
-    // The size the person left the dialog at; none before its first closing.
-    wxSize m_keptSize;
 };

@@ -369,7 +369,8 @@ void KeyMappingPage::OnKeyDown(wxKeyEvent& event)
     const bool tabMoves = m_tabKey->GetValue() && code == WXK_TAB;
     if (tabMoves || (!held && (code == WXK_BACK || code == WXK_DELETE)))
         captured = CaptureShortcut(0, control, alt, shift, m_keySet);
-    m_newKey->SetValue(captured.shown);
+    // A key pressed changes nothing until it is assigned: no change event for Apply.
+    m_newKey->ChangeValue(captured.shown);
     m_captured = captured.complete ? captured.stored : wxString();
     m_currentAssignment->ChangeValue(wxString());
     if (tabMoves) {

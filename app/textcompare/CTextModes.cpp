@@ -293,6 +293,8 @@ bool CTextModes::WritePane(int pane, const wxString& target)
     }
     if (created)
         GiveModeOf(file->GetFilePath(), target);
+    if (written)
+        m_pFrame->FileSaved(target);
     return written;
 }
 

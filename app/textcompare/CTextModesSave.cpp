@@ -153,6 +153,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     }
     if (created)
         GiveModeOf(source.empty() ? file->GetFilePath() : source, written);
+    m_pFrame->FileSaved(written);
     if (format)
         ps.encoding = format->encoding;
 

@@ -112,6 +112,8 @@ public:
     // Uploads a saved pane that is the copy of a remote file; true at once for a local
     // pane. uploadDone receives the upload's state.
     virtual bool SaveToFTP(int pane, int mode, int& uploadDone) = 0;
+    // A pane's file was saved at path.
+    virtual void FileSaved(const wxString& /*path*/) {}
     // Shows the save-merge dialog (CSaveMerge) for choice; false when it was cancelled.
     virtual bool ShowSaveMerge(stSaveMergeChoice& choice) = 0;
     // Remembers the active pane and line across a reload.

@@ -202,6 +202,30 @@ TEST(GlobalRules, AMissingFileGetsTheBuiltInSetsAndIsWritten)
     EXPECT_FALSE(TempDir::ReadFile(dir.File("r.rlf")).empty());
 }
 
+// The file is written only when the sets differ from what it was read or last written
+// with: a stranger's bytes put in its place show whether it was.
+TEST(GlobalRules, OnlyChangedSetsAreWritten)
+{
+    TempDir dir;
+    const std::string path = dir.File("r.rlf");
+    TempDir::WriteFile(path, kExample);
+    GlobalRules rules;
+    rules.Load(FromNativeBytes(path));
+    const std::string stranger = "not written over";
+    TempDir::WriteFile(path, stranger);
+    EXPECT_TRUE(rules.Save());
+    EXPECT_EQ(TempDir::ReadFile(path), stranger) << "unchanged sets were written";
+
+    rules.List().AddTail(CZD_RulesList::CreateNewRule(L"Added"));
+    EXPECT_TRUE(rules.Save());
+    OwnedRules back;
+    ReadList(back, path);
+    EXPECT_EQ(back.list.Count(), 2);
+    TempDir::WriteFile(path, stranger);
+    EXPECT_TRUE(rules.Save());
+    EXPECT_EQ(TempDir::ReadFile(path), stranger) << "the sets written were written again";
+}
+
 TEST(GlobalRules, ADamagedFileIsToldOnceAndNeverWrittenOver)
 {
     TempDir dir;

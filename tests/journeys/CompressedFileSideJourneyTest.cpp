@@ -67,17 +67,6 @@ protected:
 
     std::string Uncompressed() { return ProgramOutput({GetParam().cat, compressed}); }
 
-    // The box over the main window, its lines joined.
-    std::string BoxText()
-    {
-        constexpr int kTitleBar = 19;
-        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        std::string text = DialogText(desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
-        for (char& c : text)
-            c = c == '\n' ? ' ' : c;
-        return text;
-    }
-
     // Yes to the copy's question; a box says the compressed file was not written.
     void ExpectNotWrittenSaid()
     {
@@ -85,7 +74,7 @@ protected:
         desktop.Keys({"alt+y"});
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the failure is not said";
-        const std::string said = BoxText();
+        const std::string said = FrontBoxText(desktop);
         EXPECT_NE(said.find("was not written"), std::string::npos) << said;
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
@@ -121,7 +110,7 @@ TEST_P(CompressedFileSide, AFileOfAnotherNameIsRefused)
     ChooseRow(desktop, kLeftPaneX, 2, {"alt+Right"}); // other.txt
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is said";
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string said = BoxText();
+    const std::string said = FrontBoxText(desktop);
     EXPECT_NE(said.find("holds its one file"), std::string::npos) << said;
     EXPECT_EQ(said.find("Do you really"), std::string::npos) << said;
     desktop.Keys({"Return"});

@@ -1,7 +1,8 @@
 // A smart binary comparison of files above 2 GiB (a sparse pair of 3 GiB) as a person
 // starts it: no question of a long comparison is asked of a comparison that would not be
-// made, and the output window says why and what compares them instead.
+// made; a box says why and what compares them instead, and the output window keeps it.
 #include "journeys/CopiedOutputWindow.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,19 @@ TEST(LargeSmartBinaryJourney, FilesAboveTwoGiBAreRefusedWithTheReason)
     }
     ASSERT_TRUE(desktop.Start({"-x", first, second})) << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "a question was asked";
+    const std::string reason = first + " has 3221225472 bytes: the smart binary comparison takes "
+                                       "files of up to 2147483645 bytes. The fast binary "
+                                       "comparison (Mode > Binary (fast) Compare) compares files "
+                                       "of any size.";
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the reason is not shown";
+    const std::string said = FrontBoxText(desktop);
+    for (const char* part : {"3221225472 bytes", "2147483645 bytes", "Binary (fast) Compare"})
+        EXPECT_NE(said.find(part), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays open";
     const std::string output = CopiedOutputWindow(desktop);
     desktop.Keys({"Escape"});
-    EXPECT_NE(output.find(first + " has 3221225472 bytes: the smart binary comparison takes "
-                                  "files of up to 2147483645 bytes. The fast binary comparison "
-                                  "(Mode > Binary (fast) Compare) compares files of any size."),
-              std::string::npos)
-        << output;
+    EXPECT_NE(output.find(reason), std::string::npos) << output;
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }

@@ -159,6 +159,30 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
         << "the session did not become a 3-way folder comparison";
 }
 
+// A key pressed in the new-key field changes nothing until it is assigned: Apply stays
+// off until Assign.
+TEST_F(Preferences, ApplyLightsUpOnlyOnceAPressedKeyIsAssigned)
+{
+    // The dark pixels of Apply's label: none while it is off.
+    const auto applyInk = [this] {
+        int ink = 0;
+        for (const auto& [colour, count] : desktop.Colours(place.X(961), place.Y(774), 40, 14))
+            if (std::stoi(colour.substr(1, 2), nullptr, 16) < 115)
+                ink += count;
+        return ink;
+    };
+    Open();
+    ClickPicture(kPages[9]);
+    ExpectShown(kPages[9]);
+    ClickDialog(668, 605); // Press New Key, for the first command
+    desktop.Keys({"ctrl+shift+j"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(applyInk(), 0) << "Apply is on before the key is assigned";
+    ClickDialog(882, 356); // Assign
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_GT(applyInk(), 0) << "Apply is off after Assign";
+}
+
 TEST_F(Preferences, EveryRowOfTheToolbarCommandListHasAName)
 {
     Open();

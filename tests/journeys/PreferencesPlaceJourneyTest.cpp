@@ -1,6 +1,7 @@
 // The Preferences as a person opens and closes them again and again: centred over the
 // main window wherever it stands, at the size they were left at, and closed by Escape
-// without a setting changed.
+// without a setting changed, also after Apply.
+#include "journeys/PreferencesWindow.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -71,6 +72,33 @@ TEST_F(PreferencesPlaceJourney, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainW
     desktop.Tool({"xdotool", "windowmove", main, "130", "90"});
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCentredOverTheMainWindow(Open());
+}
+
+// Over a main window that stays where it is, every opening stands where the first did.
+TEST_F(PreferencesPlaceJourney, EveryOpeningHasTheFirstOnesSizeAndPlace)
+{
+    const WindowRect first = Open();
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    for (int opening = 2; opening <= 3; ++opening) {
+        EXPECT_EQ(Open(), first) << "opening " << opening;
+        desktop.Keys({"Escape"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    }
+}
+
+TEST_F(PreferencesPlaceJourney, EscapeClosesThemAfterApply)
+{
+    const PreferencesPlace place = OpenPreferencesWindow(desktop);
+    desktop.Click(place.X(36), place.Y(339)); // Use character to character line comparison
+    ASSERT_TRUE(desktop.ClickInWindow("Preferences", -222, -24)); // Apply
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
+    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX-Update", -50, -24)); // OK
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(desktop.ActiveTitle(), "Preferences");
+    desktop.Keys({"Escape"});
+    EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
 }
 
 } // namespace

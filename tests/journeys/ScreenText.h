@@ -66,6 +66,17 @@ inline std::string DialogText(DesktopProgram& desktop, int x, int y, int width, 
         {"--psm", std::to_string(psm)});
 }
 
+// The box in front of the main window, its lines joined.
+inline std::string FrontBoxText(DesktopProgram& desktop)
+{
+    constexpr int kTitleBar = 19;
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    std::string text = DialogText(desktop, box.x, box.y - kTitleBar, box.width, box.height, 6);
+    for (char& c : text)
+        c = c == '\n' ? ' ' : c;
+    return text;
+}
+
 // The text comparison's summary on the main window's status bar, blanks left out (the
 // reading's blanks are not to be trusted): "2Block(s)diff".
 inline std::string StatusSummary(DesktopProgram& desktop)

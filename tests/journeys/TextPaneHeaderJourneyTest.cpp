@@ -1,8 +1,12 @@
 // The tools at the right of a text pane's header as a person uses them: Close empties
 // the pane, Open asks for a file in the file dialog and the pane shows it after a
 // refresh, Open from FTP shows the remote file dialog, and the browser-view toggle
-// shows the pane's file as a page in place of its lines and back.
+// shows the pane's file as a page in place of its lines and back; a plain text file's
+// page shows its lines as they are.
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
+
+#include <cctype>
 
 namespace {
 
@@ -98,6 +102,35 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
     EXPECT_FALSE(Shown(0).empty()) << "the first pane's lines do not come back";
     if (HasFailure())
         Keep("header-tools");
+}
+
+TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
+{
+    const std::string first = desktop.Home() + "/first.txt";
+    std::string text = "first line\nsecond <b>line</b>\nthird line\n";
+    for (int line = 4; line <= 20; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    TempDir::WriteFile(first, text);
+    StartOn({first, File("second.txt", 20, 2)}, 2, 1);
+    desktop.Click(ToolX(0, kBrowser), ToolY());
+    const std::string lines = "first line\nsecond <b>line</b>\nthird line";
+    std::string read;
+    // The web view draws its page in a process of its own, in its own time.
+    const bool shown = DesktopProgram::WaitFor(
+        [&] {
+            read = DialogText(desktop, screen.PaneLeft(0), screen.RowY(0) - screen.Pitch(), 300, 90,
+                              6);
+            // The reading's blank lines and letter case are not to be trusted.
+            std::string page;
+            for (const char c : read)
+                if (c != '\n' || (!page.empty() && page.back() != '\n'))
+                    page += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return page.find(lines) != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    EXPECT_TRUE(shown) << read;
+    if (HasFailure())
+        Keep("text-page");
 }
 
 } // namespace

@@ -59,22 +59,12 @@ protected:
         archiveBefore = TempDir::ReadFile(archive);
     }
 
-    // The box over the main window, read as it shows (its client area begins one title
-    // bar above the reported top), its lines joined.
-    std::string BoxText()
-    {
-        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        std::string text = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
-        for (char& c : text)
-            c = c == '\n' ? ' ' : c;
-        return text;
-    }
     // The refusal shows, names the kind, and goes with Return.
     void ExpectRefusalNamingTheKind(const std::string& what)
     {
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box for " << what;
         ASSERT_TRUE(desktop.WaitSettled());
-        const std::string said = BoxText();
+        const std::string said = FrontBoxText(desktop);
         EXPECT_NE(said.find(GetParam().reason), std::string::npos) << what << ": " << said;
         // The reading may split the file's name at its dot ("B. rar").
         std::string joined = said;
@@ -132,7 +122,7 @@ TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string question = BoxText();
+    const std::string question = FrontBoxText(desktop);
     EXPECT_NE(question.find("Left out"), std::string::npos) << question;
     EXPECT_NE(question.find(std::string(GetParam().archive) + "/n.txt: " + GetParam().reason),
               std::string::npos)

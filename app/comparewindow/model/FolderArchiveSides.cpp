@@ -715,6 +715,83 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why, bool& stopped)
 bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
 {
     std::lock_guard<std::mutex> work(m_work);
+    const bool ok = RepackChanged(failures, stopped);
+    // After a failure the changes stay in the unpack folders for another attempt; after
+    // a clean pass what was only unpacked to be read goes too.
+    if (!ok || stopped)
+        return ok;
+    RemoveUnpackFolders(false);
+    m_operations.RemoveAll();
+    return true;
+}
+
+bool FolderArchiveSides::WriteBackEdits(wxString& failures)
+{
+    const std::vector<std::pair<int, wxString>> edited = EditedFiles();
+    if (edited.empty())
+        return true;
+    {
+        std::lock_guard<std::mutex> work(m_work);
+        bool stopped = false;
+        if (!RepackChanged(failures, stopped) || stopped)
+            return false;
+        m_operations.RemoveAll();
+        StampUnpackedAsWritten();
+    }
+    // The writers take away the files they packed: the sessions that show them save there
+    // again.
+    for (const auto& [side, path] : edited)
+        if (StampOf(path).size < 0)
+            UnpackAgain(side, path);
+    return true;
+}
+
+std::vector<std::pair<int, wxString>> FolderArchiveSides::EditedFiles() const
+{
+    std::vector<std::pair<int, wxString>> edited;
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (int side = 1; side <= 3; ++side)
+        for (const UnpackedFile& file : m_sides[side - 1].unpacked)
+            if (!(StampOf(file.path) == file.copy))
+                edited.emplace_back(side, file.path);
+    return edited;
+}
+
+void FolderArchiveSides::UnpackAgain(int side, const wxString& path)
+{
+    const wxString root = WithSlash(UnpackFolder(side));
+    if (!path.StartsWith(root))
+        return;
+    const wxString relative = path.Mid(root.length());
+    const wxString folder = relative.Contains("/") ? relative.BeforeLast('/') + "/" : wxString();
+    wxString working;
+    wxString why;
+    PrepareEntry(side, relative.AfterLast('/'), working, WithSlash(ArchivePath(side)) + folder, 0,
+                 nullptr, &why, true);
+}
+
+void FolderArchiveSides::StampUnpackedAsWritten()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (Side& s : m_sides) {
+        if (!s.changed)
+            continue;
+        s.changed = false;
+        const FileStamp archive = StampOf(s.archivePath);
+        // A file the repack dropped as unedited is unpacked again when it is next opened.
+        s.unpacked.erase(std::remove_if(s.unpacked.begin(), s.unpacked.end(),
+                                        [](UnpackedFile& file) {
+                                            file.copy = StampOf(file.path);
+                                            return file.copy.size < 0;
+                                        }),
+                         s.unpacked.end());
+        for (UnpackedFile& file : s.unpacked)
+            file.archive = archive;
+    }
+}
+
+bool FolderArchiveSides::RepackChanged(wxString& failures, bool& stopped)
+{
     MarkEditedSides();
     bool ok = true;
     for (const ArchiveFamily family :
@@ -750,13 +827,7 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
                                           m_sides[side - 1].archivePath.AfterLast('/'));
         }
     }
-    // After a failure the changes stay in the unpack folders for another attempt; after
-    // a clean pass what was only unpacked to be read goes too.
-    if (!ok || stopped)
-        return ok;
-    RemoveUnpackFolders(false);
-    m_operations.RemoveAll();
-    return true;
+    return ok;
 }
 
 void FolderArchiveSides::DropStoppedChanges(int side)

@@ -25,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 #include <wx/string.h>
 
@@ -111,6 +112,11 @@ public:
     // it and its pending deletions, so the side reads as the archive holds it; edits of
     // unpacked entries stay for the next repack. failures then says so.
     bool AddToArchive(wxString& failures, bool stopped = false);
+    // A saved entry goes into its archive at once: AddToArchive, but the unpack folders
+    // stay, as the sessions that show their files read and save them there again; what
+    // they hold counts as unpacked from the archive now written. Nothing is written when
+    // no unpacked file was edited.
+    bool WriteBackEdits(wxString& failures);
     // The word for the status bar after a repack was stopped ("Stopped: ... was not
     // written"), once; empty when none was stopped since the last call.
     wxString TakeStopNote();
@@ -166,6 +172,16 @@ private:
     bool SideEdited(int side) const;
     // Sides whose unpacked files were edited are marked changed.
     void MarkEditedSides();
+    // Repacks every changed side (m_work held); false, with failures, when one was not
+    // written; stopped is set when the person stopped one.
+    bool RepackChanged(wxString& failures, bool& stopped);
+    // After a repack that wrote every changed side: the unpacked files still there are
+    // as the archive holds them.
+    void StampUnpackedAsWritten();
+    // The unpacked files written over since they were unpacked, with their sides.
+    std::vector<std::pair<int, wxString>> EditedFiles() const;
+    // The entry at path below side's unpack folder is unpacked there again.
+    void UnpackAgain(int side, const wxString& path);
 
     struct Side
     {

@@ -33,3 +33,34 @@ wxString PageTextOfBytes(const std::string& bytes)
         return text;
     return wxString(bytes.data(), wxCSConv("windows-1252"), bytes.size());
 }
+
+namespace {
+
+bool IsWebPageName(const wxString& path)
+{
+    const wxString ending = path.AfterLast('/').AfterLast('.').Lower();
+    return path.AfterLast('/').Contains(".") &&
+           (ending == "html" || ending == "htm" || ending == "xhtml" || ending == "xht" ||
+            ending == "shtml");
+}
+
+} // namespace
+
+wxString PageOfFile(const wxString& path, const wxString& text)
+{
+    if (IsWebPageName(path))
+        return text;
+    wxString escaped;
+    escaped.reserve(text.length() + text.length() / 8);
+    for (const wxUniChar c : text) {
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else
+            escaped += c;
+    }
+    return "<pre style=\"white-space: pre-wrap; word-wrap: break-word\">" + escaped + "</pre>";
+}

@@ -17,3 +17,6 @@ wxString SafePageText(const wxString& page);
 bool MayNavigate(const wxString& url);
 // A file's bytes as page text: UTF-8 when they are, else Windows-1252.
 wxString PageTextOfBytes(const std::string& bytes);
+// The page a file is shown as, as a browser shows it from disk: a web page (by its
+// name's ending) as the page its text is, any other file as its text, line by line.
+wxString PageOfFile(const wxString& path, const wxString& text);

@@ -10,6 +10,9 @@
 
 #include <wx/translation.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const wchar_t* const kMergeTitle = L"&Merge";
@@ -33,9 +36,32 @@ void RelabelKeepingShortcut(wxMenuItem& item, const wxString& text)
     item.SetItemLabel(label);
 }
 
+// The label alone. The toolkit keeps showing the shortcut it once gave an entry when
+// the entry's label drops it, so such an entry is made anew in its place.
 void Relabel(wxMenuItem& item, const wxString& text)
 {
-    item.SetItemLabel(wxGetTranslation(text));
+    const wxString label = wxGetTranslation(text);
+    wxMenu* menu = item.GetMenu();
+    if (!menu || item.GetSubMenu() || !item.GetItemLabel().Contains(wxS("\t"))) {
+        item.SetItemLabel(label);
+        return;
+    }
+    const wxMenuItemList& items = menu->GetMenuItems();
+    const auto at = std::find(items.begin(), items.end(), &item);
+    const std::size_t position = static_cast<std::size_t>(std::distance(items.begin(), at));
+    auto* fresh = new wxMenuItem(menu, item.GetId(), label, item.GetHelp(), item.GetKind());
+    if (item.GetBitmap().IsOk())
+        fresh->SetBitmap(item.GetBitmap());
+    const bool enabled = item.IsEnabled();
+    const bool checked = item.IsCheckable() && item.IsChecked();
+    menu->Destroy(&item);
+    if (!InsertAt(*menu, position, fresh)) {
+        delete fresh;
+        return;
+    }
+    fresh->Enable(enabled);
+    if (fresh->IsCheckable())
+        fresh->Check(checked);
 }
 
 // The image an added entry shows: towards a higher pane or towards a lower one.

@@ -671,6 +671,35 @@ TEST_P(ArchiveEntries, AnOpenedEntryIsWrittenBackOnlyOnceTheUserSavedIt)
     EXPECT_EQ(Listing(archive), Paths(intended));
 }
 
+// Each save of the opened copy goes into the archive at once; the copy stays for the
+// next save, and a close after it writes nothing more.
+TEST_P(ArchiveEntries, EverySaveOfAnOpenedEntryIsWrittenBackAndTheCopyStays)
+{
+    engine.Run(a, archive);
+    const FolderOpenPlan plan = PlanRowOpening(Row("sub/deep.txt"), Context());
+    ASSERT_EQ(plan.message, "");
+    const std::string copy = NativeBytes(plan.paths[1].ToStdWstring());
+    wxString failures;
+    const std::string unsaved = TempDir::ReadFile(archive);
+    EXPECT_TRUE(sides.WriteBackEdits(failures)) << failures;
+    EXPECT_EQ(TempDir::ReadFile(archive), unsaved) << "nothing saved: not written";
+    for (const std::string saved : {"first save\n", "second save\n"}) {
+        SCOPED_TRACE(saved);
+        TempDir::WriteFile(copy, saved);
+        ASSERT_TRUE(sides.WriteBackEdits(failures)) << failures;
+        const std::string after = dir.File("after");
+        RunOk({"/usr/bin/rm", "-rf", after});
+        Extract(archive, after);
+        EXPECT_EQ(TempDir::ReadFile(after + "/sub/deep.txt"), saved);
+        EXPECT_EQ(Listing(archive), Paths(extracted));
+        EXPECT_EQ(TempDir::ReadFile(copy), saved);
+        EXPECT_FALSE(sides.AnyUnpackedFileEdited());
+    }
+    const std::string written = TempDir::ReadFile(archive);
+    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(TempDir::ReadFile(archive), written);
+}
+
 TEST_P(ArchiveEntries, TheSmartMethodJudgesTextPairsInsideTheArchiveAsDiffDoes)
 {
     engine.host.settings.compareMethod = 2;
@@ -773,8 +802,8 @@ TEST(TarRewrite, KeepsEveryEntrysNameOwnersAndMode)
     ASSERT_NE(before.find("0o640 1234 2345 alice staff ./stdio.h"), std::string::npos) << before;
 
     SessionScratch scratch(PathText(run));
-    FolderArchiveSides sides([&](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); },
-                             1);
+    FolderArchiveSides sides(
+        [&](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); }, 1);
     const wxString path = PathText(archive);
     sides.SetSide(1, ZD_ARCHIVE_TAR_GZ, path);
     wxString copy;

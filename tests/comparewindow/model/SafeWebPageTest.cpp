@@ -39,3 +39,19 @@ TEST(SafeWebPage, PageBytesAreReadAsUtf8OrElseAsWindows1252)
               Iconv(legacy, "WINDOWS-1252", "UTF-8"));
     EXPECT_TRUE(PageTextOfBytes("").empty());
 }
+
+// A browser shows a file from disk by its name: a web page as a page, anything else as
+// its text, each line on its own and no markup in it taking effect.
+TEST(SafeWebPage, APlainFileIsShownAsItsTextAndAWebPageAsAPage)
+{
+    const wxString page = "<html><body><p>one</p></body></html>";
+    for (const char* name : {"/d/page.html", "/d/PAGE.HTM", "/d/a.xhtml", "/d/s.shtml"})
+        EXPECT_EQ(PageOfFile(name, page), page) << name;
+    const wxString text = "first line\nsecond <b>line</b> & more\n";
+    for (const char* name : {"/d/notes.txt", "/d/main.cpp", "/d/html", "/d/page.html.txt"}) {
+        const wxString shown = PageOfFile(name, text);
+        EXPECT_TRUE(shown.StartsWith("<pre ")) << name;
+        EXPECT_TRUE(shown.EndsWith("first line\nsecond &lt;b&gt;line&lt;/b&gt; &amp; more\n</pre>"))
+            << shown;
+    }
+}

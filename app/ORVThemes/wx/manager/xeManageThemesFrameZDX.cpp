@@ -5,6 +5,7 @@
 #include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"
 #include "ORVThemes/wx/manager/ThemeRowList.h"
+#include "services/SettingsSaving.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -142,6 +143,7 @@ wxString xeManageThemesFrameZDX::GetCustomThemeDir()
 void xeManageThemesFrameZDX::cfgSetSelectedTheme(const wxString& name)
 {
     zdConfig::Instance()->m_selectedTheme = name;
+    SaveChangedSettings();
 }
 
 wxRect xeManageThemesFrameZDX::cfgGetThemeManagerDialogPosition()

@@ -1,0 +1,129 @@
+// An entry of an archive side opened from its row, merged and saved in its own text
+// comparison, as a person does: Return on the row, Alt+Right and its Yes, Ctrl+S and
+// the save dialog's OK. The save writes the archive at once, so a kill right after it
+// loses nothing (the archive is read back with the archivers' own tools); a folder
+// that cannot be written leaves the archive as it was and says so.
+#include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+struct SavedArchiveCase
+{
+    const char* name;
+    const char* archive;           // the archive's name in the folder B
+    std::vector<std::string> pack; // packs B/notes.txt (FILE) into ARCHIVE, the file gone
+    std::vector<std::string> read; // writes the entry notes.txt of ARCHIVE to its output
+};
+
+void PrintTo(const SavedArchiveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SavedArchiveCase kSavedArchives[] = {
+    {"Gzip", "notes.txt.gz", {"gzip", "FILE"}, {"zcat", "ARCHIVE"}},
+    {"Bzip2", "notes.txt.bz2", {"bzip2", "FILE"}, {"bzcat", "ARCHIVE"}},
+    {"Zip",
+     "notes.zip",
+     {"zip", "-q", "-m", "-j", "ARCHIVE", "FILE"},
+     {"unzip", "-p", "ARCHIVE", "notes.txt"}},
+    {"TarGz",
+     "notes.tgz",
+     {"tar", "--remove-files", "-czf", "ARCHIVE", "-C", "B", "notes.txt"},
+     {"tar", "-xOzf", "ARCHIVE", "notes.txt"}},
+};
+
+constexpr const char* kSavedNewer = "line one\nline two\n";
+constexpr const char* kSavedOlder = "line one\nline 2\n";
+
+class SavedArchiveEntry : public ::testing::TestWithParam<SavedArchiveCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+        folder = desktop.Home() + "/A";
+        BuildTree(folder, {TreeFile("notes.txt", kSavedNewer)});
+        side = desktop.Home() + "/B";
+        BuildTree(side, {TreeFile("notes.txt", kSavedOlder)});
+        archive = side + "/" + GetParam().archive;
+        ASSERT_NE(ProgramOutput(Filled(GetParam().pack)), "<failed>");
+        ASSERT_EQ(Entry(), kSavedOlder);
+        before = TempDir::ReadFile(archive);
+    }
+
+    std::vector<std::string> Filled(std::vector<std::string> args) const
+    {
+        for (std::string& arg : args)
+            arg = arg == "FILE"      ? side + "/notes.txt"
+                  : arg == "ARCHIVE" ? archive
+                  : arg == "B"       ? side
+                                     : arg;
+        return args;
+    }
+
+    std::string Entry() const { return ProgramOutput(Filled(GetParam().read)); }
+
+    // The archive's row opened in a comparison of its own, the folder's line merged
+    // into it and saved.
+    void MergeAndSave()
+    {
+        ChooseRow(desktop, kRightPaneX, 1, {"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"alt+Right"});
+        ASSERT_TRUE(AnswerYes(desktop)) << "the merge";
+        desktop.Keys({"ctrl+s"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    DesktopProgram desktop;
+    std::string folder;
+    std::string side;
+    std::string archive;
+    std::string before;
+};
+
+TEST_P(SavedArchiveEntry, TheSaveWritesTheArchiveAndAKillKeepsIt)
+{
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    MergeAndSave();
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    desktop.Signal(SIGKILL);
+    desktop.WaitExit();
+    EXPECT_EQ(Entry(), kSavedNewer) << "the saved entry is not in the archive";
+    EXPECT_EQ(TempDir::Names(side), std::set<std::string>{GetParam().archive});
+}
+
+// The entry's copy is saved in the session's own folder; its archive cannot be.
+TEST_P(SavedArchiveEntry, AReadOnlyFolderLeavesTheArchiveAndSaysSo)
+{
+    ASSERT_EQ(::chmod(side.c_str(), 0555), 0);
+    ASSERT_TRUE(desktop.StartUnprivileged({folder, archive}));
+    MergeAndSave();
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the failure is not said";
+    const std::string said = FrontBoxText(desktop);
+    EXPECT_NE(said.find("was not written"), std::string::npos) << said;
+    desktop.Signal(SIGKILL);
+    desktop.WaitExit();
+    ::chmod(side.c_str(), 0755);
+    EXPECT_EQ(TempDir::ReadFile(archive), before) << "the archive was changed";
+    EXPECT_EQ(TempDir::Names(side), std::set<std::string>{GetParam().archive});
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedArchiveEntryJourney, SavedArchiveEntry,
+                         ::testing::ValuesIn(kSavedArchives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
