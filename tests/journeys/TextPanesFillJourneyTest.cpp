@@ -3,8 +3,8 @@
 // Each time every pane's rows reach down to the same distance from the window's
 // bottom as in a window that started so, and the difference map's box holds as many
 // rows as the panes show. 2-way and 3-way alike.
+#include "journeys/ScreenReading.h"
 #include "journeys/TextJourney.h"
-#include "journeys/ToolbarWord.h"
 #include "journeys/WindowRect.h"
 
 #include <functional>
@@ -164,8 +164,20 @@ TEST_F(TextPanesFill, HidingTheOutputWindowGivesThePanesItsRoom)
 TEST_F(TextPanesFill, AMaximisedPaneKeepsItsShareThroughAResize)
 {
     Start();
-    const auto maximiseFirst = [this] {
-        ASSERT_TRUE(ClickToolbarWord(desktop, "First", true)) << "no Maximize First Pane";
+    // The tool's place in the window, read while its label is not yet on the checked
+    // tool's ground, where it reads less well.
+    int toolX = -1, toolY = -1;
+    const auto maximiseFirst = [this, &toolX, &toolY] {
+        const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+        if (toolX < 0) {
+            const std::vector<ScreenWord> words =
+                ReadScreenWords(desktop, window.x, window.y, window.width, 110);
+            const ScreenWord* tool = FindWord(words, "First");
+            ASSERT_TRUE(tool) << "no Maximize First Pane";
+            toolX = tool->CentreX() - window.x;
+            toolY = tool->CentreY() - window.y;
+        }
+        desktop.Click(window.x + toolX, window.y + toolY);
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_TRUE(screen.Relocate(ScreenPicture(desktop), files));
     };
