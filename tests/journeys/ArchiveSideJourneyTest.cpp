@@ -112,7 +112,7 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
                              archive}),
               "<failed>");
     ASSERT_TRUE(desktop.Start({archive, folder}));
-    desktop.DoubleClick(450, 296 + 39 / 2); // opens dup in a comparison of its own
+    OpenRow(desktop, kLeftPaneX, 1); // opens dup in a comparison of its own
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(260, 206); // back to the folder comparison's tab
     ASSERT_TRUE(desktop.WaitSettled());

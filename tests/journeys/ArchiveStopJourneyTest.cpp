@@ -191,7 +191,7 @@ TEST(ArchiveStopJourney, AnEntryAStoppedRepackWasToReplaceOpensAsTheArchiveHolds
     EXPECT_TRUE(FindWord(words, "Stopped:")) << ScreenText(words);
 
     // The archive's small.txt (its second row, after the folder's big.bin) opened.
-    desktop.DoubleClick(kLeftPaneX, 296 + 2 * 39 / 2);
+    OpenRow(desktop, kLeftPaneX, 2);
     ASSERT_TRUE(desktop.WaitSettled());
     words = StatusWords(desktop);
     const std::string said = ScreenText(words);

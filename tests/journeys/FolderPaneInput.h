@@ -23,6 +23,13 @@ inline void ChooseRow(DesktopProgram& desktop, int paneX, int row,
     desktop.Keys(keys);
 }
 
+// A double click on the row, which opens a file row's files in a comparison of their own
+// (row 0 the root row).
+inline void OpenRow(DesktopProgram& desktop, int paneX, int row)
+{
+    desktop.DoubleClick(paneX, 296 + row * 39 / 2);
+}
+
 // The row's own menu, as a right click on it opens it (row 0 the root row).
 inline void RowMenu(DesktopProgram& desktop, int paneX, int row)
 {

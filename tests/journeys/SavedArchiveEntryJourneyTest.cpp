@@ -78,7 +78,7 @@ protected:
     // into it and saved.
     void MergeAndSave()
     {
-        ChooseRow(desktop, kRightPaneX, 1, {"Return"});
+        OpenRow(desktop, kRightPaneX, 1);
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Keys({"alt+Right"});
         ASSERT_TRUE(AnswerYes(desktop)) << "the merge";
