@@ -333,6 +333,8 @@ void zdMDIChildFrame::ShowCaretRow()
     int row = -1;
     int column = 0;
     if (EditingCaretRow(view->Pane(), row, column)) {
+        // The caret's row alone stays chosen, in every pane.
+        m_modes->DeselectAll();
         view->SelectRow(row, true);
         view->EnsureVisible(row); // the other panes follow
     }
