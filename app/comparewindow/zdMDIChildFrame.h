@@ -610,8 +610,9 @@ private:
     // The toolkit's caret of view goes to character col of real line of slot.
     void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col,
                          CaretScroll scroll);
-    // The columns of view at whose left edge the caret shows whole.
-    static int CaretPlaces(CListCtrlText3Ex& view);
+    // The columns of view, its text starting at client x textLeft, at whose left edge
+    // the caret shows whole.
+    static int CaretPlaces(const CListCtrlText3Ex& view, int textLeft);
     zdxSaveAsChooser& SaveAsChooser();
     void SaveBinaryPaneAs(int side);
     // A drop target of pane (a TARGET_TYPE).

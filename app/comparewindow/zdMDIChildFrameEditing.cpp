@@ -236,7 +236,8 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
     // Wrapped rows fit the pane: only whole lines scroll sideways.
     const bool sideways = !Session().wrapLongLines;
-    const int places = CaretPlaces(view);
+    const int left = view.TextLeft();
+    const int places = CaretPlaces(view, left);
     if (sideways && scroll != CaretScroll::Stays) {
         const int from = scroll == CaretScroll::FromRowStart ? 0 : piece.firstColumn;
         const int wanted = textview::FirstColumnShowing(from, places, column);
@@ -250,7 +251,7 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     if (!view.GetCaret())
         view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
     const int place = column - piece.firstColumn;
-    view.GetCaret()->Move(view.TextLeft() + place * view.CharWidth(),
+    view.GetCaret()->Move(left + place * view.CharWidth(),
                           (row - view.GetTopRow()) * view.RowHeight());
     // Rows and columns scrolled out take the caret with them.
     const bool shown = row >= view.GetTopRow() &&
@@ -259,9 +260,9 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     view.GetCaret()->Show(shown);
 }
 
-int zdMDIChildFrame::CaretPlaces(CListCtrlText3Ex& view)
+int zdMDIChildFrame::CaretPlaces(const CListCtrlText3Ex& view, int textLeft)
 {
-    const int room = view.GetClientSize().x - view.TextLeft() - kCaretWidth;
+    const int room = view.GetClientSize().x - textLeft - kCaretWidth;
     return room < 0 ? 0 : room / std::max(1, view.CharWidth()) + 1;
 }
 
