@@ -57,21 +57,16 @@ protected:
                 row += std::string(190, ' ') + (changed ? "CHANGED" : "changed") + " tail";
             text += row + "\n";
         }
-        const std::string path = desktop.Home() + "/" + name;
-        TempDir::WriteFile(path, text);
-        return path;
+        return HomeFile(name, text);
     }
 };
 
 TEST_P(CaretSidewaysJourney, TheCaretStandsAtItsCharacter)
 {
     const SidewaysMove& move = GetParam();
-    std::vector<std::string> files{File("first.txt", false), File("second.txt", true)};
-    if (move.files == 3)
-        files.push_back(File("third.txt", false));
-    StartOn(files, move.files, 0);
-    ASSERT_EQ(move.line, RowOf(move.pane, move.line) + 1) << "the pane does not start at line 1";
-    desktop.Click(screen.TextX(move.pane) + 30, screen.RowY(move.line - 1));
+    StartOnVersions(move.files,
+                    [this](const std::string& name, bool changed) { return File(name, changed); });
+    ASSERT_NO_FATAL_FAILURE(ClickLine(move.pane, move.line));
     Press("Home");
     if (move.rights > 0)
         desktop.Keys(std::vector<std::string>(static_cast<size_t>(move.rights), "Right"));
@@ -139,13 +134,7 @@ void SidewaysKeys(const std::vector<std::string>& keys, DesktopProgram& desktop)
 
 void SidewaysFindNeedle(DesktopProgram& desktop, const TextPaneScreen&, size_t)
 {
-    desktop.Keys({"ctrl+f"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Find box";
-    desktop.Type("needle");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Find box stays open";
+    FindOnce(desktop, "needle");
 }
 
 const auto kSidewaysEnd = [](DesktopProgram& d, const TextPaneScreen&, size_t) {
@@ -157,13 +146,7 @@ const auto kSidewaysEndThenUp = [](DesktopProgram& d, const TextPaneScreen&, siz
 // The wheel turned down over the pane until line 8 leaves the view, then Right.
 void SidewaysRightAfterWheel(DesktopProgram& desktop, const TextPaneScreen& screen, size_t pane)
 {
-    std::vector<std::string> args{"xdotool", "mousemove", std::to_string(screen.TextX(pane)),
-                                  std::to_string(screen.RowY(8))};
-    for (int step = 0; step < 8; ++step) {
-        args.push_back("click");
-        args.push_back("5");
-    }
-    desktop.Tool(args);
+    WheelDown(desktop, screen.TextX(pane), screen.RowY(8), 8);
     ASSERT_TRUE(desktop.WaitSettled());
     SidewaysKeys({"Right"}, desktop);
 }

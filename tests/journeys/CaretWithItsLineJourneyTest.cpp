@@ -32,22 +32,16 @@ protected:
             text += changed && (line == 60 || line == 110) ? " changed" : " as it was";
             text += line == 120 ? " needle\n" : "\n";
         }
-        const std::string path = desktop.Home() + "/" + name;
-        TempDir::WriteFile(path, text);
-        return path;
+        return HomeFile(name, text);
     }
 };
 
 TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
 {
     const CaretMove& move = GetParam();
-    std::vector<std::string> files{File("first.txt", false), File("second.txt", true)};
-    if (move.files == 3)
-        files.push_back(File("third.txt", false));
-    StartOn(files, move.files, 0);
-    ASSERT_EQ(move.clicked, RowOf(move.pane, move.clicked) + 1)
-        << "the pane does not start at line 1";
-    desktop.Click(screen.TextX(move.pane) + 30, screen.RowY(move.clicked - 1));
+    StartOnVersions(move.files,
+                    [this](const std::string& name, bool changed) { return File(name, changed); });
+    ASSERT_NO_FATAL_FAILURE(ClickLine(move.pane, move.clicked));
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_EQ(move.clicked - 1, PaneCaret(desktop, screen, move.pane).Row())
         << "no caret where clicked";
@@ -62,13 +56,7 @@ TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
 
 void Wheel(DesktopProgram& desktop, const TextPaneScreen& screen, int steps)
 {
-    std::vector<std::string> args{"xdotool", "mousemove", std::to_string(screen.TextX(0)),
-                                  std::to_string(screen.RowY(8))};
-    for (int step = 0; step < steps; ++step) {
-        args.push_back("click");
-        args.push_back("5");
-    }
-    desktop.Tool(args);
+    WheelDown(desktop, screen.TextX(0), screen.RowY(8), steps);
 }
 
 // A press on the first pane's vertical bar low down, at its right edge.
@@ -84,13 +72,7 @@ void NextDifference(DesktopProgram& desktop, const TextPaneScreen&)
 
 void FindNeedle(DesktopProgram& desktop, const TextPaneScreen&)
 {
-    desktop.Keys({"ctrl+f"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Find box";
-    desktop.Type("needle");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Find box stays open";
+    FindOnce(desktop, "needle");
 }
 
 const CaretMove kMoves[] = {

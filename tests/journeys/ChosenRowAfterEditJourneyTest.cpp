@@ -30,9 +30,7 @@ protected:
         std::string text;
         for (int line = 1; line <= 20; ++line)
             text += (changed && line == 14 ? "changed " : "line ") + std::to_string(line) + "\n";
-        const std::string path = desktop.Home() + "/" + name;
-        TempDir::WriteFile(path, text);
-        return path;
+        return HomeFile(name, text);
     }
 
     // The rows (from 0) of pane whose marker column is filled white, as a chosen row's.
@@ -50,10 +48,8 @@ protected:
 TEST_P(ChosenRowAfterEditJourney, TheCaretsRowIsTheOneChosen)
 {
     const RowEdit& edit = GetParam();
-    std::vector<std::string> files{File("first.txt", false), File("second.txt", true)};
-    if (edit.files == 3)
-        files.push_back(File("third.txt", false));
-    StartOn(files, edit.files, 0);
+    StartOnVersions(edit.files,
+                    [this](const std::string& name, bool changed) { return File(name, changed); });
     edit.edit(desktop, screen, edit.pane);
     ASSERT_TRUE(desktop.WaitSettled());
     const int caret = PaneCaret(desktop, screen, edit.pane).Row();
