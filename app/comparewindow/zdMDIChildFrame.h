@@ -564,7 +564,8 @@ private:
     // the last line above; false when the pane shows no line.
     bool LineBoundaryNear(CListCtrlText3Ex& view, int item, stPanePoint& point);
     // The characters [firstChar, endChar) of its file line that a list row shows and the
-    // display column it starts at: with long lines wrapped one piece of the line.
+    // display column at the text's left edge: with long lines wrapped one piece of the
+    // line from its first column, else the whole line from the pane's scroll column.
     struct stShownPiece
     {
         int firstChar = 0;
@@ -587,26 +588,38 @@ private:
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
     void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
-    // The caret stays on its line, out of sight while the line is.
-    void RowsScrolled(int pane) override;
+    // The caret stays on its character, out of sight while the character is.
+    void ViewMoved(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
+    // How a caret placed brings its column into view: not at all (the view moved under
+    // it), from where the view stands, or from its row's start (Home and End).
+    enum class CaretScroll
+    {
+        Stays,
+        IntoView,
+        FromRowStart
+    };
     // The caret placed where rule takes it from the caret, in the caret's slot.
     void
-    MoveCaret(CListCtrlText3Ex& view, bool extend,
+    MoveCaret(CListCtrlText3Ex& view, bool extend, CaretScroll scroll,
               const std::function<stCaretPlace(const stCaretPlace& at, int lines,
                                                const std::function<int(int)>& characters)>& rule);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
-    void MoveCaretMark();
+    void MoveCaretMark(CaretScroll scroll = CaretScroll::IntoView);
     // The editing caret is kept for its pane, to come back with a switch of panes.
     void KeepCaretForPane();
     // The toolkit's caret of view goes to character col of real line of slot.
-    void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
+    void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col,
+                         CaretScroll scroll);
+    // The columns of view, its text starting at client x textLeft, at whose left edge
+    // the caret shows whole.
+    static int CaretPlaces(const CListCtrlText3Ex& view, int textLeft);
     zdxSaveAsChooser& SaveAsChooser();
     void SaveBinaryPaneAs(int side);
     // A drop target of pane (a TARGET_TYPE).

@@ -23,7 +23,7 @@ void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
             !PanePointAt(*view, event.GetPosition(), at))
             return;
         if (m_draggingSelection) {
-            MoveCaretMarkTo(*view, at.slot, at.line, at.col);
+            MoveCaretMarkTo(*view, at.slot, at.line, at.col, CaretScroll::IntoView);
             return;
         }
         Editing().PlaceCaret(view->Pane(), at.slot, at.line, at.col, true);
@@ -34,20 +34,22 @@ void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
 
 void zdMDIChildFrame::StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend)
 {
-    MoveCaret(view, extend, [dx, dy](const stCaretPlace& at, int lines, const auto& characters) {
-        return CaretStep(at, dx, dy, lines, characters);
-    });
+    MoveCaret(view, extend, CaretScroll::IntoView,
+              [dx, dy](const stCaretPlace& at, int lines, const auto& characters) {
+                  return CaretStep(at, dx, dy, lines, characters);
+              });
 }
 
 void zdMDIChildFrame::CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend)
 {
-    MoveCaret(view, extend, [end](const stCaretPlace& at, int lines, const auto& characters) {
-        return ::CaretToLineEdge(at, end, lines, characters);
-    });
+    MoveCaret(view, extend, CaretScroll::FromRowStart,
+              [end](const stCaretPlace& at, int lines, const auto& characters) {
+                  return ::CaretToLineEdge(at, end, lines, characters);
+              });
 }
 
 void zdMDIChildFrame::MoveCaret(
-    CListCtrlText3Ex& view, bool extend,
+    CListCtrlText3Ex& view, bool extend, CaretScroll scroll,
     const std::function<stCaretPlace(const stCaretPlace& at, int lines,
                                      const std::function<int(int)>& characters)>& rule)
 {
@@ -65,7 +67,12 @@ void zdMDIChildFrame::MoveCaret(
     const stCaretPlace to =
         rule({editing.CaretLine(), editing.CaretColumn()}, access.GetRealCount(slot), characters);
     editing.PlaceCaret(view.Pane(), slot, to.line, to.col, extend);
-    MoveCaretMark();
+    // A key brings the caret into view; the other panes follow.
+    int row = -1;
+    int column = 0;
+    if (EditingCaretRow(view.Pane(), row, column))
+        view.EnsureVisible(row);
+    MoveCaretMark(scroll);
     view.Refresh(false);
 }
 

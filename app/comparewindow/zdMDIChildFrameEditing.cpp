@@ -9,9 +9,12 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/LineColText.h"
+#include "textcompare/PaneLayout.h"
+#include "textcompare/zdxTextLayoutView.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
+#include "textview/model/ScrollModel.h"
 
 #include <wx/caret.h>
 
@@ -126,7 +129,7 @@ void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bo
     CallAfter([this] { MoveCaretMark(); });
 }
 
-void zdMDIChildFrame::MoveCaretMark()
+void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
 {
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
@@ -136,8 +139,8 @@ void zdMDIChildFrame::MoveCaretMark()
         }
     }
     if (CListCtrlText3Ex* view = PaneView(editing.CaretPane())) {
-        MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(),
-                        editing.CaretColumn());
+        MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(), editing.CaretColumn(),
+                        scroll);
         KeepCaretForPane();
     }
 }
@@ -207,17 +210,18 @@ void zdMDIChildFrame::SetWordSelection(int pane, int row, int start, int end)
     view->Refresh(false);
 }
 
-void zdMDIChildFrame::RowsScrolled(int pane)
+void zdMDIChildFrame::ViewMoved(int pane)
 {
     CListCtrlText3Ex* view = PaneView(pane);
     // A running comparison rewrites the lines the caret is looked up in.
     if (!view || pane != Editing().CaretPane() || IsCompareRunning())
         return;
     MoveCaretMarkTo(*view, Editing().Selection().slot, Editing().CaretLine(),
-                    Editing().CaretColumn());
+                    Editing().CaretColumn(), CaretScroll::Stays);
 }
 
-void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)
+void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col,
+                                      CaretScroll scroll)
 {
     if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
         return;
@@ -230,15 +234,36 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     const std::vector<int>& starts = content.line.start;
     const int column =
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
+    // Wrapped rows fit the pane: only whole lines scroll sideways.
+    const bool sideways = !Session().wrapLongLines;
+    const int left = view.TextLeft();
+    const int places = CaretPlaces(view, left);
+    if (sideways && scroll != CaretScroll::Stays) {
+        const int from = scroll == CaretScroll::FromRowStart ? 0 : piece.firstColumn;
+        const int wanted = textview::FirstColumnShowing(from, places, column);
+        if (wanted != piece.firstColumn) {
+            m_modes->OnHScroll(PaneLayout::kHScrollEventThumbTrack, wanted,
+                               zdxTextLayoutView::kBar1 + view.Pane() - 1, false);
+            piece.firstColumn = view.FirstColumn();
+        }
+    }
     // The toolkit's caret blinks by itself.
     if (!view.GetCaret())
         view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
-    view.GetCaret()->Move(view.TextLeft() + (column - piece.firstColumn) * view.CharWidth(),
+    const int place = column - piece.firstColumn;
+    view.GetCaret()->Move(left + place * view.CharWidth(),
                           (row - view.GetTopRow()) * view.RowHeight());
-    // Rows scrolled out take the caret with them.
-    const bool shown =
-        row >= view.GetTopRow() && row <= view.GetTopRow() + view.GetVisibleRowCount();
+    // Rows and columns scrolled out take the caret with them.
+    const bool shown = row >= view.GetTopRow() &&
+                       row <= view.GetTopRow() + view.GetVisibleRowCount() &&
+                       (!sideways || (place >= 0 && place < places));
     view.GetCaret()->Show(shown);
+}
+
+int zdMDIChildFrame::CaretPlaces(const CListCtrlText3Ex& view, int textLeft)
+{
+    const int room = view.GetClientSize().x - textLeft - kCaretWidth;
+    return room < 0 ? 0 : room / std::max(1, view.CharWidth()) + 1;
 }
 
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
@@ -303,17 +328,14 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
 
 void zdMDIChildFrame::ShowCaretRow()
 {
-    PaneEditing& editing = Editing();
-    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
+    CListCtrlText3Ex* view = PaneView(Editing().CaretPane());
     if (!view || !m_modes)
         return;
-    const unsigned char slot = editing.Selection().slot;
-    const int virtualRow =
-        m_modes->m_pTextWrapper->GetVirtualLineNum(slot, editing.CaretLine()) - 1;
-    const int row = virtualRow < 0 ? virtualRow
-                                   : ListRowOfCharacter(editing.CaretPane(), slot, virtualRow,
-                                                        editing.CaretColumn());
-    if (row >= 0) {
+    int row = -1;
+    int column = 0;
+    if (EditingCaretRow(view->Pane(), row, column)) {
+        // The caret's row alone stays chosen, in every pane.
+        m_modes->DeselectAll();
         view->SelectRow(row, true);
         view->EnsureVisible(row); // the other panes follow
     }

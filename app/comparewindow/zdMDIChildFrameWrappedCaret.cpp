@@ -39,7 +39,7 @@ bool zdMDIChildFrame::ShownPiece(CListCtrlText3Ex& view, int item, textview::Row
     if (!row.painted || row.realLine <= 0 || row.line.start.empty())
         return false;
     const int characters = static_cast<int>(row.line.start.size()) - 1;
-    piece = stShownPiece{0, characters, options.firstColumn};
+    piece = stShownPiece{0, characters, view.FirstColumn()};
     if (!block)
         return true;
     CMainTextWrapper& access = *m_modes->m_pTextWrapper;

@@ -88,6 +88,14 @@ int CListCtrlText3Ex::TextLeft()
     return CZDUniDraw(colours, nullptr).GutterOf(dc, modes, m_pane, m_group.Options()).textLeft;
 }
 
+int CListCtrlText3Ex::FirstColumn() const
+{
+    const ZDScrollBar* bar = m_group.ScrollBar(m_pane);
+    if (!bar || m_group.Modes().GetTextModesHost()->Session().wrapLongLines)
+        return 0;
+    return std::max(0, bar->GetThumbPosition());
+}
+
 CListCtrlText3Ex::Extent CListCtrlText3Ex::HorizontalExtent()
 {
     CTextModes& modes = m_group.Modes();
@@ -125,7 +133,7 @@ bool CListCtrlText3Ex::MoveTop(int top)
     SetScrollPos(wxVERTICAL, m_top, true);
     Refresh(false);
     if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
-        owner->RowsScrolled(m_pane);
+        owner->ViewMoved(m_pane);
     return true;
 }
 
@@ -260,8 +268,7 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
         return;
     }
     textview::RowOptions options = m_group.Options();
-    if (const ZDScrollBar* bar = m_group.ScrollBar(m_pane))
-        options.firstColumn = std::max(0, bar->GetThumbPosition());
+    options.firstColumn = FirstColumn();
     const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
     CZDUniDraw painter(colours, glyphs.get());
     const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);

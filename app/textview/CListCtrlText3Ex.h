@@ -43,6 +43,9 @@ public:
     Extent HorizontalExtent();
     // The client x where the rows' text starts, right of the line numbers and markers.
     int TextLeft();
+    // The first display column the rows show: the pane's horizontal bar position; 0
+    // without a bar or while long lines are wrapped, which do not scroll sideways.
+    int FirstColumn() const;
     // The list row at a client y; -1 in an empty pane, the last row below the rows.
     int RowAt(int y) const;
     // A scroll request of the user: moves the pane and the others of its group.

@@ -7,6 +7,7 @@
 #include "textmodel/LineRoutines.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/zdxRowKeyOwner.h"
 
 #include <wx/dcclient.h>
 
@@ -77,7 +78,15 @@ int ZDScrollBar::SetScrollPosNew(int position, int compute, int row)
     if (compute == 1)
         return 0;
     SetThumbPosition(position);
+    ThumbMoved();
     return 1;
+}
+
+void ZDScrollBar::ThumbMoved()
+{
+    if (m_group && m_side >= 1 && m_side <= 3)
+        if (zdxRowKeyOwner* owner = m_group->RowKeyOwner())
+            owner->ViewMoved(m_side);
 }
 
 void ZDScrollBar::ComputeOffsets(int position, int row)
@@ -144,7 +153,10 @@ void ZDScrollBar::GetOffset(int& columns, int& pixels, int useThumb, int* tabs, 
 
 void ZDScrollBar::SetRange(int range, int page)
 {
-    SetScrollbar(std::min(GetThumbPosition(), std::max(0, range - page)), page, range, page);
+    const int before = GetThumbPosition();
+    SetScrollbar(std::min(before, std::max(0, range - page)), page, range, page);
+    if (GetThumbPosition() != before)
+        ThumbMoved();
 }
 
 PaneLayout::ScrollBarState ZDScrollBar::GetScrollInfo() const
@@ -160,6 +172,7 @@ void ZDScrollBar::SetScrollInfo(const PaneLayout::ScrollBarState& state)
 {
     SetScrollbar(state.position, state.page, state.maximum, state.page, true);
     SetThumbPosition(state.position);
+    ThumbMoved();
 }
 
 void ZDScrollBar::OnScroll(wxScrollEvent& event)

@@ -39,6 +39,8 @@ public:
 
 private:
     void OnScroll(wxScrollEvent& event);
+    // The pane shows its rows from another column: the caret goes along.
+    void ThumbMoved();
     void ComputeOffsets(int position, int row);
     bool WordWrap() const;
 

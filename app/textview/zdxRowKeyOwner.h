@@ -1,5 +1,5 @@
 // Who moves the editing caret when a key moves a text pane's focused row (the caret
-// goes with the row), when a pane's rows scroll (the caret goes with its line) or an
+// goes with the row), when a pane scrolls (the caret goes with its character) or an
 // in-place edit of a row ends (the caret stays where the editor had it).
 // User-interface thread only.
 #pragma once
@@ -11,8 +11,8 @@ public:
     // A key moved the focused row of pane 1 to 3 from row from to row; lineStart puts
     // the caret at the start of the row's line instead of keeping its column.
     virtual void RowMovedByKey(int pane, int from, int row, bool lineStart) = 0;
-    // Pane 1 to 3 shows other rows from the top now.
-    virtual void RowsScrolled(int pane) = 0;
+    // Pane 1 to 3 shows other rows from the top, or its rows from another column, now.
+    virtual void ViewMoved(int pane) = 0;
     // The in-place editor of list row item of pane 1 to 3 wrote its line; its caret
     // stood at character column of the line.
     virtual void LineEditCommitted(int pane, int item, int column) = 0;

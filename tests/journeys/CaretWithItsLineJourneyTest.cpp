@@ -2,9 +2,9 @@
 // wheel, the pane's scroll bar, Go To Next Difference (Ctrl+Shift+N) or Find Next move
 // the rows. The caret is painted on the row that shows its line, and nowhere while
 // that line is out of view; 2-way and 3-way alike.
+#include "journeys/PaneCaret.h"
 #include "journeys/TextJourney.h"
 
-#include <chrono>
 #include <functional>
 
 namespace {
@@ -32,60 +32,23 @@ protected:
             text += changed && (line == 60 || line == 110) ? " changed" : " as it was";
             text += line == 120 ? " needle\n" : "\n";
         }
-        const std::string path = desktop.Home() + "/" + name;
-        TempDir::WriteFile(path, text);
-        return path;
-    }
-
-    // The row (from 0) of pane on which a caret is painted: a white bar two pixels wide
-    // and as high as the row in the text area (the current row's frame has edges of
-    // one), looked for while it blinks; -1 when none shows.
-    int CaretRow(size_t pane)
-    {
-        const int left = screen.TextX(pane) - 36;
-        const int right = pane + 1 < screen.Panes() ? screen.PaneLeft(pane + 1) - 24 : left + 400;
-        const int pitch = screen.Pitch();
-        int found = -1;
-        DesktopProgram::WaitFor(
-            [&] {
-                const ScreenPicture picture(desktop);
-                const auto white = [&](int x, int top) {
-                    for (int y = top + 1; y < top + pitch - 1; ++y)
-                        if (picture.At(x, y) != Rgb{255, 255, 255})
-                            return false;
-                    return true;
-                };
-                for (int row = 0;
-                     found < 0 && screen.RowY(row) + pitch / 2 <= screen.PaneBottom(pane); ++row) {
-                    const int top = screen.RowY(row) - pitch / 2;
-                    for (int x = left; found < 0 && x < right; ++x)
-                        if (white(x, top) && white(x + 1, top))
-                            found = row;
-                }
-                return found >= 0;
-            },
-            // Longer than the caret stays blinked out.
-            std::chrono::seconds(3));
-        return found;
+        return HomeFile(name, text);
     }
 };
 
 TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
 {
     const CaretMove& move = GetParam();
-    std::vector<std::string> files{File("first.txt", false), File("second.txt", true)};
-    if (move.files == 3)
-        files.push_back(File("third.txt", false));
-    StartOn(files, move.files, 0);
-    ASSERT_EQ(move.clicked, RowOf(move.pane, move.clicked) + 1)
-        << "the pane does not start at line 1";
-    desktop.Click(screen.TextX(move.pane) + 30, screen.RowY(move.clicked - 1));
+    StartOnVersions(move.files,
+                    [this](const std::string& name, bool changed) { return File(name, changed); });
+    ASSERT_NO_FATAL_FAILURE(ClickLine(move.pane, move.clicked));
     ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_EQ(move.clicked - 1, CaretRow(move.pane)) << "no caret where clicked";
+    ASSERT_EQ(move.clicked - 1, PaneCaret(desktop, screen, move.pane).Row())
+        << "no caret where clicked";
     move.move(desktop, screen);
     ASSERT_TRUE(desktop.WaitSettled());
     const int row = RowOf(move.pane, move.caretLine);
-    EXPECT_EQ(row, CaretRow(move.pane))
+    EXPECT_EQ(row, PaneCaret(desktop, screen, move.pane).Row())
         << "the caret is not painted on the row of line " << move.caretLine;
     if (HasFailure())
         Keep(std::string("caret-") + move.name);
@@ -93,13 +56,7 @@ TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
 
 void Wheel(DesktopProgram& desktop, const TextPaneScreen& screen, int steps)
 {
-    std::vector<std::string> args{"xdotool", "mousemove", std::to_string(screen.TextX(0)),
-                                  std::to_string(screen.RowY(8))};
-    for (int step = 0; step < steps; ++step) {
-        args.push_back("click");
-        args.push_back("5");
-    }
-    desktop.Tool(args);
+    WheelDown(desktop, screen.TextX(0), screen.RowY(8), steps);
 }
 
 // A press on the first pane's vertical bar low down, at its right edge.
@@ -115,13 +72,7 @@ void NextDifference(DesktopProgram& desktop, const TextPaneScreen&)
 
 void FindNeedle(DesktopProgram& desktop, const TextPaneScreen&)
 {
-    desktop.Keys({"ctrl+f"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Find box";
-    desktop.Type("needle");
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Find box stays open";
+    FindOnce(desktop, "needle");
 }
 
 const CaretMove kMoves[] = {

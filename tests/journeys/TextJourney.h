@@ -12,9 +12,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+// The wheel turned steps notches down with the pointer at (x, y).
+inline void WheelDown(DesktopProgram& desktop, int x, int y, int steps)
+{
+    std::vector<std::string> args{"xdotool", "mousemove", std::to_string(x), std::to_string(y)};
+    for (int step = 0; step < steps; ++step) {
+        args.push_back("click");
+        args.push_back("5");
+    }
+    desktop.Tool(args);
+}
+
+// Find (Ctrl+F) looks for word once, and its box is closed again.
+inline void FindOnce(DesktopProgram& desktop, const std::string& word)
+{
+    desktop.Keys({"ctrl+f"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Find box";
+    desktop.Type(word);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Find box stays open";
+}
 
 class TextJourney : public ::testing::Test
 {
@@ -30,6 +54,14 @@ protected:
         return path;
     }
 
+    // A file of the run's home, under name, holding text.
+    std::string HomeFile(const std::string& name, const std::string& text)
+    {
+        const std::string path = desktop.Home() + "/" + name;
+        TempDir::WriteFile(path, text);
+        return path;
+    }
+
     // Starts the program on args and learns the digits from pane learn, which shows the
     // first lines of its file from line 1 on.
     void StartOn(const std::vector<std::string>& args, size_t panes, size_t learn)
@@ -41,6 +73,24 @@ protected:
         if (!screen.Learn(picture, panes, learn))
             Keep("learn");
         ASSERT_TRUE(screen.Learn(picture, panes, learn)) << "the panes' numbers are not found";
+    }
+
+    // Starts the program on two files that file writes, or three with files 3, the
+    // second one changed, and learns the digits from the first pane.
+    void StartOnVersions(size_t files,
+                         const std::function<std::string(const std::string&, bool)>& file)
+    {
+        std::vector<std::string> paths{file("first.txt", false), file("second.txt", true)};
+        if (files == 3)
+            paths.push_back(file("third.txt", false));
+        StartOn(paths, files, 0);
+    }
+
+    // A click 30 pixels into the text of line of pane, which shows its file from line 1.
+    void ClickLine(size_t pane, int line)
+    {
+        ASSERT_EQ(line, RowOf(pane, line) + 1) << "the pane does not start at line 1";
+        desktop.Click(screen.TextX(pane) + 30, screen.RowY(line - 1));
     }
 
     // The rows of every pane as the screen shows them now.

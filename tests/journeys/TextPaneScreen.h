@@ -53,11 +53,16 @@ public:
     size_t Panes() const { return m_columns.size(); }
     // The rows' height, as learnt.
     int Pitch() const { return m_pitch; }
+    // A character's width in the panes' font, as the digits' advance shows it.
+    int Advance() const { return m_advance; }
     // Where a click lands on a pane's text, and on a row of the panes.
     int TextX(size_t pane) const { return m_columns[pane].right + 40; }
     // The screen column where a pane's number column starts: a difference map stands
     // left of pane 1.
     int PaneLeft(size_t pane) const { return m_columns[pane].left; }
+    // The last screen column of a pane's number column, and of the difference marker
+    // column that follows it in a pane that shows one.
+    int NumbersRight(size_t pane) const { return m_columns[pane].right; }
     // The screen row below a pane's last one: its horizontal bar starts there.
     int PaneBottom(size_t pane) const { return m_columns[pane].bottom; }
     int RowY(int row) const { return m_top + row * m_pitch + m_pitch / 2; }

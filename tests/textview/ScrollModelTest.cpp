@@ -77,4 +77,25 @@ TEST(ScrollModel, EnsureVisibleScrollsOnlyWhenItMust)
     }
 }
 
+TEST(ScrollModel, TheCaretsColumnComesIntoViewWithTheLeastMove)
+{
+    struct Case
+    {
+        const char* name;
+        int first;
+        int column;
+        int wanted;
+    };
+    // 50 places: from column 100 the caret shows at columns 100 to 149.
+    const Case cases[] = {
+        {"at the first place", 100, 100, 100},      {"at the last place", 100, 149, 100},
+        {"one past the last place", 100, 150, 101}, {"the line's end far right", 100, 248, 199},
+        {"left of the view", 100, 60, 59},          {"at the line's start", 100, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.wanted, FirstColumnShowing(c.first, 50, c.column)) << c.name;
+    // A pane narrower than a column still shows the caret's column.
+    EXPECT_EQ(30, FirstColumnShowing(0, 0, 30));
+}
+
 } // namespace

@@ -74,4 +74,13 @@ std::optional<int> EnsureVisibleTop(const VScrollState& s, int row, bool centre,
     return std::clamp(row - half, 0, std::max(0, s.rowCount));
 }
 
+int FirstColumnShowing(int first, int places, int column)
+{
+    if (column < first)
+        return std::max(0, column - 1);
+    if (column >= first + places)
+        return column - std::max(1, places) + 1;
+    return first;
+}
+
 } // namespace textview

@@ -1,6 +1,6 @@
-// The vertical scroll arithmetic of a text pane: where a scroll request puts the top
-// row, within the rows and one page, and where a row must go to be shown or centred.
-// Display-free.
+// The scroll arithmetic of a text pane: where a scroll request puts the top row,
+// within the rows and one page, where a row must go to be shown or centred, and from
+// which column the rows must show for the caret to show. Display-free.
 #pragma once
 
 #include <optional>
@@ -41,5 +41,11 @@ std::optional<int> ScrollTarget(const VScrollState& state, ScrollRequest request
 // The top row that shows row (centred with centre), or none when nothing moves.
 std::optional<int> EnsureVisibleTop(const VScrollState& state, int row, bool centre,
                                     int rowsPerPage);
+
+// The first column from which the rows show the caret at display column column, when
+// they show from first and the caret has places places (columns it can stand at the
+// left edge of): first where it shows already; else one column is kept left of it, or
+// it takes the last place.
+int FirstColumnShowing(int first, int places, int column);
 
 } // namespace textview
