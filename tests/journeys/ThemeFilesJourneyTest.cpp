@@ -141,7 +141,9 @@ TEST_F(ThemeFilesJourney, AnExportGetsTheExtensionAndTheBoxesCarryTheirTitles)
     ASSERT_TRUE(WaitShown("Export Theme"));
     desktop.Type(exported);
     desktop.WaitSettled();
-    desktop.Keys({"Return"});
+    // The file dialog may offer the taken name's ending to complete what was typed;
+    // Delete takes that offer back, so the name goes as typed.
+    desktop.Keys({"Delete", "Return"});
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
             return accessibility.ActiveWindowText(desktop).find("already exists") !=
