@@ -23,7 +23,7 @@ constexpr int kLegendTabX = 1190, kLegendTabY = 306;
 // row of its command list, the button that adds the chosen command and OK.
 constexpr int kFindX = 885, kFindY = 589;
 constexpr int kFirstCommandX = 780, kFirstCommandY = 355;
-constexpr int kAddX = 663, kAddY = 407;
+constexpr int kAddToolX = 663, kAddToolY = 407;
 constexpr int kCustomiseOkX = 725, kCustomiseOkY = 642;
 // A disabled tool of the toolbar, for its menu.
 constexpr int kToolX = 570, kToolY = 168;
@@ -104,7 +104,7 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
     desktop.Type("About");
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(kFirstCommandX, kFirstCommandY);
-    desktop.Click(kAddX, kAddY);
+    desktop.Click(kAddToolX, kAddToolY);
     desktop.Click(kCustomiseOkX, kCustomiseOkY);
     ASSERT_TRUE(desktop.WaitSettled());
     c.finish(desktop);
@@ -168,7 +168,7 @@ TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
     EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }
 
-const ChangeCase kChanges[] = {
+const ChangeCase kToolbarChanges[] = {
     {"PlacesPaneThenPreferencesOk", kPlacesTabX, kPlacesTabY, &FromPreferences,
      [](DesktopProgram& d) { PreferencesButton(d, kPreferencesOk); }},
     {"PlacesPaneThenPreferencesApply", kPlacesTabX, kPlacesTabY, &FromPreferences,
@@ -182,7 +182,7 @@ const ChangeCase kChanges[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SlidOutPaneToolbarJourney, SlidOutPaneToolbar,
-                         ::testing::ValuesIn(kChanges),
+                         ::testing::ValuesIn(kToolbarChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
