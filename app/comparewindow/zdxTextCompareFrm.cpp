@@ -11,6 +11,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 // The tools' pictures (command picture ids).
@@ -35,6 +37,7 @@ zdxTextCompareFrm::zdxTextCompareFrm(wxWindow* parent, int pane, PathHandler onP
     m_code = new wxButton(this, kCodeFirst + pane - 1, "ANSI", wxDefaultPosition, wxDefaultSize,
                           wxBU_EXACTFIT);
     m_code->Bind(wxEVT_BUTTON, [onCode](wxCommandEvent&) { onCode(); });
+    FitCodeButton();
     auto* outline = new orvThemes::orvComboBoxOutlineContainer(
         this, wxID_ANY, wxSize(-1, orvThemes::GetComboBoxHeight()));
     m_combo = new zdxComboBox(outline, wxID_ANY, std::move(onPath));
@@ -78,18 +81,26 @@ wxString zdxTextCompareFrm::GetFileName() const
     return m_combo->GetPath();
 }
 
+// The button is as wide as its longest name from the start, so a new name never lays
+// the header out again. Its best size counts what it is given already, so it is
+// measured from the names' text instead of asked again after each one.
+void zdxTextCompareFrm::FitCodeButton()
+{
+    // The rounded edge of the theme's button takes a few pixels on either side.
+    constexpr int kEdges = 10;
+    const int frame = m_code->GetBestSize().x - m_code->GetTextExtent(m_code->GetLabel()).x;
+    int widest = 0;
+    for (const stCodePageItem& item : CodePageItems())
+        widest = std::max(widest, m_code->GetTextExtent(wxGetTranslation(item.label)).x);
+    m_code->SetMinSize(wxSize(frame + widest + kEdges, -1));
+}
+
 void zdxTextCompareFrm::SetCodeLabel(int encoding)
 {
     for (const stCodePageItem& item : CodePageItems()) {
         if (item.encoding == encoding)
             m_code->SetLabel(wxGetTranslation(item.label));
     }
-    // The button was sized for its first label; a longer one would be cut at both ends.
-    // The rounded edge of the theme's button takes a few pixels on either side.
-    constexpr int kEdges = 10;
-    m_code->InvalidateBestSize();
-    m_code->SetMinSize(m_code->GetBestSize() + wxSize(kEdges, 0));
-    Layout();
 }
 
 void zdxTextCompareFrm::SetButtonsStatus(bool loaded)

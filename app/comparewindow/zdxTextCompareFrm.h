@@ -57,6 +57,7 @@ public:
     void SetButtonsStatus(bool loaded);
 
 private:
+    void FitCodeButton();
     void OnTool(wxCommandEvent& event);
 
     int m_pane;

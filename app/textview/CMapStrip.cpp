@@ -54,12 +54,15 @@ void CMapStrip::FollowPanes(int height)
     }
     m_top = std::clamp(m_top, 0, std::max(0, count - rows));
     // Setting the bar makes the toolkit lay the window out and paint it again, so only
-    // a changed bar is set: otherwise every paint would ask for the next one.
+    // a changed bar is set: otherwise every paint would ask for the next one. It is set
+    // after the paint: a paint may come while the toolkit lays the window out (a toolbar
+    // draws itself at once when resized), and a layout asked for then is dropped, after
+    // which no later change of the window's controls reaches the screen.
     const ScrollBar bar{m_top, std::max(1, rows), count};
     if (bar == m_bar)
         return;
     m_bar = bar;
-    SetScrollbar(wxVERTICAL, bar.position, bar.thumb, bar.range, true);
+    CallAfter([this, bar] { SetScrollbar(wxVERTICAL, bar.position, bar.thumb, bar.range, true); });
 }
 
 void CMapStrip::PaintStrip(wxDC& dc, const wxSize& size)

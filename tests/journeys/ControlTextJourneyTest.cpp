@@ -36,24 +36,124 @@ ScreenBox InkBox(DesktopProgram& desktop, const ScreenBox& area)
     });
 }
 
-// Both files are plain ASCII text, which the panes show as UTF-8: the whole name, clear
-// of the button's rounded edges.
-TEST_F(ControlText, ATextPanesEncodingButtonShowsTheWholeName)
+// A text pane's encoding button: its light face, found from the rows above its name
+// (the path box beside it shows its path on the same rows as the name).
+ScreenBox EncodingButton(DesktopProgram& desktop, int paneX)
+{
+    const ScreenBox face = LightBox(desktop, paneX, 215, 140, 16);
+    return face.Found() ? LightBox(desktop, face.x, 215, face.width, 36) : face;
+}
+
+// The button names the encoding whole, clear of its rounded edges.
+void ExpectWholeName(DesktopProgram& desktop, const ScreenBox& button, const std::string& name)
 {
     constexpr int kClear = 3;
-    for (const int paneX : {245, 705}) {
-        SCOPED_TRACE(paneX);
-        const ScreenBox button = LightBox(desktop, paneX, 215, 80, 36);
-        ASSERT_TRUE(button.Found()) << "no encoding button";
-        const std::string label =
-            DialogText(desktop, button.x, button.y, button.width, button.height, 7);
-        EXPECT_EQ(label.substr(0, 5), "UTF-8") << "the button reads " << label;
-        const ScreenBox ink = InkBox(desktop, button);
-        ASSERT_TRUE(ink.Found());
-        EXPECT_GE(ink.x - button.x, kClear) << "the name touches the button's left edge";
-        EXPECT_GE(button.x + button.width - (ink.x + ink.width), kClear)
-            << "the name touches the button's right edge";
+    // Read inside the rounded edge, which would read as a bar.
+    const std::string label = DialogText(desktop, button.x + kClear, button.y,
+                                         button.width - 2 * kClear, button.height, 7);
+    EXPECT_EQ(label.substr(0, name.size()), name) << "the button reads " << label;
+    const ScreenBox ink = InkBox(desktop, button);
+    ASSERT_TRUE(ink.Found()) << "the button shows no name";
+    EXPECT_GE(ink.x - button.x, kClear) << "the name touches the button's left edge";
+    EXPECT_GE(button.x + button.width - (ink.x + ink.width), kClear)
+        << "the name touches the button's right edge";
+}
+
+// Plain ASCII text, and Word and PDF documents, whose text the panes read as UTF-8.
+struct EncodingCase
+{
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+const EncodingCase kEncodingCases[] = {
+    {"Text", nullptr, nullptr},
+    {"Docx", "minutes-old.docx", "minutes-new.docx"},
+    {"Pdf", "minutes-old.pdf", "minutes-new.pdf"},
+};
+
+class EncodingButtonText : public ::testing::TestWithParam<EncodingCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        const std::string documents = std::string(ZD_SOURCE_DIR) + "/tests/data/documents/";
+        std::string left = desktop.Home() + "/left.txt", right = desktop.Home() + "/right.txt";
+        if (GetParam().first) {
+            left = documents + GetParam().first;
+            right = documents + GetParam().second;
+        } else {
+            TempDir::WriteFile(left, "one\ntwo\n");
+            TempDir::WriteFile(right, "one\nthree\n");
+        }
+        ASSERT_TRUE(desktop.Start({left, right}));
+        ASSERT_TRUE(desktop.WaitSettled());
     }
+
+    DesktopProgram desktop;
+};
+
+// Every pane names its encoding whole, and the button keeps its size through refreshes
+// and a longer name chosen from its menu.
+TEST_P(EncodingButtonText, NamesThePanesEncodingWholeAtOneSize)
+{
+    constexpr int kPanes[] = {245, 705};
+    int widths[2] = {};
+    for (int pane = 0; pane < 2; ++pane) {
+        SCOPED_TRACE(pane + 1);
+        const ScreenBox button = EncodingButton(desktop, kPanes[pane]);
+        ASSERT_TRUE(button.Found()) << "no encoding button";
+        ExpectWholeName(desktop, button, "UTF-8");
+        widths[pane] = button.width;
+    }
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        desktop.Keys({"ctrl+r"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    for (int pane = 0; pane < 2; ++pane)
+        EXPECT_EQ(EncodingButton(desktop, kPanes[pane]).width, widths[pane])
+            << "pane " << pane + 1 << "'s button changed its size on a refresh";
+    // UTF-8 Mac, the sixth of the button's menu.
+    const ScreenBox first = EncodingButton(desktop, kPanes[0]);
+    desktop.Click(first.CentreX(), first.CentreY());
+    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    const ScreenBox chosen = EncodingButton(desktop, kPanes[0]);
+    EXPECT_EQ(chosen.width, widths[0]) << "the button changed its size for a longer name";
+    ExpectWholeName(desktop, chosen, "UTF-8 Mac");
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/encoding-button.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EncodingButtonText, ::testing::ValuesIn(kEncodingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Started on an empty text session, as from the desktop, a second text session opened
+// from the keyboard shows its panes' headers, and a file typed into a header's box gets
+// its encoding's name on the button, at the button's size.
+TEST(EncodingButtonOfANewSession, NamesTheTypedFilesEncoding)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string file = desktop.Home() + "/plain.txt";
+    TempDir::WriteFile(file, "one\ntwo\n");
+    ASSERT_TRUE(desktop.Start({"-t"}));
+    desktop.Keys({"ctrl+shift+t"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    const ScreenBox empty = EncodingButton(desktop, 245);
+    ASSERT_TRUE(empty.Found()) << "the new session shows no pane header";
+    desktop.Click(empty.x + empty.width + 60, empty.CentreY());
+    desktop.Type(file);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    const ScreenBox loaded = EncodingButton(desktop, 245);
+    ASSERT_TRUE(loaded.Found()) << "no encoding button";
+    EXPECT_EQ(loaded.width, empty.width) << "the button changed its size";
+    ExpectWholeName(desktop, loaded, "UTF-8");
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/new-session-encoding.png");
 }
 
 TEST_F(ControlText, ThePlacesFilterBoxShowsItsWholeText)
