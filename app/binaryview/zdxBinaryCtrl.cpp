@@ -241,15 +241,26 @@ void zdxBinaryCtrl::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
+void zdxBinaryCtrl::StepSideways(int direction)
+{
+    const int position = GetScrollPos(wxHORIZONTAL);
+    if (direction < 0 ? position > 0
+                      : position + GetScrollThumb(wxHORIZONTAL) < GetScrollRange(wxHORIZONTAL))
+        ScrollHorz(direction, 0);
+}
+
 void zdxBinaryCtrl::OnWheel(int rotation, bool horizontal)
 {
     if (m_nRowHeight <= 0)
         return;
+    m_page.fit = RowsThatFit();
     if (horizontal) {
-        ScrollHorz(rotation < 0 ? 1 : -1, 0);
+        // The toolkit counts a turn to the right as positive. Rows that all fit take
+        // no wheel, sideways either.
+        if (rotation != 0 && m_page.count >= m_page.fit)
+            StepSideways(rotation > 0 ? 1 : -1);
         return;
     }
-    m_page.fit = RowsThatFit();
     if (!WheelPage(m_page, rotation < 0))
         return;
     Refresh(false);
@@ -277,13 +288,10 @@ bool zdxBinaryCtrl::HandleKey(int key)
         ScrollVert(BinaryScroll::kTop, 0);
         break;
     case WXK_LEFT:
-        if (GetScrollPos(wxHORIZONTAL) > 0)
-            ScrollHorz(-1, 0);
+        StepSideways(-1);
         break;
     case WXK_RIGHT:
-        if (GetScrollPos(wxHORIZONTAL) + GetScrollThumb(wxHORIZONTAL) <
-            GetScrollRange(wxHORIZONTAL))
-            ScrollHorz(1, 0);
+        StepSideways(1);
         break;
     case WXK_UP:
         if (m_nSelectedRow > 0)

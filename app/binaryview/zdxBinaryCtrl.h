@@ -47,6 +47,8 @@ public:
 
     void ScrollVert(BinaryScroll type, int position);
     void ScrollHorz(int direction, int position); // -1 left, 1 right, 0 to position
+    // ScrollHorz one character left (-1) or right (1), never past either end of the bar.
+    void StepSideways(int direction);
     bool EnsureBinCtrlVisible(int row);
 
     // zdxBinaryViewLink

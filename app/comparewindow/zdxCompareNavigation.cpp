@@ -1,5 +1,6 @@
 #include "comparewindow/zdxCompareNavigation.h"
 
+#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "textcompare/zdxTextLayoutView.h"
@@ -36,6 +37,17 @@ void zdxCompareNavigation::EnableGotoNext(bool enable)
 void zdxCompareNavigation::EnableGotoPrev(bool enable)
 {
     m_frame.EnableNextPrev(m_frame.NextEnabled(), enable);
+}
+
+// The selection is the editing caret's: a click, a key or a step places it in its pane.
+stDiffCharSelection& zdxCompareNavigation::DiffCharSelection()
+{
+    PaneEditing& editing = m_frame.Editing();
+    if (editing.CaretPane() != 0) {
+        m_selection.pane = editing.CaretPane();
+        m_selection.slot = editing.Selection().slot;
+    }
+    return m_selection;
 }
 
 // The row comes into view, and the column when it lies outside the bar's page.

@@ -25,7 +25,7 @@ public:
     void ClearAcceptAllDone() override { m_acceptAllDone = false; }
     void EnableGotoNext(bool enable) override;
     void EnableGotoPrev(bool enable) override;
-    stDiffCharSelection& DiffCharSelection() override { return m_selection; }
+    stDiffCharSelection& DiffCharSelection() override;
     void EnsureVisibleCursor(int pane, int row, int column) override;
 
 private:

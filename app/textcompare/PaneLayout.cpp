@@ -116,6 +116,11 @@ std::optional<int> HScrollTarget(int code, const ScrollBarState& bar, int trackP
     }
 }
 
+int HorizontalWheelRequest(int rotation)
+{
+    return rotation > 0 ? kHScrollTenForward : rotation < 0 ? kHScrollTenBack : kHScrollLineUp;
+}
+
 int MirroredPosition(int position, int otherRange, int movedRange)
 {
     if (movedRange == 0)

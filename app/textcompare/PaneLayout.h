@@ -117,6 +117,11 @@ struct ScrollBarState
 // unknown code (the bar is then left alone). Page-up moves one position only.
 std::optional<int> HScrollTarget(int code, const ScrollBarState& bar, int trackPosition);
 
+// The request a sideways wheel turn gives a pane's bar: ten columns the way the wheel
+// turned (the toolkit counts a turn to the right as positive), one column left for a
+// rotation of 0.
+int HorizontalWheelRequest(int rotation);
+
 // The position another bar takes when a bar of range movedRange moved to position:
 // the same fraction of its own range (0 when the moved bar has none).
 int MirroredPosition(int position, int otherRange, int movedRange);

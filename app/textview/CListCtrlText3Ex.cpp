@@ -4,6 +4,8 @@
 #include "ORVThemes/ThemeLibrary.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/PaneLayout.h"
+#include "textcompare/zdxTextLayoutView.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/AsciiGlyphPainter.h"
 #include "textview/CInPlaceEdit.h"
@@ -407,9 +409,25 @@ void CListCtrlText3Ex::OnScroll(wxScrollWinEvent& event)
 
 void CListCtrlText3Ex::OnWheel(wxMouseEvent& event)
 {
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        ScrollSideways(event);
+        return;
+    }
     const int rows = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
     if (rows != 0)
         ScrollBy(rows > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown, 3 * std::abs(rows), 0);
+}
+
+// Each pane turns its own bar, as a drag of that bar would.
+void CListCtrlText3Ex::ScrollSideways(wxMouseEvent& event)
+{
+    CTextModes& modes = m_group.Modes();
+    if (!modes.HasSession() || !modes.HasFile(m_pane)) {
+        event.Skip();
+        return;
+    }
+    modes.OnHScroll(PaneLayout::HorizontalWheelRequest(event.GetWheelRotation()), 0,
+                    zdxTextLayoutView::kBar1 + m_pane - 1, false);
 }
 
 void CListCtrlText3Ex::SelectByClick(int row, const wxMouseEvent& event)

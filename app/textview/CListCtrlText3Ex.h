@@ -106,6 +106,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnWheel(wxMouseEvent& event);
+    // A sideways turn of the wheel scrolls the pane's columns.
+    void ScrollSideways(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnDoubleClick(wxMouseEvent& event);

@@ -6,7 +6,7 @@
 // nothing is drawn past the sixteenth cell. Read off a picture of the screen: the grid
 // comes from the offset column ("00000000" and on, eight cells), after which the row
 // holds a blank cell, 48 cells of hexadecimal text and three blank cells.
-#include "journeys/ScreenPicture.h"
+#include "journeys/BinaryGrid.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr Rgb kOffsetBack{88, 84, 78}; // the default theme's offset column
-
 bool WithoutGlyph(unsigned char byte)
 {
     return (byte < 0x20 && byte != 0 && byte != '\t' && byte != '\n' && byte != '\r') ||
@@ -30,15 +28,6 @@ bool Blank(unsigned char byte)
 {
     return byte == 0 || byte == '\t' || byte == '\n' || byte == '\r';
 }
-
-// The grid of the first pane's rows.
-struct Grid
-{
-    int left = -1; // of the offset column
-    int top = -1;  // of the first row
-    int cell = 0;  // a character's width
-    int pitch = 0; // a row's height
-};
 
 class CellInk
 {
@@ -67,47 +56,8 @@ public:
     int highest = 1 << 20; // the first line with ink, from the top
 };
 
-Grid FindGrid(const ScreenPicture& picture)
-{
-    Grid grid;
-    for (int y = 0; y < picture.Height() && grid.top < 0; ++y) {
-        for (int x = 0, start = -1; x <= picture.Width(); ++x) {
-            const bool back = x < picture.Width() && picture.At(x, y) == kOffsetBack;
-            if (back && start < 0)
-                start = x;
-            if (!back && start >= 0) {
-                // Eight cells of offset on the row's first line, above its glyphs.
-                if (x - start >= 40 && x - start <= 120 && (x - start) % 8 == 0) {
-                    grid.left = start;
-                    grid.top = y;
-                    grid.cell = (x - start) / 8;
-                    break;
-                }
-                start = -1;
-            }
-        }
-    }
-    if (grid.top < 0)
-        return grid;
-    // The rows of the offset's first cell, a "0" on every row: their ink repeats at the
-    // rows' height.
-    std::vector<int> tops;
-    bool inInk = false;
-    for (int y = grid.top; y < picture.Height() && tops.size() < 11; ++y) {
-        bool ink = false;
-        for (int x = grid.left; x < grid.left + grid.cell && !ink; ++x)
-            ink = picture.At(x, y).Luminance() > kOffsetBack.Luminance() + 40;
-        if (ink && !inInk)
-            tops.push_back(y);
-        inInk = ink;
-    }
-    if (tops.size() == 11)
-        grid.pitch = (tops[10] - tops[0]) / 10;
-    return grid;
-}
-
 // Whether two cells of a row hold the same glyph, pixel for pixel.
-bool SameGlyph(const ScreenPicture& picture, const Grid& grid, int top, int a, int b)
+bool SameGlyph(const ScreenPicture& picture, const BinaryGrid& grid, int top, int a, int b)
 {
     for (int y = top; y < top + grid.pitch; ++y)
         for (int x = 0; x < grid.cell; ++x)
@@ -133,7 +83,7 @@ TEST(BinaryCharacterColumnJourney, EveryByteTakesOneCellAndBytesWithoutAGlyphSho
 
     const ScreenPicture picture(desktop);
     ASSERT_TRUE(picture.Taken());
-    const Grid grid = FindGrid(picture);
+    const BinaryGrid grid = FindBinaryGrid(picture);
     ASSERT_GT(grid.cell, 4) << "no offset column";
     ASSERT_GT(grid.pitch, grid.cell) << "no rows";
     // The first row's offset ends in "00", the second's in "10".

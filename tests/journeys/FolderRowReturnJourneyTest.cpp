@@ -1,7 +1,7 @@
 // Return on a folder comparison's rows as a person presses it: on a folder row it opens
 // the folder in both panes (comparing it first in a session that does not recurse) and
-// folds it again, as its expander does; on a file row it opens nothing. Read off the
-// panes' rows.
+// folds it again, as its expander does, and so does the keypad's Enter; on a file row it
+// opens nothing. Read off the panes' rows.
 #include "journeys/FolderWindowScreen.h"
 #include "support/FolderTree.h"
 
@@ -13,6 +13,7 @@ struct ReturnCase
 {
     const char* name;
     std::vector<std::string> options;
+    const char* key; // the main keyboard's Return or the keypad's Enter
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os)
@@ -21,8 +22,9 @@ void PrintTo(const ReturnCase& c, std::ostream* os)
 }
 
 const ReturnCase kReturnCases[] = {
-    {"Recursive", {"-r"}},
-    {"NotRecursive", {}},
+    {"Recursive", {"-r"}, "Return"},
+    {"NotRecursive", {}, "Return"},
+    {"KeypadNotRecursive", {}, "KP_Enter"},
 };
 
 class FolderRows : public FolderWindow
@@ -61,7 +63,7 @@ TEST_P(FolderRowReturn, OpensAndFoldsAFolderRowInBothPanes)
     const bool openAtStart = Shows(kLeftPaneLeft, "readme.txt");
     ASSERT_EQ(Shows(kRightPaneLeft, "readme.txt"), openAtStart) << Rows(kRightPaneLeft);
     for (const bool open : {!openAtStart, openAtStart}) {
-        ASSERT_NO_FATAL_FAILURE(PressOnRow(2, "Return"));
+        ASSERT_NO_FATAL_FAILURE(PressOnRow(2, GetParam().key));
         for (const int pane : {kLeftPaneLeft, kRightPaneLeft}) {
             const std::string rows = Rows(pane);
             EXPECT_NE(rows.find("notes.txt"), npos) << "the folder comparison is not shown:\n"

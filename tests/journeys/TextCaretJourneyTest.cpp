@@ -1,7 +1,8 @@
 // Where typing goes after the caret moved without a click in the pane, as a person
 // finds out on disk after saving: after an in-place edit (double click, type, Enter)
 // the caret stays at the end of the edited text; after Switch Panes (Ctrl+Alt+P) the
-// pane switched to gets back the caret it had.
+// pane switched to gets back the caret it had; after Return, or the keypad's Enter, at
+// a line's end it stands on the new line below.
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -79,5 +80,30 @@ TEST_F(TextCaretJourney, SwitchPanesGivesThePaneItsCaretBack)
     EXPECT_EQ("line 8", line.erase(typed, 1));
     EXPECT_EQ(secondText, TempDir::ReadFile(second));
 }
+
+class TextLineBreakJourney : public TextCaretJourney,
+                             public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(TextLineBreakJourney, TheKeyBreaksTheLineAtTheCaret)
+{
+    Start();
+    desktop.Click(screen.TextX(0), screen.RowY(9));
+    Press("End");
+    Press(GetParam());
+    desktop.Type("X");
+    ASSERT_TRUE(desktop.WaitSettled());
+    Save();
+    EXPECT_EQ("line 10", LineOf(first, 10));
+    EXPECT_EQ("X", LineOf(first, 11));
+    EXPECT_EQ("line 11", LineOf(first, 12));
+    EXPECT_EQ(secondText, TempDir::ReadFile(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TextLineBreakJourney, ::testing::Values("Return", "KP_Enter"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "Return" ? "Return" : "KeypadEnter";
+                         });
 
 } // namespace
