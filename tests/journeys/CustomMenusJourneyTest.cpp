@@ -16,12 +16,10 @@
 
 namespace {
 
-// In the Menu Configuration from its window's corner: the Help menu in the tree, the
-// command Copy in the list of commands, the button that adds it and OK.
+// In the Menu Configuration from its window's corner: the Help menu in the tree and the
+// command Copy in the list of commands.
 constexpr int kHelpMenuX = 75, kHelpMenuY = 211;
 constexpr int kCopyX = 565, kCopyY = 162;
-constexpr int kAddCommandX = 494, kAddCommandY = 165;
-constexpr int kMenusOkX = 643, kMenusOkY = 493;
 
 struct MenuFileCase
 {
@@ -42,15 +40,10 @@ std::string MenuFile(DesktopProgram& desktop)
 
 void CustomiseMenus(DesktopProgram& desktop)
 {
-    ASSERT_TRUE(ShowPreferences(desktop)) << "no Preferences";
-    ASSERT_TRUE(ClickPreferences(desktop, kToolbarsMenusPicture));
-    ASSERT_TRUE(ClickPreferences(desktop, kCustomiseMenus));
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return desktop.ActiveTitle() == "Menu Configuration"; }, std::chrono::seconds(10)))
-        << "no Menu Configuration";
-    for (const auto& [x, y] :
-         {std::pair{kHelpMenuX, kHelpMenuY}, std::pair{kCopyX, kCopyY},
-          std::pair{kAddCommandX, kAddCommandY}, std::pair{kMenusOkX, kMenusOkY}})
+    ASSERT_TRUE(OpenMenuConfiguration(desktop));
+    for (const auto& [x, y] : {std::pair{kHelpMenuX, kHelpMenuY}, std::pair{kCopyX, kCopyY},
+                               std::pair{kAddMenuCommand.x, kAddMenuCommand.y},
+                               std::pair{kMenuConfigurationOk.x, kMenuConfigurationOk.y}})
         ASSERT_TRUE(desktop.ClickInWindow("Menu Configuration", x, y));
     ASSERT_TRUE(ClickPreferences(desktop, kPreferencesOk));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));

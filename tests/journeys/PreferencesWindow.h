@@ -64,3 +64,21 @@ inline bool ClickPreferences(DesktopProgram& desktop, PreferencesSpot spot)
 {
     return desktop.ClickInWindow("Preferences", spot.x, spot.y);
 }
+
+// In the Menu Configuration from its window's corner: the button that adds the chosen
+// commands to the menu, and OK.
+constexpr PreferencesSpot kAddMenuCommand{494, 165}, kMenuConfigurationOk{643, 493};
+
+// Preferences > Toolbars / Menus > Customize Menus, and waits for the Menu Configuration.
+inline ::testing::AssertionResult OpenMenuConfiguration(DesktopProgram& desktop)
+{
+    if (!ShowPreferences(desktop))
+        return ::testing::AssertionFailure() << "no Preferences";
+    if (!ClickPreferences(desktop, kToolbarsMenusPicture) ||
+        !ClickPreferences(desktop, kCustomiseMenus))
+        return ::testing::AssertionFailure() << "the Preferences went";
+    if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Menu Configuration"; },
+                                 std::chrono::seconds(10)))
+        return ::testing::AssertionFailure() << "no Menu Configuration";
+    return ::testing::AssertionSuccess();
+}
