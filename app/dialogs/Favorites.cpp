@@ -31,6 +31,9 @@ enum
     kBrowseId = 13142
 };
 
+// Room beside the widest text of the column of paths.
+constexpr int kPathMargin = 20;
+
 Favorites::Chooser& CurrentChooser()
 {
     static Favorites::Chooser chooser;
@@ -101,7 +104,7 @@ void Favorites::CreateControls()
     main->Add(left, 1, wxEXPAND);
     m_list = new wxListCtrl(this, kListId, wxDefaultPosition, wxSize(500, 300), wxLC_REPORT);
     m_list->InsertColumn(0, _("Path"), wxLIST_FORMAT_LEFT);
-    m_list->SetColumnWidth(0, m_list->GetTextExtent(_("Path")).x + 20);
+    m_list->SetColumnWidth(0, m_list->GetTextExtent(_("Path")).x + kPathMargin);
     left->Add(m_list, 1, wxEXPAND | wxALL, 5);
     m_field = new wxTextCtrl(this, kFieldId, wxString(), wxDefaultPosition, wxSize(500, -1));
     left->Add(m_field, 0, wxEXPAND | wxALL, 5);
@@ -188,9 +191,11 @@ void Favorites::Append(const wxString& path)
     if (kept.empty())
         return;
     const long row = m_list->InsertItem(m_list->GetItemCount(), kept);
-    const int width = m_list->GetTextExtent(kept).x;
+    // The list draws a row's text some pixels short of its column's edge, so a path
+    // that only just fits the column is cut; such a path widens it too.
+    const int width = m_list->GetTextExtent(kept).x + kPathMargin;
     if (width > m_list->GetColumnWidth(0))
-        m_list->SetColumnWidth(0, width + 20);
+        m_list->SetColumnWidth(0, width);
     if (row >= 0)
         Enable(kDeleteAllId, true);
 }

@@ -1,0 +1,101 @@
+// The Favorite Files list shows every path it is given whole: paths added one after
+// another, each a little longer than the one before, are drawn as wide as when the
+// dialog opens again with them, where the column is made to fit the widest.
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kFavouriteFiles[] = "Favorite Files";
+// The inside of the list of paths, from the dialog's corner, and the places of the
+// path field, Add and OK (negative: from the right or bottom edge).
+constexpr int kPathsLeft = 8, kPathsRight = 500, kPathsTop = 8, kPathsBottom = 300;
+constexpr int kPathFieldX = 100, kPathFieldY = -62, kAddPathX = -147, kAddPathY = -22,
+              kKeepPathsX = -60, kKeepPathsY = 23;
+
+class FavouritePaths : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // File > Favorites... (Open First, Open Second, Find Duplicates, Close All Files,
+    // FTP, Favorites...).
+    ::testing::AssertionResult OpenFavourites()
+    {
+        desktop.Keys({"alt+f"});
+        desktop.WaitSettled();
+        desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+        if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavouriteFiles; },
+                                     std::chrono::seconds(20)))
+            return ::testing::AssertionFailure() << "no " << kFavouriteFiles;
+        desktop.WaitSettled();
+        return ::testing::AssertionSuccess();
+    }
+
+    // For each line of text the list shows, from the top, how far to the right its
+    // darkest pixels reach.
+    std::vector<int> TextEnds()
+    {
+        const ScreenImage dialog = desktop.GrabActiveWindow();
+        const auto dark = [&](int x, int y) {
+            const unsigned long rgb = dialog.At(x, y);
+            return (rgb >> 16 & 0xff) + (rgb >> 8 & 0xff) + (rgb & 0xff) < 3 * 90;
+        };
+        std::vector<int> ends;
+        bool inLine = false;
+        for (int y = dialog.Y() + kPathsTop; y < dialog.Y() + kPathsBottom; ++y) {
+            int end = -1;
+            for (int x = dialog.X() + kPathsLeft; x < dialog.X() + kPathsRight; ++x)
+                if (dark(x, y))
+                    end = x - dialog.X();
+            if (end < 0) {
+                inLine = false;
+                continue;
+            }
+            if (!inLine)
+                ends.push_back(end);
+            ends.back() = std::max(ends.back(), end);
+            inLine = true;
+        }
+        return ends;
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(FavouritePaths, APathAddedIsShownWhole)
+{
+    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(OpenFavourites());
+    // Each a narrow letter longer than the one before, so that one of them comes within
+    // the last few pixels of the column the ones before it made. What the list shows
+    // after each addition: a path cut there is whole again once a later one widens the
+    // column.
+    std::vector<std::vector<int>> shown;
+    std::string path = "/srv/notes/plan";
+    for (int added = 0; added < 6; ++added, path += "t") {
+        ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kPathFieldX, kPathFieldY));
+        desktop.Type(path);
+        ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kAddPathX, kAddPathY));
+        desktop.WaitSettled();
+        shown.push_back(TextEnds());
+    }
+    ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kKeepPathsX, kKeepPathsY));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    ASSERT_TRUE(OpenFavourites());
+    const std::vector<int> whole = TextEnds();
+    // The column's title and the six paths.
+    ASSERT_EQ(whole.size(), 7u);
+    for (size_t added = 0; added < shown.size(); ++added)
+        EXPECT_EQ(shown[added], std::vector<int>(whole.begin(), whole.begin() + added + 2))
+            << "after adding path " << added + 1;
+    desktop.Keys({"Escape"});
+}
+
+} // namespace
