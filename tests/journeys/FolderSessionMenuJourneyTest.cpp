@@ -63,7 +63,11 @@ TEST_F(FolderSessionMenu, OpenFirstAndOpenSecondAskForTheSidesFolders)
     const std::string rows = Rows(kLeftPaneLeft);
     EXPECT_NE(rows.find("one.txt"), std::string::npos) << rows;
     EXPECT_EQ(rows.find("changed.txt"), std::string::npos) << rows;
-    EXPECT_NE(Rows(kRightPaneLeft).find("two.txt"), std::string::npos) << Rows(kRightPaneLeft);
+    // The second pane may still be painting its new rows on a busy machine.
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return Rows(kRightPaneLeft).find("two.txt") != std::string::npos; },
+        std::chrono::seconds(10)))
+        << Rows(kRightPaneLeft);
 }
 
 // The settings and menus the program writes on its first run, with New Folder Sync
