@@ -116,9 +116,19 @@ TEST_F(ArchiveWriteBackAtClose, ACopyWhoseWriteBackFailedIsTriedAgainThenToldAnd
     BlockTheArchive();
     ClickRow(*session, 1, "x.txt");
     prompts.AnswerBoxEx(zdxANSWER_YES);
+    prompts.PressEnter();
+    prompts.PressEnter();
     Command(kMergeFirstToSecond);
-    ASSERT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
-    ASSERT_TRUE(prompts.boxes.empty()) << "the run says it in the output";
+    // Once the run is over the archive left as it was is said in a box too, and the
+    // comparison that follows finds a folder where the archive was.
+    ASSERT_TRUE(PumpUntil([&] { return !session->IsJobRunning() && prompts.boxes.size() == 2u; }));
+    EXPECT_NE(
+        prompts.boxes[0].text.Find("The archive " + wxString::FromUTF8(zip) + " was not written: "),
+        wxNOT_FOUND)
+        << prompts.boxes[0].text;
+    EXPECT_NE(prompts.boxes[1].text.Find("is not a valid path"), wxNOT_FOUND)
+        << prompts.boxes[1].text;
+    prompts.boxes.clear();
     const std::string kept = CloseAndReadTheBox();
     EXPECT_EQ(TempDir::ReadFile(kept + "/ZDUnzip2/x.txt"), "left\n");
     ProgramOutput({"rm", "-rf", kept});
