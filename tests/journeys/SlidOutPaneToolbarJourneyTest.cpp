@@ -163,7 +163,14 @@ TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
         << "the pane slides out over the dialog";
     EXPECT_EQ(desktop.ActiveTitle(), "Go to");
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // Once the dialog has gone the pointer on the tab may bring the pane out again.
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<std::string> titles = desktop.WindowTitles();
+            return std::count(titles.begin(), titles.end(), std::string("Go to")) == 0;
+        },
+        std::chrono::seconds(10)))
+        << "the Go to dialog stays";
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }
