@@ -102,7 +102,7 @@ CListCtrlText3Ex::Extent CListCtrlText3Ex::HorizontalExtent()
 {
     CTextModes& modes = m_group.Modes();
     const int slot = textview::SlotOfPane(modes, m_pane);
-    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1 || !modes.HasFile(m_pane))
         return {};
     // The widest line in display columns, and the columns the text area shows. A bar's
     // range is an int: a line of a few hundred million columns still scrolls to its end.
