@@ -1,7 +1,8 @@
-// A text comparison with one side missing, in both pane layouts: the horizontal bar of
-// the pane without a file has nothing to scroll, so its thumb fills it as the bars of
-// the other panes are filled, instead of standing at its start as if the long bar of
-// the pane beside it ran on into it.
+// A text comparison with one side missing, in both pane layouts, or with a side closed
+// with its header's Close tool: the horizontal bar of a pane that shows no file's lines
+// has nothing to scroll, so its thumb fills it as the bars of the other panes are
+// filled, instead of standing at its start as if the long bar of the pane beside it
+// ran on into it.
 #include "support/DesktopProgram.h"
 #include "support/ScreenImage.h"
 #include "support/TempDir.h"
@@ -81,6 +82,7 @@ struct MissingSide
     std::vector<std::string> options; // before the files
     int files;                        // how many of the panes get one
     size_t panes;
+    bool closeFirst = false; // the first pane's file closed with its header's Close tool
 };
 
 class EmptyPaneBarJourney : public ::testing::TestWithParam<MissingSide>
@@ -107,20 +109,27 @@ TEST_P(EmptyPaneBarJourney, EveryBarStaysInItsOwnPane)
     }
     ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
-    // The bars are filled in as the panes learn their widths: the first pictures may
-    // show them half done.
+    if (side.closeFirst) {
+        constexpr int kFirstCloseToolX = 644, kFirstCloseToolY = 236;
+        desktop.Click(kFirstCloseToolX, kFirstCloseToolY);
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // Nothing to scroll in any pane: every thumb fills its bar, which spans its pane,
+    // a share of the window less its side tabs and maps. The bars are filled in as the
+    // panes learn their widths: the first pictures may show them half done.
+    const bool stacked = side.options.front() == std::string("-horz");
+    const int window = desktop.ActiveGeometry().width;
+    const int bar = (window - 100) / (stacked ? 1 : static_cast<int>(side.panes));
     std::vector<Thumb> thumbs;
-    const auto alike = [&] {
+    const auto filled = [&] {
         thumbs = Thumbs(desktop.GrabActiveWindow());
-        int widest = 0;
-        for (const Thumb& thumb : thumbs)
-            widest = std::max(widest, thumb.Width());
         return thumbs.size() == side.panes &&
                std::all_of(thumbs.begin(), thumbs.end(),
-                           [&](const Thumb& t) { return t.Width() * 10 > widest * 9; });
+                           [&](const Thumb& t) { return t.Width() * 10 > bar * 8; });
     };
-    EXPECT_TRUE(DesktopProgram::WaitFor(alike, std::chrono::seconds(20))) << [&] {
-        std::string seen = std::to_string(thumbs.size()) + " thumbs:";
+    EXPECT_TRUE(DesktopProgram::WaitFor(filled, std::chrono::seconds(20))) << [&] {
+        std::string seen = std::to_string(thumbs.size()) + " thumbs in bars of " +
+                           std::to_string(bar) + " pixels:";
         for (const Thumb& thumb : thumbs)
             seen += " " + std::to_string(thumb.Width()) + " pixels at x " +
                     std::to_string(thumb.left) + ", y " + std::to_string(thumb.top) + ";";
@@ -135,6 +144,7 @@ const MissingSide kMissingSides[] = {
     {"stacked_second", {"-horz"}, 1, 2},
     {"side_by_side_third", {"-vert", "-3"}, 2, 3},
     {"stacked_third", {"-horz", "-3"}, 2, 3},
+    {"side_by_side_first_closed", {"-vert"}, 2, 2, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EmptyPaneBarJourney, ::testing::ValuesIn(kMissingSides),
