@@ -37,9 +37,9 @@ void CTextPaneGroup::SetScrollBar(int side, ZDScrollBar* bar)
         m_bars[side - 1] = bar;
 }
 
-// Every bar of a pane with a file covers the widest line of all the panes: the bars
-// follow each other in proportion to their ranges, so equal ranges keep the panes on the
-// same columns.
+// Every bar of a pane that shows its file covers the widest line of all the panes: the
+// bars follow each other in proportion to their ranges, so equal ranges keep the panes
+// on the same columns.
 void CTextPaneGroup::UpdateHorizontalRanges()
 {
     int range = 1;
@@ -57,8 +57,8 @@ void CTextPaneGroup::UpdateHorizontalRanges()
     }
     for (const auto& [bar, own] : pages)
         bar->SetRange(range, own);
-    // A pane without a file has nothing to scroll: its thumb fills its own bar instead of
-    // standing at its start as if the neighbour's bar ran on into it.
+    // A pane that shows no file's lines has nothing to scroll: its thumb fills its own bar
+    // instead of standing at its start as if the neighbour's bar ran on into it.
     for (ZDScrollBar* bar : empty)
         bar->SetRange(1, 1);
     if (ZDScrollBar* bottom = ScrollBar(4))
