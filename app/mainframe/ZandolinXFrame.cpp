@@ -29,6 +29,7 @@
 #include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/RemoteStartFailure.h"
 #include "mainframe/RemoteTreeFills.h"
+#include "mainframe/StatusFieldWidths.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -741,26 +742,41 @@ void ZandolinXFrame::SetPaneText(int field, const wxString& text)
 {
     if (!m_statusBar || field < 0 || field >= m_statusBar->GetFieldsCount())
         return;
-    if (field == STATUS_RESULT)
-        FitResultField(text);
     m_statusBar->SetStatusText(text, field);
+    FitStatusFields();
 }
 
-// The mode's width for the summary is its least: a longer summary widens the field
-// instead of being cut off.
-void ZandolinXFrame::FitResultField(const wxString& text)
+void ZandolinXFrame::FitStatusFields()
 {
-    // The field's border and the text's margins on both sides, and the result picture
-    // at the bar's right end.
-    constexpr int kFieldMargins = 16 + 30;
-    const int least = m_statusWidths[STATUS_RESULT];
-    if (least <= 0 || m_statusBar->GetFieldsCount() != static_cast<int>(m_statusWidths.size()))
+    // A text starts 5 pixels into its field and keeps a gap before the next; the summary
+    // also keeps clear of the result picture at the bar's right end.
+    constexpr int kTextMargins = 15;
+    constexpr int kSummaryMargins = 16 + 30;
+    constexpr int kStopGap = 4;
+    if (!m_statusBar || m_statusBar->GetFieldsCount() != kStatusFields ||
+        (m_statusView && m_statusView->ShowsProgressLayout()))
         return;
-    std::array<int, 5> widths = m_statusWidths;
-    widths[STATUS_RESULT] =
-        std::max(least, m_statusBar->GetTextExtent(text).GetWidth() + kFieldMargins);
-    if (widths[STATUS_RESULT] != m_statusBar->GetStatusWidth(STATUS_RESULT))
-        m_statusBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+    StatusWidths needs = {};
+    for (int field = 0; field < kStatusFields; ++field) {
+        const wxString text = m_statusBar->GetStatusText(field);
+        if (!text.empty())
+            needs[field] = m_statusBar->GetTextExtent(text).GetWidth() +
+                           (field == STATUS_RESULT ? kSummaryMargins : kTextMargins);
+    }
+    if (m_stopButton && m_stopButton->Button().IsShown())
+        needs[zdxCompareWindowOwner::kStatusProgress] +=
+            m_stopButton->Button().GetSize().GetWidth() + kStopGap;
+    wxRect first, last;
+    if (!m_statusBar->GetFieldRect(0, first) || !m_statusBar->GetFieldRect(kStatusFields - 1, last))
+        return;
+    // The fields fill the bar: one of them always takes a share of it.
+    const int bar = last.GetRight() + 1 + first.x;
+    const StatusWidths widths = FitStatusWidths(m_statusWidths, needs, bar);
+    for (int field = 0; field < kStatusFields; ++field)
+        if (m_statusBar->GetStatusWidth(field) != widths[field]) {
+            m_statusBar->SetStatusWidths(kStatusFields, widths.data());
+            return;
+        }
 }
 
 void ZandolinXFrame::ClearStatusBar()

@@ -134,6 +134,9 @@ public:
     void SetPaneText(int field, const wxString& text);
     // The status bar as the active session's mode lays it out, with its summary.
     void ShowActiveSessionStatus();
+    // The mode's field widths fitted to the texts the fields show now, so that each shows
+    // whole where the bar has room for it; the progress layout keeps its own widths.
+    void FitStatusFields();
     void ClearStatusBar();
     zdAuiManager& DockManager() { return m_manager; }
 
@@ -301,7 +304,6 @@ private:
     void CreateNewSessionOption();
     void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
-    void FitResultField(const wxString& text);
     // The active session is a folder session whose comparison or job runs.
     bool ActiveFolderWorkRuns();
     void OpenStartupSessions(bool firstRun, bool runProfile, zdxCommandLineStart commandLine);

@@ -93,6 +93,8 @@ void zdxStatusBarView::Update()
     if (writes.picture >= 0)
         SetPicture(writes.picture);
     m_bar.SetStatusText(writes.texts[0], 1);
+    // Also after the bar's width changed: the texts may no longer fit the shares.
+    m_frame.FitStatusFields();
 }
 
 StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const

@@ -36,6 +36,8 @@ public:
     // The mode's field widths, with room in field 1 for a folder session's hidden-item
     // count.
     void AdjustWidths(int mode, std::array<int, 5>& widths) const;
+    // The bar is laid out for a text or binary session's progress.
+    bool ShowsProgressLayout() const { return m_progressWindow != nullptr; }
 
 private:
     void OnUpdateUI(wxUpdateUIEvent& event);

@@ -102,7 +102,8 @@ CListCtrlText3Ex::Extent CListCtrlText3Ex::HorizontalExtent()
 {
     CTextModes& modes = m_group.Modes();
     const int slot = textview::SlotOfPane(modes, m_pane);
-    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+    // A pane that shows no file's lines has nothing to scroll.
+    if (slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1 || !modes.HasFile(m_pane) || m_closed)
         return {};
     // The widest line in display columns, and the columns the text area shows. A bar's
     // range is an int: a line of a few hundred million columns still scrolls to its end.
@@ -166,6 +167,8 @@ void CListCtrlText3Ex::SetClosed()
     m_closed = true;
     m_selection.Clear();
     UpdateScrollBar();
+    // A closed pane's bar no longer covers the lines it showed.
+    m_group.UpdateHorizontalRanges();
     Refresh(false);
 }
 

@@ -37,22 +37,30 @@ void CTextPaneGroup::SetScrollBar(int side, ZDScrollBar* bar)
         m_bars[side - 1] = bar;
 }
 
-// Every bar covers the widest line of all the panes: the bars follow each other in
-// proportion to their ranges, so equal ranges keep the panes on the same columns.
+// Every bar of a pane that shows its file covers the widest line of all the panes: the
+// bars follow each other in proportion to their ranges, so equal ranges keep the panes
+// on the same columns.
 void CTextPaneGroup::UpdateHorizontalRanges()
 {
     int range = 1;
     int page = 1;
     std::vector<std::pair<ZDScrollBar*, int>> pages;
+    std::vector<ZDScrollBar*> empty;
     for (CListCtrlText3Ex* pane : m_panes) {
         const CListCtrlText3Ex::Extent extent = pane->HorizontalExtent();
         if (ZDScrollBar* bar = ScrollBar(pane->Pane()); bar && extent.range > 0)
             pages.emplace_back(bar, extent.page);
+        else if (bar)
+            empty.push_back(bar);
         range = std::max(range, extent.range);
         page = std::max(page, extent.page);
     }
     for (const auto& [bar, own] : pages)
         bar->SetRange(range, own);
+    // A pane that shows no file's lines has nothing to scroll: its thumb fills its own bar
+    // instead of standing at its start as if the neighbour's bar ran on into it.
+    for (ZDScrollBar* bar : empty)
+        bar->SetRange(1, 1);
     if (ZDScrollBar* bottom = ScrollBar(4))
         bottom->SetRange(range, page);
 }

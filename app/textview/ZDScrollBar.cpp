@@ -154,9 +154,13 @@ void ZDScrollBar::GetOffset(int& columns, int& pixels, int useThumb, int* tabs, 
 void ZDScrollBar::SetRange(int range, int page)
 {
     const int before = GetThumbPosition();
+    const bool changed = range != GetRange() || page != GetThumbSize();
     SetScrollbar(std::min(before, std::max(0, range - page)), page, range, page);
     if (GetThumbPosition() != before)
         ThumbMoved();
+    // Drawn at once, the knob would keep the size of the range before.
+    if (changed)
+        CallAfter([this] { Refresh(); });
 }
 
 PaneLayout::ScrollBarState ZDScrollBar::GetScrollInfo() const
