@@ -69,16 +69,52 @@ inline bool ClickPreferences(DesktopProgram& desktop, PreferencesSpot spot)
 // commands to the menu, and OK.
 constexpr PreferencesSpot kAddMenuCommand{494, 165}, kMenuConfigurationOk{643, 493};
 
-// Preferences > Toolbars / Menus > Customize Menus, and waits for the Menu Configuration.
-inline ::testing::AssertionResult OpenMenuConfiguration(DesktopProgram& desktop)
+// Preferences > Toolbars / Menus > one of that page's buttons, and waits for the dialog
+// it opens, titled title.
+inline ::testing::AssertionResult
+OpenFromToolbarsMenus(DesktopProgram& desktop, PreferencesSpot button, const std::string& title)
 {
     if (!ShowPreferences(desktop))
         return ::testing::AssertionFailure() << "no Preferences";
-    if (!ClickPreferences(desktop, kToolbarsMenusPicture) ||
-        !ClickPreferences(desktop, kCustomiseMenus))
+    if (!ClickPreferences(desktop, kToolbarsMenusPicture) || !ClickPreferences(desktop, button))
         return ::testing::AssertionFailure() << "the Preferences went";
-    if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Menu Configuration"; },
+    if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == title; },
                                  std::chrono::seconds(10)))
-        return ::testing::AssertionFailure() << "no Menu Configuration";
+        return ::testing::AssertionFailure() << "no " << title;
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult OpenMenuConfiguration(DesktopProgram& desktop)
+{
+    return OpenFromToolbarsMenus(desktop, kCustomiseMenus, "Menu Configuration");
+}
+
+// In the Toolbar Customization from its window's corner: the rows of the current
+// toolbar's items and of the commands offered, the four buttons between the lists (up,
+// add, remove, down), the Find Command box and OK.
+constexpr int kToolbarItemX = 82, kFirstToolbarItemY = 86;
+constexpr int kCommandRowX = 352, kFirstCommandRowY = 111;
+constexpr int kToolbarCustomizationRowHeight = 23;
+constexpr PreferencesSpot kMoveToolUp{235, 120}, kAddTool{235, 163}, kRemoveTool{235, 207},
+    kMoveToolDown{235, 251};
+constexpr PreferencesSpot kFindCommand{457, 345}, kToolbarCustomizationOk{297, 398};
+
+inline PreferencesSpot ToolbarItemRow(int row)
+{
+    return {kToolbarItemX, kFirstToolbarItemY + row * kToolbarCustomizationRowHeight};
+}
+
+inline PreferencesSpot CommandRow(int row)
+{
+    return {kCommandRowX, kFirstCommandRowY + row * kToolbarCustomizationRowHeight};
+}
+
+inline bool ClickToolbarCustomization(DesktopProgram& desktop, PreferencesSpot spot)
+{
+    return desktop.ClickInWindow("Toolbar Customization", spot.x, spot.y);
+}
+
+inline ::testing::AssertionResult OpenToolbarCustomization(DesktopProgram& desktop)
+{
+    return OpenFromToolbarsMenus(desktop, kCustomiseToolbars, "Toolbar Customization");
 }

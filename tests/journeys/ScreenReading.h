@@ -28,15 +28,13 @@ struct ScreenWord
     int CentreY() const { return y + height / 2; }
 };
 
-// light: dark words on a light ground (a button); otherwise the window's dark theme,
-// which reads best turned to dark on light.
-inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, int y, int width,
-                                               int height, bool light = false)
+// The words of a part of the screen made ready by convert's operations before it is
+// enlarged; they end with dark words on a light ground.
+inline std::vector<ScreenWord> ReadPreparedScreenWords(DesktopProgram& desktop, int x, int y,
+                                                       int width, int height,
+                                                       std::vector<std::string> operations)
 {
     constexpr int kScale = 3;
-    std::vector<std::string> operations = {"-depth", "16", "-colorspace", "Gray"};
-    if (!light)
-        operations.push_back("-negate");
     operations.insert(operations.end(), {"-resize", std::to_string(kScale * 100) + "%"});
     // One row a word: level page block paragraph line word left top width height
     // confidence text.
@@ -60,6 +58,17 @@ inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, i
         words.push_back(word);
     }
     return words;
+}
+
+// light: dark words on a light ground (a button); otherwise the window's dark theme,
+// which reads best turned to dark on light.
+inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, int y, int width,
+                                               int height, bool light = false)
+{
+    std::vector<std::string> operations = {"-depth", "16", "-colorspace", "Gray"};
+    if (!light)
+        operations.push_back("-negate");
+    return ReadPreparedScreenWords(desktop, x, y, width, height, operations);
 }
 
 inline std::string ScreenText(const std::vector<ScreenWord>& words)

@@ -19,12 +19,6 @@ namespace {
 // The side tabs on the main window's bars, as fresh settings place them.
 constexpr int kPlacesTabX = 210, kPlacesTabY = 210;
 constexpr int kLegendTabX = 1190, kLegendTabY = 306;
-// The toolbar customisation opens centred on the screen: its Find Command box, the first
-// row of its command list, the button that adds the chosen command and OK.
-constexpr int kFindX = 885, kFindY = 589;
-constexpr int kFirstCommandX = 780, kFirstCommandY = 355;
-constexpr int kAddToolX = 663, kAddToolY = 407;
-constexpr int kCustomiseOkX = 725, kCustomiseOkY = 642;
 // A disabled tool of the toolbar, for its menu.
 constexpr int kToolX = 570, kToolY = 168;
 
@@ -100,12 +94,11 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
         [&] { return desktop.ActiveTitle() == "Toolbar Customization"; }, std::chrono::seconds(10)))
         << "no Toolbar Customization";
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFindX, kFindY);
+    ASSERT_TRUE(ClickToolbarCustomization(desktop, kFindCommand));
     desktop.Type("About");
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFirstCommandX, kFirstCommandY);
-    desktop.Click(kAddToolX, kAddToolY);
-    desktop.Click(kCustomiseOkX, kCustomiseOkY);
+    for (const PreferencesSpot spot : {CommandRow(0), kAddTool, kToolbarCustomizationOk})
+        ASSERT_TRUE(ClickToolbarCustomization(desktop, spot));
     ASSERT_TRUE(desktop.WaitSettled());
     c.finish(desktop);
     ASSERT_TRUE(desktop.WaitSettled());
