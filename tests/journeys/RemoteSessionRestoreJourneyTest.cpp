@@ -340,6 +340,9 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogIsAFavouriteByItsAddres
     };
     ASSERT_TRUE(favourites());
     desktop.Keys({"alt+i"}); // Add First
+    // OK once the row is in: a click while the button's key is still being handled may
+    // be lost.
+    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kOkX, kOkY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 
