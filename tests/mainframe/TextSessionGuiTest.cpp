@@ -185,6 +185,12 @@ TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
 TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
 {
     zdxSessionPage& page = Compared();
+    // The run's closing word ends the bar's progress layout. The window passes it on in a
+    // call of its own that the program's loop makes; this test's loop may leave it queued.
+    stProgressShown done;
+    done.text = "Complete";
+    done.final = true;
+    frame->ShowProgress(&page, done);
     const wxString summary = Status();
     ASSERT_FALSE(summary.empty());
     wxStatusBar* bar = frame->GetStatusBar();
