@@ -34,10 +34,18 @@ protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
     // Over the first pane of the side-by-side layout, halfway down; nothing waits for
-    // the program, which may be comparing.
+    // the program, which may be comparing. Just after a question has gone no window may
+    // be active yet: the main window's place is waited for.
     void RestPointer()
     {
-        const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+        DesktopProgram::Geometry window;
+        ASSERT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                window = desktop.ActiveGeometry();
+                return window.width > 0;
+            },
+            std::chrono::seconds(10)))
+            << "no active window";
         desktop.Tool({"xdotool", "mousemove", std::to_string(window.x + window.width / 4),
                       std::to_string(window.y + window.height / 2)});
     }
