@@ -323,10 +323,7 @@ void MenuBarCfg::SelectMenuRows(const std::vector<unsigned>& rows)
             m_menuList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             m_menuList->EnsureVisible(row);
         }
-    // The toolkit's list keeps a lone chosen row that is not its current one when a
-    // click chooses another, so the next addition would follow the old row.
-    if (!rows.empty() && rows.back() < count)
-        m_menuList->SetItemState(rows.back(), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    MakeLastRowCurrent(*m_menuList, rows);
 }
 
 void MenuBarCfg::AddNewMenu()

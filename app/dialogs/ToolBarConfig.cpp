@@ -214,10 +214,7 @@ void ToolBarConfig::SelectRows(const std::vector<unsigned>& rows)
 {
     for (const unsigned row : rows)
         m_toolbarItemList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    // The toolkit's list keeps a lone chosen row that is not its current one when a
-    // click chooses another, so the next change would take the old row too.
-    if (!rows.empty())
-        m_toolbarItemList->SetItemState(rows.back(), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    MakeLastRowCurrent(*m_toolbarItemList, rows);
 }
 
 void ToolBarConfig::OnClose(wxCloseEvent&)
