@@ -140,4 +140,5 @@ unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsi
 // question if it has not shown it yet.
 unsigned ZDxMessageBoxExThread(const wchar_t* text, unsigned id, unsigned* state, unsigned buttons,
                                unsigned icon, const wchar_t* find, const wchar_t* replace,
-                               int showCheck, const std::function<bool()>& stopRequested = {});
+                               int showCheck, const std::function<bool()>& stopRequested = {},
+                               const wxString& title = wxString());
