@@ -1,7 +1,8 @@
 // A web address typed into a text pane's path box while the pane's file holds a merge not
 // saved: the question names that file, which Yes saves, and once the page is fetched for
-// the comparison the tab names the page, not its local copy. The page comes from a web
-// server the test starts on 127.0.0.1.
+// the comparison the tab names the page, not its local copy. A web address given on the
+// command line is fetched the same way, not taken for a file of the current folder. The
+// page comes from a web server the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
@@ -19,22 +20,54 @@ namespace {
 constexpr int kFirstBoxX = 449, kFirstBoxY = 240;
 constexpr int kTabX = 220, kTabY = 194, kTabWidth = 420, kTabHeight = 24;
 
+// A web server on 127.0.0.1 serving one page, "minutes.txt".
+struct MinutesSite
+{
+    MinutesSite()
+    {
+        TempDir::WriteFile(folder.File("minutes.txt"), "one\ntwo\nthree\n");
+        server = StartListening([&](int port) {
+            return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server",
+                                          std::to_string(port), "--bind", "127.0.0.1",
+                                          "--directory", folder.Path()},
+                                         {},
+                                         {},
+                                         folder.File("server.log")};
+        });
+        page = "http://127.0.0.1:" + std::to_string(server.port) + "/minutes.txt";
+    }
+    bool Served() const
+    {
+        return TempDir::ReadFile(folder.File("server.log")).find("GET /minutes.txt") !=
+               std::string::npos;
+    }
+
+    TempDir folder;
+    ListeningServer server;
+    std::string page;
+};
+
+// The tab's caption once it names the page; what it showed last otherwise.
+std::string TabOnceItNamesThePage(DesktopProgram& desktop)
+{
+    std::string tab;
+    DesktopProgram::WaitFor(
+        [&] {
+            tab = ScreenText(desktop, kTabX, kTabY, kTabWidth, kTabHeight);
+            return tab.find("minutes.txt") != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    return tab;
+}
+
 TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
     AccessibilityBus accessibility{bus.BusAddress()};
-    TempDir site;
-    TempDir::WriteFile(site.File("minutes.txt"), "one\ntwo\nthree\n");
-    const ListeningServer server = StartListening([&](int port) {
-        return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server", std::to_string(port),
-                                      "--bind", "127.0.0.1", "--directory", site.Path()},
-                                     {},
-                                     {},
-                                     site.File("server.log")};
-    });
-    const std::string page = "http://127.0.0.1:" + std::to_string(server.port) + "/minutes.txt";
+    const MinutesSite site;
+    const std::string& page = site.page;
     const std::string first = desktop.Home() + "/a.txt";
     const std::string second = desktop.Home() + "/b.txt";
     TempDir::WriteFile(first, "alpha\nbravo\ncharlie\n");
@@ -65,17 +98,25 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     EXPECT_EQ(TempDir::ReadFile(first), "alpha\nBRAVO\ncharlie\n");
 
     desktop.Keys({"shift+ctrl+r"}); // View > Start fetches the page and compares
-    std::string tab;
-    EXPECT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            tab = ScreenText(desktop, kTabX, kTabY, kTabWidth, kTabHeight);
-            return tab.find("minutes.txt") != std::string::npos;
-        },
-        std::chrono::seconds(20)))
-        << tab;
+    const std::string tab = TabOnceItNamesThePage(desktop);
+    EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
     EXPECT_EQ(tab.find("ZDX"), std::string::npos) << tab;
-    EXPECT_NE(TempDir::ReadFile(site.File("server.log")).find("GET /minutes.txt"),
-              std::string::npos);
+    EXPECT_TRUE(site.Served());
+}
+
+TEST(WebAddressPane, AnAddressOnTheCommandLineIsFetchedAndCompared)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const MinutesSite site;
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(second, "one\nTWO\nthree\n");
+    ASSERT_TRUE(desktop.Start({site.page, second})) << desktop.Output();
+    const std::string tab = TabOnceItNamesThePage(desktop);
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says it cannot open " << desktop.ActiveTitle();
+    EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
+    EXPECT_TRUE(site.Served());
 }
 
 } // namespace
