@@ -1,8 +1,9 @@
 // A web address typed into a text pane's path box while the pane's file holds a merge not
 // saved: the question names that file, which Yes saves, and once the page is fetched for
 // the comparison the tab names the page, not its local copy. A web address given on the
-// command line is fetched the same way, not taken for a file of the current folder. The
-// page comes from a web server the test starts on 127.0.0.1.
+// command line is fetched the same way, not taken for a file of the current folder, and a
+// page that keeps coming is ended by Stop Compare. The pages come from web servers the
+// test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
@@ -19,6 +20,23 @@ namespace {
 // The first pane's path box and the session tab's caption on the 1400 by 900 screen.
 constexpr int kFirstBoxX = 449, kFirstBoxY = 240;
 constexpr int kTabX = 220, kTabY = 194, kTabWidth = 420, kTabHeight = 24;
+// The main toolbar's Stop Compare.
+constexpr int kStopCompareX = 841, kStopCompareY = 162;
+
+// A web server whose one page never ends: a line every half second.
+const char kEndlessPage[] = R"(
+import http.server, sys, time
+class Page(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "100000000")
+        self.end_headers()
+        while True:
+            self.wfile.write(b"more\n")
+            self.wfile.flush()
+            time.sleep(0.5)
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Page).serve_forever()
+)";
 
 // A web server on 127.0.0.1 serving one page, "minutes.txt".
 struct MinutesSite
@@ -117,6 +135,42 @@ TEST(WebAddressPane, AnAddressOnTheCommandLineIsFetchedAndCompared)
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says it cannot open " << desktop.ActiveTitle();
     EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
     EXPECT_TRUE(site.Served());
+}
+
+TEST(WebAddressPane, StopCompareEndsAPageThatKeepsComing)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
+    TempDir site;
+    const ListeningServer server = StartListening([&](int port) {
+        return ServerProcess::Launch{{"/usr/bin/python3", "-c", kEndlessPage, std::to_string(port)},
+                                     {},
+                                     {},
+                                     site.File("server.log")};
+    });
+    const std::string page = "http://127.0.0.1:" + std::to_string(server.port) + "/endless.txt";
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(second, "more\n");
+    ASSERT_TRUE(desktop.Start({page, second}, accessibility.Environment())) << desktop.Output();
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return TempDir::ReadFile(site.File("server.log")).find("GET /endless.txt") !=
+                   std::string::npos;
+        },
+        std::chrono::seconds(20)))
+        << "the page is not asked for";
+    desktop.Click(kStopCompareX, kStopCompareY);
+    ASSERT_TRUE(accessibility.WaitForText(desktop, "could not be retrieved"))
+        << "the fetch goes on: " << accessibility.ActiveWindowText(desktop);
+    const std::string said = accessibility.ActiveWindowText(desktop);
+    EXPECT_NE(said.find(page), std::string::npos) << said;
+    EXPECT_NE(said.find("stopped"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }
 
 } // namespace
