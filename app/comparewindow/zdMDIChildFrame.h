@@ -575,7 +575,8 @@ private:
     // False over a row without a line.
     bool ShownPiece(CListCtrlText3Ex& view, int item, textview::RowContent& row,
                     stShownPiece& piece);
-    // The list row that shows character col of a virtual row (from 0) of a pane.
+    // The list row that shows character col of a virtual row (from 0) of a pane in the
+    // show mode; -1 when the mode lists no row of that line.
     int ListRowOfCharacter(int pane, unsigned char slot, int virtualRow, int col);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // Moving the mouse with the button down: the selection follows the pointer, or
