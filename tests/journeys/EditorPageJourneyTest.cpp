@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kFirstPaneX = 600, kFirstPaneY = 400;
-constexpr const char* kTitle = "Pellmark is not installed";
+constexpr int kEditorPageFirstPaneX = 600, kEditorPageFirstPaneY = 400;
+constexpr const char* kEditorPageTitle = "Pellmark is not installed";
 
 class EditorPageJourney : public ::testing::Test
 {
@@ -29,13 +29,13 @@ protected:
     // The pane's menu and its first entry, "Open in Pellmark": the page it opens.
     void OpenPage()
     {
-        desktop.Tool({"xdotool", "mousemove", std::to_string(kFirstPaneX),
-                      std::to_string(kFirstPaneY), "click", "3"});
+        desktop.Tool({"xdotool", "mousemove", std::to_string(kEditorPageFirstPaneX),
+                      std::to_string(kEditorPageFirstPaneY), "click", "3"});
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Keys({"Down", "Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no page";
         ASSERT_TRUE(desktop.WaitSettled());
-        ASSERT_EQ(desktop.ActiveTitle(), kTitle);
+        ASSERT_EQ(desktop.ActiveTitle(), kEditorPageTitle);
     }
 
     DesktopProgram desktop;
@@ -66,7 +66,7 @@ TEST_F(EditorPageJourney, ThePageShowsItsTextWholeAndClosesWithEscapeOrClose)
             .find("Close"),
         std::string::npos)
         << "no Close button";
-    ASSERT_TRUE(desktop.ClickInWindow(kTitle, -60, -22));
+    ASSERT_TRUE(desktop.ClickInWindow(kEditorPageTitle, -60, -22));
     EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "Close leaves the page open";
 }
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr int kRowX = 300, kFirstFileRowY = 315, kRowPitch = 19;
-constexpr int kLayoutMenuX = 598, kMenuBarY = 132, kFlipFramesY = 208;
-constexpr int kHiddenStatusX = 280, kStatusY = 798, kHiddenStatusWidth = 180;
-constexpr int kRowsLeft = 226, kRowsTop = 286, kRowsWidth = 460, kRowsHeight = 80;
+constexpr int kFlipRowX = 300, kFlipFirstFileRowY = 315, kFlipRowPitch = 19;
+constexpr int kFlipLayoutMenuX = 598, kFlipMenuBarY = 132, kFlipFramesItemY = 208;
+constexpr int kFlipHiddenStatusX = 280, kFlipStatusY = 798, kFlipHiddenStatusWidth = 180;
+constexpr int kFlipRowsLeft = 226, kFlipRowsTop = 286, kFlipRowsWidth = 460, kFlipRowsHeight = 80;
 // Enabled entries of a file row's menu of a 2-way comparison, counted from its top (the
 // keys pass over disabled ones): Open in Pellmark, two merges, Accept All, then Mark,
 // Reset Marked and Hide Marked while a row is marked, and Show Hidden right after Mark
 // once the marked row is hidden.
-constexpr int kMarkEntry = 5, kHideMarkedEntry = 7, kShowHiddenEntry = 6;
+constexpr int kFlipMarkEntry = 5, kFlipHideMarkedEntry = 7, kFlipShowHiddenEntry = 6;
 
 class FolderHiddenFlipJourney : public ::testing::Test
 {
@@ -43,11 +43,11 @@ protected:
     // The menu of the row, the entry that many steps down, and Return.
     void RowMenu(int row, int entry)
     {
-        const int y = kFirstFileRowY + row * kRowPitch;
-        desktop.Click(kRowX, y);
+        const int y = kFlipFirstFileRowY + row * kFlipRowPitch;
+        desktop.Click(kFlipRowX, y);
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Tool(
-            {"xdotool", "mousemove", std::to_string(kRowX), std::to_string(y), "click", "3"});
+            {"xdotool", "mousemove", std::to_string(kFlipRowX), std::to_string(y), "click", "3"});
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Keys(std::vector<std::string>(static_cast<size_t>(entry), "Down"));
         desktop.Keys({"Return"});
@@ -56,28 +56,31 @@ protected:
 
     std::string HiddenStatus()
     {
-        return ScreenLine(desktop, kHiddenStatusX, kStatusY, kHiddenStatusWidth, 20);
+        return ScreenLine(desktop, kFlipHiddenStatusX, kFlipStatusY, kFlipHiddenStatusWidth, 20);
     }
-    std::string Rows() { return ScreenText(desktop, kRowsLeft, kRowsTop, kRowsWidth, kRowsHeight); }
+    std::string Rows()
+    {
+        return ScreenText(desktop, kFlipRowsLeft, kFlipRowsTop, kFlipRowsWidth, kFlipRowsHeight);
+    }
 
     DesktopProgram desktop;
 };
 
 TEST_F(FolderHiddenFlipJourney, AHiddenFileStaysHiddenAndCountedOnceAfterAFlip)
 {
-    ASSERT_NO_FATAL_FAILURE(RowMenu(1, kMarkEntry)); // beta.txt
-    ASSERT_NO_FATAL_FAILURE(RowMenu(0, kHideMarkedEntry));
+    ASSERT_NO_FATAL_FAILURE(RowMenu(1, kFlipMarkEntry)); // beta.txt
+    ASSERT_NO_FATAL_FAILURE(RowMenu(0, kFlipHideMarkedEntry));
     ASSERT_NE(HiddenStatus().find("Hidden: 1"), std::string::npos) << HiddenStatus();
     ASSERT_EQ(Rows().find("beta"), std::string::npos) << Rows();
 
-    desktop.Click(kLayoutMenuX, kMenuBarY);
+    desktop.Click(kFlipLayoutMenuX, kFlipMenuBarY);
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kLayoutMenuX + 38, kFlipFramesY);
+    desktop.Click(kFlipLayoutMenuX + 38, kFlipFramesItemY);
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(HiddenStatus().find("Hidden: 1"), std::string::npos) << HiddenStatus();
     EXPECT_EQ(Rows().find("beta"), std::string::npos) << Rows();
 
-    ASSERT_NO_FATAL_FAILURE(RowMenu(0, kShowHiddenEntry));
+    ASSERT_NO_FATAL_FAILURE(RowMenu(0, kFlipShowHiddenEntry));
     EXPECT_EQ(HiddenStatus().find("Hidden"), std::string::npos) << HiddenStatus();
     EXPECT_NE(Rows().find("beta"), std::string::npos) << Rows();
     if (HasFailure())

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int kFirstParentToolX = 591, kFirstParentToolY = 238;
-constexpr int kPaneLeft = 226, kPaneTop = 286, kPaneWidth = 460, kPaneHeight = 90;
+constexpr int kListingFirstParentToolX = 591, kListingFirstParentToolY = 238;
+constexpr int kListingPaneLeft = 226, kListingPaneTop = 286, kListingPaneWidth = 460,
+              kListingPaneHeight = 90;
 
 TEST(FolderPaneListingJourney, TheParentFolderIsListedBeforeAComparison)
 {
@@ -26,10 +27,11 @@ TEST(FolderPaneListingJourney, TheParentFolderIsListedBeforeAComparison)
     TempDir::WriteFile(folder + "/readme.txt", "notes\n");
     desktop.PresetSettings("[Layout/Load file]\nfolder\\ before\\ comparision=true\n");
     ASSERT_TRUE(desktop.Start({folder + "/assets"}));
-    desktop.Click(kFirstParentToolX, kFirstParentToolY);
+    desktop.Click(kListingFirstParentToolX, kListingFirstParentToolY);
     ASSERT_TRUE(desktop.WaitSettled());
 
-    const std::string pane = ScreenText(desktop, kPaneLeft, kPaneTop, kPaneWidth, kPaneHeight);
+    const std::string pane = ScreenText(desktop, kListingPaneLeft, kListingPaneTop,
+                                        kListingPaneWidth, kListingPaneHeight);
     for (const char* shown : {"project", "assets", "logo", "readme", "1234"})
         EXPECT_NE(pane.find(shown), std::string::npos) << shown << " in:\n" << pane;
     if (HasFailure())

@@ -21,11 +21,13 @@
 namespace {
 
 constexpr int kPlacesTabX = 210, kPlacesTabY = 210;
-constexpr int kPinX = 431, kPinY = 152;
-constexpr int kSplitX = 411, kSplitY = 254;
-constexpr int kTreeRowX = 282, kTreeRowY = 365; // a folder row of the tree, near its top
-constexpr int kListX = 240, kListTop = 546, kListPitch = 25;
-constexpr int kTabsX = 428, kTabsY = 196, kTabsWidth = 420, kTabsHeight = 22;
+constexpr int kPlacesPinX = 431, kPlacesPinY = 152;
+constexpr int kPlacesSplitX = 411, kPlacesSplitY = 254;
+constexpr int kPlacesTreeRowX = 282,
+              kPlacesTreeRowY = 365; // a folder row of the tree, near its top
+constexpr int kPlacesListX = 240, kPlacesListTop = 546, kPlacesListPitch = 25;
+constexpr int kPlacesTabsX = 428, kPlacesTabsY = 196, kPlacesTabsWidth = 420,
+              kPlacesTabsHeight = 22;
 
 // Rows of the list in the folder "places": ".." first, folders, then files.
 enum Row
@@ -66,13 +68,13 @@ protected:
         ASSERT_TRUE(desktop.Start(args, {path}));
         desktop.Click(kPlacesTabX, kPlacesTabY);
         ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kPinX, kPinY);
+        desktop.Click(kPlacesPinX, kPlacesPinY);
         ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kSplitX, kSplitY);
+        desktop.Click(kPlacesSplitX, kPlacesSplitY);
         ASSERT_TRUE(desktop.WaitSettled());
-        Press(kTreeRowX, kTreeRowY, {"Up"}); // the tree menu's last entry, "Home"
+        Press(kPlacesTreeRowX, kPlacesTreeRowY, {"Up"}); // the tree menu's last entry, "Home"
         // The home folder's rows: "..", "places", "run", "tmp".
-        desktop.DoubleClick(kListX, RowY(1));
+        desktop.DoubleClick(kPlacesListX, RowY(1));
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_NE(ListText().find("notestxt"), std::string::npos) << ListText();
     }
@@ -91,20 +93,22 @@ protected:
     // The entry of the row's menu downs steps from its top.
     void Choose(Row row, int downs)
     {
-        Press(kListX, RowY(row), std::vector<std::string>(static_cast<size_t>(downs), "Down"));
+        Press(kPlacesListX, RowY(row),
+              std::vector<std::string>(static_cast<size_t>(downs), "Down"));
     }
 
-    static int RowY(int row) { return kListTop + row * kListPitch; }
+    static int RowY(int row) { return kPlacesListTop + row * kPlacesListPitch; }
 
     // The list's and the tab strip's texts, letters, digits and bars only (a screen
     // reading may lose a dot).
     std::string ListText()
     {
-        return Squeezed(ScreenText(desktop, 198, kListTop - 12, 160, 6 * kListPitch));
+        return Squeezed(ScreenText(desktop, 198, kPlacesListTop - 12, 160, 6 * kPlacesListPitch));
     }
     std::string Tabs()
     {
-        return Squeezed(ScreenLine(desktop, kTabsX, kTabsY, kTabsWidth, kTabsHeight));
+        return Squeezed(
+            ScreenLine(desktop, kPlacesTabsX, kPlacesTabsY, kPlacesTabsWidth, kPlacesTabsHeight));
     }
     static std::string Squeezed(const std::string& text)
     {
