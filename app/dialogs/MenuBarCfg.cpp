@@ -1,7 +1,7 @@
 #include "dialogs/MenuBarCfg.h"
 
 #include "appgui/BuiltInBitmaps.h"
-#include "dialogs/ListSelection.h"
+#include "appgui/ListSelection.h"
 #include "dialogs/RestoreDefaultsPrompt.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
