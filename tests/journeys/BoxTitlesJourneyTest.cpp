@@ -1,8 +1,8 @@
 // Message boxes as a person sees them: a box the program gives its own title carries
 // that title, not the product's caption. Ten sessions opened from the New Session
 // button, the eleventh refused by a box titled "Message"; and the questions and
-// refusals of the key mapping, the toolbar customisation, the column ranges and the
-// favourites, each titled as its own.
+// refusals of the key mapping, the toolbar and menu customisations, the column ranges
+// and the favourites, each titled as its own.
 #include "journeys/PreferencesWindow.h"
 #include "support/DesktopProgram.h"
 
@@ -45,6 +45,8 @@ constexpr PreferencesSpot kKeyMappingPicture{938, 25}, kKeyDefaults{875, 145},
     kNewKeyField{661, 482}, kAssignKey{875, 233};
 constexpr PreferencesSpot kDeleteToolbar{181, 52}, kNewToolbarField{60, 341}, kAddToolbar{157, 341};
 constexpr PreferencesSpot kPathField{100, -62}, kAddPath{-147, -22}, kDeleteAllPaths{-60, -73};
+// The Menu Configuration's button that deletes the chosen menu.
+constexpr PreferencesSpot kDeleteMenu{237, 253};
 
 bool Click(DesktopProgram& desktop, const char* window, PreferencesSpot spot)
 {
@@ -113,6 +115,11 @@ const TitledBox kTitledBoxes[] = {
      [](DesktopProgram& desktop) {
          return OpenToolbarCustomization(desktop) &&
                 Click(desktop, "Toolbar Customization", kDeleteToolbar);
+     }},
+    // The question comes before the chosen menu is looked at.
+    {"Confirm",
+     [](DesktopProgram& desktop) {
+         return OpenMenuConfiguration(desktop) && Click(desktop, "Menu Configuration", kDeleteMenu);
      }},
     // File > Favorites... (Open First, Open Second, Find Duplicates, Close All Files, FTP,
     // Favorites...).
