@@ -307,6 +307,15 @@ void NetBrowserDialog::CreateControls()
     top->Add(m_statusBar, 0, wxEXPAND);
 
     Bind(wxEVT_DESTROY, &NetBrowserDialog::OnDestroy, this, 10000);
+    // A right click beside the rows reaches us only as the list's own context menu event.
+    m_localList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetEventObject() == m_localList)
+            AskForMenu(true);
+    });
+    m_remoteList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetEventObject() == m_remoteList)
+            AskForMenu(false);
+    });
 }
 
 void NetBrowserDialog::SetImageLists()
@@ -729,4 +738,21 @@ void NetBrowserDialog::OnAccountEvent(orvCommandEvent& event)
         ReplaceAccountList(accounts);
     }
     EnableControls();
+}
+
+// The toolkit's list tells of one right click up to three times (as a click beside the
+// rows, on the row, and as a context menu): they all ask for one menu, shown once the
+// click's events are done and the row it chose is chosen.
+void NetBrowserDialog::AskForMenu(bool local)
+{
+    if (m_menuAsked)
+        return;
+    m_menuAsked = true;
+    CallAfter([this, local] {
+        m_menuAsked = false;
+        if (local)
+            ShowLocalMenu();
+        else
+            ShowRemoteMenu();
+    });
 }
