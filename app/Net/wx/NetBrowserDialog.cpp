@@ -490,7 +490,7 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
         return;
     const bool bound = !m_currentAccountId.empty() && !m_threadId.empty();
     if (bound) {
-        if (orv::NetThreadFileBased* worker = GetThread()) {
+        if (orv::NetThreadFileBased* worker = BoundThread()) {
             if (worker->IsBusyFor(m_handlerName) && !AskAbort())
                 return;
             AbortToClose();
@@ -527,6 +527,17 @@ orv::NetThreadFileBased* NetBrowserDialog::GetThread()
         m_threadId = threadId;
     }
     return dynamic_cast<orv::NetThreadFileBased*>(worker);
+}
+
+// The worker that runs what the dialog queued, also while it is busy with a long
+// transfer, when GetThread would hand out another one: abort and close ask it.
+orv::NetThreadFileBased* NetBrowserDialog::BoundThread()
+{
+    if (!m_manager || m_currentAccountId.empty() || m_threadId.empty())
+        return nullptr;
+    wxString threadId = m_threadId;
+    return dynamic_cast<orv::NetThreadFileBased*>(
+        m_manager->GetRegisteredThread(m_currentAccountId, m_handlerName, threadId, false));
 }
 
 orv::AccountFTP* NetBrowserDialog::GetAccount()
@@ -620,7 +631,7 @@ void NetBrowserDialog::OnDefaultResponse(orvCommandEvent& event)
 
 bool NetBrowserDialog::AskAbort()
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (!worker)
         return false;
     if (!worker->IsBusyFor(m_handlerName))
@@ -632,7 +643,7 @@ bool NetBrowserDialog::AskAbort()
 
 void NetBrowserDialog::OnClose()
 {
-    if (orv::NetThreadFileBased* worker = GetThread()) {
+    if (orv::NetThreadFileBased* worker = BoundThread()) {
         worker->AbortOf(m_handlerName);
         AbortToClose();
         worker->CloseStart(m_handlerName, orv::GenerateUUID());
@@ -642,7 +653,7 @@ void NetBrowserDialog::OnClose()
 
 void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (worker && worker->IsBusyFor(m_handlerName)) {
         if (AskAbort())
             worker->AbortOf(m_handlerName);
@@ -654,7 +665,7 @@ void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 
 void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (!worker || !worker->IsBusyFor(m_handlerName) || AskAbort()) {
         OnClose();
         event.Skip();

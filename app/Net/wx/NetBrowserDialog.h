@@ -64,6 +64,7 @@ public:
     void HandleAccountSelection(const wxString& accountId);
     // The worker for the current account, or null.
     orv::NetThreadFileBased* GetThread();
+    orv::NetThreadFileBased* BoundThread();
     orv::AccountFTP* GetAccount();
     bool IsConnected() const { return m_connected; }
     const wxString& GetCurrentAccountId() const { return m_currentAccountId; }
