@@ -1,7 +1,8 @@
 // The remote file dialog as a person reaches it from a text comparison, against the
 // test's vsftpd: File > FTP > Open FTP File..., Connect, into a folder by a double
 // click, a local filter that keeps the text files, one that does not compile, and the
-// filter cleared again. The rows are read off the screen.
+// filter cleared again; a row chosen by its typed name gives way to the row clicked
+// next. The rows are read off the screen.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -21,6 +22,8 @@ constexpr char kDialog[] = "FTP Open";
 // Places in the dialog, from its top left corner (its right edge for negative x).
 constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
 constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
+constexpr int kNameFieldX = 100, kNameFieldY = -151, kOpenFirstX = 133, kOpenFirstY = -107,
+              kCloseX = -45, kCloseY = -58;
 // Places on the screen from where the focused dialog's geometry says it is.
 constexpr int kListTextY = 85, kStatusTextY = 477;
 
@@ -167,6 +170,36 @@ TEST_F(RemoteFileDialogJourney, TheFilterAndItsHistoryOutlastARestart)
     DoubleClick(kNameX, kFirstRowY); // docs
     ASSERT_TRUE(WaitListed("report.txt"));
     EXPECT_EQ(ListNames(), "notes.txt report.txt");
+}
+
+// A name typed in the name field chooses its row in place of the row clicked before; a
+// click on another row then chooses that row alone, and Open First opens it, not the
+// typed one.
+TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    // data.bin, notes.txt, report.txt
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameFieldX, kNameFieldY));
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("notes.txt");
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + 2 * kRowHeight));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kCloseX, kCloseY));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays";
+    // The session's tab names the files of its panes.
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 160, 22); };
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return tab().find("report.txt") != std::string::npos; }, std::chrono::seconds(30)))
+        << tab();
+    EXPECT_EQ(tab().find("notes"), std::string::npos) << tab();
 }
 
 } // namespace

@@ -47,13 +47,15 @@ NET_MANAGER_PARAMS ProgramNetManagerParams()
         RemoteSetting<bool>("DialogHideRemoteDirectories", "false");
     params.dialogLastAccount = RemoteSetting<wxString>("DialogLastAccount", "");
     params.dialogSortRemoteListing = RemoteSetting<bool>("DialogSortRemoteListing", "false");
-    params.browserCollapseTree = RemoteSetting<bool>("BrowserCollapseTree", "false");
+    // The browser's own settings as the settings catalogue gives them: the local folder
+    // tree starts hidden.
+    params.browserCollapseTree = zdConfig::Instance()->m_browserCollapseTree;
     params.browserHideRemoteDirectories =
         RemoteSetting<bool>("BrowserHideRemoteDirectories", "false");
     params.browserLastAccount = RemoteSetting<wxString>("BrowserLastAccount", "");
     params.browserLocalSortType = RemoteSetting<int>("BrowserLocalSortType", "0");
     params.browserRemoteSortType = RemoteSetting<int>("BrowserRemoteSortType", "0");
-    params.browserSortRemoteListing = RemoteSetting<bool>("BrowserSortRemoteListing", "false");
+    params.browserSortRemoteListing = zdConfig::Instance()->m_browserSortRemoteListing;
     return params;
 }
 

@@ -2,6 +2,7 @@
 // open the containing folder, rename, check, and delete (to the Trash, for good, out
 // of an archive or on a server), each only on a finished search's result.
 #include "Config/zdConfig.h"
+#include "appgui/ListSelection.h"
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
@@ -211,8 +212,11 @@ void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
     CallAfter([this, row] {
         InsertLocationListItems();
         ColourResolvedGroup(m_currentGroup);
-        if (row < m_locations->GetItemCount())
+        if (row < m_locations->GetItemCount()) {
             m_locations->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            // The row a click chooses next is then the only one chosen.
+            MakeLastRowCurrent(*m_locations, {static_cast<unsigned>(row)});
+        }
     });
 }
 
