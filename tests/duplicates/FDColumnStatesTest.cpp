@@ -24,4 +24,37 @@ TEST(FDColumnStates, HiddenColumnsAreNarrowAndComeBackAtTheirWidth)
     EXPECT_EQ(columns.ShowColumn(7, true, widths), widths); // no such column
 }
 
+// After a resize a shown column keeps a width above its share; otherwise a nudge of 1
+// or 2 pixels gives it its share, and any other change the width given to it last.
+TEST(FDColumnStates, AResizeGivesColumnsTheirSharesOrTheWidthsTheyWereGiven)
+{
+    struct Case
+    {
+        int change;
+        std::vector<int> expected;
+    };
+    // A list 1000 wide: shares 450, 100, 250, 250, 200, 200.
+    const Case cases[] = {
+        {1, {500, 100, 250, 0, 200, 200}},
+        {-2, {500, 100, 250, 0, 200, 200}},
+        {0, {500, 60, 180, 0, 200, 200}},
+        {40, {500, 60, 180, 0, 200, 200}},
+    };
+    for (const Case& c : cases) {
+        FDColumnStates columns;
+        for (int width : {500, 60, 180, 130, 90, 70})
+            columns.Add(true, width);
+        columns.ShowColumn(3, false, {500, 60, 180, 130, 90, 70});
+        columns.Remember(1, 60);
+        columns.Remember(2, 180);
+        EXPECT_EQ(columns.LaidOut(1000, c.change, {500, 60, 180, 0, 90, 70}), c.expected)
+            << c.change;
+    }
+    FDColumnStates locked;
+    locked.Add(true, 80);
+    locked.ToggleLock();
+    locked.Remember(0, 80);
+    EXPECT_EQ(locked.LaidOut(1000, 10, {80}), (std::vector<int>{450})) << "nothing remembered";
+}
+
 } // namespace

@@ -119,6 +119,11 @@ void NetFileDialog::OnListResponse(const NetEventData* answer)
         return;
     }
     if (answer->success) {
+        // A worker logged in for another window lists without a connect answer first.
+        if (!m_connected) {
+            m_connected = true;
+            EnableControls();
+        }
         const wxString folder = answer->remoteInfo;
         m_comboCurrentDirectory->SetValue(folder);
         m_currentDirectory = folder;
