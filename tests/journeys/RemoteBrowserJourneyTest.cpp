@@ -68,7 +68,7 @@ constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
 // The status bar's first field on the screen.
 constexpr int kStatusX = 284, kStatusY = 717;
 // The first row's name in the local file list, on the screen.
-constexpr int kLocalNamesX = 450, kLocalNamesY = 308;
+constexpr int kLocalNamesX = 296, kLocalNamesY = 308;
 
 TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 {
@@ -170,6 +170,18 @@ TEST_F(RemoteBrowserJourney, ADownloadOverALocalFileAsksFirst)
             std::chrono::seconds(20)))
             << TempDir::ReadFile(local + "/report.txt");
     }
+}
+
+// On fresh settings the browser opens with its local folder tree hidden: the local
+// pane is its file list alone.
+TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
+{
+    BuildTree(local, {TreeFile("report.txt", "the local one\n")});
+    OpenBrowser();
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    const std::string pane = ScreenText(desktop, browser.x, browser.y + 100, 380, 340);
+    EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
 
 } // namespace

@@ -18,9 +18,10 @@
 namespace {
 
 constexpr char kDialog[] = "FTP Open";
-// Places in the dialog, from its top left corner (its right edge for negative x).
+// Places in the dialog, from its top left corner (its right or bottom edge when negative).
 constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
 constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
+constexpr int kRefreshX = 124, kOpenFirstX = 132, kOpenFirstY = -106;
 // Places on the screen from where the focused dialog's geometry says it is.
 constexpr int kListTextY = 85, kStatusTextY = 477;
 
@@ -114,6 +115,41 @@ TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
     desktop.Keys({"ctrl+a", "BackSpace", "Return"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
+}
+
+// The filter stays in its box once it took: a Refresh afterwards lists only the rows
+// it keeps.
+TEST_F(RemoteFileDialogJourney, AFilterTakenStaysForTheNextListings)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
+    desktop.Type("*.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(ListNames(), "notes.txt report.txt");
+
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kRefreshX, kFolderRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitListed("report.txt"));
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
+}
+
+// On fresh settings "Close after transfer" is ticked: the file opened goes into the
+// comparison and the dialog closes.
+TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+    EXPECT_TRUE(desktop.WaitForWindowCount(1, std::chrono::seconds(30)))
+        << "the dialog stays: " << StatusText();
 }
 
 // Enter on a folder's row goes into it, as a double click does, rather than pressing
