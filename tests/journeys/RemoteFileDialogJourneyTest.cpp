@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -150,6 +151,23 @@ TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
     EXPECT_TRUE(desktop.WaitForWindowCount(1, std::chrono::seconds(30)))
         << "the dialog stays: " << StatusText();
+}
+
+// The rows' dates are written in the user's Date and Time Format, whole.
+TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
+{
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
+                                     "[Display]\nSet\\ Date\\ and\\ Time\\ Format="
+                                     "797979792D4D4D2D64642048483A6D6D3A7373\n");
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    // The docs folder is today's, the file is of 2020.
+    const std::string rows = DialogArea(5, kListTextY, 480, 2 * kRowHeight);
+    const std::regex today("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), today)) << rows;
+    EXPECT_NE(LineWith(rows, "top.txt").find("2020-09-13"), std::string::npos) << rows;
 }
 
 // Enter on a folder's row goes into it, as a double click does, rather than pressing

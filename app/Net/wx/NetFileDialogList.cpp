@@ -7,6 +7,7 @@
 #include "Net/forms/ValueTextForms.h"
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
+#include "Net/wx/NetListRows.h"
 #include "Net/wx/model/FileDialogNames.h"
 #include "Net/wx/model/FileItemSort.h"
 #include "Net/wx/model/RemoteListRowTexts.h"
@@ -203,6 +204,7 @@ void NetFileDialog::UpdateRemoteFileList()
         m_listDirectory->SetItem(row, 3, item.typeText);
         m_listDirectory->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(&item));
     }
+    LayOutRemoteColumns(*m_listDirectory, false);
 }
 
 const FileItem* NetFileDialog::RowItem(long row) const
