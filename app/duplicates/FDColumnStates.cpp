@@ -32,6 +32,8 @@ std::vector<int> FDColumnStates::LaidOut(int listWidth, int widthChange,
         if (!column.shown)
             continue;
         const int share = listWidth * kPercent[i] / 100;
+        if (i == 0)
+            m_minPathWidth = share;
         int& width = widths[i];
         if (width <= share)
             width = !nudged && column.remembered != 0 && width > 0 ? column.remembered : share;
@@ -47,9 +49,17 @@ std::vector<int> FDColumnStates::ShowColumn(int column, bool shown, const std::v
     if (column < 0 || column >= Count())
         return widths;
     Column& state = m_columns[static_cast<size_t>(column)];
+    const bool changes = state.shown != shown;
     if (state.shown && !shown)
         state.width = widths[static_cast<size_t>(column)];
     state.shown = shown;
+    // The Path column gives the room a column shown takes, while it keeps its least
+    // width, and takes back the room of a column hidden.
+    if (changes && column != 0 && m_columns[0].shown) {
+        const int path = widths[0] + (shown ? -state.width : state.width);
+        if (!shown || path >= m_minPathWidth)
+            widths[0] = path;
+    }
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (!m_columns[i].shown)
             widths[i] = 0;

@@ -17,7 +17,9 @@ public:
     bool IsColumnVisible(int column) const;
     bool IsAnyColumnVisible() const;
     // Shows or hides column; current is the widths the list has now. Answers the
-    // widths the list is to take.
+    // widths the list is to take: the Path column takes back a hidden column's room
+    // and gives a shown column its room, unless it would be narrower than its share
+    // of the list at the last layout.
     std::vector<int> ShowColumn(int column, bool shown, const std::vector<int>& current);
     // A shown column resized by the person, while widths are not locked.
     void Remember(int column, int width);
@@ -39,4 +41,5 @@ private:
     };
     std::vector<Column> m_columns;
     bool m_locked = false;
+    int m_minPathWidth = 0;
 };

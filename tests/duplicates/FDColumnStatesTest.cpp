@@ -10,8 +10,12 @@ TEST(FDColumnStates, HiddenColumnsAreNarrowAndComeBackAtTheirWidth)
     for (int width : {250, 80, 130})
         columns.Add(true, width);
     std::vector<int> widths = {300, 90, 130};
+    // The Path column takes the hidden column's room.
     widths = columns.ShowColumn(1, false, widths);
-    EXPECT_EQ(widths, (std::vector<int>{300, 0, 130}));
+    EXPECT_EQ(widths, (std::vector<int>{390, 0, 130}));
+    widths = columns.ShowColumn(1, true, widths);
+    EXPECT_EQ(widths, (std::vector<int>{300, 90, 130}));
+    widths = columns.ShowColumn(1, false, widths);
     widths = columns.ShowColumn(0, false, widths);
     EXPECT_EQ(widths, (std::vector<int>{FDColumnStates::kHiddenPathWidth, 0, 130}));
     widths = columns.ShowColumn(2, false, widths);
@@ -20,8 +24,18 @@ TEST(FDColumnStates, HiddenColumnsAreNarrowAndComeBackAtTheirWidth)
     widths = columns.ShowColumn(1, true, widths);
     EXPECT_EQ(widths, (std::vector<int>{FDColumnStates::kHiddenPathWidth, 90, 0}));
     widths = columns.ShowColumn(0, true, widths);
-    EXPECT_EQ(widths, (std::vector<int>{300, 90, 0}));
+    EXPECT_EQ(widths, (std::vector<int>{390, 90, 0}));
     EXPECT_EQ(columns.ShowColumn(7, true, widths), widths); // no such column
+
+    // A column shown while the Path column is at its least width leaves it as it is.
+    FDColumnStates narrow;
+    for (int width : {450, 200})
+        narrow.Add(true, width);
+    widths = narrow.LaidOut(1000, 0, {450, 200});
+    widths = narrow.ShowColumn(1, false, widths);
+    EXPECT_EQ(widths, (std::vector<int>{650, 0}));
+    widths[0] = 500;
+    EXPECT_EQ(narrow.ShowColumn(1, true, widths), (std::vector<int>{500, 200}));
 }
 
 // After a resize a shown column keeps a width above its share; otherwise a nudge of 1

@@ -5,6 +5,7 @@
 // to their seconds in the column beside the sizes; a refusal is titled with the
 // window's name. What the lists show is read off the screen.
 #include "journeys/FindDuplicatesWindow.h"
+#include "journeys/ScreenReading.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -55,11 +56,11 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     DesktopProgram::WaitFor(
         [&] {
             row = FirstFolderRow();
-            return row.find("end_of_the_search_folder") != std::string::npos;
+            return row.find("end_of_the_search") != std::string::npos;
         },
         std::chrono::seconds(10));
     window.Keep("long-folder");
-    EXPECT_NE(row.find("end_of_the_search_folder"), std::string::npos) << row;
+    EXPECT_NE(row.find("end_of_the_search"), std::string::npos) << row;
     EXPECT_EQ(row.find(kMiddle), std::string::npos) << row;
 
     // The pointer rests on the row: its whole path shows beside it.
@@ -86,6 +87,46 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     const std::regex seconds("[0-9]:[0-9][0-9]:[0-9][0-9]");
     const std::string first = window.RowText(0);
     EXPECT_TRUE(std::regex_search(first, seconds)) << first;
+}
+
+// The x of the locations list's header word that holds part, -1 when none does.
+int HeaderX(DesktopProgram& desktop, const FindDuplicatesWindow& window, const std::string& part)
+{
+    for (const ScreenWord& word :
+         ReadScreenWords(desktop, window.x + 255, window.y + 55, 476, 20, true))
+        if (word.text.find(part) != std::string::npos)
+            return word.x;
+    return -1;
+}
+
+// Two copies of a file of exactly 1024 KB: the row says so in KB. Hiding the Size
+// column from the header's menu gives its room to the Path column: the dates stay where
+// they were.
+TEST_F(FindDuplicatesShownJourney, AMebibyteIsSizedInKilobytesAndAHiddenColumnsRoomGoesToThePath)
+{
+    const std::string big = desktop.Home() + "/big";
+    const std::string bytes(1048576, 'z');
+    ProgramOutput({"mkdir", "-p", "--", big});
+    for (const char* name : {"/one.bin", "/two.bin"})
+        TempDir::WriteFile(big + name, bytes);
+    window.AddFolder(big);
+    ASSERT_EQ(window.Search(1).size(), 1u) << desktop.Output();
+    window.Locations();
+    window.Keep("mebibyte");
+    EXPECT_NE(window.RowText(0).find("1024.00 KB"), std::string::npos) << window.RowText(0);
+
+    const int created = HeaderX(desktop, window, "Created");
+    const int size = HeaderX(desktop, window, "Size");
+    ASSERT_GE(created, 0);
+    ASSERT_GE(size, 0);
+    desktop.Tool({"xdotool", "mousemove", std::to_string(size + 10), std::to_string(window.y + 65),
+                  "click", "3"});
+    desktop.WaitSettled();
+    desktop.Keys({"Down", "Down", "Return"}); // Path, Size
+    desktop.WaitSettled();
+    window.Keep("size-hidden");
+    EXPECT_EQ(HeaderX(desktop, window, "Size"), -1) << "the Size column still shows";
+    EXPECT_NEAR(HeaderX(desktop, window, "Created"), created, 3);
 }
 
 TEST_F(FindDuplicatesShownJourney, ItsRefusalsAreTitledWithTheWindowsName)

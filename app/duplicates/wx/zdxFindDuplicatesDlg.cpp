@@ -481,9 +481,10 @@ void zdxFindDuplicatesDlg::InitSearchCriteriaList()
 
 void zdxFindDuplicatesDlg::SetDuplicatesLocationsListHeaders()
 {
-    const wxString headers[kFDColumnCount] = {
-        _("Path"), _("Size"), _("Date Created"), _("Date Modified"), _("Attributes"), _("Version")};
-    const int widths[kFDColumnCount] = {250, 80, 130, 130, 80, 60};
+    const wxString headers[kFDColumnCount] = {"      " + _("Path"), _("Size"),
+                                              _("Date Created"),    _("Date Modified"),
+                                              _("Attributes"),      _("Version")};
+    const int widths[kFDColumnCount] = {250, 100, 130, 130, 80, 60};
     const zdConfig& settings = *zdConfig::Instance();
     const bool shown[kFDColumnCount] = {
         settings.m_findDuplicatePath,        settings.m_findDuplicateSize,

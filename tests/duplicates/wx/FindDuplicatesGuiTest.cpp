@@ -949,6 +949,7 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
     FoundGroup();
     wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
     const int pathWidth = locations->GetColumnWidth(0);
+    const int sizeWidth = locations->GetColumnWidth(1);
     wxListEvent header(wxEVT_LIST_COL_RIGHT_CLICK, Dlg::ID_LOCATIONS);
     header.m_col = 1;
     header.SetEventObject(locations);
@@ -958,6 +959,7 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
                                                   "Attributes", "Version", "Lock Column Width"}));
     Command(1);
     EXPECT_EQ(locations->GetColumnWidth(1), 0);
+    EXPECT_EQ(locations->GetColumnWidth(0), pathWidth + sizeWidth) << "Path takes its room";
     EXPECT_FALSE(zdConfig::Instance()->m_findDuplicateSize);
     EXPECT_TRUE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled());
     for (int column : {0, 2, 3, 4, 5})
@@ -965,7 +967,7 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
     ChooseGroup(0);
     EXPECT_FALSE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled()) << "no column shows";
     Command(0);
-    EXPECT_EQ(locations->GetColumnWidth(0), pathWidth);
+    EXPECT_EQ(locations->GetColumnWidth(0), pathWidth + sizeWidth);
 
     window->Close(true);
     wxTheApp->ProcessIdle();
