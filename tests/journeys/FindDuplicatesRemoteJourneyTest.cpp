@@ -69,6 +69,16 @@ protected:
         window.AskThrough(accessibility.get());
         return accessibility->Environment();
     }
+    // The remote file dialog in front, waited for as long as the program works on it (a
+    // first dialog takes long under a checker), then a moment more.
+    bool WaitForFileDialog()
+    {
+        const auto inFront = [&] { return desktop.ActiveTitle() == "FTP Open"; };
+        const auto moment = std::chrono::seconds(5);
+        return DesktopProgram::WaitFor(inFront, moment) ||
+               (desktop.WaitSettled(std::chrono::seconds(120)) &&
+                DesktopProgram::WaitFor(inFront, moment));
+    }
     // The folder box of the remote file dialog in front, as its text is copied.
     std::string FileDialogFolder()
     {
@@ -254,8 +264,7 @@ TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonPicksAServersFolderInTh
     window.AddFolder(a);
 
     desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
-    const bool shown = DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
-                                               std::chrono::seconds(30));
+    const bool shown = WaitForFileDialog();
     desktop.WaitSettled();
     Keep("remote-browse");
     ASSERT_TRUE(shown) << "no remote file dialog: " << window.BoxText();
@@ -358,8 +367,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     EXPECT_EQ(TempDir::ReadFile(copy), bytes);
 
     window.ChooseFromMenu(twin, 3); // Open Containing Folder
-    const bool shown = DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
-                                               std::chrono::seconds(20));
+    const bool shown = WaitForFileDialog();
     desktop.WaitSettled();
     Keep("containing-folder");
     ASSERT_TRUE(shown) << "no remote file dialog in front";
