@@ -19,7 +19,12 @@ DuplicatesRemoteFiles::DuplicatesRemoteFiles(orv::NetManager& main, wxWindow* pa
     params.eventIds.clear();
     params.managerFlags = orv::NET_MANAGER_OWN_TRANSFER_VIEW;
     m_manager = std::make_unique<orv::NetManager>(params, orv::ProgramWorkerFactory());
-    m_manager->SetWindows(std::make_unique<orv::NetManagerWindows>(*m_manager));
+    auto windows = std::make_unique<orv::NetManagerWindows>(*m_manager);
+    // Accounts applied in its own account manager are the main manager's too, which
+    // would otherwise save its older list over them.
+    windows->SetAppliedAccountsHandler(
+        [&main](const orv::AccountList& accounts) { main.SetAccountList(accounts); });
+    m_manager->SetWindows(std::move(windows));
     m_manager->SetPromptAnswerer(m_prompts.get());
     m_manager->StartUp();
     const orv::AccountList accounts = main.GetAccountList();

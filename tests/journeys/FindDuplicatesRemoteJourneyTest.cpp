@@ -90,6 +90,7 @@ protected:
     static constexpr int kFileDialogFolderX = 230, kFileDialogFolderY = 50;
     // Places in the remote file dialog (from its right or bottom edge when negative).
     static constexpr int kFileDialogConnectX = -55, kFileDialogAccountY = 23;
+    static constexpr int kFileDialogAccountsX = 50;
     static constexpr int kFileDialogNameX = 60, kFileDialogFirstRowY = 120;
     static constexpr int kFileDialogOpenX = -54, kFileDialogOpenY = -106;
     // The remote browse button beside the search folder box.
@@ -287,6 +288,42 @@ TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonPicksAServersFolderInTh
     const std::string locations = window.Locations();
     EXPECT_EQ(Count(locations, "ftp://"), 1u) << locations;
     EXPECT_NE(locations.find("first"), std::string::npos) << locations;
+}
+
+// An account added in the Account Manager reached from the window's remote file dialog
+// is the main window's too: its Account Manager lists it.
+TEST_F(FindDuplicatesRemoteJourney, AnAccountAddedFromTheWindowsFileDialogIsTheMainWindowsToo)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
+    ASSERT_TRUE(window.Open());
+    desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
+    ASSERT_TRUE(WaitForFileDialog()) << "no remote file dialog";
+    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogAccountsX, kFileDialogAccountY));
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Account Manager"; },
+                                        std::chrono::seconds(20)))
+        << desktop.ActiveTitle();
+    desktop.WaitSettled();
+    AddInAccountManager(desktop, site, {"Beryl", RemoteSite::Login::Ftp, 0, true});
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
+                                        std::chrono::seconds(20)))
+        << desktop.ActiveTitle();
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file dialog stays";
+    Keep("account-added");
+
+    // The main window's Account Manager lists it.
+    desktop.Click(260, 700);
+    desktop.WaitSettled();
+    OpenAccountManager(desktop, 2);
+    Keep("main-accounts");
+    EXPECT_TRUE(accessibility->WaitForText(desktop, "Beryl", std::chrono::seconds(10)))
+        << accessibility->ActiveWindowText(desktop);
+    desktop.Keys({"Escape"});
 }
 
 // With the remote features locked the remote browse button does nothing.
