@@ -27,6 +27,14 @@ constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
 constexpr int kCaretWidth = 2;
 
+// The toolkit counts every hide against the shows that follow: a caret hidden twice
+// would need two shows to come back.
+void SetCaretShown(wxCaret& caret, bool show)
+{
+    if (caret.IsVisible() != show)
+        caret.Show(show);
+}
+
 } // namespace
 
 PaneEditing& zdMDIChildFrame::Editing()
@@ -134,7 +142,7 @@ void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
         if (other && other->GetCaret() && other->Pane() != editing.CaretPane()) {
-            other->GetCaret()->Hide();
+            SetCaretShown(*other->GetCaret(), false);
             other->Refresh(false); // its selection is gone
         }
     }
@@ -142,6 +150,10 @@ void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
         MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(), editing.CaretColumn(),
                         scroll);
         KeepCaretForPane();
+        // Whether a run of differing characters lies before or after the caret changes
+        // with its column too, not only with its row.
+        if (m_modes)
+            m_modes->UpdateNextPrev(editing.CaretPane(), editing.CaretLine());
     }
 }
 
@@ -229,8 +241,12 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
         view.Pane(), slot, m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1, col);
     textview::RowContent content;
     stShownPiece piece;
-    if (!ShownPiece(view, row, content, piece))
+    if (!ShownPiece(view, row, content, piece)) {
+        // A line the show mode leaves out has no row to show the caret on.
+        if (view.GetCaret())
+            SetCaretShown(*view.GetCaret(), false);
         return;
+    }
     const std::vector<int>& starts = content.line.start;
     const int column =
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
@@ -257,7 +273,7 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     const bool shown = row >= view.GetTopRow() &&
                        row <= view.GetTopRow() + view.GetVisibleRowCount() &&
                        (!sideways || (place >= 0 && place < places));
-    view.GetCaret()->Show(shown);
+    SetCaretShown(*view.GetCaret(), shown);
 }
 
 int zdMDIChildFrame::CaretPlaces(const CListCtrlText3Ex& view, int textLeft)

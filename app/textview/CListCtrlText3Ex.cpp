@@ -479,10 +479,24 @@ void CListCtrlText3Ex::OnLeftDown(wxMouseEvent& event)
 {
     wxWindow::SetFocus();
     const int row = RowAt(event.GetY());
-    if (row < 0)
+    if (row < 0) {
+        BecomeActivePane();
         return;
+    }
     SelectByClick(row, event);
     MoveSelection(row);
+}
+
+// A pane without rows is still the one pressed: a paste, or a file opened, goes to it.
+void CListCtrlText3Ex::BecomeActivePane()
+{
+    CTextModes& modes = m_group.Modes();
+    if (m_pane != 2)
+        modes.m_nActivePair = m_pane == 1 ? 1 : 2;
+    modes.m_nActivePane = m_pane;
+    modes.m_nActiveSlot = static_cast<unsigned char>(m_pane == 1   ? 0
+                                                     : m_pane == 3 ? 3
+                                                                   : modes.m_nActivePair);
 }
 
 void CListCtrlText3Ex::OnRightDown(wxMouseEvent& event)
@@ -493,6 +507,8 @@ void CListCtrlText3Ex::OnRightDown(wxMouseEvent& event)
         if (!m_selection.Contains(row))
             m_selection.Click(row);
         MoveSelection(row);
+    } else {
+        BecomeActivePane();
     }
     if (zdxPaneMenuOwner* owner = m_group.MenuOwner())
         owner->ShowPaneContextMenu(*this, m_pane, event.GetPosition(), MenuFlagsOf(row));

@@ -99,6 +99,7 @@ private:
     // MoveTop, the other panes following outside relational lines mode.
     void MoveTopWithPartners(int top);
     void SelectByClick(int row, const wxMouseEvent& event);
+    void BecomeActivePane();
     void MoveSelection(int row);
     void ToggleBookmark(bool remove);
 
