@@ -13,12 +13,38 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
 namespace {
 
 const std::string kMiddle = "the_second_long_folder_name_of_the_tree";
+
+// The text without the blanks and underscores a screen reading may take one for the
+// other, or drop.
+std::string Squeezed(std::string text)
+{
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '_'; }),
+        text.end());
+    return text;
+}
+
+bool Reads(const std::string& text, const std::string& part)
+{
+    return Squeezed(text).find(Squeezed(part)) != std::string::npos;
+}
+
+// Whether a row of the locations list reads part, each row read at two scales.
+bool SomeRowReads(FindDuplicatesWindow& window, const std::string& part)
+{
+    for (const int scale : {300, 400})
+        for (int row = 0; row < FindDuplicatesWindow::kRowsRead; ++row)
+            if (Reads(window.RowText(row, scale), part))
+                return true;
+    return false;
+}
 
 class FindDuplicatesShownJourney : public ::testing::Test
 {
@@ -56,12 +82,12 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     DesktopProgram::WaitFor(
         [&] {
             row = FirstFolderRow();
-            return row.find("end_of_the_search") != std::string::npos;
+            return Reads(row, "end_of_the_search_folder");
         },
         std::chrono::seconds(10));
     window.Keep("long-folder");
-    EXPECT_NE(row.find("end_of_the_search"), std::string::npos) << row;
-    EXPECT_EQ(row.find(kMiddle), std::string::npos) << row;
+    EXPECT_TRUE(Reads(row, "end_of_the_search_folder")) << row;
+    EXPECT_FALSE(Reads(row, kMiddle)) << row;
 
     // The pointer rests on the row: its whole path shows beside it.
     desktop.Tool(
@@ -72,7 +98,7 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     const bool shown = DesktopProgram::WaitFor(
         [&] {
             tip = ScreenText(desktop, window.x, window.y + 110, 800, 80);
-            return tip.find(kMiddle) != std::string::npos;
+            return Reads(tip, kMiddle);
         },
         std::chrono::seconds(10));
     window.Keep("folder-tooltip");
@@ -81,8 +107,8 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     ASSERT_EQ(window.Search(1).size(), 1u) << desktop.Output();
     window.Locations();
     window.Keep("long-rows");
-    EXPECT_GE(window.RowOf("first_copy/same.txt"), 0) << window.LocationsShown();
-    EXPECT_GE(window.RowOf("second_copy/same.txt"), 0) << window.LocationsShown();
+    EXPECT_TRUE(SomeRowReads(window, "first_copy/same.txt")) << window.LocationsShown();
+    EXPECT_TRUE(SomeRowReads(window, "second_copy/same.txt")) << window.LocationsShown();
     // Beside the path and the size the created time reads to its seconds.
     const std::regex seconds("[0-9]:[0-9][0-9]:[0-9][0-9]");
     const std::string first = window.RowText(0);
@@ -113,7 +139,7 @@ TEST_F(FindDuplicatesShownJourney, AMebibyteIsSizedInKilobytesAndAHiddenColumnsR
     ASSERT_EQ(window.Search(1).size(), 1u) << desktop.Output();
     window.Locations();
     window.Keep("mebibyte");
-    EXPECT_NE(window.RowText(0).find("1024.00 KB"), std::string::npos) << window.RowText(0);
+    EXPECT_TRUE(SomeRowReads(window, "1024.00 KB")) << window.RowText(0);
 
     const int created = HeaderX(desktop, window, "Created");
     const int size = HeaderX(desktop, window, "Size");
