@@ -68,8 +68,8 @@ constexpr int kLocalRowX = 191, kRemoteRowX = 493, kFirstRowY = 120, kRowHeight 
 constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
 // The status bar's first field on the screen.
 constexpr int kStatusX = 284, kStatusY = 717;
-// The first row's name in the local file list, on the screen, the local folder tree hidden.
-constexpr int kLocalNamesX = 300, kLocalNamesY = 308;
+// The first row's name in the local file list, on the screen.
+constexpr int kLocalNamesX = 296, kLocalNamesY = 308;
 
 TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 {
@@ -207,14 +207,16 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
     }
 }
 
-// Fresh settings keep the local folder tree hidden: the local file list stands in its
-// place at the window's left.
-TEST_F(RemoteBrowserJourney, TheLocalFolderTreeStartsHidden)
+// On fresh settings the browser opens with its local folder tree hidden: the local
+// pane is its file list alone.
+TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
 {
-    BuildTree(local, {TreeFile("kept.txt", "kept\n")});
+    BuildTree(local, {TreeFile("report.txt", "the local one\n")});
     OpenBrowser();
-    const std::string left = DialogText(desktop, kLocalNamesX, kLocalNamesY, 110, 24, 7);
-    EXPECT_EQ(left, "kept.txt\n");
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    const std::string pane = ScreenText(desktop, browser.x, browser.y + 100, 380, 340);
+    EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
 
 } // namespace

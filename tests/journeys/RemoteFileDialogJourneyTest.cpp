@@ -14,16 +14,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <sstream>
 
 namespace {
 
 constexpr char kDialog[] = "FTP Open";
-// Places in the dialog, from its top left corner (its right edge for negative x).
+// Places in the dialog, from its top left corner (its right or bottom edge when negative).
 constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
 constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
-constexpr int kNameFieldX = 100, kNameFieldY = -151, kOpenFirstX = 133, kOpenFirstY = -107,
-              kCloseX = -45, kCloseY = -58;
+constexpr int kNameFieldX = 100, kNameFieldY = -151, kRefreshX = 124, kOpenFirstX = 132,
+              kOpenFirstY = -106, kCloseX = -45, kCloseY = -58;
 // Places on the screen from where the focused dialog's geometry says it is.
 constexpr int kListTextY = 85, kStatusTextY = 477;
 
@@ -117,6 +118,58 @@ TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
     desktop.Keys({"ctrl+a", "BackSpace", "Return"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
+}
+
+// The filter stays in its box once it took: a Refresh afterwards lists only the rows
+// it keeps.
+TEST_F(RemoteFileDialogJourney, AFilterTakenStaysForTheNextListings)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
+    desktop.Type("*.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(ListNames(), "notes.txt report.txt");
+
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kRefreshX, kFolderRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitListed("report.txt"));
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
+}
+
+// On fresh settings "Close after transfer" is ticked: the file opened goes into the
+// comparison and the dialog closes.
+TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+    EXPECT_TRUE(desktop.WaitForWindowCount(1, std::chrono::seconds(30)))
+        << "the dialog stays: " << StatusText();
+}
+
+// The rows' dates are written in the user's Date and Time Format, whole.
+TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
+{
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
+                                     "[Display]\nSet\\ Date\\ and\\ Time\\ Format="
+                                     "797979792D4D4D2D64642048483A6D6D3A7373\n");
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    // The docs folder is today's, the file is of 2020.
+    const std::string rows = DialogArea(5, kListTextY, 480, 2 * kRowHeight);
+    const std::regex today("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), today)) << rows;
+    EXPECT_NE(LineWith(rows, "top.txt").find("2020-09-13"), std::string::npos) << rows;
 }
 
 // Enter on a folder's row goes into it, as a double click does, rather than pressing
