@@ -396,10 +396,14 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 
 void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
+    const int rowsBefore = m_rowsPerPage;
     UpdateCountPerPage();
     if (!m_closed)
         m_group.UpdateHorizontalRanges();
     Refresh(false);
+    // The maps' boxes cover the rows the pane shows.
+    if (m_rowsPerPage != rowsBefore)
+        m_group.RefreshCompanions();
     event.Skip();
 }
 
