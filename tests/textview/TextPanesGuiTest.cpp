@@ -316,6 +316,7 @@ struct MenuRequests : zdxPaneMenuOwner
     {
         requests.push_back({pane, point, flags});
     }
+    void OpenInTextEditor(wxWindow&) override {}
     std::vector<Request> requests;
 };
 
