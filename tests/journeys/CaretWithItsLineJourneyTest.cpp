@@ -94,12 +94,17 @@ const CaretMove kMoves[] = {
     // Far enough for the line to leave the view.
     {"WheelPast2", 2, 1, 16, 16,
      [](DesktopProgram& d, const TextPaneScreen& s) { Wheel(d, s, 8); }},
-    // Out of view for several notches, and back.
-    {"WheelPastAndBack2", 2, 0, 16, 16,
+    // Out of view for several notches, one at a time, and back.
+    {"WheelPastAndBack2", 2, 0, 2, 2,
      [](DesktopProgram& d, const TextPaneScreen& s) {
-         Wheel(d, s, 8);
-         ASSERT_TRUE(d.WaitSettled());
-         WheelUp(d, s, 8);
+         for (int notch = 0; notch < 8; ++notch) {
+             Wheel(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
+         for (int notch = 0; notch < 8; ++notch) {
+             WheelUp(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
      }},
     {"ScrollBar2", 2, 0, 16, 16, BarDown},
     {"NextDifference2", 2, 0, 16, 16, NextDifference},
