@@ -1,7 +1,7 @@
-// Editing the text panes with keys and the mouse: a click places the caret at the
-// character under it (shift extends the selection), typed characters, Enter,
-// Backspace, Delete, and Ctrl+X, Ctrl+C, Ctrl+V edit at it; the Edit commands of the
-// main frame reach the same actions.
+// Editing the text panes with keys and the mouse: a click, or a right click beside the
+// selection, places the caret at the character under it (shift extends the selection),
+// typed characters, Enter, Backspace, Delete, and Ctrl+X, Ctrl+C, Ctrl+V edit at it;
+// the Edit commands of the main frame reach the same actions.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/model/PaneEditing.h"
@@ -77,6 +77,15 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
             PlaceCaretAt(*view, event.GetPosition(), false); // a click, not a drag
         else if (Editing().MoveSelection(at.line, at.col))
             ShowCaretRow();
+    });
+    view->Bind(wxEVT_RIGHT_DOWN, [this, view](wxMouseEvent& event) {
+        // A right click on the selection keeps it for the menu; elsewhere it leaves the
+        // caret at its point.
+        stPanePoint at;
+        if (!PanePointAt(*view, event.GetPosition(), at) ||
+            !Editing().InSelection(view->Pane(), at.line, at.col))
+            PlaceCaretAt(*view, event.GetPosition(), false);
+        event.Skip(); // the pane selects the row and asks for its menu
     });
     BindPaneMouseSelection(view);
     view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {

@@ -3,7 +3,9 @@
 // saved: a double click on a word selects exactly the word and a triple click the whole
 // line (what Ctrl+C then puts on the clipboard); with both boxes off, or with Ctrl held,
 // a double click opens the files in the text editor (here the page that says it is not
-// installed), and on a pane without its file the pane's open-file dialog.
+// installed), and on a pane without its file the pane's open-file dialog. A right click
+// beside the selection leaves the caret where it was made: what is typed then goes in
+// there, as the file saved shows.
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -94,6 +96,34 @@ const ClickCase kClickCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Settings, TextPaneClicksJourney, ::testing::ValuesIn(kClickCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextPaneClicksJourney, ARightClickLeavesTheCaretAtItsPoint)
+{
+    StartOnVersions(2, [this](const std::string& name, bool changed) {
+        std::string text;
+        for (int line = 1; line <= 20; ++line)
+            text += (changed && line == 14 ? "other " : "line ") + std::to_string(line) + "\n";
+        return HomeFile(name, text);
+    });
+    desktop.Click(screen.TextX(0), screen.RowY(0));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Between "li" and "ne" of line 3, then the menu closed again.
+    const int x = screen.NumbersRight(0) + 5 + 2 * screen.Advance();
+    desktop.Tool(
+        {"xdotool", "mousemove", std::to_string(x), std::to_string(screen.RowY(2)), "click", "3"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    Press("Escape");
+    desktop.Type("X");
+    ASSERT_TRUE(desktop.WaitSettled());
+    Press("ctrl+s");
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save question";
+    Press("Return");
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+    const std::string text = TempDir::ReadFile(desktop.Home() + "/first.txt");
+    EXPECT_EQ(0u, text.find("line 1\nline 2\nliXne 3\n")) << text.substr(0, 40);
+    if (HasFailure())
+        Keep("right-click-caret");
+}
 
 // The empty pane of a program started without files.
 TEST(TextPaneClicksOnEmptyPane, ADoubleClickOpensThePanesFileDialog)
