@@ -159,6 +159,9 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_group.UpdateHorizontalRanges();
     Refresh(false);
     m_group.RefreshCompanions();
+    // Other rows (another show mode, a new result): the caret goes to its line's row.
+    if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+        owner->ViewMoved(m_pane);
 }
 
 void CListCtrlText3Ex::SetClosed()
