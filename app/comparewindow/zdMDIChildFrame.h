@@ -151,6 +151,10 @@ public:
     // A path typed or chosen in a pane's box: the file a text pane already holds loads
     // nothing (true); another path goes the way of LoadUserPath.
     bool LoadTypedPath(int pane, const wxString& path);
+    // Text modes: the header's Open and File > Open First to Third. Unsaved merges and
+    // edits are settled, then the open dialog asks for the pane's file, starting where
+    // the "Browse Folder Path to be used" choice says; 1 when a file was loaded.
+    int OpenPaneFile(int pane);
     // A file given to a side in a folder mode: the user is asked whether to compare it
     // as a file instead; true when the window goes on to switch (once the caller's
     // event is over). The folder session stays as it was on No, and while its

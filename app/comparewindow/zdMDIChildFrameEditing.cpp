@@ -161,6 +161,10 @@ void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
         MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(), editing.CaretColumn(),
                         scroll);
         KeepCaretForPane();
+        // Whether a run of differing characters lies before or after the caret changes
+        // with its column too, not only with its row.
+        if (m_modes)
+            m_modes->UpdateNextPrev(editing.CaretPane(), editing.CaretLine());
     }
 }
 
