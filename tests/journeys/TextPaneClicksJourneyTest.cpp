@@ -134,7 +134,7 @@ TEST(TextPaneClicksOnEmptyPane, ADoubleClickOpensThePanesFileDialog)
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.DoubleClick(960, 470); // the right pane
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no file dialog";
-    EXPECT_EQ("Open", desktop.ActiveTitle());
+    EXPECT_EQ("Open Second File", desktop.ActiveTitle());
 }
 
 } // namespace
