@@ -306,11 +306,27 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     wxAuiPaneInfo& pane = GetPane(name);
     if (!pane.IsOk())
         return;
+    if (IsAutoHideShown(name) && pane.window)
+        KeepSlidOutSize(pane);
     pane.state &= ~zdAui::optionAutoHide;
     ReleaseAutoHidePanel(pane);
     if (close)
         ClosePane(pane);
     Update();
+}
+
+// A pane pinned from its panel docks at least as deep as it was out, rather than at
+// the size the toolkit guessed for its window before it was ever shown.
+void zdAuiManager::KeepSlidOutSize(wxAuiPaneInfo& pane)
+{
+    const wxSize shown = pane.window->GetSize();
+    const bool across =
+        pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+    int& depth = across ? pane.best_size.y : pane.best_size.x;
+    int& length = across ? pane.best_size.x : pane.best_size.y;
+    depth = std::max(depth, across ? shown.y : shown.x);
+    if (length <= 0)
+        length = across ? shown.x : shown.y;
 }
 
 wxAutoHideBar* zdAuiManager::GetAutoHideBar(int direction) const

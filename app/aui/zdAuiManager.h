@@ -61,7 +61,7 @@ public:
     void SetAutoHideShown(const wxString& name, bool shown);
     bool AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const;
     // What the slid-out panel's pin (close false) and close buttons do: the pane
-    // docks again, closed as well for the close button.
+    // docks again, at least as deep as it was out, closed as well for the close button.
     void DockAutoHidePane(const wxString& name, bool close);
     // What the panel's loss of the focus does: the pane slides back unless the
     // pointer is over its panel.
@@ -97,6 +97,7 @@ private:
 
     void ReleaseLeftCapture();
     void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
+    void KeepSlidOutSize(wxAuiPaneInfo& pane);
     void UpdateAutoHideBars();
     void UpdateAutoHideBar(int direction, const wxArrayString& names);
     void UpdateAutoHidePanels();
