@@ -596,6 +596,7 @@ private:
     // The caret stays on its character, out of sight while the character is.
     void ViewMoved(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
+    void SelectByClicks(int pane, int item, int x, bool line) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
@@ -753,10 +754,11 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
-    RowCaretColumn m_rowCaret;                         // the column row-moving keys keep
-    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
-    bool m_wrapSplitPending = false;                   // a resize waits to split the rows
-    int m_wrapColumns = 0;                             // the text columns the rows were split at
+    bool m_selectedByClicks = false;    // a double or triple click made this press's selection
+    RowCaretColumn m_rowCaret;          // the column row-moving keys keep
+    bool m_scrollableMapSetting = true; // "ScrollableMap" as last taken
+    bool m_wrapSplitPending = false;    // a resize waits to split the rows
+    int m_wrapColumns = 0;              // the text columns the rows were split at
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

@@ -2,7 +2,8 @@
 // wheel, the pane's scroll bar, Go To Next Difference (Ctrl+Shift+N) or Find Next move
 // the rows. The caret is painted on the row that shows its line, and nowhere while
 // that line is out of view; 2-way and 3-way alike. With only the differences (Ctrl+D)
-// or only the matching lines (Ctrl+M) shown, a click puts it on the row clicked.
+// or only the matching lines (Ctrl+M) shown, a click puts it on the row clicked, and a
+// caret placed before the switch stands on its line's row.
 #include "journeys/PaneCaret.h"
 #include "journeys/TextJourney.h"
 
@@ -94,12 +95,17 @@ const CaretMove kMoves[] = {
     // Far enough for the line to leave the view.
     {"WheelPast2", 2, 1, 16, 16,
      [](DesktopProgram& d, const TextPaneScreen& s) { Wheel(d, s, 8); }},
-    // Out of view for several notches, and back.
-    {"WheelPastAndBack2", 2, 0, 16, 16,
+    // Out of view for several notches, one at a time, and back.
+    {"WheelPastAndBack2", 2, 0, 2, 2,
      [](DesktopProgram& d, const TextPaneScreen& s) {
-         Wheel(d, s, 8);
-         ASSERT_TRUE(d.WaitSettled());
-         WheelUp(d, s, 8);
+         for (int notch = 0; notch < 8; ++notch) {
+             Wheel(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
+         for (int notch = 0; notch < 8; ++notch) {
+             WheelUp(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
      }},
     {"ScrollBar2", 2, 0, 16, 16, BarDown},
     {"NextDifference2", 2, 0, 16, 16, NextDifference},
@@ -117,6 +123,7 @@ struct ShownRowsClick
     const char* key; // the show mode's
     int line;        // the line clicked, right of its end
     int row;         // the row that lists it
+    bool keyLast;    // the key after the click, with all rows shown
 };
 
 class CaretInShownRowsJourney : public TextJourney,
@@ -135,10 +142,15 @@ TEST_P(CaretInShownRowsJourney, TheCaretStandsOnTheRowClicked)
                     (changed && (line == 13 || line == 15) ? " changed\n" : "\n");
         return HomeFile(name, text);
     });
-    Press(click.key);
-    ASSERT_EQ(click.line, Panes()[0][static_cast<size_t>(click.row)].number)
-        << "the mode lists other rows";
-    desktop.Click(screen.TextX(0) + 150, screen.RowY(click.row));
+    if (click.keyLast) {
+        desktop.Click(screen.TextX(0) + 150, screen.RowY(click.line - 1));
+        Press(click.key);
+    } else {
+        Press(click.key);
+        ASSERT_EQ(click.line, Panes()[0][static_cast<size_t>(click.row)].number)
+            << "the mode lists other rows";
+        desktop.Click(screen.TextX(0) + 150, screen.RowY(click.row));
+    }
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(click.row, PaneCaret(desktop, screen, 0).Row());
     if (HasFailure())
@@ -146,8 +158,10 @@ TEST_P(CaretInShownRowsJourney, TheCaretStandsOnTheRowClicked)
 }
 
 const ShownRowsClick kShownRowsClicks[] = {
-    {"Differences", "ctrl+d", 15, 1},
-    {"Matching", "ctrl+m", 14, 12},
+    {"Differences", "ctrl+d", 15, 1, false},
+    {"Matching", "ctrl+m", 14, 12, false},
+    {"DifferencesAfterTheClick", "ctrl+d", 15, 1, true},
+    {"MatchingAfterTheClick", "ctrl+m", 14, 12, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShowModes, CaretInShownRowsJourney, ::testing::ValuesIn(kShownRowsClicks),
