@@ -24,7 +24,7 @@ constexpr char kDialog[] = "FTP Open";
 constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
 constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
 constexpr int kNameFieldX = 100, kNameFieldY = -151, kRefreshX = 124, kOpenFirstX = 132,
-              kOpenFirstY = -106, kCloseX = -45, kCloseY = -58;
+              kOpenFirstY = -106;
 // Places on the screen from where the focused dialog's geometry says it is.
 constexpr int kListTextY = 85, kStatusTextY = 477;
 
@@ -244,8 +244,7 @@ TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + 2 * kRowHeight));
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kCloseX, kCloseY));
+    // "Close after transfer" is ticked on fresh settings.
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays";
     // The session's tab names the files of its panes.
     const auto tab = [&] { return ScreenLine(desktop, 228, 196, 160, 22); };
