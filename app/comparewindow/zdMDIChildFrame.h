@@ -151,6 +151,10 @@ public:
     // A path typed or chosen in a pane's box: the file a text pane already holds loads
     // nothing (true); another path goes the way of LoadUserPath.
     bool LoadTypedPath(int pane, const wxString& path);
+    // Text modes: the header's Open and File > Open First to Third. Unsaved merges and
+    // edits are settled, then the open dialog asks for the pane's file, starting where
+    // the "Browse Folder Path to be used" choice says; 1 when a file was loaded.
+    int OpenPaneFile(int pane);
     // A file given to a side in a folder mode: the user is asked whether to compare it
     // as a file instead; true when the window goes on to switch (once the caller's
     // event is over). The folder session stays as it was on No, and while its
@@ -575,7 +579,8 @@ private:
     // False over a row without a line.
     bool ShownPiece(CListCtrlText3Ex& view, int item, textview::RowContent& row,
                     stShownPiece& piece);
-    // The list row that shows character col of a virtual row (from 0) of a pane.
+    // The list row that shows character col of a virtual row (from 0) of a pane in the
+    // show mode; -1 when the mode lists no row of that line.
     int ListRowOfCharacter(int pane, unsigned char slot, int virtualRow, int col);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // Moving the mouse with the button down: the selection follows the pointer, or
@@ -591,6 +596,7 @@ private:
     // The caret stays on its character, out of sight while the character is.
     void ViewMoved(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
+    void SelectByClicks(int pane, int item, int x, bool line) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
@@ -748,10 +754,11 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
-    RowCaretColumn m_rowCaret;                         // the column row-moving keys keep
-    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
-    bool m_wrapSplitPending = false;                   // a resize waits to split the rows
-    int m_wrapColumns = 0;                             // the text columns the rows were split at
+    bool m_selectedByClicks = false;    // a double or triple click made this press's selection
+    RowCaretColumn m_rowCaret;          // the column row-moving keys keep
+    bool m_scrollableMapSetting = true; // "ScrollableMap" as last taken
+    bool m_wrapSplitPending = false;    // a resize waits to split the rows
+    int m_wrapColumns = 0;              // the text columns the rows were split at
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

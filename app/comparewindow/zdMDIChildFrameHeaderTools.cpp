@@ -1,21 +1,20 @@
 // The tools of the text panes' headers: Open, Close, Open from FTP and the browser view
 // of their pane.
+#include "Config/zdConfig.h"
 #include "Net/manager/RemotePicker.h"
+#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "services/PromptService.h"
 #include "sessions/SessionFileNames.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 zdxTextCompareFrm::Tools zdMDIChildFrame::HeaderTools(int pane)
 {
     zdxTextCompareFrm::Tools tools;
-    // Unsaved merges are asked about first, as for File > Open.
-    tools.open = [this, pane] {
-        if (m_modes && SettleUnsavedChanges())
-            m_modes->OnButtonOpen(pane);
-    };
+    tools.open = [this, pane] { OpenPaneFile(pane); };
     tools.close = [this, pane] {
         if (!m_modes || PaneSession(pane).path.empty())
             return;
@@ -43,6 +42,29 @@ void zdMDIChildFrame::ResetNames(int pane)
         ResetNonTXTData(ps, 7, true);
         ResetNamesData(ps, ps.lastOpened);
     }
+}
+
+int zdMDIChildFrame::OpenPaneFile(int pane)
+{
+    if (!m_modes || !SettleUnsavedChanges())
+        return 0;
+    // The panes' paths become the last used ones first, so a pane's dialog starts where
+    // it points.
+    SaveLastUsedFileOrFolder();
+    const zdConfig* settings = zdConfig::Instance();
+    wxString lastUsed[3];
+    if (settings)
+        GetLastUsedPaths(*settings, GetCompareMode(), lastUsed);
+    const zdxTextCompareFrm* header = PaneHeader(pane);
+    stTextPaneSession& ps = PaneSession(pane);
+    ps.lastOpened = PaneBrowseFolder(
+        settings ? settings->m_browseFolderPathToBeUsed : 0, pane,
+        header ? header->GetFileName() : wxString(), PaneSession(1).lastOpened,
+        pane >= 1 && pane <= 3 ? lastUsed[pane - 1] : wxString(), wxGetHomeDir() + "/");
+    if (m_modes->OnButtonOpen(pane) != 1)
+        return 0;
+    EnableGoButton(true);
+    return 1;
 }
 
 void zdMDIChildFrame::OpenRemoteIntoPane(int pane)

@@ -13,6 +13,7 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
 #include "Config/zdConfig.h"
+#include "appgui/FileDialogs.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SettingFlag.h"
@@ -23,6 +24,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/CSaveMerge.h"
+#include "files/FileDialogSetup.h"
 #include "files/OpenFailure.h"
 #include "files/ShownName.h"
 #include "services/PromptService.h"
@@ -33,7 +35,6 @@
 #include "textview/CTextPaneGroup.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -380,14 +381,13 @@ void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)
         header->SetButtonsStatus(enable);
 }
 
-bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
+bool zdMDIChildFrame::ChooseOpenFile(int pane, const wxString& start, wxString& path)
 {
-    SaveLastUsedFileOrFolder();
-    wxFileDialog dialog(this, _("Open"), start, wxString(), wxFileSelectorDefaultWildcardStr,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString folder = start;
+    wchar_t chosen[zdxFILE_DIALOG_BUFFER] = {};
+    if (!ZD_GetOpenFileNameW(static_cast<unsigned char>(pane), folder, chosen))
         return false;
-    path = dialog.GetPath();
+    path = chosen;
     return true;
 }
 

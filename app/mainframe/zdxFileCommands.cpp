@@ -37,11 +37,9 @@ bool OpenIntoPane(zdxSessionPage& page, int pane)
 {
     const int mode = page.GetCompareMode();
     if (IsTextMode(mode)) {
-        CTextModes* modes = page.TextController();
         // Go waits for the pane's file: once the panes hold theirs it starts them.
-        if (modes && (pane < 3 || mode == 4) && page.SettleUnsavedChanges() &&
-            modes->OnButtonOpen(pane) == 1)
-            page.EnableGoButton(true);
+        if (pane < 3 || mode == 4)
+            page.OpenPaneFile(pane);
         return true;
     }
     if (IsBinaryMode(mode)) {

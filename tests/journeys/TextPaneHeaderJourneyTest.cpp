@@ -2,9 +2,16 @@
 // the pane, Open asks for a file in the file dialog and the pane shows it after a
 // refresh, Open from FTP shows the remote file dialog, and the browser-view toggle
 // shows the pane's file as a page in place of its lines and back; a plain text file's
-// page shows its lines as they are.
+// page shows its lines as they are. The open dialog of a pane, from its header or the
+// File menu, is named after the pane and starts at its file, or where the "Browse
+// File/Folder Setting" says for a pane without one. After Close, another file typed
+// into the pane's path box and Refresh (Ctrl+R), the difference map beside the first
+// pane shows the new comparison.
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
+#include "support/AccessibilityBus.h"
+#include "support/PrivateKeyring.h"
+#include "support/ProgramOutput.h"
 
 #include <cctype>
 
@@ -19,14 +26,63 @@ protected:
         for (int line = 1; line <= lines; ++line)
             text += (line == changed ? "changed " : "line ") + std::to_string(line) + "\n";
         const std::string path = desktop.Home() + "/" + name;
+        const size_t slash = name.rfind('/');
+        if (slash != std::string::npos)
+            ProgramOutput({"mkdir", "-p", "--", desktop.Home() + "/" + name.substr(0, slash)});
         TempDir::WriteFile(path, text);
         return path;
     }
+
+    // Starts the program on files with the accessibility bus, learning the digits from
+    // the second pane.
+    void StartReadable(const std::vector<std::string>& files)
+    {
+        ASSERT_TRUE(desktop.Start(files, accessibility.Environment())) << desktop.Output();
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(screen.Learn(ScreenPicture(desktop), files.size(), 1))
+            << "the panes' numbers are not found";
+    }
+
+    // The open dialog that opening does shows: its title, and what it says once its
+    // list shows name; empty when no dialog comes.
+    struct OpenDialog
+    {
+        std::string title, text;
+    };
+    OpenDialog AskToOpen(const std::function<void()>& opening, const std::string& name)
+    {
+        opening();
+        if (!desktop.WaitForWindowCount(2))
+            return {};
+        OpenDialog shown{desktop.ActiveTitle(), {}};
+        accessibility.WaitForText(desktop, name);
+        shown.text = accessibility.ActiveWindowText(desktop);
+        return shown;
+    }
+
+    // Return in the dialog opens the file it has chosen; the pane's box then shows it.
+    void OpenChosen(const std::string& path)
+    {
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog has no file chosen";
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::string shown = accessibility.ActiveWindowText(desktop);
+        EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << shown;
+    }
+
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
 
     // The header's tools: Open, Close, Open from FTP, browser view, from the Close
     // tool's red cross found in the header over the pane.
     int ToolX(size_t pane, int tool)
     {
+        // The third pane's header ends beside the red frame of the right map: its
+        // tools lie as far from its pane's left edge as the second pane's do.
+        if (pane == 2) {
+            const int second = ToolX(1, tool);
+            return second < 0 ? -1 : second + screen.PaneLeft(2) - screen.PaneLeft(1);
+        }
         const ScreenPicture picture(desktop);
         const int top = screen.RowY(0) - screen.Pitch() / 2;
         const int from = static_cast<int>(screen.PaneLeft(pane));
@@ -48,6 +104,20 @@ protected:
     int ToolY() const { return screen.RowY(0) - screen.Pitch() / 2 - 15; }
 
     std::set<int> Shown(size_t pane) { return TextPaneScreen::Numbers(Panes()[pane]); }
+    // Pixels of the map left of the first pane and its header in the colour of a
+    // difference (not the red frame of the rows the panes show).
+    int MapDifferencePixels()
+    {
+        const ScreenPicture picture(desktop);
+        const int top = screen.RowY(0) - screen.Pitch() / 2 - 40;
+        int count = 0;
+        for (int y = top; y < screen.PaneBottom(0); ++y)
+            for (int x = screen.PaneLeft(0) - 24; x < screen.PaneLeft(0) - 2; ++x) {
+                const Rgb c = picture.At(x, y);
+                count += IsDifferenceBack(c) && c.r < 200;
+            }
+        return count;
+    }
     // The panes' columns found again: a page in a pane moves them.
     bool Relearn() { return screen.Relocate(ScreenPicture(desktop), 2); }
 
@@ -77,7 +147,7 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
 
     desktop.Click(open, ToolY());
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no file dialog";
-    EXPECT_EQ("Open", desktop.ActiveTitle());
+    EXPECT_EQ("Open Second File", desktop.ActiveTitle());
     desktop.Type(other);
     Press("Return");
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
@@ -102,6 +172,25 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
     EXPECT_FALSE(Shown(0).empty()) << "the first pane's lines do not come back";
     if (HasFailure())
         Keep("header-tools");
+}
+
+TEST_F(TextPaneHeaderJourney, TheMapShowsTheComparisonOfAFileTypedInAfterClose)
+{
+    StartOn({File("first.txt", 60, 0), File("second.txt", 60, 5)}, 2, 1);
+    ASSERT_GT(MapDifferencePixels(), 0) << "the map shows no difference at the start";
+    const int close = ToolX(1, kClose);
+    ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
+    const int open = ToolX(1, kOpen);
+    desktop.Click(close, ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(open - 150, ToolY()); // the path box left of the tools
+    desktop.Type(File("other.txt", 60, 12));
+    Press("Return");
+    Press("ctrl+r");
+    ASSERT_FALSE(Shown(1).empty()) << "the typed file is not shown";
+    EXPECT_GT(MapDifferencePixels(), 0) << "the map shows nothing of the new comparison";
+    if (HasFailure())
+        Keep("map-after-close");
 }
 
 TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
@@ -132,5 +221,87 @@ TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
     if (HasFailure())
         Keep("text-page");
 }
+
+// Each way to a pane's open dialog: the dialog names the pane, offers all files and
+// text files, and starts in the folder of the pane's file with the file chosen, so
+// Return opens it again.
+TEST_F(TextPaneHeaderJourney, APanesOpenDialogIsNamedForThePaneAndStartsAtItsFile)
+{
+    const std::vector<std::string> files{File("alpha-side/first.txt", 60, 0),
+                                         File("bravo-side/second.txt", 60, 5),
+                                         File("charlie-side/third.txt", 60, 9)};
+    StartReadable(files);
+    const int opens[] = {ToolX(0, kOpen), ToolX(1, kOpen), ToolX(2, kOpen)};
+    struct Way
+    {
+        const char* how;
+        size_t pane;
+        const char* title;
+        const char* folder;
+        std::function<void()> opening;
+    };
+    const Way ways[] = {
+        {"ctrl+l", 0, "Open First File", "alpha-side", [&] { desktop.Keys({"ctrl+l"}); }},
+        {"ctrl+o", 1, "Open Second File", "bravo-side", [&] { desktop.Keys({"ctrl+o"}); }},
+        {"header 1", 0, "Open First File", "alpha-side", [&] { desktop.Click(opens[0], ToolY()); }},
+        {"header 3", 2, "Open Third File", "charlie-side",
+         [&] { desktop.Click(opens[2], ToolY()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_GE(opens[way.pane], 0) << "no Open tool";
+        const std::string name = files[way.pane].substr(files[way.pane].rfind('/') + 1);
+        const OpenDialog dialog = AskToOpen(way.opening, name);
+        ASSERT_FALSE(dialog.title.empty()) << "no file dialog";
+        EXPECT_EQ(way.title, dialog.title);
+        EXPECT_NE(dialog.text.find("All files (*.*)"), std::string::npos) << dialog.text;
+        EXPECT_NE(dialog.text.find(way.folder), std::string::npos) << dialog.text;
+        OpenChosen(files[way.pane]);
+    }
+    if (HasFailure())
+        Keep("open-dialogs");
+}
+
+// A pane without a file: with the "Browse File/Folder Setting" at its default the
+// dialog starts at the pane's last used file, with the other choice at the first
+// pane's file.
+struct BrowseChoice
+{
+    const char* setting;
+    const char* folder;
+    const char* file;
+};
+
+class EmptyPaneOpenDialog : public TextPaneHeaderJourney,
+                            public ::testing::WithParamInterface<BrowseChoice>
+{
+};
+
+TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
+{
+    const BrowseChoice& choice = GetParam();
+    const std::vector<std::string> files{File("alpha-side/first.txt", 60, 0),
+                                         File("bravo-side/second.txt", 60, 5)};
+    const std::string lastUsed = File("charlie-side/old.txt", 20, 0);
+    desktop.PresetSettings("Last\\ Used\\ File\\ 2\\ Path=" + lastUsed +
+                           "\n[Layout]\nBrowse\\ Folder\\ Path\\ to\\ be\\ used=" + choice.setting +
+                           "\n");
+    StartReadable(files);
+    const int close = ToolX(1, kClose);
+    ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
+    desktop.Click(close, ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    const OpenDialog dialog = AskToOpen([&] { desktop.Keys({"ctrl+o"}); }, choice.file);
+    ASSERT_FALSE(dialog.title.empty()) << "no file dialog";
+    EXPECT_NE(dialog.text.find(choice.folder), std::string::npos) << dialog.text;
+    OpenChosen(desktop.Home() + "/" + choice.folder + "/" + choice.file);
+    if (HasFailure())
+        Keep(std::string("browse-setting-") + choice.setting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, EmptyPaneOpenDialog,
+                         ::testing::Values(BrowseChoice{"0", "charlie-side", "old.txt"},
+                                           BrowseChoice{"1", "alpha-side", "first.txt"}));
 
 } // namespace

@@ -123,3 +123,16 @@ void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3])
             settings.WriteString("Settings", keys.keys[pane], paths[pane], false);
     }
 }
+
+wxString PaneBrowseFolder(int browseSetting, int pane, const wxString& boxPath,
+                          const wxString& firstPaneFolder, const wxString& lastUsed,
+                          const wxString& home)
+{
+    if (browseSetting == 0 && !lastUsed.empty())
+        return lastUsed;
+    if (!boxPath.empty())
+        return boxPath;
+    if (browseSetting != 0 && pane == 2 && !firstPaneFolder.empty())
+        return firstPaneFolder;
+    return home;
+}

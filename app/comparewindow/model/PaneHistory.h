@@ -49,3 +49,11 @@ stLastUsedKeys LastUsedPathKeys(int mode);
 void GetLastUsedPaths(const zdConfig& settings, int mode, wxString (&paths)[3]);
 // Stores the non-empty paths the mode has a setting for.
 void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3]);
+
+// Where a text pane's open dialog starts. browseSetting is the "Browse Folder Path to
+// be used" choice: non-zero starts at the pane's box path (pane 2 with an empty box at
+// the first pane's folder), zero at the pane's last used path, then the box path;
+// home serves when nothing else is known.
+wxString PaneBrowseFolder(int browseSetting, int pane, const wxString& boxPath,
+                          const wxString& firstPaneFolder, const wxString& lastUsed,
+                          const wxString& home);

@@ -127,3 +127,26 @@ TEST(PaneHistory, LastUsedPathsPerMode)
     GetLastUsedPaths(settings, 9, got);
     EXPECT_EQ(got[0], "");
 }
+
+TEST(PaneHistory, WhereAPanesOpenDialogStarts)
+{
+    struct Row
+    {
+        int setting, pane;
+        const char *box, *firstFolder, *lastUsed, *start;
+    };
+    const Row rows[] = {
+        {0, 2, "/box/b.txt", "/a/", "/used/b.txt", "/used/b.txt"},
+        {0, 2, "/box/b.txt", "/a/", "", "/box/b.txt"},
+        {0, 2, "", "/a/", "", "/home/"}, // the first pane's folder only with the other choice
+        {1, 2, "/box/b.txt", "/a/", "/used/b.txt", "/box/b.txt"},
+        {1, 2, "", "/a/", "/used/b.txt", "/a/"},
+        {1, 3, "", "/a/", "/used/c.txt", "/home/"},
+        {1, 1, "", "/a/", "", "/home/"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(PaneBrowseFolder(row.setting, row.pane, row.box, row.firstFolder, row.lastUsed,
+                                   "/home/"),
+                  row.start)
+            << row.setting << " " << row.pane << " " << row.box << " " << row.lastUsed;
+}
