@@ -361,6 +361,11 @@ void zdMDIChildFrame::OnGo()
             EnableGoButton(false);
         return;
     }
+    if (IsBinaryMode(GetCompareMode())) {
+        if (m_binary)
+            m_binary->Go();
+        return;
+    }
     if (!m_modes || !EnableGoState() || m_converting)
         return;
     if (!SettleUnsavedChanges() || StartPageDownloads() || StartRemoteFetches(true))
