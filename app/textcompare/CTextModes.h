@@ -341,6 +341,7 @@ public:
     int GetVirtLineByRealOnShow(unsigned char slot, int pane, int line, int previous);
     // The row (from 0) that list item shows in the show mode.
     int GetTextModeLineByControlItem(unsigned char slot, int item, int pane, int check);
+    // Whether the virtual row (from 1) may be copied: not one the show mode hides.
     bool IsLineValidToCopy(unsigned char slot, int row);
     void SwitchPanes(int pane, int chosen, int unused, int keepNav, int sync, bool restore,
                      int hint);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kSecondCloseToolX = 1137, kSecondCloseToolY = 264;
-constexpr int kRows = 12; // the grid is measured on 11 rows
+constexpr int kSingleSideSecondCloseToolX = 1137, kSingleSideSecondCloseToolY = 264;
+constexpr int kSingleSideRows = 12; // the grid is measured on 11 rows
 
 // The colour most pixels of a row's hexadecimal column show.
 Rgb HexBackground(const ScreenPicture& picture, const BinaryGrid& grid, int row)
@@ -40,7 +40,7 @@ TEST(BinarySingleSideJourney, RowsOfASideWhoseOtherFileIsClosedAreBlackOnWhite)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     std::string first, second;
-    for (int n = 0; n < 16 * kRows; ++n) {
+    for (int n = 0; n < 16 * kSingleSideRows; ++n) {
         first += static_cast<char>(0x30 + n);
         second += static_cast<char>(n < 16 ? 0x30 + n : 0xA0 + n);
     }
@@ -52,16 +52,16 @@ TEST(BinarySingleSideJourney, RowsOfASideWhoseOtherFileIsClosedAreBlackOnWhite)
     const ScreenPicture compared(desktop);
     const BinaryGrid grid = FindBinaryGrid(compared);
     ASSERT_GT(grid.pitch, grid.cell) << "no rows";
-    const Rgb differs = HexBackground(compared, grid, kRows - 1);
+    const Rgb differs = HexBackground(compared, grid, kSingleSideRows - 1);
     ASSERT_NE(differs, HexBackground(compared, grid, 0)) << "the rows do not show the difference";
 
-    desktop.Click(kSecondCloseToolX, kSecondCloseToolY);
+    desktop.Click(kSingleSideSecondCloseToolX, kSingleSideSecondCloseToolY);
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(grid.left + 20 * grid.cell, grid.top + grid.pitch / 2);
     ASSERT_TRUE(desktop.WaitSettled());
     const ScreenPicture alone(desktop);
     // Row 0 is the selected one, on the active-line colour.
-    for (int row = 1; row < kRows; ++row)
+    for (int row = 1; row < kSingleSideRows; ++row)
         EXPECT_EQ(Rgb({255, 255, 255}), HexBackground(alone, grid, row)) << "row " << row;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/binary-single-side.png");

@@ -287,7 +287,7 @@ std::string HexDigits(const std::string& bytes)
     return hex;
 }
 
-int Occurrences(const std::string& text, const std::string& what)
+int PrintedOccurrences(const std::string& text, const std::string& what)
 {
     int count = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -315,8 +315,8 @@ TEST_P(BinaryPrintJourney, EveryByteOfAShortRowPrints)
     std::string text = LayoutText(pdf);
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     for (const auto& [bytes, times] : c.rows)
-        EXPECT_EQ(times, Occurrences(text, HexDigits(bytes))) << HexDigits(bytes) << " in\n"
-                                                              << text;
+        EXPECT_EQ(times, PrintedOccurrences(text, HexDigits(bytes))) << HexDigits(bytes) << " in\n"
+                                                                     << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BinaryPrintJourney,

@@ -68,6 +68,12 @@ protected:
                  const std::vector<std::string>& env = {})
     {
         ASSERT_TRUE(desktop.Start(args, env)) << desktop.Output();
+        LearnPanes(panes, learn);
+    }
+
+    // Learns the digits from pane learn of the program started, as StartOn does.
+    void LearnPanes(size_t panes, size_t learn)
+    {
         ASSERT_TRUE(desktop.WaitSettled());
         const ScreenPicture picture(desktop);
         ASSERT_TRUE(picture.Taken());
