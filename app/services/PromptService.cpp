@@ -130,6 +130,15 @@ unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsi
     return answer;
 }
 
+void ZDxAskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>& show,
+                       const std::function<void(const zdxMessageBoxExReply&)>& answer)
+{
+    if (zdxPromptService* service = g_service.load())
+        service->AskInOwnDialog(question, show, answer);
+    else if (answer)
+        answer({zdxANSWER_ABORT, false});
+}
+
 unsigned ZDxMessageBoxExThread(const wchar_t* text, unsigned id, unsigned* state, unsigned buttons,
                                unsigned icon, const wchar_t* find, const wchar_t* replace,
                                int showCheck, const std::function<bool()>& stopRequested,

@@ -70,7 +70,9 @@ TEST_F(FilePreviewJourney, APreviewStaysOutWhileThePointerStaysInTheList)
     // The pane's bar looks at the pointer every 750 ms: several looks, the pane still out.
     EXPECT_FALSE(DesktopProgram::WaitFor([&] { return !Previewing(); }, std::chrono::seconds(3)))
         << "the preview went while the pointer stayed in the list";
+    // Over the pane for a few of its looks, as a person reading it, then back.
     MovePointer(kTextX + 100, kTextY + 200);
+    DesktopProgram::WaitFor([] { return false; }, std::chrono::milliseconds(2500));
     MovePointer(kListX, kListY);
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !Previewing(); }, std::chrono::seconds(10)))
         << "the pane stays out after the pointer left it";

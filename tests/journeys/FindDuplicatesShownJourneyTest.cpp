@@ -62,11 +62,15 @@ protected:
         ASSERT_TRUE(desktop.Start({}, accessibility.Environment()));
         ASSERT_TRUE(window.Open());
     }
-    // The folders list's first row.
+    // The folders list's first row, read each time in another way: one reading may take
+    // a letter of a long path for another.
     std::string FirstFolderRow()
     {
-        return ScreenLine(desktop, window.x + 5, window.y + 93, 610, 22);
+        const int x = window.x + 5, y = window.y + 93;
+        return ++m_rowReadings % 2 ? ScreenLine(desktop, x, y, 610, 22)
+                                   : DialogText(desktop, x, y, 610, 22, 7);
     }
+    int m_rowReadings = 0;
 
     DesktopProgram desktop;
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};

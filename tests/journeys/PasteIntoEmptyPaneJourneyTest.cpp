@@ -7,7 +7,7 @@
 namespace {
 
 // Inside the empty left and right panes of the main window.
-constexpr int kLeftPaneX = 480, kRightPaneX = 960, kPaneY = 470;
+constexpr int kEmptyLeftX = 480, kEmptyRightX = 960, kEmptyPaneY = 470;
 
 struct PasteOrder
 {
@@ -38,7 +38,7 @@ protected:
     void PasteInto(int x, const std::string& text)
     {
         Copy(text);
-        desktop.Click(x, kPaneY);
+        desktop.Click(x, kEmptyPaneY);
         ASSERT_TRUE(desktop.WaitSettled());
         Press("ctrl+v");
     }
@@ -51,7 +51,7 @@ TEST_P(PasteIntoEmptyPaneJourney, EachTextGoesIntoThePaneClicked)
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_NO_FATAL_FAILURE(PasteInto(order.firstX, Lines(14)));
     ASSERT_NO_FATAL_FAILURE(PasteInto(order.secondX, Lines(12)));
-    const size_t first = order.firstX == kLeftPaneX ? 0 : 1;
+    const size_t first = order.firstX == kEmptyLeftX ? 0 : 1;
     const ScreenPicture picture(desktop);
     if (!screen.Learn(picture, 2, first))
         Keep(std::string("paste-") + order.name);
@@ -68,8 +68,8 @@ TEST_P(PasteIntoEmptyPaneJourney, EachTextGoesIntoThePaneClicked)
 }
 
 const PasteOrder kOrders[] = {
-    {"RightPaneFirst", kRightPaneX, kLeftPaneX},
-    {"LeftPaneFirst", kLeftPaneX, kRightPaneX},
+    {"RightPaneFirst", kEmptyRightX, kEmptyLeftX},
+    {"LeftPaneFirst", kEmptyLeftX, kEmptyRightX},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panes, PasteIntoEmptyPaneJourney, ::testing::ValuesIn(kOrders),
