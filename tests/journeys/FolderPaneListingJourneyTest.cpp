@@ -1,7 +1,7 @@
 // With "Load file/folder before comparison" on, a folder session's first side moved up
 // with its Parent directory tool lists the parent folder in its pane before anything is
-// compared: the folder's row, its subfolder with its file, and its own file, read off the
-// screen.
+// compared: the folder's row (its whole path, cut at its column's end), its subfolder
+// with its file, and its own file, read off the screen.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -32,7 +32,7 @@ TEST(FolderPaneListingJourney, TheParentFolderIsListedBeforeAComparison)
 
     const std::string pane = ScreenText(desktop, kListingPaneLeft, kListingPaneTop,
                                         kListingPaneWidth, kListingPaneHeight);
-    for (const char* shown : {"project", "assets", "logo", "readme", "1234"})
+    for (const char* shown : {"zdtest-", "assets", "logo", "readme", "1234"})
         EXPECT_NE(pane.find(shown), std::string::npos) << shown << " in:\n" << pane;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/folder-pane-listing.png");

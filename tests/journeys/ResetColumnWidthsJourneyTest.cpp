@@ -13,11 +13,11 @@
 
 namespace {
 
-// The left pane's header in the window as it opens, and the border between its name
-// and size columns.
+// The left pane's header in the window as it opens; the border between its name and
+// size columns lies just before the size title.
 constexpr int kLeftHeaderX = 232, kLeftHeaderY = 264, kLeftHeaderWidth = 460,
               kLeftHeaderHeight = 20;
-constexpr int kBorderX = 440, kBorderY = 274;
+constexpr int kBorderBeforeTitle = 4, kBorderY = 274;
 constexpr int kScale = 3;
 
 // Where the word starts on the screen in the left pane's header; -1 when it is not read.
@@ -78,22 +78,23 @@ TEST(ResetColumnWidthsJourney, BringsADraggedColumnBack)
     ASSERT_TRUE(desktop.WaitSettled());
     const int laidOut = TitleX(desktop, "Size");
     ASSERT_GT(laidOut, 0) << "no Size title read";
+    const int borderX = laidOut - kBorderBeforeTitle;
 
     desktop.Tool({"xdotool",
                   "mousemove",
-                  std::to_string(kBorderX),
+                  std::to_string(borderX),
                   std::to_string(kBorderY),
                   "mousedown",
                   "1",
                   "sleep",
                   "0.3",
                   "mousemove",
-                  std::to_string(kBorderX + 50),
+                  std::to_string(borderX + 50),
                   std::to_string(kBorderY),
                   "sleep",
                   "0.2",
                   "mousemove",
-                  std::to_string(kBorderX + 100),
+                  std::to_string(borderX + 100),
                   std::to_string(kBorderY),
                   "sleep",
                   "0.3",
