@@ -707,6 +707,8 @@ private:
     // Compares the text panes as they are, the Go tool off meanwhile.
     void CompareTextPanes();
     void StopPageDownloads();
+    // Waits for the download thread's end.
+    void EndPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();

@@ -478,6 +478,8 @@ bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
                          RemoteTransferRuns() || m_converting;
     if (running && stop) {
         RequestStop();
+        if (m_downloading)
+            m_downloadStop = true;
         if (folders)
             folders->Stop();
         if (closing)
