@@ -444,7 +444,9 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()
                                                               : wxString();
-            set[pane - 1] = text ? PaneSession(pane).hasFile : !names[pane - 1].empty();
+            // A third pane kept from a 3-way mode is not shown in the others.
+            const bool shown = pane < 3 || IsThreeWayMode(m_settings.mode);
+            set[pane - 1] = shown && (text ? PaneSession(pane).hasFile : !names[pane - 1].empty());
         }
         m_caption = ::TabCaption(m_settings.mode, names, set);
     }

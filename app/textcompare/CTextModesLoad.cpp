@@ -74,6 +74,8 @@ void CTextModes::ResetTxtNavigationVars()
         return;
     m_pFrame->EnableNextPrev(false, false);
     m_pFrame->Session().noResult = true;
+    // The panes wait for the next comparison: the last one's counts are not theirs.
+    m_pFrame->SetDifferenceSummary(wxString());
     for (auto& slot : m_nEndOfNavigation)
         slot[0] = slot[1] = 0;
 }
