@@ -1,8 +1,10 @@
 // A web address typed into a text pane's path box while the pane's file holds a merge not
 // saved: the question names that file, which Yes saves, and once the page is fetched for
-// the comparison the tab names the page, not its local copy. The page comes from a web
-// server the test starts on 127.0.0.1.
+// the comparison the tab names the page, not its local copy; No lets the merge go, and
+// the pane shows nothing of the former file until the page is fetched. The page comes
+// from a web server the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
+#include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -76,6 +78,53 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     EXPECT_EQ(tab.find("ZDX"), std::string::npos) << tab;
     EXPECT_NE(TempDir::ReadFile(site.File("server.log")).find("GET /minutes.txt"),
               std::string::npos);
+}
+
+TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneWaitsForThePage)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    TempDir site;
+    TempDir::WriteFile(site.File("c1.txt"), "one\ntwo\nthree\n");
+    const ListeningServer server = StartListening([&](int port) {
+        return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server", std::to_string(port),
+                                      "--bind", "127.0.0.1", "--directory", site.Path()},
+                                     {},
+                                     {},
+                                     site.File("server.log")};
+    });
+    std::string text;
+    for (int line = 1; line <= 14; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    const std::string first = desktop.Home() + "/a.txt";
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(first, text);
+    TempDir::WriteFile(second, "line 1\nline two\n" + text.substr(text.find("line 3")));
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    TextPaneScreen screen;
+    ASSERT_TRUE(screen.Learn(ScreenPicture(desktop), 2, 1)) << "the panes' numbers are not found";
+    desktop.Keys({"alt+Left"}); // Merge Second To First, and Yes to its question
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    desktop.Click(kFirstBoxX, kFirstBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("http://127.0.0.1:" + std::to_string(server.port) + "/c1.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
+    desktop.Keys({"alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const ScreenPicture picture(desktop);
+    EXPECT_EQ(TextPaneScreen::Numbers(screen.Rows(picture, 0)), std::set<int>())
+        << "the first pane still shows the former file";
+    EXPECT_EQ(TempDir::ReadFile(first), text) << "No saved the merge";
+    if (::testing::Test::HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/web-address-no.png");
 }
 
 } // namespace
