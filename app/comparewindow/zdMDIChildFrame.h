@@ -680,6 +680,7 @@ private:
     bool StartRemoteFetches(bool compareAfter);
     void BeginRemoteFetches();
     void StopRemoteFetches();
+    void EndRemoteFetches();
     void OnRemoteFetched(const std::vector<stRemoteFetch>& jobs);
     // A private folder of its own in the session's folder, and the remote name in it.
     wxString RemoteCopyPath(int pane, const wxString& remotePath);

@@ -279,7 +279,9 @@ void CTextModes::RefreshPathFromBox(int pane)
     wxString text;
     GetWindowTextC(static_cast<unsigned char>(pane), text);
     if (!text.empty()) {
-        if (!ps.alias)
+        // A server's file is read from its local copy while its box shows its address.
+        const bool remoteShown = ps.remote && !ps.remotePath.empty() && text == ps.remotePath;
+        if (!ps.alias && !remoteShown)
             ps.path = text.Left(k_closePathChars);
         ps.hasFile = true;
         HasFileFlag(pane) = 1;
