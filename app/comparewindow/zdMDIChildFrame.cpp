@@ -491,8 +491,7 @@ bool zdMDIChildFrame::IsButtonGoEnabled() const
 void zdMDIChildFrame::SaveLastUsedFileOrFolder()
 {
     zdConfig* settings = zdConfig::Instance();
-    if (!settings ||
-        settings->GetString("Layout", "Browse Folder Path to be used", "0", false) != "0")
+    if (!settings || settings->m_browseFolderPathToBeUsed != 0)
         return;
     const int mode = GetCompareMode();
     wxString paths[3];

@@ -170,6 +170,10 @@ public:
     wxString ShownPanePath(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // The paths typed into the panes' boxes and not entered are taken as Enter takes
+    // them, so that Go and Refresh compare what the boxes show; false when one left its
+    // pane without a file or folder.
+    bool TakeTypedPaths();
     // Text and binary modes: the panes' files are read again and compared, once unsaved
     // merges are saved or let go; a server's file that never arrived is fetched again.
     void RefreshSession();

@@ -308,7 +308,10 @@ void zdMDIChildFrame::CreateBinaryLayout()
     BindLinkDrag(m_binaryLink);
     m_binaryGo = new orvThemes::orvButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
                                           wxDefaultSize, wxBU_EXACTFIT);
-    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
+    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (TakeTypedPaths())
+            m_binary->Go();
+    });
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         m_binary->ReadHistory(*histories);

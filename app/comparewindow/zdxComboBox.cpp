@@ -44,6 +44,11 @@ wxString zdxComboBox::DoGetValue() const
     return shown == ShownName(m_givenValue) ? m_givenValue : shown;
 }
 
+bool zdxComboBox::HoldsTypedPath() const
+{
+    return orvThemes::orvComboBox::DoGetValue() != ShownName(m_givenValue);
+}
+
 void zdxComboBox::SwapHistory(zdxComboBox& other)
 {
     const std::vector<wxString> mine = HistoryEntries(m_history);

@@ -37,6 +37,8 @@ public:
     wxString FullPath(int index) const;
     // The path the box shows.
     wxString GetPath() const { return GetValue(); }
+    // The field holds text typed since the box was last given a path, not yet entered.
+    bool HoldsTypedPath() const;
     // A folder's box takes a typed folder as it is: a file box completes a typed
     // folder with the name of the file it showed last.
     void SetCompletesFileNames(bool completes) { m_completes = completes; }

@@ -2,7 +2,8 @@
 // into a pane, or the session switched to binary and back to text, leaves no count or
 // word of the last comparison in the status bar until the next one gives its own; and
 // a 3-way session switched to binary and back to 2-way text names only its two files
-// in the tab. Counts are judged against GNU diff's hunks.
+// in the tab. A path typed into a pane's box and not entered is what Go and Refresh
+// compare. Counts are judged against GNU diff's hunks.
 #include "endtoend/GnuDiff.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -16,6 +17,7 @@ namespace {
 
 // On the 1400 by 900 screen: the second pane's path box and the session's tab.
 constexpr int kSecondBoxX = 918, kSecondBoxY = 240;
+constexpr int kGoX = 714, kGoY = 232;
 constexpr int kCaptionX = 220, kCaptionY = 194, kCaptionWidth = 420, kCaptionHeight = 24;
 
 std::string Lines(int count, int every)
@@ -81,6 +83,37 @@ TEST_F(WaitingPanes, TheStatusBarKeepsNoCountOfTheLastComparison)
     ExpectNoResult("binary and back");
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-status.png");
+}
+
+TEST_F(WaitingPanes, GoAndRefreshCompareAPathTypedAndNotEntered)
+{
+    const std::string first = File("first.txt", Lines(40, 100));
+    const std::string second = File("second.txt", Lines(40, 6));
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, second).size())))
+        << StatusSummary(desktop);
+    struct Way
+    {
+        const char* name;
+        int every; // the typed file's changed lines
+        bool refresh;
+    };
+    for (const Way way : {Way{"Go", 15, false}, Way{"Refresh", 9, true}}) {
+        SCOPED_TRACE(way.name);
+        const std::string typed =
+            File(std::string("typed-") + way.name + ".txt", Lines(40, way.every));
+        desktop.Click(kSecondBoxX, kSecondBoxY);
+        desktop.Keys({"ctrl+a"});
+        desktop.Type(typed);
+        if (way.refresh)
+            desktop.Keys({"ctrl+r"}); // View > Refresh
+        else
+            desktop.Click(kGoX, kGoY);
+        EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, typed).size())))
+            << StatusSummary(desktop);
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-typed.png");
 }
 
 TEST_F(WaitingPanes, ThreeWayToBinaryToTextNamesTheTwoFilesInTheTab)
