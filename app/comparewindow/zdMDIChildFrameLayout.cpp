@@ -308,6 +308,7 @@ void zdMDIChildFrame::CreateBinaryLayout()
     BindLinkDrag(m_binaryLink);
     m_binaryGo = new orvThemes::orvButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
                                           wxDefaultSize, wxBU_EXACTFIT);
+    m_binaryGo->SetToolTip(_("Start"));
     m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (TakeTypedPaths())
             m_binary->Go();
@@ -391,6 +392,7 @@ void zdMDIChildFrame::CreateFolderLayout()
             m_folderGo = new orvThemes::orvButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
                                                   wxDefaultSize, wxBU_EXACTFIT);
             m_folderGo->SetMinSize(wxSize(m_folderGo->GetTextExtent(_("Go")).x + 24, -1));
+            m_folderGo->SetToolTip(_("Start"));
             m_folderGo->Disable();
             m_folderGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
             bars->Add(m_folderGo, 0);
