@@ -15,6 +15,20 @@ zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        UpdateTip();
+        event.Skip();
+    });
+}
+
+// The field may show the path cut to its width: the tip gives it whole.
+void zdxComboBox::UpdateTip()
+{
+    const wxString path = GetValue();
+    if (path.empty())
+        UnsetToolTip();
+    else
+        SetToolTip(ShownName(path));
 }
 
 // The list shows each path shortened to the box's width, middle folders replaced by
@@ -36,6 +50,7 @@ void zdxComboBox::DoSetValue(const wxString& value, int flags)
 {
     m_givenValue = value;
     orvThemes::orvComboBox::DoSetValue(ShownName(value), flags);
+    UpdateTip();
 }
 
 wxString zdxComboBox::DoGetValue() const

@@ -55,6 +55,7 @@ protected:
 
 private:
     void Refill();
+    void UpdateTip();
     void OnSelected(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
 
