@@ -163,6 +163,11 @@ void zdMDIChildFrame::CreateTextLayout()
                 [this, pane](const wxString& path) { LoadTypedPath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
+            // Enter acts as Go once the pane holds what was entered.
+            header->Combo()->SetAfterEnterKey([this, pane] {
+                if (PaneHasFile(pane))
+                    OnGo();
+            });
             m_headers[pane - 1] = header;
         }
         // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.

@@ -183,4 +183,6 @@ void zdxComboBox::OnSelected(wxCommandEvent& event)
 void zdxComboBox::OnEnter(wxCommandEvent&)
 {
     EnterTyped();
+    if (m_afterEnter)
+        m_afterEnter();
 }

@@ -44,6 +44,11 @@ public:
     void SetCompletesFileNames(bool completes) { m_completes = completes; }
     // A path typed and entered goes here instead of to the box's path handler.
     void SetOnEnter(PathHandler onEnter) { m_onEnter = std::move(onEnter); }
+    // What the Enter key does once the entered path is handled (a pane's box: Go).
+    void SetAfterEnterKey(std::function<void()> afterEnter)
+    {
+        m_afterEnter = std::move(afterEnter);
+    }
 
     // What a chosen entry or Enter does (the handlers of the box's events).
     void ChooseEntry(int index);
@@ -61,6 +66,7 @@ private:
 
     PathHandler m_onPath;
     PathHandler m_onEnter;
+    std::function<void()> m_afterEnter;
     zdxList<wxString> m_history;
     wxString m_lastPath;
     wxString m_givenValue; // what the field was last given, shown through ShownName

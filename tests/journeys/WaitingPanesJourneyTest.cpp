@@ -1,6 +1,7 @@
-// Panes that wait for Go after their files changed, as a person sees them: a path typed
+// Panes that wait for Go after their files changed, as a person sees them: a file opened
 // into a pane, or the session switched to binary and back to text, leaves no count or
-// word of the last comparison in the status bar until the next one gives its own; and
+// word of the last comparison in the status bar until the next one gives its own; a path
+// entered in a pane's box is compared at once, as Go does; and
 // a 3-way session switched to binary and back to 2-way text names only its two files
 // in the tab. A path typed into a pane's box and not entered is what Go and Refresh
 // compare. Counts are judged against GNU diff's hunks.
@@ -63,19 +64,29 @@ TEST_F(WaitingPanes, TheStatusBarKeepsNoCountOfTheLastComparison)
     const std::string first = File("first.txt", Lines(40, 100));
     const std::string second = File("second.txt", Lines(40, 6));
     const std::string third = File("third.txt", Lines(40, 15));
+    const std::string fourth = File("fourth.txt", Lines(40, 9));
     ASSERT_TRUE(desktop.Start({first, second}));
     ASSERT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, second).size())))
         << StatusSummary(desktop);
 
-    desktop.Click(kSecondBoxX, kSecondBoxY);
-    desktop.Keys({"ctrl+a"});
+    desktop.Keys({"ctrl+o"}); // File > Open Second
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no open dialog";
+    desktop.Keys({"ctrl+l"});
     desktop.Type(third);
     desktop.Keys({"Return"});
-    ExpectNoResult("a path typed");
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    ExpectNoResult("a file opened");
     desktop.Keys({"shift+ctrl+r"}); // View > Start
-    const size_t hunks = GnuDiffHunks(first, third).size();
-    ASSERT_NE(hunks, GnuDiffHunks(first, second).size());
-    EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(hunks))) << StatusSummary(desktop);
+    EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, third).size())))
+        << StatusSummary(desktop);
+
+    // Enter in a pane's box acts as Go: the count is the new pair's at once.
+    desktop.Click(kSecondBoxX, kSecondBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(fourth);
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, fourth).size())))
+        << StatusSummary(desktop);
 
     desktop.Keys({"ctrl+b"}); // Mode > Binary (fast) Compare
     ASSERT_TRUE(desktop.WaitSettled());
@@ -114,6 +125,23 @@ TEST_F(WaitingPanes, GoAndRefreshCompareAPathTypedAndNotEntered)
     }
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-typed.png");
+}
+
+TEST_F(WaitingPanes, EnterInABinaryPanesBoxComparesAtOnce)
+{
+    constexpr int kBinarySecondBoxX = 820, kBinarySecondBoxY = 263;
+    const std::string first = File("first.bin", "abcdefgh");
+    const std::string second = File("second.bin", "abcdefgX");
+    const std::string third = File("third.bin", "aXcXeXgX");
+    ASSERT_TRUE(desktop.Start({"-p", first, second}));
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1:1Byte(s)diff")) << StatusSummary(desktop);
+    desktop.Click(kBinarySecondBoxX, kBinarySecondBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(third);
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(WaitStatusSummary(desktop, "4:4Byte(s)diff")) << StatusSummary(desktop);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-binary.png");
 }
 
 TEST_F(WaitingPanes, ThreeWayToBinaryToTextNamesTheTwoFilesInTheTab)

@@ -1,8 +1,8 @@
 // A web address typed into a text pane's path box while the pane's file holds a merge not
 // saved: the question names that file, which Yes saves, and once the page is fetched for
 // the comparison the tab names the page, not its local copy; No lets the merge go, and
-// the pane shows nothing of the former file until the page is fetched. The page comes
-// from a web server the test starts on 127.0.0.1.
+// the pane shows the page, nothing of the former file. The page comes from a web server
+// the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
 #include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
@@ -80,7 +80,7 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
               std::string::npos);
 }
 
-TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneWaitsForThePage)
+TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneShowsThePage)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
@@ -119,9 +119,15 @@ TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneWaitsForThePage)
     desktop.Keys({"alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
-    const ScreenPicture picture(desktop);
-    EXPECT_EQ(TextPaneScreen::Numbers(screen.Rows(picture, 0)), std::set<int>())
-        << "the first pane still shows the former file";
+    // Enter acts as Go: the page is fetched and compared, nothing of the former file is left.
+    std::set<int> shown;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            shown = TextPaneScreen::Numbers(screen.Rows(ScreenPicture(desktop), 0));
+            return shown == std::set<int>{1, 2, 3};
+        },
+        std::chrono::seconds(20)))
+        << "the first pane shows " << shown.size() << " lines, not the page's three";
     EXPECT_EQ(TempDir::ReadFile(first), text) << "No saved the merge";
     if (::testing::Test::HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/web-address-no.png");
