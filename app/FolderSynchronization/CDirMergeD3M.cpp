@@ -145,7 +145,8 @@ struct CDirMergeD3M::CopyRun
     int result = 0;
     bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
-    // The target side and folder of each copy made into a folder the run watches.
+    // The target side and folder of each copy made into a folder the run watches, or
+    // into the download folder of a server side.
     std::set<std::pair<int, std::string>> filled;
 };
 
@@ -311,6 +312,12 @@ bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& e
                           examined.error == ENOENT ? zdPlatform::kVanished : zdPlatform::kChanged};
         return false;
     }
+    // A server's folder fetched is a private folder here: it takes the server's bits.
+    ServerFolder server;
+    if (m_remote[entry.source] &&
+        ServerFolderOf(entry.source, JoinedMergePath(entry.rel_folder, entry.item), server) &&
+        server.mode != 0)
+        mode = static_cast<mode_t>(server.mode & 07777);
     return zdPlatform::MakeFolder(*to, entry.item, mode, error);
 }
 
@@ -367,11 +374,8 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
         run.done += entry.facts.size;
         run.result = 1;
         const int target = 1 - entry.source;
-        if (WatchesTarget(target)) {
-            run.filled.emplace(target, entry.rel_folder);
-            if (entry.facts.kind == EntryKind::Folder)
-                run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
-        }
+        if (WatchesTarget(target))
+            NoteFilled(target, entry, run);
         if (run.rows && entry.row) {
             wxString paths[3];
             directory_result_file_data* common = nullptr;
@@ -403,10 +407,15 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     std::vector<std::pair<size_t, SyncEntryOutcome>> held; // copies waiting for their server
     const SyncCommitQueue::Finish finish = [this, &run, &held](size_t at,
                                                                const SyncEntryOutcome& outcome) {
-        if (outcome.result == SyncEntryOutcome::Done && m_remote[1 - m_merge[at].source])
+        const MergeData& entry = m_merge[at];
+        if (outcome.result == SyncEntryOutcome::Done && m_remote[1 - entry.source]) {
+            // Its copy in the download folder is in place: that folder stands for the
+            // server's, and its time goes up with it.
+            NoteFilled(1 - entry.source, entry, run);
             held.emplace_back(at, outcome);
-        else
-            FinishCopy(m_merge[at], outcome, run);
+        } else {
+            FinishCopy(entry, outcome, run);
+        }
     };
     const RemoteStopDuring during(m_remoteStop, host);
     BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes,
@@ -479,8 +488,9 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     }
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
-    SendCopies(held, run);
+    // Before the uploads, which take the times of the download folder's copies.
     KeepFolderTimes(sides, run.filled);
+    SendCopies(held, run);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);
     if (stopped || run.stopped) {
@@ -489,6 +499,13 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         return 0;
     }
     return run.result;
+}
+
+void CDirMergeD3M::NoteFilled(int target, const MergeData& entry, CopyRun& run) const
+{
+    run.filled.emplace(target, entry.rel_folder);
+    if (entry.facts.kind == EntryKind::Folder)
+        run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
 }
 
 void CDirMergeD3M::KeepFolderTimes(Sides& sides,
@@ -501,9 +518,28 @@ void CDirMergeD3M::KeepFolderTimes(Sides& sides,
         StepError error;
         const auto source = sides.Folder(1 - side, folder, error);
         const auto target = source ? sides.Folder(side, folder, error) : nullptr;
-        if (target)
+        if (!target)
+            continue;
+        // A server's download copy has the time it was made: the server's own is asked.
+        if (!m_remote[1 - side]) {
             zdPlatform::CopyFolderTime(*source, *target, error);
+            continue;
+        }
+        ServerFolder server;
+        if (ServerFolderOf(1 - side, folder, server) && server.mtimeMs > 0) {
+            const int64_t ms = server.mtimeMs;
+            const timespec times[2] = {{0, UTIME_OMIT},
+                                       {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
+            ::futimens(target->Descriptor(), times);
+        }
     }
+}
+
+bool CDirMergeD3M::ServerFolderOf(int side, const std::string& folder, ServerFolder& server) const
+{
+    wxString why;
+    return !folder.empty() &&
+           m_remote[side]->Folder(FromNativeBytes(folder), server, why, m_remoteStop);
 }
 
 bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, StepError& error)
@@ -555,6 +591,8 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                     FromNativeBytes(JoinedMergePath(entry.rel_folder, entry.item)),
                     entry.facts.kind == EntryKind::Folder, &keys);
         }
+        for (RemoteItem& item : items)
+            item.keepTime = item.folder && run.filled.count({side, TextBytes(item.path)});
         std::vector<RemoteItemResult> results;
         wxString why;
         if (stopped)

@@ -128,6 +128,12 @@ private:
     // Each target folder a copy made or wrote into takes its source folder's time, once
     // nothing more is written there.
     void KeepFolderTimes(Sides& sides, const std::set<std::pair<int, std::string>>& filled);
+    // The target folder of the copy of entry, and the folder it is when it is one, are
+    // filled on the target side.
+    void NoteFilled(int target, const MergeData& entry, CopyRun& run) const;
+    // A folder of a server side, from its folder's listing; false when it is the side's
+    // own folder or could not be listed.
+    bool ServerFolderOf(int side, const std::string& folder, ServerFolder& server) const;
     // A folder entry, made at once.
     bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
     // A remote source fetched, or a remote target's folder made in its download folder.

@@ -12,6 +12,7 @@
 #include "platform/Uuid.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -134,9 +135,12 @@ bool RemoteFilesSyncSide::Fetch(const RemoteItem& item, wxString& error, const S
     return item.folder || m_files->Download(At(item.path), local, error, stop);
 }
 
-orv::FileItem RemoteFilesSyncSide::Entry(const wxString& path, bool folder) const
+orv::FileItem RemoteFilesSyncSide::Entry(const wxString& path, bool folder, bool keepTime) const
 {
     orv::FileItem entry;
+    struct stat copy;
+    if (folder && keepTime && ::lstat(Bytes(Below(m_download, path)).c_str(), &copy) == 0)
+        entry.date = wxDateTime(static_cast<time_t>(copy.st_mtime));
     entry.name = Name(path);
     entry.localFolder = Below(m_download, RemoteParentPath(path));
     entry.localPath = Below(m_download, path);
@@ -151,6 +155,10 @@ orv::FileItemList RemoteFilesSyncSide::Tree(const std::vector<Pending>& pending)
 {
     orv::FileItemList top;
     std::map<wxString, orv::FileItem*> folders;
+    std::set<wxString> kept;
+    for (const Pending& item : pending)
+        if (item.folder && item.keepTime)
+            kept.insert(item.result->path);
     // The folder's entry, made with those on its way when the list lacks it.
     std::function<orv::FileItemList&(const wxString&)> into =
         [&](const wxString& folder) -> orv::FileItemList& {
@@ -160,7 +168,7 @@ orv::FileItemList RemoteFilesSyncSide::Tree(const std::vector<Pending>& pending)
         if (known != folders.end())
             return known->second->children;
         orv::FileItemList& above = into(RemoteParentPath(folder));
-        above.push_back(Entry(folder, true));
+        above.push_back(Entry(folder, true, kept.count(folder) > 0));
         folders[folder] = &above.back();
         return above.back().children;
     };
@@ -178,7 +186,7 @@ void RemoteFilesSyncSide::UploadEach(const wxString& parent, std::vector<Pending
     const wxString localFolder = Below(m_download, parent);
     orv::FileItemList all;
     for (const Pending& entry : entries)
-        all.push_back(Entry(entry.result->path, entry.folder));
+        all.push_back(Entry(entry.result->path, entry.folder, entry.keepTime));
     wxString error;
     if (m_files->UploadItems(localFolder, At(parent), all, error, stop)) {
         for (Pending& entry : entries)
@@ -190,9 +198,10 @@ void RemoteFilesSyncSide::UploadEach(const wxString& parent, std::vector<Pending
         RemoteItemResult& result = *entry.result;
         if (entries.size() > 1 && !Stopped(stop))
             error.clear();
-        result.done = entries.size() > 1 && !Stopped(stop) &&
-                      m_files->UploadItems(localFolder, At(parent),
-                                           {Entry(result.path, entry.folder)}, error, stop);
+        result.done =
+            entries.size() > 1 && !Stopped(stop) &&
+            m_files->UploadItems(localFolder, At(parent),
+                                 {Entry(result.path, entry.folder, entry.keepTime)}, error, stop);
         if (!result.done)
             result.error = OwnReason(error, result.path);
     }
@@ -239,7 +248,7 @@ void RemoteFilesSyncSide::Upload(const std::list<RemoteItem>& items,
         if (Stopped(stop))
             result.error = _("Stopped");
         else
-            pending.push_back(Pending{&result, item.folder});
+            pending.push_back(Pending{&result, item.folder, item.keepTime});
     }
     if (pending.empty())
         return;
@@ -409,6 +418,30 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
         facts.mtimeGrain = static_cast<uint8_t>(item.dateGrain);
     }
     return true;
+}
+
+bool RemoteFilesSyncSide::Folder(const wxString& path, ServerFolder& folder, wxString& error,
+                                 const Stop& stop)
+{
+    if (!IsConfinedRemotePath(path)) {
+        error = wxString::Format(_("%s is no name below the server folder."), path);
+        return false;
+    }
+    orv::RemoteListingRequest request;
+    request.recursive = false;
+    orv::FileItemList listed;
+    if (!m_files->List(At(RemoteParentPath(path)), request, listed, error, stop))
+        return false;
+    for (const orv::FileItem& item : listed)
+        if (item.name == Name(path) && RemoteEntryKind(item.type) == ZD_KIND_FOLDER) {
+            folder.mtimeMs = RemoteEntryTime(item);
+            // Listings give the bits as octal digits read as decimal.
+            folder.mode = static_cast<unsigned>(
+                std::strtoul(wxString::Format("%d", item.permissions).c_str(), nullptr, 8));
+            return true;
+        }
+    error = wxString::Format(_("%s is not on the server."), path);
+    return false;
 }
 
 void RemoteFilesSyncSide::KeepBack(const wxString& path, const ComparedTarget& compared)

@@ -34,6 +34,8 @@ public:
                std::vector<RemoteItemResult>& results, wxString& error, const Stop& stop) override;
     bool Look(const wxString& path, std::map<wxString, zdPlatform::ItemFacts>& entries,
               wxString& error, const Stop& stop) override;
+    bool Folder(const wxString& path, ServerFolder& folder, wxString& error,
+                const Stop& stop) override;
     void Hold(const std::list<RemoteItem>& items) override;
     std::set<wxString> Waiting() const override;
     bool Deleted(const wxString& path) const override;
@@ -48,9 +50,10 @@ private:
     {
         RemoteItemResult* result;
         bool folder;
+        bool keepTime;
     };
-    // The batch entry of the item at path.
-    orv::FileItem Entry(const wxString& path, bool folder) const;
+    // The batch entry of the item at path; a folder whose time is kept is dated.
+    orv::FileItem Entry(const wxString& path, bool folder, bool keepTime = false) const;
     // The items as entries of the side's folder, each folder holding what goes in it.
     orv::FileItemList Tree(const std::vector<Pending>& pending) const;
     // Uploads the entries, all of the folder parent, together, then one by one when

@@ -20,6 +20,16 @@ struct RemoteItem
     wxString account;
     wxString path; // below the side's server folder, "/" separated
     bool folder = false;
+    // A folder the copies made or filled: once its content is up it takes the time of
+    // its copy in the download folder, which stands for its source's.
+    bool keepTime = false;
+};
+
+// A server folder as the listing of the folder holding it gives it.
+struct ServerFolder
+{
+    int64_t mtimeMs = 0; // 0: not given
+    unsigned mode = 0;   // permission bits; 0: not given
 };
 
 // How one item of an Apply ended.
@@ -60,6 +70,13 @@ public:
     // listing's grain. False with the reason when the folder could not be listed.
     virtual bool Look(const wxString& path, std::map<wxString, zdPlatform::ItemFacts>& entries,
                       wxString& error, const Stop& stop) = 0;
+    // The server folder at path (below the side's folder, never the folder itself);
+    // false when it could not be listed or is not there.
+    virtual bool Folder(const wxString& path, ServerFolder& folder, wxString& error,
+                        const Stop& stop)
+    {
+        return false;
+    }
     // Items placed in the download folder and not sent (the run stopped first); they
     // wait to be uploaded, as do uploads the server did not take. Any thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;

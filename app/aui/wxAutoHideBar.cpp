@@ -221,7 +221,8 @@ void wxAutoHideBar::OnTimer(wxTimerEvent&)
         const wxString& name = names[i];
         const bool onTab = TabContainsScreenPoint(i, pointer);
         if (m_manager->IsAutoHideShown(name)) {
-            if (onTab || m_manager->AutoHidePanelContains(name, pointer))
+            if (m_manager->KeepsAutoHideOut(
+                    name, onTab || m_manager->AutoHidePanelContains(name, pointer)))
                 continue;
             m_manager->SetAutoHideShown(name, false);
             m_manager->Update();

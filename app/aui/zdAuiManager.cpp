@@ -277,6 +277,8 @@ void zdAuiManager::ShowAutoHidePane(const wxString& name)
     if (!pane.IsOk() || !zdAui::IsAutoHide(pane))
         return;
     SetAutoHideShown(name, true);
+    AutoHideState& state = autoHide_[name];
+    state.awaitsPointer = state.shown;
     for (int side : sides)
         if (wxAutoHideBar* bar = BarOf(side))
             bar->ResetTimer();
@@ -293,6 +295,16 @@ void zdAuiManager::SetAutoHideShown(const wxString& name, bool shown)
 {
     AutoHideState& state = autoHide_[name];
     state.shown = shown && (state.shown || !modalDialogs_->Shown());
+    if (!state.shown)
+        state.awaitsPointer = false;
+}
+
+bool zdAuiManager::KeepsAutoHideOut(const wxString& name, bool pointerOver)
+{
+    AutoHideState& state = autoHide_[name];
+    if (pointerOver)
+        state.awaitsPointer = false;
+    return pointerOver || state.awaitsPointer;
 }
 
 bool zdAuiManager::AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const
@@ -306,11 +318,27 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     wxAuiPaneInfo& pane = GetPane(name);
     if (!pane.IsOk())
         return;
+    if (IsAutoHideShown(name) && pane.window)
+        KeepSlidOutSize(pane);
     pane.state &= ~zdAui::optionAutoHide;
     ReleaseAutoHidePanel(pane);
     if (close)
         ClosePane(pane);
     Update();
+}
+
+// A pane pinned from its panel docks at least as deep as it was out, rather than at
+// the size the toolkit guessed for its window before it was ever shown.
+void zdAuiManager::KeepSlidOutSize(wxAuiPaneInfo& pane)
+{
+    const wxSize shown = pane.window->GetSize();
+    const bool across =
+        pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+    int& depth = across ? pane.best_size.y : pane.best_size.x;
+    int& length = across ? pane.best_size.x : pane.best_size.y;
+    depth = std::max(depth, across ? shown.y : shown.x);
+    if (length <= 0)
+        length = across ? shown.x : shown.y;
 }
 
 wxAutoHideBar* zdAuiManager::GetAutoHideBar(int direction) const
@@ -442,7 +470,13 @@ wxRect zdAuiManager::AutoHidePanelRect(const wxAuiPaneInfo& pane) const
     const wxRect right = rectOf(wxAUI_DOCK_RIGHT);
     const wxRect top = rectOf(wxAUI_DOCK_TOP);
     const wxRect bottom = rectOf(wxAUI_DOCK_BOTTOM);
-    const wxSize size = GetAutoHideSize(pane.name);
+    // A size kept from a run whose pane needed less room gives way to the pane's minimum.
+    const int border = GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+    wxSize size = GetAutoHideSize(pane.name);
+    if (pane.min_size.x > 0)
+        size.x = std::max(size.x, pane.min_size.x + 2 * border);
+    if (pane.min_size.y > 0)
+        size.y = std::max(size.y, pane.min_size.y + 2 * border);
     const int width = m_frame->GetClientSize().x;
     switch (pane.dock_direction) {
     case wxAUI_DOCK_LEFT:
@@ -465,6 +499,7 @@ void zdAuiManager::ReleaseAutoHidePanel(wxAuiPaneInfo& pane)
         return;
     AutoHideState& state = found->second;
     state.shown = false;
+    state.awaitsPointer = false;
     wxAutoHidePanel* panel = state.panel;
     if (!panel)
         return;

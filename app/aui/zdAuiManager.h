@@ -52,7 +52,8 @@ public:
     wxSize GetAutoHideSize(const wxString& name) const;
 
     // Slides an auto-hidden pane out; its bar's timer slides it back once the
-    // pointer is elsewhere. Nothing for a pane that is not auto-hidden.
+    // pointer has come to it and gone elsewhere. Nothing for a pane that is not
+    // auto-hidden.
     void ShowAutoHidePane(wxWindow* window);
     void ShowAutoHidePane(const wxString& name);
     // Whether an auto-hidden pane is slid out; setting it takes effect at Update. While
@@ -60,8 +61,12 @@ public:
     bool IsAutoHideShown(const wxString& name) const;
     void SetAutoHideShown(const wxString& name, bool shown);
     bool AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const;
+    // Whether a tick of the bar leaves a slid-out pane out, given whether the pointer is
+    // over its panel or tab: it is, or the program slid the pane out and the pointer has
+    // not come to it since.
+    bool KeepsAutoHideOut(const wxString& name, bool pointerOver);
     // What the slid-out panel's pin (close false) and close buttons do: the pane
-    // docks again, closed as well for the close button.
+    // docks again, at least as deep as it was out, closed as well for the close button.
     void DockAutoHidePane(const wxString& name, bool close);
     // What the panel's loss of the focus does: the pane slides back unless the
     // pointer is over its panel.
@@ -90,6 +95,9 @@ private:
     {
         wxSize size = wxDefaultSize;
         bool shown = false;
+        // Slid out by the program, the pointer not yet over it: a preview shown for a
+        // row clicked in a list stays out to be read while the pointer stays there.
+        bool awaitsPointer = false;
         wxWeakRef<wxAutoHidePanel> panel;
     };
     class ParkedPanes;
@@ -97,6 +105,7 @@ private:
 
     void ReleaseLeftCapture();
     void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
+    void KeepSlidOutSize(wxAuiPaneInfo& pane);
     void UpdateAutoHideBars();
     void UpdateAutoHideBar(int direction, const wxArrayString& names);
     void UpdateAutoHidePanels();

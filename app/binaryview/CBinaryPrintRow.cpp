@@ -71,12 +71,10 @@ bool CBinaryPrintRow::Layout(stLISTITEMDRAWSTRUCT& record, zdxBinaryCtrl& view,
                              : "* ");
     out.labelX = next + 4;
     const int labelW = dc.GetTextExtent(out.label).x + 3;
-    const int cw = CharWidth(dc, "\t");
-    const int fit = (record.rcRow.x + record.rcRow.width - (out.labelX + labelW + cw)) / cw;
-    const wxString hex = TextOrEmpty(rows.GetHexString(row, s));
-    out.hex = hex.length() < kHexColumn ? hex.Left(static_cast<size_t>(std::max(0, fit))) +
-                                              wxString(' ', kHexColumn - hex.length())
-                                        : hex;
+    // A short row keeps all its bytes; the padding puts its characters under full rows'.
+    out.hex = TextOrEmpty(rows.GetHexString(row, s));
+    if (out.hex.length() < kHexColumn)
+        out.hex.Pad(kHexColumn - out.hex.length());
     const wxSize hexExtent = dc.GetTextExtent(out.hex);
     const int hexX = out.labelX + labelW + hexExtent.y + 1;
     out.hexX = hexX + 3;

@@ -97,7 +97,9 @@ bool CBinaryRowPainter::DrawItemBM(const orvThemes::Theme* theme, stLISTITEMDRAW
                                             static_cast<long long>(rows.FirstByteOfRow(row, s)),
                                             static_cast<int>(bytes.m_strText.length()),
                                             bytes.m_nHighlightStart, bytes.m_nHighlightEnd);
-    CBinaryModePainter painter(host.GetSingleFileSide() != -1, mode);
+    // The other side closed since the comparison: nothing is compared with it any more.
+    const bool single = host.GetSingleFileSide() != -1 || session->paths[1 - s].empty();
+    CBinaryModePainter painter(single, mode);
     if (m_controller.ShowLineNumbers()) {
         TextLineInfo line;
         line.m_strText = offset;

@@ -131,6 +131,8 @@ void zdMDIChildFrame::CommonInit1()
     // The setting says whether the map scrolls; the session keeps whether it is scaled.
     m_scrollableMapSetting = SettingFlag("ScrollableMap", true);
     Session().scaledScroll = !m_scrollableMapSetting;
+    Session().doubleClickWord = zdConfig::Instance()->m_tmsDblclkWord;
+    Session().tripleClickLine = zdConfig::Instance()->m_tmsTripleLine;
     ApplySessionFlags();
 }
 

@@ -583,7 +583,8 @@ private:
     // False over a row without a line.
     bool ShownPiece(CListCtrlText3Ex& view, int item, textview::RowContent& row,
                     stShownPiece& piece);
-    // The list row that shows character col of a virtual row (from 0) of a pane.
+    // The list row that shows character col of a virtual row (from 0) of a pane in the
+    // show mode; -1 when the mode lists no row of that line.
     int ListRowOfCharacter(int pane, unsigned char slot, int virtualRow, int col);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // Moving the mouse with the button down: the selection follows the pointer, or
@@ -599,6 +600,7 @@ private:
     // The caret stays on its character, out of sight while the character is.
     void ViewMoved(int pane) override;
     void LineEditCommitted(int pane, int item, int column) override;
+    void SelectByClicks(int pane, int item, int x, bool line) override;
     // The first character of the row that shows the editing caret, row from when it
     // does (a caret at a wrapped row's end stands at the next row's start as well).
     int CaretRowStart(int pane, int from);
@@ -759,10 +761,11 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
-    RowCaretColumn m_rowCaret;                         // the column row-moving keys keep
-    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
-    bool m_wrapSplitPending = false;                   // a resize waits to split the rows
-    int m_wrapColumns = 0;                             // the text columns the rows were split at
+    bool m_selectedByClicks = false;    // a double or triple click made this press's selection
+    RowCaretColumn m_rowCaret;          // the column row-moving keys keep
+    bool m_scrollableMapSetting = true; // "ScrollableMap" as last taken
+    bool m_wrapSplitPending = false;    // a resize waits to split the rows
+    int m_wrapColumns = 0;              // the text columns the rows were split at
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

@@ -19,7 +19,7 @@ void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
     view->Bind(wxEVT_MOTION, [this, view](wxMouseEvent& event) {
         event.Skip();
         stPanePoint at;
-        if (!event.LeftIsDown() || Editing().CaretPane() != view->Pane() ||
+        if (!event.LeftIsDown() || m_selectedByClicks || Editing().CaretPane() != view->Pane() ||
             !PanePointAt(*view, event.GetPosition(), at))
             return;
         if (m_draggingSelection) {

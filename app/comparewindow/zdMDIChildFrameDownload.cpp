@@ -66,16 +66,13 @@ void zdMDIChildFrame::EndPageDownloads()
 
 void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)
 {
-    // A download the user stopped needs no word about it.
-    const bool stopped = m_downloadStop;
     EndPageDownloads();
     if (IsClosing() || !m_modes)
         return;
     for (const stPageDownload& job : jobs) {
         if (!job.result.ok) {
-            if (!stopped)
-                ::ErrorMsg(wxString::Format(_("The page %s could not be retrieved.\n%s"), job.url,
-                                            job.result.error));
+            ::ErrorMsg(wxString::Format(_("The page %s could not be retrieved.\n%s"), job.url,
+                                        job.result.error));
             EnableGoButton(EnableGoState());
             return;
         }

@@ -1,7 +1,7 @@
-// Editing the text panes with keys and the mouse: a click places the caret at the
-// character under it (shift extends the selection), typed characters, Enter,
-// Backspace, Delete, and Ctrl+X, Ctrl+C, Ctrl+V edit at it; the Edit commands of the
-// main frame reach the same actions.
+// Editing the text panes with keys and the mouse: a click, or a right click beside the
+// selection, places the caret at the character under it (shift extends the selection),
+// typed characters, Enter, Backspace, Delete, and Ctrl+X, Ctrl+C, Ctrl+V edit at it;
+// the Edit commands of the main frame reach the same actions.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/model/PaneEditing.h"
@@ -15,6 +15,7 @@
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
 #include "textview/model/ScrollModel.h"
+#include "textview/model/WordBounds.h"
 
 #include <wx/caret.h>
 
@@ -26,6 +27,14 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
 constexpr int kCaretWidth = 2;
+
+// The toolkit counts every hide against the shows that follow: a caret hidden twice
+// would need two shows to come back.
+void SetCaretShown(wxCaret& caret, bool show)
+{
+    if (caret.IsVisible() != show)
+        caret.Show(show);
+}
 
 } // namespace
 
@@ -47,6 +56,7 @@ void zdMDIChildFrame::SetClipboard(std::unique_ptr<zdxClipboard> clipboard)
 void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
 {
     view->Bind(wxEVT_LEFT_DOWN, [this, view](wxMouseEvent& event) {
+        m_selectedByClicks = false;
         stPanePoint at;
         // A press inside the selection may drag it; the caret stays until the release.
         m_draggingSelection = !event.ShiftDown() && PanePointAt(*view, event.GetPosition(), at) &&
@@ -57,7 +67,7 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
     });
     view->Bind(wxEVT_LEFT_UP, [this, view](wxMouseEvent& event) {
         event.Skip();
-        if (!m_draggingSelection)
+        if (m_selectedByClicks || !m_draggingSelection)
             return;
         m_draggingSelection = false;
         stPanePoint at;
@@ -67,6 +77,15 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
             PlaceCaretAt(*view, event.GetPosition(), false); // a click, not a drag
         else if (Editing().MoveSelection(at.line, at.col))
             ShowCaretRow();
+    });
+    view->Bind(wxEVT_RIGHT_DOWN, [this, view](wxMouseEvent& event) {
+        // A right click on the selection keeps it for the menu; elsewhere it leaves the
+        // caret at its point.
+        stPanePoint at;
+        if (!PanePointAt(*view, event.GetPosition(), at) ||
+            !Editing().InSelection(view->Pane(), at.line, at.col))
+            PlaceCaretAt(*view, event.GetPosition(), false);
+        event.Skip(); // the pane selects the row and asks for its menu
     });
     BindPaneMouseSelection(view);
     view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {
@@ -134,7 +153,7 @@ void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
         if (other && other->GetCaret() && other->Pane() != editing.CaretPane()) {
-            other->GetCaret()->Hide();
+            SetCaretShown(*other->GetCaret(), false);
             other->Refresh(false); // its selection is gone
         }
     }
@@ -142,6 +161,10 @@ void zdMDIChildFrame::MoveCaretMark(CaretScroll scroll)
         MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(), editing.CaretColumn(),
                         scroll);
         KeepCaretForPane();
+        // Whether a run of differing characters lies before or after the caret changes
+        // with its column too, not only with its row.
+        if (m_modes)
+            m_modes->UpdateNextPrev(editing.CaretPane(), editing.CaretLine());
     }
 }
 
@@ -183,6 +206,27 @@ void zdMDIChildFrame::PlaceCaretOnRow(int row, int column)
     Editing().PlaceCaret(view->Pane(), static_cast<unsigned char>(content.slot), content.realLine,
                          std::clamp(column, 0, length), false);
     MoveCaretMark();
+}
+
+void zdMDIChildFrame::SelectByClicks(int pane, int item, int x, bool line)
+{
+    CListCtrlText3Ex* view = PaneView(pane);
+    textview::RowContent row;
+    stShownPiece piece;
+    if (!view || !ShownPiece(*view, item, row, piece))
+        return;
+    // The character under the pointer, not the boundary nearest to it.
+    const int column =
+        piece.firstColumn + std::max(0, x - view->TextLeft()) / std::max(1, view->CharWidth());
+    const std::vector<int>& starts = row.line.start;
+    int at = piece.firstChar;
+    while (at < piece.endChar && starts[static_cast<size_t>(at) + 1] <= column)
+        ++at;
+    const auto [first, last] =
+        line ? textview::WholeLine(row.source) : textview::WordAround(row.source, at);
+    m_draggingSelection = false;
+    m_selectedByClicks = true;
+    SetWordSelection(pane, item, first, last);
 }
 
 // The caret stays where the editor left it, on the edited row.
@@ -229,8 +273,12 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
         view.Pane(), slot, m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1, col);
     textview::RowContent content;
     stShownPiece piece;
-    if (!ShownPiece(view, row, content, piece))
+    if (!ShownPiece(view, row, content, piece)) {
+        // A line the show mode leaves out has no row to show the caret on.
+        if (view.GetCaret())
+            SetCaretShown(*view.GetCaret(), false);
         return;
+    }
     const std::vector<int>& starts = content.line.start;
     const int column =
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
@@ -257,7 +305,7 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
     const bool shown = row >= view.GetTopRow() &&
                        row <= view.GetTopRow() + view.GetVisibleRowCount() &&
                        (!sideways || (place >= 0 && place < places));
-    view.GetCaret()->Show(shown);
+    SetCaretShown(*view.GetCaret(), shown);
 }
 
 int zdMDIChildFrame::CaretPlaces(const CListCtrlText3Ex& view, int textLeft)

@@ -496,11 +496,11 @@ bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
     zdxFolderCompareWindow* folders = FolderSession();
     const bool folderWork = folders && (folders->IsComparing() || folders->IsJobRunning());
     const bool running = IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork ||
-                         RemoteTransferRuns() || m_converting;
+                         RemoteTransferRuns() || m_converting || m_downloading;
     if (running && stop) {
         RequestStop();
-        if (m_downloading)
-            m_downloadStop = true;
+        // A page still being fetched ends now; its end says it was stopped.
+        m_downloadStop = true;
         if (folders)
             folders->Stop();
         if (closing)

@@ -186,7 +186,7 @@ void zdMDIChildFrame::CreateTextLayout()
         BindPaneWrapping(view);
         // Bound last, so it runs before the pane makes itself the active pane.
         const auto noteClick = [this, view](wxMouseEvent& event) {
-            if (m_modes && view->RowAt(event.GetY()) >= 0) {
+            if (m_modes) {
                 if (m_modes->m_nActivePane != view->Pane())
                     m_previousTextPane = m_modes->m_nActivePane;
                 NoteChosenTextPane(view->Pane());

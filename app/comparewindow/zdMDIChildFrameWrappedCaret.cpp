@@ -56,8 +56,18 @@ int zdMDIChildFrame::ListRowOfCharacter(int pane, unsigned char slot, int virtua
 {
     const WrappedRowIndex& rows = m_layoutView->Wrapped(pane);
     int at = Session().wrapLongLines ? rows.GetWrappedBlockIndex(virtualRow, true) : -1;
-    if (at < 0)
-        return virtualRow;
+    const int mode = GetShowMode();
+    const bool filtered = mode == 1 || mode == 2;
+    if (at < 0) {
+        if (!filtered)
+            return virtualRow;
+        // Only the differing (or the matching) rows are listed; the maps number them
+        // from 2, and answer 0 for a row the mode leaves out.
+        CMainTextWrapper& access = *m_modes->m_pTextWrapper;
+        const int shown = mode == 1 ? access.GetDiffAndFakeNumByVirtLineNum(slot, virtualRow + 1)
+                                    : access.GetMatchNumByVirtLineNum(slot, virtualRow + 1);
+        return shown >= 2 ? shown - 2 : -1;
+    }
     // A character at the boundary of two pieces starts the lower one.
     const std::vector<stWrappedBlock>& table = rows.Rows();
     CMainTextWrapper& access = *m_modes->m_pTextWrapper;
@@ -67,5 +77,5 @@ int zdMDIChildFrame::ListRowOfCharacter(int pane, unsigned char slot, int virtua
             CharactersBefore(access, slot, virtualRow, next.beginOffset) > col)
             break;
     }
-    return at;
+    return filtered ? rows.ShownRowOf(at, mode) : at;
 }

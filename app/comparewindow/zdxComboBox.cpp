@@ -1,7 +1,7 @@
 #include "comparewindow/zdxComboBox.h"
 
+#include "appgui/DcTextMeasurer.h"
 #include "comparewindow/model/PaneHistory.h"
-#include "dialogs/DcTextMeasurer.h"
 #include "files/PathShortening.h"
 #include "files/ShownName.h"
 #include "services/PromptService.h"

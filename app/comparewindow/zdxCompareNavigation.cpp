@@ -47,6 +47,8 @@ stDiffCharSelection& zdxCompareNavigation::DiffCharSelection()
         m_selection.pane = editing.CaretPane();
         m_selection.slot = editing.Selection().slot;
     }
+    m_selection.caretLine = editing.CaretPane() != 0 ? editing.CaretLine() : 0;
+    m_selection.caretColumn = editing.CaretColumn();
     return m_selection;
 }
 

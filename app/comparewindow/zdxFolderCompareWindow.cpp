@@ -1130,11 +1130,8 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     std::swap(m_archivePath[a - 1], m_archivePath[b - 1]);
     UpdateArchiveSide(a);
     UpdateArchiveSide(b);
-    wxString first, second;
-    m_modes->GetHidePaths(a, first);
-    m_modes->GetHidePaths(b, second);
-    m_modes->LoadHidePaths(a, second);
-    m_modes->LoadHidePaths(b, first);
+    // Marked and hidden paths go with their folders, each side's list replaced whole.
+    m_modes->HideLists().SwapSides(a, b);
     Go();
 }
 

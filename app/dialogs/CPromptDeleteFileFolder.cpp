@@ -1,6 +1,6 @@
 #include "dialogs/CPromptDeleteFileFolder.h"
 
-#include "dialogs/DcTextMeasurer.h"
+#include "appgui/DcTextMeasurer.h"
 #include "dialogs/DialogCreation.h"
 #include "files/PathShortening.h"
 #include "services/PromptService.h"

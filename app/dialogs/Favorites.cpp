@@ -183,8 +183,8 @@ wxString Favorites::FieldPath() const
     return m_field->GetLineText(0);
 }
 
-// A path with the user name and password of an address keeps neither, in the row
-// either; an address that cannot be told apart from them is not listed.
+// A path with the password of an address keeps only its user name, in the row too; an
+// address whose user information cannot be told apart is not listed.
 void Favorites::Append(const wxString& path)
 {
     const wxString kept = FavoritePaths::Kept(path);
@@ -272,7 +272,7 @@ void Favorites::OnDeleteAll(wxCommandEvent&)
 {
     // The wording is the program's own and not translated.
     if (ZDxMessageBox(L"All records will be deleted.\nDo you wish to continue?",
-                      zdxBoxStyle::kYesNo) != zdxANSWER_YES)
+                      zdxBoxStyle::kYesNo, _("Delete All Paths")) != zdxANSWER_YES)
         return;
     m_list->DeleteAllItems();
     SetDeleteButtonStatus();

@@ -1,7 +1,7 @@
 #include "dialogs/MenuBarCfg.h"
 
 #include "appgui/BuiltInBitmaps.h"
-#include "dialogs/ListSelection.h"
+#include "appgui/ListSelection.h"
 #include "dialogs/RestoreDefaultsPrompt.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
@@ -347,8 +347,9 @@ void MenuBarCfg::RenameMenu()
 
 void MenuBarCfg::DeleteMenu()
 {
-    if (ZDxMessageBox(L"Are you sure you want to delete the menu item?", zdxBoxStyle::kYesNo) !=
-        zdxANSWER_YES)
+    // The question and its title are the program's own words, not translated.
+    if (ZDxMessageBox(L"Are you sure you want to delete the menu item?", zdxBoxStyle::kYesNo,
+                      L"Confirm") != zdxANSWER_YES)
         return;
     zdxMenuPath path;
     if (!SelectedPath(path) || !m_model->DeleteMenu(path))

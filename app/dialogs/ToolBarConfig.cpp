@@ -1,8 +1,8 @@
 #include "dialogs/ToolBarConfig.h"
 
 #include "Generated/Commands.h"
+#include "appgui/ListSelection.h"
 #include "dialogs/DialogCreation.h"
-#include "dialogs/ListSelection.h"
 #include "menus/CommandImageTable.h"
 #include "menus/wx/CommandImages.h"
 

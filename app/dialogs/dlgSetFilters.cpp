@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogCreation.h"
 
+#include "appgui/ListSelection.h"
+
 #include "Config/zdConfig.h"
 
 #include <wx/button.h>
@@ -78,6 +80,12 @@ bool dlgSetFilters::Create(wxWindow* parent, int id, const wxString& caption, co
         if (index >= 0)
             m_list->SetItem(index, 1, row.pattern);
     }
+    // A click on a row chosen with others (after New Filter) makes it the row the fields
+    // and Delete Filter work on.
+    OnChosenRowClicked(*m_list, m_selectingRow, [this](long row) {
+        if (row != m_selectedRow)
+            ShowRow(row);
+    });
     return true;
 }
 
@@ -146,7 +154,9 @@ std::vector<zdxFilterRow> dlgSetFilters::Rows() const
 
 void dlgSetFilters::SelectRow(long row)
 {
+    m_selectingRow = true;
     m_list->SetItemState(row, kSelectedFocused, kSelectedFocused);
+    m_selectingRow = false;
 }
 
 void dlgSetFilters::OnUpdateDesc(wxCommandEvent& event)
@@ -165,7 +175,12 @@ void dlgSetFilters::OnUpdatedFilter(wxCommandEvent& event)
 
 void dlgSetFilters::OnFilterSelected(wxListEvent& event)
 {
-    m_selectedRow = static_cast<int>(event.GetIndex());
+    ShowRow(event.GetIndex());
+}
+
+void dlgSetFilters::ShowRow(long row)
+{
+    m_selectedRow = static_cast<int>(row);
     if (m_selectedRow < 0)
         return;
     const wxString description = m_list->GetItemText(m_selectedRow, 0);

@@ -41,8 +41,10 @@ public:
     wxListCtrl* m_list;
 
 private:
+    bool m_selectingRow = false;
     void Init();
     void SelectRow(long row);
+    void ShowRow(long row);
     void MoveSelection(bool up);
     void OnCloseWindow(wxCloseEvent& event);
     void OnUpdateDesc(wxCommandEvent& event);

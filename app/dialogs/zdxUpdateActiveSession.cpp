@@ -42,7 +42,7 @@ void zdxUpdateActiveSession::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     top->Add(new wxStaticText(this, wxID_STATIC,
-                              _("You have changed default session settings. Would you like to "
+                              _("You have changed default session settings.Would you like to "
                                 "apply these\nchanges to your active session(s)?")),
              0, wxALL, 10);
     m_activeSession = new wxRadioButton(this, 16066, _("Yes, apply to a&ctive session"),

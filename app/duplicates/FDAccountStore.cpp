@@ -20,15 +20,3 @@ bool RememberRemoteFolder(FTPAccountsList& list, orv::RemoteFiles* remote, const
     list.AddFTPAccontToList(url, address.accountId);
     return true;
 }
-
-std::vector<wxString> RememberedRemoteFolders(const FTPAccountsList& list)
-{
-    std::vector<wxString> folders;
-    for (const stFTPAccountsList& record : list.Records()) {
-        wxString folder = record.m_remotePath;
-        if (folder.EndsWith("/") && !folder.EndsWith("//"))
-            folder.RemoveLast();
-        folders.push_back(folder);
-    }
-    return folders;
-}

@@ -8,13 +8,9 @@
 
 #include <wx/arrstr.h>
 
-#include <vector>
-
 // Whether a listed remote file stays in the search.
 bool ApplyIgnoreOptionsForFTP(const zdxDuplicateCriteria& criteria, const wxString& name,
                               long long size);
 // Remembers a remote search folder under the account that serves it; false (nothing
 // kept) for a local path or one no account serves.
 bool RememberRemoteFolder(FTPAccountsList& list, orv::RemoteFiles* remote, const wxString& url);
-// The remembered remote folders, newest first, each without its trailing "/".
-std::vector<wxString> RememberedRemoteFolders(const FTPAccountsList& list);

@@ -1,6 +1,8 @@
 #include "duplicates/FDColumnStates.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 bool FDColumnStates::IsColumnVisible(int column) const
 {
@@ -14,8 +16,30 @@ bool FDColumnStates::IsAnyColumnVisible() const
 
 void FDColumnStates::Remember(int column, int width)
 {
-    if (IsColumnVisible(column))
-        m_columns[static_cast<size_t>(column)].width = width;
+    if (IsColumnVisible(column) && !m_locked)
+        m_columns[static_cast<size_t>(column)].remembered = width;
+}
+
+std::vector<int> FDColumnStates::LaidOut(int listWidth, int widthChange,
+                                         const std::vector<int>& current)
+{
+    static const int kPercent[] = {45, 10, 25, 25, 20, 20};
+    std::vector<int> widths = current;
+    widths.resize(m_columns.size(), 0);
+    const bool nudged = widthChange != 0 && std::abs(widthChange) <= 2;
+    for (size_t i = 0; i < m_columns.size() && i < std::size(kPercent); ++i) {
+        Column& column = m_columns[i];
+        if (!column.shown)
+            continue;
+        const int share = listWidth * kPercent[i] / 100;
+        if (i == 0)
+            m_minPathWidth = share;
+        int& width = widths[i];
+        if (width <= share)
+            width = !nudged && column.remembered != 0 && width > 0 ? column.remembered : share;
+        column.remembered = width;
+    }
+    return widths;
 }
 
 std::vector<int> FDColumnStates::ShowColumn(int column, bool shown, const std::vector<int>& current)
@@ -25,9 +49,17 @@ std::vector<int> FDColumnStates::ShowColumn(int column, bool shown, const std::v
     if (column < 0 || column >= Count())
         return widths;
     Column& state = m_columns[static_cast<size_t>(column)];
+    const bool changes = state.shown != shown;
     if (state.shown && !shown)
         state.width = widths[static_cast<size_t>(column)];
     state.shown = shown;
+    // The Path column gives the room a column shown takes, while it keeps its least
+    // width, and takes back the room of a column hidden.
+    if (changes && column != 0 && m_columns[0].shown) {
+        const int path = widths[0] + (shown ? -state.width : state.width);
+        if (!shown || path >= m_minPathWidth)
+            widths[0] = path;
+    }
     for (size_t i = 0; i < m_columns.size(); ++i) {
         if (!m_columns[i].shown)
             widths[i] = 0;

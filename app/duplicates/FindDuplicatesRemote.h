@@ -6,10 +6,17 @@
 
 #include <memory>
 
+namespace orv {
+class NetManager;
+}
+
 class zdxFindDuplicatesRemote
 {
 public:
     virtual ~zdxFindDuplicatesRemote() = default;
     // Null when the remote files could not be started.
     virtual std::shared_ptr<orv::RemoteFiles> Files() const = 0;
+    // The manager whose remote file dialog picks the window's remote folders and shows a
+    // found file's folder; null when it shows no windows.
+    virtual orv::NetManager* Manager() const { return nullptr; }
 };

@@ -64,7 +64,7 @@ wxString LocationSizeText(std::uint64_t bytes)
 {
     if (bytes <= 10)
         return wxString::Format("%llu bytes", static_cast<unsigned long long>(bytes));
-    if (bytes < 1024ull * 1024)
+    if (bytes <= 1024ull * 1024)
         return CutTwoDecimals(bytes, 1024, "KB");
     return CutTwoDecimals(bytes, 1024ull * 1024, "MB");
 }

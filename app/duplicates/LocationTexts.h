@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-// "7 bytes" up to 10 bytes, then "1.50 KB" below 1024 KB, else "2.00 MB"; two
+// "7 bytes" up to 10 bytes, then "1.50 KB" up to 1024 KB, else "2.00 MB"; two
 // decimals cut, never rounded.
 wxString LocationSizeText(std::uint64_t bytes);
 

@@ -117,6 +117,24 @@ wxString StripUrlUserInfo(const wxString& url, bool remotePath)
     return out + url.Mid(from);
 }
 
+wxString StripUrlPassword(const wxString& url, bool remotePath)
+{
+    wxString stripped = StripUrlUserInfo(url, remotePath);
+    const size_t slashes = AuthoritySlashes(url);
+    if (stripped.empty() || slashes == wxString::npos)
+        return stripped;
+    const Authority authority =
+        FindAuthority(url, slashes + 2, HostEnds(url.Left(slashes), remotePath));
+    if (authority.hostAt == authority.start)
+        return stripped;
+    // A user name holds no ":"; everything after the first one is the password.
+    const wxString user =
+        url.substr(authority.start, authority.hostAt - 1 - authority.start).BeforeFirst(':');
+    if (!user.empty())
+        stripped.insert(authority.start, user + "@");
+    return stripped;
+}
+
 void ReportAmbiguousUrl()
 {
     zdxPromptService* prompts = GetPromptService();

@@ -1,5 +1,6 @@
 // Removing the user name and password from a web or remote address before it is
-// stored (histories, account lists, local cache folders), logged or shown.
+// stored (histories, account lists, local cache folders), logged or shown, or the
+// password alone where the user name picks the account.
 #pragma once
 
 #include <wx/string.h>
@@ -23,6 +24,11 @@ wxString StripUrlUserInfo(const wxString& url, bool remotePath = false);
 // The position of the "//" in front of an address's authority: the one of the
 // scheme's "://", or one at the start; npos for a text that is no address.
 size_t AuthoritySlashes(const wxString& url);
+
+// StripUrlUserInfo that keeps the user name of the address's authority, so that the
+// address still names its account: ftp://user:secret@host/dir gives ftp://user@host/dir.
+// Refuses what StripUrlUserInfo refuses.
+wxString StripUrlPassword(const wxString& url, bool remotePath = false);
 
 // Whether StripUrlUserInfo refuses the address.
 bool IsAmbiguousUrl(const wxString& url, bool remotePath = false);

@@ -196,6 +196,8 @@ void DirTreeFrame::LoadDirTree()
     }
     m_view->fillStripColor();
     m_view->ExpandAll(m_view->GetRootItem());
+    // Before a comparison no fill has laid the columns out: they would stay without width.
+    m_view->FMSSetColumnWidthForAll(m_view->GetClientSize().x);
     m_view->Thaw();
 }
 

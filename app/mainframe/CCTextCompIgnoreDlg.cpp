@@ -66,7 +66,7 @@ void CCTextCompIgnoreDlg::OnOkClick(wxCommandEvent&)
         return;
     const ColumnRangeReading reading = ReadColumnRanges(m_ranges->GetValue());
     if (!reading.accepted) {
-        ZDxMessageBox(reading.refusal.wc_str(), zdxBoxStyle::kOk);
+        ZDxMessageBox(reading.refusal.wc_str(), zdxBoxStyle::kOk, kToolkitCaption);
         return;
     }
     StoreColumnRanges(*m_session, m_kind, reading.ranges);

@@ -76,7 +76,7 @@ bool CZDx_OrvIntegration::SendFilesToEditor(const wxArrayString& paths)
 {
     wxString program;
     if (!IsPellmarkAvaliable(program)) {
-        ShowNotInstalledDlg(kPageEditor);
+        ShowInformationPage(kPageEditor);
         return false;
     }
     return Start(program.utf8_string(), {}, Utf8(paths, paths.size(), false));
@@ -85,7 +85,13 @@ bool CZDx_OrvIntegration::SendFilesToEditor(const wxArrayString& paths)
 void CZDx_OrvIntegration::ShowNotInstalledDlg(int kind)
 {
     if (Shower())
-        Shower()(kind);
+        Shower()(kind, true);
+}
+
+void CZDx_OrvIntegration::ShowInformationPage(int kind)
+{
+    if (Shower())
+        Shower()(kind, false);
 }
 
 wxString CZDx_OrvIntegration::InformationPage(int kind, const wxString& shareFolder,

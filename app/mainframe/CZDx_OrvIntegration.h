@@ -24,8 +24,9 @@ public:
     static constexpr int kPageFileFinder = 1;
     static constexpr int kPageEditor = 2;
 
-    // Shows a page kind; the window side installs it, tests put their own.
-    using PageShower = std::function<void(int kind)>;
+    // Shows a page kind, for a hand-over of paths or as one of the main window's own
+    // pages; the window side installs it, tests put their own.
+    using PageShower = std::function<void(int kind, bool handOver)>;
     static void SetPageShower(PageShower shower);
     // Starts programs; tests put a fake. Empty: the platform's own.
     static void SetProgramStarter(zdPlatform::ProgramStarter starter);
@@ -37,7 +38,10 @@ public:
     static bool ZD_SendFilesToOrvApp(const wxArrayString* paths, int type, int mode);
     // The text editor with the given files, or its page.
     static bool SendFilesToEditor(const wxArrayString& paths);
+    // The page of a product missing for a hand-over of paths.
     static void ShowNotInstalledDlg(int kind);
+    // The main window's page of a product missing for one of its commands.
+    static void ShowInformationPage(int kind);
     // The find-duplicates commands use the program's own window.
     static int IsTLXAvailable(int) { return -1; }
 

@@ -6,17 +6,25 @@
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetRemoteFiles.h"
 #include "Net/manager/ProgramNetManager.h"
+#include "Net/wx/NetManagerWindows.h"
 #include "Net/wx/NetWindowPrompts.h"
 
 DuplicatesRemoteFiles::DuplicatesRemoteFiles(orv::NetManager& main, wxWindow* parent)
     : m_prompts(std::make_unique<orv::NetWindowPrompts>(parent))
 {
     orv::NET_MANAGER_PARAMS params = main.GetParams();
-    // Its answers go to its remote files only; it shows no windows of its own.
+    // Its answers go to its remote files and to the window that subscribes for them;
+    // its file dialog shows no transfer window of its own.
     params.eventHandler = nullptr;
     params.eventIds.clear();
     params.managerFlags = orv::NET_MANAGER_OWN_TRANSFER_VIEW;
     m_manager = std::make_unique<orv::NetManager>(params, orv::ProgramWorkerFactory());
+    auto windows = std::make_unique<orv::NetManagerWindows>(*m_manager);
+    // Accounts applied in its own account manager are the main manager's too, which
+    // would otherwise save its older list over them.
+    windows->SetAppliedAccountsHandler(
+        [&main](const orv::AccountList& accounts) { main.SetAccountList(accounts); });
+    m_manager->SetWindows(std::move(windows));
     m_manager->SetPromptAnswerer(m_prompts.get());
     m_manager->StartUp();
     const orv::AccountList accounts = main.GetAccountList();

@@ -2,9 +2,10 @@
 // start-up parameters and given a copy of its accounts, and again each time the main
 // manager's accounts are replaced (the Account Manager applied them), so that accounts
 // applied in this run and not saved yet are served too. Its requests never queue
-// behind the main window's. It goes with the window: the remote files close, the
-// manager shuts down and waits for its workers. The main manager may go first: it
-// holds this object's subscription weakly.
+// behind the main window's; its remote file dialog, over the window, picks the window's
+// remote folders. It goes with the window: the remote files close, the manager shuts
+// down and waits for its workers. The main manager may go first: it holds this
+// object's subscription weakly.
 #pragma once
 
 #include "duplicates/FindDuplicatesRemote.h"
@@ -31,7 +32,7 @@ public:
     DuplicatesRemoteFiles& operator=(const DuplicatesRemoteFiles&) = delete;
 
     std::shared_ptr<orv::RemoteFiles> Files() const override;
-    const orv::NetManager* Manager() const { return m_manager.get(); }
+    orv::NetManager* Manager() const override { return m_manager.get(); }
 
 private:
     std::unique_ptr<orv::NetWindowPrompts> m_prompts; // outlives the manager

@@ -18,11 +18,11 @@ public:
     bool HasActiveCompareWindow() const override { return m_hasActiveCompareWindow(); }
     void ShowIPM_TL() override
     {
-        CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageFileFinder);
+        CZDx_OrvIntegration::ShowInformationPage(CZDx_OrvIntegration::kPageFileFinder);
     }
     void ShowIPM_MR() override
     {
-        CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageSecureDelete);
+        CZDx_OrvIntegration::ShowInformationPage(CZDx_OrvIntegration::kPageSecureDelete);
     }
     void ZD_SendFilesToOrvApp(int kind, const wxArrayString& paths, int variant) override
     {

@@ -31,6 +31,12 @@ bool TextOrBinary(const SessionContext& c)
 {
     return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.closing;
 }
+// Stepping through differing characters needs every row shown and the highlights.
+template <int Direction> bool DiffCharsLeft(const SessionContext& c)
+{
+    return HasTextResult(c) && c.showMode == 0 && c.toolsEnabled && !c.noCharHighlights &&
+           c.diffChars[Direction];
+}
 bool SessionAlways(const SessionContext&)
 {
     return true;
@@ -80,8 +86,8 @@ template <int Index> bool Synchronised(const SessionContext& c)
 // text session left enabled does not stay so in the next tab.
 const SessionRule kSessionRules[] = {
     // Difference characters, pane switch, centring and synchronising.
-    {30019, &SessionAlways, &HasTextResult},
-    {30020, &SessionAlways, &HasTextResult},
+    {30019, &SessionAlways, &DiffCharsLeft<0>},
+    {30020, &SessionAlways, &DiffCharsLeft<1>},
     {30268, &SessionText, &SessionAlways},
     {30035, &SessionAlways, &HasTextResult},
     {30044, &SessionAlways, &HasTextResult},

@@ -18,6 +18,12 @@ struct zdxSessionCommandContext
     bool running = false;
     bool loaded[3] = {};    // panes 1-3 hold a file
     bool hasResult = false; // the text controller has its files and a result
+    int showMode = 0;       // 0 all rows, 1 differing rows, 2 matching rows
+    bool toolsEnabled = true;
+    bool noCharHighlights = false; // the session's "Disable character highlighting"
+    // The active pane has a run of differing characters before (0) and after (1) its
+    // caret.
+    bool diffChars[2] = {};
     int activePair = 1;
     bool mergeLeftToRight = false; // the controller's answers for its active pair
     bool mergeRightToLeft = false;

@@ -76,7 +76,7 @@ const wchar_t* const kBinaryExtensions[] = {L"*.cur|Cursor picture file",
 
 void Log(const wxString& text)
 {
-    SimpleLogger(__FILE__, __LINE__, false).Log(text);
+    SimpleLogger(__FILE__, __LINE__, true).Log(text);
 }
 
 } // namespace

@@ -440,7 +440,7 @@ bool ZandolinXFrame::ActiveFolderWorkRuns()
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
     return page &&
            ((IsFolderMode(page->GetCompareMode()) && page->IsCompareRunning(false, false)) ||
-            page->RemoteTransferRuns());
+            page->RemoteTransferRuns() || page->FetchingFiles());
 }
 
 void ZandolinXFrame::RemoteFilesNotStarted()

@@ -304,7 +304,8 @@ private:
     void CreateNewSessionOption();
     void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
-    // The active session is a folder session whose comparison or job runs.
+    // The active session is a folder session whose comparison or job runs, or its files
+    // are being fetched.
     bool ActiveFolderWorkRuns();
     void OpenStartupSessions(bool firstRun, bool runProfile, zdxCommandLineStart commandLine);
     // The stored rectangle where it still lies on a screen, else centred on the main one.

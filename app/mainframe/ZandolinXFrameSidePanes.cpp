@@ -13,6 +13,7 @@
 #include "sidepanes/LegendAndFiltersNB.h"
 #include "sidepanes/model/FolderFilterBoxes.h"
 
+#include <algorithm>
 #include <utility>
 #include <wx/intl.h>
 
@@ -25,15 +26,17 @@ constexpr std::pair<int, int> kHideCommands[] = {{30100, 0x001}, {30101, 0x002},
                                                  {30103, 0x010}, {30104, 0x020}, {30105, 0x040},
                                                  {30106, 0x080}, {30107, 0x100}};
 
-wxAuiPaneInfo SidePaneInfo(const char* name, const wxString& caption)
+// A pane is never narrower than its window's controls need.
+wxAuiPaneInfo SidePaneInfo(const char* name, const wxString& caption, const wxWindow& window)
 {
+    const int width = std::max(kSidePaneSize.x, window.GetMinSize().x);
     wxAuiPaneInfo info = wxAuiPaneInfo()
                              .Name(name)
                              .Caption(caption)
                              .Direction(wxAUI_DOCK_RIGHT)
-                             .BestSize(kSidePaneSize)
-                             .FloatingSize(kSidePaneSize)
-                             .MinSize(wxSize(80, 60))
+                             .BestSize(width, kSidePaneSize.y)
+                             .FloatingSize(width, kSidePaneSize.y)
+                             .MinSize(wxSize(std::max(80, window.GetMinSize().x), 60))
                              .CloseButton(true)
                              .PinButton(true);
     return zdAui::AutoHide(info);
@@ -45,11 +48,15 @@ void ZandolinXFrame::CreateSidePanes()
 {
     m_previewAutoShow = zdConfig::Instance()->m_showPreviewFile;
     m_previewPane = new FilePreviewNB(this, this);
-    m_manager.AddPane(m_previewPane, SidePaneInfo(zdAui::paneFilePreview, _("File Preview")));
-    m_manager.SetAutoHideSize(zdAui::paneFilePreview, kSidePaneSize);
+    const wxAuiPaneInfo preview =
+        SidePaneInfo(zdAui::paneFilePreview, _("File Preview"), *m_previewPane);
+    m_manager.AddPane(m_previewPane, preview);
+    m_manager.SetAutoHideSize(zdAui::paneFilePreview, preview.best_size);
     m_legendPane = new LegendAndFiltersNB(this, this);
-    m_manager.AddPane(m_legendPane, SidePaneInfo(zdAui::paneLegendFilters, _("Legend & Filters")));
-    m_manager.SetAutoHideSize(zdAui::paneLegendFilters, kSidePaneSize);
+    const wxAuiPaneInfo legend =
+        SidePaneInfo(zdAui::paneLegendFilters, _("Legend & Filters"), *m_legendPane);
+    m_manager.AddPane(m_legendPane, legend);
+    m_manager.SetAutoHideSize(zdAui::paneLegendFilters, legend.best_size);
 }
 
 zdxSidePaneSession* ZandolinXFrame::ActiveSidePaneSession()

@@ -4,6 +4,7 @@
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
 #include "files/RemotePathForms.h"
+#include "files/TypedPath.h"
 #include "foldersession/FolderSideCheck.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
@@ -54,10 +55,17 @@ const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
                                                  L"*.pas|Pascal src file",
                                                  L"*.pdf|Adobe Pdf file"};
 
+// A web address is fetched, not opened: it is kept as given and is no folder or archive.
+bool IsWebAddress(const wxString& path)
+{
+    return IsHTMLFileW(path.wc_str()) != 0;
+}
+
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
-    if (IsRemoteAddress(path) || name.IsAbsolute())
+    // A local file whose name merely starts with "www." stays a local file.
+    if (IsRemoteAddress(path) || name.IsAbsolute() || (IsWebAddress(path) && !name.FileExists()))
         return path;
     name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
                    wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
@@ -198,6 +206,8 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
     // A remote address is not looked at here: one naming a folder ends in "/".
     if (wxFileName::DirExists(path) || (IsRemoteAddress(path) && path.EndsWith("/")))
         return PARAM_FOLDER;
+    if (IsWebAddress(path))
+        return IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE;
     wxString suffix;
     GetArchiveExtension(path, suffix);
     if (suffix == "zip" || suffix == "rar" || suffix == "jar") {
@@ -392,9 +402,10 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && (IsRemoteAddress(path) || OpenFailureReason(path).empty())) {
+        const bool fetched = IsRemoteAddress(path) || IsWebAddress(path);
+        if (!path.empty() && (fetched || OpenFailureReason(path).empty())) {
             session.SetSidePath(side, path);
-            session.Side(side).fileTime = IsRemoteAddress(path) ? 0 : ModificationTime(path);
+            session.Side(side).fileTime = fetched ? 0 : ModificationTime(path);
             m_target->SetPaneText(side, path);
             continue;
         }

@@ -27,6 +27,18 @@ public:
             ShowContextMenu(*frame, page, window.ClientToScreen(point),
                             static_cast<unsigned char>(flags), false);
     }
+
+    void OpenInTextEditor(wxWindow& window) override
+    {
+        constexpr int kEditInPellmark = 30199;
+        // After the click: the editor, or the page that says it is not installed,
+        // comes once the mouse is done with the pane.
+        if (wxWindow* frame = wxGetTopLevelParent(&window)) {
+            wxCommandEvent open(wxEVT_MENU, kEditInPellmark);
+            open.SetEventObject(frame);
+            wxPostEvent(frame, open);
+        }
+    }
 };
 
 zdxMenuPopper& Popper()

@@ -1,6 +1,7 @@
 #include "mainframe/zdxSessionCommands.h"
 
 #include "mainframe/CommandIds.h"
+#include "mainframe/SessionCommandRules.h"
 #include "mainframe/zdxCommandRows.h"
 
 #include "Config/zdConfig.h"
@@ -44,13 +45,23 @@ template <void (*Body)(SessionTarget&)> bool InText(SessionTarget& t)
     return true;
 }
 
+// The keys reach these commands also while their menu items are off, and a step there
+// would give a wrong answer (a differing row hidden by the show mode is no end).
+bool Offered(const SessionTarget& t, int id)
+{
+    const std::optional<zdxCommandState> state =
+        GetSessionCommandState(id, SessionCommandContextOf(t.page, false));
+    return state && state->enabled;
+}
 void NextChars(SessionTarget& t)
 {
-    t.modes->SetNextMarkDifferenceChars();
+    if (Offered(t, 30020))
+        t.modes->SetNextMarkDifferenceChars();
 }
 void PreviousChars(SessionTarget& t)
 {
-    t.modes->SetPrevMarkDifferenceChars();
+    if (Offered(t, 30019))
+        t.modes->SetPrevMarkDifferenceChars();
 }
 void SwitchPanes(SessionTarget& t)
 {
@@ -541,6 +552,11 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     for (int pane = 1; pane <= 3; ++pane)
         c.loaded[pane - 1] = page->PaneSession(pane).hasFile;
     c.hasResult = modes->AllIsHere(1);
+    c.showMode = page->GetShowMode();
+    c.toolsEnabled = page->ToolsEnabled();
+    c.noCharHighlights = page->IsCharacterHighlightingDisabled();
+    c.diffChars[0] = modes->GetNextPrevEnabledDIFF(0) != 0;
+    c.diffChars[1] = modes->GetNextPrevEnabledDIFF(1) != 0;
     c.activePair = modes->m_nActivePair;
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;

@@ -42,9 +42,15 @@ zdxToolbarCommandRow RowOf(const Commands& record)
     return row;
 }
 
-void Warn(const wxString& text)
+void Warn(const wxString& text, const wxString& title)
 {
-    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning, title);
+}
+
+// The blanks around the words belong to the caption.
+wxString DeleteToolbarTitle()
+{
+    return _(" Delete Toolbar ");
 }
 
 // The built-in toolbars by identifier, with the refusal each gets.
@@ -130,11 +136,13 @@ bool zdxToolbarEditor::CreateToolbar(const wxString& text)
         std::any_of(m_choice.begin(), m_choice.end(),
                     [&name](const wxString& entry) { return entry.IsSameAs(name, false); });
     if (exists) {
-        Warn(wxGetTranslation("Toolbar \"") + name + wxGetTranslation("\" already exists."));
+        Warn(wxGetTranslation("Toolbar \"") + name + wxGetTranslation("\" already exists."),
+             _("Toolbar Exists!"));
         return false;
     }
     if (name.find_first_of(wxS(" \t")) != wxString::npos) {
-        Warn(_("Invalid toolbar name: \nToolbar names cannot contain spaces or tabs."));
+        Warn(_("Invalid toolbar name: \nToolbar names cannot contain spaces or tabs."),
+             _("Warning"));
         return false;
     }
     CToolbar toolbar;
@@ -157,12 +165,13 @@ bool zdxToolbarEditor::DeleteToolbar()
         return false;
     for (const BuiltIn& builtIn : kBuiltIns)
         if (found->second.m_id == builtIn.id) {
-            Warn(wxGetTranslation(builtIn.refusal));
+            Warn(wxGetTranslation(builtIn.refusal), DeleteToolbarTitle());
             return false;
         }
     const wxString question = wxGetTranslation("Are you sure you want to delete the \"") +
                               found->second.m_name + wxGetTranslation("\" toolbar?");
-    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo) != zdxANSWER_YES)
+    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo, DeleteToolbarTitle()) !=
+        zdxANSWER_YES)
         return false;
     m_toolbars.erase(found);
     // The entry the user chose, not the first one equal to it in another letter case.

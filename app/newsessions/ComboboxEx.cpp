@@ -1,7 +1,7 @@
 #include "newsessions/ComboboxEx.h"
 
+#include "appgui/DcTextMeasurer.h"
 #include "comparewindow/model/ClientDataEx.h"
-#include "dialogs/DcTextMeasurer.h"
 #include "files/PathShortening.h"
 #include "menus/wx/CommandImages.h"
 #include "newsessions/ComboboxItemData.h"

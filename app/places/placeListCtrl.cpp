@@ -63,10 +63,9 @@ void placeListCtrl::Bindings()
     Bind(wxEVT_LIST_END_LABEL_EDIT, &placeListCtrl::OnListctrlEndLabelEdit, this);
     Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this);
     Bind(wxEVT_LIST_BEGIN_DRAG, &placeListCtrl::OnDragInit, this);
-    // The generic list's rows are an inner window of its own, which gets the mouse.
-    for (wxWindow* child : GetChildren())
-        if (child != GetHeaderWindow())
-            child->Bind(wxEVT_RIGHT_UP, &placeListCtrl::OnRMouseUp, this);
+    // The press asks for a menu, which the main window would show for its session; the
+    // list shows its own on the release.
+    Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
 }
 
 void placeListCtrl::SetColumn()

@@ -50,23 +50,104 @@ using Outcome = SecureCredentialStore::Outcome;
 // touches nothing else.
 struct Request
 {
-    Request() : cancellable(g_cancellable_new()) {}
+    Request() : cancellable(g_cancellable_new())
+    {
+        g_object_set_data(G_OBJECT(cancellable), kRequestKey, this);
+    }
     ~Request()
     {
+        g_object_set_data(G_OBJECT(cancellable), kRequestKey, nullptr);
         g_object_unref(cancellable);
         std::fill(secret.begin(), secret.end(), '\0');
     }
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;
 
+    // The request a call of the service was made with, found by its cancellable.
+    static Request* Of(GCancellable* cancellable)
+    {
+        return cancellable
+                   ? static_cast<Request*>(g_object_get_data(G_OBJECT(cancellable), kRequestKey))
+                   : nullptr;
+    }
+    void Prompted()
+    {
+        std::lock_guard<std::mutex> hold(mutex);
+        prompted = true;
+        answered.notify_all();
+    }
+
+    static constexpr const char* kRequestKey = "zandolin-request";
     GCancellable* const cancellable;
     std::mutex mutex;
     std::condition_variable answered;
-    bool done = false;    // guarded by mutex
-    bool stopped = false; // guarded by mutex: the caller is to stop waiting
+    bool done = false;     // guarded by mutex
+    bool stopped = false;  // guarded by mutex: the caller is to stop waiting
+    bool prompted = false; // guarded by mutex: the service asks the user something
     Outcome outcome = Outcome::Unavailable;
     std::string secret; // a lookup's answer
 };
+
+// The service as libsecret's own, except that a prompt it shows (a locked keyring's
+// password, a first keyring's new one) is noted on the request it was shown for: the
+// service has answered, and the user now takes their time.
+struct WatchedService
+{
+    SecretService parent;
+};
+struct WatchedServiceClass
+{
+    SecretServiceClass parent_class;
+};
+
+G_DEFINE_TYPE(WatchedService, watched_service, SECRET_TYPE_SERVICE)
+
+GVariant* PromptSync(SecretService* self, SecretPrompt* prompt, GCancellable* cancellable,
+                     const GVariantType* type, GError** error)
+{
+    if (Request* request = Request::Of(cancellable))
+        request->Prompted();
+    return SECRET_SERVICE_CLASS(watched_service_parent_class)
+        ->prompt_sync(self, prompt, cancellable, type, error);
+}
+
+void PromptAsync(SecretService* self, SecretPrompt* prompt, const GVariantType* type,
+                 GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data)
+{
+    if (Request* request = Request::Of(cancellable))
+        request->Prompted();
+    SECRET_SERVICE_CLASS(watched_service_parent_class)
+        ->prompt_async(self, prompt, type, cancellable, callback, data);
+}
+
+void watched_service_init(WatchedService*) {}
+
+void watched_service_class_init(WatchedServiceClass* klass)
+{
+    SecretServiceClass* service = SECRET_SERVICE_CLASS(klass);
+    service->prompt_sync = PromptSync;
+    service->prompt_async = PromptAsync;
+}
+
+// A service of its own for each request, so that its prompts are watched; its session
+// is opened by the first call that needs one. Null when no service answers.
+SecretService* OpenService(GCancellable* cancellable)
+{
+    GError* error = nullptr;
+    SecretService* service = secret_service_open_sync(watched_service_get_type(), nullptr,
+                                                      SECRET_SERVICE_NONE, cancellable, &error);
+    if (SecretFailed(error) && service) {
+        g_object_unref(service);
+        return nullptr;
+    }
+    return service;
+}
+
+// The attributes of one secret, as the schema names them.
+GHashTable* Attributes(const std::string& owner, const std::string& key)
+{
+    return secret_attributes_build(Schema(), "owner", owner.c_str(), "key", key.c_str(), nullptr);
+}
 
 class DesktopCredentialStore : public SecureCredentialStore
 {
@@ -81,12 +162,16 @@ public:
     {
         std::string unused;
         return Ask(
-            [owner, key, secret](GCancellable* cancellable, std::string&) {
+            [owner, key, secret](SecretService* service, GCancellable* cancellable, std::string&) {
                 GError* error = nullptr;
                 const std::string label = "Zandolin " + key + " " + owner;
-                const gboolean stored = secret_password_store_sync(
-                    Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
-                    &error, "owner", owner.c_str(), "key", key.c_str(), nullptr);
+                SecretValue* value = secret_value_new(secret.c_str(), -1, "text/plain");
+                GHashTable* attributes = Attributes(owner, key);
+                const gboolean stored = secret_service_store_sync(
+                    service, Schema(), attributes, SECRET_COLLECTION_DEFAULT, label.c_str(), value,
+                    cancellable, &error);
+                g_hash_table_unref(attributes);
+                secret_value_unref(value); // wipes its copy
                 return SecretFailed(error) || !stored ? Outcome::Unavailable : Outcome::Done;
             },
             unused);
@@ -95,17 +180,23 @@ public:
     Outcome Lookup(const std::string& owner, const std::string& key, std::string& secret) override
     {
         return Ask(
-            [owner, key](GCancellable* cancellable, std::string& found) {
+            [owner, key](SecretService* service, GCancellable* cancellable, std::string& found) {
                 GError* error = nullptr;
-                gchar* text =
-                    secret_password_lookup_sync(Schema(), cancellable, &error, "owner",
-                                                owner.c_str(), "key", key.c_str(), nullptr);
-                if (SecretFailed(error))
+                GHashTable* attributes = Attributes(owner, key);
+                SecretValue* value =
+                    secret_service_lookup_sync(service, Schema(), attributes, cancellable, &error);
+                g_hash_table_unref(attributes);
+                if (SecretFailed(error)) {
+                    if (value)
+                        secret_value_unref(value);
                     return Outcome::Unavailable;
-                if (!text)
+                }
+                if (!value)
                     return Outcome::NotFound;
-                found = text;
-                secret_password_free(text); // wipes the service's copy
+                gsize length = 0;
+                const gchar* text = secret_value_get(value, &length);
+                found.assign(text ? text : "", text ? length : 0);
+                secret_value_unref(value); // wipes the service's copy
                 return Outcome::Done;
             },
             secret);
@@ -115,11 +206,12 @@ public:
     {
         std::string unused;
         return Ask(
-            [owner, key](GCancellable* cancellable, std::string&) {
+            [owner, key](SecretService* service, GCancellable* cancellable, std::string&) {
                 GError* error = nullptr;
+                GHashTable* attributes = Attributes(owner, key);
                 const gboolean removed =
-                    secret_password_clear_sync(Schema(), cancellable, &error, "owner",
-                                               owner.c_str(), "key", key.c_str(), nullptr);
+                    secret_service_clear_sync(service, Schema(), attributes, cancellable, &error);
+                g_hash_table_unref(attributes);
                 if (SecretFailed(error))
                     return Outcome::Unavailable;
                 return removed ? Outcome::Done : Outcome::NotFound;
@@ -139,7 +231,7 @@ public:
     }
 
 private:
-    using Call = std::function<Outcome(GCancellable*, std::string&)>;
+    using Call = std::function<Outcome(SecretService*, GCancellable*, std::string&)>;
 
     Outcome Ask(const Call& call, std::string& secret)
     {
@@ -153,7 +245,11 @@ private:
         try {
             std::thread([request, call] {
                 std::string found;
-                const Outcome outcome = call(request->cancellable, found);
+                Outcome outcome = Outcome::Unavailable;
+                if (SecretService* service = OpenService(request->cancellable)) {
+                    outcome = call(service, request->cancellable, found);
+                    g_object_unref(service);
+                }
                 std::lock_guard<std::mutex> hold(request->mutex);
                 request->outcome = outcome;
                 request->secret.swap(found);
@@ -168,9 +264,15 @@ private:
         Outcome outcome = Outcome::Unavailable;
         {
             std::unique_lock<std::mutex> hold(request->mutex);
-            const bool ended =
-                request->answered.wait_for(hold, std::chrono::milliseconds(m_limitMs),
-                                           [&] { return request->done || request->stopped; });
+            const auto over = [&] { return request->done || request->stopped; };
+            // The limit is for a service that says nothing; one that asks the user
+            // something has answered, and the user is waited for.
+            bool ended = request->answered.wait_for(hold, std::chrono::milliseconds(m_limitMs),
+                                                    [&] { return over() || request->prompted; });
+            if (ended && !over()) {
+                request->answered.wait(hold, over);
+                ended = true;
+            }
             if (request->done) {
                 outcome = request->outcome;
                 if (outcome == Outcome::Done)

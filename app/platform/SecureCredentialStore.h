@@ -48,9 +48,11 @@ private:
 // The Secret Service of the session's D-Bus (gnome-keyring, KWallet and the like),
 // through libsecret. A locked keyring asks the user through the desktop's own prompt.
 // A call waits for the service at most limit, then answers Unavailable, its request
-// withdrawn (a prompt shown for it goes); from then on the service counts as not
-// answering, and every later call answers Unavailable at once, so that a keyring that
-// does not answer holds up nothing for longer than one limit.
+// withdrawn; from then on the service counts as not answering, and every later call
+// answers Unavailable at once, so that a keyring that does not answer holds up nothing
+// for longer than one limit. A service that asks the user something within the limit (a
+// locked keyring's password, a first keyring's new one) has answered: the call waits
+// for the user, until StopWaiting.
 std::unique_ptr<SecureCredentialStore>
 NewDesktopCredentialStore(std::chrono::milliseconds limit = std::chrono::seconds(60));
 

@@ -32,10 +32,10 @@ bool IsModifierKey(int code)
     return code == WXK_SHIFT || code == WXK_ALT || code == WXK_CONTROL || code == WXK_RAW_CONTROL;
 }
 
-bool AskYes(const wxString& question)
+bool AskYes(const wxString& question, const wxString& title)
 {
-    return ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion) ==
-           zdxANSWER_YES;
+    return ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion,
+                         title) == zdxANSWER_YES;
 }
 
 wxStaticText* Label(wxWindow* parent, const wxString& text)
@@ -293,7 +293,8 @@ void KeyMappingPage::OnKeySelected(wxListEvent& event)
 void KeyMappingPage::OnDefaults(wxCommandEvent&)
 {
     if (!AskYes(_("This will reset the keyboard configuration.\nAll keyboard configurations will "
-                  "be lost-continue?")))
+                  "be lost-continue?"),
+                _("Restore Keyboard configuration")))
         return;
     if (m_keySetChoice->GetSelection() != wxNOT_FOUND)
         m_keySet = m_keySetChoice->GetSelection();
@@ -335,7 +336,8 @@ void KeyMappingPage::OnAssign(wxCommandEvent&)
         return;
     // One command per key in a key set, whether or not the list shows the holder.
     if (holder) {
-        if (!AskYes(_("Do you want to add this and delete the existing assignment?")))
+        if (!AskYes(_("Do you want to add this and delete the existing assignment?"),
+                    _("Key assignment already exists")))
             return;
         for (; holder; holder = m_assignments.Holder(m_keySet, key)) {
             const wxString holderName = holder->name;
@@ -369,8 +371,8 @@ void KeyMappingPage::OnKeyDown(wxKeyEvent& event)
     const bool tabMoves = m_tabKey->GetValue() && code == WXK_TAB;
     if (tabMoves || (!held && (code == WXK_BACK || code == WXK_DELETE)))
         captured = CaptureShortcut(0, control, alt, shift, m_keySet);
-    // A key pressed changes nothing until it is assigned: no change event for Apply.
-    m_newKey->ChangeValue(captured.shown);
+    // Through the setter that tells the dialog of the change, which lights Apply up.
+    m_newKey->SetValue(captured.shown);
     m_captured = captured.complete ? captured.stored : wxString();
     m_currentAssignment->ChangeValue(wxString());
     if (tabMoves) {

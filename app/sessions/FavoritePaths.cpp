@@ -33,9 +33,10 @@ void FavoritePaths::Restore()
     Store(m_saved);
 }
 
-// An address whose user information cannot be told apart from its path is refused
-// (empty), never kept whole.
+// The user name stays, so that the address opens with its own account; an address
+// whose user information cannot be told apart from its path is refused (empty), never
+// kept whole.
 wxString FavoritePaths::Kept(const wxString& path)
 {
-    return StripUrlUserInfo(path);
+    return StripUrlPassword(path);
 }

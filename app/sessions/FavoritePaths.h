@@ -1,7 +1,7 @@
 // The stored favourite paths of one kind (folders for the folder modes, files for the
 // text and binary modes) as the favourites dialog edits them: the list as it was when
 // the dialog opened, what OK stores and what Cancel puts back. A path is kept and
-// stored without the user name and password of an address.
+// stored without the password of an address; its user name stays.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -23,8 +23,8 @@ public:
     // Cancel: the stored list is what it was at opening.
     void Restore();
 
-    // A path as a row shows it and the list keeps it; empty for an address whose user
-    // information cannot be told apart, which is not kept.
+    // A path as a row shows it and the list keeps it, without a password; empty for an
+    // address whose user information cannot be told apart, which is not kept.
     static wxString Kept(const wxString& path);
 
 private:

@@ -9,6 +9,8 @@
 #include "ORVThemes/wx/orvTextCtrl.h"
 #include "sidepanes/model/SidePaneLinks.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
@@ -63,7 +65,9 @@ void FilePreviewNB::CreateControls()
 
     page->Layout();
     m_minWidth = 20 + m_showAutoCheck->GetClientRect().width + m_hideButton->GetClientRect().width;
-    m_minWidth = std::max(m_minWidth, page->GetClientSize().x);
+    // The borders around the check box and the button take more than those 20 pixels: a
+    // narrower page lays the button over the end of the label.
+    m_minWidth = std::max({m_minWidth, page->GetClientSize().x, sizer->GetMinSize().x});
     page->SetMinSize(wxSize(m_minWidth, -1));
     page->SetSize(m_minWidth, -1, -1, -1, wxSIZE_USE_EXISTING);
     SetMinSize(wxSize(m_minWidth, -1));

@@ -104,13 +104,14 @@ bool CPaneEditor::Delete(unsigned char slot, int line, int col, stEditCaret& car
 }
 
 bool CPaneEditor::Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
-                         stEditCaret& caret)
+                         stEditCaret& caret, const std::function<bool(int line)>& shown)
 {
     const std::unique_ptr<zdxEditLines> lines = EditLines();
     if (!lines)
         return false;
-    collected = kind == zdxRemoveKind::kDelete ? std::string()
-                                               : CTextRangeEdit(*lines, m_undo).Collect(range);
+    collected = kind == zdxRemoveKind::kDelete
+                    ? std::string()
+                    : CTextRangeEdit(*lines, m_undo).Collect(range, shown);
     if (kind == zdxRemoveKind::kCopy)
         return true;
     return Apply(range, std::string(), caret);

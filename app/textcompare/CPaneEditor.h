@@ -9,6 +9,7 @@
 
 #include "textcompare/CTextRangeEdit.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,10 @@ public:
     bool Backspace(unsigned char slot, int line, int col, stEditCaret& caret);
     // Removes the character at the column, or at the line end that line end.
     bool Delete(unsigned char slot, int line, int col, stEditCaret& caret);
-    // Removes and/or collects the range; collected receives its bytes for cut and copy.
+    // Removes and/or collects the range; collected receives its bytes for cut and copy,
+    // without the lines shown refuses (CTextRangeEdit::Collect).
     bool Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
-                stEditCaret& caret);
+                stEditCaret& caret, const std::function<bool(int line)>& shown = {});
     // Moves the range's text to the drop point (a line and column before the move), one
     // undo group; false for a drop point inside the range.
     bool Move(const stEditRange& range, int dropLine, int dropCol, stEditCaret& caret);

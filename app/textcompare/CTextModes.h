@@ -341,6 +341,7 @@ public:
     int GetVirtLineByRealOnShow(unsigned char slot, int pane, int line, int previous);
     // The row (from 0) that list item shows in the show mode.
     int GetTextModeLineByControlItem(unsigned char slot, int item, int pane, int check);
+    // Whether the virtual row (from 1) may be copied: not one the show mode hides.
     bool IsLineValidToCopy(unsigned char slot, int row);
     void SwitchPanes(int pane, int chosen, int unused, int keepNav, int sync, bool restore,
                      int hint);
@@ -358,6 +359,9 @@ public:
     int OnHScroll(int code, int position, int bar, bool direct);
     void OnCenterDiff();
     void OnUpdateGoNP(int useFirst);
+    // The next/previous commands of a pane follow a line of it (and the window's caret
+    // where it stands on that line).
+    void UpdateNextPrev(int pane, int line);
     wxString GetToolTiptext(int row, int pane) const;
     int GetActiveLine(int which) const;
     void SetActiveLine(int row, int which, int chosen);
@@ -678,9 +682,8 @@ private:
     int ItemOfLine(int pane, std::int64_t line) const;
     void MirrorHScroll(int bar, int position);
     void UpdateScrollableMap(int pair, bool show, bool reset, unsigned row);
-    // The navigation and the next/previous state follow the pair or a line.
+    // The navigation follows the pair.
     void NavigationFollowsPair(int pair);
-    void UpdateNextPrev(int pane, int line);
 
     // --- saving panes under a name and uploading remote copies
     // A file a save creates takes the permission bits of the file it was saved from.

@@ -44,9 +44,13 @@ void CTextModes::InitAll(const stSelectionMode* mode)
                 *flags[pane - 1] = 1;
     }
     // The maps are in use for the pairs whose panes both hold files; a new layout of the
-    // panes shows or hides them by these.
-    m_bMap12 = m_bHasFile1 && m_bHasFile2 ? 1 : 0;
-    m_bMap23 = m_b3Way && m_bHasFile2 && m_bHasFile3 ? 1 : 0;
+    // panes shows or hides them by these, and so does a pair that gained or lost one (a
+    // pane closed and filled again).
+    const int map12 = m_bHasFile1 && m_bHasFile2 ? 1 : 0;
+    const int map23 = m_b3Way && m_bHasFile2 && m_bHasFile3 ? 1 : 0;
+    const bool mapsChanged = map12 != m_bMap12 || map23 != m_bMap23;
+    m_bMap12 = map12;
+    m_bMap23 = map23;
     if (m_b3Way)
         Calculate_m_bSame23_etc();
     // The panes show the laid-out rows of their slots.
@@ -71,6 +75,8 @@ void CTextModes::InitAll(const stSelectionMode* mode)
             list->EnsureVisibleCenter(count - 1);
         }
     }
+    if (mapsChanged)
+        UpdateControls(m_bMap12 != 0, m_bMap23 != 0, true, false, false);
     // The panes go back to where they were before the comparison.
     GetNeedScrollData();
 }

@@ -151,7 +151,8 @@ stEditRange CTextRangeEdit::Clamped(const stEditRange& asked) const
     return range;
 }
 
-std::string CTextRangeEdit::Collect(const stEditRange& asked) const
+std::string CTextRangeEdit::Collect(const stEditRange& asked,
+                                    const std::function<bool(int line)>& shown) const
 {
     m_lines.Settle(asked.slot);
     if (!Valid(asked))
@@ -159,6 +160,8 @@ std::string CTextRangeEdit::Collect(const stEditRange& asked) const
     const stEditRange range = Clamped(asked);
     std::string out;
     for (int line = range.startLine; line <= range.endLine; ++line) {
+        if (shown && !shown(line))
+            continue;
         const std::string text = LineText(range.slot, line);
         const std::size_t from =
             line == range.startLine ? ByteOfLineColumn(text, range.startCol) : 0;

@@ -6,6 +6,7 @@
 // tables change: the files change when the panes are saved. User-interface thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class CEditUndoList;
@@ -43,8 +44,10 @@ public:
     // the line end, and a new line after it takes the rest, even at the line's start.
     bool Split(const stEditRange& range, const std::string& lineEnd, unsigned group,
                stEditCaret& caret);
-    // The bytes of the range, line ends included, in file order.
-    std::string Collect(const stEditRange& range) const;
+    // The bytes of the range, line ends included, in file order; a line shown refuses
+    // (one the pane's show mode hides) is passed over, and the next line is taken whole.
+    std::string Collect(const stEditRange& range,
+                        const std::function<bool(int line)>& shown = {}) const;
     // The line's current text (its edit when it has one), as the file has it.
     std::string LineText(unsigned char slot, int line) const;
     // The line's length in characters, its line end left out.

@@ -1,5 +1,7 @@
 #include "textcompare/MergeBackups.h"
 
+#include "platform/AtomicFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -72,23 +74,20 @@ bool MergeBackups::Create(const wxString& path)
         ::close(from);
         return false;
     }
-    RemoveIfOwn(backup);
-    const int to =
-        ::open(backup.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (to < 0) {
-        ::close(from);
-        return false;
-    }
-    bool done =
-        CopyAll(from, to) && ::fchmod(to, original.st_mode & 07777) == 0 && ::fsync(to) == 0;
+    // The copy takes the place of whatever has the backup's name only once it is whole;
+    // a link of that name is replaced, never written through.
+    zdPlatform::ReplacementFile copy(std::string(backup.fn_str()),
+                                     zdPlatform::ReplacementFile::Naming::Unnamed);
     struct stat made;
-    done = ::fstat(to, &made) == 0 && done;
-    done = ::close(to) == 0 && done;
+    const bool done = copy.Create() && CopyAll(from, copy.Descriptor()) &&
+                      ::fstat(copy.Descriptor(), &made) == 0 &&
+                      copy.Commit(original.st_mode & 07777);
     ::close(from);
-    if (!done) {
-        ::unlink(backup.fn_str());
+    if (!done)
         return false;
-    }
+    m_made.erase(std::remove_if(m_made.begin(), m_made.end(),
+                                [&](const Made& earlier) { return earlier.path == backup; }),
+                 m_made.end());
     m_made.push_back({backup, made.st_dev, made.st_ino});
     return true;
 }

@@ -1,10 +1,10 @@
 // The merge backups of one compare session: before an accept-all replaces a pane's
 // lines, the file on disk is copied beside itself with ".z1m" appended.
 //
-// A backup is created new (never over an existing file, never through a link) with
-// the permission bits of the original, and the session remembers which backups it
-// made (by device and inode), so that only those are ever replaced or deleted. User-
-// interface thread only.
+// A backup replaces a file of its name whole or not at all (a link of that name is
+// replaced, never followed) and takes the permission bits of the original; the
+// session remembers which backups it made (by device and inode), so that only those
+// are ever deleted. User-interface thread only.
 #pragma once
 
 #include <wx/string.h>
@@ -17,9 +17,8 @@ class MergeBackups
 public:
     static wxString BackupPath(const wxString& path) { return path + wxS(".z1m"); }
 
-    // Copies path to its backup. A backup this session made before is replaced; a
-    // file of that name that this session did not make is left alone and the call
-    // fails. False leaves nothing new behind.
+    // Copies path to its backup, in place of any file of that name, also one an earlier
+    // run left. False leaves what had the name as it was and nothing new behind.
     bool Create(const wxString& path);
     // Deletes the backup of path when this session made it; true when it did.
     bool DeleteOwn(const wxString& path);

@@ -1,5 +1,6 @@
 #include "textcompare/WrappedRowIndex.h"
 
+#include <algorithm>
 #include <utility>
 
 void WrappedRowIndex::Reset()
@@ -94,6 +95,13 @@ int WrappedRowIndex::GetWrappedDiffAndFakeNumByVirtLineNum(int virtualRow) const
 int WrappedRowIndex::GetWrappedMatchNumByVirtLineNum(int virtualRow) const
 {
     return NumberByVirtualRow(virtualRow, true);
+}
+
+int WrappedRowIndex::ShownRowOf(int displayRow, int showMode) const
+{
+    const std::vector<int>& shown = showMode == 2 ? m_matches : m_differences;
+    const auto at = std::lower_bound(shown.begin(), shown.end(), displayRow);
+    return at != shown.end() && *at == displayRow ? static_cast<int>(at - shown.begin()) : -1;
 }
 
 int WrappedRowIndex::GetWrappedItemByLine(int virtualRow) const

@@ -43,6 +43,9 @@ public:
     // / match rows (the whole count when the row does not occur); 0 without a table.
     int GetWrappedDiffAndFakeNumByVirtLineNum(int virtualRow) const;
     int GetWrappedMatchNumByVirtLineNum(int virtualRow) const;
+    // The list row of displayRow in show mode 1 (differences and padding) or 2
+    // (matches); -1 when that mode does not show it.
+    int ShownRowOf(int displayRow, int showMode) const;
     // The first display row of a virtual row, and the 1-based virtual row of a display
     // row; each answers its input without a table or when it does not occur.
     int GetWrappedItemByLine(int virtualRow) const;

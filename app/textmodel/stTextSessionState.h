@@ -10,6 +10,9 @@ struct stTextSessionState
     bool wrapLongLines = false;
     bool scaledScroll = false;
     bool showLineNumbers = true;
+    // "Use double click to select word", "Use triple click to select line".
+    bool doubleClickWord = false;
+    bool tripleClickLine = false;
     bool largeMode = false;
     // --- the access layer: the large-mode decision's second flag (huge-file engine)
     bool largeOnDisk = false;

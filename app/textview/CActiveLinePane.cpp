@@ -3,6 +3,7 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextLayoutView.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/AsciiGlyphPainter.h"
 #include "textview/CListCtrlText3Ex.h"
@@ -24,6 +25,7 @@ CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool u
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetFontNew(TextCompareFont());
     Bind(wxEVT_PAINT, &CActiveLinePane::OnPaint, this);
+    Bind(wxEVT_LEFT_DCLICK, &CActiveLinePane::OnDoubleClick, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     m_group.AddCompanion(this);
 }
@@ -78,4 +80,26 @@ void CActiveLinePane::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     PaintRow(dc, GetClientSize());
+}
+
+// The line it shows opens in the line editor, over that line's row of its pane, while
+// every line is shown.
+void CActiveLinePane::OnDoubleClick(wxMouseEvent&)
+{
+    CTextModes& modes = m_group.Modes();
+    zdxTextModesHost* host = modes.GetTextModesHost();
+    if (!host || !modes.HasSession() || host->GetShowMode() != 0 || host->IsCompareRunning())
+        return;
+    const int side = textview::ActiveLineSide(modes, m_upper);
+    CListCtrlText3Ex* pane = m_group.Pane(side);
+    const int row = side == 1   ? modes.m_nBottomRow1
+                    : side == 2 ? modes.m_nBottomRow2
+                                : modes.m_nBottomRow3;
+    if (!pane || !modes.HasFile(side) || row < 0)
+        return;
+    const zdxTextLayoutView* view = host->GetLayoutView();
+    const int item =
+        host->Session().wrapLongLines && view ? view->GetWrappedItemByLine(row, side) : row;
+    pane->EnsureVisible(item);
+    pane->OpenEditor(item);
 }

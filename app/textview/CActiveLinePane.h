@@ -3,7 +3,8 @@
 // active), the lower pane that of the middle pane, each with its number and its
 // differing characters. It repaints with the panes of its group (a companion).
 // The compare window creates both (ids 11026 and 11027) and shows them with the
-// "Show Active Line Window" setting.
+// "Show Active Line Window" setting. A double click opens the line it shows in the
+// in-place line editor.
 // User-interface thread only.
 #pragma once
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
 
     CTextPaneGroup& m_group;
     bool m_upper;

@@ -2,7 +2,8 @@
 // Enter or leaving the editor writes a changed line into the comparison through the
 // text controller's typed-text merge (so undo gives the old line back and the next
 // comparison sees the new one); Escape puts the opening text back and writes nothing.
-// The pane opens it on a double click and owns it until it closes.
+// The pane opens it for a double click on an active-line pane and owns it until it
+// closes.
 // User-interface thread only.
 #pragma once
 

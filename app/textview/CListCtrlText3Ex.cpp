@@ -15,6 +15,7 @@
 #include "textview/ZDScrollBar.h"
 #include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
+#include "textview/model/MultiClick.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/model/PrintedRow.h"
 #include "textview/zdxPaneMenuOwner.h"
@@ -158,6 +159,9 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_group.UpdateHorizontalRanges();
     Refresh(false);
     m_group.RefreshCompanions();
+    // Other rows (another show mode, a new result): the caret goes to its line's row.
+    if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+        owner->ViewMoved(m_pane);
 }
 
 void CListCtrlText3Ex::SetClosed()
@@ -396,10 +400,14 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 
 void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
+    const int rowsBefore = m_rowsPerPage;
     UpdateCountPerPage();
     if (!m_closed)
         m_group.UpdateHorizontalRanges();
     Refresh(false);
+    // The maps' boxes cover the rows the pane shows.
+    if (m_rowsPerPage != rowsBefore)
+        m_group.RefreshCompanions();
     event.Skip();
 }
 
@@ -479,10 +487,31 @@ void CListCtrlText3Ex::OnLeftDown(wxMouseEvent& event)
 {
     wxWindow::SetFocus();
     const int row = RowAt(event.GetY());
-    if (row < 0)
+    if (row < 0) {
+        BecomeActivePane();
         return;
+    }
+    const textview::MultiClick::Press press =
+        m_clicks.Pressed(wxGetLocalTimeMillis().GetValue(), row);
     SelectByClick(row, event);
     MoveSelection(row);
+    const bool triple = press.quick && press.sameRow &&
+                        m_group.Modes().GetTextModesHost()->Session().tripleClickLine;
+    if (triple)
+        if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+            owner->SelectByClicks(m_pane, row, event.GetX(), true);
+}
+
+// A pane without rows is still the one pressed: a paste, or a file opened, goes to it.
+void CListCtrlText3Ex::BecomeActivePane()
+{
+    CTextModes& modes = m_group.Modes();
+    if (m_pane != 2)
+        modes.m_nActivePair = m_pane == 1 ? 1 : 2;
+    modes.m_nActivePane = m_pane;
+    modes.m_nActiveSlot = static_cast<unsigned char>(m_pane == 1   ? 0
+                                                     : m_pane == 3 ? 3
+                                                                   : modes.m_nActivePair);
 }
 
 void CListCtrlText3Ex::OnRightDown(wxMouseEvent& event)
@@ -493,6 +522,8 @@ void CListCtrlText3Ex::OnRightDown(wxMouseEvent& event)
         if (!m_selection.Contains(row))
             m_selection.Click(row);
         MoveSelection(row);
+    } else {
+        BecomeActivePane();
     }
     if (zdxPaneMenuOwner* owner = m_group.MenuOwner())
         owner->ShowPaneContextMenu(*this, m_pane, event.GetPosition(), MenuFlagsOf(row));
@@ -596,7 +627,45 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
 
 void CListCtrlText3Ex::OnDoubleClick(wxMouseEvent& event)
 {
+    CTextModes& modes = m_group.Modes();
+    if (!modes.HasSession()) {
+        event.Skip();
+        return;
+    }
+    wxWindow::SetFocus();
     const int row = RowAt(event.GetY());
+    const textview::MultiClick::Press press =
+        m_clicks.Pressed(wxGetLocalTimeMillis().GetValue(), row);
+    const stTextSessionState& session = modes.GetTextModesHost()->Session();
+    const bool triple = press.quick && press.sameRow && session.tripleClickLine;
+    // With Ctrl, or with neither option, a double click opens the pane's file.
+    if (event.ControlDown() || !(triple || session.doubleClickWord || session.tripleClickLine)) {
+        OpenByDoubleClick(row);
+        return;
+    }
+    // The line option alone leaves the double click to the triple one.
+    if ((press.quick && !press.sameRow) || !session.doubleClickWord)
+        return;
+    if (row < 0) {
+        BecomeActivePane();
+        return;
+    }
+    if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+        owner->SelectByClicks(m_pane, row, event.GetX(), triple);
+}
+
+// The pane's open-file dialog when it has no file; else the files in the text editor.
+void CListCtrlText3Ex::OpenByDoubleClick(int row)
+{
+    CTextModes& modes = m_group.Modes();
+    BecomeActivePane();
+    if (!modes.HasFile(m_pane)) {
+        // After the click, as a click on the header's Open tool.
+        CallAfter([this] { m_group.Modes().OnButtonOpen(m_pane); });
+        return;
+    }
+    modes.SwitchPanes(m_pane, 0, 0, 0, 1, false, 0);
     if (row >= 0)
-        OpenEditor(row);
+        if (zdxPaneMenuOwner* owner = m_group.MenuOwner())
+            owner->OpenInTextEditor(*this);
 }

@@ -11,6 +11,7 @@
 
 #include "ORVThemes/wx/orvControl.h"
 #include "textcompare/zdxTextPaneList.h"
+#include "textview/model/MultiClick.h"
 #include "textview/model/RowContent.h"
 #include "textview/model/RowSelection.h"
 #include "textview/model/ScrollModel.h"
@@ -57,8 +58,9 @@ public:
     // printed lines it takes in width, and one of them (from 0) painted into rect.
     int PrintedLines(wxDC& dc, int width, int index, bool displayRow);
     void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece);
-    // Opens the in-place editor over a row with a line (all rows shown); the editor, or
-    // null when the row has no line to edit.
+    // Opens the in-place editor over a row with a line (all rows shown), as a double
+    // click on an active-line pane asks; the editor, or null when the row has no line to
+    // edit.
     CInPlaceEdit* OpenEditor(int item);
     // The editor last opened; null when none is open.
     CInPlaceEdit* Editor() const;
@@ -99,6 +101,7 @@ private:
     // MoveTop, the other panes following outside relational lines mode.
     void MoveTopWithPartners(int top);
     void SelectByClick(int row, const wxMouseEvent& event);
+    void BecomeActivePane();
     void MoveSelection(int row);
     void ToggleBookmark(bool remove);
 
@@ -111,6 +114,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
+    void OpenByDoubleClick(int row);
     void OnRightDown(wxMouseEvent& event);
     // The context menu's flags for a row.
     unsigned MenuFlagsOf(int row);
@@ -124,5 +128,6 @@ private:
     int m_rowHeight = 0;
     int m_charWidth = 0;
     textview::RowSelection m_selection;
+    textview::MultiClick m_clicks;
     CInPlaceEdit* m_editor = nullptr; // a child window; the toolkit destroys it with the pane
 };

@@ -86,8 +86,7 @@ void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
     }
 }
 
-wxColour CZDUniDraw::drawitem_Selected(wxDC& dc, const wxRect& rect,
-                                       const textview::RowStyle& style)
+void CZDUniDraw::drawitem_Selected(wxDC& dc, const wxRect& rect, const textview::RowStyle& style)
 {
     const wxRect inner(rect.x, rect.y, rect.width - 1, rect.height);
     const bool quiet = style.text == RowColour::Match || style.fillCount == 0;
@@ -95,16 +94,13 @@ wxColour CZDUniDraw::drawitem_Selected(wxDC& dc, const wxRect& rect,
         const wxColour active = wxCol(m_colours.textActiveLine_);
         dc.SetBrush(wxBrush(active));
         dc.DrawRectangle(inner);
-        return active;
+        return;
     }
-    wxColour background;
     if (style.selected != RowColour::None) {
-        background = Colour(style.selected, false);
-        dc.SetBrush(wxBrush(background));
+        dc.SetBrush(wxBrush(Colour(style.selected, false)));
         dc.DrawRectangle(inner);
     } else {
         drawitem_SetLineBkColor(dc, rect, style);
-        background = Colour(style.fills[style.fillCount - 1].colour, false);
     }
     // The frame marks the selection; the fill stays the one that shows the difference.
     const wxPen pen = dc.GetPen();
@@ -112,7 +108,6 @@ wxColour CZDUniDraw::drawitem_Selected(wxDC& dc, const wxRect& rect,
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(inner);
     dc.SetPen(pen);
-    return background;
 }
 
 void CZDUniDraw::DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin,
@@ -174,26 +169,25 @@ wxColour CZDUniDraw::RunColour(const textview::TextRun& run, const textview::Row
     return run.differs || !row.highlighted ? text : common;
 }
 
-// The theme's common colours are tints close to the backgrounds (light in light
-// themes, dark in dark ones): as a text colour they would hide the characters a changed
-// line shares with its partner, and as a background they would hide the row's own
-// colour. The shared characters are drawn in the row's text colour dimmed toward the
-// row's background instead, so they stay readable and the differing ones stand out.
-wxColour CZDUniDraw::Dimmed(const wxColour& text, const wxColour& background)
+wxColour CZDUniDraw::Common(textview::CommonColour colour) const
 {
-    auto mix = [](unsigned char t, unsigned char b) {
-        return static_cast<unsigned char>((t * 11 + b * 9) / 20);
-    };
-    return wxColour(mix(text.Red(), background.Red()), mix(text.Green(), background.Green()),
-                    mix(text.Blue(), background.Blue()));
+    switch (colour) {
+    case textview::CommonColour::Pair23:
+        return wxCol(m_colours.textCommon23_);
+    case textview::CommonColour::AllThree:
+        return wxCol(m_colours.textCommon123_);
+    case textview::CommonColour::Pair12:
+        break;
+    }
+    return wxCol(m_colours.textCommon12_);
 }
 
 bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                                  const wxColour& text, const wxColour& background)
+                                  const wxColour& text)
 {
     if (row.runs.empty())
         return false;
-    const wxColour common = Dimmed(text, background);
+    const wxColour common = Common(row.common);
     const size_t from = static_cast<size_t>(row.runs.front().begin);
     if (DrawsByGlyphs(row)) {
         const double advance = m_glyphs->Advance();
@@ -227,11 +221,8 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         return;
     wxColour text = row.style.text == RowColour::None ? Colour(RowColour::Match, true)
                                                       : Colour(row.style.text, true);
-    wxColour background = row.style.fillCount > 0
-                              ? Colour(row.style.fills[row.style.fillCount - 1].colour, false)
-                              : Colour(RowColour::Match, false);
     if (row.selected) {
-        background = drawitem_Selected(dc, rect, row.style);
+        drawitem_Selected(dc, rect, row.style);
         const bool differs = row.style.text == RowColour::Difference ||
                              row.style.text == RowColour::Navigation12 ||
                              row.style.text == RowColour::Navigation23;
@@ -252,11 +243,11 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
     if (gutter.markerWidth > 0 && !row.marker.empty())
         DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
-    DrawClippedText(dc, rect, row, text, background, gutter.textLeft);
+    DrawClippedText(dc, rect, row, text, gutter.textLeft);
 }
 
 void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
-                                 const wxColour& text, const wxColour& background, int left)
+                                 const wxColour& text, int left)
 {
     wxPoint at(rect.x + left, rect.y);
     // The glyph painter places unselected text by column from the left edge on and
@@ -264,12 +255,12 @@ void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::R
     const bool selection = std::any_of(row.runs.begin(), row.runs.end(),
                                        [](const textview::TextRun& run) { return run.selected; });
     if (DrawsByGlyphs(row) && !selection) {
-        CharHighlighting(dc, at, row, text, background);
+        CharHighlighting(dc, at, row, text);
         return;
     }
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
-    CharHighlighting(dc, at, row, text, background);
+    CharHighlighting(dc, at, row, text);
     dc.DestroyClippingRegion();
 }
 
@@ -285,5 +276,5 @@ void CZDUniDraw::drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::R
     if (gutter.numberWidth > 0)
         drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
     const wxColour text = row.highlighted ? Colour(RowColour::Difference, true) : label;
-    DrawClippedText(dc, rect, row, text, numbers, gutter.textLeft);
+    DrawClippedText(dc, rect, row, text, gutter.textLeft);
 }

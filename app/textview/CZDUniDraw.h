@@ -41,21 +41,20 @@ public:
     // The background of a selected row: a row that differs keeps the fill of its kind
     // (the active pair's navigation colour on the current difference) inside a frame in
     // the difference-indicator colour; a matching row takes the active-line colour.
-    // Returns the colour the row's text stands on.
-    wxColour drawitem_Selected(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
+    void drawitem_Selected(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The background of a row that is not selected.
     void drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The line number at origin, red over a light-yellow copy when it is bookmarked.
     void drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
                             bool bookmarked, const wxColour& colour);
-    // The text as its runs, differing runs in the row's text colour, common runs in
-    // that colour dimmed toward the row's background and selected runs in the system's
-    // selection colours; x advances. False when nothing
-    // was drawn (no run with characters), so the caller knows the row shows no text.
+    // The text as its runs, differing runs in the row's text colour, common runs in the
+    // theme's common colour of the row and selected runs in the system's selection
+    // colours; x advances. False when nothing was drawn (no run with characters), so
+    // the caller knows the row shows no text.
     bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                          const wxColour& text, const wxColour& background);
-    // The colour of the characters a changed line shares with its partner.
-    static wxColour Dimmed(const wxColour& text, const wxColour& background);
+                          const wxColour& text);
+    // The theme's colour of the characters a changed line shares with its partner.
+    wxColour Common(textview::CommonColour colour) const;
 
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
@@ -64,9 +63,9 @@ private:
     bool CoversRow(const textview::RowFill& fill) const;
     // The row's runs are drawn by the glyph painter.
     bool DrawsByGlyphs(const textview::RowContent& row) const;
-    // The row's text from left on, clipped to the row, on background.
+    // The row's text from left on, clipped to the row.
     void DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
-                         const wxColour& text, const wxColour& background, int left);
+                         const wxColour& text, int left);
     // A short text (a line number, a marker) at origin in colour.
     void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
     // Draws the runs one by one, each measured.

@@ -18,4 +18,7 @@ public:
     // flags of textview/model/PaneMenuFlags.h.
     virtual void ShowPaneContextMenu(wxWindow& window, int pane, const wxPoint& point,
                                      unsigned flags) = 0;
+    // A double click on a pane of window that holds its file opens the comparison's files
+    // in the text editor, as the menu's Edit in Pellmark does.
+    virtual void OpenInTextEditor(wxWindow& window) = 0;
 };

@@ -113,6 +113,9 @@ TEST(DockArt, MetricsFontsAndAutoHideColours)
     EXPECT_EQ(art.GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE), 0);
     art.SetMetric(wxAUI_DOCKART_SASH_SIZE, 10);
     EXPECT_EQ(art.GetMetric(wxAUI_DOCKART_SASH_SIZE), 3);
+    // The toolkit's own 5 pixels would leave a sash of one that the pointer cannot take.
+    art.SetMetric(wxAUI_DOCKART_SASH_SIZE, 5);
+    EXPECT_EQ(art.GetMetric(wxAUI_DOCKART_SASH_SIZE), 3);
     const wxFont big(wxFontInfo(20));
     art.SetFont(wxAUI_DOCKART_CAPTION_FONT, big);
     EXPECT_EQ(art.GetFont(wxAUI_DOCKART_GRADIENT_TYPE), big);

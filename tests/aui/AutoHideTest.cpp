@@ -269,8 +269,17 @@ TEST(AutoHide, TheProgramSlidesAPaneOutByName)
     EXPECT_EQ(bar->GetScreenPosition().y, panel->GetScreenRect().GetBottom() + 1);
     EXPECT_EQ(f.frame->GetClientSize().x, panel->GetSize().x);
     EXPECT_EQ(140, panel->GetSize().y);
-    // The pointer is elsewhere at the bar's next tick.
-    f.MovePointer(f.centre->GetScreenRect().GetTopLeft() + wxPoint(200, 10));
+    // The pointer stays elsewhere: the pane stays out to be read. Once the pointer has
+    // been over it, a tick with the pointer elsewhere tucks it back.
+    const wxPoint elsewhere = f.centre->GetScreenRect().GetTopLeft() + wxPoint(200, 10);
+    f.MovePointer(elsewhere);
+    f.Tick(wxAUI_DOCK_BOTTOM);
+    f.Tick(wxAUI_DOCK_BOTTOM);
+    EXPECT_TRUE(f.IsOut("Bottom"));
+    f.MovePointer(Centre(panel->GetScreenRect()));
+    f.Tick(wxAUI_DOCK_BOTTOM);
+    EXPECT_TRUE(f.IsOut("Bottom"));
+    f.MovePointer(elsewhere);
     f.Tick(wxAUI_DOCK_BOTTOM);
     EXPECT_TRUE(f.IsTucked("Bottom"));
 }

@@ -3,6 +3,7 @@
 // each action back; Save As then writes what the same edit gives on the file. Pasting
 // into an empty pane makes a private snippet file that is compared.
 #include "CompareWindowFixture.h"
+#include "textview/CActiveLinePane.h"
 
 #include "../textcompare/ClipboardFake.h"
 #include "comparewindow/model/PaneEditing.h"
@@ -652,8 +653,12 @@ TEST_F(CompareWindowEditingTest, OnWrappedRowsTheCaretAndSelectionNameTheLinesCh
 
     // The one-line editor opened on a piece edits its whole line.
     CListCtrlText3Ex& view = *w.PaneView(1);
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})
-        Mouse(type, 1, 2, 1);
+    ClickAt(1, 2, 1);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(40, 2));
+        w.ActiveLinePane(true)->GetEventHandler()->ProcessEvent(event);
+    }
     ASSERT_NE(view.Editor(), nullptr);
     EXPECT_EQ(view.Editor()->GetValue().utf8_string(), typed);
 }

@@ -1,10 +1,11 @@
 // The self-drawn line editor over a row of a file pane, used as a person uses it: a
-// double click opens it, keys arrive as the keyboard sends them (key-down, then the
-// character when the key types), the mouse places the caret and selects, cut, copy
-// and paste go through the system clipboard, Ctrl+Z undoes inside the editor, Enter
+// double click on the line in the active-line window opens it, keys arrive as the keyboard sends
+// them (key-down, then the character when the key types), the mouse places the caret and selects,
+// cut, copy and paste go through the system clipboard, Ctrl+Z undoes inside the editor, Enter
 // writes the line and Escape writes nothing; the file saved afterwards holds exactly
 // the edited line.
 #include "CompareWindowFixture.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/model/LineEditMenu.h"
 #include "textview/model/RowContent.h"
@@ -42,14 +43,18 @@ protected:
         event.SetEventObject(&target);
         target.GetEventHandler()->ProcessEvent(event);
     }
-    // A double click on row of pane, as the mouse sends it.
+    // A click on row of pane, then a double click on its line in the active-line window,
+    // as the mouse sends them.
     CInPlaceEdit* OpenEditor(int pane, int row)
     {
         CListCtrlText3Ex& view = *window->PaneView(pane);
         const int x = view.GetClientSize().x / 2;
         const int y = row * view.RowHeight() + view.RowHeight() / 2;
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
             Mouse(view, type, x, y);
+        CActiveLinePane& line = *window->ActiveLinePane(pane != 2);
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})
+            Mouse(line, type, x, 2);
         wxYield();
         return view.Editor();
     }

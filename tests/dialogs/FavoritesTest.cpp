@@ -99,7 +99,7 @@ TEST_F(FavoritesDialog, RowsAreAddedDeletedAndStoredInOrderOnOk)
     const std::vector<wxString> stored(sandbox.Settings().m_favoriteFilePaths.begin(),
                                        sandbox.Settings().m_favoriteFilePaths.end());
     EXPECT_EQ(stored, (std::vector<wxString>{"/first.txt", "/first.txt",
-                                             "ftp://host.example/typed.txt", "/chosen.txt"}));
+                                             "ftp://anna@host.example/typed.txt", "/chosen.txt"}));
     EXPECT_TRUE(sandbox.Settings().m_favoriteDirectoryPaths.empty());
 }
 

@@ -9,8 +9,9 @@ namespace {
 TEST(LocationTexts, SizesAreCutToTwoDecimalsNeverRounded)
 {
     const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0 bytes"},    {10, "10 bytes"},        {11, "0.01 KB"},      {1023, "0.99 KB"},
-        {1535, "1.49 KB"}, {1048575, "1023.99 KB"}, {1048576, "1.00 MB"}, {5242879, "4.99 MB"},
+        {0, "0 bytes"},          {10, "10 bytes"},     {11, "0.01 KB"},
+        {1023, "0.99 KB"},       {1535, "1.49 KB"},    {1048575, "1023.99 KB"},
+        {1048576, "1024.00 KB"}, {1048577, "1.00 MB"}, {5242879, "4.99 MB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(LocationSizeText(bytes), text) << bytes;

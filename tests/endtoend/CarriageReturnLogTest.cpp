@@ -145,8 +145,8 @@ TEST_P(CarriageReturnLog, ALineWithCarriageReturnsIsEditedWhole)
     ASSERT_LT(row, pane.GetItemCount());
     std::string& line = lines[Row(page, 1, row).realLine - 1];
     pane.EnsureVisible(row);
-    Click(pane, 40, (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2,
-          wxEVT_LEFT_DCLICK);
+    Click(pane, 40, (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2);
+    Click(*page.ActiveLinePane(true), 40, 2, wxEVT_LEFT_DCLICK);
     CInPlaceEdit* editor = pane.Editor();
     ASSERT_NE(editor, nullptr);
     const size_t end = TextLength(line);

@@ -8,14 +8,15 @@
 #include "mainframe/MainFrameFixture.h"
 
 #include "files/FileExtensionTable.h"
-#include "mainframe/CmdLineDesc.h"
 #include "files/TextFileJudge.h"
+#include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/zdxThread.h"
 #include "support/TempDir.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
@@ -305,14 +306,15 @@ protected:
                 return item;
         return -1;
     }
-    // Double-clicks a row of pane 1, types text over its line and presses Enter; what
-    // the line editor held when it opened.
+    // Clicks a row of pane 1, double-clicks its line in the active-line window, types
+    // text over the line and presses Enter; what the line editor held when it opened.
     std::string EditRow(zdxSessionPage& page, int row, const std::string& text)
     {
         CListCtrlText3Ex& pane = *page.PaneView(1);
         pane.EnsureVisible(row);
         const int y = (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2;
-        Click(pane, 40, y, wxEVT_LEFT_DCLICK);
+        Click(pane, 40, y);
+        Click(*page.ActiveLinePane(true), 40, 2, wxEVT_LEFT_DCLICK);
         CInPlaceEdit* editor = pane.Editor();
         if (!editor) {
             ADD_FAILURE() << "no line editor opened on row " << row;

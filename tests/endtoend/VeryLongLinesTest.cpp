@@ -45,6 +45,8 @@ TEST_F(VeryLongLines, NextDifferenceCharactersShowsEachChangedByte)
         second[at] = '#';
     zdxSessionPage& page = Compared({Put("a.txt", first + "\n"), Put("b.txt", second + "\n")});
     EXPECT_EQ(Status(), PairStatus(1, 1, 1, 1));
+    // The commands follow the caret's line: a click puts it there, at the line's start.
+    ASSERT_TRUE(ClickLine(page, 1, 1));
     for (const std::size_t at : changed) {
         SCOPED_TRACE(at);
         ASSERT_TRUE(Enabled(kNextDifferenceCharacters));
@@ -82,11 +84,10 @@ TEST_F(VeryLongLines, NextDifferenceCharactersShowsEachChangedByte)
                         .utf8_string();
         EXPECT_EQ(differing, "#");
     }
-    // Past the last one the command says so.
-    prompts.AnswerBox(zdxANSWER_OK);
+    // On the last one, with no run after the caret, the command is off and does nothing.
+    EXPECT_FALSE(Enabled(kNextDifferenceCharacters));
     Command(kNextDifferenceCharacters);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "No next difference");
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // A pair of long lines differing at every other character: the highlights keep the

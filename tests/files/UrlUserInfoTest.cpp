@@ -54,6 +54,25 @@ TEST(UrlUserInfo, LaterPartsWrittenLikeAnAuthorityLoseTheirUserInformation)
         EXPECT_EQ(StripUrlUserInfo(input), expected) << input;
 }
 
+// Where the user name picks the account, only the password goes; later parts and
+// refusals as without the user name.
+TEST(UrlUserInfo, PasswordAloneGoesFromTheHostPart)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://user:secret@host/dir", "ftp://user@host/dir"},
+        {"sftp://user@host:22/dir/f", "sftp://user@host:22/dir/f"},
+        {"ftp://us@er:p@ss@host/x", "ftp://us@er@host/x"},
+        {"ftp://:secret@host/x", "ftp://host/x"},
+        {"ftp://user@127.0.0.1:2121/a.txt", "ftp://user@127.0.0.1:2121/a.txt"},
+        {"ftp://host/dir/me@home.txt", "ftp://host/dir/me@home.txt"},
+        {"ftp://u:p@host/a//u2:p2@h2/b", "ftp://u@host/a//h2/b"},
+        {"/local/me:pw@path", "/local/me:pw@path"},
+        {"ftp://usr:Sec/r3t@host/a", ""},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(StripUrlPassword(input), expected) << input;
+}
+
 // A password holding an unescaped "/" cuts the authority short; what is left is no
 // host, and keeping any of it would put the password into a path or a history.
 TEST(UrlUserInfo, AuthorityThatIsNoHostIsRefused)

@@ -40,8 +40,9 @@ inline void ClickInAccountManager(DesktopProgram& desktop, int x, int y)
     ASSERT_TRUE(desktop.ClickInWindow("Account Manager", x, y));
 }
 
-inline void AddInAccountManager(DesktopProgram& desktop, RemoteSite& site,
-                                const TypedAccount& account)
+// An account of a server on 127.0.0.1 at port, logging in as user with password.
+inline void AddInAccountManager(DesktopProgram& desktop, const TypedAccount& account, int port,
+                                const std::string& user, const std::string& password)
 {
     ClickInAccountManager(desktop, kAccountManagerAddX, kAccountManagerAddY);
     ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
@@ -53,12 +54,20 @@ inline void AddInAccountManager(DesktopProgram& desktop, RemoteSite& site,
     desktop.Keys({"Tab"});
     desktop.Type("127.0.0.1");
     desktop.Keys({"Tab", "ctrl+a"});
-    desktop.Type(std::to_string(site.PortOf(account.login)));
+    desktop.Type(std::to_string(port));
     desktop.Keys({"Tab"});
-    desktop.Type(site.User().Name());
+    desktop.Type(user);
     desktop.Keys({"Tab"});
-    desktop.Type(site.User().Password());
+    desktop.Type(password);
     if (!account.savePassword)
         desktop.Keys({"Tab", "space"});
     ASSERT_TRUE(desktop.WaitSettled());
+}
+
+// The account of the site's login on its server.
+inline void AddInAccountManager(DesktopProgram& desktop, RemoteSite& site,
+                                const TypedAccount& account)
+{
+    AddInAccountManager(desktop, account, site.PortOf(account.login), site.User().Name(),
+                        site.User().Password());
 }

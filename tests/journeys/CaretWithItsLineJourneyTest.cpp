@@ -1,7 +1,9 @@
 // The editing caret as the view moves under it: a click puts it into a line, then the
 // wheel, the pane's scroll bar, Go To Next Difference (Ctrl+Shift+N) or Find Next move
 // the rows. The caret is painted on the row that shows its line, and nowhere while
-// that line is out of view; 2-way and 3-way alike.
+// that line is out of view; 2-way and 3-way alike. With only the differences (Ctrl+D)
+// or only the matching lines (Ctrl+M) shown, a click puts it on the row clicked, and a
+// caret placed before the switch stands on its line's row.
 #include "journeys/PaneCaret.h"
 #include "journeys/TextJourney.h"
 
@@ -59,6 +61,17 @@ void Wheel(DesktopProgram& desktop, const TextPaneScreen& screen, int steps)
     WheelDown(desktop, screen.TextX(0), screen.RowY(8), steps);
 }
 
+void WheelUp(DesktopProgram& desktop, const TextPaneScreen& screen, int steps)
+{
+    std::vector<std::string> args{"xdotool", "mousemove", std::to_string(screen.TextX(0)),
+                                  std::to_string(screen.RowY(8))};
+    for (int step = 0; step < steps; ++step) {
+        args.push_back("click");
+        args.push_back("4");
+    }
+    desktop.Tool(args);
+}
+
 // A press on the first pane's vertical bar low down, at its right edge.
 void BarDown(DesktopProgram& desktop, const TextPaneScreen& screen)
 {
@@ -82,6 +95,18 @@ const CaretMove kMoves[] = {
     // Far enough for the line to leave the view.
     {"WheelPast2", 2, 1, 16, 16,
      [](DesktopProgram& d, const TextPaneScreen& s) { Wheel(d, s, 8); }},
+    // Out of view for several notches, one at a time, and back.
+    {"WheelPastAndBack2", 2, 0, 2, 2,
+     [](DesktopProgram& d, const TextPaneScreen& s) {
+         for (int notch = 0; notch < 8; ++notch) {
+             Wheel(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
+         for (int notch = 0; notch < 8; ++notch) {
+             WheelUp(d, s, 1);
+             ASSERT_TRUE(d.WaitSettled());
+         }
+     }},
     {"ScrollBar2", 2, 0, 16, 16, BarDown},
     {"NextDifference2", 2, 0, 16, 16, NextDifference},
     {"NextDifference3", 3, 2, 16, 16, NextDifference},
@@ -90,6 +115,56 @@ const CaretMove kMoves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(View, CaretWithItsLineJourney, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShownRowsClick
+{
+    const char* name;
+    const char* key; // the show mode's
+    int line;        // the line clicked, right of its end
+    int row;         // the row that lists it
+    bool keyLast;    // the key after the click, with all rows shown
+};
+
+class CaretInShownRowsJourney : public TextJourney,
+                                public ::testing::WithParamInterface<ShownRowsClick>
+{
+};
+
+TEST_P(CaretInShownRowsJourney, TheCaretStandsOnTheRowClicked)
+{
+    const ShownRowsClick& click = GetParam();
+    // Lines 13 and 15 of 20 differ.
+    StartOnVersions(2, [this](const std::string& name, bool changed) {
+        std::string text;
+        for (int line = 1; line <= 20; ++line)
+            text += "line " + std::to_string(line) +
+                    (changed && (line == 13 || line == 15) ? " changed\n" : "\n");
+        return HomeFile(name, text);
+    });
+    if (click.keyLast) {
+        desktop.Click(screen.TextX(0) + 150, screen.RowY(click.line - 1));
+        Press(click.key);
+    } else {
+        Press(click.key);
+        ASSERT_EQ(click.line, Panes()[0][static_cast<size_t>(click.row)].number)
+            << "the mode lists other rows";
+        desktop.Click(screen.TextX(0) + 150, screen.RowY(click.row));
+    }
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(click.row, PaneCaret(desktop, screen, 0).Row());
+    if (HasFailure())
+        Keep(std::string("shown-rows-") + click.name);
+}
+
+const ShownRowsClick kShownRowsClicks[] = {
+    {"Differences", "ctrl+d", 15, 1, false},
+    {"Matching", "ctrl+m", 14, 12, false},
+    {"DifferencesAfterTheClick", "ctrl+d", 15, 1, true},
+    {"MatchingAfterTheClick", "ctrl+m", 14, 12, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShowModes, CaretInShownRowsJourney, ::testing::ValuesIn(kShownRowsClicks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kEditTitleX = 260, kOptionsTitleX = 479, kLayoutTitleX = 599;
+constexpr int kOptionsTitleX = 479, kLayoutTitleX = 599;
 
 // The main toolbar's pictures of All, Differences, Matching and Refresh.
 struct ToolPicture
@@ -114,8 +114,8 @@ TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
         {kFileMenuX, "File/Print Setup/Configuration...", true},
         {kFileMenuX, "File/Find Duplicates...", true},
         {kFileMenuX, "File/Exit", true},
-        {kEditTitleX, "Edit/Copy", true},
-        {kEditTitleX, "Edit/Preferences...", true},
+        {kEditMenuX, "Edit/Copy", true},
+        {kEditMenuX, "Edit/Preferences...", true},
         {kOptionsTitleX, "Options/Compare Column Ranges...", false},
         {kOptionsTitleX, "Options/Ignore Column Ranges...", false},
         {kOptionsTitleX, "Options/Specify Extensions...", false},

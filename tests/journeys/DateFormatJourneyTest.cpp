@@ -6,6 +6,7 @@
 // GNU date writes what each format must give.
 #include "journeys/FindDuplicatesWindow.h"
 #include "journeys/PreferencesWindow.h"
+#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderReportListing.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -90,11 +92,20 @@ protected:
                                         "-normalize", "-bordercolor", "white", "-border", "20"},
                                        {"--psm", "7"}));
     }
-    // The Date Modified cell of the first file of the group shown, its column widened.
+    // The Date Modified cell of the first file of the group shown, found under its
+    // column's title.
     std::string DuplicateDate()
     {
         const int x = duplicates.x, y = duplicates.y;
-        return Squeezed(TesseractReads(desktop, x + 899, y + 78, 200,
+        const std::vector<ScreenWord> titles =
+            ReadScreenWords(desktop, x + 420, y + 50, 860, FindDuplicatesWindow::kRowHeight);
+        const auto at = std::find_if(titles.begin(), titles.end(), [](const ScreenWord& word) {
+            return word.text == "Modified";
+        });
+        if (at == titles.begin() || at == titles.end() || at + 1 == titles.end())
+            return "no Date Modified column in: " + ScreenText(titles);
+        const int left = (at - 1)->x - 4, right = (at + 1)->x - 9;
+        return Squeezed(TesseractReads(desktop, left, y + 78, right - left,
                                        FindDuplicatesWindow::kRowHeight - 2,
                                        {"-resize", "400%", "-colorspace", "Gray", "-normalize",
                                         "-bordercolor", "white", "-border", "20"},
@@ -124,8 +135,8 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     ASSERT_TRUE(desktop.Start({"-d", left, right}, kUtc));
     EXPECT_EQ(TreeDate(), Squeezed(fresh)) << "the folder tree";
 
-    // Find Duplicates, then made wide enough for its Date Modified column.
-    // It offers the session's folders to search.
+    // Find Duplicates, made wide enough for its Date Modified column, which takes the
+    // width of its dates. It offers the session's folders to search.
     ASSERT_TRUE(duplicates.Open());
     ASSERT_EQ(duplicates.Search(1).size(), 1u) << desktop.Output();
     duplicates.Locations();
@@ -134,12 +145,6 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     const DesktopProgram::Geometry at = desktop.ActiveGeometry();
     duplicates.x = at.x;
     duplicates.y = at.y;
-    const int edge = duplicates.x + 1028, header = duplicates.y + 65;
-    desktop.Tool({"xdotool", "mousemove", std::to_string(edge), std::to_string(header), "mousedown",
-                  "1", "mousemove", std::to_string(edge + 40), std::to_string(header), "sleep",
-                  "0.2", "mousemove", std::to_string(edge + 90), std::to_string(header), "sleep",
-                  "0.2", "mouseup", "1"});
-    desktop.WaitSettled();
     desktop.Shot(std::string(::testing::TempDir()) + "/date-format-duplicates.png");
     EXPECT_EQ(DuplicateDate(), Squeezed(fresh)) << "Find Duplicates";
 

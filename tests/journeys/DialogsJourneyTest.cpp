@@ -76,7 +76,7 @@ protected:
     std::string right = desktop.Home() + "/right.txt";
 };
 
-TEST_F(Dialogs, TheQuestionAfterChangedSessionDefaultsReadsWholeSentences)
+TEST_F(Dialogs, TheQuestionAfterChangedSessionDefaultsIsCentredOnThePreferences)
 {
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
     ASSERT_NO_FATAL_FAILURE(OpenPreferences());
@@ -90,7 +90,8 @@ TEST_F(Dialogs, TheQuestionAfterChangedSessionDefaultsReadsWholeSentences)
     ExpectCentredOn(question, preferences);
     const std::string text =
         DialogText(desktop, question.x, question.y, question.width, question.height / 3, 6);
-    EXPECT_NE(text.find("settings. Would you like"), std::string::npos) << "it reads:\n" << text;
+    // Worded as the program always worded it, without a blank after the full stop.
+    EXPECT_NE(text.find("settings.Would you like"), std::string::npos) << "it reads:\n" << text;
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX-Update", -50, -24)); // OK
     EXPECT_TRUE(desktop.WaitForWindowCount(1));
 }

@@ -2,8 +2,13 @@
 // person uses them: a click into a changed line of a pane, the command, Ctrl+C. What
 // lands on the clipboard is the run of differing characters the command stepped to in
 // the clicked pane, not the whole line; the steps go on through the line's runs and
-// into the next changed line. 2-way and 3-way alike.
+// into the next changed line. 2-way and 3-way alike. The Edit menu offers each step
+// only where there is one: not before a line's first run or past its last at the ends
+// of the comparison, and not while the panes show only some rows.
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/TextJourney.h"
+#include "support/AccessibilityBus.h"
+#include "support/PrivateKeyring.h"
 
 namespace {
 
@@ -85,5 +90,89 @@ const CharacterSteps kSteps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edit, DifferenceCharactersJourney, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lines 1 and 3 of twelve differ by a word each.
+class DifferenceCharactersOffered : public TextJourney
+{
+protected:
+    void SetUp() override
+    {
+        TextJourney::SetUp();
+        std::string first, second;
+        for (int line = 1; line <= 12; ++line) {
+            const std::string same = "line " + std::to_string(line) + "\n";
+            first += line == 1 ? "alpha beta gamma\n" : line == 3 ? "one two three\n" : same;
+            second += line == 1 ? "alpha BETA gamma\n" : line == 3 ? "one TWO three\n" : same;
+        }
+        StartOn({HomeFile("first.txt", first), HomeFile("second.txt", second)}, 2, 1,
+                accessibility.Environment());
+    }
+
+    // The Edit menu's "on"/"off" of the next and previous steps.
+    std::pair<std::string, std::string> Offered()
+    {
+        desktop.Click(kEditMenuX, kMenuBarY);
+        const std::string items = "\n" + accessibility.MenuItems(desktop) + "\n";
+        desktop.Keys({"Escape"});
+        EXPECT_TRUE(desktop.WaitSettled());
+        const auto state = [&](const std::string& item) {
+            const std::string name = "\nEdit/Go To " + item + " Difference Characters\t";
+            const size_t at = items.find(name);
+            return at == std::string::npos
+                       ? std::string("missing")
+                       : items.substr(at + name.size(),
+                                      items.find('\n', at + 1) - at - name.size());
+        };
+        return {state("Next"), state("Previous")};
+    }
+
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
+};
+
+TEST_F(DifferenceCharactersOffered, OnlyWhereARunLiesAheadOfTheCaret)
+{
+    struct Place
+    {
+        int line;
+        const char* key;
+        const char* next;
+        const char* previous;
+    };
+    const Place kPlaces[] = {
+        {1, "Home", "on", "off"}, // before the first run of the first block
+        {1, "End", "on", "on"},
+        {3, "Home", "on", "on"},
+        {3, "End", "off", "on"}, // past the last run of the last block
+    };
+    for (const Place& place : kPlaces) {
+        desktop.Click(screen.TextX(0) + 30, screen.RowY(place.line - 1));
+        Press(place.key);
+        EXPECT_EQ(std::make_pair(std::string(place.next), std::string(place.previous)), Offered())
+            << "line " << place.line << ", " << place.key;
+    }
+    // Their keys do nothing where the menu does not offer them: no end is reported.
+    desktop.Click(screen.TextX(0) + 30, screen.RowY(0));
+    Press("Home");
+    Press(kPrevious);
+    EXPECT_EQ(1u, desktop.WindowCount()) << "a step before the first run answers";
+    if (HasFailure())
+        Keep("characters-offered");
+}
+
+// With only the differing rows shown a step would count rows the panes do not show.
+TEST_F(DifferenceCharactersOffered, NotWhileOnlyTheDifferencesAreShown)
+{
+    constexpr int kDifferencesToolX = 638, kDifferencesToolY = 164;
+    desktop.Click(kDifferencesToolX, kDifferencesToolY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(screen.TextX(0) + 30, screen.RowY(0));
+    Press("Home");
+    EXPECT_EQ(std::make_pair(std::string("off"), std::string("off")), Offered());
+    Press(kNext, 2);
+    EXPECT_EQ(1u, desktop.WindowCount()) << "a step answers while line 3 still differs";
+    if (HasFailure())
+        Keep("characters-differences-shown");
+}
 
 } // namespace

@@ -1,13 +1,20 @@
 // The Favorite Files list shows every path it is given whole: paths added one after
 // another, each a little longer than the one before, are drawn as wide as when the
-// dialog opens again with them, where the column is made to fit the widest.
+// dialog opens again with them, where the column is made to fit the widest. A server
+// file added from its pane keeps the user name of its address, which picks its account.
+#include "common/HexString.h"
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,7 +23,7 @@ constexpr char kFavouriteFiles[] = "Favorite Files";
 // path field, Add and OK (negative: from the right or bottom edge).
 constexpr int kPathsLeft = 8, kPathsRight = 500, kPathsTop = 8, kPathsBottom = 300;
 constexpr int kPathFieldX = 100, kPathFieldY = -62, kAddPathX = -147, kAddPathY = -22,
-              kKeepPathsX = -60, kKeepPathsY = 23;
+              kKeepPathsX = -60, kKeepPathsY = 23, kAddFirstX = -60, kAddFirstY = 146;
 
 class FavouritePaths : public ::testing::Test
 {
@@ -24,12 +31,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
     // File > Favorites... (Open First, Open Second, Find Duplicates, Close All Files,
-    // FTP, Favorites...).
-    ::testing::AssertionResult OpenFavourites()
+    // FTP, Favorites...; Save As... too while the panes show files).
+    ::testing::AssertionResult OpenFavourites(bool filesShown = false)
     {
         desktop.Keys({"alt+f"});
         desktop.WaitSettled();
-        desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+        desktop.Keys({"Down", "Down", "Down", "Down", "Down"});
+        if (filesShown)
+            desktop.Keys({"Down"});
+        desktop.Keys({"Return"});
         if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavouriteFiles; },
                                      std::chrono::seconds(20)))
             return ::testing::AssertionFailure() << "no " << kFavouriteFiles;
@@ -96,6 +106,36 @@ TEST_F(FavouritePaths, APathAddedIsShownWhole)
         EXPECT_EQ(shown[added], std::vector<int>(whole.begin(), whole.begin() + added + 2))
             << "after adding path " << added + 1;
     desktop.Keys({"Escape"});
+}
+
+TEST_F(FavouritePaths, AServerFileAddedFromItsPaneKeepsItsUserName)
+{
+    RemoteSite site(desktop);
+    const std::string folder = site.User().Home() + "/docs";
+    ::mkdir(folder.c_str(), 0755);
+    TempDir::WriteFile(folder + "/plan.txt", "alpha\nbeta\n");
+    site.User().HandOver(folder);
+    const std::string local = desktop.Home() + "/plan.txt";
+    TempDir::WriteFile(local, "alpha\nBETA\n");
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
+    const std::string address = "ftp://" + site.User().Name() + "@127.0.0.1:" +
+                                std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + "/" + folder +
+                                "/plan.txt";
+    ASSERT_TRUE(desktop.Start({address, local}, site.Environment())) << desktop.Output();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
+
+    ASSERT_TRUE(OpenFavourites(true));
+    ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kAddFirstX, kAddFirstY));
+    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kKeepPathsX, kKeepPathsY));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // The list as the settings file keeps it, the row's text in hexadecimal.
+    const std::string kept = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
+    EXPECT_NE(kept.find("Favorite\\ File\\ Paths=" +
+                        orv::ToHexString(wxString::FromUTF8(address)).utf8_string() + "\n"),
+              std::string::npos)
+        << "the address kept is not " << address << ":\n"
+        << kept;
 }
 
 } // namespace

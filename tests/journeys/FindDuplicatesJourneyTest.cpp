@@ -3,7 +3,8 @@
 // front of the main window through it; afterwards the deleted file's row stays in the
 // deleted colours, the group's count is of the files left, and the Trash holds it. A deletion a
 // read-only folder refuses is named and changes neither the list nor the file. (A move to the Trash
-// writes no file's bytes: a full disk is no case of its own.)
+// writes no file's bytes: a full disk is no case of its own.) After a rename the row
+// clicked next is the only one chosen: its Delete asks about that file alone.
 #include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
 #include "support/AccessibilityBus.h"
@@ -234,6 +235,36 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColour
     window.Locations(pairGroup);
     EXPECT_EQ(window.RowOf("one.txt"), one) << window.LocationsShown();
     EXPECT_GT(window.RowColourShare(two, "#D9D9FF"), 50) << "the deleted row went";
+}
+
+// The renamed row is chosen again once the list is refilled; a click on another row then
+// chooses that row alone, so the Delete of its menu asks about that file only.
+TEST_F(FindDuplicatesJourney, TheRowClickedAfterARenameIsTheOnlyOneDeleted)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(set);
+    ASSERT_EQ(window.Search(1).size(), 1u) << desktop.Output();
+    window.Locations();
+    window.WidenPaths(); // the home's name may push the file's name past the column
+    const int two = window.RowOf("kept two");
+    ASSERT_GE(two, 0) << window.LocationsShown();
+    window.Rename(two, "kept zwei.txt");
+    ASSERT_TRUE(TempDir::Exists(set + "/kept zwei.txt"));
+    const int gone = window.RowOf("gone");
+    ASSERT_GE(gone, 0) << window.LocationsShown();
+    ASSERT_NE(gone, window.RowOf("zwei"));
+    // Open, Rename, Open Containing Folder, Check, Uncheck, Delete.
+    window.ChooseFromMenu(gone, 6);
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.WaitSettled();
+    const std::string question = window.BoxText();
+    EXPECT_NE(question.find("gone"), std::string::npos) << question;
+    EXPECT_EQ(question.find("zwei"), std::string::npos) << question;
+    desktop.Keys({"alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    EXPECT_TRUE(TempDir::Exists(set + "/" + kGone));
+    EXPECT_TRUE(TempDir::Exists(set + "/kept zwei.txt"));
 }
 
 } // namespace

@@ -69,6 +69,16 @@ protected:
         window.AskThrough(accessibility.get());
         return accessibility->Environment();
     }
+    // The remote file dialog in front, waited for as long as the program works on it (a
+    // first dialog takes long under a checker), then a moment more.
+    bool WaitForFileDialog()
+    {
+        const auto inFront = [&] { return desktop.ActiveTitle() == "FTP Open"; };
+        const auto moment = std::chrono::seconds(5);
+        return DesktopProgram::WaitFor(inFront, moment) ||
+               (desktop.WaitSettled(std::chrono::seconds(120)) &&
+                DesktopProgram::WaitFor(inFront, moment));
+    }
     // The folder box of the remote file dialog in front, as its text is copied.
     std::string FileDialogFolder()
     {
@@ -78,6 +88,13 @@ protected:
         return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
     }
     static constexpr int kFileDialogFolderX = 230, kFileDialogFolderY = 50;
+    // Places in the remote file dialog (from its right or bottom edge when negative).
+    static constexpr int kFileDialogConnectX = -55, kFileDialogAccountY = 23;
+    static constexpr int kFileDialogAccountsX = 50;
+    static constexpr int kFileDialogNameX = 60, kFileDialogFirstRowY = 120;
+    static constexpr int kFileDialogOpenX = -54, kFileDialogOpenY = -106;
+    // The remote browse button beside the search folder box.
+    static constexpr int kRemoteBrowseX = 694, kRemoteBrowseY = 64;
     // The rows of the remote file dialog in front, as its list shows them.
     std::string FileDialogRows()
     {
@@ -233,6 +250,98 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
     EXPECT_NE(window.Locations().find("ftp://"), std::string::npos) << window.LocationsShown();
 }
 
+// The remote browse button shows the window's remote file dialog; the server's folder
+// picked there stands in the search folder box, to be added, and its files are found
+// beside their local copies.
+TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonPicksAServersFolderInTheFileDialog)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const auto [a, served] = FolderAndServedCopy(site);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
+    CompareContentsOnly(desktop);
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(a);
+
+    desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
+    const bool shown = WaitForFileDialog();
+    desktop.WaitSettled();
+    Keep("remote-browse");
+    ASSERT_TRUE(shown) << "no remote file dialog: " << window.BoxText();
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogConnectX, kFileDialogAccountY));
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return FileDialogRows().find("b") != std::string::npos; }, std::chrono::seconds(30)))
+        << FileDialogRows();
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogNameX, kFileDialogFirstRowY));
+    desktop.WaitSettled();
+    Keep("remote-chosen");
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogOpenX, kFileDialogOpenY));
+    const bool closed = desktop.WaitForWindowCount(2);
+    desktop.WaitSettled();
+    Keep("remote-picked");
+    ASSERT_TRUE(closed) << "the file dialog stays";
+    desktop.Keys({"Return"});
+    desktop.WaitSettled();
+    const std::vector<std::string> groups = window.Search(1);
+    ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+    const std::string locations = window.Locations();
+    EXPECT_EQ(Count(locations, "ftp://"), 1u) << locations;
+    EXPECT_NE(locations.find("first"), std::string::npos) << locations;
+}
+
+// An account added in the Account Manager reached from the window's remote file dialog
+// is the main window's too: its Account Manager lists it.
+TEST_F(FindDuplicatesRemoteJourney, AnAccountAddedFromTheWindowsFileDialogIsTheMainWindowsToo)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
+    ASSERT_TRUE(window.Open());
+    desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
+    ASSERT_TRUE(WaitForFileDialog()) << "no remote file dialog";
+    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogAccountsX, kFileDialogAccountY));
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Account Manager"; },
+                                        std::chrono::seconds(20)))
+        << desktop.ActiveTitle();
+    desktop.WaitSettled();
+    AddInAccountManager(desktop, site, {"Beryl", RemoteSite::Login::Ftp, 0, true});
+    ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
+                                        std::chrono::seconds(20)))
+        << desktop.ActiveTitle();
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file dialog stays";
+    Keep("account-added");
+
+    // The main window's Account Manager lists it.
+    desktop.Click(260, 700);
+    desktop.WaitSettled();
+    OpenAccountManager(desktop, 2);
+    Keep("main-accounts");
+    EXPECT_TRUE(accessibility->WaitForText(desktop, "Beryl", std::chrono::seconds(10)))
+        << accessibility->ActiveWindowText(desktop);
+    desktop.Keys({"Escape"});
+}
+
+// With the remote features locked the remote browse button does nothing.
+TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonIsOffWhileRemoteFilesAreLocked)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "served")}));
+    desktop.PresetSettings("[Locks]\nFTP=true\n");
+    ASSERT_TRUE(desktop.Start({}, Attended(site)));
+    ASSERT_TRUE(window.Open());
+    desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
+    desktop.WaitSettled();
+    EXPECT_FALSE(desktop.WaitForWindowCount(3, std::chrono::seconds(5)))
+        << desktop.ActiveTitle() << ": " << window.BoxText();
+    EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
+}
+
 // The stand-in for the desktop's opener: every call's arguments, one a line, and a copy
 // of the file it was given.
 void InstallOpener(const std::string& bin, const std::string& calls, const std::string& copy)
@@ -295,8 +404,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     EXPECT_EQ(TempDir::ReadFile(copy), bytes);
 
     window.ChooseFromMenu(twin, 3); // Open Containing Folder
-    const bool shown = DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
-                                               std::chrono::seconds(20));
+    const bool shown = WaitForFileDialog();
     desktop.WaitSettled();
     Keep("containing-folder");
     ASSERT_TRUE(shown) << "no remote file dialog in front";

@@ -4,7 +4,8 @@
 #pragma once
 
 constexpr int kMenuBarY = 132;
-constexpr int kFileMenuX = 219, kViewMenuX = 304, kSessionMenuX = 361, kMergeMenuX = 541;
+constexpr int kFileMenuX = 219, kEditMenuX = 260, kViewMenuX = 304, kSessionMenuX = 361,
+              kMergeMenuX = 541;
 constexpr int kFtpItemX = 243, kFtpItemY = 307;
 constexpr int kPropertiesItemX = 425, kPropertiesItemY = 259;
 // The session properties dialog's inside corner where its places were read off.

@@ -1,5 +1,6 @@
 // The Places & Sessions pane slid out from its bar, and pinned to dock, shows every
-// tab's title and its filter whole.
+// tab's title and its filter whole; its Set Filters dialog works on the row a person
+// clicks, also when that row was chosen with others.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 
@@ -43,6 +44,41 @@ TEST_F(PlacesPaneJourney, PinnedThePlacesPaneKeepsItsTabsAndFilterWhole)
     const std::string filter = ScreenLine(desktop, 206, 243, 130, 22);
     EXPECT_NE(filter.find("(*)"), std::string::npos) << filter;
     ExpectTabsWhole(204, 212, 226, "places-pane-docked.png");
+}
+
+// In the Set Filters dialog from its window's corner (negative: from the right or
+// bottom edge): the two fields, New Filter, the first row, Delete Filter and OK.
+constexpr int kFieldsY = 54, kDescriptionX = 106, kPatternX = 261, kNewFilterX = 381;
+constexpr int kFirstFilterX = 36, kFirstFilterY = 126, kDeleteFilterX = 386, kDeleteFilterY = 108;
+constexpr int kFiltersOkX = -62, kFiltersOkY = -22;
+
+// New Filter leaves every row chosen; a click on one of them makes it the row the fields
+// edit and Delete Filter deletes, as a click on any row does.
+TEST_F(PlacesPaneJourney, SetFiltersDeletesTheRowClickedAmongTheChosen)
+{
+    const char kDialog[] = "Set Filters";
+    desktop.Click(405, 207); // the pane's Set Filters button
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kDialog; },
+                                        std::chrono::seconds(20)));
+    const auto click = [&](int x, int y) {
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, x, y));
+        ASSERT_TRUE(desktop.WaitSettled());
+    };
+    click(kDescriptionX, kFieldsY);
+    desktop.Type("Src");
+    click(kPatternX, kFieldsY);
+    desktop.Type("*.c");
+    click(kNewFilterX, kFieldsY); // rows "All files" and "Src", both chosen
+    click(kFirstFilterX, kFirstFilterY);
+    click(kDeleteFilterX, kDeleteFilterY);
+    click(kFiltersOkX, kFiltersOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Click(210, 210); // the pane again, which the dialog sent back
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The pane's filter choice offers the filters left, the first shown.
+    const std::string filter = ScreenLine(desktop, 230, 196, 150, 24);
+    EXPECT_NE(filter.find("(*.c)"), std::string::npos) << filter;
+    EXPECT_EQ(filter.find("(*)"), std::string::npos) << filter;
 }
 
 } // namespace

@@ -159,9 +159,9 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
         << "the session did not become a 3-way folder comparison";
 }
 
-// A key pressed in the new-key field changes nothing until it is assigned: Apply stays
-// off until Assign.
-TEST_F(Preferences, ApplyLightsUpOnlyOnceAPressedKeyIsAssigned)
+// A key pressed in the new-key field is a change of the page, as any typing is: Apply
+// lights up at once, before the key is assigned.
+TEST_F(Preferences, APressedKeyLightsApplyUp)
 {
     // The dark pixels of Apply's label: none while it is off.
     const auto applyInk = [this] {
@@ -175,12 +175,11 @@ TEST_F(Preferences, ApplyLightsUpOnlyOnceAPressedKeyIsAssigned)
     ClickPicture(kPages[9]);
     ExpectShown(kPages[9]);
     ClickDialog(668, 605); // Press New Key, for the first command
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(applyInk(), 0) << "Apply is on before any change";
     desktop.Keys({"ctrl+shift+j"});
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(applyInk(), 0) << "Apply is on before the key is assigned";
-    ClickDialog(882, 356); // Assign
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_GT(applyInk(), 0) << "Apply is off after Assign";
+    EXPECT_GT(applyInk(), 0) << "Apply is off after a key was pressed";
 }
 
 TEST_F(Preferences, EveryRowOfTheToolbarCommandListHasAName)

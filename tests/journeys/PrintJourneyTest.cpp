@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -205,7 +206,8 @@ TEST_F(PrintJourney, AFolderPrintoutShowsEverySizeAndDateWhole)
     ASSERT_NO_FATAL_FAILURE(Print());
     const std::string text = LayoutText(pdf);
     // The default format: "12/31/2026 2:17:19 am".
-    const std::regex date("[01]?[0-9]/[0-3]?[0-9]/20[0-9][0-9] [01]?[0-9]:[0-5][0-9]:[0-5][0-9] [ap]m");
+    const std::regex date(
+        "[01]?[0-9]/[0-3]?[0-9]/20[0-9][0-9] [01]?[0-9]:[0-5][0-9]:[0-5][0-9] [ap]m");
     const std::string size = std::to_string(ChangeLog(false).size()) + " ";
     for (const std::string& name : names) {
         const std::string base = name.substr(name.rfind('/') + 1);
@@ -241,5 +243,95 @@ TEST_F(PrintJourney, EveryPageOfALongPrintoutShowsTheSameTime)
     }
     EXPECT_EQ(1u, times.size()) << *times.begin() << " .. " << *times.rbegin();
 }
+
+// The hexadecimal text of bytes, two digits and a blank a byte, as a row shows them.
+std::string HexRow(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char byte : bytes)
+        hex += std::string{digits[byte >> 4], digits[byte & 15], ' '};
+    return hex;
+}
+
+// A binary comparison of two files as the mode's switch on the command line starts it,
+// and the short rows its printout must show whole, with the times each is printed.
+struct BinaryPrintCase
+{
+    const char* name;
+    const char* mode;
+    std::string first, second;
+    std::vector<std::pair<std::string, int>> rows;
+};
+
+void PrintTo(const BinaryPrintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string Counting(int bytes)
+{
+    std::string text;
+    for (int n = 0; n < bytes; ++n)
+        text += static_cast<char>(0x30 + n);
+    return text;
+}
+
+// The hexadecimal digits of bytes as a row shows them, without the blanks between.
+std::string HexDigits(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char byte : bytes)
+        hex += std::string{digits[byte >> 4], digits[byte & 15]};
+    return hex;
+}
+
+int PrintedOccurrences(const std::string& text, const std::string& what)
+{
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+const std::string kTail = "\x1B\xEF\x74\x52\x0A\x99\xC3\x08\x4D\x04";
+const std::string kOtherTail = kTail.substr(0, 9) + "\x05";
+
+class BinaryPrintJourney : public PrintJourney,
+                           public ::testing::WithParamInterface<BinaryPrintCase>
+{
+};
+
+// Every row prints all of its bytes: the short last row of either side, and the short
+// rows a smart comparison makes around bytes only one side has.
+TEST_P(BinaryPrintJourney, EveryByteOfAShortRowPrints)
+{
+    const BinaryPrintCase& c = GetParam();
+    TempDir::WriteFile(first, c.first);
+    TempDir::WriteFile(second, c.second);
+    ASSERT_TRUE(desktop.Start({c.mode, first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    std::string text = LayoutText(pdf);
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    for (const auto& [bytes, times] : c.rows)
+        EXPECT_EQ(times, PrintedOccurrences(text, HexDigits(bytes))) << HexDigits(bytes) << " in\n"
+                                                                     << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BinaryPrintJourney,
+                         ::testing::Values(BinaryPrintCase{"Fast",
+                                                           "-p",
+                                                           Counting(16) + kTail,
+                                                           Counting(16) + kOtherTail,
+                                                           {{kTail, 1}, {kOtherTail, 1}}},
+                                           BinaryPrintCase{"Smart",
+                                                           "-x",
+                                                           Counting(16) + kTail,
+                                                           Counting(16) + "\x01\x02" + kTail,
+                                                           {{kTail, 2}, {"\x01\x02", 1}}}),
+                         [](const ::testing::TestParamInfo<BinaryPrintCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

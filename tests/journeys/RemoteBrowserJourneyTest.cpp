@@ -3,7 +3,8 @@
 // downloaded with the arrow buttons, a remote entry renamed and one deleted through the
 // list's own keys and menus, a local one deleted to the Trash; the server's tree is
 // judged against the local one with diff -r, and the status bar tells each transfer's
-// end; a download over a local file asks first.
+// end; a download over a local file asks first; a right click beside the rows offers
+// a new folder on either side; fresh settings open it with the local folder tree hidden.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -68,7 +69,7 @@ constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
 // The status bar's first field on the screen.
 constexpr int kStatusX = 284, kStatusY = 717;
 // The first row's name in the local file list, on the screen.
-constexpr int kLocalNamesX = 450, kLocalNamesY = 308;
+constexpr int kLocalNamesX = 296, kLocalNamesY = 308;
 
 TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 {
@@ -170,6 +171,52 @@ TEST_F(RemoteBrowserJourney, ADownloadOverALocalFileAsksFirst)
             std::chrono::seconds(20)))
             << TempDir::ReadFile(local + "/report.txt");
     }
+}
+
+// A right click beside the rows, once a row has been clicked, offers the menu of no
+// chosen row: its Make Directory makes the folder typed for it, on the local disk and on
+// the server.
+TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
+{
+    BuildTree(local, {TreeFile("kept.txt", "kept\n")});
+    BuildTree(Served(), {TreeFile("kept.txt", "kept\n")});
+    site.User().HandOver(Served("kept.txt"));
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const struct
+    {
+        const char* side;
+        int x;
+        std::string made;
+    } sides[] = {{"local", kLocalRowX, local + "/fresh"}, {"remote", kRemoteRowX, Served("fresh")}};
+    const int besideY = kFirstRowY + 5 * kRowHeight;
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, kFirstRowY)); // kept.txt
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, besideY));    // none chosen
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, besideY, 3));
+        desktop.Keys({"m"}); // Make Directory
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"ctrl+a"});
+        desktop.Type("fresh");
+        desktop.Keys({"Return"});
+        EXPECT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(side.made); },
+                                            std::chrono::seconds(30)))
+            << "no folder " << side.made;
+    }
+}
+
+// On fresh settings the browser opens with its local folder tree hidden: the local
+// pane is its file list alone.
+TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
+{
+    BuildTree(local, {TreeFile("report.txt", "the local one\n")});
+    OpenBrowser();
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    const std::string pane = ScreenText(desktop, browser.x, browser.y + 100, 380, 340);
+    EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
 
 } // namespace

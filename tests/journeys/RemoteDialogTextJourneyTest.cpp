@@ -121,8 +121,8 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     desktop.Click(row.CentreX(), row.CentreY());
     ASSERT_TRUE(desktop.WaitSettled());
     ClickDialogWord("First"); // Open First
-    // The pick went to the comparison, which now has the focus; Close stays the dialog's.
-    ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kCloseX, kCloseY));
+    // "Close after transfer" is ticked: the pick went to the comparison and the dialog
+    // closed.
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     // The server's file is fetched and compared with the local one.
     if (!WaitStatusSummary(desktop, "3Block(s)diff"))

@@ -1,7 +1,8 @@
 // The remote file dialog as a person reaches it from a text comparison, against the
 // test's vsftpd: File > FTP > Open FTP File..., Connect, into a folder by a double
 // click, a local filter that keeps the text files, one that does not compile, and the
-// filter cleared again. The rows are read off the screen.
+// filter cleared again; a row chosen by its typed name gives way to the row clicked
+// next. The rows are read off the screen.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -13,14 +14,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <sstream>
 
 namespace {
 
 constexpr char kDialog[] = "FTP Open";
-// Places in the dialog, from its top left corner (its right edge for negative x).
+// Places in the dialog, from its top left corner (its right or bottom edge when negative).
 constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
 constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
+constexpr int kNameFieldX = 100, kNameFieldY = -151, kRefreshX = 124, kOpenFirstX = 132,
+              kOpenFirstY = -106;
 // Places on the screen from where the focused dialog's geometry says it is.
 constexpr int kListTextY = 85, kStatusTextY = 477;
 
@@ -116,6 +120,58 @@ TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
 }
 
+// The filter stays in its box once it took: a Refresh afterwards lists only the rows
+// it keeps.
+TEST_F(RemoteFileDialogJourney, AFilterTakenStaysForTheNextListings)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
+    desktop.Type("*.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(ListNames(), "notes.txt report.txt");
+
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kRefreshX, kFolderRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitListed("report.txt"));
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
+}
+
+// On fresh settings "Close after transfer" is ticked: the file opened goes into the
+// comparison and the dialog closes.
+TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+    EXPECT_TRUE(desktop.WaitForWindowCount(1, std::chrono::seconds(30)))
+        << "the dialog stays: " << StatusText();
+}
+
+// The rows' dates are written in the user's Date and Time Format, whole.
+TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
+{
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
+                                     "[Display]\nSet\\ Date\\ and\\ Time\\ Format="
+                                     "797979792D4D4D2D64642048483A6D6D3A7373\n");
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    // The docs folder is today's, the file is of 2020.
+    const std::string rows = DialogArea(5, kListTextY, 480, 2 * kRowHeight);
+    const std::regex today("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), today)) << rows;
+    EXPECT_NE(LineWith(rows, "top.txt").find("2020-09-13"), std::string::npos) << rows;
+}
+
 // Enter on a folder's row goes into it, as a double click does, rather than pressing
 // one of the dialog's buttons.
 TEST_F(RemoteFileDialogJourney, EnterOnAFolderRowGoesIntoIt)
@@ -167,6 +223,35 @@ TEST_F(RemoteFileDialogJourney, TheFilterAndItsHistoryOutlastARestart)
     DoubleClick(kNameX, kFirstRowY); // docs
     ASSERT_TRUE(WaitListed("report.txt"));
     EXPECT_EQ(ListNames(), "notes.txt report.txt");
+}
+
+// A name typed in the name field chooses its row in place of the row clicked before; a
+// click on another row then chooses that row alone, and Open First opens it, not the
+// typed one.
+TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    DoubleClick(kNameX, kFirstRowY); // docs
+    ASSERT_TRUE(WaitListed("report.txt"));
+    // data.bin, notes.txt, report.txt
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameFieldX, kNameFieldY));
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("notes.txt");
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + 2 * kRowHeight));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+    // "Close after transfer" is ticked on fresh settings.
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays";
+    // The session's tab names the files of its panes.
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 160, 22); };
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return tab().find("report.txt") != std::string::npos; }, std::chrono::seconds(30)))
+        << tab();
+    EXPECT_EQ(tab().find("notes"), std::string::npos) << tab();
 }
 
 } // namespace

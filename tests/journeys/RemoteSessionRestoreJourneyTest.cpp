@@ -247,7 +247,7 @@ TEST_F(RemoteSessionRestore, ATextSessionComesBackWithTheServersFile)
 // negative x).
 constexpr char kOpenDialog[] = "FTP Open";
 constexpr int kConnectX = -55, kAccountRowY = 23, kNameX = 60, kFirstRowY = 120;
-constexpr int kListTextY = 85, kListHeight = 200, kCloseX = -48, kCloseY = -58;
+constexpr int kListTextY = 85, kListHeight = 200;
 // The first text pane's path box; the favourites dialog's first row and OK.
 constexpr int kFirstPathX = 460, kPathY = 235;
 constexpr char kFavourites[] = "Favorite Files";
@@ -303,8 +303,9 @@ constexpr int kFavouriteX = 60, kFavouriteY = 32, kOkX = -60, kOkY = 30;
             first = word;
     if (first.width == 0)
         return AssertionFailure() << "no Open First";
+    // "Close after transfer" is ticked: the dialog closes once the pick is made.
     desktop.Click(first.CentreX(), first.CentreY());
-    if (!desktop.ClickInWindow(kOpenDialog, kCloseX, kCloseY) || !desktop.WaitForWindowCount(1))
+    if (!desktop.WaitForWindowCount(1))
         return AssertionFailure() << "the dialog stays";
     if (!WaitStatusSummary(desktop, "2Block(s)diff"))
         return AssertionFailure() << "not compared: " << StatusSummary(desktop);

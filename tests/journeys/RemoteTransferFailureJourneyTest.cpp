@@ -2,6 +2,7 @@
 // status line says why the download failed in the program's words, and the end box of
 // a synchronisation whose uploads were cut off counts each item once and gives each
 // one line with its reason, no library text and no doubled separator in its path.
+// Abort in the Browser during a download asks first and keeps the Browser open.
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
@@ -19,6 +20,15 @@
 
 namespace {
 
+constexpr char kBrowser[] = "Browser";
+// In the browser's window: the account's Connect button, the remote list's first row
+// and the download arrow; its status bar on the screen.
+constexpr int kConnectX = -50, kAccountRowY = 21, kRemoteRowX = 493, kFirstRowY = 120;
+constexpr int kArrowsX = 427, kDownloadY = 218;
+constexpr int kStatusX = 284, kStatusY = 705;
+// The Abort/Close button, from the window's bottom right corner.
+constexpr int kAbortCloseX = -50, kAbortCloseY = -45;
+
 class RemoteTransferFailure : public ::testing::Test
 {
 protected:
@@ -32,23 +42,20 @@ protected:
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-transfer-" + name + ".png");
     }
+    // File > FTP > Browse..., Connect, the server's big.bin downloaded into a local
+    // folder; returns once the status line tells of the download.
+    void StartBigDownload();
+    std::string status() { return ScreenText(desktop, kStatusX, kStatusY, 800, 30); }
 
     DesktopProgram desktop;
     RemoteSite site{desktop};
+    const std::string local = desktop.Home() + "/local";
 };
 
-constexpr char kBrowser[] = "Browser";
-// In the browser's window: the account's Connect button, the remote list's first row
-// and the download arrow; its status bar on the screen.
-constexpr int kConnectX = -50, kAccountRowY = 21, kRemoteRowX = 493, kFirstRowY = 120;
-constexpr int kArrowsX = 427, kDownloadY = 218;
-constexpr int kStatusX = 284, kStatusY = 705;
-
-TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
+void RemoteTransferFailure::StartBigDownload()
 {
     TempDir::WriteFile(site.User().Home() + "/big.bin", std::string(size_t{8} << 20, 'b'));
     site.User().HandOver(site.User().Home() + "/big.bin");
-    const std::string local = desktop.Home() + "/local";
     BuildTree(local, {TreeFile("kept", "k")});
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
     account[orv::keyLocalRoot] = wxString::FromUTF8(local);
@@ -61,11 +68,15 @@ TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
-    const auto status = [&] { return ScreenText(desktop, kStatusX, kStatusY, 800, 30); };
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return status().find("Downloading") != std::string::npos; },
                                 std::chrono::seconds(20)))
         << status();
+}
+
+TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBigDownload());
     site.Ftp().GoAway();
     // The batch's end box names the file again, with the same reason.
     ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -82,6 +93,28 @@ TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
     EXPECT_FALSE(TempDir::Exists(local + "/big.bin")) << "a part of the file was left";
     if (HasFailure())
         Keep("download");
+}
+
+// Abort during the download asks first. No lets it go on, Yes stops it; either way the
+// browser stays open, and no part of the file is left in the local folder.
+TEST_F(RemoteTransferFailure, AbortDuringADownloadAsksAndTheBrowserStaysOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBigDownload());
+    for (const bool abort : {false, true}) {
+        SCOPED_TRACE(abort ? "Yes" : "No");
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kAbortCloseX, kAbortCloseY));
+        ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        desktop.Keys({abort ? "alt+y" : "alt+n"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        EXPECT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end())
+            << "the browser went";
+        if (!abort)
+            EXPECT_NE(status().find("Downloading"), std::string::npos) << status();
+    }
+    EXPECT_FALSE(TempDir::Exists(local + "/big.bin")) << "a part of the file was left";
+    if (HasFailure())
+        Keep("abort");
 }
 
 TEST_F(RemoteTransferFailure, AnUploadCutOffCountsEachItemOnceOnALineOfItsOwn)

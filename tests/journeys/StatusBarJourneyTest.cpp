@@ -75,13 +75,16 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
     EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
     EXPECT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::Different));
 
-    // A click at the start of the third line of the first file puts the caret there.
+    // A click at the start of the third line of the first file puts the caret there. The
+    // changed line's shared letters are drawn in the theme's faint common colour, so the
+    // row is found one below the second line's.
     const DesktopProgram::Geometry window = desktop.ActiveGeometry();
     const std::vector<ScreenWord> words =
         ReadScreenWords(desktop, window.x, window.y, window.width / 2, window.height / 2);
-    const ScreenWord* line = FindWord(words, "charlie");
-    ASSERT_NE(line, nullptr) << ScreenText(words);
-    desktop.Click(line->x + 1, line->CentreY());
+    const ScreenWord* alpha = FindWord(words, "alpha");
+    const ScreenWord* bravo = FindWord(words, "bravo");
+    ASSERT_TRUE(alpha && bravo) << ScreenText(words);
+    desktop.Click(bravo->x + 1, 2 * bravo->CentreY() - alpha->CentreY());
     EXPECT_TRUE(WaitForStatus(desktop, "Ln 3, Col 1", status)) << status;
 
     // The same files again: a green mark.

@@ -1,6 +1,7 @@
 // Where typing goes after the caret moved without a click in the pane, as a person
-// finds out on disk after saving: after an in-place edit (double click, type, Enter)
-// the caret stays at the end of the edited text; after Switch Panes (Ctrl+Alt+P) the
+// finds out on disk after saving: after an in-place edit (a click on the line, a double
+// click on it in the active-line window, type, Enter) the caret stays at the end of the
+// edited text; after Switch Panes (Ctrl+Alt+P) the
 // pane switched to gets back the caret it had; after Return, or the keypad's Enter, at
 // a line's end it stands on the new line below.
 #include "journeys/TextJourney.h"
@@ -37,6 +38,17 @@ protected:
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
     }
 
+    // The middle of the upper row of the active-line window under the panes, on the
+    // line-number colour it stands on; -1 when none shows.
+    int ActiveLineY()
+    {
+        const ScreenPicture picture(desktop);
+        for (int y = screen.PaneBottom(0); y < picture.Height(); ++y)
+            if (picture.At(screen.TextX(0) + 200, y) == kNumberBack)
+                return y + screen.Pitch() / 2;
+        return -1;
+    }
+
     // Line (from 1) of a file on disk.
     static std::string LineOf(const std::string& path, int line)
     {
@@ -52,8 +64,13 @@ protected:
 
 TEST_F(TextCaretJourney, TypingAfterAnInPlaceEditGoesOnAtTheEditedTextsEnd)
 {
+    desktop.PresetSettings("Show\\ Active\\ Line\\ Window=true\n");
     Start();
-    desktop.DoubleClick(screen.TextX(0), screen.RowY(9));
+    desktop.Click(screen.TextX(0), screen.RowY(9));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const int activeLine = ActiveLineY();
+    ASSERT_GE(activeLine, 0) << "no active-line window";
+    desktop.DoubleClick(screen.TextX(0), activeLine);
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"End"});
     desktop.Type(" edited");

@@ -62,11 +62,18 @@ protected:
         return path;
     }
 
-    // Starts the program on args and learns the digits from pane learn, which shows the
-    // first lines of its file from line 1 on.
-    void StartOn(const std::vector<std::string>& args, size_t panes, size_t learn)
+    // Starts the program on args (in env) and learns the digits from pane learn, which
+    // shows the first lines of its file from line 1 on.
+    void StartOn(const std::vector<std::string>& args, size_t panes, size_t learn,
+                 const std::vector<std::string>& env = {})
     {
-        ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
+        ASSERT_TRUE(desktop.Start(args, env)) << desktop.Output();
+        LearnPanes(panes, learn);
+    }
+
+    // Learns the digits from pane learn of the program started, as StartOn does.
+    void LearnPanes(size_t panes, size_t learn)
+    {
         ASSERT_TRUE(desktop.WaitSettled());
         const ScreenPicture picture(desktop);
         ASSERT_TRUE(picture.Taken());

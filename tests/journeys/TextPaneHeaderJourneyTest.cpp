@@ -4,8 +4,10 @@
 // shows the pane's file as a page in place of its lines and back; a plain text file's
 // page shows its lines as they are. The open dialog of a pane, from its header or the
 // File menu, is named after the pane and starts at its file, or where the "Browse
-// File/Folder Setting" says for a pane without one. The pointer on a path box shows its
-// path whole, also where the box is too narrow for it.
+// File/Folder Setting" says for a pane without one. After Close, another file typed
+// into the pane's path box and Refresh (Ctrl+R), the difference map beside the first
+// pane shows the new comparison. The pointer on a path box shows its path whole, also
+// where the box is too narrow for it.
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/AccessibilityBus.h"
@@ -103,6 +105,20 @@ protected:
     int ToolY() const { return screen.RowY(0) - screen.Pitch() / 2 - 15; }
 
     std::set<int> Shown(size_t pane) { return TextPaneScreen::Numbers(Panes()[pane]); }
+    // Pixels of the map left of the first pane and its header in the colour of a
+    // difference (not the red frame of the rows the panes show).
+    int MapDifferencePixels()
+    {
+        const ScreenPicture picture(desktop);
+        const int top = screen.RowY(0) - screen.Pitch() / 2 - 40;
+        int count = 0;
+        for (int y = top; y < screen.PaneBottom(0); ++y)
+            for (int x = screen.PaneLeft(0) - 24; x < screen.PaneLeft(0) - 2; ++x) {
+                const Rgb c = picture.At(x, y);
+                count += IsDifferenceBack(c) && c.r < 200;
+            }
+        return count;
+    }
     // The panes' columns found again: a page in a pane moves them.
     bool Relearn() { return screen.Relocate(ScreenPicture(desktop), 2); }
 
@@ -157,6 +173,25 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
     EXPECT_FALSE(Shown(0).empty()) << "the first pane's lines do not come back";
     if (HasFailure())
         Keep("header-tools");
+}
+
+TEST_F(TextPaneHeaderJourney, TheMapShowsTheComparisonOfAFileTypedInAfterClose)
+{
+    StartOn({File("first.txt", 60, 0), File("second.txt", 60, 5)}, 2, 1);
+    ASSERT_GT(MapDifferencePixels(), 0) << "the map shows no difference at the start";
+    const int close = ToolX(1, kClose);
+    ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
+    const int open = ToolX(1, kOpen);
+    desktop.Click(close, ToolY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(open - 150, ToolY()); // the path box left of the tools
+    desktop.Type(File("other.txt", 60, 12));
+    Press("Return");
+    Press("ctrl+r");
+    ASSERT_FALSE(Shown(1).empty()) << "the typed file is not shown";
+    EXPECT_GT(MapDifferencePixels(), 0) << "the map shows nothing of the new comparison";
+    if (HasFailure())
+        Keep("map-after-close");
 }
 
 TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)

@@ -4,6 +4,7 @@
 // bottom as in a window that started so, and the difference map's box holds as many
 // rows as the panes show. 2-way and 3-way alike.
 #include "journeys/ScreenReading.h"
+#include "journeys/StatusBarStop.h"
 #include "journeys/TextJourney.h"
 #include "journeys/WindowRect.h"
 

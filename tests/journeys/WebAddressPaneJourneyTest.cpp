@@ -1,8 +1,10 @@
 // A web address typed into a text pane's path box while the pane's file holds a merge not
 // saved: the question names that file, which Yes saves, and once the page is fetched for
-// the comparison the tab names the page, not its local copy; No lets the merge go, and
-// the pane shows the page, nothing of the former file. The page comes from a web server
-// the test starts on 127.0.0.1.
+// the comparison the tab names the page, not its local copy. A web address given on the
+// command line is fetched the same way, not taken for a file of the current folder, and a
+// page that keeps coming is ended by Stop Compare. No to the question lets the merge go,
+// and the pane shows the page, nothing of the former file. The pages come from web
+// servers the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
 #include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
@@ -20,6 +22,63 @@ namespace {
 // The first pane's path box and the session tab's caption on the 1400 by 900 screen.
 constexpr int kFirstBoxX = 449, kFirstBoxY = 240;
 constexpr int kTabX = 220, kTabY = 194, kTabWidth = 420, kTabHeight = 24;
+// The main toolbar's Stop Compare.
+constexpr int kStopCompareX = 841, kStopCompareY = 162;
+
+// A web server whose one page never ends: a line every half second.
+const char kEndlessPage[] = R"(
+import http.server, sys, time
+class Page(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "100000000")
+        self.end_headers()
+        while True:
+            self.wfile.write(b"more\n")
+            self.wfile.flush()
+            time.sleep(0.5)
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Page).serve_forever()
+)";
+
+// A web server on 127.0.0.1 serving one page, "minutes.txt".
+struct MinutesSite
+{
+    MinutesSite()
+    {
+        TempDir::WriteFile(folder.File("minutes.txt"), "one\ntwo\nthree\n");
+        server = StartListening([&](int port) {
+            return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server",
+                                          std::to_string(port), "--bind", "127.0.0.1",
+                                          "--directory", folder.Path()},
+                                         {},
+                                         {},
+                                         folder.File("server.log")};
+        });
+        page = "http://127.0.0.1:" + std::to_string(server.port) + "/minutes.txt";
+    }
+    bool Served() const
+    {
+        return TempDir::ReadFile(folder.File("server.log")).find("GET /minutes.txt") !=
+               std::string::npos;
+    }
+
+    TempDir folder;
+    ListeningServer server;
+    std::string page;
+};
+
+// The tab's caption once it names the page; what it showed last otherwise.
+std::string TabOnceItNamesThePage(DesktopProgram& desktop)
+{
+    std::string tab;
+    DesktopProgram::WaitFor(
+        [&] {
+            tab = ScreenText(desktop, kTabX, kTabY, kTabWidth, kTabHeight);
+            return tab.find("minutes.txt") != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    return tab;
+}
 
 TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
 {
@@ -27,16 +86,8 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     ASSERT_TRUE(desktop.Ready());
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
     AccessibilityBus accessibility{bus.BusAddress()};
-    TempDir site;
-    TempDir::WriteFile(site.File("minutes.txt"), "one\ntwo\nthree\n");
-    const ListeningServer server = StartListening([&](int port) {
-        return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server", std::to_string(port),
-                                      "--bind", "127.0.0.1", "--directory", site.Path()},
-                                     {},
-                                     {},
-                                     site.File("server.log")};
-    });
-    const std::string page = "http://127.0.0.1:" + std::to_string(server.port) + "/minutes.txt";
+    const MinutesSite site;
+    const std::string& page = site.page;
     const std::string first = desktop.Home() + "/a.txt";
     const std::string second = desktop.Home() + "/b.txt";
     TempDir::WriteFile(first, "alpha\nbravo\ncharlie\n");
@@ -67,17 +118,61 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     EXPECT_EQ(TempDir::ReadFile(first), "alpha\nBRAVO\ncharlie\n");
 
     desktop.Keys({"shift+ctrl+r"}); // View > Start fetches the page and compares
-    std::string tab;
-    EXPECT_TRUE(DesktopProgram::WaitFor(
+    const std::string tab = TabOnceItNamesThePage(desktop);
+    EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
+    EXPECT_EQ(tab.find("ZDX"), std::string::npos) << tab;
+    EXPECT_TRUE(site.Served());
+}
+
+TEST(WebAddressPane, AnAddressOnTheCommandLineIsFetchedAndCompared)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const MinutesSite site;
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(second, "one\nTWO\nthree\n");
+    ASSERT_TRUE(desktop.Start({site.page, second})) << desktop.Output();
+    const std::string tab = TabOnceItNamesThePage(desktop);
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says it cannot open " << desktop.ActiveTitle();
+    EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
+    EXPECT_TRUE(site.Served());
+}
+
+TEST(WebAddressPane, StopCompareEndsAPageThatKeepsComing)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
+    AccessibilityBus accessibility{bus.BusAddress()};
+    TempDir site;
+    const ListeningServer server = StartListening([&](int port) {
+        return ServerProcess::Launch{{"/usr/bin/python3", "-c", kEndlessPage, std::to_string(port)},
+                                     {},
+                                     {},
+                                     site.File("server.log")};
+    });
+    const std::string page = "http://127.0.0.1:" + std::to_string(server.port) + "/endless.txt";
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(second, "more\n");
+    ASSERT_TRUE(desktop.Start({page, second}, accessibility.Environment())) << desktop.Output();
+    ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
-            tab = ScreenText(desktop, kTabX, kTabY, kTabWidth, kTabHeight);
-            return tab.find("minutes.txt") != std::string::npos;
+            return TempDir::ReadFile(site.File("server.log")).find("GET /endless.txt") !=
+                   std::string::npos;
         },
         std::chrono::seconds(20)))
-        << tab;
-    EXPECT_EQ(tab.find("ZDX"), std::string::npos) << tab;
-    EXPECT_NE(TempDir::ReadFile(site.File("server.log")).find("GET /minutes.txt"),
-              std::string::npos);
+        << "the page is not asked for";
+    desktop.Click(kStopCompareX, kStopCompareY);
+    ASSERT_TRUE(accessibility.WaitForText(desktop, "could not be retrieved"))
+        << "the fetch goes on: " << accessibility.ActiveWindowText(desktop);
+    const std::string said = accessibility.ActiveWindowText(desktop);
+    EXPECT_NE(said.find(page), std::string::npos) << said;
+    EXPECT_NE(said.find("stopped"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 }
 
 TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneShowsThePage)

@@ -1,7 +1,8 @@
 // A web address typed into a text pane is fetched when the comparison starts; a page
 // that takes long is stopped as a comparison is, by the status bar's Stop or the
-// toolbar's Stop Compare, and the session is ready for the next start. The page comes
-// from a web server the test starts on 127.0.0.1, which never ends its answer.
+// toolbar's Stop Compare, whose end says so, and the session is ready for the next
+// start. The page comes from a web server the test starts on 127.0.0.1, which never
+// ends its answer.
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/ServerProcess.h"
@@ -18,7 +19,7 @@ constexpr int kPageBoxX = 449, kPageBoxY = 240;
 constexpr int kStopToolX = 841, kStopToolY = 162;
 
 // Answers every request with a long body sent a byte at a time, without end.
-constexpr const char* kEndlessPage = R"(import http.server, sys, time
+constexpr const char* kPageWithoutEnd = R"(import http.server, sys, time
 class Page(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self.send_response(200)
@@ -56,7 +57,7 @@ TEST(WebPageStop, StopAndStopCompareEndAPageThatIsStillComing)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     TempDir site;
-    TempDir::WriteFile(site.File("page.py"), kEndlessPage);
+    TempDir::WriteFile(site.File("page.py"), kPageWithoutEnd);
     const ListeningServer server = StartListening([&](int port) {
         return ServerProcess::Launch{
             {"/usr/bin/python3", site.File("page.py"), std::to_string(port)},
@@ -100,12 +101,14 @@ TEST(WebPageStop, StopAndStopCompareEndAPageThatIsStillComing)
         } else {
             desktop.Click(kStopToolX, kStopToolY);
         }
+        // The page's end says it was stopped.
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the download goes on";
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1));
         EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !PageDownloading(desktop); },
                                             std::chrono::seconds(30)))
             << "the download goes on";
         EXPECT_FALSE(StopLeftOf(desktop, word).Found()) << "Stop stays";
-        // A stop the user asked for needs no message.
-        EXPECT_EQ(1u, desktop.WindowCount());
     }
     if (::testing::Test::HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/web-page-stop.png");

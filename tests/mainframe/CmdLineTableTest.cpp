@@ -394,9 +394,9 @@ TEST(CmdLineProcessor, AMissingFileIsReportedAndItsSideLeftEmpty)
     EXPECT_NE(window.session.Side(2).fileTime, 0);
 }
 
-// A remote address is no path below the working folder and no local file: it is taken
-// as given, never opened or judged here, and its side is named (the comparison
-// downloads it).
+// A remote or web address is no path below the working folder and no local file: it is
+// taken as given, never opened or judged here (an archive's suffix makes it no folder
+// side), and its side is named (the comparison downloads it).
 TEST(CmdLineProcessor, ARemoteAddressIsTakenAsGivenForItsSide)
 {
     Fixture files;
@@ -420,13 +420,17 @@ TEST(CmdLineProcessor, ARemoteAddressIsTakenAsGivenForItsSide)
         {{"sftp://me@127.0.0.1:2222/srv/a.txt", files.Path("a.txt")},
          3,
          "sftp://me@127.0.0.1:2222/srv/a.txt"},
+        {{"http://127.0.0.1:8080/a.txt", files.Path("a.txt")}, 3, "http://127.0.0.1:8080/a.txt"},
+        {{"HTTPS://127.0.0.1/pack.zip", files.Path("a.txt")}, 3, "HTTPS://127.0.0.1/pack.zip"},
+        {{"www.example.org/notes", files.Path("a.txt")}, 3, "www.example.org/notes"},
+        {{"-p", "http://127.0.0.1:8080/data.bin", local}, 5, "http://127.0.0.1:8080/data.bin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remote);
         ParsedLine line(c.args);
         bool judged = false;
         zdxCmdLineProcessor processor([&](const wxString& path) {
-            judged |= path.Contains("://");
+            judged |= path.Contains("://") || path.StartsWith("www.");
             return true;
         });
         processor.ParseToken(line.parser);

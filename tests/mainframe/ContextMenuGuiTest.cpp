@@ -143,7 +143,7 @@ namespace {
 TEST_F(ContextMenu, OpenInTheEditorWithoutItShowsItsInformationPage)
 {
     std::vector<int> pages;
-    CZDx_OrvIntegration::SetPageShower([&](int kind) { pages.push_back(kind); });
+    CZDx_OrvIntegration::SetPageShower([&](int kind, bool) { pages.push_back(kind); });
     zdxSessionPage& page = Open(3, {kFirst, kSecond});
     RightClick(page.PaneView(2), 0);
     const ShownItem* open = Item("Open in Pellmark");

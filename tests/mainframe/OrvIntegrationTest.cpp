@@ -25,7 +25,7 @@ class OrvIntegration : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CZDx_OrvIntegration::SetPageShower([this](int kind) { pages.push_back(kind); });
+        CZDx_OrvIntegration::SetPageShower([this](int kind, bool) { pages.push_back(kind); });
         CZDx_OrvIntegration::SetProgramStarter([this](const std::vector<std::string>& argv) {
             started.push_back(argv);
             return true;

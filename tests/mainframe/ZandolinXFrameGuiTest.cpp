@@ -63,7 +63,7 @@ TEST_F(MainFrame, SecureStoreCommandsShowTheToolsPageAndDeleteNothing)
     TempDir::WriteFile(path, "keep me\n");
     frame->ActiveSessionPage()->SessionDetails().SetSidePath(1, path);
     std::vector<int> pages;
-    CZDx_OrvIntegration::SetPageShower([&](int kind) { pages.push_back(kind); });
+    CZDx_OrvIntegration::SetPageShower([&](int kind, bool) { pages.push_back(kind); });
     for (int id : {30225, 30262, 30267})
         Command(id);
     CZDx_OrvIntegration::SetPageShower({});
@@ -129,7 +129,7 @@ TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
 TEST_F(MainFrame, FindDuplicatesWithTheFileFinderShowsItsPage)
 {
     std::vector<int> pages;
-    CZDx_OrvIntegration::SetPageShower([&](int kind) { pages.push_back(kind); });
+    CZDx_OrvIntegration::SetPageShower([&](int kind, bool) { pages.push_back(kind); });
     Command(30264);
     CZDx_OrvIntegration::SetPageShower({});
     EXPECT_EQ(pages, std::vector<int>{CZDx_OrvIntegration::kPageFileFinder});

@@ -1,6 +1,7 @@
 // The favourite lists as the dialog keeps them: one list per kind, OK stores the rows
 // in order with duplicates, Cancel puts the opening list back, and no address keeps its
-// user name or password, in the store or in the settings file.
+// password, in the store or in the settings file; its user name, which picks the
+// account, stays.
 #include "sessions/FavoritePaths.h"
 
 #include "Config/SettingsSandbox.h"
@@ -48,15 +49,17 @@ TEST(FavoritePaths, CancelPutsBackTheListTheDialogOpenedWith)
     EXPECT_TRUE(config.m_favoriteDirectoryPaths.empty());
 }
 
-TEST(FavoritePaths, NoAddressKeepsItsUserInformation)
+TEST(FavoritePaths, AnAddressKeepsItsUserNameAndNoPassword)
 {
     struct Row
     {
         const char* given;
         const char* kept;
     } const rows[] = {
-        {"ftp://anna:S3cr3tPw@host.example/dir/a.txt", "ftp://host.example/dir/a.txt"},
-        {"sftp://anna@host.example/x", "sftp://host.example/x"},
+        {"ftp://anna:S3cr3tPw@host.example/dir/a.txt", "ftp://anna@host.example/dir/a.txt"},
+        {"sftp://anna@host.example/x", "sftp://anna@host.example/x"},
+        {"ftp://user@127.0.0.1:2121/dir/a.txt", "ftp://user@127.0.0.1:2121/dir/a.txt"},
+        {"ftp://:S3cr3tPw@host.example/a", "ftp://host.example/a"},
         {"/home/anna/a@b.txt", "/home/anna/a@b.txt"},
         {"ftp://usr:Sec/r3tPw@host/a", ""}, // cannot be told apart: not kept at all
     };
@@ -83,17 +86,17 @@ for run in re.findall(rb'[0-9A-Fa-f]{4,}', raw):
     for codec in ('utf-8', 'utf-16-le', 'utf-16-be', 'latin-1'):
         texts.append(data.decode(codec, 'ignore'))
 text = '\n'.join(texts)
-for part in ('S3cr3tPw', 'r3tPw', 'anna', 'usr:Sec'):
+for part in ('S3cr3tPw', 'r3tPw', 'usr:Sec'):
     if part in text:
         print('found', part)
-print('host.example' in text)
+print('anna@host.example' in text)
 )";
     const zdPlatform::ProcessOutput out =
         zdPlatform::RunProcess({"/usr/bin/python3", "-c", script, sandbox.MainFile()});
     ASSERT_EQ(out.exitStatus, 0);
     EXPECT_EQ(out.out, std::vector<std::string>{"True"});
     EXPECT_EQ(Items(config.m_favoriteFilePaths),
-              (std::vector<wxString>{"ftp://host.example/a.txt", "/local.txt"}));
+              (std::vector<wxString>{"ftp://anna@host.example/a.txt", "/local.txt"}));
 }
 
 } // namespace

@@ -138,6 +138,11 @@ void DesktopProgram::PresetSettings(const std::string& ini)
     TempDir::WriteFile(OwnFolder() + "/zdx.conf", "[Settings]\nConfig\\ Version=5\n" + ini);
 }
 
+const std::string& DesktopProgram::DisplayName() const
+{
+    return m_display->desktop.Name();
+}
+
 bool DesktopProgram::Ready() const
 {
     return m_display->desktop.Ready();

@@ -106,6 +106,8 @@ public:
     // The colours shown in a rectangle of the screen ("#RRGGBB") with their pixel counts.
     std::map<std::string, int> Colours(int x, int y, int width, int height);
 
+    // The display's name for DISPLAY (":7"), for a program of the desktop's own.
+    const std::string& DisplayName() const;
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
 

@@ -3,6 +3,9 @@
 // below. While the object lives this process's DBUS_SESSION_BUS_ADDRESS names the
 // private bus (so one keyring at a time), and children started meanwhile inherit it.
 // Service::None gives the bus without any secret service; nothing on it can start one.
+// Service::FirstRun is the keyring of a first login: it holds no keyring yet, so the first
+// secret stored asks, through the desktop's own prompter shown on the display PromptOn
+// names, for the password of the keyring it makes ("Choose password for new keyring").
 // The keyring ends with the object, after libsecret has let go of it.
 //
 // The bus itself is one per process, kept until the process ends: GLib's shared session
@@ -25,6 +28,7 @@ public:
     enum class Service
     {
         Keyring,
+        FirstRun,
         None
     };
 
@@ -38,6 +42,10 @@ public:
     // The keyring stops answering, its name kept on the bus: every request waits for an
     // answer that does not come, until the object ends. Service::Keyring only.
     void StopAnswering();
+
+    // The keyring's questions are shown on display (":7"), by a prompter the bus starts
+    // when the keyring first asks one; the prompter ends with the object.
+    void PromptOn(const std::string& display);
 
     // "unix:path=...", for a child that is given an environment of its own.
     const std::string& BusAddress() const { return address_; }
@@ -57,8 +65,10 @@ private:
 
     Claim claim_;
     std::string address_;
+    std::string folder_;
     std::string data_;
     std::unique_ptr<ScopedEnv> environment_;
     std::unique_ptr<ServerProcess> keyring_;
     bool stopped_ = false;
+    std::string prompter_; // the prompter's service file on the bus, while there is one
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -390,6 +391,15 @@ protected:
         owner.paths[1] = wxString(target);
         backup = target + ".z1m";
     }
+    // The names beside the target that start with its own: no temporary copy is left.
+    std::set<std::string> TargetNames() const
+    {
+        std::set<std::string> names;
+        for (const std::string& name : TempDir::Names(dir.Path()))
+            if (name.rfind("right.txt", 0) == 0)
+                names.insert(name);
+        return names;
+    }
     std::string target, backup;
 };
 
@@ -435,27 +445,27 @@ class CMerge3ModeForeignBackup : public CMerge3ModeAcceptAll,
 {
 };
 
-// Only backups this session made are replaced; nothing is written through a link.
-TEST_P(CMerge3ModeForeignBackup, IsLeftAloneAndTheMergeRefused)
+// A backup an earlier run left, or a link of its name, gives way to the new backup;
+// nothing is written through the link.
+TEST_P(CMerge3ModeForeignBackup, IsReplacedWhole)
 {
     const std::string other = dir.File("other.txt");
     TempDir::WriteFile(other, "keep me");
     if (GetParam().symlink)
         ASSERT_EQ(0, ::symlink(other.c_str(), backup.c_str()));
     else
-        TempDir::WriteFile(backup, "keep me");
-    const TextLines before = owner.Dump(1);
-    prompts.AnswerBox(4);
+        TempDir::WriteFile(backup, "left by an earlier run");
     list.SetLeftToRight(1);
-    EXPECT_FALSE(list.MergeAcceptAll(0, 1, wxS("zd_"), wxS("bak")));
-    ASSERT_EQ(1u, prompts.boxes.size());
-    EXPECT_TRUE(prompts.boxes[0].text.StartsWith(wxS("ERROR MESSAGE : ")));
+    EXPECT_TRUE(list.MergeAcceptAll(0, 1, wxS("zd_"), wxS("bak")));
+    EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ("keep me", TempDir::ReadFile(other));
-    EXPECT_EQ("keep me", TempDir::ReadFile(backup));
-    EXPECT_EQ(before, owner.Dump(1));
-    EXPECT_EQ(0, owner.undo.Count());
-    EXPECT_FALSE(owner.backups.DeleteOwn(wxString(target)));
-    EXPECT_TRUE(TempDir::Exists(backup));
+    struct stat status;
+    ASSERT_EQ(0, ::lstat(backup.c_str(), &status));
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ("a\nb\nd\r\ne", TempDir::ReadFile(backup));
+    EXPECT_EQ(owner.Texts(0), owner.Texts(1));
+    EXPECT_EQ((std::set<std::string>{"right.txt", "right.txt.z1m"}), TargetNames());
+    EXPECT_TRUE(owner.backups.DeleteOwn(wxString(target)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CMerge3ModeForeignBackup,
@@ -464,6 +474,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, CMerge3ModeForeignBackup,
                          [](const ::testing::TestParamInfo<ForeignBackup>& info) {
                              return std::string(info.param.name);
                          });
+
+// A backup that cannot be made whole (here its name is a folder's) leaves the pane as
+// it was.
+TEST_F(CMerge3ModeAcceptAll, IsRefusedWhenTheBackupCannotBeMade)
+{
+    ASSERT_EQ(0, ::mkdir(backup.c_str(), 0700));
+    const TextLines before = owner.Dump(1);
+    prompts.AnswerBox(4);
+    list.SetLeftToRight(1);
+    EXPECT_FALSE(list.MergeAcceptAll(0, 1, wxS("zd_"), wxS("bak")));
+    ASSERT_EQ(1u, prompts.boxes.size());
+    EXPECT_TRUE(prompts.boxes[0].text.StartsWith(wxS("ERROR MESSAGE : ")));
+    EXPECT_EQ(before, owner.Dump(1));
+    EXPECT_EQ(0, owner.undo.Count());
+    EXPECT_EQ((std::set<std::string>{"right.txt", "right.txt.z1m"}), TargetNames());
+}
 
 TEST(CMerge3ModeThreeWay, AcceptAllIntoTheMiddleFileKeepsBothCopiesInStep)
 {

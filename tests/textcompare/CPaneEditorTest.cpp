@@ -426,6 +426,22 @@ TEST_P(CPaneEditorTest, CopyCollectsWithoutChangingAndCutCollectsWhatGoes)
     EXPECT_EQ(std::string(k_source).replace(24, 15, ""), LeftBytes());
 }
 
+// A copy while the show mode hides some lines passes them over; a hidden first line
+// leaves the next one to be taken whole, a hidden last line leaves nothing of it.
+TEST_P(CPaneEditorTest, CopyPassesOverTheLinesNotShown)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    std::string collected;
+    const auto odd = [](int line) { return line % 2 == 1; };
+    ASSERT_TRUE(editor->Remove({0, 3, 4, 5, 2}, zdxRemoveKind::kCopy, collected, caret, odd));
+    EXPECT_EQ("main(void)\n\tp", collected);
+    const auto even = [](int line) { return line % 2 == 0; };
+    ASSERT_TRUE(editor->Remove({0, 3, 4, 5, 2}, zdxRemoveKind::kCopy, collected, caret, even));
+    EXPECT_EQ("{\n", collected);
+    EXPECT_EQ(std::string(k_source), LeftBytes());
+}
+
 TEST_P(CPaneEditorTest, RangesOutsideThePaneChangeNothing)
 {
     Start(k_source, k_source);

@@ -166,6 +166,21 @@ TEST_F(WrappedRowIndexTest, ListsTheMatchAndDifferenceRows)
     EXPECT_EQ(4, index.GetWrappedDiffAndFakeNumByVirtLineNum(9));
 }
 
+// Each display row is listed by one show mode only, and found back at its list row.
+TEST_F(WrappedRowIndexTest, ListsEachDisplayRowInItsShowMode)
+{
+    // Display rows 0 and 5, 6 match; 1 to 4 differ.
+    const int differences[] = {-1, 0, 1, 2, 3, -1, -1};
+    const int matches[] = {0, -1, -1, -1, -1, 1, 2};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(differences[r], index.ShownRowOf(r, 1)) << r;
+        EXPECT_EQ(matches[r], index.ShownRowOf(r, 2)) << r;
+        if (differences[r] >= 0)
+            EXPECT_EQ(r, index.GetWrappedBlockIndex_DiffAndFake(differences[r]));
+    }
+    EXPECT_EQ(-1, index.ShownRowOf(7, 1));
+}
+
 TEST_F(WrappedRowIndexTest, CountsTheRowsOfTheSameLineAroundARow)
 {
     int before = 0, after = 0;

@@ -300,10 +300,10 @@ TEST_F(RowContentTest, ABookmarkedLineIsFoundInEveryShowMode)
     EXPECT_EQ(2, RowOfBookmark(*modes, 1, 3));
     EXPECT_EQ(3, RowOfBookmark(*modes, 1, 4));
     EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 0));
-    // Differences only: the added line is on the item the controller's own layout gives
-    // it (the show mode's maps number from 2), and a matching line is not shown.
+    // Differences only: the added line is the mode's first and only row (the show
+    // mode's maps number from 2), and a matching line is not shown.
     host->showMode = 1;
-    EXPECT_EQ(1, RowOfBookmark(*modes, 1, 3));
+    EXPECT_EQ(0, RowOfBookmark(*modes, 1, 3));
     EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 4));
     host->showMode = 7;
     EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 3));

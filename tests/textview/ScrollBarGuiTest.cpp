@@ -114,8 +114,7 @@ TEST_F(ScrollBarTest, APaneShowsItsLinesFromItsBarsPosition)
     group->Options().tabWidth = 8;
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    const wxColour common =
-        CZDUniDraw::Dimmed(differing, Col(colours.textDifferencePair_.background));
+    const wxColour common = Col(colours.textCommon12_);
     CListCtrlText3Ex& view = PaneView(1);
     wxClientDC dc(&view);
     dc.SetFont(view.GetFont());

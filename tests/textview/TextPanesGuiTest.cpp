@@ -69,17 +69,16 @@ TEST_F(TextPanesTest, DifferingCharactersAreHighlightedAtTheirColumns)
     const int h = view.RowHeight();
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    // Shared characters are the row's text colour dimmed toward its background, which
-    // stays the difference colour under them.
+    // Shared characters take the theme's common colour of pair 1-2, on the row's
+    // difference colour.
     const wxColour background = Col(colours.textDifferencePair_.background);
-    const wxColour shared = CZDUniDraw::Dimmed(differing, background);
+    const wxColour shared = Col(colours.textCommon12_);
     ASSERT_NE(differing, shared);
     EXPECT_GT(CountColour(image, left + prefix, left + prefix + changed, 0, h, differing), 0);
     EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, shared));
     EXPECT_GT(CountColour(image, left, left + prefix, 0, h, shared), 0);
     EXPECT_GT(CountColour(image, left, left + prefix, 0, h, background), 0);
     EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, differing));
-    EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, Col(colours.textCommon12_)));
     const int tail = left + prefix + changed;
     EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, shared), 0);
 }
@@ -215,8 +214,7 @@ TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
     const int left = dc.GetTextExtent("0").x + 4 + dc.GetTextExtent("<!").x + 4 + 5;
     const int h = view.RowHeight();
     const wxColour differing = Col(Colours().textDifferencePair_.foreground);
-    const wxColour common =
-        CZDUniDraw::Dimmed(differing, Col(Colours().textDifferencePair_.background));
+    const wxColour common = Col(Colours().textCommon12_);
     EXPECT_EQ(0, CountColour(Painted(1), left, 600, 0, 2 * h, common))
         << "no rows without a source";
 
@@ -318,6 +316,7 @@ struct MenuRequests : zdxPaneMenuOwner
     {
         requests.push_back({pane, point, flags});
     }
+    void OpenInTextEditor(wxWindow&) override {}
     std::vector<Request> requests;
 };
 
@@ -696,9 +695,9 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     row.highlighted = true;
     wxPoint at(0, 0);
     // Scrolled past the line's end: no run, nothing drawn.
-    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE, *wxBLACK));
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE));
     row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
-    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE, *wxBLACK));
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE));
     EXPECT_GT(at.x, 0);
 }
 

@@ -22,6 +22,9 @@ public:
     wxString accountId;
     wxString key;
     wxString value;
+    // The handler name of the window that made the change, which the manager's copies
+    // to the windows carry back to it.
+    wxString origin;
 
 private:
     AccountList m_accounts;

@@ -23,7 +23,7 @@ template <typename Body> bool LoggedOnThrow(const char* operation, Body&& body)
     try {
         return body();
     } catch (const std::exception& error) {
-        SimpleLogger(__FILE__, __LINE__, false) << operation << ": " << error.what() << std::endl;
+        SimpleLogger(__FILE__, __LINE__, true) << operation << ": " << error.what() << std::endl;
         return false;
     }
 }

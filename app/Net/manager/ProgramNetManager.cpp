@@ -15,8 +15,6 @@ namespace orv {
 
 namespace {
 
-const char* const kRemoteSettings = "Remote Settings";
-
 // Workers connect on threads of their own, which never read the settings store: they
 // take what the window's thread read last.
 std::mutex g_connectionLock;
@@ -28,32 +26,24 @@ NetConnectionSettings TakenConnectionSettings()
     return g_connection;
 }
 
-template <typename T> T RemoteSetting(const char* key, const char* defaultText)
-{
-    T value{};
-    zdConfig::Instance()->LoadSetting(value, kRemoteSettings, key, defaultText, "", "", ZD_MAIN);
-    return value;
-}
-
 } // namespace
 
 NET_MANAGER_PARAMS ProgramNetManagerParams()
 {
+    const zdConfig& settings = *zdConfig::Instance();
     NET_MANAGER_PARAMS params;
     params.accountStoreDescriptor = ProgramAccountStoreDescriptor();
-    params.dialogSortType = RemoteSetting<int>("DialogSortType", "0");
-    params.dialogCloseAfterTransfer = RemoteSetting<bool>("DialogCloseAfterTransfer", "false");
-    params.dialogHideRemoteDirectories =
-        RemoteSetting<bool>("DialogHideRemoteDirectories", "false");
-    params.dialogLastAccount = RemoteSetting<wxString>("DialogLastAccount", "");
-    params.dialogSortRemoteListing = RemoteSetting<bool>("DialogSortRemoteListing", "false");
-    params.browserCollapseTree = RemoteSetting<bool>("BrowserCollapseTree", "false");
-    params.browserHideRemoteDirectories =
-        RemoteSetting<bool>("BrowserHideRemoteDirectories", "false");
-    params.browserLastAccount = RemoteSetting<wxString>("BrowserLastAccount", "");
-    params.browserLocalSortType = RemoteSetting<int>("BrowserLocalSortType", "0");
-    params.browserRemoteSortType = RemoteSetting<int>("BrowserRemoteSortType", "0");
-    params.browserSortRemoteListing = RemoteSetting<bool>("BrowserSortRemoteListing", "false");
+    params.dialogSortType = settings.m_dialogSortType;
+    params.dialogCloseAfterTransfer = settings.m_dialogCloseAfterTransfer;
+    params.dialogHideRemoteDirectories = settings.m_dialogHideRemoteDirectories;
+    params.dialogLastAccount = settings.m_dialogLastAccount;
+    params.dialogSortRemoteListing = settings.m_dialogSortRemoteListing;
+    params.browserCollapseTree = settings.m_browserCollapseTree;
+    params.browserHideRemoteDirectories = settings.m_browserHideRemoteDirectories;
+    params.browserLastAccount = settings.m_browserLastAccount;
+    params.browserLocalSortType = settings.m_browserLocalSortType;
+    params.browserRemoteSortType = settings.m_browserRemoteSortType;
+    params.browserSortRemoteListing = settings.m_browserSortRemoteListing;
     return params;
 }
 

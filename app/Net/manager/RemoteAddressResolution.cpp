@@ -145,8 +145,11 @@ bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
 wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& address)
 {
     wxString named, url;
-    if (!LibraryFormParts(address.Strip(wxString::both), named, url))
-        return address;
+    const wxString text = address.Strip(wxString::both);
+    if (!LibraryFormParts(text, named, url))
+        // A library form that does not parse is shown as it is, but never with a
+        // password from the URL in it.
+        return text.StartsWith("ORVNET::") ? StripUrlUserInfo(address, true) : address;
     // The plain shape names a user; a password written there never shows.
     url = StripUrlUserInfo(url, true);
     const wxString id = KnownId(accounts, named);

@@ -22,7 +22,8 @@ bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
 
 // The address as a person reads and types it: the library form becomes the URL it names,
 // with the user name of its account (never a password) and an FTP path after one "/";
-// any other text is as it was given.
+// a library form that does not parse loses the user information of the URL in it; any
+// other text is as it was given.
 wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& address);
 
 // The account recent names for url (FTPAccountsList::RecordedAccount) when that account

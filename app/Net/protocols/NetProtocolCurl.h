@@ -371,8 +371,14 @@ private:
     // Through the pipeline the file joins pending, else it goes now.
     bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
                     std::vector<PendingPut>& pending);
-    // The remote folder made, or found there already.
-    bool MakeRemoteFolder(const wxString& remotePath, wxString& failure);
+    // The remote folder made (made set), or found there already.
+    bool MakeRemoteFolder(const wxString& remotePath, wxString& failure, bool& made);
+    // A folder the upload made takes its local folder's permission bits (mode, -1 for
+    // none), and one whose time is kept takes it (time, 0 for none) once its content
+    // is up, as copied files do; what the server does not take is said in the log and,
+    // for a time no command sets, in the request's answer.
+    void KeepFolder(const wxString& remotePath, int mode, std::time_t time);
+    void TellUnkeptFolderFtp(const wxString& remotePath, int mode, std::time_t time);
     void PutPending(std::vector<PendingPut>& pending);
     void GetPending(std::vector<PendingGet>& pending);
     // oldName to newName inside folder; an empty folder is the current one.

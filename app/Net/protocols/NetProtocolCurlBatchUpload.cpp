@@ -1,6 +1,7 @@
 // Uploading local files and folders, a folder being made on the server (or
-// found there already) and filled before the next item. Local symbolic links
-// are never followed: they are left out and named, as are hidden entries of an
+// found there already) and filled before the next item. A folder made takes its local
+// folder's permission bits; one with a date takes its local folder's time once filled. Local
+// symbolic links are never followed: they are left out and named, as are hidden entries of an
 // uploaded folder's content. A folder queued by the folder merge (mergeMark)
 // carries what goes of it as its children, hidden or not; its local folder is
 // not read.
@@ -234,12 +235,17 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
 
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
     wxString refusal;
-    if (!MakeRemoteFolder(remotePath, refusal)) {
+    bool made = false;
+    if (!MakeRemoteFolder(remotePath, refusal, made)) {
         batch_.Fail(localPath, refusal);
         return false;
     }
+    if (made)
+        KeepFolder(remotePath, int(status.mode & 07777), 0);
     if (!UploadLevel(remotePath, localPath, entries, depth + 1))
         return false;
+    if (item.date.IsValid())
+        KeepFolder(remotePath, -1, std::time_t(status.modified));
     item.processed = true;
     item.remoteFolder = remoteFolder;
     item.type = FileItemTypeDirectory;
@@ -269,16 +275,18 @@ void NetProtocolCurl::AddLocalEntry(int folderFd, const wxString& folderPath,
     }
 }
 
-bool NetProtocolCurl::MakeRemoteFolder(const wxString& remotePath, wxString& failure)
+bool NetProtocolCurl::MakeRemoteFolder(const wxString& remotePath, wxString& failure, bool& made)
 {
+    made = false;
     if (batchPipeline_) {
         std::string reason;
-        if (batchPipeline_->MakeFolder(SftpWirePath(remotePath), true, reason))
+        if (batchPipeline_->MakeFolder(SftpWirePath(remotePath), true, reason, &made))
             return true;
         failure = wxString::FromUTF8(reason.c_str());
         return false;
     }
-    if (FolderCreateStart(remotePath))
+    made = FolderCreateStart(remotePath);
+    if (made)
         return true;
     failure = GetResultText();
     // A folder that is there already is uploaded into.

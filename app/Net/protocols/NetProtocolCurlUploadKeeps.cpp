@@ -284,6 +284,63 @@ void NetProtocolCurl::KeepOnSftp(const wxString& sent, const wxString& remotePat
                    _("the listing of its folder does not show them"));
 }
 
+void NetProtocolCurl::KeepFolder(const wxString& remotePath, int mode, std::time_t time)
+{
+    if (mode < 0 && time <= 0)
+        return;
+    const int code = lastCode_;
+    const wxString text = GetResultText();
+    if (batchPipeline_) {
+        SftpAttributes kept;
+        kept.hasPermissions = mode >= 0;
+        kept.permissions = std::uint32_t(mode >= 0 ? mode & 07777 : 0);
+        kept.hasTimes = time > 0;
+        kept.atime = std::uint32_t(std::time(nullptr));
+        kept.mtime = std::uint32_t(time);
+        std::string reason;
+        if (!batchPipeline_->SetAttributes(SftpWirePath(remotePath), kept, reason))
+            TellUnkept(remotePath,
+                       time > 0 ? _("its modification time could not be kept")
+                                : _("its permission bits could not be kept"),
+                       wxString::FromUTF8(reason.c_str()));
+    } else if (IsSftp()) {
+        UploadKeeps keeps;
+        keeps.mode = mode >= 0 ? ModeDigits(mode) : 0;
+        keeps.time = time;
+        KeepOnSftp(remotePath, remotePath, keeps);
+    } else {
+        UploadKeeps keeps;
+        keeps.mode = mode >= 0 ? ModeDigits(mode) : 0;
+        keeps.time = time;
+        if (time > 0)
+            AskHowTimesAreSet(remotePath);
+        RunFileCommands(FolderHolding(remotePath), FtpKeepCommands(remotePath, keeps), false, text);
+        TellUnkeptFolderFtp(remotePath, keeps.mode, time);
+    }
+    lastCode_ = code;
+    SetResultText(text);
+}
+
+void NetProtocolCurl::TellUnkeptFolderFtp(const wxString& remotePath, int mode, std::time_t time)
+{
+    std::size_t at = 0;
+    if (mode > 0) {
+        const wxString reply = at < keepReplies_.size() ? keepReplies_[at++] : wxString();
+        if (!Accepted(reply))
+            TellUnkept(remotePath,
+                       wxString::Format(_("its permission bits (%d) could not be kept"), mode),
+                       reply);
+    }
+    if (time <= 0 || (timeCommand_ != TimeCommand::None && TimeKept(at)))
+        return;
+    TellUnkept(remotePath, _("its modification time could not be kept"),
+               at > 0 && at <= keepReplies_.size() ? keepReplies_[at - 1] : wxString());
+    AddNotice(wxString::Format(
+        _("%s: this server cannot set a folder's time; the folders the copy made or filled "
+          "there carry the time of the copy."),
+        Ftp().GetHostName()));
+}
+
 void NetProtocolCurl::TellUnkept(const wxString& remotePath, const wxString& what,
                                  const wxString& why)
 {

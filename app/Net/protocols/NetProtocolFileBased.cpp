@@ -159,4 +159,12 @@ void NetProtocolFileBased::PostProgressEndEvent(bool success)
                       payload);
 }
 
+void NetProtocolFileBased::AddNotice(const wxString& notice)
+{
+    if (notice_.empty())
+        notice_ = notice;
+    else if (!notice_.Contains(notice))
+        notice_ += "\n" + notice;
+}
+
 } // namespace orv

@@ -91,6 +91,8 @@ public:
 
 protected:
     void SetNotice(const wxString& notice) { notice_ = notice; }
+    // A further notice beside one already set, once.
+    void AddNotice(const wxString& notice);
     // Progress events 13022 and 13023 of the running operation.
     void PostProgressBeginEvent();
     void PostProgressEndEvent(bool success);

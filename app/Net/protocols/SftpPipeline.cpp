@@ -127,30 +127,56 @@ std::vector<SftpOutcome> SftpPipeline::Get(const std::vector<SftpGet>& jobs, con
     return SftpGetBatch(impl_->wire, jobs, stop, progress).Run();
 }
 
-bool SftpPipeline::MakeFolder(const std::string& path, bool existingIsFine, std::string& failure)
+bool SftpPipeline::MakeFolder(const std::string& path, bool existingIsFine, std::string& failure,
+                              bool* made)
 {
+    if (made)
+        *made = false;
     failure = impl_->Unusable();
     if (!failure.empty())
         return false;
-    SftpReply made;
-    if (!impl_->Ask(SftpMkdir, path, made)) {
+    SftpReply reply;
+    if (!impl_->Ask(SftpMkdir, path, reply)) {
         failure = impl_->wire.Failure();
         return false;
     }
-    if (made.type != SftpStatus) {
+    if (reply.type != SftpStatus) {
         impl_->wire.Break("The server answered a new folder with a reply of type " +
-                          std::to_string(made.type) + ".");
+                          std::to_string(reply.type) + ".");
         failure = impl_->wire.Failure();
         return false;
     }
-    if (made.status == SftpOk)
+    if (reply.status == SftpOk) {
+        if (made)
+            *made = true;
         return true;
+    }
     // Servers refuse a folder that is there with a bare failure: only a look tells.
     SftpReply there;
     if (existingIsFine && impl_->Ask(SftpStat, path, there) && there.type == SftpAttrs &&
         there.attributes.IsFolder())
         return true;
-    failure = impl_->wire.Failed() ? impl_->wire.Failure() : path + ": " + SftpStatusText(made);
+    failure = impl_->wire.Failed() ? impl_->wire.Failure() : path + ": " + SftpStatusText(reply);
+    return false;
+}
+
+bool SftpPipeline::SetAttributes(const std::string& path, const SftpAttributes& attributes,
+                                 std::string& failure)
+{
+    failure = impl_->Unusable();
+    if (!failure.empty())
+        return false;
+    SftpReply set;
+    if (!impl_->Ask(
+            SftpSetstat,
+            [&](SftpRequestWriter& request) { request.Text(path).Attributes(attributes); }, set) ||
+        !impl_->Expect(set, {SftpStatus}, "a change of attributes")) {
+        failure = impl_->wire.Failure();
+        return false;
+    }
+    if (set.status == SftpOk)
+        return true;
+    failure = path + ": " + SftpStatusText(set);
     return false;
 }
 

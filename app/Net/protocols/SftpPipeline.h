@@ -76,8 +76,14 @@ public:
                                  const Progress& progress);
     std::vector<SftpOutcome> Get(const std::vector<SftpGet>& jobs, const Stop& stop,
                                  const Progress& progress);
-    // One folder; a folder already there is success when existingIsFine.
-    bool MakeFolder(const std::string& path, bool existingIsFine, std::string& failure);
+    // One folder; a folder already there is success when existingIsFine (made, when
+    // given, tells which).
+    bool MakeFolder(const std::string& path, bool existingIsFine, std::string& failure,
+                    bool* made = nullptr);
+    // The entry at path takes the permission bits and, when given, the modification
+    // time (its access time then too).
+    bool SetAttributes(const std::string& path, const SftpAttributes& attributes,
+                       std::string& failure);
     // The entries of the folder at path, "." and ".." left out, each with the server's
     // ls -l line and its attributes (times to the second).
     bool List(const std::string& path, std::vector<SftpNameEntry>& entries, std::string& failure,

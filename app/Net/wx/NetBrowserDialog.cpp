@@ -307,6 +307,15 @@ void NetBrowserDialog::CreateControls()
     top->Add(m_statusBar, 0, wxEXPAND);
 
     Bind(wxEVT_DESTROY, &NetBrowserDialog::OnDestroy, this, 10000);
+    // A right click beside the rows reaches us only as the list's own context menu event.
+    m_localList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetEventObject() == m_localList)
+            AskForMenu(true);
+    });
+    m_remoteList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetEventObject() == m_remoteList)
+            AskForMenu(false);
+    });
 }
 
 void NetBrowserDialog::SetImageLists()
@@ -481,7 +490,7 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
         return;
     const bool bound = !m_currentAccountId.empty() && !m_threadId.empty();
     if (bound) {
-        if (orv::NetThreadFileBased* worker = GetThread()) {
+        if (orv::NetThreadFileBased* worker = BoundThread()) {
             if (worker->IsBusyFor(m_handlerName) && !AskAbort())
                 return;
             AbortToClose();
@@ -518,6 +527,17 @@ orv::NetThreadFileBased* NetBrowserDialog::GetThread()
         m_threadId = threadId;
     }
     return dynamic_cast<orv::NetThreadFileBased*>(worker);
+}
+
+// The worker that runs what the dialog queued, also while it is busy with a long
+// transfer, when GetThread would hand out another one: abort and close ask it.
+orv::NetThreadFileBased* NetBrowserDialog::BoundThread()
+{
+    if (!m_manager || m_currentAccountId.empty() || m_threadId.empty())
+        return nullptr;
+    wxString threadId = m_threadId;
+    return dynamic_cast<orv::NetThreadFileBased*>(
+        m_manager->GetRegisteredThread(m_currentAccountId, m_handlerName, threadId, false));
 }
 
 orv::AccountFTP* NetBrowserDialog::GetAccount()
@@ -611,7 +631,7 @@ void NetBrowserDialog::OnDefaultResponse(orvCommandEvent& event)
 
 bool NetBrowserDialog::AskAbort()
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (!worker)
         return false;
     if (!worker->IsBusyFor(m_handlerName))
@@ -623,7 +643,7 @@ bool NetBrowserDialog::AskAbort()
 
 void NetBrowserDialog::OnClose()
 {
-    if (orv::NetThreadFileBased* worker = GetThread()) {
+    if (orv::NetThreadFileBased* worker = BoundThread()) {
         worker->AbortOf(m_handlerName);
         AbortToClose();
         worker->CloseStart(m_handlerName, orv::GenerateUUID());
@@ -633,7 +653,7 @@ void NetBrowserDialog::OnClose()
 
 void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (worker && worker->IsBusyFor(m_handlerName)) {
         if (AskAbort())
             worker->AbortOf(m_handlerName);
@@ -645,7 +665,7 @@ void NetBrowserDialog::OnButtonAbortCloseClick(wxCommandEvent& event)
 
 void NetBrowserDialog::OnCloseWindow(wxCloseEvent& event)
 {
-    orv::NetThreadFileBased* worker = GetThread();
+    orv::NetThreadFileBased* worker = BoundThread();
     if (!worker || !worker->IsBusyFor(m_handlerName) || AskAbort()) {
         OnClose();
         event.Skip();
@@ -729,4 +749,21 @@ void NetBrowserDialog::OnAccountEvent(orvCommandEvent& event)
         ReplaceAccountList(accounts);
     }
     EnableControls();
+}
+
+// The toolkit's list tells of one right click up to three times (as a click beside the
+// rows, on the row, and as a context menu): they all ask for one menu, shown once the
+// click's events are done and the row it chose is chosen.
+void NetBrowserDialog::AskForMenu(bool local)
+{
+    if (m_menuAsked)
+        return;
+    m_menuAsked = true;
+    CallAfter([this, local] {
+        m_menuAsked = false;
+        if (local)
+            ShowLocalMenu();
+        else
+            ShowRemoteMenu();
+    });
 }

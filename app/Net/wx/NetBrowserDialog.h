@@ -64,6 +64,7 @@ public:
     void HandleAccountSelection(const wxString& accountId);
     // The worker for the current account, or null.
     orv::NetThreadFileBased* GetThread();
+    orv::NetThreadFileBased* BoundThread();
     orv::AccountFTP* GetAccount();
     bool IsConnected() const { return m_connected; }
     const wxString& GetCurrentAccountId() const { return m_currentAccountId; }
@@ -130,6 +131,8 @@ private:
     void OnListctrlLocalFilesEndLabelEdit(wxListEvent& event);
     void OnListctrlLocalFilesItemActivated(wxListEvent& event);
     void OnListctrlLocalFilesRightClick(wxListEvent& event);
+    void ShowLocalMenu();
+    void AskForMenu(bool local);
     void OnBtnCollapseTreeClick(wxCommandEvent& event);
     void OnItemActivatedTree(wxTreeEvent& event);
     void OnMakeLocalDirectory(wxCommandEvent& event);
@@ -150,6 +153,7 @@ private:
     void OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event);
     void OnListctrlRemoteFilesItemActivated(wxListEvent& event);
     void OnListctrlRemoteFilesRightClick(wxListEvent& event);
+    void ShowRemoteMenu();
     void OnListctrlRemoteFilesColLeftClick(wxListEvent& event);
     void OnMakeRemoteDirectory(wxCommandEvent& event);
     void OnCreateRemoteFile(wxCommandEvent& event);
@@ -201,6 +205,7 @@ private:
     wxBitmap m_treeHiddenImage;
     wxBitmap m_treeShownImage;
     bool m_initialised = false;
+    bool m_menuAsked = false; // a context menu waits to be shown (AskForMenu)
     int m_remoteSortType = 0;
     orv::ExtensionImages m_images; // both lists show them
 

@@ -130,6 +130,12 @@ void NetBrowserDialog::OnListctrlLocalFilesItemActivated(wxListEvent& event)
 
 void NetBrowserDialog::OnListctrlLocalFilesRightClick(wxListEvent& event)
 {
+    AskForMenu(true);
+    event.Skip();
+}
+
+void NetBrowserDialog::ShowLocalMenu()
+{
     const int selected = m_localList->GetSelectedItemCount();
     wxMenu menu;
     if (selected > 0) {
@@ -146,7 +152,6 @@ void NetBrowserDialog::OnListctrlLocalFilesRightClick(wxListEvent& event)
             menu.Append(10017, _("&Rename"));
     }
     PopupMenu(&menu);
-    event.Skip();
 }
 
 void NetBrowserDialog::OnBtnCollapseTreeClick(wxCommandEvent& event)

@@ -101,6 +101,12 @@ void NetBrowserDialog::OnListctrlRemoteFilesItemActivated(wxListEvent& event)
 
 void NetBrowserDialog::OnListctrlRemoteFilesRightClick(wxListEvent& event)
 {
+    AskForMenu(false);
+    event.Skip();
+}
+
+void NetBrowserDialog::ShowRemoteMenu()
+{
     const int selected = m_remoteList->GetSelectedItemCount();
     wxMenu menu;
     if (selected > 0) {
@@ -116,7 +122,6 @@ void NetBrowserDialog::OnListctrlRemoteFilesRightClick(wxListEvent& event)
             menu.Append(10005, _("&Rename"));
     }
     PopupMenu(&menu);
-    event.Skip();
 }
 
 void NetBrowserDialog::AddRemotePlaceholder(bool folder)

@@ -54,6 +54,7 @@ void NetBrowserDialog::UpdateRemoteFileList()
         m_remoteList->SetItem(row, 3, entry->typeText);
         m_remoteList->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(entry));
     }
+    orv::LayOutRemoteColumns(*m_remoteList, false);
 }
 
 void NetBrowserDialog::StoreFilterSetting(const wxString& key, const wxString& value)

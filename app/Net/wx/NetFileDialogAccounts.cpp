@@ -285,6 +285,7 @@ void NetFileDialog::QueueAccountSetting(const wxString& key, const wxString& val
     data->accountId = m_accountId;
     data->key = key;
     data->value = value;
+    data->origin = m_handlerName;
     auto* event = new orvCommandEvent(orvEVT_NET_ACCOUNT_EVENT, orvID_NET_ACCOUNT_SETTING);
     event->SetEventObject(this);
     event->SetClientObject(data);
@@ -295,7 +296,8 @@ void NetFileDialog::QueueAccountSetting(const wxString& key, const wxString& val
 void NetFileDialog::OnAccountEvent(orvCommandEvent& event)
 {
     const std::unique_ptr<AccountEventData> data = TakeClientObject<AccountEventData>(event);
-    if (event.GetEventObject() == this || !m_netManager)
+    // Its own change, come back from the manager, is in place already.
+    if (event.GetEventObject() == this || (data && data->origin == m_handlerName) || !m_netManager)
         return;
     const wxString remembered = m_accountId;
     if (event.GetId() == orvID_NET_ACCOUNT_SETTING && data && data->accountId == m_accountId) {

@@ -7,6 +7,7 @@
 #include "Net/forms/ValueTextForms.h"
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/ListControlItems.h"
+#include "Net/wx/NetListRows.h"
 #include "Net/wx/model/FileDialogNames.h"
 #include "Net/wx/model/FileItemSort.h"
 #include "Net/wx/model/RemoteListRowTexts.h"
@@ -119,6 +120,11 @@ void NetFileDialog::OnListResponse(const NetEventData* answer)
         return;
     }
     if (answer->success) {
+        // A worker logged in for another window lists without a connect answer first.
+        if (!m_connected) {
+            m_connected = true;
+            EnableControls();
+        }
         const wxString folder = answer->remoteInfo;
         m_comboCurrentDirectory->SetValue(folder);
         m_currentDirectory = folder;
@@ -198,6 +204,7 @@ void NetFileDialog::UpdateRemoteFileList()
         m_listDirectory->SetItem(row, 3, item.typeText);
         m_listDirectory->SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(&item));
     }
+    LayOutRemoteColumns(*m_listDirectory, false);
 }
 
 const FileItem* NetFileDialog::RowItem(long row) const

@@ -5,6 +5,7 @@
 #include "Net/accounts/AccountPathForms.h"
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/NetListRows.h"
+#include "appgui/ListSelection.h"
 #include "common/UuidText.h"
 
 #include <wx/button.h>
@@ -145,6 +146,8 @@ void NetFileDialog::OnTextctrlFileTextUpdated(wxCommandEvent& event)
     if (row >= 0) {
         m_selectingByName = true;
         m_listDirectory->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        // The row a click chooses next is then the only one chosen.
+        MakeLastRowCurrent(*m_listDirectory, {static_cast<unsigned>(row)});
         m_selectingByName = false;
         m_listDirectory->EnsureVisible(row);
         m_textFile->SetInsertionPointEnd();

@@ -5,17 +5,24 @@
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
 #include <array>
 
 namespace orv {
 
 void LayOutRemoteColumns(wxListCtrl& list, bool insert)
 {
+    if (!insert && list.GetColumnCount() < 4)
+        return;
     const wxString titles[4] = {_("Name"), _("Size"), _("Date"), _("Type")};
     std::array<int, 4> least{};
     for (int column = 0; column < 4; ++column)
         // Room for the header's padding and its sort arrow beside the title.
         least[column] = list.GetTextExtent(titles[column]).x + 2 * list.FromDIP(16);
+    // The dates are read whole.
+    for (long row = 0; !insert && row < list.GetItemCount(); ++row)
+        least[2] =
+            std::max(least[2], list.GetTextExtent(list.GetItemText(row, 2)).x + list.FromDIP(16));
     const std::array<int, 4> widths = RemoteColumnWidths(list.GetClientSize().x, least);
     for (int column = 0; column < 4; ++column) {
         if (insert)

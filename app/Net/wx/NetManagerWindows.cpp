@@ -33,6 +33,8 @@ NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
             ErrorMsg(_("The remote accounts could not be saved. They are kept for this run, "
                        "and saving is tried again at the next change and when the program "
                        "ends."));
+        if (m_applied)
+            m_applied(applied->GetAccountList());
     });
 }
 

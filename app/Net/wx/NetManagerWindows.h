@@ -3,12 +3,14 @@
 // manager applies become the manager's and are saved at once.
 #pragma once
 
+#include "Net/accounts/AccountList.h"
 #include "Net/manager/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
 
 #include <wx/event.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
 
 class NetAccountManager;
@@ -53,6 +55,11 @@ public:
     // The factory of the tree, the queue and its rows; the library's plain one until
     // the host gives its own.
     void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
+    // Told the accounts the account manager applied, once they are the manager's.
+    void SetAppliedAccountsHandler(std::function<void(const AccountList&)> applied)
+    {
+        m_applied = std::move(applied);
+    }
 
 private:
     NetFileDialog& FileDialog(wxWindow* parent);
@@ -74,6 +81,7 @@ private:
     wxString m_resultUrl;
     // What the user applied in the account manager becomes the manager's list.
     wxEvtHandler m_accountEvents;
+    std::function<void(const AccountList&)> m_applied;
 };
 
 } // namespace orv

@@ -6,8 +6,12 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 namespace orvThemes {
 namespace {
+
+constexpr int kLeastSashSize = 3;
 
 int PaneButtonCount(const wxAuiPaneInfo& pane)
 {
@@ -28,8 +32,10 @@ int orvDockArt::GetMetric(int id)
 {
     if (id == wxAUI_DOCKART_PANE_BORDER_SIZE)
         return 0;
+    // A third of the toolkit's sash, but never so thin that the pointer cannot take it:
+    // the toolkit's own is 5 pixels here.
     if (id == wxAUI_DOCKART_SASH_SIZE)
-        return wxAuiDefaultDockArt::GetMetric(id) / 3;
+        return std::max(kLeastSashSize, wxAuiDefaultDockArt::GetMetric(id) / 3);
     return wxAuiDefaultDockArt::GetMetric(id);
 }
 

@@ -132,7 +132,13 @@ bool PaneEditing::Copy()
         return false;
     std::string collected;
     stEditCaret caret;
-    if (!editor->Remove(Selection(), zdxRemoveKind::kCopy, collected, caret) || collected.empty())
+    // Only the rows the pane shows are copied: lines the show mode hides stay out.
+    const stEditRange range = Selection();
+    CMainTextWrapper& access = *modes->m_pTextWrapper;
+    const auto shown = [&](int line) {
+        return modes->IsLineValidToCopy(range.slot, access.GetVirtualLineNum(range.slot, line));
+    };
+    if (!editor->Remove(range, zdxRemoveKind::kCopy, collected, caret, shown) || collected.empty())
         return false;
     return ClipboardText(m_clipboard).CopyFunctionS(ClipboardText::ConvertCopyBuffer(collected)) ==
            1;

@@ -2,6 +2,9 @@
 // open the containing folder, rename, check, and delete (to the Trash, for good, out
 // of an archive or on a server), each only on a finished search's result.
 #include "Config/zdConfig.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetShowFileDlgParams.h"
+#include "appgui/ListSelection.h"
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
@@ -82,7 +85,7 @@ bool zdxFindDuplicatesDlg::OpenablePath(const stDupFileData& file, wxString& pat
     std::string copy;
     wxString reason;
     if (!m_copies.Extract(file, copy, reason)) {
-        ZDxMessageBox((file.m_path + ": " + reason).wc_str(), zdxBoxStyle::kOkError);
+        Say(file.m_path + ": " + reason, zdxBoxStyle::kOkError);
         return false;
     }
     path = wxString(copy.c_str(), *wxConvFileName);
@@ -99,7 +102,7 @@ bool zdxFindDuplicatesDlg::FetchedCopy(const stDupFileData& file, wxString& path
         fetched = m_remoteCopies.Fetch(RemoteFiles().get(), file, copy, reason);
     }
     if (!fetched) {
-        ZDxMessageBox((file.m_path + ": " + reason).wc_str(), zdxBoxStyle::kOkError);
+        Say(file.m_path + ": " + reason, zdxBoxStyle::kOkError);
         return false;
     }
     path = wxString(copy.c_str(), *wxConvFileName);
@@ -132,7 +135,7 @@ void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
         wxString path;
         const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
         if (local && !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
-            ZDxMessageBox((_("Cannot open ") + path).wc_str(), zdxBoxStyle::kOkError);
+            Say(_("Cannot open ") + path, zdxBoxStyle::kOkError);
     }
 }
 
@@ -143,9 +146,11 @@ void zdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
         return;
     // A server's folder shows in the remote file dialog.
     if (file->m_isRemote) {
-        const wxString folder = file->m_remotePath.BeforeLast('/');
-        if (!m_host || !m_host->ShowRemoteFolder(file->m_accountId, folder.empty() ? "/" : folder))
-            ZDxMessageBox((_("Cannot open ") + file->m_path).wc_str(), zdxBoxStyle::kOkError);
+        wxString folder = file->m_remotePath.BeforeLast('/');
+        if (folder.empty())
+            folder = "/";
+        if (!ShowRemoteFolder(file->m_accountId, folder))
+            Say(_("Cannot open ") + file->m_path, zdxBoxStyle::kOkError);
         return;
     }
     // A member's "folder" is its archive, which the desktop opens with its own program.
@@ -155,7 +160,22 @@ void zdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
     if (folder.empty())
         folder = "/";
     if (!m_start(zdPlatform::DocumentOpenerCommand(std::string(folder.fn_str()))))
-        ZDxMessageBox((_("Cannot open ") + folder).wc_str(), zdxBoxStyle::kOkError);
+        Say(_("Cannot open ") + folder, zdxBoxStyle::kOkError);
+}
+
+// The window's own remote file dialog when it has one, else the main window's.
+bool zdxFindDuplicatesDlg::ShowRemoteFolder(const wxString& accountId, const wxString& folder)
+{
+    orv::NetManager* manager = m_remote ? m_remote->Manager() : nullptr;
+    if (!manager)
+        return m_host && m_host->ShowRemoteFolder(accountId, folder);
+    orv::NET_SHOW_FILEDLG_PARAMS params;
+    params.options = 0x04;
+    params.userData.target = static_cast<std::uint64_t>(GetId());
+    if (!manager->ShowNetOpenDialog(this, params))
+        return false;
+    manager->SetPathOpenContainingFolder(accountId, folder);
+    return true;
 }
 
 void zdxFindDuplicatesDlg::OnCheck(wxCommandEvent&)
@@ -206,13 +226,16 @@ void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
         const std::shared_ptr<orv::RemoteFiles> remote = RemoteFiles();
         wxBusyCursor busy;
         if (!RenameDuplicate(group->files, record, label, reason, remote.get()))
-            ZDxMessageBox(reason.wc_str(), zdxBoxStyle::kOk);
+            Say(reason, zdxBoxStyle::kOk);
     }
     CallAfter([this, row] {
         InsertLocationListItems();
         ColourResolvedGroup(m_currentGroup);
-        if (row < m_locations->GetItemCount())
+        if (row < m_locations->GetItemCount()) {
             m_locations->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            // The row a click chooses next is then the only one chosen.
+            MakeLastRowCurrent(*m_locations, {static_cast<unsigned>(row)});
+        }
     });
 }
 
@@ -225,7 +248,7 @@ void zdxFindDuplicatesDlg::OnBtnDeleteCheckedClick(wxCommandEvent&)
 {
     const std::vector<size_t> checked = CheckedRecords();
     if (checked.empty()) {
-        ZDxMessageBox(_("Please check one or more entries to delete.").wc_str(), zdxBoxStyle::kOk);
+        Say(_("Please check one or more entries to delete."), zdxBoxStyle::kOk);
         return;
     }
     DeleteFiles(checked);
@@ -237,11 +260,11 @@ void zdxFindDuplicatesDlg::ExcludeFromNextSearch(int kind, const wxString& entry
 {
     const int other = kind == FDFilterLists::kExclude ? FDFilterLists::kInclude : 0;
     if (m_filters.Holds(kind, entry)) {
-        ZDxMessageBox(excluded.wc_str(), zdxBoxStyle::kOk);
+        Say(excluded, zdxBoxStyle::kOk);
         return;
     }
     if (other && m_filters.Holds(other, entry)) {
-        ZDxMessageBox(included.wc_str(), zdxBoxStyle::kOk);
+        Say(included, zdxBoxStyle::kOk);
         return;
     }
     m_filters.Prepend(kind, entry);
@@ -266,7 +289,7 @@ void zdxFindDuplicatesDlg::OnExcludeExtension(wxCommandEvent&)
     const wxString pattern =
         "*" + zdxFDUtils::GetExtensionFromName(zdxFDUtils::GetFileName(file->m_path));
     if (pattern == "*") {
-        ZDxMessageBox(_("Selected entry does not have any extension.").wc_str(), zdxBoxStyle::kOk);
+        Say(_("Selected entry does not have any extension."), zdxBoxStyle::kOk);
         return;
     }
     ExcludeFromNextSearch(
@@ -290,7 +313,7 @@ void zdxFindDuplicatesDlg::OnAddContainingFolderToSearch(wxCommandEvent&)
     if (!file)
         return;
     if (!m_folders.Prepend(zdxFDUtils::GetParentFolderPath(file->m_path), message)) {
-        ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
+        Say(message, zdxBoxStyle::kOk);
         return;
     }
     FillFoldersList(0);
@@ -342,7 +365,7 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     InsertLocationListItems();
     ShowGroupCount(m_currentGroup);
     ColourResolvedGroup(m_currentGroup);
-    ZDxMessageBox(OutcomeText(outcome).wc_str(),
-                  outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
+    Say(OutcomeText(outcome),
+        outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
     Raise();
 }

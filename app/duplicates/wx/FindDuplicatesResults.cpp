@@ -59,6 +59,7 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
         const stDupFileData& file = group->files[m_rowRecords[row]];
         const long item =
             m_locations->InsertItem(static_cast<long>(row), file.m_path, file.m_isDeleted ? 1 : 0);
+        SetShorthenPath(item);
         m_locations->SetItem(item, kFDSize, LocationSizeText(file.m_size));
         m_locations->SetItem(item, kFDCreated, TimeText(file.m_created));
         m_locations->SetItem(item, kFDModified, TimeText(file.m_modified));
@@ -72,9 +73,28 @@ void zdxFindDuplicatesDlg::InsertLocationListItems()
             m_locations->SetItemBackgroundColour(item, kRenamedBack);
         }
     }
+    FitDateColumns();
     UpdateResultButtons();
     // The pointer may rest where another row, or none, is now.
     ShowLocationTip(ListRowsWindow(*m_locations)->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFindDuplicatesDlg::FitDateColumns()
+{
+    // The room of the list's cell margins besides the text.
+    constexpr int kCellMargins = 16;
+    for (const int column : {kFDCreated, kFDModified}) {
+        if (!m_columns.IsColumnVisible(column))
+            continue;
+        int widest = 0;
+        for (long row = 0; row < m_locations->GetItemCount(); ++row)
+            widest = std::max(widest,
+                              m_locations->GetTextExtent(m_locations->GetItemText(row, column)).x);
+        if (widest > 0 && m_locations->GetColumnWidth(column) < widest + kCellMargins) {
+            m_locations->SetColumnWidth(column, widest + kCellMargins);
+            m_columns.Remember(column, widest + kCellMargins);
+        }
+    }
 }
 
 void zdxFindDuplicatesDlg::ShowDatesInUsersFormat()
@@ -87,6 +107,7 @@ void zdxFindDuplicatesDlg::ShowDatesInUsersFormat()
         m_locations->SetItem(static_cast<long>(row), kFDCreated, TimeText(file.m_created));
         m_locations->SetItem(static_cast<long>(row), kFDModified, TimeText(file.m_modified));
     }
+    FitDateColumns();
 }
 
 // A group with at most one file left untouched is resolved: its row takes the deleted

@@ -57,7 +57,8 @@ void zdxFindDuplicatesDlg::DoStart(zdxDuplicateCriteria criteria)
         m_scan->RunIt();
     } catch (const std::system_error&) {
         // No thread: the window stays as a running search shows it until Cancel Search.
-        ZDxMessageBox(_("Error in creating Wait thread").wc_str(), zdxBoxStyle::kOk);
+        ZDxMessageBox(_("Error in creating Wait thread").wc_str(), zdxBoxStyle::kOk,
+                      kToolkitCaption);
     }
     // The inputs the scan read stay disabled while it runs.
     EnableAllCtrl(false);
@@ -119,7 +120,7 @@ void zdxFindDuplicatesDlg::OnCloseWindow(wxCloseEvent&)
         for (const MemberCopies::WriteBackFailure& failure : failures)
             text += "\n" + failure.member + ": " + failure.reason + "\n    " +
                     wxString(failure.copy.c_str(), *wxConvFileName);
-        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkError);
+        Say(text, zdxBoxStyle::kOkError);
     }
     Destroy();
 }
@@ -214,5 +215,5 @@ void zdxFindDuplicatesDlg::OnSearchFinished(unsigned search, DuplicateScanSummar
             report += unreadable.path + ": " + unreadable.reason + "\n";
     }
     if (!report.empty())
-        ZDxMessageBox(report.wc_str(), zdxBoxStyle::kOkInformation);
+        Say(report, zdxBoxStyle::kOkInformation);
 }

@@ -1,6 +1,12 @@
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
 #include "Config/zdConfig.h"
+#include "Net/accounts/NetPathForms.h"
+#include "Net/events/NetEventData.h"
+#include "Net/events/NetEventIds.h"
+#include "Net/events/NetEvents.h"
+#include "Net/manager/NetManager.h"
+#include "Net/manager/NetShowFileDlgParams.h"
 #include "appgui/FirstPathDropTarget.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/LocationTexts.h"
@@ -86,13 +92,21 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
     GetSizer()->SetSizeHints(this);
     Centre();
     Bind(wxEVT_CLOSE_WINDOW, &zdxFindDuplicatesDlg::OnCloseWindow, this);
+    Bind(wxEVT_SIZE, &zdxFindDuplicatesDlg::OnSize, this);
     BindActions();
+    if (orv::NetManager* manager = m_remote ? m_remote->Manager() : nullptr) {
+        Bind(orvEVT_NET_PROTOCOL_EVENT, &zdxFindDuplicatesDlg::OnNetRetrieveURLResponse, this,
+             orv::orvID_NET_PROTOCOL_RETRIEVE_URL);
+        manager->RegisterForEvents(GetEventHandler(), {orv::orvID_NET_PROTOCOL_RETRIEVE_URL});
+    }
 }
 
 zdxFindDuplicatesDlg::~zdxFindDuplicatesDlg()
 {
     // The thread ends before anything it reports to goes, and before its remote files.
     m_scan.reset();
+    if (orv::NetManager* manager = m_remote ? m_remote->Manager() : nullptr)
+        manager->UnregisterForEvents(GetEventHandler());
     m_remote.reset();
     if (m_host)
         m_host->FindDuplicatesClosed();
@@ -220,14 +234,16 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     });
     m_browse->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseClick, this);
     m_browseRemote->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick, this);
-    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnRemoteFolderChosen, this, ID_REMOTE_FOLDER,
-         ID_REMOTE_FOLDER_LAST);
+    m_browseRemote->Bind(wxEVT_UPDATE_UI, &zdxFindDuplicatesDlg::OnZdxIDFDBTNBROWSEFTPPATHUpdate,
+                         this);
     m_addFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_removeFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnRemoveClick, this);
     m_searchFolder->Bind(wxEVT_TEXT_ENTER, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_searchFolder->SetDropTarget(
         new FirstPathDropTarget([this](const wxString& path) { LoadDroppedFolderFD(path); }));
     m_foldersList->Bind(wxEVT_KEY_DOWN, &zdxFindDuplicatesDlg::OnKeyDownSearchFolderList, this);
+    m_foldersList->Bind(wxEVT_SIZE, &zdxFindDuplicatesDlg::OnSizeSearchPaths, this);
+    m_foldersList->Bind(wxEVT_MOTION, &zdxFindDuplicatesDlg::OnSearchFolderListMouse, this);
     m_criteria->Bind(wxEVT_LIST_ITEM_SELECTED, &zdxFindDuplicatesDlg::OnListSelectionSearchCriteria,
                      this);
     // The rows' window, not the list, gets the clicks.
@@ -338,7 +354,7 @@ void zdxFindDuplicatesDlg::OnBtnIgnoreAddClick(wxCommandEvent&)
 {
     wxString message;
     if (!m_filters.Add(m_filterKind, m_filterBox->GetValue(), message)) {
-        ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
+        Say(message, zdxBoxStyle::kOk);
         m_filterBox->SetFocus();
         return;
     }
@@ -465,9 +481,10 @@ void zdxFindDuplicatesDlg::InitSearchCriteriaList()
 
 void zdxFindDuplicatesDlg::SetDuplicatesLocationsListHeaders()
 {
-    const wxString headers[kFDColumnCount] = {
-        _("Path"), _("Size"), _("Date Created"), _("Date Modified"), _("Attributes"), _("Version")};
-    const int widths[kFDColumnCount] = {250, 80, 130, 130, 80, 60};
+    const wxString headers[kFDColumnCount] = {"      " + _("Path"), _("Size"),
+                                              _("Date Created"),    _("Date Modified"),
+                                              _("Attributes"),      _("Version")};
+    const int widths[kFDColumnCount] = {250, 100, 130, 130, 80, 60};
     const zdConfig& settings = *zdConfig::Instance();
     const bool shown[kFDColumnCount] = {
         settings.m_findDuplicatePath,        settings.m_findDuplicateSize,
@@ -484,6 +501,24 @@ void zdxFindDuplicatesDlg::SetDuplicatesLocationsListHeaders()
                       this);
     m_locations->Bind(wxEVT_LIST_COL_BEGIN_DRAG, &zdxFindDuplicatesDlg::OnListctrlColBeginDrag,
                       this);
+    // A path cell takes its column's new room.
+    const auto reshorten = [this](wxListEvent& event) {
+        CallAfter([this] { SetShortPath(); });
+        event.Skip();
+    };
+    m_locations->Bind(wxEVT_LIST_COL_DRAGGING, reshorten);
+    m_locations->Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& event) {
+        const int column = event.GetColumn();
+        CallAfter([this, column] {
+            m_columns.Remember(column, m_locations->GetColumnWidth(column));
+            SetShortPath();
+        });
+        event.Skip();
+    });
+    m_locations->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CallAfter([this] { SetShortPath(); });
+        event.Skip();
+    });
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnColumnCommand, this, 0, kFDColumnCount);
 }
 
@@ -495,6 +530,30 @@ void zdxFindDuplicatesDlg::ApplyColumn(int column, bool shown)
     const std::vector<int> widths = m_columns.ShowColumn(column, shown, current);
     for (size_t i = 0; i < widths.size(); ++i)
         m_locations->SetColumnWidth(static_cast<int>(i), widths[i]);
+    SetShortPath();
+}
+
+void zdxFindDuplicatesDlg::OnSize(wxSizeEvent& event)
+{
+    m_currentWidth = event.GetSize().x;
+    const int change = m_currentWidth - m_previousWidth;
+    m_previousWidth = m_currentWidth;
+    // Once the list has its new size.
+    CallAfter([this, change] { ResizeListcolumnsWidth(change); });
+    event.Skip();
+}
+
+void zdxFindDuplicatesDlg::ResizeListcolumnsWidth(int widthChange)
+{
+    std::vector<int> current;
+    for (int i = 0; i < m_locations->GetColumnCount(); ++i)
+        current.push_back(m_locations->GetColumnWidth(i));
+    const std::vector<int> widths =
+        m_columns.LaidOut(m_locations->GetClientSize().x, widthChange, current);
+    for (size_t i = 0; i < widths.size(); ++i)
+        if (widths[i] != current[i])
+            m_locations->SetColumnWidth(static_cast<int>(i), widths[i]);
+    SetShortPath();
 }
 
 void zdxFindDuplicatesDlg::OnListctrlColRightClick(wxListEvent& event)
@@ -542,6 +601,11 @@ void zdxFindDuplicatesDlg::OnColumnCommand(wxCommandEvent& event)
     UpdateResultButtons();
 }
 
+int zdxFindDuplicatesDlg::Say(const wxString& text, int style)
+{
+    return ZDxMessageBox(text.wc_str(), style, _("Find Duplicates"));
+}
+
 bool zdxFindDuplicatesDlg::IsChecked(wxListCtrl* list, long row) const
 {
     wxListItem item;
@@ -557,25 +621,20 @@ void zdxFindDuplicatesDlg::SetChecked(wxListCtrl* list, long row, bool checked)
 
 // Search folders.
 
-void zdxFindDuplicatesDlg::FillFoldersList(int selected)
-{
-    m_foldersList->Clear();
-    for (const wxString& folder : m_folders.Folders())
-        m_foldersList->Append(folder);
-    if (selected >= 0 && selected < static_cast<int>(m_foldersList->GetCount()))
-        m_foldersList->SetSelection(selected);
-    m_removeFolder->Enable(!m_folders.Folders().empty() && !Searching());
-}
-
 void zdxFindDuplicatesDlg::OnBtnAddClick(wxCommandEvent&)
 {
     wxString message;
     if (!m_folders.Add(m_searchFolder->GetValue(), message)) {
-        ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
+        Say(message, zdxBoxStyle::kOk);
         return;
     }
-    // A remote folder is offered by the remote browse button from now on.
-    RememberRemoteFolder(m_remoteFolders, RemoteFiles().get(), m_folders.Folders()[0]);
+    // The account of a folder picked in the remote file dialog goes with it.
+    const wxString added = m_folders.Folders()[0];
+    if (!m_lastRetrieved.m_accountName.empty() &&
+        NormaliseSearchFolder(m_lastRetrieved.m_remotePath) == added)
+        m_remoteFolders.AddFTPAccontToList(added, m_lastRetrieved.m_accountName);
+    else
+        RememberRemoteFolder(m_remoteFolders, RemoteFiles().get(), added);
     FillFoldersList(0);
     m_searchFolder->Clear();
 }
@@ -614,33 +673,38 @@ void zdxFindDuplicatesDlg::OnBtnBrowseClick(wxCommandEvent&)
     m_searchFolder->SetValue(dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString());
 }
 
+// The remote file dialog of the window's own manager; the folder picked there comes
+// back as its answer (OnNetRetrieveURLResponse).
 void zdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick(wxCommandEvent&)
 {
-    const std::vector<wxString> folders = RememberedRemoteFolders(m_remoteFolders);
-    if (folders.empty()) {
-        ZDxMessageBox(_("Type the address of a remote folder in the box, such as "
-                        "sftp://user@host:22/folder or ftp://host/folder, and add it: the remote "
-                        "folders added are offered here afterwards.")
-                          .wc_str(),
-                      zdxBoxStyle::kOk);
-        return;
-    }
-    wxMenu menu;
-    for (size_t i = 0;
-         i < folders.size() && ID_REMOTE_FOLDER + static_cast<int>(i) <= ID_REMOTE_FOLDER_LAST; ++i)
-        menu.Append(ID_REMOTE_FOLDER + static_cast<int>(i), folders[i]);
-    if (m_showMenu)
-        m_showMenu(menu);
-    else
-        PopupMenu(&menu, m_browseRemote->GetPosition());
+    orv::NetManager* manager = m_remote ? m_remote->Manager() : nullptr;
+    orv::NET_SHOW_FILEDLG_PARAMS params;
+    params.options = 0x04;
+    params.userData.target = static_cast<std::uint64_t>(GetId());
+    if (!manager || !manager->ShowNetOpenDialog(this, params))
+        Say(_("Remote files cannot be reached: remote files could not be started."),
+            zdxBoxStyle::kOkError);
 }
 
-void zdxFindDuplicatesDlg::OnRemoteFolderChosen(wxCommandEvent& event)
+void zdxFindDuplicatesDlg::OnNetRetrieveURLResponse(orvCommandEvent& event)
 {
-    const std::vector<wxString> folders = RememberedRemoteFolders(m_remoteFolders);
-    const size_t at = static_cast<size_t>(event.GetId() - ID_REMOTE_FOLDER);
-    if (at < folders.size())
-        m_searchFolder->SetValue(folders[at]);
+    const std::unique_ptr<orv::NetEventData> answer =
+        orv::TakeClientObject<orv::NetEventData>(event);
+    if (!answer || !answer->success || answer->url.empty() ||
+        answer->userData.target != static_cast<std::uint64_t>(GetId()))
+        return;
+    const wxString url = orv::AddressAsWritten(answer->url);
+    m_lastRetrieved.m_remotePath = url;
+    m_lastRetrieved.m_accountName = answer->accountId;
+    m_searchFolder->SetValue(url);
+    Raise();
+    m_searchFolder->SetFocus();
+}
+
+void zdxFindDuplicatesDlg::OnZdxIDFDBTNBROWSEFTPPATHUpdate(wxUpdateUIEvent& event)
+{
+    if (zdConfig::Instance()->m_locksFtp)
+        event.Enable(false);
 }
 
 // Criteria.
@@ -691,8 +755,7 @@ void zdxFindDuplicatesDlg::OnSizeTextChanged(wxTextCtrl* box, wxChoice* unit, wx
     const wxString text = box->GetValue();
     const bool withinLimit = zdxFDUtils::IsValidMinMaxSize(text, unit->GetStringSelection());
     if (!withinLimit)
-        ZDxMessageBox(_("Maximum character limit for this field has been exceeded.").wc_str(),
-                      zdxBoxStyle::kOk);
+        Say(_("Maximum character limit for this field has been exceeded."), zdxBoxStyle::kOk);
     if (zdxFDUtils::IsValidDecimal(text) && withinLimit)
         last = text;
     else
@@ -704,8 +767,7 @@ void zdxFindDuplicatesDlg::OnSizeUnitChosen(wxTextCtrl* box, wxChoice* unit, wxS
     if (zdxFDUtils::IsValidMinMaxSize(box->GetValue(), unit->GetStringSelection()))
         return;
     last = wxString::Format("%ld", 2047L);
-    ZDxMessageBox((_("Maximum allowed value for this field is ") + last + _(" MB")).wc_str(),
-                  zdxBoxStyle::kOk);
+    Say(_("Maximum allowed value for this field is ") + last + _(" MB"), zdxBoxStyle::kOk);
 }
 
 bool zdxFindDuplicatesDlg::ValidateSizeCriteria()
@@ -723,8 +785,7 @@ bool zdxFindDuplicatesDlg::ValidateSizeCriteria()
             continue;
         m_criteria->SetItemState(kSize, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         ShowCriterion(kSize);
-        ZDxMessageBox(
-            _("Please insert a valid positive decimal number in size criteria option.").wc_str(),
+        Say(_("Please insert a valid positive decimal number in size criteria option."),
             zdxBoxStyle::kOk);
         box->SetFocus();
         box->SetInsertionPointEnd();
@@ -737,7 +798,7 @@ bool zdxFindDuplicatesDlg::ReadCriteria(zdxDuplicateCriteria& criteria)
 {
     criteria.m_searchFolders = m_folders.Folders();
     if (criteria.m_searchFolders.empty()) {
-        ZDxMessageBox(_("Please specify a folder path to search.").wc_str(), zdxBoxStyle::kOk);
+        Say(_("Please specify a folder path to search."), zdxBoxStyle::kOk);
         return false;
     }
     if (!ValidateSizeCriteria())
@@ -757,8 +818,7 @@ bool zdxFindDuplicatesDlg::ReadCriteria(zdxDuplicateCriteria& criteria)
         const double unitMax = criteria.m_fileMaxSizeType == _("MB") ? 1048576 : 1024;
         if (criteria.m_fileMinSizeChecked && criteria.m_fileMaxSizeChecked &&
             criteria.m_fileMinSizeValue * unitMin > criteria.m_fileMaxSizeValue * unitMax) {
-            ZDxMessageBox(
-                _("Min File Size value should be less than Max File Size value.").wc_str(),
+            Say(_("Min File Size value should be less than Max File Size value."),
                 zdxBoxStyle::kOk);
             m_minSize->SetFocus();
             return false;
@@ -778,8 +838,7 @@ bool zdxFindDuplicatesDlg::ReadCriteria(zdxDuplicateCriteria& criteria)
     criteria.SetExcludeFolder(m_filters.List(FDFilterLists::kExcludedFolders));
     if (!criteria.m_fileNameChecked && !criteria.m_fileSizeChecked &&
         !criteria.m_fileContentChecked) {
-        ZDxMessageBox(
-            _("Please select at least one search criteria: Name, Size or Content.").wc_str(),
+        Say(_("Please select at least one search criteria: Name, Size or Content."),
             zdxBoxStyle::kOk);
         return false;
     }

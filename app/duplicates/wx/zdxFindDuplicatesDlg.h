@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class orvCommandEvent;
 class zdxFindDuplicatesHost;
 class wxButton;
 class wxCheckBox;
@@ -95,10 +96,7 @@ public:
         ID_EXCLUDE_NAME = 30772,
         ID_EXCLUDE_EXTENSION = 30773,
         ID_EXCLUDE_FOLDER = 30774,
-        ID_SEARCH_FOLDER_OF = 30775,
-        // The remote browse button's menu of remembered remote folders.
-        ID_REMOTE_FOLDER = 30900,
-        ID_REMOTE_FOLDER_LAST = 30949
+        ID_SEARCH_FOLDER_OF = 30775
     };
     // The criteria list's rows.
     enum
@@ -149,12 +147,19 @@ private:
     // Search folders.
     void OnBtnBrowseClick(wxCommandEvent& event);
     void OnBtnBrowseFTPPathClick(wxCommandEvent& event);
-    void OnRemoteFolderChosen(wxCommandEvent& event);
+    // The folder picked in the remote file dialog stands in the search folder box.
+    void OnNetRetrieveURLResponse(orvCommandEvent& event);
+    void OnZdxIDFDBTNBROWSEFTPPATHUpdate(wxUpdateUIEvent& event);
     void OnBtnAddClick(wxCommandEvent& event);
     void OnBtnRemoveClick(wxCommandEvent& event);
     void OnKeyDownSearchFolder(wxKeyEvent& event);
     void OnKeyDownSearchFolderList(wxKeyEvent& event);
+    // The search folders, each shortened to the list's width, and the row selected.
     void FillFoldersList(int selected);
+    void SetShortSearchFolderPaths();
+    void OnSizeSearchPaths(wxSizeEvent& event);
+    // The full path of the row under the pointer is the list's tooltip.
+    void OnSearchFolderListMouse(wxMouseEvent& event);
     // A folder dropped on the search folder box stands in it, to be added; anything
     // else is refused with a message.
     void LoadDroppedFolderFD(const wxString& path);
@@ -203,7 +208,15 @@ private:
     void OnListctrlColBeginDrag(wxListEvent& event);
     void OnColumnCommand(wxCommandEvent& event);
     void ApplyColumn(int column, bool shown);
+    // The columns take their shares of the list's new width (FDColumnStates::LaidOut).
+    void OnSize(wxSizeEvent& event);
+    void ResizeListcolumnsWidth(int widthChange);
+    // A shown date column takes the room of its widest date.
+    void FitDateColumns();
     void InsertLocationListItems();
+    // The row's Path cell shows its file's path shortened to the column's width.
+    void SetShorthenPath(long row);
+    void SetShortPath();
     // The group's row counts the files not deleted.
     void ShowGroupCount(int group);
     void UpdateResultButtons();
@@ -222,6 +235,7 @@ private:
     void OnCompareSelected(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
     void OnOpenContainingFolder(wxCommandEvent& event);
+    bool ShowRemoteFolder(const wxString& accountId, const wxString& folder);
     void OnRename(wxCommandEvent& event);
     void OnCheck(wxCommandEvent& event);
     void OnUncheck(wxCommandEvent& event);
@@ -242,10 +256,13 @@ private:
     std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
+    // The window's own boxes are titled with its name, not the program's.
+    static int Say(const wxString& text, int style);
 
     zdxFindDuplicatesHost* m_host;
     SearchFolderList m_folders;
-    FTPAccountsList m_remoteFolders; // remote folders added, with their accounts
+    FTPAccountsList m_remoteFolders;   // remote folders added, with their accounts
+    stFTPAccountsList m_lastRetrieved; // the folder the remote file dialog picked last
     FDFilterLists m_filters;
     int m_filterKind = FDFilterLists::kInclude;
     wxString m_typedFilters[3];
@@ -271,6 +288,7 @@ private:
     std::vector<size_t> m_rowRecords; // the locations list's rows: indices into the group
     int m_editedRow = -1;
     FDColumnStates m_columns;
+    int m_currentWidth = 0, m_previousWidth = 0; // the window's, at the last two sizes
     static int m_nSortColumn;
     static bool m_bSortAscending;
 

@@ -83,12 +83,12 @@ int RowOfBookmark(CTextModes& modes, int slot, std::int64_t line)
     // Wrapped panes list a line from the first row of its pieces.
     if (modes.HasSession() && modes.GetTextModesHost()->Session().wrapLongLines)
         return WrappedRowOf(modes, slot, row, mode);
-    int shown = row;
-    if (mode == 1)
-        shown = access->GetDiffAndFakeNumByVirtLineNum(s, row);
-    else if (mode == 2)
-        shown = access->GetMatchNumByVirtLineNum(s, row);
-    return shown >= 1 ? shown - 1 : -1;
+    if (mode == 0)
+        return row - 1;
+    // The maps number the rows of a show mode from 2, and answer 0 for a row it hides.
+    const int shown = mode == 1 ? access->GetDiffAndFakeNumByVirtLineNum(s, row)
+                                : access->GetMatchNumByVirtLineNum(s, row);
+    return shown >= 2 ? shown - 2 : -1;
 }
 
 } // namespace textview

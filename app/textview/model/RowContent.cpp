@@ -118,6 +118,15 @@ std::wstring LineText(CMainTextWrapper& access, int slot, int row)
 
 } // namespace
 
+CommonColour CommonColourOf(bool threeWay, bool activeFrames, int pane, int activePair)
+{
+    if (!threeWay)
+        return CommonColour::Pair12;
+    if (activeFrames && pane == 2)
+        return activePair == 2 ? CommonColour::Pair23 : CommonColour::Pair12;
+    return CommonColour::AllThree;
+}
+
 RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int item,
                        bool selected, const RowOptions& options)
 {
@@ -191,6 +200,8 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
     const bool outsideActivePair = pane == (modes.m_nActivePair == 2 ? 1 : 3);
     if (options.activeFramesOnly && modes.m_b3Way && outsideActivePair)
         content.highlighted = false;
+    content.common =
+        CommonColourOf(modes.m_b3Way != 0, options.activeFramesOnly, pane, modes.m_nActivePair);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
     return content;
 }

@@ -33,6 +33,18 @@ struct RowOptions
     bool showLineTerminators = false; // line ends drawn as marks
 };
 
+// The theme colour of the characters a changed line shares with its partner.
+enum class CommonColour
+{
+    Pair12,  // "ID_TEXT_COMMON12"
+    Pair23,  // "ID_TEXT_COMMON23"
+    AllThree // "ID_TEXT_COMMON123"
+};
+
+// Pair 1-2's in a 2-way comparison, all three files' in a 3-way one; with "Highlight
+// Active Frames" the middle pane (pane 2) takes the active pair's.
+CommonColour CommonColourOf(bool threeWay, bool activeFrames, int pane, int activePair);
+
 struct RowContent
 {
     bool painted = false; // false: the pane shows nothing on this row
@@ -46,8 +58,9 @@ struct RowContent
     std::wstring marker; // "*", "<!", "!>", "!!" or empty
     std::wstring source; // the line as decoded, line end included (a part: see columns)
     DisplayLine line;
-    std::vector<TextRun> runs; // from firstColumn on
-    bool highlighted = false;  // the runs come from character differences
+    std::vector<TextRun> runs;                  // from firstColumn on
+    bool highlighted = false;                   // the runs come from character differences
+    CommonColour common = CommonColour::Pair12; // of the runs that do not differ
 };
 
 // The marker of a row from the two row types of its pair.

@@ -26,11 +26,7 @@ protected:
         accounts.Insert(account);
         manager->SetAccountList(accounts);
     }
-    ~GuardedOperations() override
-    {
-        SimpleLogger::enabled_ = false;
-        manager->ShutDown();
-    }
+    ~GuardedOperations() override { manager->ShutDown(); }
 
     // No worker can be made: the failure comes from inside the operation.
     std::unique_ptr<NetManager> manager = std::make_unique<NetManager>(
@@ -61,7 +57,8 @@ TEST_F(GuardedOperations, AFailureIsLoggedAndAnsweredFalse)
         {"RenameFile", [&](NetManager& m) { return m.RenameFile("/f", "/g", "A", "op", none); }},
         {"CheckFeatures", [&](NetManager& m) { return m.CheckFeatures("A", "op"); }},
     };
-    SimpleLogger::enabled_ = true;
+    // Logging stays switched off, as the program leaves it: these lines are written anyway.
+    ASSERT_FALSE(SimpleLogger::enabled_);
     for (const auto& operation : operations) {
         SCOPED_TRACE(operation.name);
         ::testing::internal::CaptureStdout();

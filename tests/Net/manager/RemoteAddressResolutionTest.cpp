@@ -127,7 +127,8 @@ TEST(RemoteAddressResolution, ARecordedAccountThatServesTheAddressIsTaken)
 }
 
 // The library form is read as the URL it names with its account's user, never with a
-// password the plain shape may carry; every other text is left as it was typed.
+// password the plain shape, or a malformed form, may carry; every other text is left as
+// it was typed.
 TEST(RemoteAddressResolution, TheWrittenFormOfAnAddress)
 {
     wxString hexLibrary;
@@ -143,6 +144,11 @@ TEST(RemoteAddressResolution, TheWrittenFormOfAnAddress)
         {"ORVNET::B-ftp::ftp://bob:secret@127.0.0.1:2121//srv/x.txt",
          "ftp://bob@127.0.0.1:2121/srv/x.txt"},
         {unknown, "ftp://127.0.0.1:2121/srv/"},
+        // Library forms that do not parse: shown as they are, without the URL's login.
+        {"ORVNET::B:(ftp://bob:secret@127.0.0.1:2121//srv/x.txt",
+         "ORVNET::B:(ftp://127.0.0.1:2121//srv/x.txt"},
+        {"ORVNET::sftp://ann:pw@files.example/a", "ORVNET::sftp://files.example/a"},
+        {"ORVNET::ftp://bob:se#cr@t@127.0.0.1:2121/x", "ORVNET::ftp://127.0.0.1:2121/x"},
         {"ftp://127.0.0.1:2121//srv/x.txt", "ftp://127.0.0.1:2121//srv/x.txt"},
         {"FTP::Office\\/srv/x.txt", "FTP::Office\\/srv/x.txt"},
         {"/home/ann/local.txt", "/home/ann/local.txt"},

@@ -1,6 +1,8 @@
 // The remote file dialog's rows for a listing answer: undated entries, sizes, the
 // order of the column clicks and hidden folders. The answers are posted as the manager
 // routes them; no server is involved.
+#include "Config/SettingsSandbox.h"
+#include "Config/zdConfig.h"
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/events/NetEvents.h"
@@ -104,12 +106,13 @@ const wxDateTime kNoon(3, wxDateTime::Feb, 2026, 12, 0, 0);
 
 TEST_F(ListedDialog, AnEntryWithoutAReadableDateShowsNoDate)
 {
+    SettingsSandbox sandbox;
+    zdConfig::Instance()->m_setDateAndTimeFormat = "yyyy-MM-dd HH:mm:ss";
     Answer({ListedItem("undated.txt", orv::FileItemTypeFile, 10, wxDateTime()),
             ListedItem("dated.txt", orv::FileItemTypeFile, 2048, kNoon)});
     EXPECT_EQ(g_asserts, 0);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"dated.txt", "undated.txt"}));
-    EXPECT_EQ(Column(2),
-              (std::vector<wxString>{kNoon.FormatDate() + " " + kNoon.FormatTime(), ""}));
+    EXPECT_EQ(Column(2), (std::vector<wxString>{"2026-02-03 12:00:00", ""})) << "the user's format";
     EXPECT_EQ(Column(1), (std::vector<wxString>{"2.0 KB", "10 bytes"}));
 }
 

@@ -87,7 +87,17 @@ protected:
                 labels.push_back(item->IsSeparator() ? "-" : S(item->GetItemLabelText()));
             menus.push_back(labels);
         });
+        Widen();
+    }
+    // Shown with room enough for the whole paths, which the lists otherwise show
+    // shortened.
+    void Widen()
+    {
         window->Show();
+        window->SetSize(3000, 1000);
+        Get<wxListCtrl>(Dlg::ID_LOCATIONS)->SetColumnWidth(0, 2000);
+        wxTheApp->ProcessIdle();
+        wxTheApp->ProcessPendingEvents();
     }
     void TearDown() override
     {
@@ -323,13 +333,13 @@ TEST_F(FindDuplicates, FoldersAreAddedNormalisedRefusedAndRemoved)
     EXPECT_FALSE(window->Searching());
 }
 
-TEST_F(FindDuplicates, RemoteFoldersAreSearchedRememberedAndOfferedByTheRemoteButton)
+TEST_F(FindDuplicates, RemoteFoldersAreSearchedAndRememberedWithTheirAccounts)
 {
-    // Before any remote folder was added the button says how to name one.
+    // Without remote files of its own the window has no remote file dialog to show.
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
-    EXPECT_TRUE(prompts.boxes.back().text.StartsWith("Type the address of a remote folder"));
-    EXPECT_TRUE(menus.empty());
+    EXPECT_TRUE(prompts.boxes.back().text.StartsWith("Remote files cannot be reached"));
+    EXPECT_EQ(prompts.boxes.back().title, "Find Duplicates");
 
     PlantPair(dir.File("served"));
     auto remote = std::make_shared<FolderBackedRemoteFiles>(dir.Path());
@@ -366,21 +376,14 @@ TEST_F(FindDuplicates, RemoteFoldersAreSearchedRememberedAndOfferedByTheRemoteBu
     EXPECT_EQ(prompts.boxes.back().text,
               "ftp://nobody:21/pub: No remote account serves this address.\n");
 
-    ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
-    ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0], (std::vector<std::string>{"sftp://fake:22/served"}));
-    Command(Dlg::ID_REMOTE_FOLDER);
-    EXPECT_EQ(S(Get<wxTextCtrl>(Dlg::ID_SEARCH_FOLDER)->GetValue()), "sftp://fake:22/served");
-
-    // The next window offers it too.
+    // The folder an account serves is kept with that account for the next window.
     window->Close(true);
     wxTheApp->ProcessIdle();
     host.closed = false;
-    menus.clear();
+    const wxArrayString& kept = zdConfig::Instance()->m_fdFtpAccountsList;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(S(kept[0]), "sftp://fake:22/served/\tfake");
     OpenWindow();
-    ASSERT_TRUE(Click(Dlg::ID_BROWSE_REMOTE));
-    ASSERT_EQ(menus.size(), 1u);
-    EXPECT_EQ(menus[0], (std::vector<std::string>{"sftp://fake:22/served"}));
 }
 
 TEST_F(FindDuplicates, AContentSearchListsTheGroupsFdupesFinds)
@@ -777,6 +780,7 @@ TEST_F(FindDuplicates, TheInputsOfASearchAreKeptForTheNextWindow)
     ::mkdir(start.c_str(), 0755);
     window =
         new Dlg(nullptr, &host, {wxString(start), wxString(dir.File("set"))}, dir.File("private"));
+    Widen();
     EXPECT_EQ(FolderRows(), (std::vector<std::string>{start, dir.File("set")}));
     wxListCtrl* criteria = Get<wxListCtrl>(Dlg::ID_CRITERIA);
     EXPECT_FALSE(window->IsChecked(criteria, Dlg::kName));
@@ -944,6 +948,8 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
 {
     FoundGroup();
     wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
+    const int pathWidth = locations->GetColumnWidth(0);
+    const int sizeWidth = locations->GetColumnWidth(1);
     wxListEvent header(wxEVT_LIST_COL_RIGHT_CLICK, Dlg::ID_LOCATIONS);
     header.m_col = 1;
     header.SetEventObject(locations);
@@ -953,6 +959,7 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
                                                   "Attributes", "Version", "Lock Column Width"}));
     Command(1);
     EXPECT_EQ(locations->GetColumnWidth(1), 0);
+    EXPECT_EQ(locations->GetColumnWidth(0), pathWidth + sizeWidth) << "Path takes its room";
     EXPECT_FALSE(zdConfig::Instance()->m_findDuplicateSize);
     EXPECT_TRUE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled());
     for (int column : {0, 2, 3, 4, 5})
@@ -960,7 +967,7 @@ TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
     ChooseGroup(0);
     EXPECT_FALSE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled()) << "no column shows";
     Command(0);
-    EXPECT_EQ(locations->GetColumnWidth(0), 250);
+    EXPECT_EQ(locations->GetColumnWidth(0), pathWidth + sizeWidth);
 
     window->Close(true);
     wxTheApp->ProcessIdle();

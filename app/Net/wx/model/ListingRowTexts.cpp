@@ -1,5 +1,8 @@
 #include "Net/wx/model/ListingRowTexts.h"
 
+#include "Config/zdConfig.h"
+#include "services/DateTimeFormat.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -17,15 +20,10 @@ wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain)
 {
     if (!date.IsValid())
         return wxString();
-    switch (grain) {
-    case TimeGrain::Day:
-        return date.FormatDate();
-    case TimeGrain::Minute:
-        return date.FormatDate() + " " + date.Format("%H:%M");
-    case TimeGrain::Second:
-        break;
-    }
-    return date.FormatDate() + " " + date.FormatTime();
+    const wxString format = GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat);
+    return TimeOutPutText(date, grain == TimeGrain::Second
+                                    ? format
+                                    : CoarserDateTimeFormat(format, grain == TimeGrain::Day));
 }
 
 } // namespace orv

@@ -12,8 +12,8 @@ namespace orv {
 // decimal ("1.5 KB").
 wxString RowSizeText(wxLongLong_t size);
 
-// The date in the locale's form followed by the time, as far as the listing gave it (no
-// time for a day, hours and minutes for a minute); empty for a date it did not give.
+// The date in the user's Date and Time Format, as far as the listing gave it (no time
+// for a day, no seconds for a minute); empty for a date it did not give.
 wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain);
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "Net/wx/model/RemoteListRowTexts.h"
 
+#include "Net/wx/model/ListingRowTexts.h"
+
 #include <algorithm>
 
 #include <wx/filename.h>
@@ -20,9 +22,7 @@ wxString RemoteSizeText(const FileItem& item)
 
 wxString RemoteDateText(const FileItem& item)
 {
-    if (!item.date.IsValid())
-        return wxString();
-    return item.date.FormatDate() + " " + item.date.FormatTime();
+    return RowDateTimeText(item.date, item.dateGrain);
 }
 
 std::array<int, 4> RemoteColumnWidths(int clientWidth, const std::array<int, 4>& least)

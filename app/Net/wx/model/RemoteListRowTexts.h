@@ -14,7 +14,7 @@ namespace orv {
 // Empty for folders and unknown sizes; "%lld bytes" up to 1023 bytes, else the
 // 1024-based short form.
 wxString RemoteSizeText(const FileItem& item);
-// The locale's date, a blank and its time; empty for an invalid date.
+// The date as RowDateTimeText writes it at the listing's grain.
 wxString RemoteDateText(const FileItem& item);
 // A third of the width for the name, the rest in ninths 2 : 4 : 3, each column at
 // least as wide as least says (its title's width), also past the client width.

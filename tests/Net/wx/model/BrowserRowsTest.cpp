@@ -5,6 +5,9 @@
 #include "Net/wx/model/ProposedEntryName.h"
 #include "Net/wx/model/RemoteRows.h"
 
+#include "Config/SettingsSandbox.h"
+#include "Config/zdConfig.h"
+
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 
@@ -39,14 +42,14 @@ TEST(RowTexts, AListingDateIsShownWithItsTimeAndAMissingOneAsNothingWithoutAnAss
         wxAssertHandler_t previous = wxSetAssertHandler(&Handler);
         ~FailOnAssert() { wxSetAssertHandler(previous); }
     } failOnAssert;
+    SettingsSandbox sandbox;
+    zdConfig::Instance()->m_setDateAndTimeFormat = "yyyy-MM-dd HH:mm:ss";
     EXPECT_EQ(orv::RowDateTimeText(wxDateTime(), TimeGrain::Second), "");
+    // In the user's format, and only what the listing gave: the day, or hours and minutes.
     const wxDateTime date(14, wxDateTime::Mar, 2024, 9, 26, 53);
-    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Second),
-              date.FormatDate() + " " + date.FormatTime());
-    // Only what the listing gave: the day, or hours and minutes.
-    const wxDateTime noon(14, wxDateTime::Mar, 2024, 12, 0, 0);
-    EXPECT_EQ(orv::RowDateTimeText(noon, TimeGrain::Day), noon.FormatDate());
-    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Minute), date.FormatDate() + " 09:26");
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Second), "2024-03-14 09:26:53");
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Minute), "2024-03-14 09:26");
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Day), "2024-03-14");
 }
 
 TEST(ProposedNames, TheFirstNameNoShownRowBearsExactly)

@@ -1,5 +1,8 @@
 #include "Net/wx/model/RemoteListRowTexts.h"
 
+#include "Config/SettingsSandbox.h"
+#include "Config/zdConfig.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,9 +30,12 @@ TEST(RemoteListRowTexts, AnUnreadableDateShowsNoDate)
 {
     orv::FileItem item = SizedEntry(1);
     EXPECT_EQ(orv::RemoteDateText(item), "");
-    item.date = wxDateTime(3, wxDateTime::Feb, 2026, 14, 5, 0);
-    EXPECT_EQ(orv::RemoteDateText(item), item.date.FormatDate() + " " + item.date.FormatTime());
-    EXPECT_FALSE(orv::RemoteDateText(item).empty());
+    SettingsSandbox sandbox;
+    zdConfig::Instance()->m_setDateAndTimeFormat = "d.M.yyyy H:mm:ss";
+    item.date = wxDateTime(3, wxDateTime::Feb, 2026, 14, 5, 7);
+    EXPECT_EQ(orv::RemoteDateText(item), "3.2.2026 14:05:07");
+    item.dateGrain = TimeGrain::Minute;
+    EXPECT_EQ(orv::RemoteDateText(item), "3.2.2026 14:05");
 }
 
 TEST(RemoteListRowTexts, NameTakesAThirdTheRestGoesInNinths)

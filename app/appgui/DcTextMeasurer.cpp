@@ -1,4 +1,4 @@
-#include "dialogs/DcTextMeasurer.h"
+#include "appgui/DcTextMeasurer.h"
 
 wxSize DcTextMeasurer::zdxGetTextExtent(const wchar_t* text, int length) const
 {

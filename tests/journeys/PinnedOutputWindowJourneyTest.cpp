@@ -1,0 +1,149 @@
+// The Output Window slid out from the main window's bottom bar and pinned with its
+// panel's pin: it docks as deep as it was out, not one text line tall, and the edge
+// above its caption takes the pointer (the sizing cursor shows there) and moves with a
+// drag, the pane growing by as much.
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// The pane's tab on the bottom bar, as fresh settings place it.
+constexpr int kOutputTabX = 262, kOutputTabY = 788;
+// Where the pane's caption is looked for: down a column of the panes' right half, above
+// the bottom bar.
+constexpr int kColumnX = 900, kColumnTop = 250, kColumnBottom = 780;
+// The caption's grey, from the default theme: no colour, neither dark nor light.
+constexpr int kCaptionRows = 12;
+bool CaptionGrey(unsigned long rgb)
+{
+    const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
+    return std::max({r, g, b}) - std::min({r, g, b}) <= 8 && std::max({r, g, b}) >= 50 &&
+           std::max({r, g, b}) <= 80;
+}
+constexpr int kCaptionLeft = 220;
+constexpr int kDragX = kColumnX, kDragBy = 150;
+
+class PinnedOutputWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        std::string first, second;
+        for (int line = 1; line <= 40; ++line) {
+            first += "line " + std::to_string(line) + "\n";
+            second += (line == 5 ? "changed " : "line ") + std::to_string(line) + "\n";
+        }
+        TempDir::WriteFile(desktop.Home() + "/a.txt", first);
+        TempDir::WriteFile(desktop.Home() + "/b.txt", second);
+        ASSERT_TRUE(desktop.Start({desktop.Home() + "/a.txt", desktop.Home() + "/b.txt"}));
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // The top of the caption "Output Window" on the screen: the first run of the caption's
+    // grey down the column whose left end reads so. None while it is not shown.
+    std::optional<int> CaptionTop()
+    {
+        const ScreenImage column =
+            desktop.Grab(kColumnX, kColumnTop, 1, kColumnBottom - kColumnTop);
+        int run = 0;
+        for (int y = kColumnTop; y < kColumnBottom; ++y) {
+            run = CaptionGrey(column.At(kColumnX, y)) ? run + 1 : 0;
+            if (run != kCaptionRows)
+                continue;
+            const int top = y - kCaptionRows + 1;
+            if (ScreenLine(desktop, kCaptionLeft, top - 2, 200, 20).find("Output") !=
+                std::string::npos)
+                return top;
+        }
+        return std::nullopt;
+    }
+
+    void MovePointer(int x, int y)
+    {
+        desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    }
+
+    // The row just above the caption where the pointer takes another cursor than on the
+    // caption: the pane's edge. None when no row does.
+    std::optional<int> EdgeAbove(int captionTop)
+    {
+        MovePointer(kDragX, captionTop + 3);
+        desktop.WaitSettled();
+        const std::string onCaption = desktop.PointerCursor();
+        for (int y = captionTop - 1; y > captionTop - 14; --y) {
+            MovePointer(kDragX, y);
+            desktop.WaitSettled();
+            if (desktop.PointerCursor() != onCaption)
+                return y;
+        }
+        return std::nullopt;
+    }
+
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/pinned-output-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
+{
+    desktop.Click(kOutputTabX, kOutputTabY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle().empty(); },
+                                        std::chrono::seconds(10)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry panel = desktop.ActiveGeometry();
+    const std::optional<int> out = CaptionTop();
+    ASSERT_TRUE(out) << "no caption on the slid-out pane";
+
+    // The pin, left of the close button at the caption's right end.
+    constexpr int kButton = 14;
+    desktop.Click(panel.x + panel.width - 2 * kButton + kButton / 2, *out + 5);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays slid out";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::optional<int> pinned = CaptionTop();
+    ASSERT_TRUE(pinned) << "no caption on the pinned pane";
+    // Docked, it also takes the room of the bar it left, 24 pixels.
+    EXPECT_LE(*pinned, *out + 30) << "pinned " << *pinned - *out << " pixels lower than it was out";
+
+    const std::optional<int> edge = EdgeAbove(*pinned);
+    ASSERT_TRUE(edge) << "no edge above the caption takes the pointer";
+    desktop.Tool({"xdotool",
+                  "mousemove",
+                  std::to_string(kDragX),
+                  std::to_string(*edge),
+                  "mousedown",
+                  "1",
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  std::to_string(kDragX),
+                  std::to_string(*edge - kDragBy / 2),
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  std::to_string(kDragX),
+                  std::to_string(*edge - kDragBy),
+                  "sleep",
+                  "0.2",
+                  "mouseup",
+                  "1"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::optional<int> dragged = CaptionTop();
+    ASSERT_TRUE(dragged) << "no caption after the drag";
+    EXPECT_NEAR(*pinned - kDragBy, *dragged, 6) << "the edge did not follow the drag";
+    if (HasFailure())
+        Keep("dragged");
+}
+
+} // namespace
