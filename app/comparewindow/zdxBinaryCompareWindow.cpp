@@ -414,11 +414,6 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                                                 PathHandler onPath)
 {
     auto* box = new zdxComboBox(parent, id, std::move(onPath));
-    // Enter acts as Go once the side holds what was entered.
-    box->SetAfterEnterKey([this, side] {
-        if (!m_session.paths[side - 1].empty())
-            Go();
-    });
     box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
                                          [this](int pane, TARGET_TYPE, const wxString& path) {
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))
