@@ -72,11 +72,15 @@ bool CUnzipZip::Problem(const wxString& text)
     return false;
 }
 
-// Reading an entry asks again after each wrong password, until the user gives up;
-// copying one asks after the remembered password failed, or twice when none was
+// Reading an entry asks once: a wrong answer leaves it unread, which its reason says.
+// Copying one asks after the remembered password failed, or twice when none was
 // remembered.
 bool CUnzipZip::OnPasswordAsked(int attempt, wxString& password)
 {
+    if (!m_repacking && attempt > 1) {
+        m_passwordWrong = true;
+        return false;
+    }
     if (m_repacking && attempt > (m_entryHadPassword ? 1 : 2))
         return false;
     m_password.clear();
@@ -98,7 +102,7 @@ bool CUnzipZip::OpenUnzip(const wxString& path)
     m_unzipHandle = std::make_unique<ArchiveReader>();
     m_unzipHandle->SetPasswordSource(
         [this](int attempt, wxString& password) { return OnPasswordAsked(attempt, password); });
-    if ((m_repacking || m_tryGiven) && !m_password.empty())
+    if ((m_repacking || m_readWithGiven) && !m_password.empty())
         m_unzipHandle->AddPassword(m_password);
     if (!m_unzipHandle->Open(path, ZipKindOf(path))) {
         Problem(m_unzipHandle->Error());
@@ -148,6 +152,7 @@ bool CUnzipZip::Advance()
     m_entryDataUsed = false;
     m_entryHadPassword = !m_password.empty();
     m_passwordRefused = false;
+    m_passwordWrong = false;
     ++m_entryIndex;
     return true;
 }
@@ -245,9 +250,9 @@ bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filt
     }
     m_entryDataUsed = true;
     if (!writer->WriteEntry(target, *m_unzipHandle, m_entry, [this] { return StopRequested(); }))
-        // Said of every protected entry alike: not by the first one's name.
-        return Problem(m_passwordRefused ? wxString(_("The right password was not given."))
-                                         : m_entry.name + ": " + writer->Error());
+        return Problem(m_passwordWrong     ? wxString(_("The password given was wrong."))
+                       : m_passwordRefused ? wxString(_("The right password was not given."))
+                                           : m_entry.name + ": " + writer->Error());
     return true;
 }
 

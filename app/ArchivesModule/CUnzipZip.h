@@ -15,9 +15,10 @@
 // protected entries were (traditional unless they were AES).
 //
 // Passwords are asked through AskArchivePassword (ArchivePasswordPrompt.h). Reading
-// an entry asks once when no password opens it; copying one in a repack tries the
-// remembered password, then asks (twice when none was remembered). A password once
-// given also serves the later entries of the same walk. The processor reports by its
+// an entry asks once, without trying the remembered password first; a wrong answer
+// leaves the entry unread. Copying one in a repack tries the remembered password, then
+// asks (twice when none was remembered). A password once given also serves the later
+// entries of the same walk. The processor reports by its
 // answers and shows nothing itself; Problems() holds the texts of refused entries and
 // of the last failure.
 //
@@ -55,9 +56,9 @@ public:
     // Told between blocks the data bytes unpacked, or written into the new archive, so
     // far; false stops the work as the stop does.
     void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
-    // Reading tries the password Unzip is given before it asks: a comparison that reads
-    // every entry asks once, not once for each protected entry as opening one does.
-    void TryGivenPasswordFirst() { m_tryGiven = true; }
+    // Reading tries the password Unzip is given before it asks: for entries the program
+    // itself has just written with that password, never for what the user opens.
+    void ReadWithGivenPassword() { m_readWithGiven = true; }
 
     // Reading. An archive opened is positioned at its first entry.
     bool OpenUnzip(const wxString& path);
@@ -138,9 +139,10 @@ private:
     bool m_entryDataUsed = false;
     int m_entryIndex = -1;
     bool m_repacking = false;
-    bool m_tryGiven = false;
+    bool m_readWithGiven = false;
     bool m_entryHadPassword = false;
     bool m_passwordRefused = false; // the user gave no password for the current entry
+    bool m_passwordWrong = false;   // the one given for it did not open it
     EntryProtection m_protection = EntryProtection::None;
     UnpackWriter* m_writer = nullptr; // the walk's unpack under way
     StagedItems* m_staged = nullptr;

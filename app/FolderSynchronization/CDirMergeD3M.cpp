@@ -87,6 +87,12 @@ const char* const kRemoteLink = "a link on the server; not copied";
 // An upload would send what the link points to, which may be outside the tree.
 const char* const kLinkToServer = "a link; not copied to the server";
 
+// The worker's warnings about a copy or a deletion it cannot make.
+wxString WarningCaption()
+{
+    return wxGetTranslation("ZandolinX Warning");
+}
+
 std::string TextBytes(const wxString& text)
 {
     return NativeBytes(text.ToStdWstring());
@@ -341,8 +347,9 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
                               FromNativeBytes(entry.rel_folder + "/" + entry.item) +
                               wxGetTranslation("to") + wxGetTranslation("Destination") +
                               wxGetTranslation("\nPress OK to ignore, or press Cancel to abort");
-        const unsigned answer = ZDxMessageBoxExThread(text.wc_str(), 0, nullptr, wxOK | wxCANCEL,
-                                                      wxICON_WARNING, nullptr, nullptr, 0, stop);
+        const unsigned answer =
+            ZDxMessageBoxExThread(text.wc_str(), 0, nullptr, wxOK | wxCANCEL, wxICON_WARNING,
+                                  nullptr, nullptr, 0, stop, WarningCaption());
         endRun = answer != zdxANSWER_OK;
         return false;
     }
@@ -754,9 +761,9 @@ void CDirMergeD3M::FinishDeletion(const DeleteData& entry, SyncEntryOutcome outc
         const bool folder = entry.facts[side].kind == EntryKind::Folder;
         const wxString text =
             wxGetTranslation(folder ? "Cannot delete folder. Try again ?" : "Cannot delete file");
-        if (ZDxMessageBoxExThread(text.wc_str(), 0, nullptr, wxYES_NO, wxICON_WARNING, nullptr,
-                                  nullptr, 0,
-                                  [&run] { return run.host.StopRequested(); }) != zdxANSWER_YES)
+        if (ZDxMessageBoxExThread(
+                text.wc_str(), 0, nullptr, wxYES_NO, wxICON_WARNING, nullptr, nullptr, 0,
+                [&run] { return run.host.StopRequested(); }, WarningCaption()) != zdxANSWER_YES)
             break;
         deleted = DeleteEntry(run.sides, entry, side, outcome);
     }

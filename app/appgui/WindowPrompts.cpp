@@ -29,6 +29,14 @@ zdxMessageBoxExReply zdxWindowPrompts::ShowMessageBoxEx(const zdxMessageBoxExQue
     return m_extendedBox(question);
 }
 
+void zdxWindowPrompts::AskInOwnDialog(const zdxMessageBoxExQuestion&,
+                                      const std::function<void()>& show,
+                                      const std::function<void(const zdxMessageBoxExReply&)>&)
+{
+    if (show)
+        show();
+}
+
 bool zdxWindowPrompts::PostToUiThread(std::function<void()> task)
 {
     wxAppConsole* app = wxAppConsole::GetInstance();

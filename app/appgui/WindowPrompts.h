@@ -20,6 +20,9 @@ public:
     int ShowMessageBox(const wxString& text, int style, const wxString& title) override;
     // Without an extended box the answer is Abort, as when the box is closed.
     zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) override;
+    // Runs show: the dialog answers for itself.
+    void AskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>& show,
+                        const std::function<void(const zdxMessageBoxExReply&)>& answer) override;
     bool PostToUiThread(std::function<void()> task) override;
 
 private:

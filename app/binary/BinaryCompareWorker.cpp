@@ -102,17 +102,16 @@ int GiveUp(zdxBinaryHost& host, zdxBinarySession& session, bool nothingToCompare
     return 0;
 }
 
-// The question's answer: true to go on.
+// The question's answer: true to go on. Not going on is said as cancelled, also when
+// the kept No answered without asking or the wait was given up.
 bool Confirmed(zdxBinaryHost& host, zdxBinarySession& session)
 {
-    if (session.smartConfirm & 1) {
-        session.smartAnswer = 0;
-        if (host.AskSmartConfirmation() != 1)
-            return false;
-    }
-    if (!(session.smartConfirm & 2))
+    const zdxBMSOutcome outcome = zdxBMS_AskBeforeCompare(
+        session.smartConfirm, [&host] { return host.QueueSmartQuestion(); },
+        [&host] { return host.GetStoppedCounterData(); });
+    if (outcome == zdxBMSOutcome::Compare)
         return true;
-    session.smartAnswer = 2;
+    session.smartConfirm.answer = 2;
     return false;
 }
 

@@ -190,8 +190,8 @@ bool CBinaryCompareDriver::WriteOutputString()
     zdxBinarySession* session = m_host ? m_host->GetBinarySession() : nullptr;
     if (!session)
         return false;
-    if (session->smartAnswer == 2) {
-        session->smartAnswer = 0;
+    if (session->smartConfirm.answer == 2) {
+        session->smartConfirm.answer = 0;
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
         session->summary << _("Compare cancelled");
         m_host->WriteToOutput(session->summary);

@@ -36,9 +36,9 @@ public:
     virtual BinaryRemoteFetch* GetRemoteFetch() = 0;
     // Worker: the pane of side shows path; returns once it does (or the session closes).
     virtual void AnnounceFileName(int side, const wxString& path) = 0;
-    // Worker: asks before a large smart comparison and waits for the answer,
-    // which the window also stores in the session: 1 go on, 2 stop.
-    virtual int AskSmartConfirmation() = 0;
+    // Worker: puts the question before a large smart comparison to the window, queued;
+    // its answer arrives in the session's smartConfirm. False when nothing will ask it.
+    virtual bool QueueSmartQuestion() = 0;
     // Worker: the panes' address bars, handed to the user-interface thread.
     virtual void EnableAddressBars(bool enable) = 0;
 

@@ -5,6 +5,7 @@
 // result rows guard what a view reads meanwhile).
 #pragma once
 
+#include "binary/BinarySmartConfirm.h"
 #include "binary/zdxBinaryFile.h"
 #include "binary/zdxBinaryResultWrapper.h"
 #include "services/zdxResult.h"
@@ -39,10 +40,9 @@ struct zdxBinarySession
     // Why the run could not compare when the files are to blame (a remote side not
     // fetched, a file that lost bytes while it was read); empty otherwise.
     wxString failureReason;
-    // The large smart-comparison question: bit 0 ask, bit 1 the remembered
-    // answer is No (the window starts asking); answer 0 none, 1 go on, 2 stop.
-    int smartConfirm = 1;
-    std::atomic<int> smartAnswer{0};
+    // The large smart-comparison question, kept as long as the session (the window
+    // starts asking); an answer of 2 says the comparison was cancelled.
+    zdxBinarySmartConfirm smartConfirm;
 
     zdxBinaryFile* File(int side) const { return files[side - 1].get(); }
 };

@@ -650,6 +650,9 @@ private:
     void OnStage(orvCommandEvent& event);
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
+    // The binary worker's question before a long smart comparison, which waits for the
+    // answer the dialog stores in the binary session.
+    void OnShowBinarySmartLargeFileMessage(orvCommandEvent& event);
     bool CurrentDifferenceShownFrom(const int (&tops)[3]) const;
     void ShowCurrentDifference();
     // The end of a display-only run: the files are shown, not compared.

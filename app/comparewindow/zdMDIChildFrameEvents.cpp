@@ -12,6 +12,7 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "dialogs/zdxBMS_ShowConfirmDlg.h"
 #include "files/TypedPath.h"
 #include "platform/WaitingPipe.h"
 #include "services/PromptService.h"
@@ -49,6 +50,7 @@ void zdMDIChildFrame::BindEvents()
     for (const auto* type : {&zdxEVT_ENABLE_BUT, &zdxEVT_TEXT_REFRESH, &zdxEVT_ON_SYNC})
         Bind(*type, &zdMDIChildFrame::OnStage, this);
     Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdMDIChildFrame::OnCompareCompleted, this);
+    Bind(zdxEVT_BMS_SHOW_EVENT, &zdMDIChildFrame::OnShowBinarySmartLargeFileMessage, this);
     Bind(zdxEVT_CURSOR_STATE, &zdMDIChildFrame::OnCursorState, this);
     Bind(zdxEVT_WM_STATUS_BAR_WRITE, &zdMDIChildFrame::OnProgressText, this);
     Bind(zdxEVT_FINISH_NON_TXT_OPERATION, &zdMDIChildFrame::OnNonTextConverted, this);
@@ -120,6 +122,26 @@ void zdMDIChildFrame::OnInitAll(orvCommandEvent&)
         SplitFunctionsBlock();
     }
     m_modes->MarkStageDone();
+}
+
+void zdMDIChildFrame::OnShowBinarySmartLargeFileMessage(orvCommandEvent&)
+{
+    zdxBinarySession* session = m_binary ? m_binary->GetBinarySession() : nullptr;
+    // Not once the worker has stopped waiting: the window closes, or the run was stopped.
+    if (!session || IsClosing() || session->smartConfirm.answer != 0)
+        return;
+    zdxBinarySmartConfirm& confirm = session->smartConfirm;
+    ZDxAskInOwnDialog(
+        zdxBMS_ShowConfirmDlg::Question(),
+        [this, &confirm] {
+            zdxBMS_ShowConfirmDlg dialog(&confirm, this, 10039, _("ZandolinX"), wxDefaultPosition,
+                                         wxSize(400, 300),
+                                         wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+            dialog.ShowModal();
+        },
+        [&confirm](const zdxMessageBoxExReply& reply) {
+            confirm.Answer(reply.code == zdxANSWER_YES, reply.dontShowAgain);
+        });
 }
 
 // A finished comparison: the summary in the status bar, the first difference selected.
@@ -380,6 +402,11 @@ void zdMDIChildFrame::OnGo()
     if (IsFolderMode(GetCompareMode())) {
         if (m_folder && m_folder->Go())
             EnableGoButton(false);
+        return;
+    }
+    if (IsBinaryMode(GetCompareMode())) {
+        if (m_binary)
+            m_binary->Go();
         return;
     }
     if (!m_modes || !EnableGoState() || m_converting)

@@ -124,6 +124,8 @@ bool zdMDIChildFrame::EnableGoState() const
 {
     if (IsFolderMode(GetCompareMode()))
         return m_folder && m_folder->CanCompare();
+    if (IsBinaryMode(GetCompareMode()))
+        return m_binary && m_binary->CanCompare();
     if (!IsTextMode(GetCompareMode()) || IsCompareRunning() || m_downloading)
         return false;
     const int panes = GetCompareMode() == 4 ? 3 : 2;

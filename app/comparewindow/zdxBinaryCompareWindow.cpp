@@ -15,6 +15,7 @@
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
+#include "services/zdxEvents.h"
 #include "services/zdxThread.h"
 #include "sessions/PathHistories.h"
 #include "sessions/SessionNameCheck.h"
@@ -38,8 +39,6 @@ zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompar
     : m_frame(frame), m_owner(owner), m_modes{{this, 0}, {this, 1}},
       m_busyCursor([&frame](int state) { frame.SendCursorStateEvt(state); })
 {
-    // Every new window asks before a large smart comparison.
-    m_session.smartConfirm = 1;
     m_session.rows = std::make_unique<zdxBinaryResultWrapper>(this, false);
 }
 
@@ -140,7 +139,7 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
     m_frame.ClearStop();
     m_navigation.Reset();
     m_session.summary.clear();
-    m_session.smartAnswer = 0;
+    m_session.smartConfirm.answer = 0;
     m_single = side;
     m_loadOnly = loadOnly;
     m_driver = std::make_unique<CBinaryCompareDriver>(this);
@@ -277,19 +276,10 @@ void zdxBinaryCompareWindow::AnnounceFileName(int side, const wxString& path)
         true);
 }
 
-int zdxBinaryCompareWindow::AskSmartConfirmation()
+// The window's handler shows the question; the worker waits for the answer it stores.
+bool zdxBinaryCompareWindow::QueueSmartQuestion()
 {
-    const wxString text = _("Please note, a Binary (smart) compare of files may take an extended "
-                            "amount\nof time to complete.\n\nAre you sure you want to continue?");
-    unsigned state = 1;
-    const unsigned reply =
-        ZDxMessageBoxExThread(text.wc_str(), 0, &state, wxYES_NO, wxICON_INFORMATION, nullptr,
-                              nullptr, 1, [this] { return GetStoppedCounterData(); });
-    const bool yes = reply == zdxANSWER_YES;
-    const bool keep = !zdxPromptState::ShouldAsk(state);
-    m_session.smartConfirm = (yes ? 0 : 2) | (keep ? 0 : 1);
-    m_session.smartAnswer = yes ? 1 : 2;
-    return yes ? 1 : 2;
+    return orv::QueueCommandEvent(m_frame.GetEventHandler(), zdxEVT_BMS_SHOW_EVENT, -1);
 }
 
 void zdxBinaryCompareWindow::EnableAddressBars(bool enable)

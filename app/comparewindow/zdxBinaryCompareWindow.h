@@ -86,7 +86,7 @@ public:
     BinaryRemoteFetch* GetRemoteFetch() override { return this; }
     void SetItemCountBin(int side, std::int64_t rows) override;
     void AnnounceFileName(int side, const wxString& path) override;
-    int AskSmartConfirmation() override;
+    bool QueueSmartQuestion() override;
     void EnableAddressBars(bool enable) override;
     void WriteToOutput(const wxString& text) override;
     void SayWhyNotCompared(const wxString& reason) override;

@@ -767,14 +767,7 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
     m_selectionSide = side;
     m_following = true;
     m_modes->Navigation().Restart();
-    const long entry = m_index.OfRecord(row);
-    for (int other = 1; other <= SideCount(); ++other) {
-        const long item = m_index.Item(entry, other);
-        if (other != side && m_views[other - 1] && item) {
-            m_views[other - 1]->SelectItem(ItemOf(item));
-            m_views[other - 1]->EnsureVisible(ItemOf(item));
-        }
-    }
+    MirrorSelection(side, row);
     m_following = false;
     // The keys that moved the selection scroll its view, some of it once the control
     // is idle: the others follow then too.
@@ -783,6 +776,29 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
         if (*alive && !m_closing.load())
             OnRowsScrolled(side);
     });
+}
+
+// The other panes choose the rows the clicked pane has chosen, added ones (Shift and Ctrl)
+// too: each pane shows what a command will act on.
+void zdxFolderCompareWindow::MirrorSelection(int side, const directory_result_file_data* row)
+{
+    const CZDTreeCtrlEx* source = View(side);
+    if (!source)
+        return;
+    wxArrayTreeItemIds chosen;
+    source->GetSelections(chosen);
+    const long clicked = m_index.OfRecord(row);
+    for (int other = 1; other <= SideCount(); ++other) {
+        CZDTreeCtrlEx* view = m_views[other - 1];
+        if (other == side || !view)
+            continue;
+        view->UnselectAll();
+        for (const wxTreeItemId item : chosen)
+            if (const long mirrored = m_index.Item(m_index.OfItem(HandleOf(item)), other))
+                view->SelectItem(ItemOf(mirrored), wxTreeItemId(), false);
+        if (const long item = m_index.Item(clicked, other))
+            view->EnsureVisible(ItemOf(item));
+    }
 }
 
 void zdxFolderCompareWindow::OnViewClicked(int side)

@@ -19,11 +19,11 @@
 #include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
-#include "folders/RemoteLocalCopies.h"
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderDateTimeFormat.h"
 #include "folders/ReaderArchiveLister.h"
+#include "folders/RemoteLocalCopies.h"
 #include "foldersession/CDirModes.h"
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHost.h"
@@ -336,6 +336,7 @@ private:
     bool CompareNested(directory_result_file_data* row);
     // The shown row of an index entry becomes the one chosen in every view.
     void ChooseEntry(long entry);
+    void MirrorSelection(int side, const directory_result_file_data* row);
     // Runs step once the run's workers have ended too (they end after the result is
     // shown), unless the session goes first.
     void AfterRun(void (zdxFolderCompareWindow::*step)());

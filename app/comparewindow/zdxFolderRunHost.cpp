@@ -20,6 +20,14 @@ bool zdxFolderRunHost::AnyArchiveSide()
                           m_archives->IsArchiveSide(3));
 }
 
+void zdxFolderRunHost::SayNotEveryItemCopied(const wxString& text)
+{
+    Post([text]() {
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning,
+                      _("Not Every Item Was Copied"));
+    });
+}
+
 void zdxFolderRunHost::AddToArchive()
 {
     wxString failures;
@@ -59,6 +67,7 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
         return false;
     const zdxFolderCompareWindow* session = m_frame.FolderSession();
     m_syncShowLog.store(session && session->SyncOptions().showLog);
+    m_remoteSide.store(session && session->HasRemoteSide());
     m_refreshAfterMerge.store(m_frame.Settings().refreshAfterMerge);
     // Boxed for the copyable body; a worker that does not start frees the job with it.
     auto box = std::make_shared<std::unique_ptr<FolderJob>>(std::move(job));

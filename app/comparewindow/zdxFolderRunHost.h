@@ -46,6 +46,8 @@ public:
     void AddToArchive() override;
     void ReportFailures(const wxString& text) override { WriteOutput(text); }
     void EndedIncomplete() override { m_incomplete.store(true); }
+    bool AnyRemoteSide() override { return m_remoteSide.load(); }
+    void SayNotEveryItemCopied(const wxString& text) override;
     // User-interface thread, once the comparison after a run has ended: the word that
     // replaces the comparison's own, empty when none does.
     wxString TakeEndWord();
@@ -58,6 +60,7 @@ private:
     FolderArchiveSides* m_archives;
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_syncShowLog{false};       // the session's "SyncShowLogInOutWnd" at start
+    std::atomic<bool> m_remoteSide{false};        // a side was a server's folder at start
     std::atomic<bool> m_refreshAfterMerge{false}; // the session's option when the run started
     // A refresh the run asked for, made once its worker is done.
     std::atomic<bool> m_refreshWanted{false};

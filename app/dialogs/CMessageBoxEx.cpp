@@ -21,7 +21,7 @@ enum
 {
     ID_MESSAGE_STATIC = 10216,
     ID_MESSAGE_ICON = 10217,
-    ID_OK = 10218,
+    ID_MSGBOX_OK = 10218,
     ID_MSGBOX_ABORT = 10219,
     ID_MSGBOX_YES_TO_ALL = 10220,
     ID_NO_TO_ALL = 10221,
@@ -38,7 +38,7 @@ enum
 
 const std::map<int, int>& AnswerOfButton()
 {
-    static const std::map<int, int> answers = {{ID_OK, zdxANSWER_OK},
+    static const std::map<int, int> answers = {{ID_MSGBOX_OK, zdxANSWER_OK},
                                                {ID_MSGBOX_ABORT, zdxANSWER_ABORT},
                                                {ID_MSGBOX_YES_TO_ALL, zdxANSWER_YES_TO_ALL},
                                                {ID_NO_TO_ALL, zdxANSWER_NO_TO_ALL},
@@ -129,7 +129,7 @@ void CMessageBoxEx::CreateControls()
                                        wxDefaultPosition, wxSize(264, 22));
     m_bDoNotShowAgain->SetName("IDC_DN_SHOW_CHECK");
     buttonRow->Add(m_bDoNotShowAgain, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_btnOK = AddButton(buttonRow, ID_OK, "IDC_OK_BTN", _("&OK"));
+    m_btnOK = AddButton(buttonRow, ID_MSGBOX_OK, "IDC_OK_BTN", _("&OK"));
     m_btnAbort = AddButton(buttonRow, ID_MSGBOX_ABORT, "IDC_ABORT_BTN", _("&Abort"));
     m_btnYesToAll =
         AddButton(buttonRow, ID_MSGBOX_YES_TO_ALL, "IDC_YNYANAC_YES_TO_ALL", _("Yes to All"));

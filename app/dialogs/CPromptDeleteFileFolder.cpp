@@ -24,7 +24,7 @@ enum
     ID_YES_TO_ALL = 10075,
     ID_VIEW_ALL = 10076,
     ID_ABORT = 10077,
-    ID_CANCEL = 10078
+    ID_DELETE_CANCEL = 10078
 };
 
 const int kChoiceIds[4] = {ID_DELETE_FIRST, ID_DELETE_SECOND, ID_DELETE_THIRD, ID_DELETE_ALL};
@@ -41,7 +41,7 @@ wxBEGIN_EVENT_TABLE(CPromptDeleteFileFolder,
                         EVT_BUTTON(ID_YES_TO_ALL, CPromptDeleteFileFolder::OnAnswer)
                             EVT_BUTTON(ID_VIEW_ALL, CPromptDeleteFileFolder::OnViewAll)
                                 EVT_BUTTON(ID_ABORT, CPromptDeleteFileFolder::OnAnswer)
-                                    EVT_BUTTON(ID_CANCEL, CPromptDeleteFileFolder::OnAnswer)
+                                    EVT_BUTTON(ID_DELETE_CANCEL, CPromptDeleteFileFolder::OnAnswer)
                                         wxEND_EVENT_TABLE()
 
                                             CPromptDeleteFileFolder::CPromptDeleteFileFolder(
@@ -89,7 +89,7 @@ void CPromptDeleteFileFolder::CreateControls()
     // Each answer has its Alt key, as the toolkit's own questions have.
     m_yes = new wxButton(this, ID_YES, _("  &Yes  "));
     m_yesToAll = new wxButton(this, ID_YES_TO_ALL, _("     Yes to &All     "));
-    auto* cancel = new wxButton(this, ID_CANCEL, _("  &Cancel  "));
+    auto* cancel = new wxButton(this, ID_DELETE_CANCEL, _("  &Cancel  "));
     // Enter deletes nothing: only a click on Yes does.
     cancel->SetDefault();
     wxButton* const all[] = {m_yes, m_yesToAll,

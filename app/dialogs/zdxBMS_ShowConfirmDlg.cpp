@@ -60,8 +60,7 @@ void zdxBMS_ShowConfirmDlg::CreateControls()
     lower->Add(m_no, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     icon->SetBitmap(GetBitmapFromName("ICON_INFORM"));
-    message->SetLabel(_("Please note, a Binary (smart) compare of files may take an extended "
-                        "amount\nof time to complete.\n\nAre you sure you want to continue?"));
+    message->SetLabel(Question().message);
     m_doNotShow->SetLabel(_("Do not show this message again"));
 }
 
@@ -77,4 +76,15 @@ void zdxBMS_ShowConfirmDlg::OnNo(wxCommandEvent&)
     if (m_frame)
         m_frame->Answer(false, m_doNotShow->GetValue());
     EndModal(wxID_CANCEL);
+}
+
+zdxMessageBoxExQuestion zdxBMS_ShowConfirmDlg::Question()
+{
+    zdxMessageBoxExQuestion question;
+    question.message = _("Please note, a Binary (smart) compare of files may take an extended "
+                         "amount\nof time to complete.\n\nAre you sure you want to continue?");
+    question.buttons = zdxBoxStyle::kYesNo;
+    question.icon = wxICON_INFORMATION;
+    question.showCheck = true;
+    return question;
 }

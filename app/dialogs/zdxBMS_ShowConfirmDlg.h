@@ -3,7 +3,8 @@
 // The answer goes into the window's zdxBinarySmartConfirm, not the modal result.
 #pragma once
 
-#include "dialogs/BinarySmartConfirm.h"
+#include "binary/BinarySmartConfirm.h"
+#include "services/PromptService.h"
 
 #include <wx/dialog.h>
 
@@ -24,6 +25,8 @@ public:
     bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                 const wxSize& size, long style);
     void CreateControls();
+    // What the dialog asks, for a prompt service that answers in its place.
+    static zdxMessageBoxExQuestion Question();
 
     static bool ShowToolTips() { return true; }
     wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }

@@ -107,6 +107,12 @@ void CDirResultNew::RecordError(int side, const wxString& path, int32_t code,
     m_report.unreadLines += unreadLines;
 }
 
+bool CDirResultNew::RunHadErrors() const
+{
+    std::lock_guard<std::mutex> hold(m_reportLock);
+    return !m_report.errors.empty();
+}
+
 bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
                                     orv::RemoteAddress& address) const
 {

@@ -198,6 +198,8 @@ public:
     // unreadLines: the lines of a server's listing it could not read, for their count.
     void RecordError(int side, const wxString& path, int32_t code,
                      const wxString& reason = wxString(), std::size_t unreadLines = 0);
+    // The run so far has recorded an error.
+    bool RunHadErrors() const;
     // The account and server path of path (a row's path on remote side 0-2, below the
     // side's root); false when the side is not remote or path is not below its root.
     bool RemoteAddressOf(int side, const wxString& path, orv::RemoteAddress& address) const;

@@ -381,7 +381,8 @@ void CDirResultNew::RunMatching(stDirCompareParamsNew& params)
         m_stopped = true;
         m_progress->SetAborted(5);
     } else {
-        m_progress->SetComplete(2);
+        // What could not be read (a side never listed) leaves no complete result.
+        m_progress->SetComplete(RunHadErrors() ? 4 : 2);
     }
     unsigned remoteFlags = 0;
     for (int s = 0; s < 3; ++s)

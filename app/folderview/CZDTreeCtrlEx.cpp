@@ -5,8 +5,10 @@
 #include "folders/directory_result_file_data.h"
 #include "folderview/FolderViewOwner.h"
 #include "folderview/model/FolderColumnLayout.h"
+#include "folderview/model/FolderDateProbes.h"
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
+#include "services/DateTimeFormat.h"
 #include "treelist/orvTreeListHeaderWindow.h"
 #include "treelist/orvTreeListMainWindow.h"
 
@@ -458,7 +460,11 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
     input.storedWidths = !reset && !m_autoResize && m_firstLayout;
     m_firstLayout = false;
     input.sizeProbe = GetTextExtent("4294967296").x;
-    input.dateProbe = GetTextExtent(wxDateTime::Now().Format("%Y-%m-%d %H:%M:%S")).x;
+    // In the user's format, whose month names or day period may be its widest part.
+    const wxString dateFormat = m_owner.DateTimeFormat();
+    for (const wxDateTime& probe : FolderDateProbes(wxDateTime::Now().GetYear()))
+        input.dateProbe =
+            std::max(input.dateProbe, GetTextExtent(TimeOutPutText(probe, dateFormat)).x);
     for (const wxString& action :
          {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("Replace"), _("None")})
         input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);

@@ -38,4 +38,6 @@ public:
     virtual void OnColumnResized(int side, int columnId, int width, bool ended) = 0;
     // Text of a record's column on a side, as the folder controller gives it.
     virtual wxString CellText(const directory_result_file_data* row, int side, int column) = 0;
+    // The format the date cells are written in.
+    virtual wxString DateTimeFormat() = 0;
 };

@@ -66,9 +66,13 @@ zdxFolderSessionRowPrinter::zdxFolderSessionRowPrinter(zdMDIChildFrame& window)
 
 void zdxFolderSessionRowPrinter::LayOut(wxDC& dc, int width)
 {
-    if (width == m_laidOutWidth)
+    // A preview's zoom changes what the line is in pixels, and the fonts round their
+    // widths anew at every size: each zoom gets its own layout.
+    const int pixels = dc.LogicalToDeviceXRel(width);
+    if (width == m_laidOutWidth && pixels == m_laidOutPixels)
         return;
     m_laidOutWidth = width;
+    m_laidOutPixels = pixels;
     m_printed.clear();
     m_scale = 1.0;
     // Only the rows the session still shows are read.

@@ -23,8 +23,8 @@ public:
     void DrawRow(wxDC& dc, const wxRect& rect, std::int64_t index) override;
 
 private:
-    // Lays the sides' columns out for a line of width on dc, once: every page has the
-    // same line and font.
+    // Lays the sides' columns out for a line of width on dc, once for each size the
+    // line is drawn at: every page has the same line and font.
     void LayOut(wxDC& dc, int width);
     // Each side's columns for its share, the texts measured on dc in the font of scale.
     std::vector<FolderPrintLayout>
@@ -37,4 +37,5 @@ private:
     std::vector<zdxFolderRowPainter> m_printed;  // m_painters laid out for the line
     double m_scale = 1.0;
     int m_laidOutWidth = -1;
+    int m_laidOutPixels = -1; // the line's width on the device it was laid out for
 };

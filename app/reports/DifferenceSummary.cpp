@@ -1,6 +1,8 @@
 #include "reports/DifferenceSummary.h"
 
+#include "files/RemotePathForms.h"
 #include "files/ShownName.h"
+#include "files/UrlUserInfo.h"
 #include "reports/CompareMethodText.h"
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
@@ -33,9 +35,12 @@ wxString Number(long long value)
     return wxString::Format("%lld", value);
 }
 
-// A folder side's path when it names a folder, or, less one trailing "/", a file.
+// A folder side's path when it names a folder, or, less one trailing "/", a file; a
+// server's folder by its address, without any user information.
 wxString FolderSidePath(const wxString& path)
 {
+    if (IsRemoteAddress(path))
+        return StripUrlUserInfo(path, true);
     if (wxFileName::DirExists(path))
         return path;
     wxString file = path;

@@ -43,6 +43,7 @@ struct WorkerQuestion
     bool textGiven = false;
     unsigned id = 0;
     bool extended = false; // the caller keeps a state word
+    wxString title;        // of the plain box; empty: the product caption
 };
 
 // User-interface thread: asks unless the worker already gave up.
@@ -64,8 +65,8 @@ void AnswerOnUiThread(const std::shared_ptr<PendingQuestion>& pending, const Wor
             result = ZDxMessageBoxEx(text, ask.id, state, q.buttons, q.icon, nullptr, nullptr,
                                      q.showCheck);
         else
-            result =
-                static_cast<unsigned>(ZDxMessageBox(text, static_cast<int>(q.buttons | q.icon)));
+            result = static_cast<unsigned>(
+                ZDxMessageBox(text, static_cast<int>(q.buttons | q.icon), ask.title));
     }
     {
         std::lock_guard<std::mutex> lock(pending->mutex);
@@ -129,9 +130,19 @@ unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsi
     return answer;
 }
 
+void ZDxAskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>& show,
+                       const std::function<void(const zdxMessageBoxExReply&)>& answer)
+{
+    if (zdxPromptService* service = g_service.load())
+        service->AskInOwnDialog(question, show, answer);
+    else if (answer)
+        answer({zdxANSWER_ABORT, false});
+}
+
 unsigned ZDxMessageBoxExThread(const wchar_t* text, unsigned id, unsigned* state, unsigned buttons,
                                unsigned icon, const wchar_t* find, const wchar_t* replace,
-                               int showCheck, const std::function<bool()>& stopRequested)
+                               int showCheck, const std::function<bool()>& stopRequested,
+                               const wxString& title)
 {
     zdxPromptService* service = g_service.load();
     if (!service || g_closing)
@@ -141,6 +152,7 @@ unsigned ZDxMessageBoxExThread(const wchar_t* text, unsigned id, unsigned* state
     ask.textGiven = text != nullptr;
     ask.id = id;
     ask.extended = state != nullptr;
+    ask.title = title;
     auto pending = std::make_shared<PendingQuestion>();
     pending->state = state ? *state : 0;
     if (!service->PostToUiThread([pending, ask] { AnswerOnUiThread(pending, ask); }))

@@ -92,6 +92,12 @@ public:
     virtual int ShowMessageBox(const wxString& text, int style, const wxString& title) = 0;
     // The extended box, modal.
     virtual zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) = 0;
+    // A question with a dialog of its own in place of the extended box: show runs that
+    // dialog modally, which stores its answer where the asker reads it. The windows run
+    // show; a test's service answers through answer instead, as its script says.
+    virtual void AskInOwnDialog(const zdxMessageBoxExQuestion& question,
+                                const std::function<void()>& show,
+                                const std::function<void(const zdxMessageBoxExReply&)>& answer) = 0;
     // Any thread: hands task over to run later on the user-interface thread; false when
     // nothing will run it (the program is closing), in which case task is dropped.
     virtual bool PostToUiThread(std::function<void()> task) = 0;
@@ -131,6 +137,12 @@ int ErrorMsg(unsigned long code);
 unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsigned buttons,
                          unsigned icon, const wchar_t* find, const wchar_t* replace, int showCheck);
 
+// A question with a dialog of its own, user-interface thread (zdxPromptService::
+// AskInOwnDialog); without a service it is answered as a closed box (Abort), so whoever
+// waits for the answer gets one.
+void ZDxAskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>& show,
+                       const std::function<void(const zdxMessageBoxExReply&)>& answer);
+
 // The same from a worker thread (never the user-interface thread): the question is
 // handed to the user-interface thread and the worker waits for its answer. With a state
 // word the extended box is shown (and the rewritten word stored back through state);
@@ -140,4 +152,5 @@ unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsi
 // question if it has not shown it yet.
 unsigned ZDxMessageBoxExThread(const wchar_t* text, unsigned id, unsigned* state, unsigned buttons,
                                unsigned icon, const wchar_t* find, const wchar_t* replace,
-                               int showCheck, const std::function<bool()>& stopRequested = {});
+                               int showCheck, const std::function<bool()>& stopRequested = {},
+                               const wxString& title = wxString());

@@ -107,7 +107,7 @@ wxString RangeDigits(const wxString& text)
 
 void TellOption(const wxString& text)
 {
-    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, wxGetTranslation("ZandolinX"));
 }
 
 } // namespace

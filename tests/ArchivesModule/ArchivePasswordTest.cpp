@@ -191,6 +191,35 @@ std::vector<wxString> WrongPasswords(const std::string& archive, bool passing, i
     return passwords;
 }
 
+// One question per entry: a wrong answer is not asked for again, the entry is left
+// unread and its reason says why, apart from a refused question.
+TEST_F(ProtectedZip, AWrongAnswerIsNotAskedAgainAndTheReasonSaysSo)
+{
+    const std::vector<wxString> wrong = WrongPasswords(m_dir.File("zipcrypto.zip"), false, 1);
+    struct Case
+    {
+        const char* name;
+        bool cancel;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"wrong", false, "The password given was wrong."},
+                          Case{"refused", true, "The right password was not given."}}) {
+        ScriptedPasswords passwords;
+        if (c.cancel)
+            passwords.Cancel();
+        else
+            passwords.Answer(wrong.front());
+        passwords.Answer("secret"); // what a second question would get
+        const std::string out = Folder(std::string("u-") + c.name);
+        CUnzipZip unzip(7, false);
+        EXPECT_FALSE(Unzip(unzip, "zipcrypto.zip", out, "d/big.txt")) << c.name;
+        EXPECT_EQ(passwords.Asked(), 1) << c.name;
+        EXPECT_FALSE(fs::exists(out + "/d/big.txt")) << c.name;
+        ASSERT_FALSE(unzip.Problems().empty()) << c.name;
+        EXPECT_EQ(unzip.Problems().Last(), c.reason) << c.name;
+    }
+}
+
 class ProtectedRepack : public ProtectedZip
 {
 protected:

@@ -369,7 +369,7 @@ TEST_F(SmartCompare, CancelledQuestionStopsAndIsRemembered)
     host.answer = 2;
     EXPECT_EQ(Run(big, big), 0);
     EXPECT_EQ(LastLine(), "Compare cancelled");
-    EXPECT_EQ(host.session.smartAnswer, 0);
+    EXPECT_EQ(host.session.smartConfirm.answer, 0);
     EXPECT_TRUE(host.addressBars);
     host.dontAskAgain = true;
     EXPECT_EQ(Run(big, big), 0);

@@ -70,15 +70,12 @@ public:
     BinaryRemoteFetch* GetRemoteFetch() override { return remoteFetch; }
     void SetItemCountBin(int side, std::int64_t rows) override { rowCounts[side] = rows; }
     void AnnounceFileName(int side, const wxString& path) override { announced[side] = path; }
-    int AskSmartConfirmation() override
+    // Answered at once, as the window's dialog stores it.
+    bool QueueSmartQuestion() override
     {
         ++questions;
-        session.smartAnswer = answer;
-        if (answer == 1)
-            session.smartConfirm = dontAskAgain ? 0 : 1;
-        else
-            session.smartConfirm = dontAskAgain ? 2 : 3;
-        return answer;
+        session.smartConfirm.Answer(answer == 1, dontAskAgain);
+        return true;
     }
     void EnableAddressBars(bool enable) override { addressBars = enable; }
     void WriteToOutput(const wxString& text) override { output = text; }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -63,11 +64,13 @@ protected:
     // Runs the event loop until the worker's question has been put and answered.
     bool AnswerQuestion()
     {
+        const std::size_t asked = prompts.boxesEx.size();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < end) {
             wxYield();
-            if (prompts.RunPosted(1, std::chrono::milliseconds(5)))
+            if (prompts.boxesEx.size() > asked)
                 return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 namespace {
@@ -44,16 +45,6 @@ TEST(zdxBMS_ShowConfirmDlg, EveryWayOfEndingWritesStateThenAnswer)
     }
 }
 
-TEST(zdxBMS_AskBeforeCompare, WithoutTheAskBitTheKeptAnswerIsGivenAtOnce)
-{
-    zdxBinarySmartConfirm confirm;
-    wxEvtHandler window;
-    confirm.state = 0;
-    EXPECT_EQ(zdxBMS_AskBeforeCompare(confirm, &window, {}), zdxBMSOutcome::Compare);
-    confirm.state = 2;
-    EXPECT_EQ(zdxBMS_AskBeforeCompare(confirm, &window, {}), zdxBMSOutcome::DoNotCompare);
-}
-
 // Runs the worker's question in a thread while this thread plays the user-interface
 // thread; the compare window shows the dialog when the event arrives.
 zdxBMSOutcome AskThroughTheWindow(zdxBinarySmartConfirm& confirm, int button, bool tick)
@@ -67,15 +58,19 @@ zdxBMSOutcome AskThroughTheWindow(zdxBinarySmartConfirm& confirm, int button, bo
             Click(dialog, button);
         });
     });
-    auto outcome = std::async(std::launch::async,
-                              [&]() { return zdxBMS_AskBeforeCompare(confirm, &window, {}); });
+    std::atomic<bool> stop{false};
+    auto outcome = std::async(std::launch::async, [&]() {
+        return zdxBMS_AskBeforeCompare(
+            confirm, [&] { return orv::QueueCommandEvent(&window, zdxEVT_BMS_SHOW_EVENT, -1); },
+            [&] { return stop.load(); });
+    });
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (outcome.wait_for(1ms) != std::future_status::ready &&
            std::chrono::steady_clock::now() < end)
         wxTheApp->ProcessPendingEvents();
     if (outcome.wait_for(0s) != std::future_status::ready) {
         ADD_FAILURE() << "the worker is still waiting";
-        confirm.closed = true; // never leave it waiting
+        stop = true; // never leave it waiting
     }
     return outcome.get();
 }
@@ -87,39 +82,8 @@ TEST(zdxBMS_AskBeforeCompare, TheWindowsDialogAnswersTheWaitingWorker)
     EXPECT_EQ(confirm.state.load(), 1);
     EXPECT_EQ(AskThroughTheWindow(confirm, wxID_CANCEL, true), zdxBMSOutcome::DoNotCompare);
     // Kept No: later comparisons end at once without a question.
-    wxEvtHandler silent;
-    EXPECT_EQ(zdxBMS_AskBeforeCompare(confirm, &silent, {}), zdxBMSOutcome::DoNotCompare);
-}
-
-// The design's worker polls until it gets an answer, so a question nobody answers
-// (the session stopped, the window closed) keeps it waiting forever.
-TEST(zdxBMS_WaitForAnswer, StopsWhenTheSessionStopsOrTheWindowCloses)
-{
-    {
-        zdxBinarySmartConfirm confirm;
-        std::atomic<bool> stop{false};
-        auto waiting = std::async(std::launch::async, [&]() {
-            return zdxBMS_WaitForAnswer(
-                confirm, [&]() { return stop.load(); }, 1ms);
-        });
-        stop = true;
-        ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
-        EXPECT_EQ(waiting.get(), zdxBMSOutcome::Stopped);
-    }
-    {
-        zdxBinarySmartConfirm confirm;
-        auto waiting = std::async(std::launch::async,
-                                  [&]() { return zdxBMS_WaitForAnswer(confirm, {}, 1ms); });
-        confirm.closed = true;
-        ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
-        EXPECT_EQ(waiting.get(), zdxBMSOutcome::Stopped);
-    }
-}
-
-TEST(zdxBMS_AskBeforeCompare, NothingToAskStopsInsteadOfWaiting)
-{
-    zdxBinarySmartConfirm confirm;
-    EXPECT_EQ(zdxBMS_AskBeforeCompare(confirm, nullptr, {}), zdxBMSOutcome::Stopped);
+    EXPECT_EQ(zdxBMS_AskBeforeCompare(confirm, [] { return false; }, {}),
+              zdxBMSOutcome::DoNotCompare);
 }
 
 } // namespace

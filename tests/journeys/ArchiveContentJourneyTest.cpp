@@ -1,9 +1,9 @@
 // A folder compared by content (Full, byte by byte) with a password-protected zip of
 // files of the same sizes and times, one of other bytes: the program asks for the
-// password once, as opening an entry does, and the changed file is different; without
-// the password the pairs are not compared, never called identical. A wrong password is
-// asked for again, and one never given right is named in the output window for each
-// entry. The rows are read from the window's own Save Result.
+// password of each entry it reads, as opening an entry does, and the changed file is
+// different; without the password the pairs are not compared, never called identical.
+// A wrong password is not asked for again: its entry is left unread, and the output
+// window says for each entry why. The rows are read from the window's own Save Result.
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/MainWindowPlaces.h"
 #include "platform/Process.h"
@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -32,10 +34,12 @@ protected:
                           {"/usr/bin/touch", "-r", folder + "/" + name, packed + "/" + name})
                           .exitStatus,
                       0);
-        // Stored by their names alone (-j), as the folder holds them.
-        const zdPlatform::ProcessOutput zip =
-            zdPlatform::RunProcess({"/usr/bin/zip", "-q", "-j", "-P", "secret", archive,
-                                    packed + "/a.txt", packed + "/s.txt"});
+        // Stored by their names alone, as the folder holds them. AES: a wrong password
+        // fails its check (but for one in 65536), where the traditional protection lets
+        // one in 256 through to fail on the content.
+        const zdPlatform::ProcessOutput zip = zdPlatform::RunProcess(
+            {"/usr/bin/bsdtar", "-C", packed, "--format", "zip", "--options",
+             "zip:encryption=aes256", "--passphrase", "secret", "-cf", archive, "a.txt", "s.txt"});
         ASSERT_EQ(zip.exitStatus, 0);
     }
     // The comparison starts with the program and asks at once.
@@ -47,21 +51,49 @@ protected:
         EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
     }
 
-    // A password typed into the question.
-    void Answer(const char* password)
+    std::string ActiveWindow() { return desktop.Tool({"xdotool", "getactivewindow"}); }
+
+    // Each question in turn takes the next answer (empty: Escape); then no question is
+    // left and the comparison has ended.
+    void Answer(const std::vector<std::string>& answers)
     {
-        desktop.Type(password);
-        desktop.Keys({"Return"});
+        for (const std::string& answer : answers) {
+            ASSERT_EQ(desktop.ActiveTitle(), kPasswordTitle) << "not asked";
+            const std::string question = ActiveWindow();
+            if (answer.empty()) {
+                desktop.Keys({"Escape"});
+            } else {
+                desktop.Type(answer);
+                desktop.Keys({"Return"});
+            }
+            // The next question is another box; none at all once the comparison ends.
+            ASSERT_TRUE(DesktopProgram::WaitFor(
+                [&] {
+                    return desktop.WindowCount() == 1 ||
+                           (desktop.ActiveTitle() == kPasswordTitle && ActiveWindow() != question);
+                },
+                std::chrono::seconds(20)));
+        }
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "asked again: " << desktop.ActiveTitle();
         ASSERT_TRUE(desktop.WaitSettled());
     }
     // The comparison read the archive: the one changed file differs.
     void ExpectTheChangedFileDiffers()
     {
-        EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
         const std::map<std::string, std::string> status = SavedStatus();
         EXPECT_NE(status.at("a.txt").find("Content Diff"), std::string::npos) << status.at("a.txt");
         EXPECT_NE(status.at("s.txt").find("File-Identical"), std::string::npos)
             << status.at("s.txt");
+    }
+
+    // The output window's line of an entry of the archive.
+    std::string OutputLineOf(const std::string& output, const char* name)
+    {
+        const size_t at = output.find(archive + "/" + name);
+        if (at == std::string::npos)
+            return std::string();
+        const std::string line = output.substr(at);
+        return line.substr(0, line.find('\n'));
     }
 
     // The status words of each file row, from File > Save Result.
@@ -91,49 +123,62 @@ protected:
     const std::string archive = desktop.Home() + "/protected.zip";
 };
 
-TEST_F(ArchiveContent, ThePasswordIsAskedOnceAndTheChangedFileDiffers)
+TEST_F(ArchiveContent, ThePasswordIsAskedForEachEntryAndTheChangedFileDiffers)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
+    ASSERT_NO_FATAL_FAILURE(Answer({"secret", "secret"}));
     ExpectTheChangedFileDiffers();
 }
 
 TEST_F(ArchiveContent, WithoutThePasswordNoPairIsCalledIdentical)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
+    ASSERT_NO_FATAL_FAILURE(Answer({"", ""}));
     for (const auto& [name, row] : SavedStatus()) {
         EXPECT_EQ(row.find("Identical"), std::string::npos) << row;
         EXPECT_NE(row.find("Error"), std::string::npos) << row;
     }
 }
 
-TEST_F(ArchiveContent, AWrongPasswordIsAskedForAgain)
+// The entry given a wrong password is unread and said to be so; the other entry's own
+// question is the second one, answered right here: it is compared.
+TEST_F(ArchiveContent, AWrongPasswordIsNotAskedAgainAndItsEntryIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
-    ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
-    EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
-    ASSERT_NO_FATAL_FAILURE(Answer("secret"));
-    ExpectTheChangedFileDiffers();
+    ASSERT_NO_FATAL_FAILURE(Answer({"wrong", "secret"}));
+    const std::map<std::string, std::string> status = SavedStatus();
+    const std::string output = CopiedOutputWindow(desktop);
+    std::vector<std::string> unread;
+    for (const char* name : {"a.txt", "s.txt"}) {
+        const std::string line = OutputLineOf(output, name);
+        if (line.empty())
+            continue;
+        unread.push_back(name);
+        EXPECT_NE(line.find("The password given was wrong."), std::string::npos) << line;
+    }
+    ASSERT_EQ(unread.size(), 1u) << output;
+    const std::string read = unread.front() == "a.txt" ? "s.txt" : "a.txt";
+    EXPECT_NE(status.at(unread.front()).find("Error"), std::string::npos)
+        << status.at(unread.front());
+    EXPECT_NE(status.at(read).find(read == "a.txt" ? "Content Diff" : "File-Identical"),
+              std::string::npos)
+        << status.at(read);
 }
 
 TEST_F(ArchiveContent, APasswordNeverGivenRightIsNamedForEachEntry)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsked());
-    ASSERT_NO_FATAL_FAILURE(Answer("wrong"));
-    ASSERT_EQ(desktop.WindowCount(), 2u) << "not asked again";
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_EQ(desktop.WindowCount(), 1u) << "asked again: " << desktop.ActiveTitle();
+    ASSERT_NO_FATAL_FAILURE(Answer({"wrong", ""}));
     const std::string output = CopiedOutputWindow(desktop);
+    std::set<std::string> reasons;
     for (const char* name : {"a.txt", "s.txt"}) {
-        std::string line = output.substr(output.find(archive + "/" + name));
-        line = line.substr(0, line.find('\n'));
-        EXPECT_NE(line.find("The right password was not given."), std::string::npos) << line;
+        const std::string line = OutputLineOf(output, name);
+        for (const char* reason :
+             {"The password given was wrong.", "The right password was not given."})
+            if (line.find(reason) != std::string::npos)
+                reasons.insert(reason);
     }
+    EXPECT_EQ(reasons.size(), 2u) << output;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // keys, Alt+Delete, the delete question answered with Return, Cancel, Yes or an
 // answer's Alt key. What the user confirmed goes to the desktop trash (the run's own),
 // a folder whole and a link as the link, with the record that puts it back; the
-// question says that it goes to the Trash, or, where no trash takes it, for good.
+// question says that it goes to the Trash, or, where no trash takes it, for good. A
+// file its folder keeps is asked about again under the warning's own title.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -100,6 +102,29 @@ TEST_F(FolderDelete, AConfirmedFileGoesToTheTrash)
     const std::string trashed = TrashedOne(left + "/a file");
     ASSERT_FALSE(trashed.empty());
     EXPECT_EQ(TempDir::ReadFile(trashed), "hello\n");
+}
+
+// The folder is read-only to the user: the file stays, and the question whether to try
+// again says so under "ZandolinX Warning"; No leaves it.
+TEST_F(FolderDelete, AFileThatCannotGoIsAskedAboutUnderTheWarningsTitle)
+{
+    BuildTree(left, {TreeFile("a file", "hello\n")});
+    BuildTree(right, {});
+    ASSERT_EQ(::chmod(left.c_str(), 0555), 0);
+    ASSERT_TRUE(desktop.StartUnprivileged({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    SelectRows();
+    AskToDelete();
+    Answer(kYesX);
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return desktop.ActiveTitle() == "ZandolinX Warning"; }, std::chrono::seconds(20)))
+        << "asked under: " << desktop.ActiveTitle();
+    const std::string said = FrontBoxText(desktop);
+    EXPECT_NE(said.find("Cannot delete file"), std::string::npos) << said;
+    desktop.Keys({"alt+n"});
+    WaitForTheWindowAlone();
+    ::chmod(left.c_str(), 0755);
+    EXPECT_TRUE(TempDir::Exists(left + "/a file"));
 }
 
 TEST_F(FolderDelete, AConfirmedFolderGoesToTheTrashWithEverythingInIt)

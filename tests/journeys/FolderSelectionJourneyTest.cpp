@@ -1,5 +1,7 @@
 // A folder row chosen with the keys is seen at once: its fill stands out from the
-// striped rows above and below it on the screen, in the default theme.
+// striped rows above and below it on the screen, in the default theme. Rows added to
+// the choice with Shift and Ctrl are chosen in the other pane too, whichever pane was
+// clicked: both panes show what a command will act on.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowFill.h"
 #include "support/DesktopProgram.h"
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,56 @@ TEST(FolderSelectionJourney, TheSelectedRowStandsOutFromTheRowsAroundIt)
     EXPECT_EQ(stripes.size(), 2u) << "both stripes were looked at";
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/selected-row.png");
+}
+
+// A click on the row with a key held (xdotool's name: "shift", "ctrl"); row 0 the root.
+void ClickRowWith(DesktopProgram& desktop, const char* key, int paneX, int row)
+{
+    desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
+                  "keydown", key, "click", "1", "keyup", key});
+    desktop.WaitSettled();
+}
+
+// Each row of the left pane is filled as the same row of the right pane is.
+void ExpectBothPanesAlike(DesktopProgram& desktop, int rows)
+{
+    for (int row = 0; row < rows; ++row)
+        EXPECT_EQ(RowFill(desktop, row), RowFill(desktop, row, 560 + kRightPaneX - kLeftPaneX))
+            << "row " << row;
+}
+
+TEST(FolderSelectionJourney, RowsAddedInOnePaneAreChosenInTheOther)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    std::vector<TreeEntry> files;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt"})
+        files.push_back(TreeFile(name, name));
+    BuildTree(left, files);
+    BuildTree(right, files);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Rows: the root, a.txt ... f.txt.
+    ChooseRow(desktop, kLeftPaneX, 1);
+    ASSERT_TRUE(desktop.WaitSettled());
+    ClickRowWith(desktop, "shift", kLeftPaneX, 4);
+    const std::string chosen = RowFill(desktop, 2);
+    ASSERT_NE(chosen, RowFill(desktop, 5)) << "b.txt is not shown chosen";
+    {
+        SCOPED_TRACE("Shift+click on the left");
+        ExpectBothPanesAlike(desktop, 7);
+    }
+    ClickRowWith(desktop, "ctrl", kRightPaneX, 6);
+    {
+        SCOPED_TRACE("Ctrl+click on the right");
+        EXPECT_EQ(RowFill(desktop, 2), chosen) << "the left pane dropped its rows";
+        EXPECT_NE(RowFill(desktop, 6), RowFill(desktop, 5)) << "f.txt is not chosen";
+        ExpectBothPanesAlike(desktop, 7);
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/added-rows.png");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The folder window's columns as a person reads them: at the size the window opens in,
 // sizes, dates and actions are shown whole beside a name four folders down, and where
 // the window is made large enough that name is shown whole in its pane, not cut at the
-// column's edge; so is every title of a synchronisation's columns.
+// column's edge; so is every title of a synchronisation's columns, and a date there
+// in the user's format stands whole before its row's action.
 #include "journeys/FolderWindowScreen.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <regex>
 
 namespace {
@@ -67,7 +69,8 @@ TEST_F(DeepFolders, SizesDatesAndActionsAreShownWholeBesideADeepName)
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string row = DeepRow(kLeft);
     EXPECT_TRUE(HoldsWholeDate(row)) << "read: " << row;
-    EXPECT_NE(row.find("Copy"), std::string::npos) << "read: " << row;
+    // The reading may take Copy's o for an a.
+    EXPECT_TRUE(std::regex_search(row, std::regex("C[oa]py-->"))) << "read: " << row;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/deep-columns.png");
 }
@@ -101,6 +104,35 @@ TEST(FolderWindowColumnsJourney, TheSyncColumnsTitlesAreShownWhole)
         EXPECT_NE(titles.find(title), std::string::npos) << title << " in: " << titles;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/sync-titles.png");
+}
+
+// Noon's hour and a day and month of two digits: the widest dates of the default format.
+TEST(FolderWindowColumnsJourney, TheSyncDatesShowWholeBeforeTheirActions)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    std::tm noon{};
+    noon.tm_year = 2022 - 1900;
+    noon.tm_mon = 11;
+    noon.tm_mday = 12;
+    noon.tm_hour = noon.tm_min = noon.tm_sec = 12;
+    noon.tm_isdst = -1;
+    const time_t stamp = std::mktime(&noon);
+    BuildTree(left, {TreeFile("new.txt", "a", stamp), TreeFile("old.txt", "a", stamp)});
+    BuildTree(right, {TreeFile("old.txt", "b", stamp - 3600)});
+    ASSERT_TRUE(desktop.Start({"-s", left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Rows: the root, new.txt, old.txt.
+    for (const int row : {1, 2}) {
+        const std::string line = ScreenLine(desktop, 228, 289 + row * 39 / 2 - 3, 458, 18);
+        // The reading may add a mark after the year and take Copy's o for an a.
+        EXPECT_TRUE(std::regex_search(line, std::regex("12/12/2022.? 12:12:12 pm +(C[oa]py|None)")))
+            << "row " << row << " read: " << line;
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/sync-dates.png");
 }
 
 } // namespace

@@ -203,11 +203,18 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     ASSERT_FALSE(FirstSideEmpty()) << "Gamma is not shown";
     desktop.Click(side.dropX, side.dropY);
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::vector<ScreenWord> offered =
-        ReadScreenWords(desktop, side.dropX - 350, side.dropY + 10, 360, 110, true);
-    const auto entry = std::find_if(offered.begin(), offered.end(), [](const ScreenWord& word) {
+    // The list drops down once the toolkit gets to it: a loaded machine takes a while.
+    std::vector<ScreenWord> offered;
+    const auto isAlpha = [](const ScreenWord& word) {
         return word.text.find("Alpha") != std::string::npos;
-    });
+    };
+    DesktopProgram::WaitFor(
+        [&] {
+            offered = ReadScreenWords(desktop, side.dropX - 350, side.dropY + 10, 360, 110, true);
+            return std::any_of(offered.begin(), offered.end(), isAlpha);
+        },
+        std::chrono::seconds(20));
+    const auto entry = std::find_if(offered.begin(), offered.end(), isAlpha);
     ASSERT_NE(entry, offered.end()) << "Alpha is not offered";
     desktop.Click(entry->CentreX(), entry->CentreY());
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";

@@ -1,12 +1,14 @@
 // A folder comparison of a local folder and a server's folder holding names of every
 // kind and one link, all rows copied in one go, down from the server and up to it, over
 // SFTP (sshd) and FTP (vsftpd): every file arrives (diff -r), the link is named with its
-// reason on the Output page, and the status bar ends on "Incomplete" once the rows are
-// compared again, as for the link copied alone.
+// reason in a box at the run's end, as the remote browser's batches say it, and on the
+// Output page, and the status bar ends on "Incomplete" once the rows are compared
+// again, as for the link copied alone.
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/FolderTree.h"
 #include "support/ProgramRun.h"
@@ -75,6 +77,16 @@ TEST_P(RemoteCopyLinks, EveryFileArrivesAndTheLinkLeavesTheRunIncomplete)
     ChooseRow(desktop, c.down ? kRightPaneX : kLeftPaneX, 1,
               {"shift+End", c.down ? "alt+Left" : "alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return desktop.ActiveTitle() == "Not Every Item Was Copied"; },
+        std::chrono::seconds(30)))
+        << "no box at the end: " << desktop.ActiveTitle();
+    // The reading may take the link's name "lnk" for "Ink": the reason after it.
+    const std::string boxed = FrontBoxText(desktop);
+    const std::string why = std::string(c.reason).substr(std::string(c.reason).rfind(": ") + 2);
+    EXPECT_NE(boxed.find(why), std::string::npos) << boxed;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
     const std::string from = c.down ? server : local, to = c.down ? local : server;
     const auto differences = [&] {
         return RunProgram({"diff", "-r", "--no-dereference", from, to}).output;

@@ -5,10 +5,12 @@
 
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,20 @@ inline std::string ServerFolderUrl(RemoteSite& site, RemoteSite::Login login,
     const std::string scheme = login == RemoteSite::Login::Sftp ? "sftp" : "ftp";
     return scheme + "://" + site.User().Name() +
            "@127.0.0.1:" + std::to_string(site.PortOf(login)) + folder + "/";
+}
+
+// Whether the reading of a line holds word, one letter of it misread at most (the
+// reading takes f for t now and then).
+inline bool ReadsWord(const std::string& read, const std::string& word)
+{
+    for (size_t at = 0; at + word.size() <= read.size(); ++at) {
+        size_t wrong = 0;
+        for (size_t i = 0; i < word.size(); ++i)
+            wrong += read[at + i] != word[i] ? 1 : 0;
+        if (wrong <= (word.size() > 3 ? 1u : 0u))
+            return true;
+    }
+    return false;
 }
 
 // options: the mode options ("-d", "-s") before the two folders.
@@ -47,6 +63,16 @@ inline ::testing::AssertionResult OpenWithServerSide(DesktopProgram& desktop, Re
     if (!desktop.WaitSettled())
         return ::testing::AssertionFailure() << "the typed side does not settle";
     desktop.Click(kServerGoX, kServerPathY);
+    // The program is quiet while it waits for the server: the comparison is done once
+    // the right pane's top row names the server's folder, unless a box asks first.
+    const std::string bare = url.back() == '/' ? url.substr(0, url.size() - 1) : url;
+    const std::string shown = "../" + bare.substr(bare.rfind('/') + 1);
+    const auto topRow = [&] { return ScreenLine(desktop, 722, 287, 220, 18); };
+    if (!DesktopProgram::WaitFor(
+            [&] { return desktop.WindowCount() > 1 || ReadsWord(topRow(), shown); },
+            std::chrono::seconds(60)))
+        return ::testing::AssertionFailure()
+               << "the right pane does not show " << shown << ": " << topRow();
     if (!desktop.WaitSettled())
         return ::testing::AssertionFailure() << "the comparison does not settle";
     return ::testing::AssertionSuccess();

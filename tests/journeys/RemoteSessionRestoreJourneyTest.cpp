@@ -94,13 +94,21 @@ TEST_F(RemoteSessionRestore, AFolderSessionComesBackComparedWithTheServersFolder
     BuildTree(served,
               {TreeFile("x.txt", "right x", kTreeTime), TreeFile("y.txt", "same", kTreeTime)});
     site.User().HandOver(served);
+    // The program is quiet while it waits for the server's listing: the rows marked are
+    // what says the comparison is done.
+    const auto compared = [&] {
+        return FolderRowMark(desktop, 0, 1) == RowMark::Different &&
+               FolderRowMark(desktop, 0, 2) == RowMark::Same;
+    };
     ASSERT_TRUE(desktop.Start({left, SftpUrl(served + "/")}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
-    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 2)), RowMarkName(RowMark::Same));
+    ASSERT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(60)))
+        << "x.txt " << RowMarkName(FolderRowMark(desktop, 0, 1)) << ", y.txt "
+        << RowMarkName(FolderRowMark(desktop, 0, 2));
 
     Restart();
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    EXPECT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(60)))
+        << "the restored session is not compared";
     for (int pane : {0, 1}) {
         EXPECT_EQ(RowMarkName(FolderRowMark(desktop, pane, 1)), RowMarkName(RowMark::Different))
             << "x.txt, pane " << pane;

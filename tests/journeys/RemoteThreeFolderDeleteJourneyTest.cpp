@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,12 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     ASSERT_TRUE(desktop.Start(
         {"-w", "-r", first, second, ServerFolderUrl(site, RemoteSite::Login::Sftp, served)},
         site.Environment()));
+    // Quiet while it waits for the server's listing: the server's pane names its folder
+    // once the comparison is done.
+    const auto serverTop = [&] { return ScreenLine(desktop, kThirdPaneX - 190, 287, 200, 18); };
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ReadsWord(serverTop(), "../served"); },
+                                        std::chrono::seconds(60)))
+        << serverTop();
     ASSERT_TRUE(desktop.WaitSettled());
 
     // The server's copy alone: the third of the question's choices.

@@ -1,7 +1,8 @@
 // The upload dialog of a folder session with a side on a server, used as a person uses
-// it: a copy to the server that its read-only folder refuses, the folder made writable
-// again, File > FTP > Save FTP File As, the server side's Upload. Only the file that
-// waited goes up, and the server's tree then equals the local one.
+// it: a copy to the server that its read-only folder refuses (said at the copy's end),
+// the folder made writable again, File > FTP > Save FTP File As, the server side's
+// Upload. Only the file that waited goes up, and the server's tree then equals the
+// local one.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteFolderSide.h"
@@ -32,6 +33,12 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
     desktop.Keys({"alt+y"});
+    // The refused upload is said at the copy's end, as the remote browser says it.
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return desktop.ActiveTitle() == "Not Every Item Was Copied"; },
+        std::chrono::seconds(30)))
+        << desktop.ActiveTitle();
+    desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_FALSE(TempDir::Exists(served + "/a waits"));

@@ -2,7 +2,8 @@
 // comparison, as a person does: Return on the row, Alt+Right and its Yes, Ctrl+S and
 // the save dialog's OK. The save writes the archive at once, so a kill right after it
 // loses nothing (the archive is read back with the archivers' own tools); a folder
-// that cannot be written leaves the archive as it was and says so.
+// that cannot be written leaves the archive as it was and says so. In an archive of
+// many entries only the saved one changes: no backup of it joins them.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -124,6 +127,104 @@ TEST_P(SavedArchiveEntry, AReadOnlyFolderLeavesTheArchiveAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(SavedArchiveEntryJourney, SavedArchiveEntry,
                          ::testing::ValuesIn(kSavedArchives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ManyEntriesCase
+{
+    const char* name;
+    const char* archive;           // in the folder B
+    std::vector<std::string> pack; // packs the folder SRC's entries into ARCHIVE
+};
+
+void PrintTo(const ManyEntriesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ManyEntriesCase kManyEntries[] = {
+    {"Zip",
+     "r.zip",
+     {"bsdtar", "-C", "SRC", "--format", "zip", "-cf", "ARCHIVE", "top.txt", "docs"}},
+    {"TarGz", "r.tar.gz", {"bsdtar", "-C", "SRC", "-czf", "ARCHIVE", "top.txt", "docs"}},
+};
+
+class SavedArchiveEntries : public ::testing::TestWithParam<ManyEntriesCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+        const std::vector<TreeEntry> entries = {TreeFile("top.txt", "top\n"),
+                                                TreeFile("docs/f1.txt", "one\n"),
+                                                TreeFile("docs/f2.txt", kSavedOlder)};
+        const std::string source = desktop.Home() + "/src";
+        BuildTree(source, entries);
+        BuildTree(folder, entries);
+        TempDir::WriteFile(folder + "/docs/f2.txt", kSavedNewer);
+        BuildTree(side, {});
+        std::vector<std::string> pack = GetParam().pack;
+        for (std::string& arg : pack)
+            arg = arg == "SRC" ? source : arg == "ARCHIVE" ? archive : arg;
+        ASSERT_NE(ProgramOutput(pack), "<failed>");
+        listing = Listing();
+    }
+
+    // One line per entry, as the archiver lists it: mode, size, time and name.
+    std::map<std::string, std::string> Listing() const
+    {
+        std::map<std::string, std::string> lines;
+        std::istringstream listed(ProgramOutput({"bsdtar", "-tvf", archive}));
+        for (std::string line; std::getline(listed, line);)
+            lines[line.substr(line.rfind(' ') + 1)] = line;
+        return lines;
+    }
+
+    std::string Entry(const std::string& name) const
+    {
+        return ProgramOutput({"bsdtar", "-xOf", archive, name});
+    }
+
+    DesktopProgram desktop;
+    const std::string folder = desktop.Home() + "/A";
+    const std::string side = desktop.Home() + "/B";
+    const std::string archive = side + "/" + GetParam().archive;
+    std::map<std::string, std::string> listing;
+};
+
+// Rows: the root, top.txt, docs, docs/f1.txt, docs/f2.txt.
+TEST_P(SavedArchiveEntries, OnlyTheSavedEntryChanges)
+{
+    const std::string before[] = {Entry("top.txt"), Entry("docs/f1.txt")};
+    ASSERT_TRUE(desktop.Start({"-d", "-r", folder, archive}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    OpenRow(desktop, kRightPaneX, 4);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop)) << "the merge";
+    desktop.Keys({"ctrl+s"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+    // The save is done once the archive holds the saved text.
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Entry("docs/f2.txt") == kSavedNewer; },
+                                        std::chrono::seconds(20)))
+        << "the saved entry is not in the archive";
+    std::map<std::string, std::string> after = Listing();
+    EXPECT_EQ(after.size(), listing.size()) << ProgramOutput({"bsdtar", "-tvf", archive});
+    for (const auto& [name, line] : listing) {
+        if (name == "docs/f2.txt")
+            continue;
+        EXPECT_EQ(after[name], line) << name;
+    }
+    EXPECT_EQ(Entry("top.txt"), before[0]);
+    EXPECT_EQ(Entry("docs/f1.txt"), before[1]);
+    EXPECT_EQ(TempDir::Names(side), std::set<std::string>{GetParam().archive});
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedArchiveEntryJourney, SavedArchiveEntries,
+                         ::testing::ValuesIn(kManyEntries),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

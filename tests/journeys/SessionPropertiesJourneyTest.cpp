@@ -192,35 +192,104 @@ std::string Packed(std::string text)
     return text;
 }
 
-// A folder session without a name of its own is proposed the name its tab shows, and
-// keeps that tab through OK; a name typed there is the tab's then.
-TEST_F(SessionProperties, AFolderSessionIsProposedTheNameItsTabShows)
+struct ProposedNameCase
 {
-    const std::string left = desktop.Home() + "/alpha";
-    const std::string right = desktop.Home() + "/beta";
-    BuildTree(left, {TreeFile("a.txt", "a\n")});
-    BuildTree(right, {TreeFile("a.txt", "b\n")});
-    ASSERT_TRUE(desktop.Start({"-d", left, right}));
+    const char* name;
+    const char* option; // the command line's mode
+    const char* left;   // the sides' names in the home folder
+    const char* right;
+    bool folders;
+    DialogButtons buttons;
+    int nameBoxX, nameBoxY;
+};
+
+void PrintTo(const ProposedNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr DialogButtons kBinaryButtons = {457, 541, 637, 731};
+
+class ProposedName : public SessionProperties,
+                     public ::testing::WithParamInterface<ProposedNameCase>
+{
+};
+
+// A session without a name of its own is proposed the name its tab shows, and keeps
+// that tab through OK; a name typed there is the tab's then.
+TEST_P(ProposedName, ASessionIsProposedTheNameItsTabShows)
+{
+    const ProposedNameCase& c = GetParam();
+    const std::string left = desktop.Home() + "/" + c.left;
+    const std::string right = desktop.Home() + "/" + c.right;
+    if (c.folders) {
+        BuildTree(left, {TreeFile("a.txt", "a\n")});
+        BuildTree(right, {TreeFile("a.txt", "b\n")});
+    } else {
+        Write(left, "a\n");
+        Write(right, "b\n");
+    }
+    ASSERT_TRUE(desktop.Start({c.option, left, right}));
     ASSERT_TRUE(desktop.WaitSettled());
     const auto strip = [&] {
         return Packed(ScreenText(desktop, kStripX, kStripY, kStripWidth, kStripHeight));
     };
-    ASSERT_NE(strip().find("alpha|beta"), std::string::npos) << strip();
-    for (const char* typed : {"", "Nightly folders"}) {
+    const std::string shown = Packed(std::string(c.left) + "|" + c.right);
+    ASSERT_NE(strip().find(shown), std::string::npos) << strip();
+    for (const char* typed : {"", "Nightly sides"}) {
         SCOPED_TRACE(typed);
         OpenProperties();
+        // Read unselected, from its start.
+        ClickAt(c.nameBoxX, c.nameBoxY);
+        desktop.Keys({"Home"});
         const std::string name =
-            ScreenText(desktop, AtX(kNameBoxX) - 135, AtY(kNameBoxY) - 12, 270, 24);
-        EXPECT_NE(Packed(name).find("alpha|beta"), std::string::npos) << name;
+            ScreenText(desktop, AtX(c.nameBoxX) - 135, AtY(c.nameBoxY) - 12, 270, 24);
+        // The box's edge may join its first letter in the reading.
+        EXPECT_NE(Packed(name).find(Packed(std::string("|") + c.right)), std::string::npos) << name;
         if (*typed) {
-            ClickAt(kNameBoxX, kNameBoxY);
+            ClickAt(c.nameBoxX, c.nameBoxY);
             desktop.Keys({"ctrl+a"});
             desktop.Type(typed);
         }
-        Ok(kFolderButtons);
-        EXPECT_NE(strip().find(*typed ? Packed(typed) : "alpha|beta"), std::string::npos)
-            << strip();
+        Ok(c.buttons);
+        EXPECT_NE(strip().find(*typed ? Packed(typed) : shown), std::string::npos) << strip();
     }
+}
+
+const ProposedNameCase kProposedNames[] = {
+    {"Folders", "-d", "alpha", "beta", true, kFolderButtons, kNameBoxX, kNameBoxY},
+    {"Text", "-t", "alpha.txt", "beta.txt", false, kTextButtons, kNameBoxX, kNameBoxY},
+    // The binary page's name box is narrower.
+    {"Binary", "-p", "one.bin", "two.bin", false, kBinaryButtons, 454, 162},
+};
+
+INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, ProposedName,
+                         ::testing::ValuesIn(kProposedNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A column range refused on OK is said in a box with the program's name as its title.
+TEST_F(SessionProperties, AColumnRangeRefusedIsSaidUnderTheProgramsName)
+{
+    const std::string left = desktop.Home() + "/notes a.txt";
+    const std::string right = desktop.Home() + "/notes b.txt";
+    Write(left, kLeft);
+    Write(right, kRight);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    OpenProperties();
+    ClickAt(810, 739); // Ignore: (column ranges)
+    ClickAt(945, 739);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("0-5");
+    ClickAt(kTextButtons.okX, kTextButtons.y);
+    const auto boxes = [&] {
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        return std::count(titles.begin(), titles.end(), std::string("ZandolinX"));
+    };
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
+        << "the refusal's box is titled otherwise: " << desktop.ActiveTitle();
+    const std::string said = FrontBoxText(desktop);
+    EXPECT_NE(Packed(said).find("inadmissible"), std::string::npos) << said;
 }
 
 // What one session's properties changed stays with that session: the next start's
@@ -253,7 +322,8 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     const std::string name =
         ScreenText(desktop, AtX(kNameBoxX) - 135, AtY(kNameBoxY) - 12, 270, 24);
     EXPECT_EQ(name.find("Nightly"), std::string::npos) << name;
-    EXPECT_NE(name.find("Text Compare"), std::string::npos) << name;
+    // A session without a name of its own is proposed its tab's.
+    EXPECT_NE(Packed(name).find("|notesb.txt"), std::string::npos) << name;
 }
 
 } // namespace

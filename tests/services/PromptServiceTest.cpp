@@ -141,6 +141,14 @@ TEST(MessageBoxTest, WithoutAServiceNothingIsShown)
     EXPECT_EQ(ZDxMessageBoxEx(L"text", 0, state, 4, 0, nullptr, nullptr, 1), 0u);
     EXPECT_EQ(state, 1u);
     EXPECT_EQ(ZDxMessageBoxExThread(L"text", 0, &state, 4, 0, nullptr, nullptr, 1), 0u);
+    // A dialog of its own is not shown either, but whoever waits for it is answered.
+    bool shown = false;
+    int answered = 0;
+    ZDxAskInOwnDialog(
+        {}, [&] { shown = true; },
+        [&](const zdxMessageBoxExReply& reply) { answered = reply.code; });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(answered, zdxANSWER_ABORT);
     SetPromptService(previous);
 }
 

@@ -387,7 +387,7 @@ TEST(SessionOptionText, ColumnRangeTexts)
         ASSERT_EQ(prompts.boxes.size(), row.message ? 1u : 0u) << row.text;
         if (row.message) {
             EXPECT_EQ(prompts.boxes[0].text, row.message);
-            EXPECT_EQ(prompts.boxes[0].title, "Message");
+            EXPECT_EQ(prompts.boxes[0].title, "ZandolinX");
         }
     }
     stColumnRange untouched[kColumnRanges] = {{3, 4}};

@@ -81,6 +81,16 @@ public:
         return reply;
     }
 
+    // Answered from the extended box's script, recorded with the extended boxes; the
+    // dialog itself is never shown.
+    void AskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>&,
+                        const std::function<void(const zdxMessageBoxExReply&)>& answer) override
+    {
+        const zdxMessageBoxExReply reply = ShowMessageBoxEx(question);
+        if (answer)
+            answer(reply);
+    }
+
     bool PostToUiThread(std::function<void()> task) override
     {
         if (m_refuse)

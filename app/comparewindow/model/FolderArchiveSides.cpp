@@ -194,7 +194,7 @@ void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& ar
     s.changed = false;
     s.unpacked.clear();
     s.wholeFolders.clear();
-    s.readFailure.clear();
+    s.readFailures.clear();
 }
 
 ArchiveFamily FolderArchiveSides::Family(int side) const
@@ -342,26 +342,29 @@ bool FolderArchiveSides::ReadableCopy(wxString& path, wxString* why)
         const wxString archive = ArchivePath(side);
         if (archive.empty() || !IsArchiveSide(side) || !path.StartsWith(WithSlash(archive)))
             continue;
+        // An entry not had (its password not given, an archive that does not unpack) is
+        // not asked for or tried again by the run's next look at it.
+        const wxString entry = path;
         {
             std::lock_guard<std::mutex> hold(m_lock);
-            const wxString& failure = m_sides[side - 1].readFailure;
-            if (!failure.empty()) {
+            const std::map<wxString, wxString>& failures = m_sides[side - 1].readFailures;
+            const auto failure = failures.find(entry);
+            if (failure != failures.end()) {
                 if (why)
-                    *why = failure;
+                    *why = failure->second;
                 return false;
             }
         }
         wxString reason;
-        if (PrepareEntry(side, path.AfterLast('/'), path, path.BeforeLast('/') + "/", 0, nullptr,
-                         &reason, true) == 1)
+        if (PrepareForChangingArchive(side, path.AfterLast('/'), path, path.BeforeLast('/') + "/",
+                                      0, nullptr, &reason) == 1)
             return true;
-        // A password not given, or an archive that does not unpack, would be asked for
-        // or tried again for every pair of the run.
+        if (reason.empty())
+            reason = _("It could not be unpacked.");
         std::lock_guard<std::mutex> hold(m_lock);
-        m_sides[side - 1].readFailure =
-            reason.empty() ? wxString(_("It could not be unpacked.")) : reason;
+        m_sides[side - 1].readFailures[entry] = reason;
         if (why)
-            *why = m_sides[side - 1].readFailure;
+            *why = reason;
         return false;
     }
     return true;
@@ -371,7 +374,7 @@ void FolderArchiveSides::ForgetReadFailures()
 {
     std::lock_guard<std::mutex> hold(m_lock);
     for (Side& side : m_sides)
-        side.readFailure.clear();
+        side.readFailures.clear();
 }
 
 bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why,
@@ -395,7 +398,7 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why,
         WorkProgress progress(m_makeProgress, total, message);
         zip.SetProgress(progress.Told());
         if (rememberedFirst)
-            zip.TryGivenPasswordFirst();
+            zip.ReadWithGivenPassword();
         ok = progress.Finish(zip.Unzip(s.password, s.archivePath, &out, 0, entry));
         zip.CloseUnzip();
         if (!ok)

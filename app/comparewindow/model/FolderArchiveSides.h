@@ -81,8 +81,8 @@ public:
     // The readable copy of a file of an archive side at path (the archive path, "/",
     // the entry): path becomes its unpacked copy, unpacked as PrepareForChangingArchive
     // does; a path of no archive side stays as it is. False, with why, when the entry
-    // cannot be unpacked; after such a failure the side's other entries are not tried
-    // again (nor their password asked for) until ForgetReadFailures.
+    // cannot be unpacked; after such a failure that entry is not tried again (nor its
+    // password asked for) until ForgetReadFailures.
     bool ReadableCopy(wxString& path, wxString* why = nullptr);
     // A new comparison tries every side's entries again.
     void ForgetReadFailures();
@@ -193,10 +193,11 @@ private:
         std::vector<UnpackedFile> unpacked;
         std::set<wxString> wholeFolders; // relative folders unpacked whole
         std::set<wxString> copiedIn;     // working paths that copies into the archive take
-        wxString readFailure;            // why ReadableCopy failed for an entry of it
+        std::map<wxString, wxString> readFailures; // why ReadableCopy failed, by path
     };
 
-    // rememberedFirst: the side's remembered password is tried before one is asked for.
+    // rememberedFirst: the side's remembered password is tried before one is asked for
+    // (an entry read again after the program wrote it with that password).
     bool Unpack(int side, const wxString& entry, wxString& why, bool rememberedFirst);
     int PrepareEntry(int side, const wxString& name, wxString& path, const wxString& parentPath,
                      int create, wxString* folderOut, wxString* why, bool rememberedFirst);

@@ -45,31 +45,58 @@ bool Discarded(const std::unique_ptr<FolderJob>& job, FolderRunHost& host)
     return !job || host.IsClosing() || !host.HasFolderSession();
 }
 
-void SayFailures(const FolderJob& job, FolderRunHost& host)
+wxString FailuresText(const FolderJobCounts& counts)
 {
-    const wxString errors = job.Counts().errors;
-    if (!errors.empty())
-        host.ReportFailures(
-            ErrorsCounted(wxPLURAL("Folder operation finished with %number% error.",
-                                   "Folder operation finished with %number% errors.",
-                                   ErrorCount(errors)),
-                          errors) +
-            "\n" + errors);
+    const wxString& errors = counts.errors;
+    if (errors.empty())
+        return wxString();
+    return ErrorsCounted(wxPLURAL("Folder operation finished with %number% error.",
+                                  "Folder operation finished with %number% errors.",
+                                  ErrorCount(errors)),
+                         errors) +
+           "\n" + errors;
 }
 
-// A copy keeps a target another program changed since the comparison; the user learns
-// which, as of a failure.
+// A copy keeps a target another program changed since the comparison, or leaves out
+// what it must not copy (a link); the user learns which, as of a failure.
+wxString KeptText(const FolderJobCounts& counts)
+{
+    const wxString& kept = counts.skipped;
+    if (kept.empty())
+        return wxString();
+    const int count = ErrorCount(kept);
+    return wxString::Format(wxPLURAL("Folder operation left %d item as it was:",
+                                     "Folder operation left %d items as they were:", count),
+                            count) +
+           "\n" + kept;
+}
+
+void SayFailures(const FolderJob& job, FolderRunHost& host)
+{
+    const wxString failures = FailuresText(job.Counts());
+    if (!failures.empty())
+        host.ReportFailures(failures);
+}
+
 void SayKept(const FolderJob& job, FolderRunHost& host)
 {
-    const wxString kept = job.Counts().skipped;
-    if (kept.empty())
-        return;
-    const int count = ErrorCount(kept);
-    host.ReportFailures(
-        wxString::Format(wxPLURAL("Folder operation left %d item as it was:",
-                                  "Folder operation left %d items as they were:", count),
-                         count) +
-        "\n" + kept);
+    const wxString kept = KeptText(job.Counts());
+    if (!kept.empty())
+        host.ReportFailures(kept);
+}
+
+// A run with a server's side ends as a batch of the remote browser does: what it did
+// not copy is said in a box too.
+void SayNotCopied(const FolderJob& job, FolderRunHost& host)
+{
+    const FolderJobCounts counts = job.Counts();
+    wxString text = FailuresText(counts);
+    const wxString kept = KeptText(counts);
+    if (!text.empty() && !kept.empty())
+        text += "\n";
+    text += kept;
+    if (!text.empty() && host.AnyRemoteSide())
+        host.SayNotEveryItemCopied(text.Strip(wxString::trailing));
 }
 
 void SayIncomplete(const FolderJob& job, FolderRunHost& host)
@@ -132,6 +159,7 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     SayKept(*job, host);
     SayNotes(*job, host);
     SayIncomplete(*job, host);
+    SayNotCopied(*job, host);
     host.ResetActiveLine();
 }
 

@@ -35,6 +35,11 @@ public:
     // The run failed or left out items: the comparison that follows it ends with the
     // run's "Incomplete" rather than its own word.
     virtual void EndedIncomplete() {}
+    // A side is a server's folder: the run's copies went as batches to or from it.
+    virtual bool AnyRemoteSide() { return false; }
+    // What such a copy run did not copy, said in a box at its end as a batch of the
+    // remote browser says it (a synchronisation ends with a box of its own).
+    virtual void SayNotEveryItemCopied(const wxString&) {}
 };
 
 // The log's first line, and the rest after a run (translated, counts filled in).

@@ -34,7 +34,10 @@ int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>
         m_makeReporter && !m_job->MergeList().empty() ? m_makeReporter() : nullptr;
     m_reporter = reporter.get();
     if (m_reporter)
-        m_reporter->SetInitData(totalBytes, _("Folder Mode - merging files _("), 1, false);
+        m_reporter->SetInitData(totalBytes,
+                                m_job->GetSyncMode() ? _("Folder Synchronization merging files ")
+                                                     : _("Folder Mode - merging files _("),
+                                1, false);
     const int acted = CopyAll(totalBytes, rowsUpdated, stopped);
     m_reporter = nullptr;
     return acted;
@@ -76,9 +79,18 @@ int SyncFolderJob::delete_files_or_folders(int& rowsUpdated, bool handOver, int&
     m_job->m_bHandOver = handOver ? 1 : 0;
     nestedRequested = 0;
     int halted = 0;
-    const int acted = m_job->delete_files_or_folders(
-        *this, rowsUpdated, m_job->GetSyncMode() == 0,
-        m_job->m_nLeftDeleteBytes + m_job->m_nRightDeleteBytes, &halted);
+    const uint64_t total = m_job->m_nLeftDeleteBytes + m_job->m_nRightDeleteBytes;
+    // A synchronisation's deletions show their own progress; a delete job's do not.
+    const bool sync = m_job->GetSyncMode() != 0;
+    const std::unique_ptr<zdxProgressReporter> reporter =
+        sync && m_makeReporter && !m_job->DeleteList().empty() ? m_makeReporter() : nullptr;
+    m_reporter = reporter.get();
+    if (m_reporter)
+        m_reporter->SetInitData(total, _("Folder synchronization deleting files "), 1, false);
+    const int acted = m_job->delete_files_or_folders(*this, rowsUpdated, !sync, total, &halted);
+    if (m_reporter)
+        End(halted ? 5 : m_job->m_strErrors.empty() && m_job->m_strSkipped.empty() ? 2 : 4);
+    m_reporter = nullptr;
     if (halted && stopped)
         stopped->store(1);
     m_stopped = nullptr;

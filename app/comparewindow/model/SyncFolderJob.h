@@ -104,7 +104,7 @@ private:
     std::function<bool()> m_stop;
     std::function<void(uint64_t, uint64_t)> m_progress;
     ProgressMaker m_makeReporter;
-    zdxProgressReporter* m_reporter = nullptr; // while merge runs
+    zdxProgressReporter* m_reporter = nullptr; // while a copy or a synchronisation's deletions run
     std::atomic<bool> m_reporterStopped{false};
     std::function<void(const FolderJobCounts&, bool)> m_finished;
     std::function<bool(const CDirMergeD3M&, wxString&)> m_beforeCopies;

@@ -351,6 +351,8 @@ std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMerge
         }
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
     run->SetTreeLock(m_treeLock);
+    // The session's progress on the status bar: copies, and a synchronisation's deletions.
+    run->SetReporter(m_makeProgress);
     if (sides[0] || sides[1])
         run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
                               leftOut](const CDirMergeD3M& job, wxString& why) {
@@ -384,9 +386,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         return nullptr;
     job->m_nTotalBytes = plan.bytes;
     job->m_bPromptReplaceNewer = plan.promptReplaceNewer ? 1 : 0;
-    std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));
-    run->SetReporter(m_makeProgress);
-    return run;
+    return MakeRun(std::move(job));
 }
 
 std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_data* const* rows,

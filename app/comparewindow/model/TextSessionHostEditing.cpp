@@ -77,5 +77,11 @@ void TextSessionHost::CreateBackUp(const wxString& path)
         backup.enabled = settings->m_createABackupCopyOfFile;
         backup.folder = settings->m_mergeBackupPath;
     }
+    // A file of the run's own (an archive's entry unpacked to be edited) is written back
+    // with everything beside it: a backup there would become an entry of the archive.
+    // The archive's own backup setting keeps the archive as it was.
+    const wxString own = zdConfig::TempPath(true);
+    if (!own.empty() && BackupName(path, backup).StartsWith(own))
+        return;
     ::CreateBackUp(path, backup);
 }

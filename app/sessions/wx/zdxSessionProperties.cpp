@@ -286,8 +286,7 @@ zdxSessionProperties::zdxSessionProperties(wxWindow* parent, const wxString& ses
         box->SetForegroundColour(wxColour(150, 150, 150));
     }
     BindEvents();
-    if (m_target && m_model.SessionOpen() && m_model.Page() == 2 &&
-        m_target->CurrentSettings().name.empty()) {
+    if (m_target && m_model.SessionOpen() && m_target->CurrentSettings().name.empty()) {
         m_proposedName = m_target->ShownName();
         if (!m_proposedName.empty())
             m_model.Boxes().name = m_proposedName;

@@ -84,7 +84,7 @@ private:
 
     SessionPropertiesModel m_model;
     zdxSessionPropertiesTarget* m_target;
-    // The name box's first text for an open folder session without a name of its own:
+    // The name box's first text for an open session without a name of its own:
     // its tab's; left so, the session keeps no name of its own.
     wxString m_proposedName;
     bool m_allowPageChange;

@@ -1,6 +1,4 @@
-#include "dialogs/BinarySmartConfirm.h"
-
-#include "services/zdxEvents.h"
+#include "binary/BinarySmartConfirm.h"
 
 #include <thread>
 
@@ -21,20 +19,21 @@ zdxBMSOutcome zdxBMS_WaitForAnswer(const zdxBinarySmartConfirm& confirm,
                                               : zdxBMSOutcome::Compare;
         if (answer == 2)
             return zdxBMSOutcome::DoNotCompare;
-        if (confirm.closed.load() || (stopRequested && stopRequested()))
+        if (stopRequested && stopRequested())
             return zdxBMSOutcome::Stopped;
         std::this_thread::sleep_for(poll);
     }
 }
 
-zdxBMSOutcome zdxBMS_AskBeforeCompare(zdxBinarySmartConfirm& confirm, wxEvtHandler* window,
+zdxBMSOutcome zdxBMS_AskBeforeCompare(zdxBinarySmartConfirm& confirm,
+                                      const std::function<bool()>& ask,
                                       const std::function<bool()>& stopRequested)
 {
     const int state = confirm.state.load();
     if ((state & 1) == 0)
         return (state & 2) ? zdxBMSOutcome::DoNotCompare : zdxBMSOutcome::Compare;
     confirm.answer.store(0);
-    if (!orv::QueueCommandEvent(window, zdxEVT_BMS_SHOW_EVENT, -1))
+    if (!ask || !ask())
         return zdxBMSOutcome::Stopped;
     return zdxBMS_WaitForAnswer(confirm, stopRequested);
 }
