@@ -446,7 +446,9 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()
                                                               : wxString();
-            set[pane - 1] = text ? PaneSession(pane).hasFile : !names[pane - 1].empty();
+            // A third pane kept from a 3-way mode is not shown in the others.
+            const bool shown = pane < 3 || IsThreeWayMode(m_settings.mode);
+            set[pane - 1] = shown && (text ? PaneSession(pane).hasFile : !names[pane - 1].empty());
         }
         m_caption = ::TabCaption(m_settings.mode, names, set);
     }
@@ -491,8 +493,7 @@ bool zdMDIChildFrame::IsButtonGoEnabled() const
 void zdMDIChildFrame::SaveLastUsedFileOrFolder()
 {
     zdConfig* settings = zdConfig::Instance();
-    if (!settings ||
-        settings->GetString("Layout", "Browse Folder Path to be used", "0", false) != "0")
+    if (!settings || settings->m_browseFolderPathToBeUsed != 0)
         return;
     const int mode = GetCompareMode();
     wxString paths[3];

@@ -170,6 +170,10 @@ public:
     wxString ShownPanePath(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // The paths typed into the panes' boxes and not entered are taken as Enter takes
+    // them, so that Go and Refresh compare what the boxes show; false when one left its
+    // pane without a file or folder.
+    bool TakeTypedPaths();
     // Text and binary modes: the panes' files are read again and compared, once unsaved
     // merges are saved or let go; a server's file that never arrived is fetched again.
     void RefreshSession();
@@ -685,6 +689,7 @@ private:
     bool StartRemoteFetches(bool compareAfter);
     void BeginRemoteFetches();
     void StopRemoteFetches();
+    void EndRemoteFetches();
     void OnRemoteFetched(const std::vector<stRemoteFetch>& jobs);
     // A private folder of its own in the session's folder, and the remote name in it.
     wxString RemoteCopyPath(int pane, const wxString& remotePath);
@@ -712,6 +717,8 @@ private:
     // Compares the text panes as they are, the Go tool off meanwhile.
     void CompareTextPanes();
     void StopPageDownloads();
+    // Waits for the download thread's end.
+    void EndPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();

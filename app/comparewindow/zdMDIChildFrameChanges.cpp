@@ -114,6 +114,8 @@ void zdMDIChildFrame::SetChangeChecksSuspended(bool suspended)
 
 void zdMDIChildFrame::RefreshSession()
 {
+    if (!TakeTypedPaths())
+        return;
     const int mode = GetCompareMode();
     // Reading the files again drops what the panes hold unsaved: as Refresh does, the
     // user saves it, lets it go or cancels first.

@@ -33,7 +33,11 @@ bool zdMDIChildFrame::StartPageDownloads()
         return false;
     m_downloading = true;
     m_downloadStop = false;
+    // Stop Compare and the status bar's Stop end it, as they end a server file's fetch.
+    SetRemoteTransfer(true);
     EnableGoButton(false);
+    if (m_owner)
+        m_owner->OnWorkStarted(this);
     m_downloadThread = std::thread([this, jobs]() mutable {
         for (stPageDownload& job : jobs) {
             job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
@@ -48,14 +52,21 @@ bool zdMDIChildFrame::StartPageDownloads()
 void zdMDIChildFrame::StopPageDownloads()
 {
     m_downloadStop = true;
+    EndPageDownloads();
+}
+
+void zdMDIChildFrame::EndPageDownloads()
+{
     if (m_downloadThread.joinable())
         m_downloadThread.join();
+    if (m_downloading)
+        SetRemoteTransfer(false);
     m_downloading = false;
 }
 
 void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)
 {
-    StopPageDownloads();
+    EndPageDownloads();
     if (IsClosing() || !m_modes)
         return;
     for (const stPageDownload& job : jobs) {

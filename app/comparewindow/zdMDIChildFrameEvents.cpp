@@ -376,8 +376,29 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
     orv::QueueCommandEvent(GetEventHandler(), zdxEVT_CURSOR_STATE, -1, data);
 }
 
+bool zdMDIChildFrame::TakeTypedPaths()
+{
+    const int mode = GetCompareMode();
+    const int panes = IsThreeWayMode(mode) ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const zdxTextCompareFrm* header = IsTextMode(mode) ? PaneHeader(pane) : nullptr;
+        zdxComboBox* box = header               ? header->Combo()
+                           : IsBinaryMode(mode) ? (m_binary ? m_binary->Box(pane) : nullptr)
+                                                : FolderBox(pane);
+        if (!box || !box->HoldsTypedPath())
+            continue;
+        // The other modes' loaders empty a side they could not load.
+        box->EnterTyped();
+        if (header && !PaneHasFile(pane))
+            return false;
+    }
+    return true;
+}
+
 void zdMDIChildFrame::OnGo()
 {
+    if (!TakeTypedPaths())
+        return;
     if (IsFolderMode(GetCompareMode())) {
         if (m_folder && m_folder->Go())
             EnableGoButton(false);

@@ -163,6 +163,11 @@ void zdMDIChildFrame::CreateTextLayout()
                 [this, pane](const wxString& path) { LoadTypedPath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
+            // Enter acts as Go once the pane holds what was entered.
+            header->Combo()->SetAfterEnterKey([this, pane] {
+                if (PaneHasFile(pane))
+                    OnGo();
+            });
             m_headers[pane - 1] = header;
         }
         // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.
@@ -308,7 +313,11 @@ void zdMDIChildFrame::CreateBinaryLayout()
     BindLinkDrag(m_binaryLink);
     m_binaryGo = new orvThemes::orvButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
                                           wxDefaultSize, wxBU_EXACTFIT);
-    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
+    m_binaryGo->SetToolTip(_("Start"));
+    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (TakeTypedPaths())
+            m_binary->Go();
+    });
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         m_binary->ReadHistory(*histories);
@@ -388,6 +397,7 @@ void zdMDIChildFrame::CreateFolderLayout()
             m_folderGo = new orvThemes::orvButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
                                                   wxDefaultSize, wxBU_EXACTFIT);
             m_folderGo->SetMinSize(wxSize(m_folderGo->GetTextExtent(_("Go")).x + 24, -1));
+            m_folderGo->SetToolTip(_("Start"));
             m_folderGo->Disable();
             m_folderGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
             bars->Add(m_folderGo, 0);

@@ -80,7 +80,7 @@ void zdMDIChildFrame::BeginRemoteFetches()
             refusal = _("No private folder could be made for the remote file's copy.");
     }
     if (jobs.empty() || !refusal.empty()) {
-        StopRemoteFetches();
+        EndRemoteFetches();
         if (!refusal.empty())
             ::ErrorMsg(refusal);
         EnableGoButton(EnableGoState());
@@ -114,6 +114,13 @@ void zdMDIChildFrame::StopRemoteFetches()
 {
     if (m_fetching)
         RequestStop();
+    EndRemoteFetches();
+}
+
+// A fetch that ended by itself asks no stop: the session's next comparison would take
+// it as its own and end at once.
+void zdMDIChildFrame::EndRemoteFetches()
+{
     if (m_fetchThread.joinable())
         m_fetchThread.join();
     m_fetching = false;
@@ -140,7 +147,7 @@ bool zdMDIChildFrame::LoadRemoteCopy(int pane, const wxString& local)
 
 void zdMDIChildFrame::OnRemoteFetched(const std::vector<stRemoteFetch>& jobs)
 {
-    StopRemoteFetches();
+    EndRemoteFetches();
     if (IsClosing() || !m_modes)
         return;
     for (const stRemoteFetch& job : jobs) {

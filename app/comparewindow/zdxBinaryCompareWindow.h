@@ -121,6 +121,11 @@ public:
     // The window's path box, its history the side's; a drop on it loads into the pane.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override;
+    // The path box of side 1 or 2; null for another side or before it is made.
+    zdxComboBox* Box(int side) const
+    {
+        return side == 1 || side == 2 ? m_boxes[side - 1] : nullptr;
+    }
 
 private:
     void Start(int side, bool loadOnly);

@@ -15,6 +15,20 @@ zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        UpdateTip();
+        event.Skip();
+    });
+}
+
+// The field may show the path cut to its width: the tip gives it whole.
+void zdxComboBox::UpdateTip()
+{
+    const wxString path = GetValue();
+    if (path.empty())
+        UnsetToolTip();
+    else
+        SetToolTip(ShownName(path));
 }
 
 // The list shows each path shortened to the box's width, middle folders replaced by
@@ -36,12 +50,18 @@ void zdxComboBox::DoSetValue(const wxString& value, int flags)
 {
     m_givenValue = value;
     orvThemes::orvComboBox::DoSetValue(ShownName(value), flags);
+    UpdateTip();
 }
 
 wxString zdxComboBox::DoGetValue() const
 {
     const wxString shown = orvThemes::orvComboBox::DoGetValue();
     return shown == ShownName(m_givenValue) ? m_givenValue : shown;
+}
+
+bool zdxComboBox::HoldsTypedPath() const
+{
+    return orvThemes::orvComboBox::DoGetValue() != ShownName(m_givenValue);
 }
 
 void zdxComboBox::SwapHistory(zdxComboBox& other)
@@ -163,4 +183,6 @@ void zdxComboBox::OnSelected(wxCommandEvent& event)
 void zdxComboBox::OnEnter(wxCommandEvent&)
 {
     EnterTyped();
+    if (m_afterEnter)
+        m_afterEnter();
 }

@@ -37,11 +37,18 @@ public:
     wxString FullPath(int index) const;
     // The path the box shows.
     wxString GetPath() const { return GetValue(); }
+    // The field holds text typed since the box was last given a path, not yet entered.
+    bool HoldsTypedPath() const;
     // A folder's box takes a typed folder as it is: a file box completes a typed
     // folder with the name of the file it showed last.
     void SetCompletesFileNames(bool completes) { m_completes = completes; }
     // A path typed and entered goes here instead of to the box's path handler.
     void SetOnEnter(PathHandler onEnter) { m_onEnter = std::move(onEnter); }
+    // What the Enter key does once the entered path is handled (a pane's box: Go).
+    void SetAfterEnterKey(std::function<void()> afterEnter)
+    {
+        m_afterEnter = std::move(afterEnter);
+    }
 
     // What a chosen entry or Enter does (the handlers of the box's events).
     void ChooseEntry(int index);
@@ -53,11 +60,13 @@ protected:
 
 private:
     void Refill();
+    void UpdateTip();
     void OnSelected(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
 
     PathHandler m_onPath;
     PathHandler m_onEnter;
+    std::function<void()> m_afterEnter;
     zdxList<wxString> m_history;
     wxString m_lastPath;
     wxString m_givenValue; // what the field was last given, shown through ShownName

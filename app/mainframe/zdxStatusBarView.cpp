@@ -109,8 +109,10 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
     if (IsTextMode(state.mode)) {
         CTextModes* modes = page.TextController();
         state.hasTextController = modes != nullptr;
+        // Panes that wait for a comparison have no result yet.
         if (modes && !state.busy)
-            state.textCode = modes->AllIsHere(1) ? modes->GetStatusBarSet() : 18;
+            state.textCode =
+                modes->AllIsHere(1) && !page.Session().noResult ? modes->GetStatusBarSet() : 18;
         for (int pane = 1; pane <= (state.mode == 4 ? 3 : 2); ++pane)
             state.filesLoaded = state.filesLoaded && page.PaneSession(pane).hasFile;
         const PaneEditing& editing = page.Editing();

@@ -8,6 +8,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CUndoRedo.h"
+#include "textcompare/zdxTextLoadHost.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
@@ -372,7 +373,21 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
     for (int pane : order) {
         if (pane > panes || !choice.files[pane - 1].checked)
             continue;
-        const wxString name = choice.files[pane - 1].name.Left(k_modesPathChars);
+        wxString name = choice.files[pane - 1].name.Left(k_modesPathChars);
+        const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+        // The copy of a web page or of pasted text goes with the session: the text is
+        // kept where the user says.
+        if (ps.HoldsSessionCopy() && name == ps.path.Left(k_modesPathChars)) {
+            zdxTextLoadHost* load = LoadHost();
+            wxString chosen;
+            if (!load || !load->ChooseSaveFile(pane, DisplayNameOf(pane), chosen) ||
+                chosen.empty()) {
+                m_pFrame->InvalidateControls();
+                return 0;
+            }
+            name = chosen.Left(k_modesPathChars);
+            choice.files[pane - 1].name = name;
+        }
         int declined = 0;
         if (SkipReadOnly3Mode(name, &declined)) {
             m_pFrame->SetCompareRunning(false);

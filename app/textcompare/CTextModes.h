@@ -585,8 +585,10 @@ private:
     // The encoding change: the panes whose merges a No answer drops (the pane read
     // again and those the active pair merged into); the pane's file replaced by one in
     // the encoding, false when it is not read; the pane's slots marked for decoding;
-    // a comparison that decodes only the marked slots.
+    // a comparison that decodes only the marked slots; without a result to keep, the
+    // pane read in the encoding and a full comparison.
     std::vector<int> PanesLosingMerges(int pane) const;
+    void ReadWithoutResult(int pane, int encoding, int flag);
     bool ReadPaneInEncoding(int pane, int encoding, int flag);
     void MarkPaneForReading(int pane);
     void CompareMarkedPanes();

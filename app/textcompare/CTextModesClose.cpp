@@ -72,8 +72,9 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
                 !m_pFrame->SaveToFTP(pane, 0, uploadDone))
                 *answer = zdxANSWER_CANCEL;
         } else {
-            // A pane's own file takes its changes; only a pane without one asks where.
-            SavePaneForQuestion(pane, ps.path.empty(), answer);
+            // A pane's own file takes its changes; a pane without one, or with a copy
+            // that goes with the session, asks where.
+            SavePaneForQuestion(pane, ps.path.empty() || ps.HoldsSessionCopy(), answer);
         }
     }
     if (*answer == zdxANSWER_NO)
@@ -96,10 +97,13 @@ bool CTextModes::SavePaneInPlace(int pane)
 bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer, bool noUpload)
 {
     zdxTextLoadHost* load = LoadHost();
-    wxString target = m_pFrame->PaneSession(pane).path.Left(k_closePathChars);
+    const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    wxString target = ps.path.Left(k_closePathChars);
     if (chooseTarget) {
         wxString chosen;
-        if (!load->ChooseSaveFile(pane, target, chosen)) {
+        // A session's copy is offered under the name the user knows it by.
+        if (!load->ChooseSaveFile(pane, ps.HoldsSessionCopy() ? DisplayNameOf(pane) : target,
+                                  chosen)) {
             *answer = zdxANSWER_CANCEL;
             return false;
         }
@@ -275,7 +279,9 @@ void CTextModes::RefreshPathFromBox(int pane)
     wxString text;
     GetWindowTextC(static_cast<unsigned char>(pane), text);
     if (!text.empty()) {
-        if (!ps.alias)
+        // A server's file is read from its local copy while its box shows its address.
+        const bool remoteShown = ps.remote && !ps.remotePath.empty() && text == ps.remotePath;
+        if (!ps.alias && !remoteShown)
             ps.path = text.Left(k_closePathChars);
         ps.hasFile = true;
         HasFileFlag(pane) = 1;

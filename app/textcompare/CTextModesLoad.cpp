@@ -74,6 +74,8 @@ void CTextModes::ResetTxtNavigationVars()
         return;
     m_pFrame->EnableNextPrev(false, false);
     m_pFrame->Session().noResult = true;
+    // The panes wait for the next comparison: the last one's counts are not theirs.
+    m_pFrame->SetDifferenceSummary(wxString());
     for (auto& slot : m_nEndOfNavigation)
         slot[0] = slot[1] = 0;
 }
@@ -191,6 +193,13 @@ int CTextModes::AcceptUnopenedPath(int pane, const wchar_t* path, bool remote,
     FileOfPane(pane)->ResetFileData(static_cast<unsigned char>(pane), ps.path.wc_str());
     m_nActiveLine12 = m_nActiveLine23 = -1;
     LoadHost()->ResetScrollRows();
+    // Nothing of the former file, its merges included, stays shown until the new one
+    // is fetched, as for a local file.
+    if (zdxTextPaneList* list = m_pFrame->GetPaneList(pane))
+        list->SetItemCountEx(1);
+    UpdateRelPanes(false);
+    LoadHost()->RepaintBottomLines();
+    UpdateBrowsers(1);
     SetWindowTextC(static_cast<unsigned char>(pane), ps.path.wc_str());
     // The pane's former remote file, if any, is no longer what it shows.
     ps.remote = false;

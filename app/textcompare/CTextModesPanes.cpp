@@ -36,8 +36,12 @@ void CTextModes::focus_and_deselect(zdxTextPaneList* list)
 void CTextModes::ChangeCode(int pane, int encoding, int flag)
 {
     zdxTextLoadHost* load = LoadHost();
-    if (!HasSession() || !load || !AllIsHere(flag) || pane < 1 || pane > 3)
+    if (!HasSession() || !load || pane < 1 || pane > 3)
         return;
+    if (!AllIsHere(flag)) {
+        ReadWithoutResult(pane, encoding, flag);
+        return;
+    }
     if (pane == 1)
         m_nActivePair = 1;
     else if (pane == 3)
@@ -78,6 +82,19 @@ void CTextModes::ChangeCode(int pane, int encoding, int flag)
         CompareMarkedPanes();
     if (read)
         SetCodeIcon(pane);
+}
+
+// No comparison result to keep (none ran yet, or the last could not read a file): the
+// pane's file is read in the encoding by a comparison of its own.
+void CTextModes::ReadWithoutResult(int pane, int encoding, int flag)
+{
+    if (!AllIsHere(0) || !HasFileFlag(pane) || m_pFrame->IsCompareRunning())
+        return;
+    m_nActivePane = pane;
+    if (!ReadPaneInEncoding(pane, encoding, flag))
+        return;
+    SetCodeIcon(pane);
+    Compare(0, 0, false, false);
 }
 
 std::vector<int> CTextModes::PanesLosingMerges(int pane) const

@@ -31,4 +31,8 @@ struct stTextPaneSession
     wxString tempFile;     // a temporary file made for the pane, deleted on close
     bool hasTitle = false; // a pane title given on the command line
     wxString title;
+
+    // The pane's file is a copy the session made (a web page, pasted text), which goes
+    // with the session: saving into it keeps nothing.
+    bool HoldsSessionCopy() const { return (urlDownload || pasted) && !path.empty(); }
 };

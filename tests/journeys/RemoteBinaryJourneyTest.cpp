@@ -332,6 +332,8 @@ TEST_F(RemoteBinaryPick, FromThePanesOpenFromFtpTool)
     PickServedFile(1);
     EXPECT_EQ(BoxText(kPaneBoxX, kPaneBoxY), picked);
     desktop.Click(kGoX, kGoY);
+    // Go's tip would lie over the views' first rows: the pointer rests on the status bar.
+    desktop.Tool({"xdotool", "mousemove", "700", "810"});
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("Second file name: " + picked + "\r\n");
 }

@@ -6,7 +6,8 @@
 // File menu, is named after the pane and starts at its file, or where the "Browse
 // File/Folder Setting" says for a pane without one. After Close, another file typed
 // into the pane's path box and Refresh (Ctrl+R), the difference map beside the first
-// pane shows the new comparison.
+// pane shows the new comparison. The pointer on a path box shows its path whole, also
+// where the box is too narrow for it.
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/AccessibilityBus.h"
@@ -260,6 +261,25 @@ TEST_F(TextPaneHeaderJourney, APanesOpenDialogIsNamedForThePaneAndStartsAtItsFil
     }
     if (HasFailure())
         Keep("open-dialogs");
+}
+
+TEST_F(TextPaneHeaderJourney, ThePointerOnAPathBoxShowsThePathWhole)
+{
+    const std::string deep =
+        File("a-rather-long-folder-name-for-the-box/and-deeper/first.txt", 20, 0);
+    StartOn({deep, File("second.txt", 20, 5)}, 2, 1);
+    const int x = screen.PaneLeft(0) + 200, y = ToolY();
+    desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    std::string tip;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            tip = ScreenText(desktop, screen.PaneLeft(0) - 80, y + 15, 620, 50);
+            return tip.find("and-deeper/first.txt") != std::string::npos;
+        },
+        std::chrono::seconds(10)))
+        << tip;
+    if (HasFailure())
+        Keep("box-tip");
 }
 
 // A pane without a file: with the "Browse File/Folder Setting" at its default the

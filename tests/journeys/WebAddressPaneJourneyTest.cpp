@@ -2,9 +2,11 @@
 // saved: the question names that file, which Yes saves, and once the page is fetched for
 // the comparison the tab names the page, not its local copy. A web address given on the
 // command line is fetched the same way, not taken for a file of the current folder, and a
-// page that keeps coming is ended by Stop Compare. The pages come from web servers the
-// test starts on 127.0.0.1.
+// page that keeps coming is ended by Stop Compare. No to the question lets the merge go,
+// and the pane shows the page, nothing of the former file. The pages come from web
+// servers the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
+#include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -171,6 +173,59 @@ TEST(WebAddressPane, StopCompareEndsAPageThatKeepsComing)
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     desktop.Keys({"ctrl+q"});
     EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+}
+
+TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneShowsThePage)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    TempDir site;
+    TempDir::WriteFile(site.File("c1.txt"), "one\ntwo\nthree\n");
+    const ListeningServer server = StartListening([&](int port) {
+        return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server", std::to_string(port),
+                                      "--bind", "127.0.0.1", "--directory", site.Path()},
+                                     {},
+                                     {},
+                                     site.File("server.log")};
+    });
+    std::string text;
+    for (int line = 1; line <= 14; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    const std::string first = desktop.Home() + "/a.txt";
+    const std::string second = desktop.Home() + "/b.txt";
+    TempDir::WriteFile(first, text);
+    TempDir::WriteFile(second, "line 1\nline two\n" + text.substr(text.find("line 3")));
+    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    TextPaneScreen screen;
+    ASSERT_TRUE(screen.Learn(ScreenPicture(desktop), 2, 1)) << "the panes' numbers are not found";
+    desktop.Keys({"alt+Left"}); // Merge Second To First, and Yes to its question
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    desktop.Click(kFirstBoxX, kFirstBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("http://127.0.0.1:" + std::to_string(server.port) + "/c1.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
+    desktop.Keys({"alt+n"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Enter acts as Go: the page is fetched and compared, nothing of the former file is left.
+    std::set<int> shown;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            shown = TextPaneScreen::Numbers(screen.Rows(ScreenPicture(desktop), 0));
+            return shown == std::set<int>{1, 2, 3};
+        },
+        std::chrono::seconds(20)))
+        << "the first pane shows " << shown.size() << " lines, not the page's three";
+    EXPECT_EQ(TempDir::ReadFile(first), text) << "No saved the merge";
+    if (::testing::Test::HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/web-address-no.png");
 }
 
 } // namespace

@@ -95,8 +95,8 @@ public:
         return found;
     }
 
-    // The titles of the viewable windows that process pid owns (_NET_WM_PID), in the
-    // window tree's order, each its _NET_WM_NAME or else its WM_NAME: what
+    // The titles of the viewable windows that process pid owns (_NET_WM_PID), tips left
+    // out, in the window tree's order, each its _NET_WM_NAME or else its WM_NAME: what
     // "xdotool search --onlyvisible --pid" and "getwindowname" give, without starting a
     // program for each window at every look.
     std::vector<std::string> TitlesOf(pid_t pid)
@@ -257,7 +257,7 @@ private:
         const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
         if (!owners.empty() && owners.front() == pid &&
             XGetWindowAttributes(m_display, window, &attributes) &&
-            attributes.map_state == IsViewable)
+            attributes.map_state == IsViewable && !IsToolTip(window))
             titles.push_back(Title(window));
         Window root = None;
         Window parent = None;
@@ -333,6 +333,17 @@ private:
     {
         const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
         return !Cardinals(DefaultRootWindow(m_display), check, XA_WINDOW).empty();
+    }
+
+    // A tip the pointer brings up is no window a person counts.
+    bool IsToolTip(Window window)
+    {
+        const Atom type = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
+        const Atom tip = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+        for (const unsigned long kind : Cardinals(window, type, XA_ATOM))
+            if (kind == tip)
+                return true;
+        return false;
     }
 
     std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type)
