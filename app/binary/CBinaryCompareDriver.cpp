@@ -193,16 +193,18 @@ bool CBinaryCompareDriver::WriteOutputString()
     if (session->smartConfirm.answer == 2) {
         session->smartConfirm.answer = 0;
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
-        session->summary << _("Compare cancelled");
+        session->verdict = _("Compare cancelled");
+        session->summary << session->verdict;
         m_host->WriteToOutput(session->summary);
         m_host->ClearBinaryViews();
         return false;
     }
     if (session->failed) {
         AppendNames(*session, m_host->GetBinaryFileName(1), m_host->GetBinaryFileName(2));
-        session->summary << (session->interrupted              ? _("Comparison interrupted")
-                             : !session->failureReason.empty() ? session->failureReason
-                                                               : _("Nothing to compare"));
+        session->verdict = session->interrupted              ? _("Comparison interrupted")
+                           : !session->failureReason.empty() ? session->failureReason
+                                                             : _("Nothing to compare");
+        session->summary << session->verdict;
         m_host->WriteToOutput(session->summary);
         m_host->ClearBinaryViews();
         return false;
@@ -220,13 +222,16 @@ bool CBinaryCompareDriver::WriteOutputString()
             return file && file->IsOpen() ? Decimal(static_cast<std::int64_t>(SideSize(file)))
                                           : wxString();
         };
-        session->summary << Decimal(session->differing[0]) << " : "
-                         << Decimal(session->differing[1]) << _(" Byte(s) diff") << "\n"
+        session->verdict = Decimal(session->differing[0]) + " : " + Decimal(session->differing[1]) +
+                           _(" Byte(s) diff");
+        session->summary << session->verdict << "\n"
                          << Decimal(m_equalBytes) << _(" Byte(s) match") << "\n"
                          << size(1) << " : " << size(2) << _(" Byte(s) total");
         m_host->EnableGotoNext(true);
     } else {
-        session->summary << _("The files are identical \n");
+        session->verdict = _("The files are identical \n");
+        session->summary << session->verdict;
+        session->verdict.Trim();
     }
     m_host->DrawBinaryList(1);
     m_host->DrawBinaryList(2);

@@ -33,6 +33,9 @@ struct zdxBinarySession
     std::int64_t differing[2] = {0, 0}; // differing bytes of each side
     std::int64_t equalBytes = 0;
     wxString summary;
+    // The summary's conclusion in one line (the counts, identical, or why nothing was
+    // compared), for the status bar's result field; empty while there is none.
+    wxString verdict;
     bool identical = false;
     bool incomplete = false;              // a side is missing or empty
     std::atomic<bool> failed{false};      // the run could not compare (or was stopped)

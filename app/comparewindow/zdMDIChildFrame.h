@@ -412,6 +412,8 @@ public:
     // the next comparison is shown, as after a flip of panes.
     void RememberFocus() override;
     void SetDifferenceSummary(const wxString& text) override;
+    // A summary of several lines, with the one line the status bar's result field shows.
+    void SetDifferenceSummary(const wxString& text, const wxString& status);
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
     zdxTextLayoutView* GetLayoutView() override;
@@ -804,6 +806,7 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
+    wxString m_resultStatus; // the summary's line in the status bar's result field
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;
     bool m_progressTextPending = false;

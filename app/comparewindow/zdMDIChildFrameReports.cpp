@@ -55,7 +55,7 @@ wxString zdMDIChildFrame::ResultStatus() const
 {
     if (m_folder && IsFolderMode(GetCompareMode()))
         return FolderStatusSummary(m_folder->Modes().Engine().LastReport());
-    return m_summary;
+    return m_resultStatus;
 }
 
 void zdMDIChildFrame::ShowResultStatus()

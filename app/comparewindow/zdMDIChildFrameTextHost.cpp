@@ -163,11 +163,17 @@ void zdMDIChildFrame::FileSaved(const wxString& path)
 
 void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
 {
+    SetDifferenceSummary(text, text);
+}
+
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& status)
+{
     m_summary = text;
+    m_resultStatus = status;
     // A progress text still waiting must not cover the summary.
     m_progressTextPending = false;
     if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text);
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, status);
 }
 
 bool zdMDIChildFrame::HasTextViews(bool threeWay) const

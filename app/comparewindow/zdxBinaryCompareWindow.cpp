@@ -139,6 +139,7 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
     m_frame.ClearStop();
     m_navigation.Reset();
     m_session.summary.clear();
+    m_session.verdict.clear();
     m_session.smartConfirm.answer = 0;
     m_single = side;
     m_loadOnly = loadOnly;
@@ -173,7 +174,7 @@ void zdxBinaryCompareWindow::OnCompleted()
     EnableGoButton(true);
     if (m_single != -1 || m_loadOnly)
         return;
-    m_frame.SetDifferenceSummary(m_session.summary);
+    m_frame.SetDifferenceSummary(m_session.summary, m_session.verdict);
     // Otherwise the view stays at the files' first bytes and Next Difference goes there.
     const zdConfig* settings = zdConfig::Instance();
     if (compared && (m_session.differing[0] || m_session.differing[1]) && settings &&
@@ -417,6 +418,7 @@ bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
 {
     // The side's pane lets its file go: nor does the status bar keep their comparison.
     m_session.summary.clear();
+    m_session.verdict.clear();
     m_frame.SetDifferenceSummary(wxString());
     zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     return m_frame.ClearHistory(box, side, 0, path);
