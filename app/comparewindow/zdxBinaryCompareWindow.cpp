@@ -135,6 +135,10 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 {
     if (m_frame.IsCompareRunning() || m_frame.IsClosing() || !SidesExist())
         return;
+    // The worker reads the files as they are now: a change made before is no change
+    // the panes have not seen.
+    if (!m_frame.ChangeChecksSuspended())
+        m_frame.DateFilesOnRefresh();
     ++m_starts;
     m_frame.ClearStop();
     m_navigation.Reset();
