@@ -928,14 +928,29 @@ void ZandolinXFrame::BindCommandRows()
         Bind(wxEVT_MENU, row.handler, this, row.firstId, row.lastId);
     Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
     // Session commands run after the text session's own and before the rows above.
-    const auto runSessionCommand = [this](wxCommandEvent& event) {
+    const auto sessionState = [this](int id) {
+        zdxSessionCommandContext context = SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        context.sessions = static_cast<int>(m_notebook->GetPageCount());
+        return GetSessionCommandState(id, context);
+    };
+    // A key reaches its command through the window's accelerator table, which ticks no
+    // menu item: a check command then takes the state opposite to the one it shows.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        m_keyDispatch = true;
+        CallAfter([this] { m_keyDispatch = false; });
+        event.Skip();
+    });
+    const auto runSessionCommand = [this, sessionState](wxCommandEvent& event) {
+        if (m_keyDispatch && !event.GetEventObject()) {
+            const std::optional<zdxCommandState> state = sessionState(event.GetId());
+            if (state && state->checked)
+                event.SetInt(*state->checked ? 0 : 1);
+        }
         if (!RunSessionCommand(*this, ActiveSessionPage(), event))
             event.Skip();
     };
-    const auto updateSessionCommand = [this](wxUpdateUIEvent& event) {
-        zdxSessionCommandContext context = SessionCommandContextOf(ActiveSessionPage(), m_closing);
-        context.sessions = static_cast<int>(m_notebook->GetPageCount());
-        ApplyCommandState(event, GetSessionCommandState(event.GetId(), context));
+    const auto updateSessionCommand = [sessionState](wxUpdateUIEvent& event) {
+        ApplyCommandState(event, sessionState(event.GetId()));
     };
     for (int id : SessionCommandHandlerIds())
         Bind(wxEVT_MENU, runSessionCommand, id);
