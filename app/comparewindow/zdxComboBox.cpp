@@ -8,10 +8,19 @@
 
 #include <wx/intl.h>
 
+namespace {
+
+// What GetShortenPath puts in place of the folders it leaves out.
+const wchar_t kShortenedMark[] = L"(...)";
+
+} // namespace
+
 zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
     : orvThemes::orvComboBox(0, parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
-      m_onPath(std::move(onPath))
+      m_onPath(std::move(onPath)),
+      // Measured once: measuring asks the toolkit to lay the box out again.
+      m_fieldMargin(GetSizeFromTextSize(0).x)
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
@@ -19,6 +28,58 @@ zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
         UpdateTip();
         event.Skip();
     });
+    // A person clicking or tabbing into the box edits the whole path (a click gives the focus);
+    // leaving it or a new width shortens it again.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ShowPath(true);
+        event.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        ShowPath(false);
+        event.Skip();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        ShowPath(HasFocus());
+        event.Skip();
+    });
+}
+
+wxString zdxComboBox::FieldText(bool whole) const
+{
+    wxString text = ShownName(m_givenValue);
+    if (whole || text.empty())
+        return text;
+    // The field's room: the box less its button and the entry's margins.
+    const int room = GetClientSize().x - m_fieldMargin;
+    if (room <= 0)
+        return text;
+    const DcTextMeasurer measure(const_cast<zdxComboBox*>(this));
+    const wxRect rect(0, 0, room, GetClientSize().y);
+    GetShortenPath(text, &rect, &measure, nullptr);
+    return text;
+}
+
+bool zdxComboBox::ShowsGivenPath() const
+{
+    return orvThemes::orvComboBox::DoGetValue() == m_fieldText;
+}
+
+void zdxComboBox::ShowPath(bool whole)
+{
+    if (!ShowsGivenPath())
+        return; // typed text stays as the user left it
+    const wxString text = FieldText(whole);
+    if (text != m_fieldText)
+        WriteField(text, 0);
+}
+
+void zdxComboBox::WriteField(const wxString& text, int flags)
+{
+    m_fieldText = text;
+    // The toolkit compares with the field's own text to tell whether it changes.
+    m_writing = true;
+    orvThemes::orvComboBox::DoSetValue(text, flags);
+    m_writing = false;
 }
 
 // The field may show the path cut to its width: the tip gives it whole.
@@ -49,19 +110,27 @@ void zdxComboBox::Refill()
 void zdxComboBox::DoSetValue(const wxString& value, int flags)
 {
     m_givenValue = value;
-    orvThemes::orvComboBox::DoSetValue(ShownName(value), flags);
+    WriteField(FieldText(HasFocus()), flags);
     UpdateTip();
 }
 
+// A shortened text the user edited still stands for the kept path: its "(...)" names
+// no folder.
 wxString zdxComboBox::DoGetValue() const
 {
     const wxString shown = orvThemes::orvComboBox::DoGetValue();
-    return shown == ShownName(m_givenValue) ? m_givenValue : shown;
+    if (m_writing)
+        return shown;
+    if (shown == m_fieldText || shown == ShownName(m_givenValue))
+        return m_givenValue;
+    if (!m_givenValue.empty() && shown.Contains(kShortenedMark))
+        return m_givenValue;
+    return shown;
 }
 
 bool zdxComboBox::HoldsTypedPath() const
 {
-    return orvThemes::orvComboBox::DoGetValue() != ShownName(m_givenValue);
+    return DoGetValue() != m_givenValue;
 }
 
 void zdxComboBox::SwapHistory(zdxComboBox& other)

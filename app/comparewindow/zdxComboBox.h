@@ -1,6 +1,8 @@
 // The path box of a pane: the path in its text field and the pane's history in its
 // list, newest first and ended by "<clear history>", each path shortened to the
-// box's width. Enter, a chosen entry or a
+// box's width. The field shows its path shortened the same way while the box does not
+// have the focus and whole while it has; either way the box answers the full path, also
+// for a shortened text the user edited. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
 // empties the history. Paths are shown as ShownName gives them (a byte that is not
 // UTF-8 as "\xHH"); the field read back unchanged gives the path it was given.
@@ -61,14 +63,24 @@ protected:
 private:
     void Refill();
     void UpdateTip();
+    // The field's text as written by the box, not typed since.
+    bool ShowsGivenPath() const;
+    // Writes the kept path into the field, shortened unless whole; no text event.
+    void ShowPath(bool whole);
+    void WriteField(const wxString& text, int flags);
+    // The path as the field shows it: shortened to the field's room unless whole.
+    wxString FieldText(bool whole) const;
     void OnSelected(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
 
     PathHandler m_onPath;
+    int m_fieldMargin; // the box's width less its field's room for text
     PathHandler m_onEnter;
     std::function<void()> m_afterEnter;
     zdxList<wxString> m_history;
     wxString m_lastPath;
     wxString m_givenValue; // what the field was last given, shown through ShownName
+    wxString m_fieldText;  // what the box last wrote into the field, maybe shortened
     bool m_completes = true;
+    bool m_writing = false; // the field's text is being written: read it as it is
 };

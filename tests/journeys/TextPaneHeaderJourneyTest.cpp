@@ -7,7 +7,9 @@
 // File/Folder Setting" says for a pane without one. After Close, another file typed
 // into the pane's path box and Refresh (Ctrl+R), the difference map beside the first
 // pane shows the new comparison. The pointer on a path box shows its path whole, also
-// where the box is too narrow for it.
+// where the box is too narrow for it. A path too long for its box is shown with middle
+// folders as "(...)" until the box is clicked, yet Refresh, a saved session and the
+// box's history go on with the full path.
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/AccessibilityBus.h"
@@ -61,15 +63,67 @@ protected:
         return shown;
     }
 
-    // Return in the dialog opens the file it has chosen; the pane's box then shows it.
-    void OpenChosen(const std::string& path)
+    // Return in the dialog opens the file it has chosen; the pane's box then shows it,
+    // whole once clicked (a narrow box shortens it). The pane takes the focus back.
+    void OpenChosen(const std::string& path, size_t pane)
     {
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog has no file chosen";
         ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Click(BoxX(pane), ToolY());
         const std::string shown = accessibility.ActiveWindowText(desktop);
         EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << shown;
+        desktop.Click(screen.PaneLeft(pane) + 100, screen.RowY(3));
     }
+
+    // A file deep enough for its path to be shortened in any pane's box.
+    std::string DeepFile(const std::string& name, int lines)
+    {
+        return File("alpha-folder-with-a-rather-long-name/bravo-folder-with-a-rather-long-name/"
+                    "charlie-folder/" +
+                        name,
+                    lines, 0);
+    }
+    // The line the boxes of the window show with path in them: the path whole or a
+    // shortened form that keeps its name; empty when no box shows it.
+    std::string BoxLine(const std::string& path)
+    {
+        const std::string text = "\n" + accessibility.ActiveWindowText(desktop) + "\n";
+        if (text.find("\n" + path + "\n") != std::string::npos)
+            return path;
+        const std::string name = path.substr(path.rfind('/'));
+        for (size_t at = text.find("(...)/"); at != std::string::npos;
+             at = text.find("(...)/", at + 1)) {
+            const std::string line = LineWith(text.substr(text.rfind('\n', at)), "(...)/");
+            if (line.size() > name.size() &&
+                line.compare(line.size() - name.size(), name.size(), name) == 0)
+                return line;
+        }
+        return std::string();
+    }
+    bool WaitBoxLine(const std::string& path, const std::function<bool(const std::string&)>& shown)
+    {
+        return DesktopProgram::WaitFor([&] { return shown(BoxLine(path)); },
+                                       std::chrono::seconds(20));
+    }
+    static std::string Hex(const std::string& text)
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (const unsigned char c : text) {
+            hex += kDigits[c >> 4];
+            hex += kDigits[c & 15];
+        }
+        return hex;
+    }
+    static bool Shortened(const std::string& line)
+    {
+        return line.find("(...)/") != std::string::npos;
+    }
+    // The first pane's path box.
+    void ClickFirstBox() { desktop.Click(BoxX(0), ToolY()); }
+    // A pane's path box, right of its encoding button, also in three narrow panes.
+    int BoxX(size_t pane) { return screen.PaneLeft(pane) + 120; }
 
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
     AccessibilityBus accessibility{bus.BusAddress()};
@@ -257,7 +311,7 @@ TEST_F(TextPaneHeaderJourney, APanesOpenDialogIsNamedForThePaneAndStartsAtItsFil
         EXPECT_EQ(way.title, dialog.title);
         EXPECT_NE(dialog.text.find("All files (*.*)"), std::string::npos) << dialog.text;
         EXPECT_NE(dialog.text.find(way.folder), std::string::npos) << dialog.text;
-        OpenChosen(files[way.pane]);
+        OpenChosen(files[way.pane], way.pane);
     }
     if (HasFailure())
         Keep("open-dialogs");
@@ -280,6 +334,81 @@ TEST_F(TextPaneHeaderJourney, ThePointerOnAPathBoxShowsThePathWhole)
         << tip;
     if (HasFailure())
         Keep("box-tip");
+}
+
+TEST_F(TextPaneHeaderJourney, ALongPathIsShortenedInItsBoxAndWholeOnceTheBoxIsClicked)
+{
+    const std::string deep = DeepFile("first.txt", 20);
+    StartReadable({deep, File("second.txt", 20, 5)});
+    std::string line;
+    EXPECT_TRUE(WaitBoxLine(deep,
+                            [&](const std::string& shown) {
+                                line = shown;
+                                return Shortened(shown);
+                            }))
+        << "the box shows " << line;
+
+    ClickFirstBox();
+    EXPECT_TRUE(WaitBoxLine(deep, [&](const std::string& shown) { return shown == deep; }))
+        << "the clicked box does not show the whole path";
+    // Leaving the box shortens it again.
+    desktop.Click(screen.PaneLeft(1) + 100, screen.RowY(8));
+    EXPECT_TRUE(WaitBoxLine(deep, Shortened)) << "the left box keeps the whole path";
+
+    // Refresh reads the file of the full path, not of the shortened text: two more
+    // blocks differ.
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff"));
+    std::string edited;
+    for (int number = 1; number <= 20; ++number)
+        edited +=
+            (number == 12 || number == 15 ? "edited " : "line ") + std::to_string(number) + "\n";
+    TempDir::WriteFile(deep, edited);
+    Press("ctrl+r");
+    EXPECT_TRUE(WaitStatusSummary(desktop, "3Block(s)diff")) << StatusSummary(desktop);
+
+    // The session saved keeps the full path (stored as the hex of its bytes).
+    desktop.Keys({"alt+s", "Down", "Down", "Return"}); // Session > Save Active Session
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing was said";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(0, desktop.WaitExit());
+    const std::string settings = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
+    const std::string sessions = LineWith(settings, "Session\\ Property=");
+    EXPECT_NE(std::string::npos, sessions.find(Hex(deep))) << sessions;
+    EXPECT_EQ(std::string::npos, sessions.find(Hex("(...)"))) << sessions;
+    if (HasFailure())
+        Keep("box-shortened");
+}
+
+TEST_F(TextPaneHeaderJourney, AShortenedHistoryEntryLoadsItsFullPath)
+{
+    const std::string deep = DeepFile("first.txt", 20);
+    const std::string other = File("other.txt", 20, 12);
+    StartReadable({deep, File("second.txt", 20, 5)});
+    ClickFirstBox();
+    Press("ctrl+a");
+    desktop.Type(other);
+    Press("Return");
+    ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << "the typed file is not compared";
+
+    // The list: the typed file on top, the long path under it shortened.
+    ClickFirstBox();
+    Press("alt+Down");
+    Press("Down");
+    Press("Return");
+    Press("ctrl+r"); // a chosen file is compared at the next Go
+    EXPECT_TRUE(WaitStatusSummary(desktop, "1Block(s)diff")) << StatusSummary(desktop);
+    desktop.Click(screen.PaneLeft(1) + 100, screen.RowY(8));
+    std::string line;
+    EXPECT_TRUE(WaitBoxLine(deep,
+                            [&](const std::string& box) {
+                                line = box;
+                                return Shortened(box);
+                            }))
+        << "the box shows " << line;
+    if (HasFailure())
+        Keep("box-history");
 }
 
 // A pane without a file: with the "Browse File/Folder Setting" at its default the
@@ -315,7 +444,7 @@ TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
     const OpenDialog dialog = AskToOpen([&] { desktop.Keys({"ctrl+o"}); }, choice.file);
     ASSERT_FALSE(dialog.title.empty()) << "no file dialog";
     EXPECT_NE(dialog.text.find(choice.folder), std::string::npos) << dialog.text;
-    OpenChosen(desktop.Home() + "/" + choice.folder + "/" + choice.file);
+    OpenChosen(desktop.Home() + "/" + choice.folder + "/" + choice.file, 1);
     if (HasFailure())
         Keep(std::string("browse-setting-") + choice.setting);
 }
