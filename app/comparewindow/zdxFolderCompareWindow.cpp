@@ -1167,6 +1167,11 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     UpdateArchiveSide(b);
     // Marked and hidden paths go with their folders, each side's list replaced whole.
     m_modes->HideLists().SwapSides(a, b);
+    // The boxes and the tab name the sides in their new order from now on, not from the
+    // end of the run.
+    for (const int side : {a, b})
+        SetPathBoxText(side, SelectFileName(side));
+    m_frame.UpdateTabCaption(false);
     Go();
 }
 

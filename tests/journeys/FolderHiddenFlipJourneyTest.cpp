@@ -2,13 +2,15 @@
 // theme's mark fill in both panes, as a folder opens and closes, after Expand All and
 // in a theme chosen from the View menu. Marked and hidden, then the panes flipped from
 // the Layout menu: the hidden file stays hidden, the status bar still counts one hidden
-// item, and Show Hidden brings its row back on the other side.
+// item, and Show Hidden brings its row back on the other side. The flip's tab names the
+// sides in their new order.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <regex>
@@ -29,6 +31,7 @@ constexpr int kFlipMarkEntry = 5, kFlipHideMarkedEntry = 7, kFlipShowHiddenEntry
 constexpr int kFlipLeftBlankX = 345, kFlipRightBlankX = 812, kFlipBlankWidth = 50;
 // The expander of the folder row below the three files.
 constexpr int kFlipExpanderX = 253;
+constexpr int kFlipTabsX = 226, kFlipTabsY = 197, kFlipTabsWidth = 400, kFlipTabsHeight = 20;
 
 class FolderHiddenFlipJourney : public ::testing::Test
 {
@@ -75,6 +78,15 @@ protected:
     {
         return ScreenText(desktop, kFlipRowsLeft, kFlipRowsTop, kFlipRowsWidth, kFlipRowsHeight);
     }
+    // The tab strip's words run together: read off the screen, their blanks vary.
+    std::string Tabs()
+    {
+        std::string tabs =
+            ScreenLine(desktop, kFlipTabsX, kFlipTabsY, kFlipTabsWidth, kFlipTabsHeight);
+        tabs.erase(std::remove(tabs.begin(), tabs.end(), ' '), tabs.end());
+        return tabs;
+    }
+
     static std::string Hex(const std::string& text)
     {
         std::string hex;
@@ -161,6 +173,19 @@ TEST_F(FolderHiddenFlipJourney, AMarkedRowTakesTheThemesMarkFill)
     ExpectBetaMarked(second, std::string("in ") + kSecondTheme);
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/folder-marked-fill.png");
+}
+
+TEST_F(FolderHiddenFlipJourney, TheTabNamesTheSidesInTheirOrderAfterAFlip)
+{
+    ASSERT_NE(Tabs().find("release|nightly"), std::string::npos) << Tabs();
+    desktop.Click(kFlipLayoutMenuX, kFlipMenuBarY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(kFlipLayoutMenuX + 38, kFlipFramesItemY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_NE(Tabs().find("nightly|release"), std::string::npos) << Tabs();
+    // The panes show the sides so too.
+    EXPECT_NE(ScreenLine(desktop, kFlipRowsLeft, 225, kFlipRowsWidth, 20).find("nightly"),
+              std::string::npos);
 }
 
 TEST_F(FolderHiddenFlipJourney, AHiddenFileStaysHiddenAndCountedOnceAfterAFlip)
