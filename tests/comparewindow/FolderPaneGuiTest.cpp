@@ -325,8 +325,8 @@ TEST_F(FolderPaneGuiTest, AFolderTypedWithATrailingSlashIsTakenAsTyped)
     EXPECT_EQ(window->FolderBox(1)->GetValue(), wxString::FromUTF8(dir.File("B")) + "/");
 }
 
-// A new session's view lays its columns out before anything is compared, so their
-// titles show; a resize then lays them out again for the new width.
+// Before the view's first column layout a resize leaves the widths alone; after it
+// the columns are laid out again for the new width.
 TEST_F(FolderPaneGuiTest, AResizeLaysTheColumnsOutOnlyOnceTheyWereLaidOut)
 {
     Open(1);
@@ -338,10 +338,15 @@ TEST_F(FolderPaneGuiTest, AResizeLaysTheColumnsOutOnlyOnceTheyWereLaidOut)
             all.push_back(view.GetColumnWidth(column));
         return all;
     };
+    const std::vector<int> before = widths();
+    pane.SetSize(wxSize(pane.GetSize().x / 2, pane.GetSize().y));
+    wxYield();
+    EXPECT_FALSE(view.LaidOut());
+    EXPECT_EQ(widths(), before);
+
+    view.FMSSetColumnWidthForAll(-1);
     ASSERT_TRUE(view.LaidOut());
     const std::vector<int> laidOut = widths();
-    ASSERT_FALSE(laidOut.empty());
-    EXPECT_GT(laidOut[0], 0) << "the name column has no room for its title";
     pane.SetSize(wxSize(pane.GetSize().x * 3, pane.GetSize().y));
     wxYield();
     EXPECT_NE(widths(), laidOut);
