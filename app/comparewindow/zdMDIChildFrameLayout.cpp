@@ -442,6 +442,9 @@ void zdMDIChildFrame::MakeFolderSession()
         DirTreeFrame* pane = m_folderSides->GetDirFrm(side);
         pane->AttachView(m_folder->MakeView(side, pane), mode);
         m_folderPanes[side - 1]->Layout();
+        // The titles show before the first comparison lays the columns out for its rows.
+        if (CZDTreeCtrlEx* view = m_folder->View(side))
+            view->ShowColumnTitles();
     }
     for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
         const wxString& path = m_settings.panes[side - 1].path;

@@ -582,9 +582,12 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     for (int side = 1; side <= SideCount(); ++side)
         GiveImages(side);
     const bool reset = TakeResetColumnWidths();
-    EachView([firstRow, reset](CZDTreeCtrlEx& view) {
+    EachView([reset](CZDTreeCtrlEx& view) {
         view.FMSSetColumnWidthForAll(-1, reset);
         view.fillStripColor();
+    });
+    HighlightMarked();
+    EachView([firstRow](CZDTreeCtrlEx& view) {
         view.Thaw();
         int first = firstRow;
         view.SetScrollPosition(first, wxVERTICAL, view.GetScrollPos(wxHORIZONTAL));
@@ -595,6 +598,22 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     const bool differs = std::any_of(m_index.Entries().begin(), m_index.Entries().end(),
                                      [](const stDirTreeListIndex& entry) { return entry.differs; });
     m_frame.EnableNextPrev(differs, differs);
+}
+
+void zdxFolderCompareWindow::HighlightMarked()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+    const int marked = static_cast<int>(FolderMarkedIndex());
+    for (long entry = 0; entry < m_index.Size(); ++entry) {
+        const directory_result_file_data* record = m_index.Record(entry);
+        if (!record || (record->status & ZdStatusBit(ZD_ST_ON_HIDE_LIST)) == 0)
+            continue;
+        for (int side = 1; side <= SideCount(); ++side) {
+            CZDTreeCtrlEx* view = m_views[side - 1];
+            if (view && m_index.Item(entry, side))
+                view->SetRowBackground(m_index.Item(entry, side), marked);
+        }
+    }
 }
 
 // The request is one-shot: the first fill after Reset Column Widths takes it.
@@ -1148,6 +1167,11 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     UpdateArchiveSide(b);
     // Marked and hidden paths go with their folders, each side's list replaced whole.
     m_modes->HideLists().SwapSides(a, b);
+    // The boxes and the tab name the sides in their new order from now on, not from the
+    // end of the run.
+    for (const int side : {a, b})
+        SetPathBoxText(side, SelectFileName(side));
+    m_frame.UpdateTabCaption(false);
     Go();
 }
 

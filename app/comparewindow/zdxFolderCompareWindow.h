@@ -332,6 +332,9 @@ private:
     std::array<ViewChoice, 3> TakeChoices() const;
     // Takes and clears a pending Reset Column Widths request.
     static bool TakeResetColumnWidths();
+    // The rows the user marked take the theme's mark fill in every view, over the
+    // stripes.
+    void HighlightMarked();
     void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
     // The shown row of an index entry becomes the one chosen in every view.

@@ -449,6 +449,53 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
 {
     if (m_sorting)
         return;
+    const FolderLayoutInput input = LayoutInput(paneWidth, reset);
+    m_firstLayout = false;
+    for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
+        SetWidthNew(width.position, width.width, width.unlock);
+    ZeroHiddenColumns();
+    Refresh();
+}
+
+void CZDTreeCtrlEx::ShowColumnTitles()
+{
+    if (!m_firstLayout || m_sorting)
+        return;
+    const std::vector<FolderLayoutWidth> widths =
+        LayOutFolderColumns(m_columns, LayoutInput(-1, false));
+    // A view not given its width yet shows them once it has it.
+    if (widths.empty()) {
+        if (!m_titlesPending)
+            Bind(wxEVT_SIZE, &CZDTreeCtrlEx::OnSizeBeforeTitles, this);
+        m_titlesPending = true;
+        return;
+    }
+    for (const FolderLayoutWidth& width : widths)
+        if (width.position < GetColumnCount())
+            orvTreeListCtrl::SetColumnWidth(width.position, width.width);
+    ZeroHiddenColumns();
+    Refresh();
+}
+
+void CZDTreeCtrlEx::OnSizeBeforeTitles(wxSizeEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_SIZE, &CZDTreeCtrlEx::OnSizeBeforeTitles, this);
+    m_titlesPending = false;
+    CallAfter([this] { ShowColumnTitles(); });
+}
+
+void CZDTreeCtrlEx::ZeroHiddenColumns()
+{
+    for (const stDirTreeColumnData& column : m_columns.Columns()) {
+        if (column.position >= 0 && column.position < GetColumnCount() &&
+            !m_columns.IsColOn(static_cast<int>(column.id)))
+            orvTreeListCtrl::SetColumnWidth(column.position, 0);
+    }
+}
+
+FolderLayoutInput CZDTreeCtrlEx::LayoutInput(int paneWidth, bool reset)
+{
     FolderLayoutInput input;
     input.autoResize = m_autoResize;
     input.available = m_initialSize;
@@ -458,7 +505,6 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
         input.available = GetClientSize().x;
     input.reset = reset;
     input.storedWidths = !reset && !m_autoResize && m_firstLayout;
-    m_firstLayout = false;
     input.sizeProbe = GetTextExtent("4294967296").x;
     // In the user's format, whose month names or day period may be its widest part.
     const wxString dateFormat = m_owner.DateTimeFormat();
@@ -479,15 +525,7 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
     for (const stDirTreeColumnData& column : m_columns.Columns())
         if (column.id < input.titles.size())
             input.titles[column.id] = width(FolderColumnTitle(static_cast<int>(column.id), m_side));
-    for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
-        SetWidthNew(width.position, width.width, width.unlock);
-    // Hidden columns stay in the control at width 0.
-    for (const stDirTreeColumnData& column : m_columns.Columns()) {
-        if (column.position >= 0 && column.position < GetColumnCount() &&
-            !m_columns.IsColOn(static_cast<int>(column.id)))
-            orvTreeListCtrl::SetColumnWidth(column.position, 0);
-    }
-    Refresh();
+    return input;
 }
 
 int CZDTreeCtrlEx::Depth(const wxTreeItemId& parent) const

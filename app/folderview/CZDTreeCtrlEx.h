@@ -8,12 +8,14 @@
 #pragma once
 
 #include "folders/FolderView.h"
+#include "folderview/model/FolderColumnLayout.h"
 #include "folderview/model/FolderColumnList.h"
 #include "folderview/model/FolderNameCandidates.h"
 #include "treelist/orvTreeListCtrl.h"
 
 class FolderViewOwner;
 class wxListEvent;
+class wxSizeEvent;
 struct directory_result_file_data;
 
 class CZDTreeCtrlEx : public orvTreeListCtrl, public FolderView
@@ -57,6 +59,10 @@ public:
     // Lays the columns out in paneWidth (-1: the initial size); reset drops the widths
     // the user gave them.
     void FMSSetColumnWidthForAll(int paneWidth, bool reset = false);
+    // Before the first layout: the control's columns take the widths a layout would
+    // give them now, so their titles show; the widths kept for the columns, and the
+    // first layout's use of them, wait for the rows.
+    void ShowColumnTitles();
 
     // FolderView.
     int GetColPos(int columnId) override { return m_columns.PositionOf(columnId); }
@@ -79,6 +85,11 @@ public:
 
 private:
     void CreateColumns();
+    // What a layout of the columns for paneWidth (-1: the initial size) is made from.
+    FolderLayoutInput LayoutInput(int paneWidth, bool reset);
+    // Hidden columns stay in the control at width 0.
+    void ZeroHiddenColumns();
+    void OnSizeBeforeTitles(wxSizeEvent& event);
     void BindInput();
     // Tells the owner which cell a left press at point (rows window) hit.
     void PressCell(const wxPoint& point);
@@ -115,4 +126,5 @@ private:
     wxString m_longestType;
     wxString m_longestStatus;
     bool m_typesMeasured = false; // m_longestType holds the longest type of every row
+    bool m_titlesPending = false; // the titles wait for the view's first size
 };

@@ -476,6 +476,10 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile,
             break;
         if (plan.reopenedCompare)
             page->StartComparison();
+        // The last run's sessions each keep a close button on their tab.
+        m_notebook->SetWindowStyleFlag(
+            (m_notebook->GetWindowStyleFlag() & ~wxAUI_NB_CLOSE_ON_ACTIVE_TAB) |
+            wxAUI_NB_CLOSE_ON_ALL_TABS);
     }
     if (m_notebook->GetPageCount() == 0 && plan.newSessionMode != 0)
         NewSession(plan.newSessionMode);

@@ -2,7 +2,8 @@
 // sizes, dates and actions are shown whole beside a name four folders down, and where
 // the window is made large enough that name is shown whole in its pane, not cut at the
 // column's edge; so is every title of a synchronisation's columns, and a date there
-// in the user's format stands whole before its row's action.
+// in the user's format stands whole before its row's action. A new folder session titles
+// its columns before its first comparison.
 #include "journeys/FolderWindowScreen.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -104,6 +105,26 @@ TEST(FolderWindowColumnsJourney, TheSyncColumnsTitlesAreShownWhole)
         EXPECT_NE(titles.find(title), std::string::npos) << title << " in: " << titles;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/sync-titles.png");
+}
+
+// Session > New Session > Folder: before anything is compared each pane titles its
+// columns.
+TEST(FolderWindowColumnsJourney, ANewFolderSessionTitlesItsColumns)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"shift+ctrl+k"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const int x : {228, 694}) {
+        const std::string titles = ScreenLine(desktop, x, 265, 458, 18);
+        for (const char* title : {"File/Folder", "Size", "Date"})
+            EXPECT_NE(titles.find(title), std::string::npos)
+                << title << " at " << x << " in: " << titles;
+    }
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/new-folder-titles.png");
 }
 
 // Noon's hour and a day and month of two digits: the widest dates of the default format.

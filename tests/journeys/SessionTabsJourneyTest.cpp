@@ -1,7 +1,9 @@
 // The session tabs as a person uses them with the mouse: the right button on the strip
 // beside the tabs opens a new session, on a tab it renames and saves that tab's session,
-// and a double click on a tab closes its session, the last one too.
+// a double click on a tab closes its session, the last one too, and the sessions the
+// next start reopens each close from their own tab's button, the one behind too.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kSecondTabX = 420, kEmptyStripX = 700;
 constexpr int kSessionStripX = 225, kSessionStripY = 195, kSessionStripWidth = 560,
               kSessionStripHeight = 22;
+// A tab's close button from the end of its caption.
+constexpr int kCloseButtonGap = 14;
 
 class SessionTabs : public ::testing::Test
 {
@@ -105,6 +109,32 @@ TEST_F(SessionTabs, ADoubleClickOnATabClosesItsSessionTheLastOneToo)
     EXPECT_EQ(strip.find("one"), std::string::npos) << strip;
     EXPECT_EQ(StatusSummary(desktop).find("Block"), std::string::npos)
         << "the closed session's summary stays";
+    // The unchanged files were not touched.
+    EXPECT_EQ(TempDir::ReadFile(left), "alpha\nbeta\n");
+}
+
+TEST_F(SessionTabs, EachReopenedSessionClosesFromItsOwnTabsButton)
+{
+    desktop.Keys({"shift+ctrl+k"}); // Session > New Session > Folder, now in front
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    ASSERT_TRUE(desktop.Start({}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NE(Strip().find("Folder"), std::string::npos) << Strip();
+    // The text session's tab, behind the folder session's.
+    const std::vector<ScreenWord> words = ReadScreenWords(desktop, kSessionStripX, kSessionStripY,
+                                                          kSessionStripWidth, kSessionStripHeight);
+    const auto caption = std::find_if(words.begin(), words.end(), [](const ScreenWord& word) {
+        return word.text.find("two") != std::string::npos;
+    });
+    ASSERT_NE(caption, words.end()) << Strip();
+    desktop.Click(caption->x + caption->width + kCloseButtonGap, kSessionTabY);
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string strip = Strip();
+    EXPECT_EQ(strip.find("one"), std::string::npos) << strip;
+    EXPECT_NE(strip.find("Folder"), std::string::npos) << "the session in front went";
     // The unchanged files were not touched.
     EXPECT_EQ(TempDir::ReadFile(left), "alpha\nbeta\n");
 }

@@ -41,6 +41,11 @@ size_t FolderStripeIndex()
     return Indices().folderStripe_.GetDataIndex();
 }
 
+size_t FolderMarkedIndex()
+{
+    return Indices().folderMarked_.GetDataIndex();
+}
+
 size_t FolderNavigationIndex()
 {
     return Indices().folderNavigationPair_.background.GetDataIndex();

@@ -9,5 +9,7 @@
 long FolderTextColourIndex(int colourKind);
 size_t FolderRowBackgroundIndex();
 size_t FolderStripeIndex();
+// The fill of a row the user marked.
+size_t FolderMarkedIndex();
 // The fill of the row Next or Previous Difference found.
 size_t FolderNavigationIndex();
