@@ -1160,11 +1160,22 @@ void zdxFolderCompareWindow::Swap(int a, int b)
 {
     if (a == b || a < 1 || b < 1 || a > SideCount() || b > SideCount() || IsComparing())
         return;
-    std::swap(m_paths[a - 1], m_paths[b - 1]);
-    std::swap(m_archiveType[a - 1], m_archiveType[b - 1]);
-    std::swap(m_archivePath[a - 1], m_archivePath[b - 1]);
-    UpdateArchiveSide(a);
-    UpdateArchiveSide(b);
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_sideLock);
+        std::swap(m_paths[a - 1], m_paths[b - 1]);
+        std::swap(m_archiveType[a - 1], m_archiveType[b - 1]);
+        std::swap(m_archivePath[a - 1], m_archivePath[b - 1]);
+        // A server side stays a server side: its address, account and fetched copies go
+        // with it, or the other side's folder would be read and written as the server's.
+        std::swap(m_remote[a - 1], m_remote[b - 1]);
+        std::swap(m_remoteUrl[a - 1], m_remoteUrl[b - 1]);
+        std::swap(m_remoteAddress[a - 1], m_remoteAddress[b - 1]);
+        std::swap(m_accountSettled[a - 1], m_accountSettled[b - 1]);
+        m_localCopies.Swap(a, b);
+        UpdateArchiveSide(a);
+        UpdateArchiveSide(b);
+    }
+    SwapSessionPanes(a, b);
     // Marked and hidden paths go with their folders, each side's list replaced whole.
     m_modes->HideLists().SwapSides(a, b);
     // The boxes and the tab name the sides in their new order from now on, not from the
@@ -1173,6 +1184,16 @@ void zdxFolderCompareWindow::Swap(int a, int b)
         SetPathBoxText(side, SelectFileName(side));
     m_frame.UpdateTabCaption(false);
     Go();
+}
+
+// The session record names the sides in their new order, so a session kept after the
+// flip comes back so; the column layouts stay with the views, which do not move.
+void zdxFolderCompareWindow::SwapSessionPanes(int a, int b)
+{
+    stSessionPane& first = m_frame.Settings().panes[a - 1];
+    stSessionPane& second = m_frame.Settings().panes[b - 1];
+    std::swap(first, second);
+    std::swap(first.columnLayout, second.columnLayout);
 }
 
 std::pair<int, int> zdxFolderCompareWindow::FlipPair() const

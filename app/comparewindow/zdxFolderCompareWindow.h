@@ -356,6 +356,8 @@ private:
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);
+    // The session record's panes of sides a and b exchanged.
+    void SwapSessionPanes(int a, int b);
     // Entries opened from an archive side and saved since are written back into their
     // archives before the sides are compared again.
     void WriteBackEditedEntries();

@@ -5,6 +5,8 @@
 #include "folders/FolderRunSettings.h"
 #include "platform/TreeRemoval.h"
 
+#include <utility>
+
 wxString RemoteLocalCopies::Folder(int side)
 {
     if (side < 1 || side > 3)
@@ -34,4 +36,10 @@ bool RemoteLocalCopies::Delete(int side, bool allSides)
         folder.clear();
     }
     return removed;
+}
+
+void RemoteLocalCopies::Swap(int a, int b)
+{
+    if (a >= 1 && a <= 3 && b >= 1 && b <= 3)
+        std::swap(m_folders[a - 1], m_folders[b - 1]);
 }

@@ -23,6 +23,8 @@ public:
     void GiveTo(FolderRunSettings& run, bool avoidDownload);
     // Removes the copy of side, or of every side: true when each removal tried worked.
     bool Delete(int side, bool allSides);
+    // The copies of sides a and b (1-3) change places with their sides.
+    void Swap(int a, int b);
 
 private:
     wxString m_folders[3];
