@@ -9,8 +9,7 @@
 // job.CheckRunnable(why); on the worker: ResetStatInfo(), delete_files_or_folders(host,
 // ...), merge(host, ...); then Outcomes(), m_strErrors and the counters.
 //
-// The design names the compare window as the job's owner; here the run reaches it only
-// through SyncRunHost.
+// The compare window owns the job; the run reaches it only through SyncRunHost.
 #pragma once
 
 #include "FolderSynchronization/RemoteSyncSide.h"

@@ -39,6 +39,9 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // The strip between two text panes, and the difference maps beside them.
@@ -158,14 +161,16 @@ void zdMDIChildFrame::CreateTextLayout()
         // between them): in the theme's colours, as the Go tool on it.
         m_textPanel = new orvThemes::orvPanel(this, wxID_ANY);
         for (int pane = 1; pane <= 3; ++pane) {
+            // Enter acts as Go once the pane took what was entered: a load the user
+            // called off (Cancel to an unsaved merge) compares nothing and asks no more.
+            auto taken = std::make_shared<bool>(false);
             auto* header = new zdxTextCompareFrm(
                 m_textPanel, pane,
-                [this, pane](const wxString& path) { LoadTypedPath(pane, path); },
+                [this, pane, taken](const wxString& path) { *taken = LoadTypedPath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
-            // Enter acts as Go once the pane holds what was entered.
-            header->Combo()->SetAfterEnterKey([this, pane] {
-                if (PaneHasFile(pane))
+            header->Combo()->SetAfterEnterKey([this, pane, taken] {
+                if (std::exchange(*taken, false) && PaneHasFile(pane))
                     OnGo();
             });
             m_headers[pane - 1] = header;

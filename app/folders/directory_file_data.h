@@ -3,7 +3,7 @@
 // names keep the bytes the file system holds (FromNativeBytes). A fresh entry is all
 // zero: value-initialise it (directory_file_data{}).
 //
-// Names elsewhere (the design's names on the left):
+// Names elsewhere (the older names on the left):
 //   zdFindData.mtime / size / name / crc_text   -> mod_time / size / name / crc
 //   directory_file_data.full_path               -> none: the folders' rows hold the paths
 //   first_file / first_folder / parent          -> files / folders / owner

@@ -7,7 +7,7 @@
 // and type_text point into the caches of FolderColumnTexts and are never released with the row. A
 // fresh row is all zero: value-initialise it (directory_result_file_data{}).
 //
-// The design names these fields three ways; this header's names rule. Map:
+// These fields go by three names elsewhere; this header's names rule. Map:
 //   the folder entries  | the rows as views see them | the folder jobs | here
 //   side_name[3]        | per-side labels         | display_name    | side_text[3]
 //   display_code[3]     | display codes           | display_status  | disp_status[3]

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Modifier flags of an accelerator entry; the values are the toolkit's accelerator
-// flags on the platform the design came from.
+// flags on the platform the key tables were first written for.
 enum zdxAccelFlag : int
 {
     kAccelAlt = 1,

@@ -1,9 +1,9 @@
-// The desktop's default font faces, where the design names the Mac's own.
+// The desktop's default font faces, standing in for the Mac's own.
 #pragma once
 
 namespace zdPlatform {
 
-// The user interface face ("Lucida Grande" in the design).
+// The user interface face ("Lucida Grande" on the Mac).
 inline constexpr const char* kDefaultUiFace = "DejaVu Sans";
 
 } // namespace zdPlatform

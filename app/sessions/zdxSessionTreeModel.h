@@ -5,7 +5,7 @@
 // (Settings/"Session Property") it is rebuilt from and flattened into. The tree
 // control (sessions/wx/) only mirrors it. User-interface thread only.
 //
-// Names: the design names these members twice; this table maps the second set.
+// Names: these members go by two sets of names; this table maps the second set.
 //   m_sessionDataList  m_SessionItems        m_groupDataList     m_GroupItems
 //   m_placeholderItem  m_NoSessionsItem      m_sessions          m_ListData
 //   m_nodeProp         m_NodeProp            m_nodeType          m_NodeType

@@ -20,10 +20,9 @@
 // thread (at the worker's first stage, or its end); meanwhile every lookup on the
 // window's thread meets the tables-busy guard above and answers nothing.
 //
-// Kept under the design's names; where the design's summary of the controller's view
-// (the "0.13" list of calls) spells an argument differently, the owning description
-// was followed: GetLength/GetTabCount/GetLine take a by-real flag, not a
-// characters flag.
+// Kept under the controller's own names; where a caller's list of calls spells an
+// argument differently, the controller's own form was followed: GetLength/GetTabCount/GetLine take
+// a by-real flag, not a characters flag.
 #pragma once
 
 #include "services/zdxList.h"

@@ -1,7 +1,7 @@
 // The text comparison of a folder pair's two (or three) files without panes: the
 // folder view loads the files (LoadFile_Lite), compares them (Compare) and asks
-// whether they differ (init_Lite). Nothing here touches a window. The design keeps
-// these operations on a private text-mode controller; here they are a class of
+// whether they differ (init_Lite). Nothing here touches a window. They could live
+// on a private text-mode controller; here they are a class of
 // their own over the same line store and line difference engine.
 //
 // Panes 1-3; pair 1 = panes 1-2 (slots 0 and 1), pair 2 = panes 3-2 (slots 3 and 2,

@@ -21,8 +21,8 @@ TEST(zdxBMS_AskBeforeCompare, WithoutTheAskBitTheKeptAnswerIsGivenAtOnce)
     EXPECT_EQ(asked, 0);
 }
 
-// The design's worker polls until it gets an answer, so a question nobody answers
-// (the session stopped, the window closed) keeps it waiting forever.
+// A worker that polls until it gets an answer would wait forever for a question
+// nobody answers (the session stopped, the window closed).
 TEST(zdxBMS_WaitForAnswer, StopsWhenTheSessionStops)
 {
     zdxBinarySmartConfirm confirm;

@@ -150,8 +150,8 @@ TEST(CPromptDeleteFileFolder, AbortCancelCloseAndEscapeAnswerWithTheChosenSide)
     }
 }
 
-// The design selects the proposed third side of a 2-way comparison although it is
-// hidden, and Yes then deletes there.
+// Selecting the proposed third side of a 2-way comparison, hidden as it is, would let
+// Yes delete there.
 TEST(CPromptDeleteFileFolder, AProposedSideTheUserCannotSeeIsNeverAnswered)
 {
     FakeCompareWindow window(1);
@@ -175,7 +175,7 @@ TEST(CPromptDeleteFileFolder, WithNothingShownYesIsRefused)
     }
 }
 
-// The design decides by the active window; a folder question asked while a text
+// The active window does not decide: a folder question asked while a text
 // window is active must still offer the folder sides of the window that asked.
 TEST(CPromptDeleteFileFolder, AnswersForTheWindowThatAsked)
 {

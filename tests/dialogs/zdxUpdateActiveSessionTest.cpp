@@ -51,7 +51,7 @@ protected:
     zdConfig& settings = sandbox.Settings();
 };
 
-// The design fills the record field by field and leaves ignore tabs at 0 while the
+// Filled field by field, the record would leave ignore tabs at 0 while the
 // ignore-options record requires it to follow ignore white space.
 TEST_F(ApplyDefaults, IgnoreTabsFollowsIgnoreWhiteSpace)
 {

@@ -177,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(Open, LoadOverAMerge,
                                             ::testing::Values(kAnswers[0])),
                          [](const auto&) { return std::string("OpenedCancel"); });
 
-// Enter on the path a pane already shows loads nothing: the file is not read again
-// (its new bytes on disk stay out), the merge stays unsaved and nothing is asked.
-TEST_F(OverAMerge, EnterOnAPanesOwnPathReadsNothingAndAsksNothing)
+// Enter on the path a pane already shows loads nothing new: it compares again as Go
+// does, and so first asks about the unsaved merge; Cancel keeps the merge and the files'
+// new bytes on disk stay out, asked once per Enter.
+TEST_F(OverAMerge, EnterOnAPanesOwnPathAsksAsGoDoesAndCancelKeepsTheMerge)
 {
     zdxSessionPage& page = Merged();
     ASSERT_FALSE(HasFailure());
@@ -187,9 +188,13 @@ TEST_F(OverAMerge, EnterOnAPanesOwnPathReadsNothingAndAsksNothing)
     TempDir::WriteFile(second, "second changed on disk\n");
 
     for (const auto& [pane, path] : {std::pair{1, first}, std::pair{2, second}}) {
+        prompts.AnswerBox(zdxANSWER_CANCEL);
         TypePath(page, pane, wxString::FromUTF8(path));
         ASSERT_TRUE(Finished(page));
-        EXPECT_TRUE(prompts.boxes.empty()) << "pane " << pane << ": " << prompts.boxes[0].text;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << "pane " << pane;
+        EXPECT_EQ(prompts.boxes[0].text,
+                  "File '" + first + "' has been changed. Do you want to save these changes?");
+        prompts.boxes.clear();
         EXPECT_EQ(page.PaneHeader(pane)->Combo()->GetValue().utf8_string(), path);
     }
     EXPECT_EQ(PaneText(page, 1), merged);
@@ -220,10 +225,10 @@ TEST_F(EndToEnd, ARefreshAfterAFileWentFromDiskSaysSo)
     EXPECT_EQ(page.PaneHeader(2)->GetFileName().utf8_string(), second);
     EXPECT_FALSE(Enabled(kRefresh));
 
-    // Back on disk, Enter in its path box and Go compare the pair again.
+    // Back on disk, Enter in its path box compares the pair again, as Go does.
     TempDir::WriteFile(second, secondText);
     kWays[0].give(page, wxString::FromUTF8(second));
-    ASSERT_TRUE(Run(page, kGo));
+    ASSERT_TRUE(Finished(page));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     const DiffCounts expected = CountsOf(GnuDiffHunks(first, second));

@@ -3,6 +3,7 @@
 // started; while it runs the pointer shows another cursor than the pane's own, also
 // late in the run, and once Stop has ended it the pane's cursor is back.
 #include "journeys/LongFolderPair.h"
+#include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -128,7 +129,23 @@ TEST_F(LongRunBusyCursorJourney, ABinaryComparisonShowsTheBusyCursorUntilItIsSto
         [&] {
             desktop.Click(kBinaryGoX, kBinaryGoY);
             ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before a long comparison";
-            desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
+            // Its buttons carry no mnemonics: Yes is clicked, and nothing waits for the
+            // program, which then compares.
+            ScreenWord yes;
+            ASSERT_TRUE(DesktopProgram::WaitFor(
+                [&] {
+                    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+                    const std::vector<ScreenWord> words = ReadScreenWords(
+                        desktop, window.x, window.y, window.width, window.height, true);
+                    const ScreenWord* found = FindWord(words, "Yes");
+                    if (found)
+                        yes = *found;
+                    return found != nullptr;
+                },
+                std::chrono::seconds(20)))
+                << "no Yes in the question";
+            desktop.Tool({"xdotool", "mousemove", std::to_string(yes.CentreX()),
+                          std::to_string(yes.CentreY()), "click", "1"});
             ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
         },
         [] {

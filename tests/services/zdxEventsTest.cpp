@@ -12,7 +12,7 @@
 namespace {
 
 // Named one by one, so a type that is missing fails to compile.
-const std::vector<wxEventType>& DesignTypes()
+const std::vector<wxEventType>& ProgramTypes()
 {
     static const std::vector<wxEventType> types = {
         zdxEVT_FIND_CLOSE_EVENT,
@@ -93,7 +93,7 @@ struct OtherPayload : wxClientData
 
 TEST(zdxEvents, EveryTypeExistsOnceInCreationOrder)
 {
-    const auto& types = DesignTypes();
+    const auto& types = ProgramTypes();
     EXPECT_EQ(types.size(), 50u);
     EXPECT_EQ(kListedTypes, 50);
     const std::set<wxEventType> distinct(types.begin(), types.end());
@@ -113,7 +113,7 @@ TEST(zdxEvents, HandlerBoundToOneTypeSeesOnlyItsOwnEvents)
         EXPECT_EQ(event.GetEventType(), zdxEVT_TEXT_REFRESH);
         ++seen;
     });
-    for (wxEventType type : DesignTypes()) {
+    for (wxEventType type : ProgramTypes()) {
         orvCommandEvent event(type, -1);
         handler.ProcessEvent(event);
     }

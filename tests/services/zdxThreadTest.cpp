@@ -72,7 +72,7 @@ class zdxThreadDispatch : public ::testing::TestWithParam<DispatchCase>
 
 } // namespace
 
-TEST_P(zdxThreadDispatch, RunsTheBodyOfItsTypeCodeAndReportsAsDesigned)
+TEST_P(zdxThreadDispatch, RunsTheBodyOfItsTypeCodeAndReportsItsResult)
 {
     const DispatchCase& c = GetParam();
     FakeTaskHost host;

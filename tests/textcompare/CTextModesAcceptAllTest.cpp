@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
 // The undo command undoes an edit before any merge; the merged blocks are told of an
-// undo only when it is a merge's (the design marked them for every undo, so undoing
-// an edit dropped a merged block's mark).
+// undo only when it is a merge's (marked for every undo, undoing an edit would
+// drop a merged block's mark).
 TEST_F(CTextModesAcceptAllTest, AnEditUndoComesFirstAndLeavesTheMergedBlocksAlone)
 {
     Start(k_left, k_right);

@@ -351,7 +351,7 @@ TEST_F(CTextModesSaveTest, SaveInPlaceReplacesTheFileAndKeepsItsBits)
     EXPECT_EQ(0, modes->m_bUndo12);
 }
 
-// The design leaves the new name in the pane's path after a failed write: the pane
+// The new name must not stay in the pane's path after a failed write: the pane
 // would then name a file that was never written.
 TEST_F(CTextModesSaveTest, AFailedSaveAsAnswersCancelAndKeepsNameAndMerges)
 {
@@ -374,8 +374,8 @@ TEST_F(CTextModesSaveTest, AFailedSaveAsAnswersCancelAndKeepsNameAndMerges)
               modes->SaveFileAs(ps.path, wxString(right), 1, status, nullptr, true, false, false));
 }
 
-// The design copies the old file's bytes when the pane has no lines: lines the user
-// removed would come back.
+// Copying the old file's bytes when the pane has no lines would bring back lines the
+// user removed.
 TEST_F(CTextModesSaveTest, APaneWhoseLinesWereAllRemovedSavesAsAnEmptyFile)
 {
     Start("only\n", "other\n");
@@ -639,8 +639,8 @@ TEST_F(CTextModesSaveUpload, NoDropsTheChangesAndCancelKeepsThem)
     EXPECT_TRUE(host->remoteUploads.empty());
 }
 
-// The design starts the upload and drops the changes even when the save before it
-// failed: the old copy would go to the server and the merges would be gone.
+// Starting the upload and dropping the changes even when the save before it failed
+// would be wrong: the old copy would go to the server and the merges would be gone.
 TEST_F(CTextModesSaveUpload, AFailedSaveStopsTheChainAndKeepsTheChanges)
 {
     StartRemote();

@@ -68,7 +68,7 @@ TEST_F(ClipboardTextTest, AFailedSetShowsBothMessagesAndLeavesTheClipboardCleare
     EXPECT_FALSE(clipboard.open);
 }
 
-// The design answers 0 after a second attempt that succeeded: the caller would tell
+// Answering 0 after a second attempt that succeeded would make the caller tell
 // the user a copy failed that is on the clipboard.
 TEST_F(ClipboardTextTest, ASuccessfulRetryAnswersDone)
 {

@@ -138,7 +138,7 @@ TEST_F(TextPairCompareTest, CountsBlocksAndTheLargerSideAndKeepsTheCursor)
     EXPECT_EQ(list->GetList(0), list->GetCurrent());
 }
 
-// The design reads a pair without a change list as having no differences: a file
+// A pair without a change list must not read as having no differences: a file
 // that could not be read, or a comparison never run, would show as the same.
 TEST_F(TextPairCompareTest, APairThatWasNotComparedIsNotTheSame)
 {
@@ -255,7 +255,7 @@ TEST_F(TextPairCompareTest, ANonTextDocumentIsTakenWithoutOpening)
     EXPECT_TRUE(pair.HasFile(2));
 }
 
-// The design deletes any "<path>.z1m" when loading; only a session's own backups
+// Loading deletes no "<path>.z1m" beside the file: only a session's own backups
 // are ever deleted, and this controller makes none.
 TEST_F(TextPairCompareTest, AMergeBackupBesideTheFileIsLeftAlone)
 {

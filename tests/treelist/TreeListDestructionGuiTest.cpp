@@ -1,7 +1,7 @@
 // A view derived from the control, with a bound handler of its own, destroyed while
-// it holds rows with data and an open editor. The design's rows window deleted its
-// rows with a deletion event each, sent to a control whose derived part was already
-// gone: the handler ran on freed memory (AddressSanitizer reports it; the flag below
+// it holds rows with data and an open editor. A rows window that deletes its rows
+// with a deletion event each sends them to a control whose derived part is already
+// gone: the handler runs on freed memory (AddressSanitizer reports it; the flag below
 // catches it without).
 #include "TreeListWindowFixture.h"
 

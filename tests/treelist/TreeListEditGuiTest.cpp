@@ -188,8 +188,8 @@ TEST_F(TreeListEditTest, AFinishedEditorGoesOnALaterPass)
     EXPECT_EQ(RowsWindow().GetChildren().size(), children - 1);
 }
 
-// The design sets the new edit row before ending the editor still open: the old
-// editor's end event named the new row and cleared it, and the new edit was lost.
+// Set before the open editor ends, the new edit row would be named by the old
+// editor's end event and cleared, and the new edit lost.
 TEST_F(TreeListEditTest, ANewEditEndsTheOpenOneForItsOwnRow)
 {
     tree->EditLabel(Row("a"), 1);

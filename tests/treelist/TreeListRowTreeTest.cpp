@@ -272,8 +272,8 @@ TEST_F(TreeListRowTreeTest, AFreshRecordStartsWithTheMatchPairForeground)
     EXPECT_EQ(model->GetItemBackgroundColorIndex(Row("a")), 0u);
 }
 
-// The design keeps a row's text colour once its record exists, so a status colour
-// could not change after the stripe was set; the index is always stored.
+// Kept once its record exists, a row's text colour could not change to a status
+// colour after the stripe was set; the index is always stored.
 TEST_F(TreeListRowTreeTest, ATextColourIndexIsStoredAfterABackgroundIndex)
 {
     Build("a");

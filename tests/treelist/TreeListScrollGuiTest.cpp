@@ -65,8 +65,8 @@ TEST_F(TreeListScrollTest, VerticalPositionsAreClampedAndHorizontalOnesKeptAsGiv
     EXPECT_EQ(tree->GetScrollPos(wxHORIZONTAL), 0);
 }
 
-// The design clamps a horizontal position by the number of rows, so a pane of three
-// rows could not follow its neighbour sideways.
+// A horizontal position clamped by the number of rows would keep a pane of three
+// rows from following its neighbour sideways.
 TEST_F(TreeListScrollTest, APaneWithFewRowsFollowsAHorizontalScroll)
 {
     Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 300, 300);
@@ -135,8 +135,8 @@ TEST_F(TreeListScrollTest, EnsureVisibleScrollsARowIntoViewAndExpandsItsParents)
     EXPECT_EQ(Name(tree->GetFirstVisibleItem()), Name(tree->GetNextVisible(tree->GetRootItem())));
 }
 
-// The design lays rows out from y 2 and paints them from y 0: right after a change a
-// hit test and the editor landed 2 pixels below the painted row.
+// Rows laid out from y 2 but painted from y 0 would put a hit test and the editor 2
+// pixels below the painted row right after a change.
 TEST_F(TreeListScrollTest, RowsAreWherePaintedRightAfterAChange)
 {
     Fill("a(a1) b c");
