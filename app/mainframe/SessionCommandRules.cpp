@@ -27,6 +27,10 @@ bool SessionFiles(const SessionContext& c)
 {
     return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.running && !c.closing;
 }
+bool SessionIdle(const SessionContext& c)
+{
+    return (SessionFiles(c) || IsFolderMode(c.mode)) && !c.running && !c.closing;
+}
 bool TextOrBinary(const SessionContext& c)
 {
     return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.closing;
@@ -134,8 +138,10 @@ const SessionRule kSessionRules[] = {
     {30005, &SessionAlways, [](const SessionContext& c) { return !c.running && !c.closing; }},
     {30046, &SessionFiles, [](const SessionContext& c) { return c.goEnabled; }},
     // Layout, pane flips and synchronised scrolling.
-    {30135, &SessionFiles, &SessionAlways, [](const SessionContext& c) { return c.vertical; }},
-    {30136, &SessionFiles, &SessionAlways, [](const SessionContext& c) { return !c.vertical; }},
+    // Folder panes always stand side by side.
+    {30135, &SessionIdle, &SessionAlways, [](const SessionContext& c) { return c.vertical; }},
+    {30136, &SessionIdle, [](const SessionContext& c) { return !IsFolderMode(c.mode); },
+     [](const SessionContext& c) { return !c.vertical; }},
     {30139, [](const SessionContext& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); },
      [](const SessionContext& c) {
          const auto [first, second] = FlippedPanes(c.mode, c.previousPane, c.activePane);

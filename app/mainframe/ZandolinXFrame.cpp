@@ -25,6 +25,7 @@
 #include "mainframe/FrameRemotePicker.h"
 #include "mainframe/FrameSiblingApps.h"
 #include "mainframe/MainWindowPlace.h"
+#include "mainframe/OffCommandKeys.h"
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/RemoteStartFailure.h"
@@ -184,6 +185,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     BindActivationRecord();
+    BindOffCommandKeys(*this);
     BindSessionTabs();
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);

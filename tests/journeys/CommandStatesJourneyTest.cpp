@@ -1,7 +1,8 @@
 // Which commands the menus and the toolbar offer, read as a person meets them: the menus
 // opened on the menu bar (their items' states read from the accessibility bus), the
 // toolbar's pictures in colour or grey. With the last session closed only what needs no
-// compare window stays on; a 3-way text comparison offers Preview First and Second.
+// compare window stays on; a 3-way text comparison offers Preview First and Second; a
+// folder comparison offers the vertical layout only, its panes standing side by side.
 #include "journeys/MainWindowPlaces.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,20 @@ TEST_F(CommandStates, AThreeWayTextComparisonOffersPreviewFirstAndSecond)
     const std::string items = "\n" + OpenedMenu(kFileMenuX) + "\n";
     for (const char* item : {"File/Preview First", "File/Preview Second", "File/Preview Third"})
         EXPECT_TRUE(Offered(items, item, true)) << item << "\n" << items;
+}
+
+TEST_F(CommandStates, AFolderComparisonOffersOnlyTheVerticalLayout)
+{
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    std::filesystem::create_directories(left);
+    std::filesystem::create_directories(right);
+    File("L/a.txt", "one\n");
+    File("R/a.txt", "two\n");
+    Start({left, right});
+    const std::string items = "\n" + OpenedMenu(kLayoutTitleX) + "\n";
+    EXPECT_TRUE(Offered(items, "Layout/Vertical Layout", true)) << items;
+    EXPECT_TRUE(Offered(items, "Layout/Horizontal Layout", false)) << items;
 }
 
 } // namespace

@@ -116,6 +116,8 @@ const Row
                 {"vertical layout of side-by-side panes is checked", 3, &None, 30135, 1, 1},
                 {"horizontal layout of panes one above the other is checked", 5,
                  [](Context& c) { c.vertical = false; }, 30136, 1, 1},
+                {"horizontal layout of a folder session", 1, &None, 30136, 0, 0},
+                {"vertical layout of a folder session is checked", 2, &None, 30135, 1, 1},
                 {"vertical layout of panes one above the other", 4,
                  [](Context& c) { c.vertical = false; }, 30135, 1, 0},
                 {"flip frames in 2-way text", 3, &None, 30139, 1, -1},

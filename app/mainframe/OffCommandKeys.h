@@ -1,0 +1,14 @@
+// A key of the window's accelerator table whose command is off does nothing, as the
+// greyed menu item shows. The menus' states are only brought up to date when a menu
+// opens, so neither the toolkit's table nor the menu items' own keys know a command
+// turned off since.
+#pragma once
+
+class wxWindow;
+
+// Whether the update handlers of the command, asked through the window as its menus ask
+// them, turn it off; a command none of them answers for is on.
+bool IsCommandOff(wxWindow& window, int id);
+
+// Keys of the window's accelerator table are dropped while their command is off.
+void BindOffCommandKeys(wxWindow& window);
