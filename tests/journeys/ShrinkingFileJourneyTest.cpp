@@ -18,7 +18,7 @@ namespace {
 
 const char kShorter[] = "The file became shorter while it was read";
 
-std::string Lines(int count, const std::string& tail = std::string())
+std::string NumberedLines(int count, const std::string& tail = std::string())
 {
     std::string lines;
     for (int n = 0; n < count; ++n)
@@ -68,8 +68,8 @@ protected:
 // A text comparison: a box names the file and the reason.
 TEST_F(ShrinkingFileJourney, ATextComparisonSaysSoInABox)
 {
-    TempDir::WriteFile(first, Lines(20000));
-    TempDir::WriteFile(second, Lines(20000, "more\n"));
+    TempDir::WriteFile(first, NumberedLines(20000));
+    TempDir::WriteFile(second, NumberedLines(20000, "more\n"));
     // The box comes as the comparison ends, and the question the changed file asks, in
     // either order: each is answered as it comes to the front.
     ASSERT_TRUE(desktop.StartShowing(3, {first, second}, ShrinkWhileMappedEnvironment(first)))
@@ -87,7 +87,8 @@ TEST_F(ShrinkingFileJourney, ATextComparisonSaysSoInABox)
     }
     EXPECT_NE(said.find(Unspaced(kShorter)), std::string::npos) << said;
     EXPECT_NE(said.find("first.txt"), std::string::npos) << said;
-    EXPECT_LT(TempDir::ReadFile(first).size(), Lines(20000).size()) << "the file was not cut";
+    EXPECT_LT(TempDir::ReadFile(first).size(), NumberedLines(20000).size())
+        << "the file was not cut";
     ExpectItQuitsWhenAsked();
 }
 
@@ -97,14 +98,15 @@ TEST_F(ShrinkingFileJourney, ASmartBinaryComparisonSaysSoInItsSummary)
 {
     const std::string left = desktop.Home() + "/left.bin";
     const std::string right = desktop.Home() + "/right.bin";
-    TempDir::WriteFile(left, Lines(4000));
-    TempDir::WriteFile(right, Lines(4000, "more\n"));
+    TempDir::WriteFile(left, NumberedLines(4000));
+    TempDir::WriteFile(right, NumberedLines(4000, "more\n"));
     ASSERT_TRUE(desktop.Start({"-x", left, right}, ShrinkWhileMappedEnvironment(right)))
         << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string output = CopiedOutputWindow(desktop);
     desktop.Keys({"Escape"});
     EXPECT_NE(output.find(right + ": " + kShorter), std::string::npos) << output;
-    EXPECT_LT(TempDir::ReadFile(right).size(), Lines(4000).size()) << "the file was not cut";
+    EXPECT_LT(TempDir::ReadFile(right).size(), NumberedLines(4000).size())
+        << "the file was not cut";
     ExpectItQuitsWhenAsked();
 }
