@@ -113,7 +113,11 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     window.Keep("long-rows");
     EXPECT_TRUE(SomeRowReads(window, "first_copy/same.txt")) << window.LocationsShown();
     EXPECT_TRUE(SomeRowReads(window, "second_copy/same.txt")) << window.LocationsShown();
-    // Beside the path and the size the created time reads to its seconds.
+    // Beside the path and the size the created time reads to its seconds, once the list
+    // is turned sideways to it as a person turns it: the columns are wider than the list.
+    desktop.Tool({"xdotool", "mousemove", std::to_string(window.x + 500),
+                  std::to_string(window.y + 160), "click", "--repeat", "6", "7"});
+    ASSERT_TRUE(desktop.WaitSettled());
     const std::regex seconds("[0-9]:[0-9][0-9]:[0-9][0-9]");
     const std::string first = window.RowText(0);
     EXPECT_TRUE(std::regex_search(first, seconds)) << first;
