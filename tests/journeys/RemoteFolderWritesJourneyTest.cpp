@@ -120,10 +120,15 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     TempDir::WriteFile(server + "/changed there", "theirs\n");
 
     ChooseRow(desktop, kLeftPaneX, 1, {"shift+Down", "alt+Right"});
-    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no copy question";
+    desktop.Keys({"alt+y"});
+    // The run's end box (an item was left as it was) may come up before the question is
+    // seen gone on a busy machine; it is closed once the program has settled.
+    desktop.WaitForWindowCount(1);
+    ASSERT_TRUE(desktop.WaitSettled());
     if (desktop.WindowCount() > 1) {
         desktop.Keys({"Return"});
-        desktop.WaitForWindowCount(1);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box stays open";
     }
     // The copy may still be on its way on a busy machine.
     EXPECT_TRUE(DesktopProgram::WaitFor(
