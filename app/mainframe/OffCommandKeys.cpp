@@ -28,12 +28,15 @@ bool IsCommandOff(wxWindow& window, int id)
            !query.GetEnabled();
 }
 
-void BindOffCommandKeys(wxWindow& window)
+void BindOffCommandKeys(wxWindow& window, std::function<void()> onCommandKey)
 {
     // The key hook comes before the accelerators, so a key dropped here reaches neither
     // them nor the menu items' own keys.
-    window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+    window.Bind(wxEVT_CHAR_HOOK, [&window, onCommandKey](wxKeyEvent& event) {
         const int id = KeyCommandOf(window, event);
-        event.Skip(id == -1 || !IsCommandOff(window, id));
+        const bool passes = id == -1 || !IsCommandOff(window, id);
+        if (id != -1 && passes && onCommandKey)
+            onCommandKey();
+        event.Skip(passes);
     });
 }

@@ -4,11 +4,14 @@
 // turned off since.
 #pragma once
 
+#include <functional>
+
 class wxWindow;
 
 // Whether the update handlers of the command, asked through the window as its menus ask
 // them, turn it off; a command none of them answers for is on.
 bool IsCommandOff(wxWindow& window, int id);
 
-// Keys of the window's accelerator table are dropped while their command is off.
-void BindOffCommandKeys(wxWindow& window);
+// Keys of the window's accelerator table are dropped while their command is off; a key
+// whose command is on is told to onCommandKey before the table sends the command.
+void BindOffCommandKeys(wxWindow& window, std::function<void()> onCommandKey);

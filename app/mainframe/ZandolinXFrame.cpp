@@ -185,7 +185,12 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     BindActivationRecord();
-    BindOffCommandKeys(*this);
+    // A key reaches its command through the window's accelerator table, which ticks no
+    // menu item: a check command then takes the state opposite to the one it shows.
+    BindOffCommandKeys(*this, [this] {
+        m_keyDispatch = true;
+        CallAfter([this] { m_keyDispatch = false; });
+    });
     BindSessionTabs();
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Close(false); }, kCloseRetryTimerId);
@@ -939,13 +944,6 @@ void ZandolinXFrame::BindCommandRows()
         context.sessions = static_cast<int>(m_notebook->GetPageCount());
         return GetSessionCommandState(id, context);
     };
-    // A key reaches its command through the window's accelerator table, which ticks no
-    // menu item: a check command then takes the state opposite to the one it shows.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        m_keyDispatch = true;
-        CallAfter([this] { m_keyDispatch = false; });
-        event.Skip();
-    });
     const auto runSessionCommand = [this, sessionState](wxCommandEvent& event) {
         if (m_keyDispatch && !event.GetEventObject()) {
             const std::optional<zdxCommandState> state = sessionState(event.GetId());

@@ -419,7 +419,7 @@ private:
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
-    bool m_keyDispatch = false; // a key's command is on its way (its char hook ran)
+    bool m_keyDispatch = false; // a key of the accelerator table sends its command
     bool m_frameActive = false; // as the last activation event said; clear until the first
     zdxDisabledBehindDialog m_disabledBehindDialog;
     bool m_closePending = false; // the sessions are closed; waiting for the remote workers
