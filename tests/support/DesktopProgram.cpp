@@ -427,31 +427,35 @@ bool DesktopProgram::ChooseMenuItem(const std::vector<std::string>& keys)
     return WaitForNoMenu() && WaitSettled(std::chrono::seconds(30));
 }
 
+namespace {
+
+bool Named(const std::string& shown, const std::string& title)
+{
+    return shown.compare(0, title.size(), title) == 0;
+}
+
+} // namespace
+
 bool DesktopProgram::WaitForDialog(const std::string& title, Limit limit)
 {
-    const auto named = [&](const std::string& shown) {
-        return shown.compare(0, title.size(), title) == 0;
-    };
-    return WaitFor(
-        [&] {
-            if (!named(ActiveTitle()))
-                return false;
-            const std::vector<std::string> titles = WindowTitles();
-            return std::any_of(titles.begin(), titles.end(), named);
-        },
-        limit);
+    return WaitFor([&] { return Named(ActiveTitle(), title) && Shows(title); }, limit);
 }
 
 bool DesktopProgram::WaitForDialogGone(const std::string& title, Limit limit)
 {
-    return WaitFor(
-        [&] {
-            const std::vector<std::string> titles = WindowTitles();
-            return std::none_of(titles.begin(), titles.end(), [&](const std::string& shown) {
-                return shown.compare(0, title.size(), title) == 0;
-            });
-        },
-        limit);
+    return WaitFor([&] { return !Shows(title); }, limit);
+}
+
+bool DesktopProgram::WaitForWindow(const std::string& title, Limit limit)
+{
+    return WaitFor([&] { return Shows(title); }, limit);
+}
+
+bool DesktopProgram::Shows(const std::string& title)
+{
+    const std::vector<std::string> titles = WindowTitles();
+    return std::any_of(titles.begin(), titles.end(),
+                       [&](const std::string& shown) { return Named(shown, title); });
 }
 
 void DesktopProgram::Signal(int number)

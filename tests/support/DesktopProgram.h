@@ -73,7 +73,8 @@ public:
     void Click(int x, int y);
     void DoubleClick(int x, int y);
 
-    // The titles of the program's visible top-level windows (a question adds one).
+    // The titles of the program's visible top-level windows (a question adds one; a menu
+    // or a box's list adds none: MenuCount counts those).
     std::vector<std::string> WindowTitles();
     size_t WindowCount() { return WindowTitles().size(); }
     // The title of the window that has the keyboard focus.
@@ -109,6 +110,9 @@ public:
     bool WaitForDialog(const std::string& title, Limit limit = std::chrono::seconds(20));
     // Waits until no window whose title starts with title is shown.
     bool WaitForDialogGone(const std::string& title, Limit limit = std::chrono::seconds(20));
+    // Waits until a window whose title starts with title is shown, with the focus or
+    // without: a window beside the one a person works in, or a title that changes.
+    bool WaitForWindow(const std::string& title, Limit limit = std::chrono::seconds(20));
 
     // Ends the program as a log-out does (SIGTERM) or with another signal.
     void Signal(int number);
@@ -173,6 +177,8 @@ private:
     // times and waits for the program to settle.
     void Press(std::vector<std::string> move, int button, int count);
     bool PressInWindow(const std::string& title, int x, int y, int button, int count);
+    // Whether a window whose title starts with title is shown.
+    bool Shows(const std::string& title);
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;

@@ -95,10 +95,12 @@ public:
         return found;
     }
 
-    // The titles of the viewable windows that process pid owns (_NET_WM_PID), tips left
-    // out, in the window tree's order, each its _NET_WM_NAME or else its WM_NAME: what
-    // "xdotool search --onlyvisible --pid" and "getwindowname" give, without starting a
-    // program for each window at every look.
+    // The titles of the viewable windows that process pid owns (_NET_WM_PID), in the
+    // window tree's order, each its _NET_WM_NAME or else its WM_NAME: what "xdotool search
+    // --onlyvisible --pid" and "getwindowname" give, without starting a program for each
+    // window at every look. Windows the manager does not frame are left out: menus, the
+    // toolkit's grab window beside them, the lists of boxes and tips are no windows a
+    // person counts.
     std::vector<std::string> TitlesOf(pid_t pid)
     {
         std::vector<std::string> titles;
@@ -266,7 +268,7 @@ private:
         const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
         if (!owners.empty() && owners.front() == pid &&
             XGetWindowAttributes(m_display, window, &attributes) &&
-            attributes.map_state == IsViewable && !IsToolTip(window))
+            attributes.map_state == IsViewable && !attributes.override_redirect)
             titles.push_back(Title(window));
         Window root = None;
         Window parent = None;
@@ -364,17 +366,6 @@ private:
     {
         const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
         return !Cardinals(DefaultRootWindow(m_display), check, XA_WINDOW).empty();
-    }
-
-    // A tip the pointer brings up is no window a person counts.
-    bool IsToolTip(Window window)
-    {
-        const Atom type = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
-        const Atom tip = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
-        for (const unsigned long kind : Cardinals(window, type, XA_ATOM))
-            if (kind == tip)
-                return true;
-        return false;
     }
 
     bool IsMenu(Window window)

@@ -1,0 +1,27 @@
+// A file on disk as a person looks for it after an action: there, gone, or holding what
+// the action writes. The program may write it a while after the key that asks for it.
+#pragma once
+
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <chrono>
+#include <string>
+
+inline bool WaitForFile(const std::string& path,
+                        DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return TempDir::Exists(path); }, limit);
+}
+
+inline bool WaitForNoFile(const std::string& path,
+                          DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return !TempDir::Exists(path); }, limit);
+}
+
+inline bool WaitForFileText(const std::string& path, const std::string& text,
+                            DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == text; }, limit);
+}
