@@ -30,23 +30,21 @@ inline void OpenRow(DesktopProgram& desktop, int paneX, int row)
     desktop.DoubleClick(paneX, 296 + row * 39 / 2);
 }
 
-// The row's own menu, as a right click on it opens it (row 0 the root row).
-inline void RowMenu(DesktopProgram& desktop, int paneX, int row)
+// The row's own menu, as a right click on it opens it (row 0 the root row); false when
+// no menu comes up.
+inline bool RowMenu(DesktopProgram& desktop, int paneX, int row)
 {
-    desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
-                  "click", "3"});
-    desktop.WaitSettled();
+    return desktop.OpenContextMenuAt(paneX, 296 + row * 39 / 2);
 }
 
-// The question comes, Yes answers it, and the work it starts runs to its end.
+// The question comes and takes the keys, Yes answers it, and the folder window has
+// them again; what the work does is looked for where it lands.
 inline ::testing::AssertionResult AnswerYes(DesktopProgram& desktop)
 {
-    if (!desktop.WaitForWindowCount(2))
+    if (!desktop.WaitForFocusedWindows(2))
         return ::testing::AssertionFailure() << "no question";
     desktop.Keys({"alt+y"});
-    if (!desktop.WaitForWindowCount(1))
+    if (!desktop.WaitForFocusedWindows(1))
         return ::testing::AssertionFailure() << "the question stays open";
-    if (!desktop.WaitSettled())
-        return ::testing::AssertionFailure() << "the program does not settle";
     return ::testing::AssertionSuccess();
 }

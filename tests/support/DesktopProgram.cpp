@@ -331,6 +331,13 @@ bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)
     return WaitFor([&] { return WindowCount() == count; }, limit);
 }
 
+bool DesktopProgram::WaitForFocusedWindows(size_t count, Limit limit)
+{
+    return WaitFor(
+        [&] { return WindowCount() == count && m_display->desktop.FrontIsActive(m_pid); },
+        limit);
+}
+
 bool DesktopProgram::WaitSettled(Limit limit)
 {
     // Quiet for this long counts as waiting for input: the program, the display's server

@@ -80,6 +80,10 @@ public:
     // The title of the window that has the keyboard focus.
     std::string ActiveTitle();
     bool WaitForWindowCount(size_t count, Limit limit = std::chrono::seconds(20));
+    // Waits until count windows are shown and the one in front has the keyboard focus:
+    // a box a key opened is up and takes the next keys, or the box gone, the window
+    // under it has them again.
+    bool WaitForFocusedWindows(size_t count, Limit limit = std::chrono::seconds(20));
     // Waits until the program has used no processor time for a while: its comparison or
     // operation has ended and it waits for input.
     bool WaitSettled(Limit limit = std::chrono::seconds(60));

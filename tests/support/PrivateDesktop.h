@@ -130,6 +130,29 @@ public:
         return windows.empty() || windows.front() == None ? std::string() : Title(windows.front());
     }
 
+    // Whether the window in front of those process pid shows (the last of its windows in
+    // the manager's stacking order, _NET_CLIENT_LIST_STACKING) is the active one: a box
+    // just opened is up and takes the keys, not the window behind it.
+    bool FrontIsActive(pid_t pid)
+    {
+        const IgnoredErrors ignored;
+        const Window root = DefaultRootWindow(m_display);
+        const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
+        const Atom stacking = XInternAtom(m_display, "_NET_CLIENT_LIST_STACKING", False);
+        const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        const std::vector<unsigned long> order = Cardinals(root, stacking, XA_WINDOW, 1024);
+        const std::vector<unsigned long> focused = Cardinals(root, active, XA_WINDOW);
+        for (auto window = order.rbegin(); window != order.rend(); ++window) {
+            const std::vector<unsigned long> owners = Cardinals(*window, owner, XA_CARDINAL);
+            XWindowAttributes attributes{};
+            if (!owners.empty() && owners.front() == static_cast<unsigned long>(pid) &&
+                XGetWindowAttributes(m_display, *window, &attributes) &&
+                attributes.map_state == IsViewable)
+                return !focused.empty() && focused.front() == *window;
+        }
+        return false;
+    }
+
     // The inside of the window the manager names active (its frame left out), as
     // "import -window" reads it; none when no window is active.
     std::optional<Rect> ActiveInside()
@@ -381,7 +404,8 @@ private:
         return false;
     }
 
-    std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type)
+    std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type,
+                                         long most = 16)
     {
         Atom actual = None;
         int format = 0;
@@ -389,8 +413,8 @@ private:
         unsigned long after = 0;
         unsigned char* data = nullptr;
         std::vector<unsigned long> values;
-        if (XGetWindowProperty(m_display, window, property, 0, 16, False, type, &actual, &format,
-                               &count, &after, &data) == Success &&
+        if (XGetWindowProperty(m_display, window, property, 0, most, False, type, &actual,
+                               &format, &count, &after, &data) == Success &&
             data && format == 32)
             values.assign(reinterpret_cast<unsigned long*>(data),
                           reinterpret_cast<unsigned long*>(data) + count);
