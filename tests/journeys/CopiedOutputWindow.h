@@ -1,6 +1,8 @@
 // What the program's output window holds, as its own Copy To Clipboard gives it.
 #pragma once
 
+#include "journeys/MenuWords.h"
+#include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +10,21 @@
 #include <string>
 
 // The output window waits folded into a tab at the main window's foot; opened, it lies
-// above that tab.
+// above that tab, its own tabs (Output, Output 2, Remote Transfers) at its foot. Its
+// menu's Copy To Clipboard is clicked once the menu is drawn.
 inline std::string CopiedOutputWindow(DesktopProgram& desktop)
 {
+    // The lower half of the screen, where the main window's foot stands.
+    constexpr int kFootTop = 450;
     EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -160, 3));
-    desktop.Keys({"Down", "Down", "Down", "Down", "Return"});
+    ScreenWord tab;
+    EXPECT_TRUE(WaitForWord(desktop, 0, kFootTop, 1400, 900 - kFootTop, "Transfers", tab))
+        << "the output window does not open";
+    EXPECT_TRUE(desktop.OpenContextMenu("ZandolinX", 400, -160)) << "no menu";
+    EXPECT_TRUE(ClickMenuItem(desktop, "Copy To Clipboard")) << "no Copy To Clipboard";
+    // The window's first menu comes up again at once where the pointer is, once its item
+    // is chosen: it is closed as a person closes it.
+    if (!desktop.WaitForNoMenu(std::chrono::seconds(2)))
+        EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
     return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
 }

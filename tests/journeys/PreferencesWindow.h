@@ -28,7 +28,6 @@ inline PreferencesPlace OpenPreferencesWindow(DesktopProgram& desktop)
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Preferences"; },
                                         std::chrono::seconds(10)))
         << "no Preferences";
-    EXPECT_TRUE(desktop.WaitSettled());
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     return PreferencesPlace{dialog.x - kPreferencesX, dialog.y - kPreferencesY};
 }

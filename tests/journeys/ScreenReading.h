@@ -7,6 +7,7 @@
 #include "support/DesktopProgram.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -69,6 +70,24 @@ inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, i
     if (!light)
         operations.push_back("-negate");
     return ReadPreparedScreenWords(desktop, x, y, width, height, operations);
+}
+
+// Waits until text is read as a word of the rectangle (a control drawn, a list filled);
+// found is where it stands.
+inline bool WaitForWord(DesktopProgram& desktop, int x, int y, int width, int height,
+                        const std::string& text, ScreenWord& found, bool light = false,
+                        DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor(
+        [&] {
+            for (const ScreenWord& word : ReadScreenWords(desktop, x, y, width, height, light))
+                if (word.text == text) {
+                    found = word;
+                    return true;
+                }
+            return false;
+        },
+        limit);
 }
 
 inline std::string ScreenText(const std::vector<ScreenWord>& words)

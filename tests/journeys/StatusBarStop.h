@@ -4,6 +4,7 @@
 
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,14 @@ inline std::vector<ScreenWord> StatusWords(DesktopProgram& desktop)
     const DesktopProgram::Geometry window = desktop.ActiveGeometry();
     return ReadScreenWords(desktop, window.x, window.y + window.height - kStrip, window.width,
                            kStrip);
+}
+
+// Waits until the status bar's words hold part: what the last action ends with, as the
+// bar says it. read keeps the last reading.
+inline bool WaitForStatusWords(DesktopProgram& desktop, const std::string& part, std::string& read,
+                               DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return WaitUntilReads([&] { return ScreenText(StatusWords(desktop)); }, part, read, limit);
 }
 
 inline const ScreenWord* FindWord(const std::vector<ScreenWord>& words, const std::string& text)

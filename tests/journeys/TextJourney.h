@@ -28,6 +28,22 @@ inline void WheelDown(DesktopProgram& desktop, int x, int y, int steps)
     desktop.Tool(args);
 }
 
+// Waits until the rows pane shows pass shown: a scroll or a move is drawn.
+inline bool WaitForPaneRows(DesktopProgram& desktop, const TextPaneScreen& screen, size_t pane,
+                            const std::function<bool(const std::vector<PaneRow>&)>& shown,
+                            DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return shown(screen.Rows(ScreenPicture(desktop), pane)); },
+                                   limit);
+}
+
+// Whether rows show line.
+inline bool ShowsLine(const std::vector<PaneRow>& rows, int line)
+{
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const PaneRow& row) { return row.number == line; });
+}
+
 // Find (Ctrl+F) looks for word once, and its box is closed again.
 inline void FindOnce(DesktopProgram& desktop, const std::string& word)
 {

@@ -333,9 +333,12 @@ bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)
 
 bool DesktopProgram::WaitForFocusedWindows(size_t count, Limit limit)
 {
-    return WaitFor(
-        [&] { return WindowCount() == count && m_display->desktop.FrontIsActive(m_pid); },
-        limit);
+    return WaitFor([&] { return WindowCount() == count && FrontHasFocus(); }, limit);
+}
+
+bool DesktopProgram::FrontHasFocus()
+{
+    return m_pid > 0 && m_display->desktop.FrontIsActive(m_pid);
 }
 
 bool DesktopProgram::WaitSettled(Limit limit)
@@ -383,9 +386,13 @@ bool DesktopProgram::WaitFor(const std::function<bool()>& done, Limit limit)
     return true;
 }
 
-size_t DesktopProgram::MenuCount()
+std::vector<DesktopProgram::Geometry> DesktopProgram::MenuPlaces()
 {
-    return m_pid > 0 ? m_display->desktop.MenusOf(m_pid) : 0;
+    std::vector<Geometry> places;
+    if (m_pid > 0)
+        for (const PrivateDesktop::Rect& menu : m_display->desktop.MenusOf(m_pid))
+            places.push_back({menu.x, menu.y, menu.width, menu.height});
+    return places;
 }
 
 bool DesktopProgram::WaitForMenu(Limit limit)
@@ -514,6 +521,12 @@ ScreenImage DesktopProgram::Grab()
 std::string DesktopProgram::PointerCursor()
 {
     return m_display->desktop.PointerCursor();
+}
+
+DesktopProgram::Geometry DesktopProgram::ActiveInside()
+{
+    const std::optional<PrivateDesktop::Rect> inside = m_display->desktop.ActiveInside();
+    return inside ? Geometry{inside->x, inside->y, inside->width, inside->height} : Geometry();
 }
 
 ScreenImage DesktopProgram::GrabActiveWindow()

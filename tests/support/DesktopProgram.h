@@ -20,6 +20,11 @@ class DesktopProgram
 {
 public:
     using Limit = std::chrono::milliseconds;
+    // A place on the screen.
+    struct Geometry
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
 
     // Starts the display and the window manager; the program starts with Start.
     DesktopProgram();
@@ -84,6 +89,8 @@ public:
     // a box a key opened is up and takes the next keys, or the box gone, the window
     // under it has them again.
     bool WaitForFocusedWindows(size_t count, Limit limit = std::chrono::seconds(20));
+    // Whether the program's window in front has the keyboard focus.
+    bool FrontHasFocus();
     // Waits until the program has used no processor time for a while: its comparison or
     // operation has ended and it waits for input.
     bool WaitSettled(Limit limit = std::chrono::seconds(60));
@@ -93,7 +100,9 @@ public:
     // one goes elsewhere while it is not up yet.
     // How many menus the program shows now (a context menu, a menu of the menu bar, the
     // list of a box; an open submenu counts one more).
-    size_t MenuCount();
+    size_t MenuCount() { return MenuPlaces().size(); }
+    // Where each menu shown stands on the screen, a submenu after the menu it opens from.
+    std::vector<Geometry> MenuPlaces();
     bool WaitForMenu(Limit limit = std::chrono::seconds(20));
     bool WaitForNoMenu(Limit limit = std::chrono::seconds(20));
     // Right-clicks at x, y of the window whose title starts with title (as ClickInWindow)
@@ -157,11 +166,10 @@ public:
     // the test before Start, the program keeps it ignored. False when it cannot be set.
     bool LimitFileSize(unsigned long long bytes);
     // The size and place of the window that has the keyboard focus.
-    struct Geometry
-    {
-        int x = 0, y = 0, width = 0, height = 0;
-    };
     Geometry ActiveGeometry();
+    // The inside of the window that has the keyboard focus (its frame left out), where
+    // it stands on the screen; empty when none has it.
+    Geometry ActiveInside();
     // Start for a program that shows windows of its own at start besides its main
     // window (a box over it): waits until that many windows are shown.
     bool StartShowing(size_t windows, const std::vector<std::string>& args,

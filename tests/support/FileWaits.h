@@ -3,10 +3,12 @@
 #pragma once
 
 #include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 inline bool WaitForFile(const std::string& path,
                         DesktopProgram::Limit limit = std::chrono::seconds(20))
@@ -24,4 +26,11 @@ inline bool WaitForFileText(const std::string& path, const std::string& text,
                             DesktopProgram::Limit limit = std::chrono::seconds(20))
 {
     return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == text; }, limit);
+}
+
+// Until an oracle reading the files (an archive's lister, diff) writes output.
+inline bool WaitForProgramOutput(const std::vector<std::string>& args, const std::string& output,
+                                 DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return ProgramOutput(args) == output; }, limit);
 }

@@ -110,13 +110,16 @@ public:
         return titles;
     }
 
-    // How many menus process pid shows now: viewable windows of its own typed as a popup
-    // or drop-down menu or the list of a box (_NET_WM_WINDOW_TYPE). A submenu is one more.
-    size_t MenusOf(pid_t pid)
+    // The menus process pid shows now, where each stands on the screen: viewable windows
+    // of its own typed as a popup or drop-down menu or the list of a box
+    // (_NET_WM_WINDOW_TYPE), in the window tree's order. A submenu is one more.
+    std::vector<Rect> MenusOf(pid_t pid)
     {
         const IgnoredErrors ignored;
         const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
-        return CountMenusOf(DefaultRootWindow(m_display), static_cast<unsigned long>(pid), owner);
+        std::vector<Rect> menus;
+        AddMenusOf(DefaultRootWindow(m_display), static_cast<unsigned long>(pid), owner, menus);
+        return menus;
     }
 
     // The title of the window the manager names active (_NET_ACTIVE_WINDOW), as
@@ -305,26 +308,24 @@ private:
         }
     }
 
-    size_t CountMenusOf(Window window, unsigned long pid, Atom owner)
+    void AddMenusOf(Window window, unsigned long pid, Atom owner, std::vector<Rect>& menus)
     {
-        size_t menus = 0;
         XWindowAttributes attributes{};
         const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
         if (!owners.empty() && owners.front() == pid &&
             XGetWindowAttributes(m_display, window, &attributes) &&
             attributes.map_state == IsViewable && IsMenu(window))
-            ++menus;
+            menus.push_back({attributes.x, attributes.y, attributes.width, attributes.height});
         Window root = None;
         Window parent = None;
         Window* children = nullptr;
         unsigned count = 0;
         if (XQueryTree(m_display, window, &root, &parent, &children, &count)) {
             for (unsigned i = 0; i < count; ++i)
-                menus += CountMenusOf(children[i], pid, owner);
+                AddMenusOf(children[i], pid, owner, menus);
             if (children)
                 XFree(children);
         }
-        return menus;
     }
 
     [[noreturn]] static void Exec(std::vector<std::string> args)
@@ -404,8 +405,7 @@ private:
         return false;
     }
 
-    std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type,
-                                         long most = 16)
+    std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type, long most = 16)
     {
         Atom actual = None;
         int format = 0;
@@ -413,8 +413,8 @@ private:
         unsigned long after = 0;
         unsigned char* data = nullptr;
         std::vector<unsigned long> values;
-        if (XGetWindowProperty(m_display, window, property, 0, most, False, type, &actual,
-                               &format, &count, &after, &data) == Success &&
+        if (XGetWindowProperty(m_display, window, property, 0, most, False, type, &actual, &format,
+                               &count, &after, &data) == Success &&
             data && format == 32)
             values.assign(reinterpret_cast<unsigned long*>(data),
                           reinterpret_cast<unsigned long*>(data) + count);

@@ -21,8 +21,8 @@ inline bool WaitUntilReads(const std::function<std::string()>& read, const std::
         limit);
 }
 
-inline bool WaitUntilReadsExactly(const std::function<std::string()>& read,
-                                  const std::string& text, std::string& seen,
+inline bool WaitUntilReadsExactly(const std::function<std::string()>& read, const std::string& text,
+                                  std::string& seen,
                                   DesktopProgram::Limit limit = std::chrono::seconds(20))
 {
     return DesktopProgram::WaitFor(
