@@ -5,9 +5,10 @@
 // and nothing is written through the link. Where the copy cannot be made whole (a
 // folder that cannot be written, a full disk) the box captioned "Message" says so, and
 // the panes, the file and what had the backup's name stay as they were.
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,6 @@ void PrintTo(const BackupCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// Where the Merge menu's Accept All item opens its submenu.
-constexpr int kAcceptAllX = 574, kAcceptAllY = 257;
-
 class AcceptAllBackup : public TextJourney, public ::testing::WithParamInterface<BackupCase>
 {
 protected:
@@ -66,10 +64,10 @@ protected:
 
     void AcceptAllFromLeft()
     {
-        desktop.Click(kMergeMenuX, kMenuBarY);
-        desktop.Click(kAcceptAllX, kAcceptAllY);
-        desktop.Keys({"Right", "Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
+        ASSERT_TRUE(OpenSubmenuByLabel(desktop, "Accept All")) << "no Accept All submenu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Return"}));
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         desktop.Keys({"alt+y"});
     }
 
@@ -108,22 +106,24 @@ TEST_P(AcceptAllBackup, ReplacesWhatHasItsNameOrLeavesAllAsItWas)
         ASSERT_TRUE(desktop.LimitFileSize(right.size() / 2));
     }
 
-    AcceptAllFromLeft();
+    ASSERT_NO_FATAL_FAILURE(AcceptAllFromLeft());
     const bool refused = c.obstacle != BackupObstacle::None;
     if (refused) {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the copy's failure is not said";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Message")) << "the copy's failure is not said";
         const std::vector<std::string> titles = desktop.WindowTitles();
         EXPECT_NE(std::find(titles.begin(), titles.end(), "Message"), titles.end());
-        const std::string said = FrontBoxText(desktop);
+        std::string said;
+        WaitUntilReads([&] { return FrontBoxText(desktop); }, "ERROR MESSAGE", said);
         EXPECT_NE(said.find("ERROR MESSAGE"), std::string::npos) << said;
         desktop.Keys({"Return"});
         EXPECT_TRUE(desktop.WaitForWindowCount(1));
+        // Nothing is to change after the box: the program is let end what it does.
         EXPECT_TRUE(desktop.WaitSettled());
     } else {
         EXPECT_TRUE(DesktopProgram::WaitFor([&] { return DifferingRows(&IsMergedBack); },
                                             std::chrono::seconds(20)))
             << "the right pane did not take the left pane's lines";
+        // No box is to follow: the program is let end what it does.
         EXPECT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(1u, desktop.WindowCount()) << "a box says: " << FrontBoxText(desktop);
     }

@@ -10,6 +10,7 @@
 
 #include "Net/accounts/AccountKeys.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ protected:
         return DesktopProgram::WaitFor([&] { return TreeWord(text).width > 0; },
                                        std::chrono::seconds(30));
     }
+    // The Places & Sessions pane slid out with a click on its tab on the left bar, and
+    // its tab "Remote" clicked once it is drawn.
+    bool OpenRemoteTab()
+    {
+        const size_t before = desktop.WindowCount();
+        desktop.Click(210, 210);
+        ScreenWord remote;
+        if (!desktop.WaitForWindowCount(before + 1))
+            return false;
+        return WaitForWord(desktop, 220, 160, 300, 30, "Remote", remote) &&
+               (desktop.Click(remote.CentreX(), remote.CentreY()), true);
+    }
     DesktopProgram desktop;
     RemoteSite site{desktop};
 };
@@ -86,7 +99,7 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     for (const TypedAccount& account : kTyped)
         Add(account);
     Click(kAccountManagerOkX, kAccountManagerOkY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the dialog stays open";
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 
@@ -114,6 +127,9 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     Start();
     OpenManager();
     // By name, the first one selected.
+    std::string seen;
+    WaitUntilReads([&] { return SelectedRowText(); }, "Amber", seen);
+    WaitUntilReads([&] { return LaterRowsText(3); }, "Tundra", seen);
     EXPECT_NE(SelectedRowText().find("Amber"), std::string::npos) << SelectedRowText();
     const std::string later = LaterRowsText(3);
     const size_t carbon = later.find("Carbon");
@@ -126,15 +142,13 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
 
     // The SFTP account in the remote tree: its first connection asks about the host key.
     desktop.Keys({"Escape"});
-    if (!desktop.WaitForWindowCount(1)) {
+    if (!desktop.WaitForFocusedWindows(1)) {
         desktop.Shot("/tmp/mgr-acct.png");
         for (auto& t : desktop.WindowTitles())
             printf("TITLE %s\n", t.c_str());
         FAIL();
     }
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
+    ASSERT_TRUE(OpenRemoteTab());
     ASSERT_TRUE(WaitTreeShows("Copper"));
     const ScreenWord sftpItem = TreeWord("Copper");
     desktop.Click(sftpItem.CentreX(), sftpItem.CentreY());
@@ -155,12 +169,10 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     desktop.Click(yes.CentreX(), yes.CentreY());
     // The slid-out pane may slide back while the box has the focus: then bring it out
     // again.
-    ASSERT_TRUE(desktop.WaitSettled());
-    if (desktop.WindowCount() == 1) {
-        desktop.Click(210, 210);
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175);
-    }
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !asked(); }, std::chrono::seconds(20)))
+        << "the host key question stays";
+    if (desktop.WindowCount() == 1)
+        ASSERT_TRUE(OpenRemoteTab());
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);

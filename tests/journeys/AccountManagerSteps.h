@@ -29,9 +29,11 @@ struct TypedAccount
 // From the main window, with windowsShown of the program's windows on the screen.
 inline void OpenAccountManager(DesktopProgram& desktop, size_t windowsShown = 1)
 {
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Up", "Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(windowsShown + 1)) << "no Account Manager";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+f")) << "no File menu";
+    ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Right"})) << "no FTP menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Return"}));
+    ASSERT_TRUE(desktop.WaitForDialog("Account Manager")) << "no Account Manager";
+    ASSERT_EQ(desktop.WindowCount(), windowsShown + 1);
     ASSERT_EQ(desktop.ActiveTitle(), "Account Manager");
 }
 
@@ -61,7 +63,6 @@ inline void AddInAccountManager(DesktopProgram& desktop, const TypedAccount& acc
     desktop.Type(password);
     if (!account.savePassword)
         desktop.Keys({"Tab", "space"});
-    ASSERT_TRUE(desktop.WaitSettled());
 }
 
 // The account of the site's login on its server.

@@ -12,6 +12,7 @@
 #include "Net/accounts/AccountKeys.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(AccountStoreJourney, AccountsOfAFirstRunAreThereAtTheNextStartAndServeIts
     for (const TypedAccount& account : typed)
         AddInAccountManager(desktop, site, account);
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the dialog stays open";
     Quit();
     EXPECT_EQ(StoredNames(), (std::set<std::string>{"Amber", "Carbon", "Copper"}));
     const std::string file = TempDir::ReadFile(site.AccountFile());
@@ -81,18 +82,20 @@ TEST_F(AccountStoreJourney, AccountsOfAFirstRunAreThereAtTheNextStartAndServeIts
     Start();
     // The preferences' OK leaves the accounts where they are, and asks nothing.
     desktop.Keys({"ctrl+comma"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
+    ASSERT_TRUE(desktop.WaitForDialog("Preferences")) << "no Preferences";
     ASSERT_TRUE(desktop.ClickInWindow("Preferences", -40, -24)); // OK
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    // No question is to come: the program is let end what OK does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.WindowCount(), 1u);
     EXPECT_EQ(TempDir::ReadFile(site.AccountFile()), file);
     OpenAccountManager(desktop);
-    const std::string listed = ListedNames(3);
+    std::string listed;
+    WaitUntilReads([&] { return ListedNames(3); }, typed[2].name, listed);
     for (const TypedAccount& account : typed)
         EXPECT_NE(listed.find(account.name), std::string::npos) << listed;
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     Quit();
 
     // An unattended report finds the account of the server's address.
@@ -114,7 +117,8 @@ TEST_F(AccountStoreJourney, AnAccountIsOnDiskOnceTheAccountManagersOkIsPressed)
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The running program is killed only once the account has reached the disk.
+    DesktopProgram::WaitFor([&] { return !StoredNames().empty(); }, std::chrono::seconds(20));
     desktop.Signal(SIGKILL);
     desktop.WaitExit();
 
@@ -126,7 +130,8 @@ TEST_F(AccountStoreJourney, AnAccountIsOnDiskOnceTheAccountManagersOkIsPressed)
               std::string::npos);
     Start();
     OpenAccountManager(desktop);
-    const std::string listed = ListedNames(1);
+    std::string listed;
+    WaitUntilReads([&] { return ListedNames(1); }, "Amber", listed);
     EXPECT_NE(listed.find("Amber"), std::string::npos) << listed;
 }
 
@@ -149,18 +154,16 @@ TEST_F(AccountStoreJourney, AFolderSideTwoAccountsServeAsksWhichAndUsesTheOneCho
     const std::string url =
         "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served + "/";
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {}, left, url));
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no account chooser";
+    ASSERT_TRUE(desktop.WaitForDialog("Select FTP account")) << "no account chooser";
+    ASSERT_EQ(desktop.WindowCount(), 2u);
     ASSERT_EQ(desktop.ActiveTitle(), "Select FTP account");
     const DesktopProgram::Geometry chooser = desktop.ActiveGeometry();
     ScreenWord second;
-    for (const ScreenWord& word :
-         ReadScreenWords(desktop, chooser.x, chooser.y, chooser.width, chooser.height))
-        if (word.text == "Birch")
-            second = word;
+    WaitForWord(desktop, chooser.x, chooser.y, chooser.width, chooser.height, "Birch", second);
     ASSERT_FALSE(second.text.empty()) << "Birch is not listed";
     desktop.Click(second.CentreX(), second.CentreY());
     desktop.Keys({"alt+o"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
 
     // The served file's row, the first below the second pane's root: chosen as the
     // first difference, it reads whole as one line.
@@ -190,9 +193,16 @@ TEST_F(AccountStoreJourney, AKeyringThatDoesNotAnswerHoldsUpNeitherTheListingNor
     site.SilenceKeyring();
 
     Start();
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
+    // The Places & Sessions pane's tab on the left bar, then its tab "Remote" once drawn.
+    const auto openRemoteTab = [&] {
+        const size_t before = desktop.WindowCount();
+        desktop.Click(210, 210);
+        ScreenWord remote;
+        if (desktop.WaitForWindowCount(before + 1) &&
+            WaitForWord(desktop, 220, 160, 300, 30, "Remote", remote))
+            desktop.Click(remote.CentreX(), remote.CentreY());
+    };
+    openRemoteTab();
     const auto treeWord = [&](const std::string& wanted) {
         for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
             if (word.text.find(wanted) != std::string::npos)
@@ -215,6 +225,7 @@ TEST_F(AccountStoreJourney, AKeyringThatDoesNotAnswerHoldsUpNeitherTheListingNor
             std::chrono::seconds(20));
     };
     ASSERT_TRUE(shown("Password")) << "no password question";
+    ASSERT_TRUE(desktop.WaitForDialog("Password"));
     desktop.Type(site.User().Password());
     desktop.Keys({"Return"});
 
@@ -225,14 +236,15 @@ TEST_F(AccountStoreJourney, AKeyringThatDoesNotAnswerHoldsUpNeitherTheListingNor
         return ScreenText(desktop, 0, 250, 1400, 400).find("keyring") != std::string::npos;
     };
     EXPECT_TRUE(DesktopProgram::WaitFor(told, std::chrono::seconds(20))) << "the user is not told";
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return desktop.FrontHasFocus(); }, std::chrono::seconds(20)))
+        << "the keyring box is not in front";
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !told(); }, std::chrono::seconds(20)))
+        << "the keyring box stays";
     const auto listed = [&] {
-        if (treeWord("Amber").width == 0) {
-            desktop.Click(210, 210);
-            desktop.WaitSettled();
-            desktop.Click(396, 175);
-        }
+        if (treeWord("Amber").width == 0)
+            openRemoteTab();
         return treeWord("Lantern").width > 0;
     };
     EXPECT_TRUE(DesktopProgram::WaitFor(listed, std::chrono::seconds(20))) << "no listing";

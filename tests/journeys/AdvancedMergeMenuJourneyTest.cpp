@@ -1,10 +1,11 @@
 // The Merge menu of a text comparison as a person opens it on the menu bar: the block
 // merges keep their shortcut texts, the Advanced Merge entries show their labels alone
 // (their keys still work, as the frame's shortcuts).
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,23 +29,24 @@ TEST(AdvancedMergeMenuJourney, TheAdvancedEntriesShowTheirLabelsWithoutShortcutT
                                "-bordercolor", "white", "-border", "20"},
                               {"--psm", "6"});
     };
-    desktop.Click(kMergeMenuX, kMenuBarY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
     // The pointer rests on Advanced Merge, whose submenu opens beside the menu.
-    const std::string merge = DialogText(desktop, 515, 170, 320, 40, 6);
+    std::string merge;
+    WaitUntilReads([&] { return DialogText(desktop, 515, 170, 320, 40, 6); }, "Alt+Right", merge);
     std::string advanced;
     DesktopProgram::WaitFor(
         [&] {
             desktop.Tool({"xdotool", "mousemove", "612", "226"});
             desktop.Tool({"xdotool", "mousemove", "622", "232"});
-            desktop.WaitSettled();
+            DesktopProgram::WaitFor([&] { return desktop.MenuCount() > 1; },
+                                    std::chrono::seconds(2));
             advanced = GreyText(850, 300);
             return advanced.find("Block") != std::string::npos;
         },
         std::chrono::seconds(20));
     // Where the shortcut texts would stand, right of the labels.
     const std::string shortcuts = GreyText(1148, 110);
-    desktop.Keys({"Escape", "Escape"});
+    EXPECT_TRUE(desktop.ChooseMenuItem({"Escape", "Escape"}));
     EXPECT_NE(merge.find("Alt+Right"), std::string::npos) << merge;
     EXPECT_NE(advanced.find("Before The Block"), std::string::npos) << advanced;
     // The reading takes the l of Ctrl for an i at times.

@@ -4,6 +4,7 @@
 // Clipboard gives it, names both, their bytes that are not UTF-8 and their control
 // characters escaped), and no box says a file cannot be opened.
 #include "journeys/CopiedOutputWindow.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -48,10 +49,12 @@ class AnyFileNameJourney : public ::testing::TestWithParam<NameCase>
 protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
-    // The comparison was made and is summed up for both files, no box shown.
+    // The comparison was made (the status bar tells its result) and is summed up for
+    // both files, no box shown.
     void ExpectCompared(const std::string& folder1, const std::string& folder2)
     {
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string status;
+        EXPECT_TRUE(WaitForStatusWords(desktop, "Block(s) diff", status)) << status;
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a box was shown";
         const std::string output = CopiedOutputWindow(desktop);
         desktop.Keys({"Escape"});
@@ -90,7 +93,8 @@ TEST_P(AnyFileNameJourney, OpenedFromItsFolderRow)
     TempDir::WriteFile(left + "/" + GetParam().name, "one\ntwo\nthree\n");
     TempDir::WriteFile(right + "/" + GetParam().name, "one\nTWO\nthree\n");
     ASSERT_TRUE(desktop.Start({left, right})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
     desktop.DoubleClick(330, 316); // the file's row, under the root's
     ExpectCompared(left, right);
 }
