@@ -5,7 +5,8 @@
 // A wrong password is not asked for again: its entry is left unread, and the output
 // window says for each entry why. The rows are read from the window's own Save Result.
 #include "journeys/CopiedOutputWindow.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
+#include "journeys/StatusBarStop.h"
 #include "platform/Process.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -48,6 +49,7 @@ protected:
         ASSERT_TRUE(desktop.StartShowing(2, {"-d", "-dmf", "-r", folder, archive}))
             << "no password asked\n"
             << desktop.Output();
+        EXPECT_TRUE(desktop.WaitForDialog(kPasswordTitle));
         EXPECT_EQ(desktop.ActiveTitle(), kPasswordTitle);
     }
 
@@ -75,7 +77,8 @@ protected:
                 std::chrono::seconds(20)));
         }
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "asked again: " << desktop.ActiveTitle();
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string shown;
+        ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", shown)) << shown;
     }
     // The comparison read the archive: the one changed file differs.
     void ExpectTheChangedFileDiffers()
@@ -99,15 +102,18 @@ protected:
     // The status words of each file row, from File > Save Result.
     std::map<std::string, std::string> SavedStatus()
     {
-        desktop.Click(kFileMenuX, kMenuBarY);
-        desktop.Click(276, 384); // "Save Result..."
-        EXPECT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        EXPECT_TRUE(OpenMenuByTitle(desktop, "File"));
+        EXPECT_TRUE(ClickMenuItem(desktop, "Save Result"));
+        EXPECT_TRUE(desktop.WaitForDialog("Save As")) << "no save dialog";
         const std::string report = desktop.Home() + "/result.txt";
         desktop.Keys({"ctrl+a"});
         desktop.Type(report);
         desktop.Keys({"Return"});
         EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the save dialog stays open";
-        EXPECT_TRUE(desktop.WaitSettled());
+        // The report is read once its last row is written.
+        DesktopProgram::WaitFor(
+            [&] { return TempDir::ReadFile(report).find("| s.txt ") != std::string::npos; },
+            std::chrono::seconds(20));
         std::map<std::string, std::string> status;
         std::istringstream lines(TempDir::ReadFile(report));
         for (std::string line; std::getline(lines, line);)

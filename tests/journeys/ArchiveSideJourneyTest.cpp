@@ -4,11 +4,14 @@
 // question's Yes. The results are judged on disk: the copied-out file's bytes, and the
 // archive as bsdtar and unzip list and extract it.
 #include "journeys/FolderPaneInput.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/StoredRar.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +80,15 @@ TEST_P(ArchiveSideKinds, ShowsEntriesAndCopiesBothWays)
     ASSERT_TRUE(desktop.Start({archive, folder}));
 
     CopyRow(450, 1, "alt+Right");
+    WaitForFileText(folder + "/inside.txt", "held in the archive\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/inside.txt"), "held in the archive\n")
         << "the archive's entry was not shown or not copied out";
 
     CopyRow(920, 2, "alt+Left");
+    WaitForProgramOutput({"bsdtar", "-xOf", archive, "left.txt"},
+                         TempDir::ReadFile(folder + "/left.txt"));
+    // Nothing more is to be written, nor left beside the archive.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "inside.txt\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "left.txt"}),
               TempDir::ReadFile(folder + "/left.txt"));
@@ -113,10 +121,12 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
               "<failed>");
     ASSERT_TRUE(desktop.Start({archive, folder}));
     OpenRow(desktop, kLeftPaneX, 1); // opens dup in a comparison of its own
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Scrollable Map", status)) << status;
     desktop.Click(260, 206); // back to the folder comparison's tab
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
     CopyRow(920, 2, "alt+Left");
+    WaitForProgramOutput({"unzip", "-Z1", archive}, "dup\ndup\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "dup\ndup\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
@@ -150,22 +160,26 @@ TEST_P(ArchiveSideMergeCommands, CopyIntoAndOutOfTheArchive)
 
     // Rows in name order: left.txt, n.txt, o.txt, p.txt.
     ChooseRow(desktop, kLeftPaneX, 2); // n.txt
-    desktop.Click(kMergeMenuX, kMenuBarY);
-    desktop.Keys({"Down", "Return"}); // Merge First To Second
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // Merge First To Second
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForProgramOutput({"bsdtar", "-xOf", archive, "n.txt"}, "folder version\n");
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "n.txt"}), "folder version\n");
 
     ChooseRow(desktop, kRightPaneX, 3); // o.txt
-    desktop.Click(kMergeMenuX, kMenuBarY);
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
     // Merge First To Second has nothing to copy from the folder: Merge Second To First.
-    desktop.Keys({"Down", "Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForFileText(folder + "/o.txt", "only in the archive\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/o.txt"), "only in the archive\n");
 
     ChooseRow(desktop, kLeftPaneX, 4); // p.txt
-    RowMenu(desktop, kLeftPaneX, 4);
-    desktop.Keys({"Down", "Down", "Return"}); // past Open in Pellmark: Merge First To Second
+    ASSERT_TRUE(RowMenu(desktop, kLeftPaneX, 4)) << "no row menu";
+    // Past Open in Pellmark: Merge First To Second.
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"}));
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "n.txt\no.txt\np.txt\n");
     EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "n.txt\no.txt\np.txt\n");
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "p.txt"}), "only in the folder\n");
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "o.txt"}), "only in the archive\n");
@@ -192,21 +206,30 @@ TEST_F(ArchiveSide, ARarSideCopiesOutAndRefusesACopyInWithTheReason)
     ASSERT_TRUE(desktop.Start({archive, folder}));
 
     CopyRow(450, 1, "alt+Right");
+    WaitForFileText(folder + "/inside.txt", "held in the rar\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/inside.txt"), "held in the rar\n")
         << "the rar entry was not shown or not copied out";
 
     ChooseRow(desktop, 920, 2, {"alt+Left"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The refusal's box follows the question under the same title.
+    const auto boxText = [&] {
+        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+        std::string text = ScreenText(desktop, box.x, box.y, box.width, box.height);
+        for (char& c : text)
+            c = c == '\n' ? ' ' : c;
+        return text;
+    };
+    std::string said;
+    WaitUntilReads(boxText, "no free program writes them", said);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the refusal was not said";
     ASSERT_EQ(desktop.WindowCount(), 2u) << "the refusal was not said";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    std::string said = ScreenText(desktop, box.x, box.y, box.width, box.height);
-    for (char& c : said)
-        c = c == '\n' ? ' ' : c;
     EXPECT_NE(said.find("no free program writes them"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // Nothing is to be written: the program is let end what it does.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(archive), before);
 }
 
@@ -220,6 +243,7 @@ TEST_F(ArchiveSide, ACompressedFileBesideAFolderIsASideOfItsOneFile)
     ASSERT_TRUE(desktop.Start({plain + ".gz", folder}));
     // Rows in name order: left.txt, notes.txt.
     CopyRow(kLeftPaneX, 2, "alt+Right");
+    WaitForFileText(folder + "/notes.txt", "compressed notes\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/notes.txt"), "compressed notes\n")
         << "the compressed file's one file was not shown or not copied out";
 }
@@ -242,26 +266,35 @@ TEST_F(ArchiveSide, ArchiveTypedInTheBox)
     desktop.Keys({"ctrl+a"});
     desktop.Type(text);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the text was taken for an archive";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    std::string said = ScreenText(desktop, box.x, box.y, box.width, box.height);
-    for (char& c : said)
-        c = c == '\n' ? ' ' : c; // the box wraps its text where it likes
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the text was taken for an archive";
+    std::string said;
+    WaitUntilReads(
+        [&] {
+            const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+            std::string text = ScreenText(desktop, box.x, box.y, box.width, box.height);
+            for (char& c : text)
+                c = c == '\n' ? ' ' : c; // the box wraps its text where it likes
+            return text;
+        },
+        "Unrecognized archive format", said);
     EXPECT_NE(said.find("Unrecognized archive format"), std::string::npos) << said;
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
 
     desktop.Click(388, 237);
     desktop.Keys({"ctrl+a"});
     desktop.Type(archive);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(700, 230); // Go
+    // The archive's entry is listed once it is the side.
+    std::string listed;
+    WaitUntilReads([&] { return ScreenText(desktop, 270, 300, 400, 60); }, "inside", listed);
+    // No box is to come: the program is let end the comparison.
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_EQ(desktop.WindowCount(), 1u) << desktop.ActiveTitle();
     // Rows in name order: c.txt, inside.txt.
     CopyRow(kLeftPaneX, 2, "alt+Right");
+    WaitForFileText(other + "/inside.txt", "typed archive\n");
     EXPECT_EQ(TempDir::ReadFile(other + "/inside.txt"), "typed archive\n")
         << "the typed archive's entry was not shown or not copied out";
 }
@@ -298,6 +331,10 @@ TEST_F(ArchiveSide, ACopyIntoATarKeepsEveryEntrysNameOwnersAndMode)
     ASSERT_TRUE(desktop.Start({folder, archive}));
 
     CopyRow(kLeftPaneX, 1, "alt+Right"); // left.txt, the first row
+    WaitForProgramOutput({"bsdtar", "-xOf", archive, "./left.txt"},
+                         TempDir::ReadFile(folder + "/left.txt"));
+    // The headers are written with the data: the program is let end the write.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "./left.txt"}),
               TempDir::ReadFile(folder + "/left.txt"));
     EXPECT_EQ(TarEntryHeaders(archive), before);

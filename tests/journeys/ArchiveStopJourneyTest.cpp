@@ -56,7 +56,7 @@ if __name__ == '__main__':
 ::testing::AssertionResult YesAndTheWork(DesktopProgram& desktop, const char* word,
                                          std::vector<ScreenWord>& words, ScreenWord& work)
 {
-    if (!desktop.WaitForWindowCount(2))
+    if (!desktop.WaitForFocusedWindows(2))
         return ::testing::AssertionFailure() << "no question";
     desktop.Tool({"xdotool", "key", "--clearmodifiers", "alt+y"});
     const ScreenWord* found = nullptr;
@@ -120,7 +120,8 @@ TEST_P(ArchiveStop, StopEndsTheRunWithNothingHalfWritten)
     }
     const std::string before = TempDir::ReadFile(archive);
     ASSERT_TRUE(desktop.Start({archive, folder}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
     const std::set<std::string> homeNames = TempDir::Names(home);
     const std::set<std::string> folderNames = TempDir::Names(folder);
 
@@ -138,7 +139,11 @@ TEST_P(ArchiveStop, StopEndsTheRunWithNothingHalfWritten)
               "Stop");
 
     desktop.Click(stop.CentreX(), stop.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled()) << "the run goes on";
+    // The bar says how the run ended once it has.
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !StopOn(desktop, line).Found(); },
+                                        std::chrono::seconds(60)))
+        << "the run goes on";
+    WaitForStatusWords(desktop, c.copyOut ? "Aborted" : "Stopped:", status);
     EXPECT_FALSE(StopOn(desktop, line).Found()) << "Stop stays";
     ASSERT_TRUE(desktop.Running());
     EXPECT_TRUE(TempDir::ReadFile(archive) == before) << "the archive was written";
@@ -176,23 +181,29 @@ TEST(ArchiveStopJourney, AnEntryAStoppedRepackWasToReplaceOpensAsTheArchiveHolds
     ASSERT_NE(ProgramOutput({"tar", "-czf", archive, "-C", source, "small.txt"}), "<failed>");
     const std::string before = TempDir::ReadFile(archive);
     ASSERT_TRUE(desktop.Start({archive, folder}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
 
     ChooseRow(desktop, kRightPaneX, 0, {"alt+Left"}); // the root row: every difference
     std::vector<ScreenWord> words;
     ScreenWord work;
     ASSERT_TRUE(YesAndTheWork(desktop, "Packing", words, work));
-    const ScreenBox stop = StopOn(desktop, LineAfter(desktop, work));
+    const ScreenBox line = LineAfter(desktop, work);
+    const ScreenBox stop = StopOn(desktop, line);
     ASSERT_TRUE(stop.Found()) << "no Stop beside the progress";
     desktop.Click(stop.CentreX(), stop.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled()) << "the run goes on";
+    // The bar says how the run ended once it has.
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !StopOn(desktop, line).Found(); },
+                                        std::chrono::seconds(60)))
+        << "the run goes on";
+    WaitForStatusWords(desktop, "Stopped:", status);
     EXPECT_TRUE(TempDir::ReadFile(archive) == before) << "the archive was written";
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Stopped:")) << ScreenText(words);
 
     // The archive's small.txt (its second row, after the folder's big.bin) opened.
     OpenRow(desktop, kLeftPaneX, 2);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStatusWords(desktop, "1 Block", status);
     words = StatusWords(desktop);
     const std::string said = ScreenText(words);
     // The status bar's summary: "1 Block(s) diff".

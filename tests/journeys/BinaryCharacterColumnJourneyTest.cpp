@@ -7,6 +7,7 @@
 // comes from the offset column ("00000000" and on, eight cells), after which the row
 // holds a blank cell, 48 cells of hexadecimal text and three blank cells.
 #include "journeys/BinaryGrid.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -79,7 +80,7 @@ TEST(BinaryCharacterColumnJourney, EveryByteTakesOneCellAndBytesWithoutAGlyphSho
     const std::string bytes = TempDir::ReadFile(first);
     ASSERT_GT(bytes.size(), 16u * 12);
     ASSERT_TRUE(desktop.Start({"-p", "-horz", first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
 
     const ScreenPicture picture(desktop);
     ASSERT_TRUE(picture.Taken());

@@ -45,8 +45,10 @@ void Rewrite(const std::string& path, const std::string& bytes)
 std::vector<std::string> BackFromPreferences(DesktopProgram& desktop)
 {
     desktop.Keys({"ctrl+comma"});
-    EXPECT_TRUE(desktop.WaitForWindowCount(2) && desktop.WaitSettled()) << "no Preferences";
+    EXPECT_TRUE(desktop.WaitForDialog("Preferences")) << "no Preferences";
     EXPECT_TRUE(ClickDialogWord(desktop, "OK")) << "no OK";
+    EXPECT_TRUE(desktop.WaitForDialogGone("Preferences"));
+    // A question may follow the window's look at its files: the program is let end it.
     EXPECT_TRUE(desktop.WaitSettled());
     return desktop.WindowTitles();
 }
@@ -68,7 +70,6 @@ TEST(BinaryRefreshChangeJourney, ARefreshThatReadTheChangeAsksNothingAboutIt)
 
     Rewrite(second, Bytes({100, 2000}));
     desktop.Keys({"ctrl+r"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitStatusSummary(desktop, "2:2Byte(s)diff"))
         << "not compared anew: " << StatusSummary(desktop);
 

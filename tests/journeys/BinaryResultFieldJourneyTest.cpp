@@ -46,10 +46,10 @@ TEST_P(BinaryResultField, TellsHowTheComparisonEnded)
     ASSERT_TRUE(desktop.StartShowing(ending.answer ? 2 : 1, {"-x", first, second}))
         << desktop.Output();
     if (ending.answer) {
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question is not in front";
         ASSERT_TRUE(ClickDialogWord(desktop, ending.answer)) << "no " << ending.answer;
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays";
     }
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitStatusSummary(desktop, ending.expected)) << StatusSummary(desktop);
     EXPECT_EQ(StatusSummary(desktop).find("filename"), std::string::npos) << StatusSummary(desktop);
     if (HasFailure())

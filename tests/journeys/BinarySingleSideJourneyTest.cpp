@@ -4,6 +4,7 @@
 // picture of the screen: the grid comes from the offset column, after which the row
 // holds a blank cell and 48 cells of hexadecimal text.
 #include "journeys/BinaryGrid.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -48,7 +49,7 @@ TEST(BinarySingleSideJourney, RowsOfASideWhoseOtherFileIsClosedAreBlackOnWhite)
     TempDir::WriteFile(a, first);
     TempDir::WriteFile(b, second);
     ASSERT_TRUE(desktop.Start({"-p", a, b})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
     const ScreenPicture compared(desktop);
     const BinaryGrid grid = FindBinaryGrid(compared);
     ASSERT_GT(grid.pitch, grid.cell) << "no rows";
@@ -56,9 +57,17 @@ TEST(BinarySingleSideJourney, RowsOfASideWhoseOtherFileIsClosedAreBlackOnWhite)
     ASSERT_NE(differs, HexBackground(compared, grid, 0)) << "the rows do not show the difference";
 
     desktop.Click(kSingleSideSecondCloseToolX, kSingleSideSecondCloseToolY);
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(grid.left + 20 * grid.cell, grid.top + grid.pitch / 2);
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The rows shown alone, the first one chosen, once they are drawn so.
+    DesktopProgram::WaitFor(
+        [&] {
+            const ScreenPicture shown(desktop);
+            for (int row = 1; row < kSingleSideRows; ++row)
+                if (!(HexBackground(shown, grid, row) == Rgb({255, 255, 255})))
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(20));
     const ScreenPicture alone(desktop);
     // Row 0 is the selected one, on the active-line colour.
     for (int row = 1; row < kSingleSideRows; ++row)

@@ -3,12 +3,10 @@
 // then the bookmark's row and Go To. The row of line 15 is the one chosen afterwards, as
 // its marker cell, filled for the chosen row, shows.
 #include "journeys/DialogWords.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/TextJourney.h"
 
 namespace {
-
-constexpr int kEditMenuTitleX = 260;
 
 class BookmarkGoToJourney : public TextJourney
 {
@@ -33,26 +31,21 @@ TEST_F(BookmarkGoToJourney, GoToChoosesTheBookmarkedLinesRowWithOnlyTheDifferenc
         return HomeFile(name, text);
     });
     ASSERT_NO_FATAL_FAILURE(ClickLine(0, 15));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kEditMenuTitleX, kMenuBarY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::vector<ScreenWord> items = ReadScreenWords(desktop, 240, 140, 420, 420, true);
-    const ScreenWord* add = FindWord(items, "Add");
-    ASSERT_NE(add, nullptr) << "no Add Bookmark in the Edit menu: " << ScreenText(items);
-    desktop.Click(add->CentreX(), add->CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Edit")) << "no Edit menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Add")) << "no Add Bookmark in the Edit menu";
+    ASSERT_TRUE(desktop.WaitForNoMenu());
     ASSERT_NO_FATAL_FAILURE(ClickLine(0, 13));
     Press("ctrl+d");
+    DesktopProgram::WaitFor([&] { return Chosen(0); }, std::chrono::seconds(20));
     ASSERT_TRUE(Chosen(0)) << "line 13 is not the chosen row";
     desktop.Keys({"alt+b"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Bookmarks dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", 46, 44)); // the bookmark's row
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Bookmarks")) << "no Bookmarks dialog";
+    ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", 46, 44));  // the bookmark's row
     ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", -60, 30)); // Go To
     if (!desktop.WaitForWindowCount(1))
         Keep("bookmark-go-to-open");
     ASSERT_EQ(1u, desktop.WindowCount()) << "the dialog stays open: " << desktop.ActiveTitle();
+    DesktopProgram::WaitFor([&] { return Chosen(1); }, std::chrono::seconds(20));
     EXPECT_TRUE(Chosen(1)) << "the row of line 15 is not chosen";
     EXPECT_FALSE(Chosen(0)) << "the row of line 13 stays chosen";
     if (HasFailure())

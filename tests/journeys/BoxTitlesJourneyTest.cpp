@@ -26,8 +26,7 @@ TEST(BoxTitlesJourney, TheSessionLimitBoxIsTitledMessage)
     // Each click opens the button's menu of modes; Down and Return choose Text.
     for (int attempt = 0; attempt < 12 && desktop.WindowCount() == 1; ++attempt) {
         desktop.Click(kNewSessionX, kNewSessionY);
-        desktop.Keys({"Down", "Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})) << "no menu of modes";
     }
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box after the tenth session";
     const std::vector<std::string> titles = desktop.WindowTitles();
@@ -50,9 +49,7 @@ constexpr PreferencesSpot kDeleteMenu{237, 253};
 
 bool Click(DesktopProgram& desktop, const char* window, PreferencesSpot spot)
 {
-    const bool clicked = desktop.ClickInWindow(window, spot.x, spot.y);
-    desktop.WaitSettled();
-    return clicked;
+    return desktop.ClickInWindow(window, spot.x, spot.y);
 }
 
 bool Shown(DesktopProgram& desktop, const std::string& title)
@@ -102,7 +99,7 @@ const TitledBox kTitledBoxes[] = {
     {"Message",
      [](DesktopProgram& desktop) {
          desktop.Keys({"shift+ctrl+c"});
-         if (!Shown(desktop, "Compare Column Ranges"))
+         if (!desktop.WaitForDialog("Compare Column Ranges"))
              return false;
          desktop.Type("0-7");
          desktop.Keys({"Return"});
@@ -125,10 +122,11 @@ const TitledBox kTitledBoxes[] = {
     // Favorites...).
     {"Delete All Paths",
      [](DesktopProgram& desktop) {
-         desktop.Keys({"alt+f"});
-         desktop.WaitSettled();
-         desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Return"});
-         if (!Shown(desktop, "Favorite Files") || !Click(desktop, "Favorite Files", kPathField))
+         if (!desktop.OpenMenuBar("alt+f") ||
+             !desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Return"}))
+             return false;
+         if (!desktop.WaitForDialog("Favorite Files") ||
+             !Click(desktop, "Favorite Files", kPathField))
              return false;
          desktop.Type("/srv/notes/plan.txt");
          return Click(desktop, "Favorite Files", kAddPath) &&

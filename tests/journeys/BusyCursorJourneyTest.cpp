@@ -30,6 +30,7 @@ TEST_F(BusyCursorJourney, AComparisonShowsTheBusyCursorUntilItsResultIsShown)
     StartOn({File("first.txt", false), File("second.txt", true)}, 2, 1);
     desktop.Tool(
         {"xdotool", "mousemove", std::to_string(screen.TextX(1)), std::to_string(screen.RowY(8))});
+    // The pane sets its cursor as the pointer comes in; nothing else shows that.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string idle = desktop.PointerCursor();
     ASSERT_FALSE(idle.empty()) << "the display does not tell the cursor";
@@ -43,7 +44,8 @@ TEST_F(BusyCursorJourney, AComparisonShowsTheBusyCursorUntilItsResultIsShown)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(busy) << "the cursor did not change while comparing";
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return desktop.PointerCursor() == idle; },
+                            std::chrono::seconds(30));
     EXPECT_EQ(idle, desktop.PointerCursor()) << "the busy cursor stays after the comparison";
 }
 
