@@ -71,7 +71,17 @@ TEST_P(CaretSidewaysJourney, TheCaretStandsAtItsCharacter)
     if (move.rights > 0)
         desktop.Keys(std::vector<std::string>(static_cast<size_t>(move.rights), "Right"));
     move.move(desktop, screen, move.pane);
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (move.beside == CaretBeside::Hidden) {
+        // Nothing is to show: the program is let end the move.
+        ASSERT_TRUE(desktop.WaitSettled());
+    } else {
+        DesktopProgram::WaitFor(
+            [&] {
+                const int row = RowOf(move.pane, move.caretLine);
+                return row >= 0 && PaneCaret(desktop, screen, move.pane).Row() == row;
+            },
+            std::chrono::seconds(20));
+    }
     const PaneCaret caret(desktop, screen, move.pane);
     if (move.beside == CaretBeside::Hidden) {
         EXPECT_EQ(-1, caret.Row()) << "a caret shows while its character is out of view";
@@ -126,10 +136,8 @@ void SidewaysBarFarRight(DesktopProgram& desktop, const TextPaneScreen& screen, 
 
 void SidewaysKeys(const std::vector<std::string>& keys, DesktopProgram& desktop)
 {
-    for (const std::string& key : keys) {
+    for (const std::string& key : keys)
         desktop.Keys({key});
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
 }
 
 void SidewaysFindNeedle(DesktopProgram& desktop, const TextPaneScreen&, size_t)
@@ -147,7 +155,9 @@ const auto kSidewaysEndThenUp = [](DesktopProgram& d, const TextPaneScreen&, siz
 void SidewaysRightAfterWheel(DesktopProgram& desktop, const TextPaneScreen& screen, size_t pane)
 {
     WheelDown(desktop, screen.TextX(pane), screen.RowY(8), 8);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForPaneRows(desktop, screen, pane, [](const std::vector<PaneRow>& rows) {
+        return !rows.empty() && !ShowsLine(rows, 8);
+    })) << "line 8 stays in view";
     SidewaysKeys({"Right"}, desktop);
 }
 
@@ -155,9 +165,7 @@ void SidewaysRightAfterWheel(DesktopProgram& desktop, const TextPaneScreen& scre
 void SidewaysTypeWhereClicked(DesktopProgram& desktop, const TextPaneScreen& screen, size_t pane)
 {
     SidewaysBarFarRight(desktop, screen, pane);
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(screen.TextX(pane) + 30, screen.RowY(8));
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Type("W");
 }
 

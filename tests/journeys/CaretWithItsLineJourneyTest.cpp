@@ -44,11 +44,18 @@ TEST_P(CaretWithItsLineJourney, TheCaretIsPaintedOnItsLinesRow)
     StartOnVersions(move.files,
                     [this](const std::string& name, bool changed) { return File(name, changed); });
     ASSERT_NO_FATAL_FAILURE(ClickLine(move.pane, move.clicked));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return PaneCaret(desktop, screen, move.pane).Row() == move.clicked - 1; },
+        std::chrono::seconds(20));
     ASSERT_EQ(move.clicked - 1, PaneCaret(desktop, screen, move.pane).Row())
         << "no caret where clicked";
     move.move(desktop, screen);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const int shown = RowOf(move.pane, move.caretLine);
+            return PaneCaret(desktop, screen, move.pane).Row() == shown;
+        },
+        std::chrono::seconds(20));
     const int row = RowOf(move.pane, move.caretLine);
     EXPECT_EQ(row, PaneCaret(desktop, screen, move.pane).Row())
         << "the caret is not painted on the row of line " << move.caretLine;
@@ -98,14 +105,18 @@ const CaretMove kMoves[] = {
     // Out of view for several notches, one at a time, and back.
     {"WheelPastAndBack2", 2, 0, 2, 2,
      [](DesktopProgram& d, const TextPaneScreen& s) {
-         for (int notch = 0; notch < 8; ++notch) {
-             Wheel(d, s, 1);
-             ASSERT_TRUE(d.WaitSettled());
-         }
-         for (int notch = 0; notch < 8; ++notch) {
-             WheelUp(d, s, 1);
-             ASSERT_TRUE(d.WaitSettled());
-         }
+         // Each notch is drawn before the next: the top row's line changes.
+         const auto notch = [&](void (*turn)(DesktopProgram&, const TextPaneScreen&, int)) {
+             const std::vector<PaneRow> before = s.Rows(ScreenPicture(d), 0);
+             turn(d, s, 1);
+             ASSERT_TRUE(WaitForPaneRows(d, s, 0, [&](const std::vector<PaneRow>& rows) {
+                 return !rows.empty() && !before.empty() && rows[0].number != before[0].number;
+             })) << "the notch is not drawn";
+         };
+         for (int turned = 0; turned < 8; ++turned)
+             ASSERT_NO_FATAL_FAILURE(notch(Wheel));
+         for (int turned = 0; turned < 8; ++turned)
+             ASSERT_NO_FATAL_FAILURE(notch(WheelUp));
      }},
     {"ScrollBar2", 2, 0, 16, 16, BarDown},
     {"NextDifference2", 2, 0, 16, 16, NextDifference},
@@ -151,7 +162,8 @@ TEST_P(CaretInShownRowsJourney, TheCaretStandsOnTheRowClicked)
             << "the mode lists other rows";
         desktop.Click(screen.TextX(0) + 150, screen.RowY(click.row));
     }
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return PaneCaret(desktop, screen, 0).Row() == click.row; },
+                            std::chrono::seconds(20));
     EXPECT_EQ(click.row, PaneCaret(desktop, screen, 0).Row());
     if (HasFailure())
         Keep(std::string("shown-rows-") + click.name);

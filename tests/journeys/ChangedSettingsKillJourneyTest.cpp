@@ -5,6 +5,7 @@
 #include "common/HexString.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,9 @@ protected:
     // View > Themes: the last theme of the list.
     void ChooseLastTheme()
     {
-        for (const char* key : {"alt+v", "Right", "Up", "Return"}) {
-            desktop.Keys({key});
-            ASSERT_TRUE(desktop.WaitSettled());
-        }
+        ASSERT_TRUE(desktop.OpenMenuBar("alt+v")) << "no View menu";
+        ASSERT_TRUE(desktop.OpenSubmenu({"Right"})) << "no Themes menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Return"}));
     }
 
     // A text setting's line as the settings file writes it.
@@ -46,7 +46,7 @@ protected:
 TEST_F(ChangedSettingsKill, AChosenThemeIsKept)
 {
     ASSERT_TRUE(desktop.Start({}));
-    ChooseLastTheme();
+    ASSERT_NO_FATAL_FAILURE(ChooseLastTheme());
     const std::string kept = Killed();
     EXPECT_NE(kept.find(Line("SelectedTheme", "Titanium")), std::string::npos) << kept;
 }
@@ -55,13 +55,11 @@ TEST_F(ChangedSettingsKill, AFavouriteAddedIsKept)
 {
     const std::string favourite = desktop.Home() + "/kept/notes.txt";
     ASSERT_TRUE(desktop.Start({}));
-    desktop.Keys({"alt+f"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+f")) << "no File menu";
     // Open First, Open Second, Find Duplicates, Close All Files, FTP, Favorites...
-    for (int step = 0; step < 5; ++step)
-        desktop.Keys({"Down"});
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no favourites";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.WaitForDialog("Favorite Files")) << "no favourites";
+    ASSERT_EQ(desktop.WindowCount(), 2u);
     ASSERT_EQ(desktop.ActiveTitle(), "Favorite Files");
     ASSERT_TRUE(desktop.ClickInWindow("Favorite Files", 100, -62)); // the path field
     desktop.Type(favourite);
@@ -80,9 +78,10 @@ TEST_F(ChangedSettingsKill, AFullDiskSaysSo)
     std::signal(SIGXFSZ, previous);
     const std::string before = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
     ASSERT_TRUE(desktop.LimitFileSize(64));
-    ChooseLastTheme();
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the settings' loss is not said";
-    const std::string said = FrontBoxText(desktop);
+    ASSERT_NO_FATAL_FAILURE(ChooseLastTheme());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the settings' loss is not said";
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "could not be written", said);
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
     EXPECT_EQ(Killed(), before);
 }

@@ -51,7 +51,12 @@ TEST_P(ChosenRowAfterEditJourney, TheCaretsRowIsTheOneChosen)
     StartOnVersions(edit.files,
                     [this](const std::string& name, bool changed) { return File(name, changed); });
     edit.edit(desktop, screen, edit.pane);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const int shown = PaneCaret(desktop, screen, edit.pane).Row();
+            return shown >= 0 && ChosenRows(edit.pane) == std::set<int>{shown};
+        },
+        std::chrono::seconds(20));
     const int caret = PaneCaret(desktop, screen, edit.pane).Row();
     ASSERT_GE(caret, 0) << "no caret after the edit";
     EXPECT_EQ(std::set<int>{caret}, ChosenRows(edit.pane));
@@ -65,10 +70,8 @@ TEST_P(ChosenRowAfterEditJourney, TheCaretsRowIsTheOneChosen)
 
 void PressInTurn(DesktopProgram& desktop, const std::vector<std::string>& keys)
 {
-    for (const std::string& key : keys) {
+    for (const std::string& key : keys)
         desktop.Keys({key});
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
 }
 
 // Line 5 clicked past its end, then two new lines after it.

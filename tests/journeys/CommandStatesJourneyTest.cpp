@@ -3,7 +3,7 @@
 // toolbar's pictures in colour or grey. With the last session closed only what needs no
 // compare window stays on; a 3-way text comparison offers Preview First and Second; a
 // folder comparison offers the vertical layout only, its panes standing side by side.
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kOptionsTitleX = 479, kLayoutTitleX = 599;
 
 // The main toolbar's pictures of All, Differences, Matching and Refresh.
 struct ToolPicture
@@ -45,17 +43,23 @@ protected:
     void Start(const std::vector<std::string>& args)
     {
         ASSERT_TRUE(desktop.Start(args, accessibility.Environment()));
-        ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    // The items of the menu at x as it opens: "Menu/Item\ton" or "\toff" a line.
-    std::string OpenedMenu(int x)
+    // The items of the menu titled title as it opens: "Menu/Item\ton" or "\toff" a line.
+    std::string OpenedMenu(const std::string& title)
     {
-        desktop.Click(x, kMenuBarY);
+        EXPECT_TRUE(OpenMenuByTitle(desktop, title)) << "no " << title << " menu";
         const std::string items = accessibility.MenuItems(desktop);
-        desktop.Keys({"Escape"});
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
         return items;
+    }
+
+    // Whether every tool shows as on, or every one as off.
+    bool ToolsShow(bool on)
+    {
+        return std::all_of(std::begin(kTools), std::end(kTools), [&](const ToolPicture& tool) {
+            return on ? ColouredPixels(tool) > 20 : ColouredPixels(tool) == 0;
+        });
     }
 
     static bool Offered(const std::string& items, const std::string& item, bool on)
@@ -85,51 +89,52 @@ protected:
 TEST_F(CommandStates, WithTheLastSessionClosedOnlyWhatNeedsNoWindowStaysOn)
 {
     Start({File("a.txt", "one\ntwo\n"), File("b.txt", "one\nthree\n")});
+    DesktopProgram::WaitFor([&] { return ToolsShow(true); }, std::chrono::seconds(20));
     for (const ToolPicture& tool : kTools)
         ASSERT_GT(ColouredPixels(tool), 20) << tool.name << " is off in the comparison";
     desktop.Keys({"ctrl+w"}); // Session > Close Active Session
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return ToolsShow(false); }, std::chrono::seconds(20));
 
     for (const ToolPicture& tool : kTools)
         EXPECT_EQ(ColouredPixels(tool), 0) << tool.name << " stays on";
     struct Item
     {
-        int menuX;
+        const char* menu;
         const char* item;
         bool on;
     };
     const Item kItems[] = {
-        {kViewMenuX, "View/All", false},
-        {kViewMenuX, "View/Just Differences", false},
-        {kViewMenuX, "View/Just Matching", false},
-        {kViewMenuX, "View/Expand All", false},
-        {kViewMenuX, "View/Collapse All", false},
-        {kViewMenuX, "View/Toggle Word Wrap", false},
-        {kViewMenuX, "View/Relational Lines Mode", false},
-        {kViewMenuX, "View/Refresh", false},
-        {kViewMenuX, "View/Show Line Numbers", false},
-        {kViewMenuX, "View/Show Active Line Window", false},
-        {kViewMenuX, "View/Show Output Window", true},
-        {kViewMenuX, "View/Show Places and Sessions", true},
-        {kViewMenuX, "View/Show Preview Files", true},
-        {kFileMenuX, "File/Save Result...", false},
-        {kFileMenuX, "File/Print Setup/Configuration...", true},
-        {kFileMenuX, "File/Find Duplicates...", true},
-        {kFileMenuX, "File/Exit", true},
-        {kEditMenuX, "Edit/Copy", true},
-        {kEditMenuX, "Edit/Preferences...", true},
-        {kOptionsTitleX, "Options/Compare Column Ranges...", false},
-        {kOptionsTitleX, "Options/Ignore Column Ranges...", false},
-        {kOptionsTitleX, "Options/Specify Extensions...", false},
-        {kMergeMenuX, "Merge/Prompt On Merge", false},
-        {kLayoutTitleX, "Layout/Next Session Tab", false},
-        {kLayoutTitleX, "Layout/Previous Session Tab", false},
+        {"View", "View/All", false},
+        {"View", "View/Just Differences", false},
+        {"View", "View/Just Matching", false},
+        {"View", "View/Expand All", false},
+        {"View", "View/Collapse All", false},
+        {"View", "View/Toggle Word Wrap", false},
+        {"View", "View/Relational Lines Mode", false},
+        {"View", "View/Refresh", false},
+        {"View", "View/Show Line Numbers", false},
+        {"View", "View/Show Active Line Window", false},
+        {"View", "View/Show Output Window", true},
+        {"View", "View/Show Places and Sessions", true},
+        {"View", "View/Show Preview Files", true},
+        {"File", "File/Save Result...", false},
+        {"File", "File/Print Setup/Configuration...", true},
+        {"File", "File/Find Duplicates...", true},
+        {"File", "File/Exit", true},
+        {"Edit", "Edit/Copy", true},
+        {"Edit", "Edit/Preferences...", true},
+        {"Options", "Options/Compare Column Ranges...", false},
+        {"Options", "Options/Ignore Column Ranges...", false},
+        {"Options", "Options/Specify Extensions...", false},
+        {"Merge", "Merge/Prompt On Merge", false},
+        {"Layout", "Layout/Next Session Tab", false},
+        {"Layout", "Layout/Previous Session Tab", false},
     };
-    int openMenu = -1;
+    std::string openMenu;
     std::string items;
     for (const Item& item : kItems) {
-        if (item.menuX != openMenu) {
-            openMenu = item.menuX;
+        if (item.menu != openMenu) {
+            openMenu = item.menu;
             items = "\n" + OpenedMenu(openMenu) + "\n";
         }
         EXPECT_TRUE(Offered(items, item.item, item.on))
@@ -142,7 +147,7 @@ TEST_F(CommandStates, AThreeWayTextComparisonOffersPreviewFirstAndSecond)
 {
     Start(
         {File("a.txt", "one\ntwo\n"), File("b.txt", "one\nthree\n"), File("c.txt", "one\nfour\n")});
-    const std::string items = "\n" + OpenedMenu(kFileMenuX) + "\n";
+    const std::string items = "\n" + OpenedMenu("File") + "\n";
     for (const char* item : {"File/Preview First", "File/Preview Second", "File/Preview Third"})
         EXPECT_TRUE(Offered(items, item, true)) << item << "\n" << items;
 }
@@ -156,7 +161,7 @@ TEST_F(CommandStates, AFolderComparisonOffersOnlyTheVerticalLayout)
     File("L/a.txt", "one\n");
     File("R/a.txt", "two\n");
     Start({left, right});
-    const std::string items = "\n" + OpenedMenu(kLayoutTitleX) + "\n";
+    const std::string items = "\n" + OpenedMenu("Layout") + "\n";
     EXPECT_TRUE(Offered(items, "Layout/Vertical Layout", true)) << items;
     EXPECT_TRUE(Offered(items, "Layout/Horizontal Layout", false)) << items;
 }

@@ -10,6 +10,7 @@
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -70,14 +71,17 @@ protected:
     // Yes to the copy's question; a box says the compressed file was not written.
     void ExpectNotWrittenSaid()
     {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the failure is not said";
-        const std::string said = FrontBoxText(desktop);
+        // The failure's box comes after the question, under the same title.
+        std::string said;
+        WaitUntilReads([&] { return FrontBoxText(desktop); }, "was not written", said);
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the failure is not said";
         EXPECT_NE(said.find("was not written"), std::string::npos) << said;
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
+        // Nothing is to change after the box: the program is let end what it does.
+        ASSERT_TRUE(desktop.WaitSettled());
     }
 
     DesktopProgram desktop;
@@ -92,8 +96,11 @@ TEST_P(CompressedFileSide, ACopyIntoItIsWrittenBackCompressed)
     ASSERT_TRUE(desktop.Start({folder, compressed}));
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop));
-    DesktopProgram::WaitFor([&] { return TempDir::ReadFile(compressed) != before; },
-                            std::chrono::seconds(20));
+    DesktopProgram::WaitFor(
+        [&] { return Uncompressed() == "the newer notes\nwith a second line\n"; },
+        std::chrono::seconds(20));
+    // No box is to follow, and the file's time is set after its bytes.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(Uncompressed(), "the newer notes\nwith a second line\n");
     EXPECT_EQ(TempDir::ReadFile(folder + "/notes.txt"), "the newer notes\nwith a second line\n");
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
@@ -108,13 +115,14 @@ TEST_P(CompressedFileSide, AFileOfAnotherNameIsRefused)
     TempDir::WriteFile(folder + "/other.txt", "another file\n");
     ASSERT_TRUE(desktop.Start({folder, compressed}));
     ChooseRow(desktop, kLeftPaneX, 2, {"alt+Right"}); // other.txt
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is said";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string said = FrontBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "nothing is said";
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "holds its one file", said);
     EXPECT_NE(said.find("holds its one file"), std::string::npos) << said;
     EXPECT_EQ(said.find("Do you really"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // Nothing is to change: the program is let end what it does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(compressed), before);
 }

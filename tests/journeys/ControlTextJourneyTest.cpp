@@ -2,7 +2,9 @@
 // its whole text, and the output window's tabs say what they hold.
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +46,28 @@ ScreenBox EncodingButton(DesktopProgram& desktop, int paneX)
     return face.Found() ? LightBox(desktop, face.x, 215, face.width, 36) : face;
 }
 
+// What the button reads inside its rounded edges.
+std::string ButtonLabel(DesktopProgram& desktop, const ScreenBox& button)
+{
+    constexpr int kClear = 3;
+    return DialogText(desktop, button.x + kClear, button.y, button.width - 2 * kClear,
+                      button.height, 7);
+}
+
+// Waits until the pane's button reads name: the pane has loaded its file.
+bool WaitForButtonName(DesktopProgram& desktop, int paneX, const std::string& name)
+{
+    std::string read;
+    return WaitUntilReads([&] { return ButtonLabel(desktop, EncodingButton(desktop, paneX)); },
+                          name, read);
+}
+
 // The button names the encoding whole, clear of its rounded edges.
 void ExpectWholeName(DesktopProgram& desktop, const ScreenBox& button, const std::string& name)
 {
     constexpr int kClear = 3;
     // Read inside the rounded edge, which would read as a bar.
-    const std::string label = DialogText(desktop, button.x + kClear, button.y,
-                                         button.width - 2 * kClear, button.height, 7);
+    const std::string label = ButtonLabel(desktop, button);
     EXPECT_EQ(label.substr(0, name.size()), name) << "the button reads " << label;
     const ScreenBox ink = InkBox(desktop, button);
     ASSERT_TRUE(ink.Found()) << "the button shows no name";
@@ -89,7 +106,8 @@ protected:
             TempDir::WriteFile(right, "one\nthree\n");
         }
         ASSERT_TRUE(desktop.Start({left, right}));
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string status;
+        ASSERT_TRUE(WaitForStatusWords(desktop, "Block(s) diff", status)) << status;
     }
 
     DesktopProgram desktop;
@@ -110,6 +128,7 @@ TEST_P(EncodingButtonText, NamesThePanesEncodingWholeAtOneSize)
     }
     for (int refresh = 0; refresh < 2; ++refresh) {
         desktop.Keys({"ctrl+r"});
+        // A refresh shows what it showed before: the program is let end it.
         ASSERT_TRUE(desktop.WaitSettled());
     }
     for (int pane = 0; pane < 2; ++pane)
@@ -118,8 +137,9 @@ TEST_P(EncodingButtonText, NamesThePanesEncodingWholeAtOneSize)
     // UTF-8 Mac, the sixth of the button's menu.
     const ScreenBox first = EncodingButton(desktop, kPanes[0]);
     desktop.Click(first.CentreX(), first.CentreY());
-    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}))
+        << "no menu of encodings";
+    WaitForButtonName(desktop, kPanes[0], "UTF-8 Mac");
     const ScreenBox chosen = EncodingButton(desktop, kPanes[0]);
     EXPECT_EQ(chosen.width, widths[0]) << "the button changed its size for a longer name";
     ExpectWholeName(desktop, chosen, "UTF-8 Mac");
@@ -141,13 +161,14 @@ TEST(EncodingButtonOfANewSession, NamesTheTypedFilesEncoding)
     TempDir::WriteFile(file, "one\ntwo\n");
     ASSERT_TRUE(desktop.Start({"-t"}));
     desktop.Keys({"ctrl+shift+t"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return EncodingButton(desktop, 245).Found(); },
+                            std::chrono::seconds(20));
     const ScreenBox empty = EncodingButton(desktop, 245);
     ASSERT_TRUE(empty.Found()) << "the new session shows no pane header";
     desktop.Click(empty.x + empty.width + 60, empty.CentreY());
     desktop.Type(file);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForButtonName(desktop, 245, "UTF-8");
     const ScreenBox loaded = EncodingButton(desktop, 245);
     ASSERT_TRUE(loaded.Found()) << "no encoding button";
     EXPECT_EQ(loaded.width, empty.width) << "the button changed its size";
@@ -159,8 +180,8 @@ TEST(EncodingButtonOfANewSession, NamesTheTypedFilesEncoding)
 TEST_F(ControlText, ThePlacesFilterBoxShowsItsWholeText)
 {
     desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string filter = ScreenLine(desktop, 226, 186, 150, 40);
+    std::string filter;
+    WaitUntilReads([&] { return ScreenLine(desktop, 226, 186, 150, 40); }, "All files (*)", filter);
     EXPECT_NE(filter.find("All files (*)"), std::string::npos) << "it reads: " << filter;
 }
 
@@ -169,8 +190,8 @@ TEST_F(ControlText, ThePlacesFilterBoxShowsItsWholeText)
 TEST_F(ControlText, TheOutputWindowShowsTheNewestLinesOfTheSummary)
 {
     desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string lines = ScreenText(desktop, 222, 585, 940, 165);
+    std::string lines;
+    WaitUntilReads([&] { return ScreenText(desktop, 222, 585, 940, 165); }, "1 block diff", lines);
     EXPECT_NE(lines.find("Summary for 1 <--> 2:"), std::string::npos) << lines;
     EXPECT_NE(lines.find("1 block diff"), std::string::npos) << lines;
 }
@@ -178,8 +199,9 @@ TEST_F(ControlText, TheOutputWindowShowsTheNewestLinesOfTheSummary)
 TEST_F(ControlText, TheOutputWindowsTabsSayWhatTheyHold)
 {
     desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string tabs = ScreenLine(desktop, 222, 750, 420, 24);
+    std::string tabs;
+    WaitUntilReads([&] { return ScreenLine(desktop, 222, 750, 420, 24); }, "Remote Transfers",
+                   tabs);
     for (const char* tab : {"Output", "Output 2", "Remote Transfers"})
         EXPECT_NE(tabs.find(tab), std::string::npos) << tab << " in: " << tabs;
 }

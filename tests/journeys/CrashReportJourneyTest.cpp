@@ -46,6 +46,7 @@ TEST(CrashReport, AFatalSignalOffersTheReportAndKeepsItInTheProgramsFolder)
     // Sent to the main thread, where the window code runs.
     ASSERT_EQ(::syscall(SYS_tgkill, desktop.Pid(), desktop.Pid(), SIGSEGV), 0);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitForDialog("Debug report")) << desktop.ActiveTitle();
     ASSERT_TRUE(accessibility.WaitForText(desktop, "version.txt"))
         << accessibility.ActiveWindowText(desktop);
     EXPECT_TRUE(ReportsIn(desktop.OwnFolder()).empty()) << "written before it was accepted";

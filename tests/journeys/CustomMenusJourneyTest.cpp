@@ -48,6 +48,11 @@ void CustomiseMenus(DesktopProgram& desktop)
     ASSERT_TRUE(ClickPreferences(desktop, kPreferencesOk));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     // One tag a line: the index of the menus reads it so.
+    DesktopProgram::WaitFor(
+        [&] {
+            return TempDir::ReadFile(MenuFile(desktop)).find("ID_EDIT_COPY") != std::string::npos;
+        },
+        std::chrono::seconds(20));
     const std::string file = TempDir::ReadFile(MenuFile(desktop));
     EXPECT_GT(std::count(file.begin(), file.end(), '\n'), 200) << file.substr(0, 400);
     EXPECT_NE(file.find("<CommandItem IDName=\"ID_EDIT_COPY\"/>\n    </Menu>\n"
@@ -79,6 +84,12 @@ protected:
         return accessibility.MenuItems(desktop).find("Merge/Merge First To Second\t") !=
                std::string::npos;
     }
+    // Waits until the menu bar shows the Merge menu, or no longer does.
+    void WaitMergeMenu(bool shown)
+    {
+        DesktopProgram::WaitFor([&] { return MergeMenuShown() == shown; },
+                                std::chrono::seconds(20));
+    }
 
     DesktopProgram desktop;
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
@@ -96,13 +107,13 @@ TEST_P(CustomMenus, TheMergeMenuComesBackAfterABinarySession)
     TempDir::WriteFile(a, "one\ntwo\n");
     TempDir::WriteFile(b, "one\nthree\n");
     ASSERT_TRUE(desktop.Start({a, b}, accessibility.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitMergeMenu(true);
     EXPECT_TRUE(MergeMenuShown());
     desktop.Keys({"ctrl+shift+b"}); // Session > New Session > Binary (fast)
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitMergeMenu(false);
     EXPECT_FALSE(MergeMenuShown()) << "a binary session has no Merge menu";
     desktop.Keys({"ctrl+shift+Left"}); // Layout > Previous Session Tab
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitMergeMenu(true);
     EXPECT_TRUE(MergeMenuShown()) << accessibility.MenuItems(desktop);
 }
 
