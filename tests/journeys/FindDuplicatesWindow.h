@@ -13,6 +13,7 @@
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,6 @@ public:
         if (!DesktopProgram::WaitFor([&] { return m_desktop.ActiveTitle() == "Find Duplicates"; },
                                      std::chrono::seconds(20)))
             return ::testing::AssertionFailure() << "no Find Duplicates window";
-        m_desktop.WaitSettled();
         const DesktopProgram::Geometry at = m_desktop.ActiveGeometry();
         x = at.x;
         y = at.y;
@@ -80,7 +80,6 @@ public:
     {
         m_desktop.Type(path);
         m_desktop.Keys({"Return"});
-        m_desktop.WaitSettled();
     }
     // Start (or Refresh), and the group rows ("Size<0.98 KB> (4)") once the search has
     // listed that many, in name order.
@@ -90,7 +89,8 @@ public:
         std::vector<std::string> groups;
         if (m_bus) {
             // While it runs the Start button reads "Pause" (or "Continue"), and the
-            // groups are read once it is Start again and the list is painted whole.
+            // groups are read once it is Start again. A short search may end before it is
+            // seen running: the program is let begin it first.
             m_desktop.WaitSettled();
             DesktopProgram::WaitFor(
                 [&] {
@@ -100,7 +100,6 @@ public:
                            shown.find("Start") != std::string::npos;
                 },
                 std::chrono::seconds(60));
-            m_desktop.WaitSettled();
         }
         DesktopProgram::WaitFor(
             [&] {
@@ -119,6 +118,7 @@ public:
     std::string Locations(int group = 0)
     {
         m_desktop.Click(x + 60, y + 64 + kRowHeight * group);
+        // The list changes from one group's files to another's: nothing tells when.
         m_desktop.WaitSettled();
         return LocationsShown();
     }
@@ -165,6 +165,7 @@ public:
     void Tick(int row)
     {
         m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 60), std::to_string(y + 400)});
+        // The tip goes as the pointer leaves: no window of the program says so.
         m_desktop.WaitSettled();
         m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
     }
@@ -174,12 +175,11 @@ public:
     void ChooseFromMenu(int row, int downs)
     {
         m_desktop.Click(x + 400, y + 88 + kRowHeight * row);
-        m_desktop.Tool({"xdotool", "click", "3"});
-        m_desktop.WaitSettled();
-        for (int i = 0; i < downs; ++i)
-            m_desktop.Keys({"Down"});
-        m_desktop.Keys({"Return"});
-        m_desktop.WaitSettled();
+        EXPECT_TRUE(m_desktop.OpenContextMenuAt(x + 400, y + 88 + kRowHeight * row))
+            << "no row menu";
+        std::vector<std::string> keys(static_cast<size_t>(downs), "Down");
+        keys.push_back("Return");
+        EXPECT_TRUE(m_desktop.ChooseMenuItem(keys));
     }
     // The per cent of a locations row's (or a group row's) pixels in colour ("#RRGGBB").
     int RowColourShare(int row, const std::string& colour)
@@ -200,7 +200,6 @@ public:
         for (int attempt = 0; attempt < 3; ++attempt) {
             m_desktop.Tool(
                 {"xdotool", "mousemove", std::to_string(x + 504), std::to_string(header)});
-            m_desktop.WaitSettled();
             m_desktop.Tool({"xdotool", "mousedown", "1"});
             // Step by step, each given time to land: a busy list drops the moves that come
             // at once, and the edge stops short.
@@ -208,8 +207,9 @@ public:
                 m_desktop.Tool({"xdotool", "mousemove", std::to_string(x + 504 + 50 * step),
                                 std::to_string(header), "sleep", "0.1"});
             m_desktop.Tool({"xdotool", "mouseup", "1"});
-            m_desktop.WaitSettled();
-            if (LocationsShown().find("...") == std::string::npos)
+            if (DesktopProgram::WaitFor(
+                    [&] { return LocationsShown().find("...") == std::string::npos; },
+                    std::chrono::seconds(5)))
                 return;
         }
     }
@@ -220,7 +220,30 @@ public:
         m_desktop.Keys({"ctrl+a"});
         m_desktop.Type(name);
         m_desktop.Keys({"Return"});
-        m_desktop.WaitSettled();
+    }
+    // Waits until a box titled title stands over the window, in front with the keys: a
+    // question is titled as the main window, the end of a deletion as this window.
+    bool WaitForBox(const std::string& title)
+    {
+        return DesktopProgram::WaitFor(
+            [&] {
+                const std::vector<std::string> titles = m_desktop.WindowTitles();
+                return std::count(titles.begin(), titles.end(), title) == 2 &&
+                       m_desktop.ActiveTitle() == title && m_desktop.FrontHasFocus();
+            },
+            std::chrono::seconds(20));
+    }
+    // Waits until the box is gone and the window has the keys again.
+    bool WaitForNoBox()
+    {
+        return m_desktop.WaitForFocusedWindows(2) && m_desktop.ActiveTitle() == "Find Duplicates";
+    }
+    // Waits until the box's text holds part; what it says.
+    std::string WaitForBoxText(const std::string& part)
+    {
+        std::string said;
+        WaitUntilReads([&] { return BoxText(); }, part, said);
+        return said;
     }
     // The groups list shows white where the window lies over the main window: the
     // window is in front.

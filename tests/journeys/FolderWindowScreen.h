@@ -4,6 +4,7 @@
 
 #include "ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,16 @@ protected:
     }
 
     // The program on the two folders with options before them, its window maximised
-    // with a double click on its title, as a person makes room for the columns.
+    // with a double click on its title, as a person makes room for the columns; done once
+    // the status bar at the screen's foot counts the rows.
     void Open(std::vector<std::string> options)
     {
         options.push_back(left);
         options.push_back(right);
         ASSERT_TRUE(desktop.Start(options));
-        ASSERT_TRUE(desktop.WaitSettled());
         desktop.DoubleClick(kTitleX, kTitleY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string status;
+        WaitUntilReads([&] { return Status(); }, "Number of lines", status);
     }
 
     std::string Status() { return ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight); }
@@ -54,6 +56,7 @@ protected:
     {
         return ScreenText(desktop, paneX, kRowsY, kPaneWidth, kRowsHeight);
     }
+    // The rows are shown again in the other mode, the same rows: nothing tells when.
     void ClickSyncBox(int y)
     {
         desktop.Click(kBoxX, y);

@@ -17,7 +17,7 @@
 inline bool OpenMenuByTitle(DesktopProgram& desktop, const std::string& title)
 {
     constexpr int kMenuBar = 30;
-    const DesktopProgram::Geometry window = desktop.ActiveInside();
+    const DesktopProgram::Geometry window = desktop.WindowInside("ZandolinX");
     const std::vector<ScreenWord> words =
         ReadScreenWords(desktop, window.x, window.y, window.width, kMenuBar);
     const ScreenWord* found = FindWord(words, title);

@@ -303,14 +303,18 @@ void DesktopProgram::DoubleClick(int x, int y)
 
 void DesktopProgram::Press(std::vector<std::string> move, int button, int count)
 {
-    // The toolkit's default double-click time is 400 ms.
+    // The toolkit's default double-click time is 400 ms; presses of another button make
+    // no double click (a right click just after a left one on a chosen row opens its
+    // menu, where a pause would have it renamed).
     constexpr auto kApart = std::chrono::milliseconds(500);
-    std::this_thread::sleep_until(m_lastPress + kApart);
+    if (button == m_lastButton)
+        std::this_thread::sleep_until(m_lastPress + kApart);
     move.insert(move.begin(), {"xdotool", "mousemove"});
     move.insert(move.end(), {"click", "--repeat", std::to_string(count), "--delay", "80",
                              std::to_string(button)});
     Tool(move);
     m_lastPress = std::chrono::steady_clock::now();
+    m_lastButton = button;
     WaitSettled(std::chrono::seconds(30));
 }
 
@@ -339,6 +343,18 @@ bool DesktopProgram::WaitForFocusedWindows(size_t count, Limit limit)
 bool DesktopProgram::FrontHasFocus()
 {
     return m_pid > 0 && m_display->desktop.FrontIsActive(m_pid);
+}
+
+unsigned long DesktopProgram::FrontWindow()
+{
+    return m_pid > 0 ? m_display->desktop.FrontOf(m_pid) : 0;
+}
+
+bool DesktopProgram::WaitForNewFront(unsigned long before, size_t count, Limit limit)
+{
+    return WaitFor(
+        [&] { return WindowCount() == count && FrontWindow() != before && FrontHasFocus(); },
+        limit);
 }
 
 bool DesktopProgram::WaitSettled(Limit limit)
@@ -397,7 +413,22 @@ std::vector<DesktopProgram::Geometry> DesktopProgram::MenuPlaces()
 
 bool DesktopProgram::WaitForMenu(Limit limit)
 {
-    return WaitFor([this] { return MenuCount() > 0; }, limit);
+    return WaitFor([this] { return MenuCount() > 0 && LastMenuDrawn(); }, limit);
+}
+
+bool DesktopProgram::LastMenuDrawn()
+{
+    // A menu mapped but not drawn yet shows one colour all over, and takes no keys yet.
+    const std::vector<Geometry> menus = MenuPlaces();
+    if (menus.empty())
+        return false;
+    const Geometry& menu = menus.back();
+    const ScreenImage image = Grab(menu.x, menu.y, menu.width, menu.height);
+    for (int y = image.Y(); y < image.Y() + image.Height(); ++y)
+        for (int x = image.X(); x < image.X() + image.Width(); ++x)
+            if (image.At(x, y) != image.At(image.X(), image.Y()))
+                return true;
+    return false;
 }
 
 bool DesktopProgram::WaitForNoMenu(Limit limit)
@@ -429,7 +460,8 @@ bool DesktopProgram::OpenSubmenu(const std::vector<std::string>& keys)
         return false;
     for (const std::string& key : keys)
         Tool({"xdotool", "key", "--clearmodifiers", key});
-    return WaitFor([&] { return MenuCount() > shown; }, std::chrono::seconds(20));
+    return WaitFor([&] { return MenuCount() > shown && LastMenuDrawn(); },
+                   std::chrono::seconds(20));
 }
 
 bool DesktopProgram::ChooseMenuItem(const std::vector<std::string>& keys)
@@ -526,6 +558,13 @@ std::string DesktopProgram::PointerCursor()
 DesktopProgram::Geometry DesktopProgram::ActiveInside()
 {
     const std::optional<PrivateDesktop::Rect> inside = m_display->desktop.ActiveInside();
+    return inside ? Geometry{inside->x, inside->y, inside->width, inside->height} : Geometry();
+}
+
+DesktopProgram::Geometry DesktopProgram::WindowInside(const std::string& title)
+{
+    const std::optional<PrivateDesktop::Rect> inside =
+        m_pid > 0 ? m_display->desktop.InsideOf(m_pid, title) : std::nullopt;
     return inside ? Geometry{inside->x, inside->y, inside->width, inside->height} : Geometry();
 }
 

@@ -91,6 +91,12 @@ public:
     bool WaitForFocusedWindows(size_t count, Limit limit = std::chrono::seconds(20));
     // Whether the program's window in front has the keyboard focus.
     bool FrontHasFocus();
+    // The program's window in front (0: none), and a wait until count windows are shown
+    // and another than before is in front with the focus: a question answered, the box
+    // that tells how its work ended is up (both may carry the program's name).
+    unsigned long FrontWindow();
+    bool WaitForNewFront(unsigned long before, size_t count,
+                         Limit limit = std::chrono::seconds(20));
     // Waits until the program has used no processor time for a while: its comparison or
     // operation has ended and it waits for input.
     bool WaitSettled(Limit limit = std::chrono::seconds(60));
@@ -170,6 +176,9 @@ public:
     // The inside of the window that has the keyboard focus (its frame left out), where
     // it stands on the screen; empty when none has it.
     Geometry ActiveInside();
+    // The inside of the first window shown whose title starts with title (the main
+    // window for the program's name); empty when none is shown.
+    Geometry WindowInside(const std::string& title);
     // Start for a program that shows windows of its own at start besides its main
     // window (a box over it): waits until that many windows are shown.
     bool StartShowing(size_t windows, const std::vector<std::string>& args,
@@ -191,10 +200,13 @@ private:
     bool PressInWindow(const std::string& title, int x, int y, int button, int count);
     // Whether a window whose title starts with title is shown.
     bool Shows(const std::string& title);
+    // Whether the last menu shown has its items drawn.
+    bool LastMenuDrawn();
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;
     bool m_reaped = false;
     int m_status = -1;
     std::chrono::steady_clock::time_point m_lastPress;
+    int m_lastButton = 0;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/DesktopProgram.h"
+#include "support/FolderDifferences.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
@@ -26,6 +27,13 @@ inline bool WaitForFileText(const std::string& path, const std::string& text,
                             DesktopProgram::Limit limit = std::chrono::seconds(20))
 {
     return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == text; }, limit);
+}
+
+// Until GNU diff finds nothing between two folders: a copy between them has ended.
+inline bool WaitForSameFolders(const std::string& a, const std::string& b,
+                               DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor([&] { return FolderDifferences(a, b).empty(); }, limit);
 }
 
 // Until an oracle reading the files (an archive's lister, diff) writes output.

@@ -133,27 +133,47 @@ public:
         return windows.empty() || windows.front() == None ? std::string() : Title(windows.front());
     }
 
-    // Whether the window in front of those process pid shows (the last of its windows in
-    // the manager's stacking order, _NET_CLIENT_LIST_STACKING) is the active one: a box
-    // just opened is up and takes the keys, not the window behind it.
-    bool FrontIsActive(pid_t pid)
+    // The window in front of those process pid shows: the last of its windows in the
+    // manager's stacking order (_NET_CLIENT_LIST_STACKING); None when it shows none.
+    Window FrontOf(pid_t pid)
     {
         const IgnoredErrors ignored;
-        const Window root = DefaultRootWindow(m_display);
         const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
         const Atom stacking = XInternAtom(m_display, "_NET_CLIENT_LIST_STACKING", False);
-        const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
-        const std::vector<unsigned long> order = Cardinals(root, stacking, XA_WINDOW, 1024);
-        const std::vector<unsigned long> focused = Cardinals(root, active, XA_WINDOW);
+        const std::vector<unsigned long> order =
+            Cardinals(DefaultRootWindow(m_display), stacking, XA_WINDOW, 1024);
         for (auto window = order.rbegin(); window != order.rend(); ++window) {
             const std::vector<unsigned long> owners = Cardinals(*window, owner, XA_CARDINAL);
             XWindowAttributes attributes{};
             if (!owners.empty() && owners.front() == static_cast<unsigned long>(pid) &&
                 XGetWindowAttributes(m_display, *window, &attributes) &&
                 attributes.map_state == IsViewable)
-                return !focused.empty() && focused.front() == *window;
+                return *window;
         }
-        return false;
+        return None;
+    }
+
+    // Whether that window is the active one: a box just opened is up and takes the keys,
+    // not the window behind it.
+    bool FrontIsActive(pid_t pid)
+    {
+        const Window front = FrontOf(pid);
+        const IgnoredErrors ignored;
+        const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+        const std::vector<unsigned long> focused =
+            Cardinals(DefaultRootWindow(m_display), active, XA_WINDOW);
+        return front != None && !focused.empty() && focused.front() == front;
+    }
+
+    // The inside of the first viewable window of process pid (in the window tree's order)
+    // whose title starts with title; none when it shows none.
+    std::optional<Rect> InsideOf(pid_t pid, const std::string& title)
+    {
+        const IgnoredErrors ignored;
+        const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
+        const std::optional<Window> window =
+            FindOwned(DefaultRootWindow(m_display), static_cast<unsigned long>(pid), owner, title);
+        return window ? InsideOf(*window) : std::nullopt;
     }
 
     // The inside of the window the manager names active (its frame left out), as
@@ -164,16 +184,9 @@ public:
         const Atom active = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
         const std::vector<unsigned long> windows =
             Cardinals(DefaultRootWindow(m_display), active, XA_WINDOW);
-        XWindowAttributes attributes{};
-        int x = 0;
-        int y = 0;
-        Window child = None;
-        if (windows.empty() || windows.front() == None ||
-            !XGetWindowAttributes(m_display, windows.front(), &attributes) ||
-            !XTranslateCoordinates(m_display, windows.front(), DefaultRootWindow(m_display), 0, 0,
-                                   &x, &y, &child))
+        if (windows.empty() || windows.front() == None)
             return std::nullopt;
-        return Rect{x, y, attributes.width, attributes.height};
+        return InsideOf(windows.front());
     }
 
     // What the pointer's cursor looks like now, as one text: its size, hot spot and
@@ -260,6 +273,43 @@ private:
         IgnoredErrors& operator=(const IgnoredErrors&) = delete;
         int (*previous)(::Display*, XErrorEvent*);
     };
+
+    std::optional<Rect> InsideOf(Window window)
+    {
+        XWindowAttributes attributes{};
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        if (!XGetWindowAttributes(m_display, window, &attributes) ||
+            !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y,
+                                   &child))
+            return std::nullopt;
+        return Rect{x, y, attributes.width, attributes.height};
+    }
+
+    std::optional<Window> FindOwned(Window window, unsigned long pid, Atom owner,
+                                    const std::string& title)
+    {
+        XWindowAttributes attributes{};
+        const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
+        if (!owners.empty() && owners.front() == pid &&
+            XGetWindowAttributes(m_display, window, &attributes) &&
+            attributes.map_state == IsViewable && !attributes.override_redirect &&
+            Title(window).compare(0, title.size(), title) == 0)
+            return window;
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::optional<Window> found;
+        if (XQueryTree(m_display, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i)
+                found = FindOwned(children[i], pid, owner, title);
+            if (children)
+                XFree(children);
+        }
+        return found;
+    }
 
     std::string Title(Window window)
     {
