@@ -115,7 +115,7 @@ protected:
     {
         desktop.Tool(
             {"xdotool", "search", "--name", "^" + title + "$", "windowactivate", "--sync"});
-        desktop.WaitSettled();
+        desktop.WaitForDialog(title);
     }
 
     DesktopProgram desktop;
@@ -141,10 +141,12 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     ASSERT_EQ(duplicates.Search(1).size(), 1u) << desktop.Output();
     duplicates.Locations();
     desktop.Tool({"xdotool", "getactivewindow", "windowsize", "--sync", "1300", "700"});
-    desktop.WaitSettled();
     const DesktopProgram::Geometry at = desktop.ActiveGeometry();
     duplicates.x = at.x;
     duplicates.y = at.y;
+    // The columns are laid out again for the new width.
+    DesktopProgram::WaitFor([&] { return DuplicateDate() == Squeezed(fresh); },
+                            std::chrono::seconds(20));
     desktop.Shot(std::string(::testing::TempDir()) + "/date-format-duplicates.png");
     EXPECT_EQ(DuplicateDate(), Squeezed(fresh)) << "Find Duplicates";
 
@@ -152,22 +154,22 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     Activate("ZandolinX");
     const PreferencesPlace place = OpenPreferencesWindow(desktop);
     desktop.Click(place.X(kDatePageX), place.Y(kPagesY));
-    desktop.WaitSettled();
     desktop.Click(place.X(kFormatX), place.Y(kFormatY));
     desktop.Keys({"ctrl+a"});
     desktop.Type("dd.MM.yyyy HH:mm");
-    desktop.WaitSettled();
     desktop.Click(place.X(kOkX), place.Y(kOkY));
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() != "Preferences"; },
                                         std::chrono::seconds(20)))
         << "the Preferences stay";
-    desktop.WaitSettled();
+    DesktopProgram::WaitFor([&] { return DuplicateDate() == Squeezed(chosen); },
+                            std::chrono::seconds(20));
     desktop.Shot(std::string(::testing::TempDir()) + "/date-format-chosen.png");
     EXPECT_EQ(DuplicateDate(), Squeezed(chosen)) << "Find Duplicates after OK";
     // The window stands over the folder tree: it goes down the screen.
     desktop.Tool(
         {"xdotool", "search", "--name", "^Find Duplicates$", "windowmove", "--sync", "0", "820"});
-    desktop.WaitSettled();
+    DesktopProgram::WaitFor([&] { return TreeDate().find(Squeezed(chosen)) != std::string::npos; },
+                            std::chrono::seconds(20));
     // The date column is laid out again for the shorter format: the size beside it may
     // come into the cell's old place.
     const std::string treeDate = TreeDate();

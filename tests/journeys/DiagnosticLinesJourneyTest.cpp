@@ -14,7 +14,9 @@ TEST(DiagnosticLines, TheStartSaysWhetherTheDisplayIsHighResolution)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return desktop.Output().find("Checking for retina display") != std::string::npos; },
+        std::chrono::seconds(20));
     const std::string said = desktop.Output();
     // The virtual display draws one pixel per point.
     const size_t line = said.find(" - Checking for retina display: N/A\n");

@@ -38,13 +38,15 @@ TEST(DialogFocusJourney, TheToolsAreOffBehindTheFindBoxAndComeBackAsTheyWere)
     TempDir::WriteFile(left, "one\ntwo\n");
     TempDir::WriteFile(right, "one\nTWO\n");
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
     const auto refresh = [&] {
         return desktop.Colours(kRefreshToolX, kFocusToolY, kFocusToolSize, kFocusToolSize);
     };
     const auto newSession = [&] {
         return desktop.Colours(kNewSessionToolX, kFocusToolY, kFocusToolSize, kFocusToolSize);
     };
+    // The toolbar is drawn as the comparison leaves it.
+    DesktopProgram::WaitFor([&] { return RefreshGreenPixels(refresh()) > 10; },
+                            std::chrono::seconds(20));
     const std::map<std::string, int> newSessionBefore = newSession();
     ASSERT_GT(RefreshGreenPixels(refresh()), 10) << "Refresh is off at the start";
 
@@ -54,6 +56,7 @@ TEST(DialogFocusJourney, TheToolsAreOffBehindTheFindBoxAndComeBackAsTheyWere)
                                         std::chrono::seconds(10)))
         << "Refresh stays on behind the Find box";
     EXPECT_NE(newSession(), newSessionBefore) << "New Session stays on behind the Find box";
+    EXPECT_TRUE(desktop.WaitForDialog("Find"));
     EXPECT_EQ(desktop.ActiveTitle(), "Find");
 
     desktop.Keys({"Escape"});

@@ -4,10 +4,12 @@
 #include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
+#include "journeys/ToolbarWord.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,11 +87,16 @@ TEST_F(Dialogs, TheQuestionAfterChangedSessionDefaultsIsCentredOnThePreferences)
     ClickPreferences(35, 261);                                   // Ignore blank lines
     ASSERT_TRUE(desktop.ClickInWindow("Preferences", -40, -24)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX-Update")) << desktop.ActiveTitle();
     const WindowRect question = Active();
     ExpectCentredOn(question, preferences);
-    const std::string text =
-        DialogText(desktop, question.x, question.y, question.width, question.height / 3, 6);
+    std::string text;
+    WaitUntilReads(
+        [&] {
+            return DialogText(desktop, question.x, question.y, question.width, question.height / 3,
+                              6);
+        },
+        "settings.Would you like", text);
     // Worded as the program always worded it, without a blank after the full stop.
     EXPECT_NE(text.find("settings.Would you like"), std::string::npos) << "it reads:\n" << text;
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX-Update", -50, -24)); // OK
@@ -102,9 +109,10 @@ TEST_F(Dialogs, TheKeyMappingCommandListTakesThePagesHeight)
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
     ASSERT_NO_FATAL_FAILURE(OpenPreferences());
     ClickPreferences(948, 140); // the Key Mapping page
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string list =
-        DialogText(desktop, preferences.X(22), preferences.Y(258), 470, 320, 6);
+    std::string list;
+    WaitUntilReads(
+        [&] { return DialogText(desktop, preferences.X(22), preferences.Y(258), 470, 320, 6); },
+        "Binary (smart) Compare", list);
     for (const char* command :
          {"3-Way Horizontal", "Add Bookmark", "Basic (size and date", "Binary (smart) Compare"})
         EXPECT_NE(list.find(command), std::string::npos) << command << " in:\n" << list;
@@ -123,10 +131,11 @@ TEST_F(Dialogs, ThePasswordBoxOfAnArchiveShowsItsWholeTitleOverTheMainWindow)
     // Open the archive's a.txt: reading it asks for the password.
     desktop.DoubleClick(780, 315);
     ASSERT_TRUE(WaitForTitle("Password required")) << "no password box";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Password required"));
     const WindowRect box = Active();
     ExpectCentredOn(box, main);
-    const std::string title = TitleBarText(box);
+    std::string title;
+    WaitUntilReads([&] { return TitleBarText(box); }, "Password required to read archive", title);
     EXPECT_NE(title.find("Password required to read archive"), std::string::npos)
         << "the title reads: " << title;
     ASSERT_TRUE(desktop.ClickInWindow("Password required", -60, -31)); // Cancel
@@ -143,15 +152,14 @@ TEST_F(Dialogs, APrintPreviewOpensWithinTheScreenAndEscapeOrAltF4ClosesIt)
     ASSERT_NO_FATAL_FAILURE(Start({a, b}));
     for (const char* closing : {"Escape", "alt+F4"}) {
         SCOPED_TRACE(closing);
-        desktop.Click(452, 170); // Print Preview
+        ASSERT_TRUE(ClickToolbarWord(desktop, "Preview", true)) << "no Print Preview";
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no preview";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("ZandolinX - Print Preview")) << desktop.ActiveTitle();
         EXPECT_EQ(desktop.ActiveTitle(), "ZandolinX - Print Preview");
         const WindowRect preview = Active();
         EXPECT_TRUE(preview.Inside(kScreen)) << preview;
         desktop.Keys({closing});
-        EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the preview stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.WaitForFocusedWindows(1)) << "the preview stays open";
     }
 }
 
@@ -160,9 +168,10 @@ TEST_F(Dialogs, SessionPropertiesOpenCentredOnTheMainWindow)
     ASSERT_NO_FATAL_FAILURE(Start({left, right}));
     // Up past Rename and the close items (Close All Sessions Except This is off and
     // skipped with one session) to Session Properties.
-    desktop.Keys({"alt+s", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+s")) << "no Session menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Up", "Up", "Up", "Return"}));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Session Properties")) << desktop.ActiveTitle();
     EXPECT_EQ(desktop.ActiveTitle(), "Session Properties");
     ExpectCentredOn(Active(), main);
     desktop.Keys({"Escape"});

@@ -5,8 +5,9 @@
 // into the next changed line. 2-way and 3-way alike. The Edit menu offers each step
 // only where there is one: not before a line's first run or past its last at the ends
 // of the comparison, and not while the panes show only some rows.
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/TextJourney.h"
+#include "journeys/ToolbarWord.h"
 #include "support/AccessibilityBus.h"
 #include "support/PrivateKeyring.h"
 
@@ -111,10 +112,9 @@ protected:
     // The Edit menu's "on"/"off" of the next and previous steps.
     std::pair<std::string, std::string> Offered()
     {
-        desktop.Click(kEditMenuX, kMenuBarY);
+        EXPECT_TRUE(OpenMenuByTitle(desktop, "Edit")) << "no Edit menu";
         const std::string items = "\n" + accessibility.MenuItems(desktop) + "\n";
-        desktop.Keys({"Escape"});
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
         const auto state = [&](const std::string& item) {
             const std::string name = "\nEdit/Go To " + item + " Difference Characters\t";
             const size_t at = items.find(name);
@@ -163,9 +163,11 @@ TEST_F(DifferenceCharactersOffered, OnlyWhereARunLiesAheadOfTheCaret)
 // With only the differing rows shown a step would count rows the panes do not show.
 TEST_F(DifferenceCharactersOffered, NotWhileOnlyTheDifferencesAreShown)
 {
-    constexpr int kDifferencesToolX = 638, kDifferencesToolY = 164;
-    desktop.Click(kDifferencesToolX, kDifferencesToolY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Differences", true)) << "no Differences tool";
+    // Lines 1 and 3 alone.
+    ASSERT_TRUE(WaitForPaneRows(desktop, screen, 0, [](const std::vector<PaneRow>& rows) {
+        return rows.size() >= 2 && rows[0].number == 1 && rows[1].number == 3;
+    })) << "the matching rows stay";
     desktop.Click(screen.TextX(0) + 30, screen.RowY(0));
     Press("Home");
     EXPECT_EQ(std::make_pair(std::string("off"), std::string("off")), Offered());

@@ -62,18 +62,19 @@ TEST_F(DifferenceFollowJourney, ThreeWayGoToLineShowsTheLineAndTheNextStepStarts
 
     // The second pair active (a click in the third pane), stepped to its last block.
     desktop.Click(screen.TextX(2), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     Press("ctrl+shift+n", static_cast<int>(hunks.size()));
     ExpectInView(2, SecondLine(hunks.back()), "last block");
     ASSERT_NE(1, Panes()[2].front().number) << "the view did not move down";
 
     desktop.Keys({"ctrl+g"}); // Edit > Go To Line
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Go to box";
+    ASSERT_TRUE(desktop.WaitForDialog("Go to")) << "no Go to box";
     desktop.Keys({"ctrl+a"});
     desktop.Type("1");
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForPaneRows(desktop, screen, 2, [](const std::vector<PaneRow>& rows) {
+        return !rows.empty() && rows.front().number == 1;
+    });
     const std::vector<PaneRow> rows = Panes()[2];
     EXPECT_EQ(1, rows.front().number) << "the first row in view after going to line 1";
 

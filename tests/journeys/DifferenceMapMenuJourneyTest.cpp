@@ -41,11 +41,9 @@ protected:
     // Right click on the map, and the menu's one item.
     void ChooseFromMapMenu()
     {
-        desktop.Tool({"xdotool", "mousemove", std::to_string(screen.PaneLeft(0) - 14),
-                      std::to_string(screen.RowY(12)), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        Press("Down");
-        Press("Return");
+        ASSERT_TRUE(desktop.OpenContextMenuAt(screen.PaneLeft(0) - 14, screen.RowY(12)))
+            << "no menu on the map";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
     }
 };
 
@@ -54,10 +52,12 @@ TEST_F(DifferenceMapMenuJourney, TheMapsMenuSwitchesBetweenScaledAndScrollableMa
     StartOn({File("first.txt", false), File("second.txt", true)}, 2, 1);
     EXPECT_EQ(0, MarkedLowDown()) << "the scrollable map marks a far difference";
 
-    ChooseFromMapMenu(); // "Scaled Map"
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMapMenu()); // "Scaled Map"
+    DesktopProgram::WaitFor([&] { return MarkedLowDown() > 0; }, std::chrono::seconds(20));
     EXPECT_GT(MarkedLowDown(), 0) << "the scaled map does not show the difference at line 250";
 
-    ChooseFromMapMenu(); // "Scrollable Map"
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMapMenu()); // "Scrollable Map"
+    DesktopProgram::WaitFor([&] { return MarkedLowDown() == 0; }, std::chrono::seconds(20));
     EXPECT_EQ(0, MarkedLowDown()) << "the scaled map stays";
     if (HasFailure())
         Keep("map-menu");

@@ -10,6 +10,7 @@
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,18 @@ std::string DocumentLine(std::string text)
 
 // The text of the box the program shows over its window, its first line just below
 // the window manager's title.
+// Waits until the status bar's result field holds part: the comparison's end.
+bool WaitForDocumentStatus(DesktopProgram& desktop, const std::string& part)
+{
+    std::string status;
+    return WaitUntilReads(
+        [&] {
+            return ScreenText(desktop, kDocumentStatusX, kDocumentStatusY, kDocumentStatusWidth,
+                              kDocumentStatusHeight);
+        },
+        part, status, std::chrono::seconds(40));
+}
+
 std::string BoxText(DesktopProgram& desktop)
 {
     constexpr int kAbove = 30;
@@ -110,9 +123,14 @@ TEST_P(DocumentSide, TheDocumentsAreComparedAsTheirTextAndNeverWritten)
     ASSERT_EQ(2u, hunks.size());
 
     ASSERT_TRUE(desktop.Start({older, newer})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string shown = DocumentLine(ScreenText(desktop, kDocumentPaneX, kDocumentPaneY,
-                                                      kDocumentPaneWidth, kDocumentPaneHeight));
+    WaitForDocumentStatus(desktop, std::to_string(hunks.size()) + " Block(s) diff");
+    std::string shown;
+    WaitUntilReads(
+        [&] {
+            return DocumentLine(ScreenText(desktop, kDocumentPaneX, kDocumentPaneY,
+                                           kDocumentPaneWidth, kDocumentPaneHeight));
+        },
+        "Next meeting: the second Tuesday of March.", shown);
     // The rows of the blocks are marked in colour, which tesseract reads less well.
     EXPECT_NE(shown.find("Dmitri"), std::string::npos) << shown;
     EXPECT_NE(shown.find("The compost bins stay where they are."), std::string::npos) << shown;
@@ -124,13 +142,14 @@ TEST_P(DocumentSide, TheDocumentsAreComparedAsTheirTextAndNeverWritten)
 
     // The second's block merged into the first, then Ctrl+S: refused, the reason said.
     desktop.Keys({"alt+Left"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing was said";
-    const std::string said = BoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "nothing was said";
+    std::string said;
+    WaitUntilReads([&] { return BoxText(desktop); }, "cannot be written back into the document",
+                   said);
     EXPECT_NE(said.find("cannot be written back into the document"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1))
@@ -155,14 +174,17 @@ TEST_P(DocumentSide, ARefreshWithoutOneDocumentKeepsTheOthersText)
     const std::string older = Version("old");
     const std::string newer = Version("new");
     ASSERT_TRUE(desktop.Start({older, newer})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForDocumentStatus(desktop, "Block(s) diff"));
     ASSERT_EQ(0, std::rename(newer.c_str(), (newer + ".moved").c_str()));
     desktop.Keys({"ctrl+r"}); // View > Refresh
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the gone document is not named";
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX Error!")) << desktop.ActiveTitle();
+    std::string said;
+    WaitUntilReads([&] { return BoxText(desktop); }, "Cannot open file", said);
     EXPECT_NE(BoxText(desktop).find("Cannot open file"), std::string::npos) << BoxText(desktop);
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForDocumentStatus(desktop, "Nothing");
     const std::string shown = DocumentLine(ScreenText(desktop, kFirstDocumentPaneX, kDocumentPaneY,
                                                       kDocumentPaneWidth, kDocumentPaneHeight));
     EXPECT_NE(shown.find("The compost bins stay where they are."), std::string::npos) << shown;
@@ -187,12 +209,14 @@ TEST(DocumentSideRefusal, AFileThatIsNoDocumentIsNamedWithTheReason)
     TempDir::WriteFile(other, TempDir::ReadFile(std::string(ZD_SOURCE_DIR) +
                                                 "/tests/data/documents/minutes-old.pdf"));
     ASSERT_TRUE(desktop.StartShowing(2, {fake, other})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string said = BoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+    std::string said;
+    WaitUntilReads([&] { return BoxText(desktop); }, "It is not a PDF document.", said);
     EXPECT_NE(said.find("scan.pdf cannot be shown as text"), std::string::npos) << said;
     EXPECT_NE(said.find("It is not a PDF document."), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // Nothing of it is to show: the program is let end what it does.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string shown = DocumentLine(ScreenText(desktop, kDocumentPaneX, kDocumentPaneY,
                                                       kDocumentPaneWidth, kDocumentPaneHeight));
