@@ -29,12 +29,11 @@ protected:
     // The pane's menu and its first entry, "Open in Pellmark": the page it opens.
     void OpenPage()
     {
-        desktop.Tool({"xdotool", "mousemove", std::to_string(kEditorPageFirstPaneX),
-                      std::to_string(kEditorPageFirstPaneY), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Keys({"Down", "Return"});
+        ASSERT_TRUE(desktop.OpenContextMenuAt(kEditorPageFirstPaneX, kEditorPageFirstPaneY))
+            << "no pane menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no page";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog(kEditorPageTitle)) << desktop.ActiveTitle();
         ASSERT_EQ(desktop.ActiveTitle(), kEditorPageTitle);
     }
 
@@ -61,6 +60,13 @@ TEST_F(EditorPageJourney, ThePageShowsItsTextWholeAndClosesWithEscapeOrClose)
     EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "Escape leaves the page open";
 
     ASSERT_NO_FATAL_FAILURE(OpenPage());
+    DesktopProgram::WaitFor(
+        [&] {
+            return ScreenText(ReadScreenWords(desktop, box.x, box.y + box.height - 45, box.width,
+                                              45, true))
+                       .find("Close") != std::string::npos;
+        },
+        std::chrono::seconds(20));
     EXPECT_NE(
         ScreenText(ReadScreenWords(desktop, box.x, box.y + box.height - 45, box.width, 45, true))
             .find("Close"),

@@ -3,6 +3,7 @@
 // has nothing to scroll, so its thumb fills it as the bars of the other panes are
 // filled, instead of standing at its start as if the long bar of the pane beside it
 // ran on into it.
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ScreenImage.h"
 #include "support/TempDir.h"
@@ -108,11 +109,10 @@ TEST_P(EmptyPaneBarJourney, EveryBarStaysInItsOwnPane)
         args.push_back(path);
     }
     ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     if (side.closeFirst) {
         constexpr int kFirstCloseToolX = 644, kFirstCloseToolY = 236;
         desktop.Click(kFirstCloseToolX, kFirstCloseToolY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(WaitStatusSummary(desktop, "Nothing")) << StatusSummary(desktop);
     }
     // Nothing to scroll in any pane: every thumb fills its bar, which spans its pane,
     // a share of the window less its side tabs and maps. The bars are filled in as the

@@ -35,7 +35,7 @@ protected:
         desktop.Click(kFirstCodeX, kFirstCodeY);
         std::vector<std::string> keys(static_cast<size_t>(downs), "Down");
         keys.push_back("Return");
-        desktop.Keys(keys);
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys)) << "no menu of encodings";
     }
 
     DesktopProgram desktop;
@@ -54,17 +54,19 @@ TEST_P(EncodingAfterFailure, AFittingEncodingChosenThenReadsAndComparesThePane)
     TempDir::WriteFile(first, text);
     TempDir::WriteFile(second, "line 1\nline 2\nchanged 3\n" + text.substr(text.find("line 4")));
     ASSERT_TRUE(desktop.Start({first, second}, accessibility.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
 
-    Choose(5); // Unicode Mac
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file is not said to be unreadable";
+    ASSERT_NO_FATAL_FAILURE(Choose(5)); // Unicode Mac
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the file is not said to be unreadable";
     EXPECT_TRUE(accessibility.WaitForText(desktop, "could not be read as text"))
         << accessibility.ActiveWindowText(desktop);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
 
-    Choose(GetParam().downs);
+    ASSERT_NO_FATAL_FAILURE(Choose(GetParam().downs));
+    // The pane names the encoding and its file once it has read it.
+    accessibility.WaitForText(desktop, std::string(GetParam().label) + "\n" + first);
+    // No box is to come: the program is let end what it does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(1u, desktop.WindowCount()) << accessibility.ActiveWindowText(desktop);
     const std::string shown = accessibility.ActiveWindowText(desktop);

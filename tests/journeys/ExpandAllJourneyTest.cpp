@@ -6,13 +6,17 @@
 // mark's place and show none, so the marks give each folder's number of files.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowMark.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
+#include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,7 +27,6 @@ constexpr int kFolders = 30;
 constexpr int kReadRows = 16;
 // The left pane's row chosen before the command: far enough down to scroll the panes.
 constexpr int kChosenRow = 28;
-constexpr int kExpandAllY = 285; // its item in the open menu
 
 // Folders holding a pair that differs besides the pair that is the same; in no regular
 // order, so a run of rows shows where in the list it is.
@@ -115,7 +118,28 @@ protected:
         options.push_back(right);
         ASSERT_TRUE(desktop.Start(options));
         ChooseRow(desktop, kLeftPaneX, kChosenRow);
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The top row shown is a folder's, not the root's (the reading may take a nought
+        // for an o).
+        const std::regex folder("d[0-9oO]{2}");
+        std::string top;
+        ASSERT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                top = ScreenLine(desktop, 270, 289, 300, 19);
+                return std::regex_search(top, folder);
+            },
+            std::chrono::seconds(20)))
+            << "the panes are not scrolled down: " << top;
+    }
+    // Waits until the panes stand in line, every folder open or every one folded, and
+    // their first row shown passes shown.
+    void WaitInLine(bool open, const std::function<bool(size_t)>& shown)
+    {
+        DesktopProgram::WaitFor(
+            [&] {
+                const size_t first = FirstShownRow(desktop, 0, open);
+                return PanesInLine(desktop, open) && first != std::string::npos && shown(first);
+            },
+            std::chrono::seconds(20));
     }
 
     DesktopProgram desktop;
@@ -125,16 +149,16 @@ protected:
 
 TEST_F(ExpandAll, FromTheViewMenuOpensEveryFolderWithThePanesInLine)
 {
-    StartScrolledDown();
-    desktop.Click(kViewMenuX, kMenuBarY);
-    desktop.Click(kViewMenuX + 40, kExpandAllY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(StartScrolledDown());
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "View")) << "no View menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Expand All")) << "no Expand All";
+    WaitInLine(true, [](size_t first) { return first > 0; });
     EXPECT_TRUE(PanesInLine(desktop, true));
     EXPECT_GT(FirstShownRow(desktop, 0, true), 0u) << "the panes stay scrolled down";
     // The last rows too: every folder is open.
     desktop.Click(kLeftPaneX, 600);
     desktop.Keys({"End"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitInLine(true, [](size_t first) { return first > static_cast<size_t>(kFolders); });
     EXPECT_TRUE(PanesInLine(desktop, true));
     const size_t last = FirstShownRow(desktop, 0, true);
     EXPECT_TRUE(last != std::string::npos && last > static_cast<size_t>(kFolders));
@@ -142,16 +166,15 @@ TEST_F(ExpandAll, FromTheViewMenuOpensEveryFolderWithThePanesInLine)
 
 TEST_F(ExpandAll, ByKeyOpensAndFoldsEveryFolderWithThePanesInLine)
 {
-    StartScrolledDown();
+    ASSERT_NO_FATAL_FAILURE(StartScrolledDown());
     desktop.Keys({"ctrl+shift+x"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitInLine(true, [](size_t first) { return first > 0; });
     EXPECT_TRUE(PanesInLine(desktop, true));
     EXPECT_GT(FirstShownRow(desktop, 0, true), 0u) << "the panes stay scrolled down";
     // Everything folds, the root too: opened, it shows every folder folded.
     desktop.Keys({"ctrl+shift+w"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ChooseRow(desktop, kLeftPaneX, 0, {"Right"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitInLine(false, [](size_t first) { return first == 0; });
     EXPECT_TRUE(PanesInLine(desktop, false));
     EXPECT_EQ(FirstShownRow(desktop, 0, false), 0u);
 }
@@ -162,15 +185,22 @@ TEST_F(ExpandAll, ByKeyOpensAndFoldsEveryFolderWithThePanesInLine)
 TEST_F(ExpandAll, OpeningAFolderInAPaneScrolledDownKeepsThePanesInPlace)
 {
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
     desktop.Keys({"ctrl+shift+w"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ChooseRow(desktop, kRightPaneX, 0, {"Right"});
     ChooseRow(desktop, kRightPaneX, kChosenRow);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const size_t first = FirstShownRow(desktop, 1, false);
+            return PanesInLine(desktop, false) && first != std::string::npos && first > 0;
+        },
+        std::chrono::seconds(20));
     ASSERT_TRUE(PanesInLine(desktop, false));
     const std::vector<RowMark> before = ShownRows(desktop, 1);
     ASSERT_GT(FirstShownRow(desktop, 1, false), 0u) << Names(before);
     desktop.Keys({"Right"});
+    // The folder opens below the rows read: nothing there is to change.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(Names(ShownRows(desktop, 0)), Names(ShownRows(desktop, 1)));
     EXPECT_EQ(Names(ShownRows(desktop, 1)), Names(before))

@@ -3,9 +3,11 @@
 // is copied to the other side by Merge First To Second, into a folder made for it.
 // The target is judged with diff -rq --no-dereference.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +30,18 @@ TEST(ExpandOneSidedFolder, ListsItAndItsFileCopies)
     ASSERT_TRUE(desktop.Start({left, right}));
     // Rows: the root, z.txt, "only left" (opened: its two files).
     ChooseRow(desktop, kLeftPaneX, 2, {"Right"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The folder lists its files below its row.
+    std::string listed;
+    WaitUntilReads([&] { return ScreenLine(desktop, 280, 289 + 3 * 39 / 2, 380, 19); }, "inner",
+                   listed);
     desktop.Keys({"Down"});
-    desktop.Keys({"alt+m", "Right", "Right", "Return"}); // Merge First To Second
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+m"));
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Right", "Return"})); // Merge First To Second
     ASSERT_TRUE(AnswerYes(desktop));
+    DesktopProgram::WaitFor([&] { return FolderDifferences(expected, right).empty(); },
+                            std::chrono::seconds(20));
+    // Nothing more than the file is to come: the program is let end the copy.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(FolderDifferences(expected, right), "");
 }
 

@@ -34,16 +34,14 @@ protected:
     // FTP, Favorites...; Save As... too while the panes show files).
     ::testing::AssertionResult OpenFavourites(bool filesShown = false)
     {
-        desktop.Keys({"alt+f"});
-        desktop.WaitSettled();
-        desktop.Keys({"Down", "Down", "Down", "Down", "Down"});
-        if (filesShown)
-            desktop.Keys({"Down"});
-        desktop.Keys({"Return"});
-        if (!DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavouriteFiles; },
-                                     std::chrono::seconds(20)))
+        if (!desktop.OpenMenuBar("alt+f"))
+            return ::testing::AssertionFailure() << "no File menu";
+        std::vector<std::string> keys(filesShown ? 6 : 5, "Down");
+        keys.push_back("Return");
+        if (!desktop.ChooseMenuItem(keys))
+            return ::testing::AssertionFailure() << "the File menu stays";
+        if (!desktop.WaitForDialog(kFavouriteFiles))
             return ::testing::AssertionFailure() << "no " << kFavouriteFiles;
-        desktop.WaitSettled();
         return ::testing::AssertionSuccess();
     }
 
@@ -92,6 +90,9 @@ TEST_F(FavouritePaths, APathAddedIsShownWhole)
         ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kPathFieldX, kPathFieldY));
         desktop.Type(path);
         ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kAddPathX, kAddPathY));
+        DesktopProgram::WaitFor([&] { return TextEnds().size() == static_cast<size_t>(added) + 2; },
+                                std::chrono::seconds(20));
+        // The column may widen after the row shows, and nothing says when it has.
         desktop.WaitSettled();
         shown.push_back(TextEnds());
     }
@@ -99,6 +100,7 @@ TEST_F(FavouritePaths, APathAddedIsShownWhole)
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 
     ASSERT_TRUE(OpenFavourites());
+    DesktopProgram::WaitFor([&] { return TextEnds().size() == 7; }, std::chrono::seconds(20));
     const std::vector<int> whole = TextEnds();
     // The column's title and the six paths.
     ASSERT_EQ(whole.size(), 7u);
@@ -126,10 +128,15 @@ TEST_F(FavouritePaths, AServerFileAddedFromItsPaneKeepsItsUserName)
 
     ASSERT_TRUE(OpenFavourites(true));
     ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kAddFirstX, kAddFirstY));
-    desktop.WaitSettled();
     ASSERT_TRUE(desktop.ClickInWindow(kFavouriteFiles, kKeepPathsX, kKeepPathsY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     // The list as the settings file keeps it, the row's text in hexadecimal.
+    DesktopProgram::WaitFor(
+        [&] {
+            return TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf")
+                       .find("Favorite\\ File\\ Paths=") != std::string::npos;
+        },
+        std::chrono::seconds(20));
     const std::string kept = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
     EXPECT_NE(kept.find("Favorite\\ File\\ Paths=" +
                         orv::ToHexString(wxString::FromUTF8(address)).utf8_string() + "\n"),

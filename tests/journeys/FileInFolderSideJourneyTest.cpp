@@ -35,7 +35,7 @@ TEST(FileInFolderSide, NoKeepsTheFoldersAndYesComparesTheFileAsText)
         desktop.Keys({"ctrl+a"});
         desktop.Type(notes);
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << answer;
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << answer;
         ASSERT_TRUE(accessibility.WaitForText(desktop, "Would you like to switch modes?"))
             << accessibility.ActiveWindowText(desktop);
         EXPECT_NE(accessibility.ActiveWindowText(desktop).find(

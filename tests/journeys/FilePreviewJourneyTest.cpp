@@ -4,6 +4,7 @@
 // in the list; the pane goes back once the pointer has been over it and left.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,6 @@ protected:
     void MovePointer(int x, int y)
     {
         desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
-        desktop.WaitSettled();
     }
 
     DesktopProgram desktop;
@@ -54,8 +54,9 @@ TEST_F(FilePreviewJourney, TheShowAutomaticallyBoxReadsWhole)
 {
     ASSERT_TRUE(StartFolders());
     desktop.Click(kPaneTabX, kPaneTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string line = ScreenLine(desktop, kBoxLineX, kBoxLineY, kBoxLineWidth, 24);
+    std::string line;
+    WaitUntilReads([&] { return ScreenLine(desktop, kBoxLineX, kBoxLineY, kBoxLineWidth, 24); },
+                   "Automatically", line);
     EXPECT_NE(line.find("Automatically"), std::string::npos) << line;
 }
 

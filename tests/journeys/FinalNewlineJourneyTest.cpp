@@ -5,6 +5,7 @@
 // off in the Options menu, the window compares again and finds GNU diff's hunk (3c3), as
 // the unattended report does.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kOutputTabX = 262, kOutputTabY = 788;
-constexpr int kIgnoreOptionsMenuX = 489;
-constexpr int kIgnoreOptionsItemX = 551, kIgnoreOptionsItemY = 262;
 
 class FinalNewlineJourney : public TextJourney
 {
@@ -24,8 +23,16 @@ protected:
     std::string OutputText()
     {
         desktop.Click(kOutputTabX, kOutputTabY);
-        EXPECT_TRUE(desktop.WaitSettled());
-        return ScreenText(desktop, 222, 585, 940, 165);
+        // Slid out, it shows the summary of the last comparison.
+        std::string text;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                text = ScreenText(desktop, 222, 585, 940, 165);
+                return !SummaryCounts(text).empty();
+            },
+            std::chrono::seconds(20)))
+            << text;
+        return text;
     }
 
     // "N lines match M block(s) diff A : B line(s) diff" as numbers, read without the
@@ -70,10 +77,9 @@ TEST_F(FinalNewlineJourney, OnlyTheFinalNewlineDiffersAndTheMessagesSayWhatWasCo
     EXPECT_EQ(SummaryCounts(ignoring), (std::vector<int>{3, 0, 0, 0})) << ignoring;
 
     // Options > File Ignore Options > Ignore Line Terminators, off.
-    desktop.Click(kIgnoreOptionsMenuX, kMenuBarY);
-    desktop.Click(kIgnoreOptionsItemX, kIgnoreOptionsItemY);
-    desktop.Keys({"Right", "Down", "Down", "Down", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Options")) << "no Options menu";
+    ASSERT_TRUE(OpenSubmenuByLabel(desktop, "File Ignore Options")) << "no File Ignore Options";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Down", "Return"}));
     EXPECT_TRUE(WaitStatusSummary(desktop, "Pair[1-2]-1Block(s)diff1:1Line(s)diff"))
         << StatusSummary(desktop);
     const std::string compared = OutputText();

@@ -10,6 +10,7 @@
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
 #include "support/TempDir.h"
 
@@ -55,7 +56,6 @@ protected:
         const int row = window.RowOf("gone");
         EXPECT_GE(row, 0) << window.LocationsShown();
         window.Tick(row);
-        desktop.WaitSettled();
         return row;
     }
 
@@ -73,21 +73,23 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
     window.Keep("question");
     EXPECT_TRUE(window.InFront()) << "the window went behind the main window";
-    const std::string question = window.BoxText();
+    const std::string question = window.WaitForBoxText("gone");
     EXPECT_NE(question.find("Trash"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << "the file is not named: " << question;
 
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
+    window.WaitForBoxText("1 file was moved to the Trash.");
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
         << window.BoxText();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForNoBox());
+    DesktopProgram::WaitFor([&] { return window.RowColourShare(gone, "#D9D9FF") > 50; },
+                            std::chrono::seconds(20));
     window.Keep("deleted");
     EXPECT_TRUE(window.InFront()) << "the window stays behind the main window";
     EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");
@@ -119,16 +121,18 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     window.Keep("refused");
-    const std::string said = window.BoxText();
+    const std::string said = window.WaitForBoxText("Permission denied");
     EXPECT_NE(said.find("not deleted"), std::string::npos) << said;
     EXPECT_NE(said.find("gone"), std::string::npos) << said;
     EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
+    ASSERT_TRUE(window.WaitForNoBox());
+    // The list is to stay as it was: the program is let end what it does.
     desktop.WaitSettled();
     EXPECT_GE(window.RowOf("gone"), 0) << window.LocationsShown();
     EXPECT_LT(window.RowColourShare(gone, "#D9D9FF"), 10) << "the kept file is shown deleted";
@@ -152,16 +156,17 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
         source.DropAt(boxX, boxY);
     }
     window.Keep("dropped-folder");
+    accessibility.WaitForText(desktop, set);
     desktop.Click(boxX, boxY);
     desktop.Keys({"ctrl+a", "ctrl+c"});
     EXPECT_EQ(desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}), set);
     desktop.Keys({"Return"});
-    desktop.WaitSettled();
     const std::vector<std::string> groups = window.Search(1);
     ASSERT_EQ(groups.size(), 1u) << "the dropped folder was not searched";
     EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
 
     desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
+    // The page's boxes are drawn again; nothing on them is to be read.
     desktop.WaitSettled();
     {
         DragSource source(desktop, {set + "/kept one.txt"});
@@ -178,7 +183,8 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     };
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
         << "a dropped file is not refused";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "the refusal is not in front";
+    window.WaitForBoxText("Not a valid folder.");
     EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
@@ -204,18 +210,19 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColour
     const int two = window.RowOf("two.txt");
     ASSERT_GE(two, 0) << window.LocationsShown();
     window.Tick(two);
-    desktop.WaitSettled();
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
+    window.WaitForBoxText("1 file was moved to the Trash.");
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
         << window.BoxText();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForNoBox());
+    DesktopProgram::WaitFor([&] { return window.RowColourShare(two, "#D9D9FF") > 50; },
+                            std::chrono::seconds(20));
     window.Keep("group-of-one");
     EXPECT_FALSE(TempDir::Exists(pair + "/two.txt"));
     EXPECT_EQ(TempDir::ReadFile(pair + "/one.txt"), "a pair of bytes\n");
@@ -250,15 +257,18 @@ TEST_F(FindDuplicatesJourney, TheRowClickedAfterARenameIsTheOnlyOneDeleted)
     const int two = window.RowOf("kept two");
     ASSERT_GE(two, 0) << window.LocationsShown();
     window.Rename(two, "kept zwei.txt");
+    WaitForFile(set + "/kept zwei.txt");
     ASSERT_TRUE(TempDir::Exists(set + "/kept zwei.txt"));
+    // The list is filled again with the new name.
+    DesktopProgram::WaitFor([&] { return window.RowOf("zwei") >= 0; }, std::chrono::seconds(20));
     const int gone = window.RowOf("gone");
     ASSERT_GE(gone, 0) << window.LocationsShown();
     ASSERT_NE(gone, window.RowOf("zwei"));
     // Open, Rename, Open Containing Folder, Check, Uncheck, Delete.
     window.ChooseFromMenu(gone, 6);
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.WaitSettled();
-    const std::string question = window.BoxText();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
+    const std::string question = window.WaitForBoxText("gone");
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_EQ(question.find("zwei"), std::string::npos) << question;
     desktop.Keys({"alt+n"});

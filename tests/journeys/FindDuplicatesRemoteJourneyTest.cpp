@@ -12,6 +12,7 @@
 #include "Net/accounts/AccountKeys.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
@@ -69,15 +70,10 @@ protected:
         window.AskThrough(accessibility.get());
         return accessibility->Environment();
     }
-    // The remote file dialog in front, waited for as long as the program works on it (a
-    // first dialog takes long under a checker), then a moment more.
+    // The remote file dialog in front (a first dialog takes long under a checker).
     bool WaitForFileDialog()
     {
-        const auto inFront = [&] { return desktop.ActiveTitle() == "FTP Open"; };
-        const auto moment = std::chrono::seconds(5);
-        return DesktopProgram::WaitFor(inFront, moment) ||
-               (desktop.WaitSettled(std::chrono::seconds(120)) &&
-                DesktopProgram::WaitFor(inFront, moment));
+        return desktop.WaitForDialog("FTP Open", std::chrono::seconds(120));
     }
     // The folder box of the remote file dialog in front, as its text is copied.
     std::string FileDialogFolder()
@@ -160,10 +156,14 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
 
     // The remote folder, listed first, goes; the local copy of it comes.
     desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
+    // The page's boxes are drawn again; nothing on them is to be read.
     desktop.WaitSettled();
     desktop.Click(window.x + 91, window.y + 103); // the folders list's first row
     desktop.Keys({"Delete"});
-    desktop.WaitSettled();
+    const std::string address = Url(site, RemoteSite::Login::Ftp, served);
+    DesktopProgram::WaitFor(
+        [&] { return accessibility->ActiveWindowText(desktop).find(address) == std::string::npos; },
+        std::chrono::seconds(20));
     Keep("removed");
     desktop.Click(window.x + 293, window.y + 64); // the search folder box
     window.AddFolder(c);
@@ -194,7 +194,9 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAppliedInThisRunServesTheWindow)
     OpenAccountManager(desktop);
     AddInAccountManager(desktop, site, {"Amber", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the dialog stays open";
+    DesktopProgram::WaitFor([&] { return site.ReadAccounts().size() == 1; },
+                            std::chrono::seconds(20));
     ASSERT_EQ(site.ReadAccounts().size(), 1u); // written when OK was pressed
 
     ASSERT_TRUE(window.Open());
@@ -225,9 +227,9 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountEditedWhileTheWindowIsOpenServesIts
     window.AddFolder(Url(site, RemoteSite::Login::Ftp, served));
     desktop.Keys({"alt+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "the refused folder is not said";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "the refusal is not in front";
     Keep("wrong-password");
-    const std::string refused = window.BoxText();
+    const std::string refused = window.WaitForBoxText("ftp://");
     EXPECT_NE(refused.find("ftp://"), std::string::npos) << refused;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
@@ -266,7 +268,6 @@ TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonPicksAServersFolderInTh
 
     desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
     const bool shown = WaitForFileDialog();
-    desktop.WaitSettled();
     Keep("remote-browse");
     ASSERT_TRUE(shown) << "no remote file dialog: " << window.BoxText();
     ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogConnectX, kFileDialogAccountY));
@@ -274,15 +275,12 @@ TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonPicksAServersFolderInTh
         [&] { return FileDialogRows().find("b") != std::string::npos; }, std::chrono::seconds(30)))
         << FileDialogRows();
     ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogNameX, kFileDialogFirstRowY));
-    desktop.WaitSettled();
     Keep("remote-chosen");
     ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogOpenX, kFileDialogOpenY));
-    const bool closed = desktop.WaitForWindowCount(2);
-    desktop.WaitSettled();
+    const bool closed = desktop.WaitForFocusedWindows(2);
     Keep("remote-picked");
     ASSERT_TRUE(closed) << "the file dialog stays";
     desktop.Keys({"Return"});
-    desktop.WaitSettled();
     const std::vector<std::string> groups = window.Search(1);
     ASSERT_EQ(groups.size(), 1u) << desktop.Output();
     const std::string locations = window.Locations();
@@ -301,12 +299,10 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAddedFromTheWindowsFileDialogIsTheM
     ASSERT_TRUE(window.Open());
     desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
     ASSERT_TRUE(WaitForFileDialog()) << "no remote file dialog";
-    desktop.WaitSettled();
     ASSERT_TRUE(desktop.ClickInWindow("FTP Open", kFileDialogAccountsX, kFileDialogAccountY));
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Account Manager"; },
                                         std::chrono::seconds(20)))
         << desktop.ActiveTitle();
-    desktop.WaitSettled();
     AddInAccountManager(desktop, site, {"Beryl", RemoteSite::Login::Ftp, 0, true});
     ClickInAccountManager(desktop, kAccountManagerOkX, kAccountManagerOkY);
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "FTP Open"; },
@@ -318,7 +314,7 @@ TEST_F(FindDuplicatesRemoteJourney, AnAccountAddedFromTheWindowsFileDialogIsTheM
 
     // The main window's Account Manager lists it.
     desktop.Click(260, 700);
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << "the main window is not in front";
     OpenAccountManager(desktop, 2);
     Keep("main-accounts");
     EXPECT_TRUE(accessibility->WaitForText(desktop, "Beryl", std::chrono::seconds(10)))
@@ -336,6 +332,7 @@ TEST_F(FindDuplicatesRemoteJourney, TheRemoteBrowseButtonIsOffWhileRemoteFilesAr
     ASSERT_TRUE(desktop.Start({}, Attended(site)));
     ASSERT_TRUE(window.Open());
     desktop.Click(window.x + kRemoteBrowseX, window.y + kRemoteBrowseY);
+    // No dialog is to come: the program is let end the click.
     desktop.WaitSettled();
     EXPECT_FALSE(desktop.WaitForWindowCount(3, std::chrono::seconds(5)))
         << desktop.ActiveTitle() << ": " << window.BoxText();
@@ -396,7 +393,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::Exists(copy); }, std::chrono::seconds(30)))
         << "the opener was not started";
-    desktop.WaitSettled();
+    WaitForFileText(copy, bytes);
     const std::string call = TempDir::ReadFile(calls);
     EXPECT_EQ(call.substr(0, 2), "1:") << call;
     EXPECT_NE(call.find("/twin.bin\n"), std::string::npos) << call;
@@ -405,7 +402,6 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
 
     window.ChooseFromMenu(twin, 3); // Open Containing Folder
     const bool shown = WaitForFileDialog();
-    desktop.WaitSettled();
     Keep("containing-folder");
     ASSERT_TRUE(shown) << "no remote file dialog in front";
     const DesktopProgram::Geometry at = desktop.ActiveGeometry();
@@ -419,12 +415,12 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
         << FileDialogRows();
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file dialog stays";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForNoBox());
 
     window.Rename(twin, "other.bin");
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "the used name is not said";
-    desktop.WaitSettled();
-    const std::string refused = window.BoxText();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "the refusal is not in front";
+    const std::string refused = window.WaitForBoxText("already used in this folder");
     EXPECT_NE(refused.find("already used in this folder"), std::string::npos) << refused;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
@@ -434,13 +430,15 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     window.Tick(twin);
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForNoBox());
+    WaitForNoFile(served + "/twin.bin");
+    DesktopProgram::WaitFor([&] { return window.RowColourShare(twin, "#D9D9FF") > 50; },
+                            std::chrono::seconds(20));
     Keep("deleted-row");
     EXPECT_FALSE(TempDir::Exists(served + "/twin.bin"));
     EXPECT_GT(window.RowColourShare(twin, "#D9D9FF"), 50) << "the deleted row is not shown deleted";
@@ -451,7 +449,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     const int other = window.RowOf("other.bin");
     ASSERT_GE(other, 0) << window.LocationsShown();
     window.Rename(other, "renamed.bin");
-    desktop.WaitSettled();
+    WaitForFileText(served + "/renamed.bin", bytes);
     EXPECT_EQ(TempDir::ReadFile(served + "/renamed.bin"), bytes);
     window.Locations(1 - servedGroup);
     EXPECT_GT(window.GroupColourShare(servedGroup, "#D9D9FF"), 30)
@@ -516,7 +514,8 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     const int renamed = window.RowOf("twin.bin");
     ASSERT_GE(renamed, 0) << window.LocationsShown();
     window.Rename(renamed, "new's.bin");
-    desktop.WaitSettled();
+    WaitForFileText(served + "/new's.bin", bytes);
+    DesktopProgram::WaitFor([&] { return window.RowOf("new") >= 0; }, std::chrono::seconds(20));
     Keep(std::string(c.name) + "-renamed");
     EXPECT_EQ(TempDir::ReadFile(served + "/new's.bin"), bytes) << window.LocationsShown();
     EXPECT_FALSE(TempDir::Exists(served + "/twin.bin"));
@@ -530,22 +529,23 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     window.Tick(kept);
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.WaitSettled();
-    const std::string question = window.BoxText();
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
+    const std::string question = window.WaitForBoxText("kept.bin");
     EXPECT_NE(question.find("from the server"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_NE(question.find("kept.bin"), std::string::npos) << question;
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     Keep(std::string(c.name) + "-deleted");
-    const std::string said = window.BoxText();
+    const std::string said = window.WaitForBoxText(c.refusal);
     EXPECT_NE(said.find("1 deleted, 1 not deleted"), std::string::npos) << said;
     EXPECT_NE(said.find("kept.bin"), std::string::npos) << said;
     EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForNoBox());
+    DesktopProgram::WaitFor([&] { return window.RowColourShare(doomed, "#D9D9FF") > 50; },
+                            std::chrono::seconds(20));
 
     EXPECT_FALSE(TempDir::Exists(served + "/-gone 'q'"));
     EXPECT_EQ(TempDir::ReadFile(served + "/ro/kept.bin"), bytes);

@@ -117,8 +117,9 @@ TEST_F(FindDuplicatesShownJourney, LongPathsShowTheirEndsAndWholeAsTooltipDatesT
     // is turned sideways to it as a person turns it: the columns are wider than the list.
     desktop.Tool({"xdotool", "mousemove", std::to_string(window.x + 500),
                   std::to_string(window.y + 160), "click", "--repeat", "6", "7"});
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::regex seconds("[0-9]:[0-9][0-9]:[0-9][0-9]");
+    DesktopProgram::WaitFor([&] { return std::regex_search(window.RowText(0), seconds); },
+                            std::chrono::seconds(20));
     const std::string first = window.RowText(0);
     EXPECT_TRUE(std::regex_search(first, seconds)) << first;
 }
@@ -153,11 +154,10 @@ TEST_F(FindDuplicatesShownJourney, AMebibyteIsSizedInKilobytesAndAHiddenColumnsR
     const int size = HeaderX(desktop, window, "Size");
     ASSERT_GE(created, 0);
     ASSERT_GE(size, 0);
-    desktop.Tool({"xdotool", "mousemove", std::to_string(size + 10), std::to_string(window.y + 65),
-                  "click", "3"});
-    desktop.WaitSettled();
-    desktop.Keys({"Down", "Down", "Return"}); // Path, Size
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.OpenContextMenuAt(size + 10, window.y + 65)) << "no header menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"})); // Path, Size
+    DesktopProgram::WaitFor([&] { return HeaderX(desktop, window, "Size") == -1; },
+                            std::chrono::seconds(20));
     window.Keep("size-hidden");
     EXPECT_EQ(HeaderX(desktop, window, "Size"), -1) << "the Size column still shows";
     EXPECT_NEAR(HeaderX(desktop, window, "Created"), created, 3);
@@ -168,7 +168,8 @@ TEST_F(FindDuplicatesShownJourney, ItsRefusalsAreTitledWithTheWindowsName)
     window.Keep("no-folder");
     desktop.Keys({"alt+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no refusal";
-    desktop.WaitSettled();
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "the refusal is not in front";
+    window.WaitForBoxText("Please specify a folder path to search.");
     EXPECT_NE(window.BoxText().find("Please specify a folder path to search."), std::string::npos)
         << window.BoxText();
     EXPECT_EQ(desktop.ActiveTitle(), "Find Duplicates");

@@ -36,7 +36,12 @@ TEST_P(FirstDifferenceJourney, TheComparisonOpensAtTheFirstDifferenceOnlyWhenAsk
     const std::string first = File("first.txt", false);
     const std::string second = File("second.txt", true);
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
+    if (GetParam().on)
+        DesktopProgram::WaitFor([&] { return !screen.Learn(ScreenPicture(desktop), 2, 1); },
+                                std::chrono::seconds(20));
+    else // the view is to stay: the program is let end what it does
+        ASSERT_TRUE(desktop.WaitSettled());
     const ScreenPicture picture(desktop);
     // The digits are learnt from the first lines, which only the unmoved view shows.
     const bool learnt = screen.Learn(picture, 2, 1);
@@ -46,7 +51,9 @@ TEST_P(FirstDifferenceJourney, TheComparisonOpensAtTheFirstDifferenceOnlyWhenAsk
     }
     ASSERT_TRUE(learnt) << "the view moved from the files' first lines";
     EXPECT_EQ(1, Panes()[1].front().number);
-    Press("ctrl+shift+n"); // Edit > Go To Next Difference
+    desktop.Keys({"ctrl+shift+n"}); // Edit > Go To Next Difference
+    WaitForPaneRows(desktop, screen, 1,
+                    [](const std::vector<PaneRow>& rows) { return ShowsLine(rows, 50); });
     EXPECT_EQ(1u, TextPaneScreen::Numbers(Panes()[1]).count(50))
         << "Next Difference does not show the first difference";
 }
@@ -90,7 +97,12 @@ TEST_P(BinaryFirstDifferenceJourney, TheComparisonOpensAtTheFirstDifferenceOnlyW
     bytes[0x8000] = static_cast<char>(bytes[0x8000] ^ 0x5A);
     TempDir::WriteFile(second, bytes);
     ASSERT_TRUE(desktop.Start({GetParam().mode, first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
+    if (GetParam().on)
+        DesktopProgram::WaitFor([&] { return Offsets().find("8000/8000") != std::string::npos; },
+                                std::chrono::seconds(20));
+    else // the view is to stay: the program is let end what it does
+        ASSERT_TRUE(desktop.WaitSettled());
     if (GetParam().on) {
         EXPECT_NE(Offsets().find("8000/8000"), std::string::npos) << Offsets();
         EXPECT_EQ(FirstRow().find("1C 23 2A 31"), std::string::npos) << FirstRow();
@@ -99,7 +111,8 @@ TEST_P(BinaryFirstDifferenceJourney, TheComparisonOpensAtTheFirstDifferenceOnlyW
     EXPECT_NE(Offsets().find("NA/NA"), std::string::npos) << Offsets();
     EXPECT_NE(FirstRow().find("1C 23 2A 31"), std::string::npos) << FirstRow();
     desktop.Keys({"ctrl+shift+n"}); // Edit > Go To Next Difference
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Offsets().find("8000/8000") != std::string::npos; },
+                            std::chrono::seconds(20));
     EXPECT_NE(Offsets().find("8000/8000"), std::string::npos)
         << "Next Difference does not go to the first difference: " << Offsets();
 }

@@ -41,24 +41,23 @@ protected:
     void GoToLine(int line)
     {
         desktop.Keys({"ctrl+g"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Go To box";
+        ASSERT_TRUE(desktop.WaitForDialog("Go to")) << "no Go To box";
         desktop.Type(std::to_string(line));
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
 
     // The context menu's "Align Manually", after "Open in Pellmark", on line of pane.
     void AlignLine(size_t pane, int line)
     {
-        GoToLine(line);
+        ASSERT_NO_FATAL_FAILURE(GoToLine(line));
+        WaitForPaneRows(desktop, screen, pane,
+                        [&](const std::vector<PaneRow>& rows) { return ShowsLine(rows, line); });
         const int row = RowOf(pane, line);
         ASSERT_GE(row, 0) << "line " << line << " is not shown";
-        desktop.Tool({"xdotool", "mousemove", std::to_string(screen.TextX(pane)),
-                      std::to_string(screen.RowY(row)), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        Press("Down", 2);
-        Press("Return");
+        ASSERT_TRUE(desktop.OpenContextMenuAt(screen.TextX(pane), screen.RowY(row)))
+            << "no pane menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"}));
     }
 
     // The current row's white cell at the right of the number column.
@@ -73,21 +72,19 @@ TEST_F(FlipFramesJourney, BookmarksAndTheCaretLineComeThroughAFlip)
 {
     StartOn({File("first.txt", false), File("second.txt", true)}, 2, 1);
     desktop.Click(screen.TextX(0), screen.RowY(2));
-    ASSERT_TRUE(desktop.WaitSettled());
     // Edit > Add Bookmark, the third item from the menu's end.
-    Press("alt+e");
-    Press("Up", 3);
-    Press("Return");
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+e")) << "no Edit menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Up", "Up", "Return"}));
+    DesktopProgram::WaitFor([&] { return Bookmarked(0, 2); }, std::chrono::seconds(20));
     ASSERT_TRUE(Bookmarked(0, 2)) << "no bookmark on line 3";
     desktop.Click(screen.TextX(0), screen.RowY(14));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Current(0, 14); }, std::chrono::seconds(20));
     ASSERT_TRUE(Current(0, 14));
 
     // Layout > Flip Frames, after the two layout items.
-    Press("alt+l");
-    Press("Down", 2);
-    Press("Return");
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+l")) << "no Layout menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"}));
+    DesktopProgram::WaitFor([&] { return Bookmarked(1, 2); }, std::chrono::seconds(20));
 
     EXPECT_TRUE(Bookmarked(1, 2)) << "the bookmark did not go with its file";
     EXPECT_FALSE(Bookmarked(0, 2)) << "the bookmark stayed in the first pane";
@@ -101,10 +98,16 @@ TEST_F(FlipFramesJourney, ManuallyAlignedLinesAreShownAfterTheirComparison)
 {
     StartOn({File("first.txt", false), File("second.txt", true)}, 2, 1);
     desktop.Click(screen.TextX(0), screen.RowY(1));
-    AlignLine(0, 30);
+    ASSERT_NO_FATAL_FAILURE(AlignLine(0, 30));
     desktop.Click(screen.TextX(1), screen.RowY(1));
-    AlignLine(1, 45);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(AlignLine(1, 45));
+    // The panes are compared again with the lines aligned.
+    DesktopProgram::WaitFor(
+        [&] {
+            const int shown = RowOf(1, 45);
+            return shown >= 0 && Current(1, shown) && RowOf(0, 30) >= 0;
+        },
+        std::chrono::seconds(20));
     const int row = RowOf(1, 45);
     ASSERT_GE(row, 0) << "the aligned line of the second pane is not shown";
     EXPECT_TRUE(Current(1, row)) << "the aligned line is not the current row";
