@@ -4,8 +4,10 @@
 #include "FolderWindowScreen.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/StatusBarStop.h"
+#include "support/FileWaits.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -81,19 +83,20 @@ TEST_P(FolderActionChoice, TheActionChosenInTheCellIsTheOneCarriedOut)
     // The first click shows the actions over the cell, the second opens their list.
     desktop.Click(x, y);
     desktop.Click(x, y);
-    desktop.Keys({c.key, "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ChooseMenuItem({c.key, "Return"})) << "no list of actions";
     // Read once another row is selected: the selection's colours defeat the reading.
     int sameX = 0, sameY = 0;
     ASSERT_TRUE(ActionCell(pane, "same.txt", sameX, sameY)) << Rows(pane);
     desktop.Click(pane + 100, sameY);
+    std::string rows;
+    WaitUntilReads([&] { return LineWith(Rows(pane), c.row); }, c.chosen, rows);
     EXPECT_NE(LineWith(Rows(pane), c.row).find(c.chosen), std::string::npos) << Rows(pane);
 
     desktop.Click(kActionStartSyncX, kActionStartSyncY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForSameFolders(left, right);
 
     EXPECT_EQ(FolderDifferences(left, right), "");
     EXPECT_EQ(TempDir::Exists(left + "/-only left.txt"), c.onlyLeftKept);

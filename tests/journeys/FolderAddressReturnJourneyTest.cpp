@@ -22,13 +22,14 @@ TEST(FolderAddressReturn, ReturnComparesTheTypedFolderAsGoDoes)
     BuildTree(same, {TreeFile("x.txt", "one")});
     BuildTree(other, {TreeFile("x.txt", "two, longer")});
     ASSERT_TRUE(desktop.Start({"-d", left, same}));
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 1, 1) == RowMark::Same; },
+                            std::chrono::seconds(20));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Same));
 
     desktop.Click(kServerPathX, kServerPathY);
     desktop.Keys({"ctrl+a"});
     desktop.Type(other);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(
         DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 1, 1) == RowMark::Different; },
                                 std::chrono::seconds(20)))

@@ -2,6 +2,7 @@
 // chosen with the keys, Alt+Right, the question answered with its buttons' keys.
 #include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,13 @@ protected:
 TEST_P(CopyQuestion, CopiesOnlyOnYesAndAsksAgainNextTime)
 {
     AskToCopyTheFirstRow();
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     desktop.Keys(GetParam().keys);
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
+    if (GetParam().copied)
+        WaitForFileText(right + "/left.txt", "hello\n");
+    else // nothing is to be copied: the program is let end what it does
+        ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::Exists(right + "/left.txt"), GetParam().copied);
     if (GetParam().copied) {
         EXPECT_EQ(TempDir::ReadFile(right + "/left.txt"), "hello\n");

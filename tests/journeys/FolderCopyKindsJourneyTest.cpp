@@ -4,7 +4,9 @@
 // a copy into a folder that takes nothing. The target is judged with
 // diff -rq --no-dereference against a tree built by hand.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MenuWords.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -80,6 +82,7 @@ TEST_P(FolderCopyKinds, CopiesWhatTheRowHolds)
     AnswerYes();
     const std::string& target = c.fromLeft ? right : left;
     const std::string& source = c.fromLeft ? left : right;
+    WaitForSameFolders(expected, target);
     EXPECT_EQ(FolderDifferences(expected, target), "");
     BuildTree(expected + ".source", c.fromLeft ? c.left : c.right);
     EXPECT_EQ(FolderDifferences(expected + ".source", source), "") << "the source changed";
@@ -106,11 +109,11 @@ TEST_F(FolderCopyKinds, MergeFirstToSecondFromTheRowMenuCopiesTheRow)
     ASSERT_TRUE(desktop.Start({left, right}));
     const int rowY = 316; // the first row below the root
     desktop.Click(300, rowY);
-    desktop.Tool({"xdotool", "mousemove", "300", std::to_string(rowY), "click", "3"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(400, rowY + 42);
+    ASSERT_TRUE(desktop.OpenContextMenuAt(300, rowY)) << "no row menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Merge First To Second")) << "no Merge First To Second";
     AnswerYes();
     BuildTree(expected, kNewer);
+    WaitForSameFolders(expected, right);
     EXPECT_EQ(FolderDifferences(expected, right), "");
 }
 
@@ -135,9 +138,11 @@ TEST_F(FolderCopyKinds, CopyIntoAFolderThatTakesNothingSaysSoAndLeavesNothing)
     ASSERT_TRUE(desktop.Start({left, right}));
     Choose(true, 2);
     desktop.Keys({"alt+Right"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
+    const unsigned long question = desktop.FrontWindow();
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The box that says so comes once the copy has given up.
+    desktop.WaitForNewFront(question, 2);
     // Not a temporary entry is left: diff would name it.
     BuildTree(expected, kSameOnly);
     EXPECT_EQ(FolderDifferences(expected, right), "");

@@ -5,7 +5,9 @@
 #include "journeys/FolderPaneInput.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +32,9 @@ protected:
 
     void Answer(const std::vector<std::string>& keys)
     {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         desktop.Keys(keys);
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
     }
 
     DesktopProgram desktop;
@@ -46,17 +47,19 @@ TEST_F(CopyQuestionSilenced, TickedYesStandsForLaterCopiesThatReplaceNothing)
     CopyRow(1);
     // From the default button back to the check box, ticked with the space bar.
     Answer({"shift+Tab", "space", "alt+y"});
+    WaitForFileText(right + "/a.txt", "a\n");
     ASSERT_EQ(TempDir::ReadFile(right + "/a.txt"), "a\n");
 
     // A copy that replaces a file is asked whatever was remembered.
     CopyRow(3);
     Answer({"alt+y"});
+    WaitForFileText(right + "/n.txt", "new\n");
     ASSERT_EQ(TempDir::ReadFile(right + "/n.txt"), "new\n");
 
     CopyRow(2);
     EXPECT_FALSE(desktop.WaitForWindowCount(2, std::chrono::seconds(3)))
         << "the ticked answer was forgotten";
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForFileText(right + "/b.txt", "b\n");
     EXPECT_EQ(TempDir::ReadFile(right + "/b.txt"), "b\n");
 }
 
@@ -70,12 +73,17 @@ TEST_F(CopyQuestionSilenced, TheQuestionSpeaksOfOverwritingOnlyWhereARowIsOnBoth
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         CopyRow(c.row);
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-        ASSERT_TRUE(desktop.WaitSettled());
-        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        std::string said = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
-        for (char& ch : said)
-            ch = ch == '\n' ? ' ' : ch;
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
+        std::string said;
+        WaitUntilReads(
+            [&] {
+                const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+                std::string text = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
+                for (char& ch : text)
+                    ch = ch == '\n' ? ' ' : ch;
+                return text;
+            },
+            c.question, said);
         EXPECT_NE(said.find(c.question), std::string::npos) << said;
         Answer({"alt+n"});
     }

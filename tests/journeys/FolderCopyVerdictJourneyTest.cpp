@@ -38,15 +38,37 @@ TEST_P(FolderCopyVerdict, AReplacedFileOfOneSizeAndTimeShowsTheSame)
     BuildTree(left, {TreeFile(c.file, "aaaa")});
     BuildTree(right, {TreeFile(c.file, "bbbb")});
     ASSERT_TRUE(desktop.Start({"-d", "-r", "-dmf", left, right}));
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Different; },
+                            std::chrono::seconds(20));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
-    ChooseRow(desktop, kLeftPaneX, 1, c.copy);
+    if (c.copy.front() == "alt+m") {
+        // The Merge menu, two right of the Mode menu: its Accept All's submenu.
+        ChooseRow(desktop, kLeftPaneX, 1);
+        ASSERT_TRUE(desktop.OpenMenuBar(c.copy.front())) << "no Mode menu";
+        ASSERT_TRUE(
+            desktop.OpenSubmenu(std::vector<std::string>(c.copy.begin() + 1, c.copy.end() - 1)))
+            << "no Accept All submenu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({c.copy.back()}));
+    } else {
+        ChooseRow(desktop, kLeftPaneX, 1, c.copy);
+    }
     ASSERT_TRUE(AnswerYes(desktop));
+    DesktopProgram::WaitFor(
+        [&] { return CmpFirstDifference(left + "/" + c.file, right + "/" + c.file) == -1; },
+        std::chrono::seconds(20));
     ASSERT_EQ(CmpFirstDifference(left + "/" + c.file, right + "/" + c.file), -1);
     for (const char* when : {"after the copy", "after Refresh"}) {
+        DesktopProgram::WaitFor(
+            [&] {
+                return FolderRowMark(desktop, 0, 1) == RowMark::Same &&
+                       FolderRowMark(desktop, 1, 1) == RowMark::Same;
+            },
+            std::chrono::seconds(20));
         for (int pane : {0, 1})
             EXPECT_EQ(RowMarkName(FolderRowMark(desktop, pane, 1)), RowMarkName(RowMark::Same))
                 << when << ", pane " << pane;
         desktop.Keys({"ctrl+r"});
+        // A refresh is to show the same: the program is let end it.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 }

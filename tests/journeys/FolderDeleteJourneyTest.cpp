@@ -5,10 +5,13 @@
 // question says that it goes to the Trash, or, where no trash takes it, for good. A
 // file its folder keeps is asked about again under the warning's own title.
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,9 @@ protected:
     // Opens left against right and selects the left pane's rows 1 to 1 + more.
     void SelectRows(int more = 0)
     {
+        // The rows are there once the status bar counts them.
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
         desktop.Click(450, 600); // the left pane, below its rows
         desktop.Keys({"Home", "Down"});
         for (int row = 0; row < more; ++row)
@@ -42,11 +48,13 @@ protected:
     {
         desktop.Keys({"alt+Delete"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
     }
     void Answer(int x) { ASSERT_TRUE(desktop.ClickInWindow(kQuestion, x, kButtonsY)); }
     void WaitForTheWindowAlone()
     {
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
+        // A refusal changes nothing: the program is let end what it does.
         ASSERT_TRUE(desktop.WaitSettled());
     }
     std::string Trash() const { return desktop.DataHome() + "/Trash"; }
@@ -112,14 +120,14 @@ TEST_F(FolderDelete, AFileThatCannotGoIsAskedAboutUnderTheWarningsTitle)
     BuildTree(right, {});
     ASSERT_EQ(::chmod(left.c_str(), 0555), 0);
     ASSERT_TRUE(desktop.StartUnprivileged({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
     SelectRows();
     AskToDelete();
     Answer(kYesX);
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] { return desktop.ActiveTitle() == "ZandolinX Warning"; }, std::chrono::seconds(20)))
         << "asked under: " << desktop.ActiveTitle();
-    const std::string said = FrontBoxText(desktop);
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "Cannot delete file", said);
     EXPECT_NE(said.find("Cannot delete file"), std::string::npos) << said;
     desktop.Keys({"alt+n"});
     WaitForTheWindowAlone();
@@ -150,9 +158,12 @@ TEST_F(FolderDelete, HostileNamesGoToTheTrashByteForByte)
     BuildTree(right, {});
     ASSERT_TRUE(desktop.Start({left, right}));
     SelectRows(static_cast<int>(names.size()) - 1);
+    unsigned long answered = desktop.FrontWindow(); // the main window
     AskToDelete();
     for (size_t item = 0; item < names.size(); ++item) {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question for item " << item;
+        // Each item's question is a box of its own, up once the last one has gone.
+        ASSERT_TRUE(desktop.WaitForNewFront(answered, 2)) << "no question for item " << item;
+        answered = desktop.FrontWindow();
         Answer(kYesX);
     }
     WaitForTheWindowAlone();
@@ -238,8 +249,12 @@ TEST_F(FolderDelete, TheQuestionSaysTheItemGoesToTheTrash)
     SelectRows();
     AskToDelete();
     const DesktopProgram::Geometry question = desktop.ActiveGeometry();
-    const std::string text =
-        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+    std::string text;
+    WaitUntilReads(
+        [&] {
+            return DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+        },
+        "moved to the Trash", text);
     EXPECT_NE(text.find("moved to the Trash"), std::string::npos) << "the question reads:\n"
                                                                   << text;
     EXPECT_EQ(text.find("permanently"), std::string::npos) << text;
@@ -271,7 +286,7 @@ TEST_F(FolderDelete, WithoutATrashTheQuestionSaysTheFileGoesForGood)
     if (asked)
         Answer(kYesX);
     desktop.WaitForWindowCount(1);
-    desktop.WaitSettled();
+    WaitForNoFile(left + "/gone.txt");
     const bool gone = !TempDir::Exists(left + "/gone.txt");
     ProgramOutput({"rm", "-rf", shm});
     ASSERT_TRUE(asked) << "no question";

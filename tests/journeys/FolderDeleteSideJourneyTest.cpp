@@ -4,6 +4,7 @@
 #include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -47,10 +48,17 @@ TEST_P(FolderDeleteSide, TheQuestionProposesTheSideClicked)
     ASSERT_TRUE(desktop.Start({"-d", "-r", "-dmf", left, right}));
 
     ChooseRow(desktop, c.paneX, 1);
-    RowMenu(desktop, c.paneX, 1);
+    ASSERT_TRUE(RowMenu(desktop, c.paneX, 1)) << "no row menu";
     // Past Open, the merges, Accept All and Mark: Delete Selected file(s)/folder(s)...
-    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(AnswerYes(desktop));
+    // The side's row goes; a zip is written anew without it.
+    if (c.leftGoes)
+        WaitForNoFile(left + "/" + kItem);
+    else if (c.rightZip)
+        WaitForProgramOutput({"unzip", "-Z1", zip}, "y.txt\n");
+    else
+        WaitForNoFile(folder + "/" + kItem);
 
     const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
     if (c.leftGoes) {

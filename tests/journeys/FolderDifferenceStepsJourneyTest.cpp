@@ -4,6 +4,7 @@
 // still being compared; each step marks the row it finds in every pane.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowFill.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -39,6 +40,7 @@ bool MenuItemOffered(DesktopProgram& desktop, const MenuText& item)
         desktop.Tool({"xdotool", "key", "--clearmodifiers", key});
     };
     press("alt+e");
+    desktop.WaitForMenu();
     int darkest = 255, light = 0, highlight = 0;
     DesktopProgram::WaitFor(
         [&] {
@@ -57,6 +59,7 @@ bool MenuItemOffered(DesktopProgram& desktop, const MenuText& item)
         },
         std::chrono::seconds(10));
     press("Escape");
+    desktop.WaitForNoMenu();
     return highlight > light || darkest < 0x50;
 }
 
@@ -68,6 +71,13 @@ protected:
         ASSERT_TRUE(desktop.Ready());
         left = desktop.Home() + "/L";
         right = desktop.Home() + "/R";
+    }
+    // The status bar counts the rows again once a comparison has ended (while one runs it
+    // says what it scans).
+    bool WaitForResult(DesktopProgram::Limit limit = std::chrono::seconds(20))
+    {
+        std::string status;
+        return WaitForStatusWords(desktop, "Number of lines", status, limit);
     }
     void ExpectOffered(bool expected)
     {
@@ -85,7 +95,7 @@ TEST_F(FolderDifferenceSteps, FoldersThatHoldTheSameOfferNoStep)
     BuildTree(left, {TreeFile("same.txt", "same\n"), TreeFile("sub/inner.txt", "in\n")});
     BuildTree(right, {TreeFile("same.txt", "same\n"), TreeFile("sub/inner.txt", "in\n")});
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForResult();
     ExpectOffered(false);
 }
 
@@ -96,7 +106,7 @@ TEST_F(FolderDifferenceSteps, TheStepsWaitForAFolderOpenedForTheFirstTime)
     for (const std::string& side : {left, right})
         ASSERT_EQ(::truncate((side + "/sub/big.bin").c_str(), kLongFolderBytes), 0);
     ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForResult();
     ExpectOffered(true);
 
     // Rows: the root, a.txt, sub; opening sub compares it, by content.
@@ -112,7 +122,7 @@ TEST_F(FolderDifferenceSteps, TheStepsWaitForAFolderOpenedForTheFirstTime)
         },
         std::chrono::seconds(15)))
         << "a step is offered while the opened folder is compared";
-    ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(120))) << "the comparison goes on";
+    ASSERT_TRUE(WaitForResult(std::chrono::seconds(120))) << "the comparison goes on";
     ExpectOffered(true);
 }
 
@@ -125,7 +135,7 @@ TEST_F(FolderDifferenceSteps, EachStepMarksTheRowItFindsInBothPanes)
               {TreeFile("a.txt", "a"), TreeFile("b.txt", "b"), TreeFile("c.txt", "c, longer"),
                TreeFile("d.txt", "d"), TreeFile("e.txt", "e, longer"), TreeFile("f.txt", "f")});
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForResult();
     ChooseRow(desktop, kLeftPaneX, 0);
     // A place right of the names in each pane.
     constexpr int kPaneFillX[] = {560, 1025};

@@ -3,6 +3,7 @@
 // is chosen in both panes once the folders are compared; off, no row is chosen. Read
 // off the rows' fills on the screen.
 #include "journeys/FolderRowFill.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -44,7 +45,17 @@ TEST_P(FolderFirstDifference, TheFirstDifferingRowIsChosenOnlyWhenAskedTo)
                TreeFile("d.txt", "d"), TreeFile("e.txt", "e, longer"), TreeFile("f.txt", "f")});
     desktop.PresetSettings(GetParam().on ? DesktopProgram::kOpenAtFirstDifference : "");
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
+    if (GetParam().on)
+        DesktopProgram::WaitFor(
+            [&] {
+                return RowStandsOut(desktop, 3, kPaneFillX[0]) &&
+                       RowStandsOut(desktop, 3, kPaneFillX[1]);
+            },
+            std::chrono::seconds(20));
+    else // no row is to be chosen: the program is let end what it does
+        ASSERT_TRUE(desktop.WaitSettled());
     for (const int pane : {0, 1}) {
         for (const int row : {1, 2, 3, 4, 5})
             EXPECT_EQ(RowStandsOut(desktop, row, kPaneFillX[pane]), GetParam().on && row == 3)
