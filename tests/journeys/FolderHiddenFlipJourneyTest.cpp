@@ -4,8 +4,10 @@
 // the Layout menu: the hidden file stays hidden, the status bar still counts one hidden
 // item, and Show Hidden brings its row back on the other side. The flip's tab names the
 // sides in their new order.
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr int kFlipRowX = 300, kFlipFirstFileRowY = 315, kFlipRowPitch = 19;
-constexpr int kFlipLayoutMenuX = 598, kFlipMenuBarY = 132, kFlipFramesItemY = 208;
 constexpr int kFlipHiddenStatusX = 280, kFlipStatusY = 798, kFlipHiddenStatusWidth = 180;
 constexpr int kFlipRowsLeft = 226, kFlipRowsTop = 286, kFlipRowsWidth = 460, kFlipRowsHeight = 80;
 // Enabled entries of a file row's menu of a 2-way comparison, counted from its top (the
@@ -53,7 +54,8 @@ protected:
         TempDir::WriteFile(right + "/beta.txt", "beta, rebuilt\n");
         desktop.PresetSettings("SelectedTheme=" + Hex(kFirstTheme) + "\n");
         ASSERT_TRUE(desktop.Start({left, right}));
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string rows;
+        WaitUntilReads([&] { return Rows(); }, "gamma", rows);
     }
 
     // The menu of the row, the entry that many steps down, and Return.
@@ -61,13 +63,19 @@ protected:
     {
         const int y = kFlipFirstFileRowY + row * kFlipRowPitch;
         desktop.Click(kFlipRowX, y);
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Tool(
-            {"xdotool", "mousemove", std::to_string(kFlipRowX), std::to_string(y), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Keys(std::vector<std::string>(static_cast<size_t>(entry), "Down"));
-        desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.OpenContextMenuAt(kFlipRowX, y)) << "no row menu";
+        std::vector<std::string> keys(static_cast<size_t>(entry), "Down");
+        keys.push_back("Return");
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys));
+    }
+
+    // Layout > Flip Frames, and the tab names the sides the other way round.
+    void FlipFrames()
+    {
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Layout")) << "no Layout menu";
+        ASSERT_TRUE(ClickMenuItem(desktop, "Flip Frames")) << "no Flip Frames";
+        std::string tabs;
+        WaitUntilReads([&] { return Tabs(); }, "nightly|release", tabs);
     }
 
     std::string HiddenStatus()
@@ -126,6 +134,12 @@ protected:
             }
         return most;
     }
+    // Waits until the rows of beta.txt show colour in both panes.
+    void WaitBetaMarked(const std::string& colour)
+    {
+        DesktopProgram::WaitFor([&] { return Fill(0, 1) == colour && Fill(1, 1) == colour; },
+                                std::chrono::seconds(20));
+    }
     // The rows of beta.txt are marked, gamma.txt's are not, in both panes.
     void ExpectBetaMarked(const std::string& colour, const std::string& when)
     {
@@ -150,26 +164,32 @@ TEST_F(FolderHiddenFlipJourney, AMarkedRowTakesTheThemesMarkFill)
     ASSERT_NO_FATAL_FAILURE(RowMenu(1, kFlipMarkEntry)); // beta.txt
     // Another row chosen, so beta.txt's shows its own fill.
     desktop.Click(kFlipRowX, kFlipFirstFileRowY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitBetaMarked(first);
     ExpectBetaMarked(first, "marked");
 
     // The folder row below opened from its expander: the rows are filled again.
     desktop.Click(kFlipExpanderX, kFlipFirstFileRowY + 3 * kFlipRowPitch);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string opened =
-        ScreenText(desktop, kFlipRowsLeft, kFlipRowsTop, kFlipRowsWidth, 6 * kFlipRowPitch);
+    const auto shown = [&] {
+        return ScreenText(desktop, kFlipRowsLeft, kFlipRowsTop, kFlipRowsWidth, 6 * kFlipRowPitch);
+    };
+    std::string opened;
+    WaitUntilReads(shown, "inner", opened);
     ASSERT_NE(opened.find("inner"), std::string::npos) << opened;
     ExpectBetaMarked(first, "after a folder opened");
     desktop.Keys({"shift+ctrl+x"}); // View > Expand All
+    // The open folder stays as it is: the program is let end the command.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectBetaMarked(first, "after Expand All");
     desktop.Click(kFlipExpanderX, kFlipFirstFileRowY + 3 * kFlipRowPitch);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return shown().find("inner") == std::string::npos; },
+                            std::chrono::seconds(20));
     ExpectBetaMarked(first, "after the folder closed");
 
     // View > Themes, past Manage Themes and the themes before it in the list.
-    desktop.Keys({"alt+v", "Right", "Down", "Down", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+v")) << "no View menu";
+    ASSERT_TRUE(desktop.OpenSubmenu({"Right"})) << "no Themes menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"}));
+    WaitBetaMarked(second);
     ExpectBetaMarked(second, std::string("in ") + kSecondTheme);
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/folder-marked-fill.png");
@@ -178,10 +198,7 @@ TEST_F(FolderHiddenFlipJourney, AMarkedRowTakesTheThemesMarkFill)
 TEST_F(FolderHiddenFlipJourney, TheTabNamesTheSidesInTheirOrderAfterAFlip)
 {
     ASSERT_NE(Tabs().find("release|nightly"), std::string::npos) << Tabs();
-    desktop.Click(kFlipLayoutMenuX, kFlipMenuBarY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFlipLayoutMenuX + 38, kFlipFramesItemY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(FlipFrames());
     EXPECT_NE(Tabs().find("nightly|release"), std::string::npos) << Tabs();
     // The panes show the sides so too.
     EXPECT_NE(ScreenLine(desktop, kFlipRowsLeft, 225, kFlipRowsWidth, 20).find("nightly"),
@@ -192,17 +209,18 @@ TEST_F(FolderHiddenFlipJourney, AHiddenFileStaysHiddenAndCountedOnceAfterAFlip)
 {
     ASSERT_NO_FATAL_FAILURE(RowMenu(1, kFlipMarkEntry)); // beta.txt
     ASSERT_NO_FATAL_FAILURE(RowMenu(0, kFlipHideMarkedEntry));
+    std::string hidden;
+    WaitUntilReads([&] { return HiddenStatus(); }, "Hidden: 1", hidden);
     ASSERT_NE(HiddenStatus().find("Hidden: 1"), std::string::npos) << HiddenStatus();
     ASSERT_EQ(Rows().find("beta"), std::string::npos) << Rows();
 
-    desktop.Click(kFlipLayoutMenuX, kFlipMenuBarY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFlipLayoutMenuX + 38, kFlipFramesItemY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(FlipFrames());
     EXPECT_NE(HiddenStatus().find("Hidden: 1"), std::string::npos) << HiddenStatus();
     EXPECT_EQ(Rows().find("beta"), std::string::npos) << Rows();
 
     ASSERT_NO_FATAL_FAILURE(RowMenu(0, kFlipShowHiddenEntry));
+    std::string rows;
+    WaitUntilReads([&] { return Rows(); }, "beta", rows);
     EXPECT_EQ(HiddenStatus().find("Hidden"), std::string::npos) << HiddenStatus();
     EXPECT_NE(Rows().find("beta"), std::string::npos) << Rows();
     if (HasFailure())

@@ -3,12 +3,17 @@
 // every difference (files in folders only on one side, two levels down, too) and keep
 // what only the target holds. Targets are judged with diff -rq --no-dereference.
 #include "journeys/FolderPaneInput.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,12 +52,24 @@ TEST_P(FolderMergeMenu, CopiesWhatTheMenuCommandNames)
     ASSERT_TRUE(desktop.Start({left, right}));
     if (c.row > 0)
         ChooseRow(desktop, kLeftPaneX, c.row);
-    if (c.byKeys)
-        desktop.Keys({"alt+m", "Right", "Right"}); // Mode, Options, Merge
-    else
-        desktop.Click(kMergeMenuX, kMenuBarY);
-    desktop.Keys(c.keys);
+    std::vector<std::string> keys = c.keys;
+    if (c.byKeys) {
+        ASSERT_TRUE(desktop.OpenMenuBar("alt+m")) << "no Mode menu";
+        keys.insert(keys.begin(), {"Right", "Right"}); // Options, Merge
+    } else {
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
+    }
+    // A submenu is seen open before its item's key.
+    const auto submenu = std::find(keys.rbegin(), keys.rend(), "Right");
+    if (submenu != keys.rend() && !c.byKeys) {
+        const auto opened = submenu.base();
+        ASSERT_TRUE(desktop.OpenSubmenu(std::vector<std::string>(keys.begin(), opened)))
+            << "no submenu";
+        keys.erase(keys.begin(), opened);
+    }
+    ASSERT_TRUE(desktop.ChooseMenuItem(keys));
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForSameFolders(expected, c.intoRight ? right : left);
     EXPECT_EQ(FolderDifferences(expected, c.intoRight ? right : left), "");
 }
 

@@ -3,6 +3,7 @@
 // differ, and a folder whose content only a recursive comparison reads.
 #include "journeys/FolderRowMark.h"
 #include "journeys/PreferencesWindow.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -41,6 +42,8 @@ TEST_P(FolderOptions, TheWindowComparesAsTheCommandLineSays)
     args.push_back(left);
     args.push_back(right);
     ASSERT_TRUE(desktop.Start(args));
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     // Rows: the root, x.txt, y.txt, sub.
     for (int pane : {0, 1}) {
         EXPECT_EQ(RowMarkName(FolderRowMark(desktop, pane, 1)), RowMarkName(GetParam().pair))
@@ -75,6 +78,8 @@ TEST(FolderPreferencesJourney, FullAppliedToTheActiveSessionComparesAgainByConte
     BuildTree(left, {TreeFile("x.txt", "aaaa")});
     BuildTree(right, {TreeFile("x.txt", "bbbb")});
     ASSERT_TRUE(desktop.Start({left, right}));
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Same; },
+                            std::chrono::seconds(20));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Same));
 
     // Opens on the folder page for a folder session; the question after OK stands
@@ -83,10 +88,13 @@ TEST(FolderPreferencesJourney, FullAppliedToTheActiveSessionComparesAgainByConte
     desktop.Click(at.X(113), at.Y(316));  // Full (byte-by-byte)
     desktop.Click(at.X(1163), at.Y(781)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX-Update")) << desktop.ActiveTitle();
     desktop.Click(at.X(373), at.Y(426)); // Yes, apply to active session
     desktop.Click(at.X(829), at.Y(550)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The session is compared again with the option.
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Different; },
+                            std::chrono::seconds(20));
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
 }
 

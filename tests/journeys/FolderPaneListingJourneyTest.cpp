@@ -4,6 +4,7 @@
 // with its file, and its own file, read off the screen.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,13 @@ TEST(FolderPaneListingJourney, TheParentFolderIsListedBeforeAComparison)
     desktop.PresetSettings("[Layout/Load file]\nfolder\\ before\\ comparision=true\n");
     ASSERT_TRUE(desktop.Start({folder + "/assets"}));
     desktop.Click(kListingFirstParentToolX, kListingFirstParentToolY);
-    ASSERT_TRUE(desktop.WaitSettled());
-
-    const std::string pane = ScreenText(desktop, kListingPaneLeft, kListingPaneTop,
-                                        kListingPaneWidth, kListingPaneHeight);
+    std::string pane;
+    WaitUntilReads(
+        [&] {
+            return ScreenText(desktop, kListingPaneLeft, kListingPaneTop, kListingPaneWidth,
+                              kListingPaneHeight);
+        },
+        "readme", pane);
     for (const char* shown : {"zdtest-", "assets", "logo", "readme", "1234"})
         EXPECT_NE(pane.find(shown), std::string::npos) << shown << " in:\n" << pane;
     if (HasFailure())

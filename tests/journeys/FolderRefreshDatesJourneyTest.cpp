@@ -31,7 +31,11 @@ TEST_F(FolderRefreshDates, AFolderShowsItsTimeAfterRefresh)
         SetTreeTime(sub, time);
         const std::string year = Year(sub);
         desktop.Keys({"ctrl+r"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor(
+            [&] {
+                return LineWith(Rows(kLeftPaneLeft), "sub dir").find(year) != std::string::npos;
+            },
+            std::chrono::seconds(20));
         const std::string rows = Rows(kLeftPaneLeft);
         EXPECT_NE(LineWith(rows, "sub dir").find(year), std::string::npos) << year << "\n" << rows;
     }

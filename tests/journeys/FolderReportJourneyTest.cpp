@@ -1,7 +1,8 @@
 // File > Save Result in the window of a folder comparison, the path typed into the real
 // save dialog: the report on disk holds one line a row, however the names break lines,
 // each row with how its sides compare, a row for every path find lists.
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
@@ -11,9 +12,6 @@
 #include <map>
 
 namespace {
-
-constexpr int kSaveResultY = 384; // "Save Result..." in the open File menu
-constexpr int kMenuItemX = 276;
 
 TEST(FolderReportJourney, SaveResultWritesOneLineARowWithItsStatus)
 {
@@ -28,18 +26,22 @@ TEST(FolderReportJourney, SaveResultWritesOneLineARowWithItsStatus)
                       TreeFile("back\\slash/in.txt", "i\n"), TreeFile("bad\xFF", "b\n"),
                       TreeFile("sub/deep/x.c", "int a;\n")});
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string counted;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", counted)) << counted;
 
-    desktop.Click(kFileMenuX, kMenuBarY);
-    desktop.Click(kMenuItemX, kSaveResultY);
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Save Result")) << "no Save Result";
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save As")) << desktop.ActiveTitle();
     EXPECT_EQ(desktop.ActiveTitle(), "Save As");
     const std::string report = desktop.Home() + "/result.txt";
     desktop.Keys({"ctrl+a"});
     desktop.Type(report);
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the save dialog stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return ReadFolderReportListing(TempDir::ReadFile(report)).found; },
+        std::chrono::seconds(20));
 
     const std::string text = TempDir::ReadFile(report);
     const FolderReportListing listing = ReadFolderReportListing(text);

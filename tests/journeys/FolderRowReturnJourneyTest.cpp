@@ -46,7 +46,6 @@ protected:
         keys.insert(keys.end(), static_cast<size_t>(row), "Down");
         keys.push_back(key);
         desktop.Keys(keys);
-        ASSERT_TRUE(desktop.WaitSettled());
     }
 
     bool Shows(int pane, const std::string& name) { return Rows(pane).find(name) != npos; }
@@ -64,6 +63,12 @@ TEST_P(FolderRowReturn, OpensAndFoldsAFolderRowInBothPanes)
     ASSERT_EQ(Shows(kRightPaneLeft, "readme.txt"), openAtStart) << Rows(kRightPaneLeft);
     for (const bool open : {!openAtStart, openAtStart}) {
         ASSERT_NO_FATAL_FAILURE(PressOnRow(2, GetParam().key));
+        DesktopProgram::WaitFor(
+            [&] {
+                return Shows(kLeftPaneLeft, "readme.txt") == open &&
+                       Shows(kRightPaneLeft, "readme.txt") == open;
+            },
+            std::chrono::seconds(20));
         for (const int pane : {kLeftPaneLeft, kRightPaneLeft}) {
             const std::string rows = Rows(pane);
             EXPECT_NE(rows.find("notes.txt"), npos) << "the folder comparison is not shown:\n"
@@ -83,6 +88,8 @@ TEST_F(FolderRows, ReturnOnAFileRowOpensNoComparison)
 {
     Open({});
     ASSERT_NO_FATAL_FAILURE(PressOnRow(1, "Return"));
+    // Nothing is to change: the program is let end what the key does.
+    ASSERT_TRUE(desktop.WaitSettled());
     for (const int pane : {kLeftPaneLeft, kRightPaneLeft})
         EXPECT_NE(Rows(pane).find("docs"), npos) << Rows(pane);
     if (HasFailure())
