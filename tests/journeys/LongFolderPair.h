@@ -3,6 +3,7 @@
 // reads before a click, so the next run reads it for as long as it is let.
 #pragma once
 
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -22,8 +23,10 @@ inline ::testing::AssertionResult StartOnLongFolderPair(DesktopProgram& desktop,
     const std::string right = desktop.Home() + "/R";
     BuildTree(left, {TreeFile(name, "same")});
     BuildTree(right, {TreeFile(name, "same")});
-    if (!desktop.Start({"-dmf", left, right}) || !desktop.WaitSettled())
-        return ::testing::AssertionFailure() << "the first comparison did not end";
+    std::string status;
+    if (!desktop.Start({"-dmf", left, right}) ||
+        !WaitForStatusWords(desktop, "Number of lines", status))
+        return ::testing::AssertionFailure() << "the first comparison did not end: " << status;
     for (const std::string& side : {left, right})
         if (::truncate((side + "/" + name).c_str(), kLongRunBytes) != 0)
             return ::testing::AssertionFailure() << "cannot grow " << side << "/" << name;

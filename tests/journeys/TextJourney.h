@@ -49,11 +49,11 @@ inline void FindOnce(DesktopProgram& desktop, const std::string& word)
 {
     desktop.Keys({"ctrl+f"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Find box";
+    ASSERT_TRUE(desktop.WaitForDialog("Find")) << desktop.ActiveTitle();
     desktop.Type(word);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Find box stays open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the Find box stays open";
 }
 
 class TextJourney : public ::testing::Test
@@ -90,7 +90,9 @@ protected:
     // Learns the digits from pane learn of the program started, as StartOn does.
     void LearnPanes(size_t panes, size_t learn)
     {
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The panes' numbers are read once they are drawn.
+        DesktopProgram::WaitFor([&] { return screen.Learn(ScreenPicture(desktop), panes, learn); },
+                                std::chrono::seconds(20));
         const ScreenPicture picture(desktop);
         ASSERT_TRUE(picture.Taken());
         if (!screen.Learn(picture, panes, learn))
@@ -148,9 +150,11 @@ protected:
     void Merge(const std::string& key)
     {
         desktop.Keys({key});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
         desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
+        // The panes are compared again: what they show then is the caller's to wait for,
+        // and the program is let end the comparison.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
