@@ -82,18 +82,27 @@ protected:
                           "0.3",
                           "mouseup",
                           "1"});
-            ASSERT_TRUE(desktop.WaitSettled());
-            if (Header(kLeftPaneLeft).find("Size") == std::string::npos)
+            if (DesktopProgram::WaitFor(
+                    [&] { return Header(kLeftPaneLeft).find("Size") == std::string::npos; },
+                    std::chrono::seconds(5)))
                 return;
         }
         FAIL() << "the name column keeps its width: " << Header(kLeftPaneLeft);
     }
 
+    // The wheel over the left pane (5 down, 7 right), and the pane seen moved: its name
+    // column's title or its first row gone.
     void Wheel(const char* button)
     {
         desktop.Tool({"xdotool", "mousemove", "300", "500", "click", "--repeat", "6", "--delay",
                       "100", button});
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor([&] { return Moved(kLeftPaneLeft, button); },
+                                std::chrono::seconds(20));
+    }
+    bool Moved(int pane, const std::string& button)
+    {
+        return button == "7" ? Header(pane).find("File/Folder") == std::string::npos
+                             : Rows(pane).find("file 101") == std::string::npos;
     }
 };
 
@@ -109,10 +118,16 @@ TEST_P(FolderScrollSynch, TheRightPaneFollowsOnlyWhileItsDirectionIsSynchronised
     ASSERT_NE(Header(kRightPaneLeft).find("File/Folder"), std::string::npos);
     ASSERT_NE(Rows(kRightPaneLeft).find("file 101"), std::string::npos) << Rows(kRightPaneLeft);
     if (!c.menuKeys.empty()) {
-        desktop.Keys(c.menuKeys);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.OpenMenuBar(c.menuKeys.front())) << "no Layout menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem(
+            std::vector<std::string>(c.menuKeys.begin() + 1, c.menuKeys.end())));
     }
     ASSERT_NO_FATAL_FAILURE(Wheel(c.wheelButton));
+    if (c.follows)
+        DesktopProgram::WaitFor([&] { return Moved(kRightPaneLeft, c.wheelButton); },
+                                std::chrono::seconds(20));
+    else // the right pane is to stay: the program is let end the scroll
+        ASSERT_TRUE(desktop.WaitSettled());
 
     const bool sideways = std::string(c.wheelButton) == "7";
     // The wheel moved the left pane itself.
@@ -134,10 +149,10 @@ TEST_F(WideFolderNames, TheHeadersFollowTheRowsOfARefill)
     ASSERT_NO_FATAL_FAILURE(Wheel("7"));
     ASSERT_EQ(Header(kLeftPaneLeft).find("File/Folder"), std::string::npos)
         << "the panes did not scroll sideways";
-    desktop.Tool({"xdotool", "mousemove", "300", "234", "click", "3"}); // the third row
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenContextMenuAt(300, 234)) << "no row menu"; // the third row
     // Past Open in Pellmark, the two merges and Accept All.
-    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Return"}));
+    // The rows are filled again as they stand: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     for (const int pane : {kLeftPaneLeft, kRightPaneLeft}) {
         const std::string rows = Rows(pane);

@@ -4,6 +4,7 @@
 // clicked: both panes show what a command will act on.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowFill.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -26,13 +27,15 @@ TEST(FolderSelectionJourney, TheSelectedRowStandsOutFromTheRowsAroundIt)
         BuildTree(root, {TreeFile("a.txt", "a"), TreeFile("b.txt", "b"), TreeFile("c.txt", "c"),
                          TreeFile("d.txt", "d")});
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     // Rows: the root, a.txt ... d.txt; b.txt and c.txt lie on the two stripes, so the
     // rows around them show both.
     std::set<std::string> stripes;
     for (int row : {2, 3}) {
         ChooseRow(desktop, kLeftPaneX, row);
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor([&] { return RowStandsOut(desktop, row, 560); },
+                                std::chrono::seconds(20));
         const std::string selected = RowFill(desktop, row);
         for (const int around : {row - 1, row + 1}) {
             const std::string fill = RowFill(desktop, around);
@@ -49,9 +52,13 @@ TEST(FolderSelectionJourney, TheSelectedRowStandsOutFromTheRowsAroundIt)
 // A click on the row with a key held (xdotool's name: "shift", "ctrl"); row 0 the root.
 void ClickRowWith(DesktopProgram& desktop, const char* key, int paneX, int row)
 {
+    const int fillX = 560 + paneX - kLeftPaneX;
+    const std::string before = RowFill(desktop, row, fillX);
     desktop.Tool({"xdotool", "mousemove", std::to_string(paneX), std::to_string(296 + row * 39 / 2),
                   "keydown", key, "click", "1", "keyup", key});
-    desktop.WaitSettled();
+    // The row clicked is shown chosen.
+    DesktopProgram::WaitFor([&] { return RowFill(desktop, row, fillX) != before; },
+                            std::chrono::seconds(20));
 }
 
 // Each row of the left pane is filled as the same row of the right pane is.
@@ -74,10 +81,12 @@ TEST(FolderSelectionJourney, RowsAddedInOnePaneAreChosenInTheOther)
     BuildTree(left, files);
     BuildTree(right, files);
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     // Rows: the root, a.txt ... f.txt.
     ChooseRow(desktop, kLeftPaneX, 1);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return RowStandsOut(desktop, 1, 560); },
+                            std::chrono::seconds(20));
     ClickRowWith(desktop, "shift", kLeftPaneX, 4);
     const std::string chosen = RowFill(desktop, 2);
     ASSERT_NE(chosen, RowFill(desktop, 5)) << "b.txt is not shown chosen";

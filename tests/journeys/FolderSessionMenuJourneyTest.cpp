@@ -30,11 +30,11 @@ protected:
     bool ChooseFolder(const std::string& key, const std::string& folder)
     {
         desktop.Keys({key});
-        if (!desktop.WaitForWindowCount(2) || desktop.ActiveTitle() != "Select a directory")
+        if (!desktop.WaitForWindowCount(2) || !desktop.WaitForDialog("Select a directory"))
             return false;
         desktop.Type(folder);
         desktop.Keys({"Return"});
-        return desktop.WaitForWindowCount(1) && desktop.WaitSettled();
+        return desktop.WaitForFocusedWindows(1);
     }
 };
 
@@ -50,17 +50,19 @@ TEST_F(FolderSessionMenu, OpenFirstAndOpenSecondAskForTheSidesFolders)
     // A cancelled dialog leaves the side as it was.
     desktop.Keys({"ctrl+l"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no folder dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Select a directory")) << desktop.ActiveTitle();
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     desktop.Click(kFolderGoX, kFolderGoY);
+    // The side is to stay: the program is let end the comparison Go starts.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(Rows(kLeftPaneLeft).find("changed.txt"), std::string::npos) << Rows(kLeftPaneLeft);
 
     ASSERT_TRUE(ChooseFolder("ctrl+l", first)) << "Open First";
     ASSERT_TRUE(ChooseFolder("ctrl+o", second)) << "Open Second";
     desktop.Click(kFolderGoX, kFolderGoY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string rows = Rows(kLeftPaneLeft);
+    std::string rows;
+    WaitUntilReads([&] { return Rows(kLeftPaneLeft); }, "one.txt", rows);
     EXPECT_NE(rows.find("one.txt"), std::string::npos) << rows;
     EXPECT_EQ(rows.find("changed.txt"), std::string::npos) << rows;
     // The second pane may still be painting its new rows on a busy machine.
@@ -93,8 +95,11 @@ TEST_F(FolderSessionMenu, NewFolderSyncSessionSynchronisesTheFoldersShownInTheir
     Open({});
     ASSERT_EQ(Header(kLeftPaneLeft).find("Action"), std::string::npos) << Header(kLeftPaneLeft);
     // Session > New Session > Folder Sync, the list's last item.
-    desktop.Keys({"alt+s", "Right", "End", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+s")) << "no Session menu";
+    ASSERT_TRUE(desktop.OpenSubmenu({"Right"})) << "no New Session menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"End", "Return"}));
+    std::string header;
+    WaitUntilReads([&] { return Header(kLeftPaneLeft); }, "Action", header);
     EXPECT_NE(Header(kLeftPaneLeft).find("Action"), std::string::npos) << Header(kLeftPaneLeft);
     const std::string rows = Rows(kLeftPaneLeft);
     EXPECT_NE(LineWith(rows, "changed.txt").find("Copy-->"), std::string::npos) << rows;

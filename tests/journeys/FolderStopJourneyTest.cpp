@@ -45,7 +45,12 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
               "Stop");
 
     desktop.Click(stop.CentreX(), stop.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
+    // The bar says how the run ended once it has.
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return !stopShown().Found(); }, std::chrono::seconds(20)))
+        << "the run goes on";
+    std::string said;
+    WaitForStatusWords(desktop, "Aborted", said);
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Aborted")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";
@@ -58,6 +63,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     BuildTree(desktop.Home() + "/L", {TreeFile("small.txt", "aaaa")});
     BuildTree(desktop.Home() + "/R", {TreeFile("small.txt", "bbbb")});
     ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", true));
+    WaitForStatusWords(desktop, "Complete", said);
     words = StatusWords(desktop);
     EXPECT_TRUE(FindWord(words, "Complete")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";

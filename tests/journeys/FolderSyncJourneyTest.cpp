@@ -3,11 +3,13 @@
 // folders are judged on disk: rsync, run with the options the rule set means on a copy
 // of the same trees, must leave what the program left (diff -rq --no-dereference).
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -87,25 +89,34 @@ protected:
         right = desktop.Home() + "/R";
     }
 
-    void StartSession() { ASSERT_TRUE(desktop.Start({"-s", left, right})); }
+    // The session, done once its status bar counts the rows it plans for.
+    void StartSession()
+    {
+        ASSERT_TRUE(desktop.Start({"-s", left, right}));
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
+    }
 
     void ChooseRuleSet(int position)
     {
         desktop.Click(kRulesX, kRulesY);
-        for (int i = 0; i < position; ++i)
-            desktop.Keys({"Down"});
-        desktop.Keys({"Return"});
+        std::vector<std::string> keys(static_cast<size_t>(position), "Down");
+        keys.push_back("Return");
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys)) << "no list of rule sets";
     }
 
     // Start Sync and Yes on its question.
     void StartAndConfirm()
     {
         desktop.Click(kStartX, kStartY);
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
+        asked = desktop.FrontWindow();
         desktop.Keys({"alt+y"});
+        // A clean run ends with no box, and nothing else tells when it has ended.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
+    unsigned long asked = 0; // the question Start Sync showed
     DesktopProgram desktop;
     std::string left;
     std::string right;
@@ -156,14 +167,16 @@ TEST_F(SyncJourney, AReplacementIsShownAndCountedAsOne)
     BuildTree(right, {TreeFile("notes.txt", "old\n", T)});
     ASSERT_NO_FATAL_FAILURE(StartSession());
     // The right pane's rows, its name column at its left edge.
-    const std::string rows = ScreenText(desktop, 697, 280, 458, 80);
+    std::string rows;
+    WaitUntilReads([&] { return ScreenText(desktop, 697, 280, 458, 80); }, "Replace", rows);
     EXPECT_NE(LineWith(rows, "notes.txt").find("Replace"), std::string::npos) << rows;
     EXPECT_EQ(LineWith(rows, "notes.txt").find("Delete"), std::string::npos) << rows;
     desktop.Click(kStartX, kStartY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     const WindowRect box = WindowRectOf(desktop, ActiveWindowId(desktop));
-    const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    std::string question;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                   "replace 1 file (14 bytes)", question);
     EXPECT_NE(question.find("copy 1 file (5 bytes)"), std::string::npos) << question;
     EXPECT_NE(question.find("replace 1 file (14 bytes)"), std::string::npos) << question;
     desktop.Keys({"Return"}); // No, the default: nothing changes
@@ -215,7 +228,7 @@ TEST_F(SyncJourney, ATargetChangedAfterTheComparisonKeepsItsNewContent)
 
     StartAndConfirm();
     // The end box says what was left and why.
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the kept file is not said";
+    ASSERT_TRUE(desktop.WaitForNewFront(asked, 2)) << "the kept file is not said";
     desktop.Keys({"Return"});
     EXPECT_TRUE(desktop.WaitForWindowCount(1));
     EXPECT_EQ(TempDir::ReadFile(right + "/d/e/f.txt"), edited);
@@ -255,7 +268,7 @@ TEST_F(SyncJourney, ManyFailuresOnAFullDiskEndInABoxThatFitsTheScreen)
     ASSERT_TRUE(desktop.LimitFileSize(1000));
 
     StartAndConfirm();
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no end box";
+    ASSERT_TRUE(desktop.WaitForNewFront(asked, 2)) << "no end box";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
     EXPECT_GT(box.height, 0);
     EXPECT_GE(box.y, 0);

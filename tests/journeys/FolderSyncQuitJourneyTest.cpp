@@ -2,6 +2,7 @@
 // entry and waits for it before the program ends. The box that says so counts the files
 // copied, and that many whole files stand on disk, no more and no half-written one.
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -33,11 +34,11 @@ TEST(FolderSyncQuit, QuittingStopsTheSynchronisationAndLeavesWholeFiles)
     BuildTree(left, files);
     BuildTree(right, {});
     ASSERT_TRUE(desktop.Start({"-s", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
 
     desktop.Click(kQuitStartSyncX, kQuitStartSyncY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     // Yes, then Ctrl+Q once the question has gone: neither waits for the copying.
     const DesktopProgram::Geometry question = desktop.ActiveGeometry();
     desktop.Tool({"xdotool", "mousemove", std::to_string(question.x + question.width - kQuitYesX),

@@ -6,6 +6,7 @@
 // its columns before its first comparison.
 #include "journeys/FolderWindowScreen.h"
 #include "journeys/ScreenText.h"
+#include "journeys/ToolbarWord.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -58,16 +59,22 @@ protected:
 TEST_F(DeepFolders, SizesDatesAndActionsAreShownWholeBesideADeepName)
 {
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            return DeepRow(kLeft).find("inventory") != std::string::npos &&
+                   DeepRow(kRight).find("inventory") != std::string::npos;
+        },
+        std::chrono::seconds(20));
     for (const Pane& pane : {kLeft, kRight}) {
         const std::string row = DeepRow(pane);
         EXPECT_NE(row.find("inventory"), std::string::npos) << "read: " << row;
         EXPECT_TRUE(HoldsWholeDate(row)) << "read: " << row;
     }
     desktop.Click(240, 759); // Sync Folders
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(768, 165); // Refresh
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", true)) << "no Refresh";
+    DesktopProgram::WaitFor(
+        [&] { return std::regex_search(DeepRow(kLeft), std::regex("C[oa]py-->")); },
+        std::chrono::seconds(20));
     const std::string row = DeepRow(kLeft);
     EXPECT_TRUE(HoldsWholeDate(row)) << "read: " << row;
     // The reading may take Copy's o for an a.
@@ -97,10 +104,9 @@ TEST(FolderWindowColumnsJourney, TheSyncColumnsTitlesAreShownWhole)
     BuildTree(right, {TreeFile("x.txt", "b")});
     ASSERT_TRUE(desktop.Start({left, right}));
     desktop.Click(240, 759); // Sync Folders
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(768, 165); // Refresh
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string titles = ScreenLine(desktop, 228, 265, 458, 18);
+    ASSERT_TRUE(ClickToolbarWord(desktop, "Refresh", true)) << "no Refresh";
+    std::string titles;
+    WaitUntilReads([&] { return ScreenLine(desktop, 228, 265, 458, 18); }, "Action", titles);
     for (const char* title : {"File/Folder", "Size", "Date", "Action"})
         EXPECT_NE(titles.find(title), std::string::npos) << title << " in: " << titles;
     if (HasFailure())
@@ -114,9 +120,11 @@ TEST(FolderWindowColumnsJourney, ANewFolderSessionTitlesItsColumns)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_TRUE(desktop.Start({}));
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"shift+ctrl+k"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    for (const int x : {228, 694})
+        DesktopProgram::WaitFor(
+            [&] { return ScreenLine(desktop, x, 265, 458, 18).find("Date") != std::string::npos; },
+            std::chrono::seconds(20));
     for (const int x : {228, 694}) {
         const std::string titles = ScreenLine(desktop, x, 265, 458, 18);
         for (const char* title : {"File/Folder", "Size", "Date"})
@@ -144,7 +152,12 @@ TEST(FolderWindowColumnsJourney, TheSyncDatesShowWholeBeforeTheirActions)
     BuildTree(left, {TreeFile("new.txt", "a", stamp), TreeFile("old.txt", "a", stamp)});
     BuildTree(right, {TreeFile("old.txt", "b", stamp - 3600)});
     ASSERT_TRUE(desktop.Start({"-s", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            return std::regex_search(ScreenLine(desktop, 228, 289 + 2 * 39 / 2 - 3, 458, 18),
+                                     std::regex("(C[oa]py|None)"));
+        },
+        std::chrono::seconds(20));
     // Rows: the root, new.txt, old.txt.
     for (const int row : {1, 2}) {
         const std::string line = ScreenLine(desktop, 228, 289 + row * 39 / 2 - 3, 458, 18);

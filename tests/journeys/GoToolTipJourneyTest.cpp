@@ -46,7 +46,6 @@ TEST_P(GoToolTip, ThePointerOnGoShowsStart)
         }
     }
     ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     const int x = GetParam().x, y = GetParam().y;
     desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
     std::string tip;

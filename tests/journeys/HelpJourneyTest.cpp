@@ -75,17 +75,38 @@ protected:
     void ExpectPageShown(const std::string& heading, size_t windowsBefore)
     {
         ASSERT_TRUE(desktop.WaitForWindowCount(windowsBefore + 1)) << "no help window";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Zandolin Help")) << desktop.ActiveTitle();
         EXPECT_TRUE(HasTitle(desktop, "Zandolin Help"));
         // The page's heading, at the top of the window's right part.
         const DesktopProgram::Geometry help = desktop.ActiveGeometry();
-        const std::string text =
-            DialogText(desktop, help.x + help.width * 2 / 5, help.y, help.width * 3 / 5, 120, 6);
+        std::string text;
+        DesktopProgram::WaitFor(
+            [&] {
+                text = DialogText(desktop, help.x + help.width * 2 / 5, help.y, help.width * 3 / 5,
+                                  120, 6);
+                return Squeezed(text).find(Squeezed(heading)) != std::string::npos;
+            },
+            std::chrono::seconds(20));
         EXPECT_NE(Squeezed(text).find(Squeezed(heading)), std::string::npos)
             << "the help window reads:\n"
             << text;
         desktop.Keys({"Escape"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(windowsBefore)) << "the help window stayed";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(windowsBefore)) << "the help window stayed";
+    }
+
+    // Keys that open a window: a menu of the menu bar (its mnemonic first) is seen open
+    // before the keys that choose its item.
+    ::testing::AssertionResult PressOpening(const std::vector<std::string>& keys)
+    {
+        if (keys.size() < 2 || keys.front().rfind("alt+", 0) != 0) {
+            desktop.Keys(keys);
+            return ::testing::AssertionSuccess();
+        }
+        if (!desktop.OpenMenuBar(keys.front()))
+            return ::testing::AssertionFailure() << "no menu for " << keys.front();
+        if (!desktop.ChooseMenuItem(std::vector<std::string>(keys.begin() + 1, keys.end())))
+            return ::testing::AssertionFailure() << "the menu stays";
+        return ::testing::AssertionSuccess();
     }
 
     bool WaitOpened(const std::string& address)
@@ -124,28 +145,28 @@ TEST_F(Help, EachWindowsHelpButtonShowsItsPageOfTheBook)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        desktop.Keys(c.open);
+        ASSERT_TRUE(PressOpening(c.open));
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no " << c.window;
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog(c.window)) << desktop.ActiveTitle();
         desktop.Keys(c.help);
         ExpectPageShown(c.page, 2);
         desktop.Keys(c.close);
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << c.window << " stayed";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << c.window << " stayed";
     }
 }
 
 TEST_F(Help, TheHelpMenusPagesOpenInTheBrowser)
 {
-    desktop.Keys({"alt+h", "Return"}); // Online Help
+    ASSERT_TRUE(PressOpening({"alt+h", "Return"})); // Online Help
     EXPECT_TRUE(WaitOpened("https://zandolin.example/help/")) << Contents(opened);
-    desktop.Keys({"alt+h", "Down", "Down", "Return"}); // User Forums/Support
+    ASSERT_TRUE(PressOpening({"alt+h", "Down", "Down", "Return"})); // User Forums/Support
     EXPECT_TRUE(WaitOpened("https://zandolin.example/forums/")) << Contents(opened);
 }
 
 TEST_F(Help, TheHelpMenusIndexShowsTheBooksContents)
 {
-    desktop.Keys({"alt+h", "Down", "Return"}); // Index
-    ExpectPageShown("two or three files", 1);  // the contents page's first sentence
+    ASSERT_TRUE(PressOpening({"alt+h", "Down", "Return"})); // Index
+    ExpectPageShown("two or three files", 1);               // the contents page's first sentence
     EXPECT_TRUE(Contents(opened).empty()) << "a web page was opened: " << Contents(opened);
 }
 
@@ -163,17 +184,21 @@ TEST_F(HelpWithoutBrowser, OnlineHelpSaysSoAndOffersTheBook)
 {
     for (const char* answer : {"Escape", "Return"}) {
         SCOPED_TRACE(answer);
-        desktop.Keys({"alt+h", "Return"}); // Online Help
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(PressOpening({"alt+h", "Return"})); // Online Help
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "nothing said";
         const WindowRect box = WindowRectOf(desktop, ActiveWindowId(desktop));
-        const std::string text =
-            Squeezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
+        std::string text;
+        DesktopProgram::WaitFor(
+            [&] {
+                text = Squeezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
+                return text.find(Squeezed("help book")) != std::string::npos;
+            },
+            std::chrono::seconds(20));
         EXPECT_NE(text.find(Squeezed("could not be opened")), std::string::npos) << text;
         EXPECT_NE(text.find(Squeezed("help book")), std::string::npos) << text;
         desktop.Keys({answer});
         if (std::string(answer) == "Escape") {
-            EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+            EXPECT_TRUE(desktop.WaitForFocusedWindows(1)) << "the box stays";
             continue;
         }
         // Yes: the book's contents page.
