@@ -78,6 +78,7 @@ TEST(KeyringQuestion, AFirstKeyringsPasswordIsWaitedForAndTheAccountsPasswordKep
     ChooseInPrompt(desktop, kNewKeyringPassword);
 
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the account manager stays open";
+    // No box about the keyring is to come: the program is let end what OK does.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string screen = ScreenText(desktop, 0, 0, 1400, 900);
     EXPECT_EQ(screen.find("keyring"), std::string::npos) << screen;

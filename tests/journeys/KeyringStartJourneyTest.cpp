@@ -6,6 +6,7 @@
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include "Net/accounts/AccountKeys.h"
@@ -75,11 +76,16 @@ protected:
     ScreenWord ShownTreeWord(const std::string& wanted)
     {
         if (TreeWord("Amber").width == 0) {
+            const size_t before = desktop.WindowCount();
             desktop.Click(210, 210); // the pane's tab on the left bar
-            desktop.WaitSettled();
-            if (TreeWord("Amber").width == 0) {
-                desktop.Click(396, 175); // its tab "Remote"
-                desktop.WaitSettled();
+            desktop.WaitForWindowCount(before + 1, std::chrono::seconds(5));
+            ScreenWord remote;
+            if (TreeWord("Amber").width == 0 &&
+                WaitForWord(desktop, 220, 160, 300, 30, "Remote", remote, false,
+                            std::chrono::seconds(5))) {
+                desktop.Click(remote.CentreX(), remote.CentreY());
+                DesktopProgram::WaitFor([&] { return TreeWord("Amber").width > 0; },
+                                        std::chrono::seconds(5));
             }
         }
         return TreeWord(wanted);
@@ -103,16 +109,22 @@ protected:
     std::string CancelledQuestion()
     {
         constexpr int kAbove = 10;
-        desktop.WaitSettled();
+        EXPECT_TRUE(desktop.WaitForDialog("Password")) << desktop.ActiveTitle();
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
         // From a little above the inside, whose first line starts at its very top.
-        std::string said =
-            DialogText(desktop, box.x, box.y - kAbove, box.width, box.height + kAbove, 6);
-        for (char& c : said)
-            c = c == '\n' ? ' ' : c;
+        std::string said;
+        WaitUntilReads(
+            [&] {
+                std::string text =
+                    DialogText(desktop, box.x, box.y - kAbove, box.width, box.height + kAbove, 6);
+                for (char& c : text)
+                    c = c == '\n' ? ' ' : c;
+                return text;
+            },
+            "keyring did not answer", said);
         desktop.Keys({"Escape"});
         DesktopProgram::WaitFor([&] { return !Asked(); }, std::chrono::seconds(10));
-        desktop.WaitSettled();
+        DesktopProgram::WaitFor([&] { return desktop.FrontHasFocus(); }, std::chrono::seconds(10));
         return said;
     }
 
@@ -164,15 +176,16 @@ TEST_F(KeyringStartJourney, AConnectionWaitsTheKeyringsLimitThenAsksThePerson)
         return false;
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(30))) << "no password question";
+    ASSERT_TRUE(desktop.WaitForDialog("Password")) << desktop.ActiveTitle();
     desktop.Type(site.User().Password());
     desktop.Keys({"Return"});
     // The keyring cannot take the typed password either: the box that says so is closed.
     const auto told = [&] {
         return ScreenText(desktop, 0, 250, 1400, 400).find("keyring") != std::string::npos;
     };
-    if (DesktopProgram::WaitFor(told, std::chrono::seconds(20)))
+    if (DesktopProgram::WaitFor(told, std::chrono::seconds(20)) &&
+        DesktopProgram::WaitFor([&] { return desktop.FrontHasFocus(); }, std::chrono::seconds(10)))
         desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
     // The server let in the login with what was typed.
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] { return site.Ftp().Logins().find("OK LOGIN") != std::string::npos; },

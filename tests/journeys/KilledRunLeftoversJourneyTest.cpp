@@ -3,6 +3,7 @@
 // file stays whole, what the run was writing stays behind, a comparison never lists the
 // staged copy of a synchronisation, and the next start removes what the run left and
 // nothing of the user's, however it is named.
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/KillBeforeRename.h"
@@ -48,7 +49,8 @@ protected:
     void StartAgain()
     {
         ASSERT_TRUE(desktop.Start({left, right})) << desktop.Output();
-        ASSERT_TRUE(desktop.WaitSettled());
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
         desktop.Keys({"ctrl+q"});
         EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     }
@@ -72,12 +74,12 @@ TEST_F(KilledRunLeftovers, ATextSaveLeavesItsSaveFileUntilTheNextStart)
     ASSERT_TRUE(desktop.Start({first, right + "/first.txt"}, KillBeforeRenameEnvironment(".SBK")))
         << desktop.Output();
     desktop.Keys({"alt+Left"}); // Merge > Merge Second To First
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
     EXPECT_EQ(desktop.WaitExit(), -1) << "the run was not killed";
 
@@ -100,10 +102,13 @@ TEST_F(KilledRunLeftovers, ASynchronisationLeavesItsStagedCopyUnlistedUntilTheNe
                       TreeFile(kUsersStagingLookalike, "mine\n", kTreeTime)});
     ASSERT_TRUE(desktop.Start({"-s", left, right}, KillBeforeRenameEnvironment(".zd-")))
         << desktop.Output();
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     desktop.Click(kSyncRulesX, kSyncRulesY);
-    desktop.Keys({"Return"}); // "Update Left to Right", the list's first
+    // "Update Left to Right", the list's first
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"})) << "no list of rule sets";
     desktop.Click(kSyncStartX, kSyncStartY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     desktop.Keys({"alt+y"});
     EXPECT_EQ(desktop.WaitExit(), -1) << "the run was not killed";
 

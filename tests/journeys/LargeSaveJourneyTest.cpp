@@ -4,6 +4,7 @@
 // with Ctrl+S and the save dialog's OK: the first file on disk is what GNU diff's hunks
 // give (cmp), and no error box is shown.
 #include "endtoend/GnuDiff.h"
+#include "journeys/StatusBarStop.h"
 #include "support/Cmp.h"
 #include "support/DesktopProgram.h"
 #include "support/PackageLog.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 namespace {
@@ -73,32 +75,53 @@ TEST_P(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
     ASSERT_TRUE(desktop.Start({first, second}, {limit}));
     ASSERT_TRUE(HoldsLargeStoreFiles(desktop.TempFolder())) << "not compared in large mode";
 
-    // The comparison starts at the first difference, and a merge goes on to the next.
+    // The comparison starts at the first difference, and a merge goes on to the next:
+    // the status bar's caret line tells the step.
+    const auto caretLine = [&] {
+        std::smatch line;
+        const std::string status = ScreenText(StatusWords(desktop));
+        return std::regex_search(status, line, std::regex("Ln ([0-9]+)")) ? line[1].str()
+                                                                          : std::string();
+    };
+    const auto waitForAnotherLine = [&](const std::string& before) {
+        DesktopProgram::WaitFor(
+            [&] {
+                const std::string now = caretLine();
+                return !now.empty() && now != before;
+            },
+            std::chrono::seconds(30));
+    };
+    DesktopProgram::WaitFor([&] { return !caretLine().empty(); }, std::chrono::seconds(30));
     for (size_t block = 0; block <= *kTaken.rbegin(); ++block) {
+        const std::string before = caretLine();
         if (!kTaken.count(block)) {
             desktop.Keys({"ctrl+shift+n"}); // Edit > Go To Next Difference
-            ASSERT_TRUE(desktop.WaitSettled());
+            waitForAnotherLine(before);
             continue;
         }
         desktop.Keys({"alt+Left"}); // Merge > Merge Second To First
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question, block " << block;
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question, block " << block;
         desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
+        if (block < *kTaken.rbegin())
+            waitForAnotherLine(before);
     }
 
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     EXPECT_EQ("Save files", desktop.ActiveTitle());
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    // An error box would be a second window.
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
-
     const std::string expected = desktop.Home() + "/expected.txt";
     TempDir::WriteFile(expected,
                        MergeHunksIntoSecond(secondText, firstText, Swapped(hunks),
                                             std::vector<size_t>(kTaken.begin(), kTaken.end())));
+    // The file is written, and a box, had the save failed, would be up by then.
+    DesktopProgram::WaitFor([&] { return CmpFirstDifference(expected, first) == -1; },
+                            std::chrono::seconds(60));
+    // An error box would be a second window.
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+
     EXPECT_EQ(-1, CmpFirstDifference(expected, first));
     EXPECT_EQ(secondText, TempDir::ReadFile(second));
 }

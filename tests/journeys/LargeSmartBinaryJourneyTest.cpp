@@ -4,6 +4,7 @@
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,13 @@ TEST(LargeSmartBinaryJourney, FilesAboveTwoGiBAreRefusedWithTheReason)
         ::close(fd);
     }
     ASSERT_TRUE(desktop.Start({"-x", first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::string reason = first + " has 3221225472 bytes: the smart binary comparison takes "
                                        "files of up to 2147483645 bytes. The fast binary "
                                        "comparison (Mode > Binary (fast) Compare) compares files "
                                        "of any size.";
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the reason is not shown";
-    const std::string said = FrontBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the reason is not shown";
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "Binary (fast) Compare", said);
     for (const char* part : {"3221225472 bytes", "2147483645 bytes", "Binary (fast) Compare"})
         EXPECT_NE(said.find(part), std::string::npos) << said;
     desktop.Keys({"Return"});

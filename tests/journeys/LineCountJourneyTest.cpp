@@ -40,9 +40,14 @@ TEST_F(LineCountJourney, ThePanesEndWithTheFilesLastLines)
     // The mouse wheel over the second pane, past the end.
     desktop.Tool({"xdotool", "mousemove", std::to_string(screen.TextX(1)),
                   std::to_string(screen.RowY(5)), "click", "--repeat", "300", "--delay", "2", "5"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::vector<std::vector<PaneRow>> panes = Panes();
     const int lines[2] = {LinesOf(older), LinesOf(newer)};
+    // The panes have scrolled to their ends.
+    for (size_t pane = 0; pane < 2; ++pane)
+        WaitForPaneRows(desktop, screen, pane, [&](const std::vector<PaneRow>& rows) {
+            const std::set<int> shown = TextPaneScreen::Numbers(rows);
+            return !shown.empty() && *shown.rbegin() == lines[pane];
+        });
+    const std::vector<std::vector<PaneRow>> panes = Panes();
     for (size_t pane = 0; pane < 2; ++pane) {
         const std::set<int> shown = TextPaneScreen::Numbers(panes[pane]);
         ASSERT_FALSE(shown.empty()) << "pane " << pane + 1;

@@ -32,10 +32,8 @@ TEST(LineModeMergeKeyJourney, CtrlJRightAfterTheStartTogglesTheOption)
     TempDir::WriteFile(first, "alpha\nbeta\ngamma\n");
     TempDir::WriteFile(second, "alpha\nBETA\ngamma\n");
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
 
     desktop.Keys({"ctrl+j"});
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     EXPECT_EQ(Setting(desktop, "LineModeMerge"), "LineModeMerge=true");

@@ -4,6 +4,7 @@
 // late in the run, and once Stop has ended it the pane's cursor is back.
 #include "journeys/LongFolderPair.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -56,6 +57,7 @@ protected:
     void BusyUntilStopped(const std::function<void()>& start, const std::function<Spot()>& stop)
     {
         RestPointer();
+        // The pane sets its cursor as the pointer comes in; nothing else shows that.
         ASSERT_TRUE(desktop.WaitSettled());
         const std::string idle = desktop.PointerCursor();
         ASSERT_FALSE(idle.empty()) << "the display does not tell the cursor";
@@ -69,10 +71,11 @@ protected:
         ASSERT_GE(click.x, 0) << "no Stop while comparing";
         EXPECT_NE(idle, desktop.PointerCursor()) << "the busy cursor went before the run ended";
         desktop.Click(click.x, click.y);
-        ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
-
+        // The pane's own cursor is back once the run has ended.
         RestPointer();
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.PointerCursor() == idle; },
+                                            std::chrono::seconds(20)))
+            << "the run goes on";
         EXPECT_EQ(idle, desktop.PointerCursor()) << "the busy cursor stays after the run";
     }
 
@@ -120,7 +123,7 @@ TEST_F(LongRunBusyCursorJourney, ABinaryComparisonShowsTheBusyCursorUntilItIsSto
     TempDir::WriteFile(first, "same");
     TempDir::WriteFile(second, "same");
     ASSERT_TRUE(desktop.Start({"-x", first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Thefilesareidentical")) << StatusSummary(desktop);
     // Unlike bytes of a few megabytes: a smart comparison of them takes long.
     RandomBytes(first, 3000000, 1);
     RandomBytes(second, 3000000, 2);
@@ -128,7 +131,7 @@ TEST_F(LongRunBusyCursorJourney, ABinaryComparisonShowsTheBusyCursorUntilItIsSto
     BusyUntilStopped(
         [&] {
             desktop.Click(kBinaryGoX, kBinaryGoY);
-            ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question before a long comparison";
+            ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question before a long comparison";
             // Its buttons carry no mnemonics: Yes is clicked, and nothing waits for the
             // program, which then compares.
             ScreenWord yes;

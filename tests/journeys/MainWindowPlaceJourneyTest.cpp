@@ -18,8 +18,9 @@ protected:
     void Start()
     {
         ASSERT_TRUE(desktop.Start({}));
-        // The window manager's frame arrives after the window is shown.
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The window manager's frame arrives after the window is shown: the window is
+        // placed once it has the focus.
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
     void Quit()
     {
@@ -46,7 +47,12 @@ TEST_F(MainWindowPlace, TheWindowComesBackAsItWasClosedAtEveryStart)
     const std::string id = FirstWindowId(desktop);
     desktop.Tool({"xdotool", "windowsize", id, "1100", "720"});
     desktop.Tool({"xdotool", "windowmove", id, "60", "90"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const WindowRect shown = Shown();
+            return shown.width == 1100 && shown.height == 720;
+        },
+        std::chrono::seconds(20));
     const WindowRect moved = Shown();
     EXPECT_EQ(moved.width, 1100);
     EXPECT_EQ(moved.height, 720);

@@ -65,8 +65,20 @@ TEST_P(MergeButtonsJourney, TheButtonsStandAtTheLinkPanesMiddleAfterTheWindowGro
     const DesktopProgram::Geometry window = desktop.ActiveGeometry();
     desktop.Tool({"xdotool", "getactivewindow", "windowsize", std::to_string(window.width + 200),
                   std::to_string(window.height + 150)});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().height > window.height; },
+                            std::chrono::seconds(20));
     ASSERT_GT(desktop.ActiveGeometry().height, window.height) << "the window did not grow";
+    // The panes, and the link panes' buttons, are laid out again for the new size.
+    DesktopProgram::WaitFor(
+        [&] {
+            if (!screen.Relocate(ScreenPicture(desktop), GetParam().count))
+                return false;
+            for (size_t pane = 1; pane < GetParam().count; ++pane)
+                if (ButtonsOffMiddle(pane) > 6)
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(20));
     ASSERT_TRUE(screen.Relocate(ScreenPicture(desktop), GetParam().count));
     for (size_t pane = 1; pane < GetParam().count; ++pane)
         EXPECT_LE(ButtonsOffMiddle(pane), 6) << "link pane " << pane;

@@ -17,6 +17,21 @@ protected:
     void ExpectMarked(const std::vector<std::set<int>>& merged,
                       const std::vector<std::set<int>>& newest, const std::string& step)
     {
+        // The panes are compared again after a merge or an undo: the marks are read once
+        // they are drawn so.
+        DesktopProgram::WaitFor(
+            [&] {
+                const std::vector<std::vector<PaneRow>> shownPanes = Panes();
+                for (size_t pane = 0; pane < merged.size(); ++pane) {
+                    const std::set<int> shown = TextPaneScreen::Numbers(shownPanes[pane]);
+                    if (Within(merged[pane], shown) !=
+                            TextPaneScreen::NumbersWhere(shownPanes[pane], IsMergedBack) ||
+                        Within(newest[pane], shown) != newest[pane])
+                        return false;
+                }
+                return true;
+            },
+            std::chrono::seconds(20));
         const std::vector<std::vector<PaneRow>> panes = Panes();
         bool right = true;
         for (size_t pane = 0; pane < merged.size(); ++pane) {
@@ -86,15 +101,15 @@ TEST_F(MergedHighlightJourney, AnUndoLeavesTheOlderMergesMarkOnItsLines)
     Press("ctrl+z");
     // The undo compares again: Edit > Go To Line brings the older merge back into view.
     desktop.Keys({"ctrl+g"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Go to box";
+    ASSERT_TRUE(desktop.WaitForDialog("Go to")) << "no Go to box";
     desktop.Keys({"ctrl+a"});
     desktop.Type("357");
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    WaitForPaneRows(desktop, screen, 0,
+                    [](const std::vector<PaneRow>& rows) { return ShowsLine(rows, 357); });
     // A click on the first row takes the caret off the line gone to: its colour shows.
     desktop.Click(screen.TextX(0), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::vector<std::set<int>> merged = {{357}, {469}};
     ExpectMarked(merged, merged, "the newer merge undone");
 }
@@ -113,7 +128,6 @@ TEST_F(MergedHighlightJourney, ThreeWayMarksTheMergedLinesOfTheSecondPair)
     // A click in the third pane makes the second pair active; the next difference after
     // the clicked row is its first block.
     desktop.Click(screen.TextX(2), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     Press("ctrl+shift+n", static_cast<int>(block + 1));
     Merge("alt+Left"); // the third file's line over the middle file's two
     const std::vector<std::set<int>> merged = {{}, {189}, {189}};

@@ -2,6 +2,7 @@
 // person merges it (Alt+Left, Yes, Ctrl+S, the save dialog's OK), with the tables in
 // memory and in large mode: the saved file keeps its own convention throughout, as
 // `file` says and byte for byte (cmp) against GNU diff's hunk merged by hand.
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/Cmp.h"
 #include "support/ProgramOutput.h"
@@ -72,15 +73,18 @@ TEST_P(MergedLineEndsJourney, AMergedBlockTakesTheLineEndsOfTheFileItGoesInto)
         env.push_back(std::string("ZANDOLIN_MEMORY_LIMIT=") + c.limit);
     desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, second}, env)) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
     EXPECT_EQ(*c.limit != 0, HoldsLargeWorkFiles(desktop.TempFolder())) << "the store";
 
     // The comparison starts at the first difference.
     Merge("alt+Left");
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The file is written, and a box, had the save failed, would be up by then.
+    DesktopProgram::WaitFor([&] { return CmpFirstDifference(expected, first) == -1; },
+                            std::chrono::seconds(30));
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
 
     // file(1) names mixed line ends "with CRLF, LF line terminators".

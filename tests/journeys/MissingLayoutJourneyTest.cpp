@@ -34,6 +34,7 @@ protected:
 TEST_F(MissingLayout, ARunKilledBeforeSavingItStartsWithTheDefaultOne)
 {
     ASSERT_TRUE(desktop.Start({}));
+    // The window's bars are laid out after it shows; nothing tells when they are done.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::map<std::string, int> first = BottomBand();
     desktop.Signal(SIGKILL);
@@ -43,7 +44,7 @@ TEST_F(MissingLayout, ARunKilledBeforeSavingItStartsWithTheDefaultOne)
         << "the killed run saved a layout";
 
     ASSERT_TRUE(desktop.Start({}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return BottomBand() == first; }, std::chrono::seconds(10));
     EXPECT_EQ(BottomBand(), first) << "the window's bottom is not as at the first start";
 }
 

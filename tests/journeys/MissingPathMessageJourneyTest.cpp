@@ -42,6 +42,7 @@ TEST_F(MissingPathMessage, AFileNamedAtStartIsSaidUntilTheBoxIsTicked)
         << desktop.Output();
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Do not show this message again"))
         << accessibility.ActiveWindowText(desktop);
+    EXPECT_TRUE(desktop.WaitForDialog(kTitle));
     EXPECT_EQ(desktop.ActiveTitle(), kTitle);
     const std::string shown = accessibility.ActiveWindowText(desktop);
     EXPECT_NE(shown.find("Cannot open file:"), std::string::npos) << shown;
@@ -52,7 +53,7 @@ TEST_F(MissingPathMessage, AFileNamedAtStartIsSaidUntilTheBoxIsTicked)
     // OK has the focus; the box is the control before it.
     desktop.Keys({"shift+Tab", "space", "Tab", "space"});
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return !Shown(desktop); }, std::chrono::seconds(20)));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     EXPECT_NE(TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf")
@@ -60,6 +61,7 @@ TEST_F(MissingPathMessage, AFileNamedAtStartIsSaidUntilTheBoxIsTicked)
               std::string::npos);
 
     ASSERT_TRUE(desktop.Start({missing, there}, accessibility.Environment()));
+    // No box is to come: the program is let end the comparison.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_FALSE(Shown(desktop)) << accessibility.ActiveWindowText(desktop);
 }
@@ -104,8 +106,9 @@ TEST_F(MissingPathMessage, AFolderTypedIntoASideIsSaidAsAFolderAndEscapeLeavesIt
             << accessibility.ActiveWindowText(desktop);
         EXPECT_NE(accessibility.ActiveWindowText(desktop).find(missing), std::string::npos);
         // Unticked, the message stays on for the next time.
+        ASSERT_TRUE(desktop.WaitForDialog(kTitle)) << desktop.ActiveTitle();
         desktop.Keys({"Escape"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << round;
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << round;
     }
 }
 
