@@ -109,6 +109,9 @@ public:
     size_t MenuCount() { return MenuPlaces().size(); }
     // Where each menu shown stands on the screen, a submenu after the menu it opens from.
     std::vector<Geometry> MenuPlaces();
+    // Whether the last menu shown has its items drawn: a menu mapped but not drawn yet
+    // shows one colour all over and takes no keys yet.
+    bool LastMenuDrawn();
     bool WaitForMenu(Limit limit = std::chrono::seconds(20));
     bool WaitForNoMenu(Limit limit = std::chrono::seconds(20));
     // Right-clicks at x, y of the window whose title starts with title (as ClickInWindow)
@@ -200,8 +203,6 @@ private:
     bool PressInWindow(const std::string& title, int x, int y, int button, int count);
     // Whether a window whose title starts with title is shown.
     bool Shows(const std::string& title);
-    // Whether the last menu shown has its items drawn.
-    bool LastMenuDrawn();
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;
