@@ -8,6 +8,7 @@
 #include "journeys/StatusBarStop.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
 #include "support/TempDir.h"
 
@@ -33,18 +34,20 @@ protected:
     void Start(const std::vector<std::string>& args)
     {
         ASSERT_TRUE(desktop.Start(args, accessibility.Environment()));
-        ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    void Press(const std::string& key)
-    {
-        desktop.Keys({key});
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void Press(const std::string& key) { desktop.Keys({key}); }
 
     // The menus of a text session, or of a binary one, are on the menu bar.
     void ExpectTextMenus(bool text, const std::string& when)
     {
+        // The menu bar is the new mode's once the mode has changed.
+        DesktopProgram::WaitFor(
+            [&] {
+                return (accessibility.MenuItems(desktop).find("\nMerge/Merge First To Second\t") !=
+                        std::string::npos) == text;
+            },
+            std::chrono::seconds(20));
         const std::string menus = accessibility.MenuItems(desktop);
         EXPECT_EQ(menus.find("\nMerge/Merge First To Second\t") != std::string::npos, text)
             << when << ": the Merge menu\n"
@@ -78,6 +81,9 @@ TEST_F(ModeSwitch, TextAndBinaryKeepTheFilesAndTakeTheirOwnMenusAndStatus)
     const std::string shown = accessibility.ActiveWindowText(desktop);
     EXPECT_NE(shown.find("\n" + first + "\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("\n" + second + "\n"), std::string::npos) << shown;
+    // The binary session's fields go with it.
+    DesktopProgram::WaitFor([&] { return Status().find("Offset") == std::string::npos; },
+                            std::chrono::seconds(20));
     status = Status();
     EXPECT_EQ(status.find("Offset"), std::string::npos) << status;
     EXPECT_EQ(status.find("Byte"), std::string::npos) << status;
@@ -91,6 +97,9 @@ TEST_F(ModeSwitch, TextAndBinaryKeepTheFilesAndTakeTheirOwnMenusAndStatus)
     ExpectTextMenus(false, "binary again");
     EXPECT_NE(accessibility.ActiveWindowText(desktop).find("\n" + second + "\n"),
               std::string::npos);
+    // The text session's result goes with it.
+    DesktopProgram::WaitFor([&] { return Status().find("Line(s) diff") == std::string::npos; },
+                            std::chrono::seconds(20));
     status = Status();
     EXPECT_EQ(status.find("Line(s) diff"), std::string::npos) << status;
 }
@@ -100,18 +109,19 @@ TEST_F(ModeSwitch, MergesNotSavedAreOfferedBeforeTheTextPanesGo)
     desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     Start({first, second});
     desktop.Keys({"alt+Right"}); // Merge First To Second, and Yes to its question
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
 
     // Cancel keeps the text comparison and its merge.
     desktop.Keys({"ctrl+b"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Do you want to save"))
         << accessibility.ActiveWindowText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    // The text comparison is to stay: the program is let end what Cancel does.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectTextMenus(true, "after Cancel");
     EXPECT_EQ(TempDir::ReadFile(second), kSecond);
@@ -120,9 +130,10 @@ TEST_F(ModeSwitch, MergesNotSavedAreOfferedBeforeTheTextPanesGo)
     desktop.Keys({"ctrl+b"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Do you want to save"));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForFileText(second, "alpha\nbravo\ncharlie\ndelta\n");
     ExpectTextMenus(false, "after Yes");
     EXPECT_EQ(TempDir::ReadFile(second), "alpha\nbravo\ncharlie\ndelta\n");
     EXPECT_EQ(TempDir::ReadFile(first), kFirst);

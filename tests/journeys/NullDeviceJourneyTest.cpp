@@ -24,7 +24,8 @@ TEST(NullDeviceJourney, TheNullDeviceIsAnEmptyFileBesideAText)
             ASSERT_EQ(::symlink("/dev/null", null.c_str()), 0);
         }
         ASSERT_TRUE(desktop.Start({text, null}));
-        ASSERT_TRUE(desktop.WaitSettled());
+        // A box would come before the result is shown.
+        WaitStatusSummary(desktop, "Line(s)diff");
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a box: " << desktop.ActiveTitle();
         const std::string status = ScreenText(desktop, 600, 800, 700, 60);
         std::string packed; // the reading's spaces are not to be trusted

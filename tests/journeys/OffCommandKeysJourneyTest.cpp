@@ -81,12 +81,22 @@ protected:
     // menu): "Menu/Item\ton" or "\toff" a line.
     std::string OpenedMenu(int menu)
     {
-        desktop.Keys({"F10"});
-        for (int step = 0; step < menu; ++step)
-            desktop.Keys({"Right"});
+        EXPECT_TRUE(desktop.OpenMenuBar("F10")) << "no menu";
+        for (int step = 0; step < menu; ++step) {
+            // The next menu is seen where the last one was not.
+            const std::vector<DesktopProgram::Geometry> shown = desktop.MenuPlaces();
+            const int before = shown.empty() ? -1 : shown.back().x;
+            desktop.Tool({"xdotool", "key", "--clearmodifiers", "Right"});
+            EXPECT_TRUE(DesktopProgram::WaitFor(
+                [&] {
+                    const std::vector<DesktopProgram::Geometry> menus = desktop.MenuPlaces();
+                    return !menus.empty() && menus.back().x != before && desktop.LastMenuDrawn();
+                },
+                std::chrono::seconds(20)))
+                << "no next menu";
+        }
         const std::string items = "\n" + accessibility.MenuItems(desktop) + "\n";
-        desktop.Keys({"Escape"});
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
         return items;
     }
 
@@ -99,13 +109,18 @@ TEST_P(OffCommandKeys, AKeyActsOnlyWhileItsItemIsOn)
 {
     const OffKeyCase& c = GetParam();
     ASSERT_TRUE(desktop.Start(Arguments(c.sides), accessibility.Environment()));
+    // The items' states follow the comparison, whatever the sides: the program is let
+    // end it.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string items = OpenedMenu(c.menu);
     const std::string state = std::string(c.item) + (c.on ? "\ton" : "\toff");
     ASSERT_NE(items.find("\n" + state + "\n"), std::string::npos) << items;
 
     desktop.Keys({c.key});
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (c.on)
+        desktop.WaitForDialog(c.box);
+    else // nothing is to come: the program is let end what the key does
+        ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"ctrl+comma"}); // Edit > Preferences...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "neither the box nor Preferences came up";
     EXPECT_EQ(desktop.ActiveTitle(), c.on ? c.box : "Preferences");

@@ -61,8 +61,9 @@ TEST_P(DamagedFile, IsNamedAtStartAndLeftAsItIs)
     ASSERT_TRUE(desktop.StartShowing(2, {})) << "no box at start\n" << desktop.Output();
     EXPECT_NE(desktop.Output().find(path + ": it "), std::string::npos) << desktop.Output();
     if (!GetParam().boxLeftOpen) {
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box is not in front";
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the box stays open";
     }
     if (GetParam().end.empty())
         desktop.Signal(SIGTERM);
