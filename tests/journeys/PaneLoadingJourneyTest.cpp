@@ -5,7 +5,7 @@
 // switched in the Options menu compares again at once. Counts are judged against GNU
 // diff's hunks, read off the status bar.
 #include "endtoend/LineChanges.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/ProgramOutput.h"
@@ -15,8 +15,6 @@ namespace {
 // The Go button between the panes' headers, and the Options menu's way to the
 // ignore switches.
 constexpr int kTextGoX = 714, kTextGoY = 232;
-constexpr int kOptionsMenuX = 489;
-constexpr int kFileIgnoreOptionsX = 551, kFileIgnoreOptionsY = 262;
 
 class PaneLoadingJourney : public TextJourney
 {
@@ -37,18 +35,15 @@ protected:
     {
         desktop.Keys({pane == 1 ? "ctrl+l" : "ctrl+o"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no open dialog";
+        ASSERT_TRUE(desktop.WaitForDialog(pane == 1 ? "Open First File" : "Open Second File"))
+            << desktop.ActiveTitle();
         desktop.Keys({"ctrl+l"});
         desktop.Type(path);
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the dialog stays open";
     }
 
-    void Go()
-    {
-        desktop.Click(kTextGoX, kTextGoY);
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void Go() { desktop.Click(kTextGoX, kTextGoY); }
 
     static std::string Blocks(size_t count)
     {
@@ -74,11 +69,15 @@ TEST_F(PaneLoadingJourney, WithLoadBeforeComparisonEachOpenedFileShowsInItsPane)
     LoadBeforeComparison();
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
     Open(1, older);
+    DesktopProgram::WaitFor([&] { return screen.Learn(ScreenPicture(desktop), 1, 0); },
+                            std::chrono::seconds(20));
     const ScreenPicture first(desktop);
     if (!screen.Learn(first, 1, 0))
         Keep("first-opened");
     ASSERT_TRUE(screen.Learn(first, 1, 0)) << "the first file's lines are not shown";
     Open(2, newer);
+    DesktopProgram::WaitFor([&] { return screen.Learn(ScreenPicture(desktop), 2, 0); },
+                            std::chrono::seconds(20));
     const ScreenPicture both(desktop);
     ASSERT_TRUE(screen.Learn(both, 2, 0)) << "the panes' numbers are not found";
     const std::vector<std::vector<PaneRow>> panes = Panes();
@@ -106,10 +105,9 @@ TEST_F(PaneLoadingJourney, AnIgnoreOptionSwitchedInTheOptionsMenuComparesAgain)
 
     // Options > File Ignore Options > Ignore Case, on and off again.
     for (const size_t expected : {size_t{0}, hunks}) {
-        desktop.Click(kOptionsMenuX, kMenuBarY);
-        desktop.Click(kFileIgnoreOptionsX, kFileIgnoreOptionsY);
-        desktop.Keys({"Right", "Down", "Down", "Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Options")) << "no Options menu";
+        ASSERT_TRUE(OpenSubmenuByLabel(desktop, "File Ignore Options")) << "no File Ignore Options";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Return"}));
         EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(expected), std::chrono::seconds(20)))
             << StatusSummary(desktop);
     }

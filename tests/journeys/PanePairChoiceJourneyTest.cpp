@@ -5,7 +5,7 @@
 // Ctrl+Shift+P step through pair 2-3's blocks, and Alt+Right writes the middle file's
 // lines of the block stepped to into the third file (saved with Ctrl+S, judged against
 // GNU diff's hunks). A click on the first pane gives the first pair back.
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 #include "support/Cmp.h"
@@ -21,11 +21,10 @@ class PanePairChoiceJourney : public TextJourney
 protected:
     std::string MergeMenuText()
     {
-        desktop.Click(kMergeMenuX, kMenuBarY);
+        EXPECT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
         const std::string text = DialogText(desktop, kMergeMenuLeft, kMergeMenuTop, kMergeMenuWidth,
                                             kMergeMenuHeight, 6);
-        desktop.Keys({"Escape"});
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
         return text;
     }
 
@@ -33,7 +32,9 @@ protected:
     {
         desktop.Keys({"ctrl+s"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
         desktop.Keys({"Return"});
+        // No box is to come: the program is let end the save.
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
     }
@@ -53,7 +54,6 @@ TEST_F(PanePairChoiceJourney, AClickOnTheThirdPaneChoosesThePairOfTheSecondAndTh
     ASSERT_TRUE(WaitStatusSummary(desktop, "Pair[1-2]-0Block(s)diff")) << StatusSummary(desktop);
 
     desktop.Click(screen.TextX(2), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::string blocks = "Pair[2-3]-" + std::to_string(hunks.size()) + "Block(s)diff";
     EXPECT_TRUE(WaitStatusSummary(desktop, blocks)) << StatusSummary(desktop);
     const std::string menu = MergeMenuText();
@@ -72,7 +72,6 @@ TEST_F(PanePairChoiceJourney, AClickOnTheThirdPaneChoosesThePairOfTheSecondAndTh
     EXPECT_EQ(-1, CmpFirstDifference(first, middle)) << "the middle file as saved";
 
     desktop.Click(screen.TextX(0), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitStatusSummary(desktop, "Pair[1-2]-0Block(s)diff")) << StatusSummary(desktop);
     const std::string back = MergeMenuText();
     EXPECT_NE(back.find("Merge First To Second"), std::string::npos) << back;

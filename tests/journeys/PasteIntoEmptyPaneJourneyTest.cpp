@@ -39,7 +39,6 @@ protected:
     {
         Copy(text);
         desktop.Click(x, kEmptyPaneY);
-        ASSERT_TRUE(desktop.WaitSettled());
         Press("ctrl+v");
     }
 };
@@ -48,10 +47,11 @@ TEST_P(PasteIntoEmptyPaneJourney, EachTextGoesIntoThePaneClicked)
 {
     const PasteOrder& order = GetParam();
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_NO_FATAL_FAILURE(PasteInto(order.firstX, Lines(14)));
     ASSERT_NO_FATAL_FAILURE(PasteInto(order.secondX, Lines(12)));
     const size_t first = order.firstX == kEmptyLeftX ? 0 : 1;
+    DesktopProgram::WaitFor([&] { return screen.Learn(ScreenPicture(desktop), 2, first); },
+                            std::chrono::seconds(20));
     const ScreenPicture picture(desktop);
     if (!screen.Learn(picture, 2, first))
         Keep(std::string("paste-") + order.name);

@@ -8,7 +8,9 @@
 // it held before.
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ protected:
     void Run(const std::vector<std::string>& args)
     {
         ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
+        // Files or folders: the program is let end its comparison before the run ends.
         ASSERT_TRUE(desktop.WaitSettled());
         Quit();
     }
@@ -87,14 +90,15 @@ TEST_F(PathHistory, FoldersUsedBeforeAreKeptAndOfferedInALaterRun)
     const std::string c = Folder("Gamma");
     const std::string d = Folder("Delta");
     ASSERT_TRUE(desktop.Start({c, d})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     desktop.Click(559, 237); // the left folder address bar's drop-down button
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string offered = ScreenText(desktop, 230, 250, 350, 110);
+    ASSERT_TRUE(desktop.WaitForMenu()) << "no list of paths";
+    std::string offered;
+    WaitUntilReads([&] { return ScreenText(desktop, 230, 250, 350, 110); }, "Gamma", offered);
     EXPECT_NE(offered.find("Alpha"), std::string::npos) << offered;
     EXPECT_NE(offered.find("Gamma"), std::string::npos) << offered;
-    desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Escape"}));
     Quit();
     const std::string kept = Setting("History\\ Dir\\ 1\\ Paths");
     EXPECT_NE(kept.find(Stored(a)), std::string::npos) << kept;
@@ -131,20 +135,29 @@ TEST_P(HistoryPrompt, AFileThatHasGoneIsAskedAboutAsTheSettingSays)
     const std::string third = desktop.Home() + "/third.txt";
     TempDir::WriteFile(third, "three\n");
     ASSERT_TRUE(desktop.Start({third, other})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    const auto statusShown = [&] { return ScreenText(desktop, 560, 798, 600, 20); };
+    std::string compared;
+    WaitUntilReads(statusShown, "diff", compared);
     desktop.Click(450, 235); // the first pane's path box
     desktop.Keys({"ctrl+a"});
     desktop.Type(gone);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
     if (GetParam().prompt) {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         desktop.Keys({"alt+y"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
     } else {
+        // No box is to come: the program is let end what Return does.
+        ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a box: " << desktop.ActiveTitle();
     }
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The pane is emptied and the comparison's result goes.
+    DesktopProgram::WaitFor(
+        [&] {
+            return desktop.Colours(255, 258, 430, 120).size() == 1 &&
+                   statusShown().find("diff") == std::string::npos;
+        },
+        std::chrono::seconds(20));
     // The first pane shows nothing of third.txt, the status bar nothing of its comparison.
     EXPECT_EQ(desktop.Colours(255, 258, 430, 120).size(), 1u) << "third.txt is still shown";
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
@@ -199,10 +212,9 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     ASSERT_EQ(std::system(("rm -r '" + gone + "'").c_str()), 0);
 
     ASSERT_TRUE(desktop.Start(Args(Side("Gamma"), Side("Delta")))) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return !FirstSideEmpty(); }, std::chrono::seconds(20));
     ASSERT_FALSE(FirstSideEmpty()) << "Gamma is not shown";
     desktop.Click(side.dropX, side.dropY);
-    ASSERT_TRUE(desktop.WaitSettled());
     // The list drops down once the toolkit gets to it: a loaded machine takes a while.
     std::vector<ScreenWord> offered;
     const auto isAlpha = [](const ScreenWord& word) {
@@ -217,16 +229,22 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     const auto entry = std::find_if(offered.begin(), offered.end(), isAlpha);
     ASSERT_NE(entry, offered.end()) << "Alpha is not offered";
     desktop.Click(entry->CentreX(), entry->CentreY());
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
     // The box's first line stands at the top of its client area.
-    std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    std::string said;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6); },
+                   "remove this filepath from the history", said);
     EXPECT_NE(said.find(side.asked), std::string::npos) << said;
     EXPECT_NE(said.find("remove this filepath from the history"), std::string::npos) << said;
     desktop.Keys({side.yes ? "alt+y" : "alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            return FirstSideEmpty() &&
+                   ScreenText(desktop, 560, 798, 600, 20).find("diff") == std::string::npos;
+        },
+        std::chrono::seconds(20));
     EXPECT_TRUE(FirstSideEmpty()) << "the side still shows Gamma";
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
     EXPECT_EQ(status.find("diff"), std::string::npos) << status;
