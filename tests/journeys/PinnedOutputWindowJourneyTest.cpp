@@ -44,7 +44,7 @@ protected:
         TempDir::WriteFile(desktop.Home() + "/a.txt", first);
         TempDir::WriteFile(desktop.Home() + "/b.txt", second);
         ASSERT_TRUE(desktop.Start({desktop.Home() + "/a.txt", desktop.Home() + "/b.txt"}));
-        ASSERT_TRUE(desktop.WaitSettled());
+        WaitStatusSummary(desktop, "Block(s)diff");
     }
 
     // The top of the caption "Output Window" on the screen: the first run of the caption's
@@ -75,6 +75,7 @@ protected:
     // caption: the pane's edge. None when no row does.
     std::optional<int> EdgeAbove(int captionTop)
     {
+        // The pane sets its cursor as the pointer comes: nothing else shows that.
         MovePointer(kDragX, captionTop + 3);
         desktop.WaitSettled();
         const std::string onCaption = desktop.PointerCursor();
@@ -101,7 +102,7 @@ TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle().empty(); },
                                         std::chrono::seconds(10)));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
     const DesktopProgram::Geometry panel = desktop.ActiveGeometry();
     const std::optional<int> out = CaptionTop();
     ASSERT_TRUE(out) << "no caption on the slid-out pane";
@@ -110,7 +111,7 @@ TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
     constexpr int kButton = 14;
     desktop.Click(panel.x + panel.width - 2 * kButton + kButton / 2, *out + 5);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays slid out";
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
     const std::optional<int> pinned = CaptionTop();
     ASSERT_TRUE(pinned) << "no caption on the pinned pane";
     // Docked, it also takes the room of the bar it left, 24 pixels.
@@ -138,7 +139,12 @@ TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
                   "0.2",
                   "mouseup",
                   "1"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::optional<int> top = CaptionTop();
+            return top && *top != *pinned;
+        },
+        std::chrono::seconds(20));
     const std::optional<int> dragged = CaptionTop();
     ASSERT_TRUE(dragged) << "no caption after the drag";
     EXPECT_NEAR(*pinned - kDragBy, *dragged, 6) << "the edge did not follow the drag";

@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -67,15 +68,17 @@ protected:
     {
         ASSERT_TRUE(desktop.Start(args, {path}));
         desktop.Click(kPlacesTabX, kPlacesTabY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane does not slide out";
         desktop.Click(kPlacesPinX, kPlacesPinY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane is not pinned";
         desktop.Click(kPlacesSplitX, kPlacesSplitY);
+        // The pane is laid out again, the list below the tree: nothing reads when.
         ASSERT_TRUE(desktop.WaitSettled());
         Press(kPlacesTreeRowX, kPlacesTreeRowY, {"Up"}); // the tree menu's last entry, "Home"
         // The home folder's rows: "..", "places", "run", "tmp".
         desktop.DoubleClick(kPlacesListX, RowY(1));
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor([&] { return ListText().find("notestxt") != std::string::npos; },
+                                std::chrono::seconds(20));
         ASSERT_NE(ListText().find("notestxt"), std::string::npos) << ListText();
     }
 
@@ -83,11 +86,9 @@ protected:
     // of the menu, and Return.
     void Press(int x, int y, std::vector<std::string> keys)
     {
-        desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.OpenContextMenuAt(x, y)) << "no menu";
         keys.push_back("Return");
-        desktop.Keys(keys);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys));
     }
 
     // The entry of the row's menu downs steps from its top.
@@ -104,6 +105,11 @@ protected:
     std::string ListText()
     {
         return Squeezed(ScreenText(desktop, 198, kPlacesListTop - 12, 160, 6 * kPlacesListPitch));
+    }
+    // Waits until the tab strip reads as shown takes it.
+    void WaitForTabs(const std::function<bool(const std::string&)>& shown)
+    {
+        DesktopProgram::WaitFor([&] { return shown(Tabs()); }, std::chrono::seconds(20));
     }
     std::string Tabs()
     {
@@ -137,10 +143,17 @@ TEST_F(PlacesListMenuJourney, AFilesEntriesLoadItOpenItAndDeleteIt)
     ASSERT_NO_FATAL_FAILURE(StartInPlaces({}));
     // The captions' names as their stems: a reading may take a dot for a letter.
     Choose(kNotes, 1);
+    WaitForTabs([](const std::string& tabs) { return tabs.find("notes") != std::string::npos; });
     EXPECT_NE(Tabs().find("notes"), std::string::npos) << Tabs();
     Choose(kOther, 2);
+    WaitForTabs([](const std::string& tabs) {
+        return tabs.find("other", tabs.find("|")) != std::string::npos;
+    });
     EXPECT_NE(Tabs().find("other", Tabs().find("|")), std::string::npos) << Tabs();
     Choose(kOther, 3);
+    WaitForTabs([](const std::string& tabs) {
+        return tabs.find("other", tabs.find("other") + 1) != std::string::npos;
+    });
     const std::string tabs = Tabs();
     EXPECT_NE(tabs.find("other", tabs.find("other") + 1), std::string::npos) << tabs;
 
@@ -149,10 +162,15 @@ TEST_F(PlacesListMenuJourney, AFilesEntriesLoadItOpenItAndDeleteIt)
 
     const size_t windows = desktop.WindowCount();
     Choose(kOther, 6);
-    ASSERT_TRUE(desktop.WaitForWindowCount(windows + 1)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(windows + 1)) << "no question";
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(windows));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            return !std::filesystem::exists(places + "/other.txt") &&
+                   ListText().find("othertxt") == std::string::npos;
+        },
+        std::chrono::seconds(20));
     EXPECT_FALSE(std::filesystem::exists(places + "/other.txt"));
     EXPECT_TRUE(std::filesystem::exists(places + "/notes.txt"));
     EXPECT_EQ(ListText().find("othertxt"), std::string::npos) << ListText();
@@ -170,11 +188,15 @@ TEST_F(PlacesListMenuJourney, AFoldersEntriesLoadItListItOpenATerminalAndDeleteI
     ASSERT_NO_FATAL_FAILURE(StartInPlaces({left, right}));
     ASSERT_NE(Tabs().find("mango|melon"), std::string::npos) << Tabs();
     Choose(kInner, 1);
+    WaitForTabs(
+        [](const std::string& tabs) { return tabs.find("inner|melon") != std::string::npos; });
     EXPECT_NE(Tabs().find("inner|melon"), std::string::npos) << Tabs();
 
     TempDir::WriteFile(places + "/later.txt", "written after the listing\n");
     EXPECT_EQ(ListText().find("latertxt"), std::string::npos) << ListText();
     Choose(kInner, 5);
+    DesktopProgram::WaitFor([&] { return ListText().find("latertxt") != std::string::npos; },
+                            std::chrono::seconds(20));
     EXPECT_NE(ListText().find("latertxt"), std::string::npos) << ListText();
 
     Choose(kInner, 6);
@@ -182,10 +204,11 @@ TEST_F(PlacesListMenuJourney, AFoldersEntriesLoadItListItOpenATerminalAndDeleteI
 
     const size_t windows = desktop.WindowCount();
     Choose(kInner, 7);
-    ASSERT_TRUE(desktop.WaitForWindowCount(windows + 1)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(windows + 1)) << "no question";
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(windows));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return !std::filesystem::exists(places + "/inner"); },
+                            std::chrono::seconds(20));
     EXPECT_FALSE(std::filesystem::exists(places + "/inner"));
     EXPECT_TRUE(std::filesystem::exists(places + "/notes.txt"));
 }

@@ -3,6 +3,7 @@
 // clicks, also when that row was chosen with others.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
         ASSERT_TRUE(desktop.Ready());
         ASSERT_TRUE(desktop.Start({}));
         desktop.Click(210, 210);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane does not slide out";
     }
     // The tab strip's line at x, y, width wide names every tab.
     void ExpectTabsWhole(int x, int y, int width, const char* picture)
@@ -40,8 +41,9 @@ TEST_F(PlacesPaneJourney, ThePlacesPaneOpensWithItsTabsWhole)
 TEST_F(PlacesPaneJourney, PinnedThePlacesPaneKeepsItsTabsAndFilterWhole)
 {
     desktop.Click(431, 152); // the pin of the slid-out pane
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string filter = ScreenLine(desktop, 206, 243, 130, 22);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane is not pinned";
+    std::string filter;
+    WaitUntilReads([&] { return ScreenLine(desktop, 206, 243, 130, 22); }, "(*)", filter);
     EXPECT_NE(filter.find("(*)"), std::string::npos) << filter;
     ExpectTabsWhole(204, 212, 226, "places-pane-docked.png");
 }
@@ -60,10 +62,7 @@ TEST_F(PlacesPaneJourney, SetFiltersDeletesTheRowClickedAmongTheChosen)
     desktop.Click(405, 207); // the pane's Set Filters button
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kDialog; },
                                         std::chrono::seconds(20)));
-    const auto click = [&](int x, int y) {
-        ASSERT_TRUE(desktop.ClickInWindow(kDialog, x, y));
-        ASSERT_TRUE(desktop.WaitSettled());
-    };
+    const auto click = [&](int x, int y) { ASSERT_TRUE(desktop.ClickInWindow(kDialog, x, y)); };
     click(kDescriptionX, kFieldsY);
     desktop.Type("Src");
     click(kPatternX, kFieldsY);
@@ -74,9 +73,10 @@ TEST_F(PlacesPaneJourney, SetFiltersDeletesTheRowClickedAmongTheChosen)
     click(kFiltersOkX, kFiltersOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     desktop.Click(210, 210); // the pane again, which the dialog sent back
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane does not slide out";
     // The pane's filter choice offers the filters left, the first shown.
-    const std::string filter = ScreenLine(desktop, 230, 196, 150, 24);
+    std::string filter;
+    WaitUntilReads([&] { return ScreenLine(desktop, 230, 196, 150, 24); }, "(*.c)", filter);
     EXPECT_NE(filter.find("(*.c)"), std::string::npos) << filter;
     EXPECT_EQ(filter.find("(*)"), std::string::npos) << filter;
 }
