@@ -6,6 +6,8 @@
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
+#include "support/FileWaits.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +73,8 @@ protected:
     std::string PageText() { return DialogTextAt(15, 205, 720, 300, 6); }
     void ExpectShown(const Page& page)
     {
-        ASSERT_TRUE(desktop.WaitSettled());
-        const std::string text = PageText();
+        std::string text;
+        WaitUntilReads([&] { return PageText(); }, page.only, text);
         EXPECT_NE(text.find(page.only), std::string::npos)
             << page.label << " is not shown; the page reads:\n"
             << text;
@@ -142,13 +144,16 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
     // The Existing Key list's one row, in the set shown first and under GNOME Keys.
     EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     ClickDialog(100, 233); // the key set choice
-    ClickDialog(78, 122);  // GNOME Keys, the first of its list
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForMenu()) << "no list of key sets";
+    ClickDialog(78, 122); // GNOME Keys, the first of its list
+    ASSERT_TRUE(desktop.WaitForNoMenu());
+    std::string chosen;
+    WaitUntilReads([&] { return DialogTextAt(28, 222, 140, 24, 7); }, "GNOME", chosen);
     EXPECT_NE(DialogTextAt(28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
     EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     desktop.Keys({"ctrl+alt+k"});
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {
@@ -175,10 +180,11 @@ TEST_F(Preferences, APressedKeyLightsApplyUp)
     ClickPicture(kPages[9]);
     ExpectShown(kPages[9]);
     ClickDialog(668, 605); // Press New Key, for the first command
+    // Apply is to stay off: the program is let end what the click does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(applyInk(), 0) << "Apply is on before any change";
     desktop.Keys({"ctrl+shift+j"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return applyInk() > 0; }, std::chrono::seconds(20));
     EXPECT_GT(applyInk(), 0) << "Apply is off after a key was pressed";
 }
 
@@ -188,7 +194,11 @@ TEST_F(Preferences, EveryRowOfTheToolbarCommandListHasAName)
     ClickPicture(kPages[8]);
     ClickDialog(459, 224); // Customize Toolbars
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no Toolbar Customization";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Toolbar Customization")) << desktop.ActiveTitle();
+    // The list is filled once its first row reads as a command.
+    std::string firstRow;
+    WaitUntilReads([&] { return DialogText(desktop, 722, 347, 140, 16, 7); }, "3-Way Folder",
+                   firstRow);
     // The first rows of the command list, sorted by name: where nameless rows would be.
     for (int row = 0; row < 9; ++row) {
         int dark = 0;
@@ -209,15 +219,19 @@ TEST_F(Preferences, DeletingAComparedFileAsksNamingTheTrashAndOnlyYesTakesIt)
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "Return");
         desktop.Keys({"alt+Delete"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        const std::string question = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        std::string question;
+        WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                       "moved to the Trash", question);
         EXPECT_NE(question.find("moved to the Trash"), std::string::npos) << question;
         desktop.Keys(yes ? std::vector<std::string>{"Tab", "Return"}
                          : std::vector<std::string>{"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays open";
+        if (yes)
+            WaitForNoFile(left);
+        else // nothing is to go: the program is let end what the answer does
+            ASSERT_TRUE(desktop.WaitSettled());
         if (!yes) {
             EXPECT_EQ(TempDir::ReadFile(left), "one\ntwo\n");
             EXPECT_TRUE(TrashedEntries(trash).empty());

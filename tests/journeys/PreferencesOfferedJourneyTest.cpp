@@ -5,6 +5,7 @@
 #include "journeys/DialogWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,21 @@ protected:
         ASSERT_TRUE(desktop.Start({}));
         desktop.Keys({"ctrl+comma"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Preferences")) << desktop.ActiveTitle();
         ASSERT_TRUE(ClickDialogWord(desktop, "Application"));
-        const std::string layout = PageText();
+        std::string layout;
+        WaitUntilReads([&] { return PageText(); }, "Minimize to System Tray", layout);
         EXPECT_NE(layout.find("Scan on refresh only"), std::string::npos) << layout;
         EXPECT_NE(layout.find("Minimize to System Tray"), std::string::npos) << layout;
         ASSERT_TRUE(ClickDialogWord(desktop, "refresh"));
         ASSERT_TRUE(ClickDialogWord(desktop, "Tray"));
         ASSERT_TRUE(ClickDialogWord(desktop, "FTP"));
-        const std::string ftp = PageText();
+        std::string ftp;
+        WaitUntilReads([&] { return PageText(); }, "server file listing", ftp);
         EXPECT_NE(ftp.find("server file listing"), std::string::npos) << ftp;
         ASSERT_TRUE(ClickDialogWord(desktop, "listing"));
         ASSERT_TRUE(ClickDialogWord(desktop, "OK"));
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the Preferences stay open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the Preferences stay open";
         desktop.Keys({"ctrl+q"});
         ASSERT_EQ(desktop.WaitExit(), 0);
     }

@@ -28,7 +28,7 @@ protected:
     {
         desktop.Keys({"ctrl+comma"});
         EXPECT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.WaitForDialog("Preferences")) << desktop.ActiveTitle();
         EXPECT_EQ(desktop.ActiveTitle(), "Preferences");
         return WindowRectOf(desktop, ActiveWindowId(desktop));
     }
@@ -52,7 +52,7 @@ TEST_F(PreferencesPlaceJourney, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainW
     WindowRect last = Open();
     ExpectCentredOverTheMainWindow(last);
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "Escape left the Preferences open";
     const std::string before = TempDir::ReadFile(settings);
     for (int opening = 0; opening < 3; ++opening) {
         const WindowRect shown = Open();
@@ -63,14 +63,16 @@ TEST_F(PreferencesPlaceJourney, EscapeClosesThemAndTheyKeepTheirSizeOverTheMainW
         ExpectCentredOverTheMainWindow(shown);
         last = shown;
         desktop.Keys({"Escape"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "Escape left the Preferences open";
     }
     EXPECT_EQ(TempDir::ReadFile(settings), before) << "Escape changed a setting";
 
     // The main window moved (the Preferences, wider than it, still fit the screen over
     // it): they follow it.
+    const WindowRect unmoved = WindowRectOf(desktop, main);
     desktop.Tool({"xdotool", "windowmove", main, "130", "90"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return !(WindowRectOf(desktop, main) == unmoved); },
+                            std::chrono::seconds(20));
     ExpectCentredOverTheMainWindow(Open());
 }
 
@@ -79,11 +81,11 @@ TEST_F(PreferencesPlaceJourney, EveryOpeningHasTheFirstOnesSizeAndPlace)
 {
     const WindowRect first = Open();
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "Escape left the Preferences open";
     for (int opening = 2; opening <= 3; ++opening) {
         EXPECT_EQ(Open(), first) << "opening " << opening;
         desktop.Keys({"Escape"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "Escape left the Preferences open";
     }
 }
 
@@ -93,9 +95,10 @@ TEST_F(PreferencesPlaceJourney, EscapeClosesThemAfterApply)
     desktop.Click(place.X(36), place.Y(339)); // Use character to character line comparison
     ASSERT_TRUE(desktop.ClickInWindow("Preferences", -222, -24)); // Apply
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX-Update")) << desktop.ActiveTitle();
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX-Update", -50, -24)); // OK
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Preferences")) << desktop.ActiveTitle();
     ASSERT_EQ(desktop.ActiveTitle(), "Preferences");
     desktop.Keys({"Escape"});
     EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "Escape left the Preferences open";
