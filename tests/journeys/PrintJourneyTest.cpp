@@ -4,6 +4,7 @@
 // folder) is read back: every page carries text of the comparison in a font under a
 // header dated once for the whole printout, a folder comparison's rows carry both sides,
 // and no box refuses the job.
+#include "journeys/PrintToFile.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 
@@ -73,7 +74,7 @@ protected:
     {
         desktop.Keys({"ctrl+p"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no print dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(WaitForPrintDialog(desktop)) << "no printer listed";
         desktop.Keys({"Down"});
         if (!range.empty()) {
             desktop.Keys({"alt+e"}); // "Pag_es:"
@@ -83,7 +84,8 @@ protected:
         ASSERT_TRUE(
             DesktopProgram::WaitFor([&] { return FileWritten(pdf); }, std::chrono::seconds(30)))
             << "nothing printed";
-        ASSERT_TRUE(desktop.WaitSettled());
+        // Written whole, with a box, had the job been refused, up by then.
+        DesktopProgram::WaitFor([&] { return PdfWritten(pdf); }, std::chrono::seconds(30));
         // No box over the window: the job was not refused.
         EXPECT_EQ(1u, desktop.WindowCount()) << desktop.WindowTitles().back();
     }

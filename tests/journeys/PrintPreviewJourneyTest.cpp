@@ -189,12 +189,14 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWhole)
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
     desktop.Click(kPreviewToolX, kPreviewToolY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no preview";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX - Print Preview")) << desktop.ActiveTitle();
     ASSERT_EQ(desktop.ActiveTitle(), "ZandolinX - Print Preview");
     if (GetParam().zoom) {
         desktop.Click(kZoomX, kZoomY);
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no list of zooms";
         desktop.Click(kZoomEntryX, kZoomEntryTop + (GetParam().zoom - 45) / 5 * kZoomEntryHeight);
     }
+    // The page is drawn again at its zoom: nothing tells when it is done.
     ASSERT_TRUE(desktop.WaitSettled());
     const PreviewPage page = PageShown(desktop);
     const int rowsTop =
