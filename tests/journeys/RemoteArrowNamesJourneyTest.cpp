@@ -3,8 +3,10 @@
 // (vsftpd) and SFTP (sshd): every file arrives under its own name (diff -r), and the
 // link, which is not copied, is named with its reason in a box the browser shows, and
 // the status line says the batch left it out rather than that it completed.
+#include "journeys/RemoteBrowserWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "support/ReadingWaits.h"
 
 #include "Net/accounts/AccountKeys.h"
 #include "support/FolderTree.h"
@@ -55,21 +57,30 @@ protected:
     // The box that names what was not copied: its text, then it is closed.
     std::string BoxText()
     {
-        if (!desktop.WaitForWindowCount(3, std::chrono::seconds(60)))
+        if (!desktop.WaitForWindowCount(3, std::chrono::seconds(60)) ||
+            !desktop.WaitForDialog("Not Every Item Was Copied"))
             return "(no box)";
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        const std::string text = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        std::string text;
+        WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                       "link", text);
         desktop.Keys({"Return"});
-        desktop.WaitForWindowCount(2);
+        desktop.WaitForFocusedWindows(2);
         return text;
     }
-    // The browser's status line, once the listing after the batch has come.
+    // The browser's status line, once the listing after the batch has come and it tells
+    // what was left out.
     std::string StatusLine()
     {
-        desktop.WaitSettled();
         const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
-        return DialogText(desktop, browser.x, browser.y + browser.height - 50, browser.width / 2,
-                          27, 7);
+        std::string line;
+        WaitUntilReads(
+            [&] {
+                return DialogText(desktop, browser.x, browser.y + browser.height - 50,
+                                  browser.width / 2, 27, 7);
+            },
+            "left out", line);
+        return line;
     }
     void Keep(const std::string& name)
     {
@@ -87,13 +98,12 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
     BuildTree(site.User().Home(), ArrowTree("down"));
     site.User().HandOver(Served("down"));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(OpenRemoteBrowser(desktop));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::vector<std::string> titles = desktop.WindowTitles();
     ASSERT_NE(std::find(titles.begin(), titles.end(), B::title), titles.end());
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::connectX, B::rowY));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForBrowserList(desktop, true, "down")) << "no listing of the server";
 
     // Up: the local folder's only row.
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::localRowX, B::firstRowY));
@@ -109,7 +119,6 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
         Keep("up");
 
     // Down: the remote rows are down, up.
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::remoteRowX, B::firstRowY));
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::downloadY));
     const std::string down = BoxText();

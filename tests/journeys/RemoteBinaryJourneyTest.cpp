@@ -4,7 +4,9 @@
 // where the person reads it, the first difference off the hex views and the counts
 // from the output window's own Copy To Clipboard, and held against cmp -l of the
 // server's file on its disk.
+#include "journeys/CopiedOutputWindow.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TesseractReads.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr char kMainWindow[] = "ZandolinX";
 constexpr char kRemoteDialog[] = "FTP Open";
 // The hex views from the main window's top left corner: each pane's left edge, its
 // bytes after the offset column, the rows' band and the offset column's width.
@@ -187,14 +188,7 @@ protected:
     }
 
     // What the output window holds, as its Copy To Clipboard gives it.
-    std::string OutputWindowText()
-    {
-        // Folded into a tab at the main window's foot; opened, it lies above the tab.
-        EXPECT_TRUE(desktop.ClickInWindow(kMainWindow, 60, -34));
-        EXPECT_TRUE(desktop.ClickInWindow(kMainWindow, 400, -160, 3));
-        desktop.Keys({"Down", "Down", "Down", "Down", "Return"}); // Copy To Clipboard
-        return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
-    }
+    std::string OutputWindowText() { return CopiedOutputWindow(desktop); }
 
     // The comparison is the one cmp -l gives for the served file and the local one: its
     // summary names the remote side with the line named and counts what cmp lists, and
@@ -236,7 +230,6 @@ TEST_P(RemoteBinaryCommandLine, ARemoteFileIsComparedAsCmpSeesIt)
     UseAccount(GetParam());
     const std::string address = Address(GetParam());
     ASSERT_TRUE(desktop.Start({"-p", address, local}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("First file name: " + address + "\r\n");
     desktop.Keys({"Escape", "ctrl+q"});
     const int end = desktop.WaitExit();
@@ -262,7 +255,7 @@ protected:
         UseAccount(RemoteSite::Login::Sftp);
         ASSERT_TRUE(
             desktop.Start({"-p", local, desktop.Home() + "/other.bin"}, site.Environment()));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
         picked =
             "sftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Sftp)) + served;
     }
@@ -271,7 +264,7 @@ protected:
     void PickServedFile(size_t others)
     {
         ASSERT_TRUE(desktop.WaitForWindowCount(others + 1)) << "no remote file dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog(kRemoteDialog)) << desktop.ActiveTitle();
         ASSERT_EQ(desktop.ActiveTitle(), kRemoteDialog);
         ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kConnectX, kAccountRowY));
         std::string rows;
@@ -290,8 +283,7 @@ protected:
             ++row;
         ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kNameX, kFirstRowY + row * kRowStep));
         ASSERT_TRUE(desktop.ClickInWindow(kRemoteDialog, kOpenSecondX, kOpenButtonsY));
-        ASSERT_TRUE(desktop.WaitForWindowCount(others)) << "the dialog stayed";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(others)) << "the dialog stayed";
     }
     // The text of the box at x, y, whole, through the program's own copy: the box is
     // narrower than the address.
@@ -309,10 +301,10 @@ protected:
 // Run compares it.
 TEST_F(RemoteBinaryPick, FromSessionProperties)
 {
-    desktop.Click(kSessionMenuX, kMenuBarY);
-    desktop.Click(kPropertiesItemX, kPropertiesItemY);
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Session")) << "no Session menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Session Properties")) << "no Session Properties item";
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Session Properties")) << desktop.ActiveTitle();
     const WindowRect dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
     const int dx = dialog.x - kPropertiesMeasuredX, dy = dialog.y - kPropertiesMeasuredY;
     desktop.Click(kSecondRemoteX + dx, kSecondRemoteY + dy);
@@ -320,7 +312,6 @@ TEST_F(RemoteBinaryPick, FromSessionProperties)
     EXPECT_EQ(BoxText(kSecondBoxX + kBoxWidth / 2 + dx, kSecondBoxY + kBoxHeight / 2 + dy), picked);
     desktop.Click(kOkAndRunX + dx, kOkAndRunY + dy);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("Second file name: " + picked + "\r\n");
 }
 
@@ -334,7 +325,6 @@ TEST_F(RemoteBinaryPick, FromThePanesOpenFromFtpTool)
     desktop.Click(kGoX, kGoY);
     // Go's tip would lie over the views' first rows: the pointer rests on the status bar.
     desktop.Tool({"xdotool", "mousemove", "700", "810"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ExpectCmpsResult("Second file name: " + picked + "\r\n");
 }
 

@@ -5,13 +5,16 @@
 // judged against the local one with diff -r, and the status bar tells each transfer's
 // end; a download over a local file asks first; a right click beside the rows offers
 // a new folder on either side; fresh settings open it with the local folder tree hidden.
+#include "journeys/RemoteBrowserWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
 #include "Net/accounts/AccountKeys.h"
 #include "support/DesktopTrash.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,16 @@
 namespace {
 
 constexpr char kBrowser[] = "Browser";
+
+// Places in the browser's window, from its top left corner (the right edge for the
+// account row's Connect button).
+constexpr int kConnectX = -50, kRowY = 21;
+constexpr int kLocalRowX = 191, kRemoteRowX = 493, kFirstRowY = 120, kRowHeight = 23;
+constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
+// The status bar's first field on the screen.
+constexpr int kStatusX = 284, kStatusY = 717;
+// The first row's name in the local file list, on the screen.
+constexpr int kLocalNamesX = 296, kLocalNamesY = 308;
 
 class RemoteBrowserJourney : public ::testing::Test
 {
@@ -35,12 +48,23 @@ protected:
     void OpenBrowser()
     {
         ASSERT_TRUE(desktop.Start({}, site.Environment()));
-        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+        ASSERT_TRUE(OpenRemoteBrowser(desktop));
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
-        ASSERT_TRUE(desktop.WaitSettled());
         const std::vector<std::string> titles = desktop.WindowTitles();
         ASSERT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end())
             << "shown: " << titles.front() << ", " << titles.back();
+    }
+    // Connect, and the server's listing shown.
+    void Connect(const std::string& listed)
+    {
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+        ASSERT_TRUE(WaitForBrowserList(desktop, true, listed)) << "no listing of the server";
+    }
+    // The row's menu opened with a right click, and its item chosen by its mnemonic.
+    void RowMenu(int x, int y, const std::string& mnemonic)
+    {
+        ASSERT_TRUE(desktop.OpenContextMenu(kBrowser, x, y)) << "no menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({mnemonic}));
     }
     // diff -r finds the two trees the same.
     static bool Same(const std::string& a, const std::string& b)
@@ -61,16 +85,6 @@ protected:
     std::string local = desktop.Home() + "/local";
 };
 
-// Places in the browser's window, from its top left corner (the right edge for the
-// account row's Connect button).
-constexpr int kConnectX = -50, kRowY = 21;
-constexpr int kLocalRowX = 191, kRemoteRowX = 493, kFirstRowY = 120, kRowHeight = 23;
-constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
-// The status bar's first field on the screen.
-constexpr int kStatusX = 284, kStatusY = 717;
-// The first row's name in the local file list, on the screen.
-constexpr int kLocalNamesX = 296, kLocalNamesY = 308;
-
 TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 {
     BuildTree(local,
@@ -81,58 +95,74 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
                          TreeFile("old", "o\n"), TreeFile("doomed", "d\n")});
     for (const char* entry : {"down", "old", "doomed"})
         site.User().HandOver(Served(entry));
-    OpenBrowser();
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("down"));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kUploadY));
     EXPECT_TRUE(WaitSame(local + "/up", Served("up")));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The server's list is read again with the folder sent.
+    EXPECT_TRUE(WaitForBrowserList(desktop, true, "up"));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
     EXPECT_TRUE(WaitSame(Served("down"), local + "/down"));
-    ASSERT_TRUE(desktop.WaitSettled());
     // The status bar tells the last file's end.
+    std::string said;
+    WaitUntilReads([&] { return DialogText(desktop, kStatusX, kStatusY, 520, 24, 7); },
+                   "Download complete - ", said);
     EXPECT_NE(DialogText(desktop, kStatusX, kStatusY, 520, 24, 7).find("Download complete - "),
               std::string::npos);
 
     // Remote rows: down, up, doomed, old.
     const int oldY = kFirstRowY + 3 * kRowHeight;
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, oldY));
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, oldY, 3));
-    desktop.Keys({"r"});
+    ASSERT_NO_FATAL_FAILURE(RowMenu(kRemoteRowX, oldY, "r"));
     desktop.Keys({"ctrl+a"});
     desktop.Type("new name");
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(Served("new name")); },
                                         std::chrono::seconds(30)));
     EXPECT_FALSE(TempDir::Exists(Served("old")));
+    // The server's list is read again with the new name.
+    WaitForBrowserList(desktop, true, "new name");
 
     const int doomedY = kFirstRowY + 2 * kRowHeight;
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, doomedY));
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, doomedY, 3));
-    desktop.Keys({"e"});
+    ASSERT_NO_FATAL_FAILURE(RowMenu(kRemoteRowX, doomedY, "e"));
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !TempDir::Exists(Served("doomed")); },
                                         std::chrono::seconds(30)));
+    // The server's list is read again without it.
+    DesktopProgram::WaitFor(
+        [&] { return BrowserListText(desktop, true).find("doomed") == std::string::npos; },
+        std::chrono::seconds(30));
 
     // Local rows: down, up, then the files.
     const int upY = kFirstRowY + kRowHeight;
     for (const bool confirm : {false, true}) {
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, upY));
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, upY, 3));
-        desktop.Keys({"e"});
+        ASSERT_NO_FATAL_FAILURE(RowMenu(kLocalRowX, upY, "e"));
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
         desktop.Keys({confirm ? "alt+y" : "Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+        if (confirm) {
+            WaitForNoFile(local + "/up");
+            // The local list is read again without it.
+            DesktopProgram::WaitFor(
+                [&] { return BrowserListText(desktop, false).find("up") == std::string::npos; },
+                std::chrono::seconds(30));
+        } else // nothing is to go: the program is let end what the answer does
+            ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(TempDir::Exists(local + "/up"), !confirm);
     }
     // A new folder whose proposed name is kept makes nothing, and the rows keep their names.
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY, 3));
-    desktop.Keys({"m"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(RowMenu(kLocalRowX, kFirstRowY, "m"));
+    // The new row's name is there to be edited (its selected letters may not read).
+    WaitForBrowserList(desktop, false, "New", std::chrono::seconds(10));
     desktop.Keys({"Return"});
+    // Nothing is to be made: the program is let end what Return does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.WindowCount(), 2u);
     EXPECT_EQ(DialogText(desktop, kLocalNamesX, kLocalNamesY, 110, 24, 7), "down\n");
@@ -151,20 +181,23 @@ TEST_F(RemoteBrowserJourney, ADownloadOverALocalFileAsksFirst)
     BuildTree(local, {TreeFile("report.txt", "the local one\n")});
     BuildTree(Served(), {TreeFile("report.txt", "the server's\n")});
     site.User().HandOver(Served("report.txt"));
-    OpenBrowser();
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("report"));
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "Yes" : "No");
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        ASSERT_TRUE(desktop.WaitForDialog("Confirm Replace")) << desktop.ActiveTitle();
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        const std::string asked = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        std::string asked;
+        WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                       "report.txt", asked);
         EXPECT_NE(asked.find("report.txt"), std::string::npos) << asked;
         desktop.Keys({replace ? "alt+y" : "alt+n"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+        if (!replace) // nothing is to be fetched: the program is let end what No does
+            ASSERT_TRUE(desktop.WaitSettled());
         const std::string expected = replace ? "the server's\n" : "the local one\n";
         EXPECT_TRUE(DesktopProgram::WaitFor(
             [&] { return TempDir::ReadFile(local + "/report.txt") == expected; },
@@ -181,9 +214,8 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
     BuildTree(local, {TreeFile("kept.txt", "kept\n")});
     BuildTree(Served(), {TreeFile("kept.txt", "kept\n")});
     site.User().HandOver(Served("kept.txt"));
-    OpenBrowser();
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("kept"));
     const struct
     {
         const char* side;
@@ -195,9 +227,9 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
         SCOPED_TRACE(side.side);
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, kFirstRowY)); // kept.txt
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, besideY));    // none chosen
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, besideY, 3));
-        desktop.Keys({"m"}); // Make Directory
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_NO_FATAL_FAILURE(RowMenu(side.x, besideY, "m"));           // Make Directory
+        // The new row's name is there to be edited (its selected letters may not read).
+        WaitForBrowserList(desktop, side.x == kRemoteRowX, "New", std::chrono::seconds(10));
         desktop.Keys({"ctrl+a"});
         desktop.Type("fresh");
         desktop.Keys({"Return"});
@@ -212,9 +244,12 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
 TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
 {
     BuildTree(local, {TreeFile("report.txt", "the local one\n")});
-    OpenBrowser();
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
     const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
-    const std::string pane = ScreenText(desktop, browser.x, browser.y + 100, 380, 340);
+    // The pane is drawn once its list shows the local file.
+    std::string pane;
+    WaitUntilReads([&] { return ScreenText(desktop, browser.x, browser.y + 100, 380, 340); },
+                   "report", pane);
     EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
