@@ -2,7 +2,7 @@
 #pragma once
 
 #include "journeys/MenuWords.h"
-#include "journeys/ScreenReading.h"
+#include "journeys/OutputWindowPage.h"
 #include "support/DesktopProgram.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,14 @@
 // menu's Copy To Clipboard is clicked once the menu is drawn.
 inline std::string CopiedOutputWindow(DesktopProgram& desktop)
 {
-    // The lower half of the screen, where the main window's foot stands.
-    constexpr int kFootTop = 450;
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
     ScreenWord tab;
-    EXPECT_TRUE(WaitForWord(desktop, 0, kFootTop, 1400, 900 - kFootTop, "Transfers", tab))
-        << "the output window does not open";
+    EXPECT_TRUE(OpenOutputWindow(desktop, tab));
     EXPECT_TRUE(desktop.OpenContextMenu("ZandolinX", 400, -160)) << "no menu";
     EXPECT_TRUE(ClickMenuItem(desktop, "Copy To Clipboard")) << "no Copy To Clipboard";
     // The window's first menu comes up again at once where the pointer is, once its item
     // is chosen: it is closed as a person closes it.
-    if (!desktop.WaitForNoMenu(std::chrono::seconds(2)))
+    if (!desktop.WaitForNoMenu(std::chrono::seconds(2))) {
         EXPECT_TRUE(desktop.ChooseMenuItem({"Escape"}));
+    }
     return desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline bool WaitUntilReads(const std::function<std::string()>& read, const std::string& part,
                            std::string& seen,
@@ -17,6 +18,22 @@ inline bool WaitUntilReads(const std::function<std::string()>& read, const std::
         [&] {
             seen = read();
             return seen.find(part) != std::string::npos;
+        },
+        limit);
+}
+
+// Waits until the reading holds each of parts.
+inline bool WaitUntilReadsAll(const std::function<std::string()>& read,
+                              const std::vector<std::string>& parts, std::string& seen,
+                              DesktopProgram::Limit limit = std::chrono::seconds(20))
+{
+    return DesktopProgram::WaitFor(
+        [&] {
+            seen = read();
+            for (const std::string& part : parts)
+                if (seen.find(part) == std::string::npos)
+                    return false;
+            return true;
         },
         limit);
 }

@@ -1,0 +1,34 @@
+// The output window as a person opens it: its tab on the main window's bottom bar
+// clicked, and the window taken as open once its own tabs (Output, Output 2, Remote
+// Transfers) are read at its foot; a page shown with a click on its tab's word.
+#pragma once
+
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+// Opens the output window; transfers is where its tab "Remote Transfers" reads.
+inline ::testing::AssertionResult OpenOutputWindow(DesktopProgram& desktop, ScreenWord& transfers)
+{
+    // From the main window's lower edge: its tab on the bottom bar, and the strip of
+    // the window's own tabs just above that bar.
+    constexpr int kTabUp = 34, kStripUp = 76, kStripWidth = 700, kStripHeight = 36;
+    if (!desktop.ClickInWindow("ZandolinX", 60, -kTabUp))
+        return ::testing::AssertionFailure() << "no main window";
+    const DesktopProgram::Geometry main = desktop.WindowInside("ZandolinX");
+    if (!WaitForWord(desktop, main.x, main.y + main.height - kStripUp, kStripWidth, kStripHeight,
+                     "Transfers", transfers))
+        return ::testing::AssertionFailure() << "the output window does not open";
+    return ::testing::AssertionSuccess();
+}
+
+// Opens the output window at its page "Remote Transfers", the transfer queue.
+inline ::testing::AssertionResult ShowTransfersPage(DesktopProgram& desktop)
+{
+    ScreenWord tab;
+    const ::testing::AssertionResult opened = OpenOutputWindow(desktop, tab);
+    if (opened)
+        desktop.Click(tab.CentreX(), tab.CentreY());
+    return opened;
+}
