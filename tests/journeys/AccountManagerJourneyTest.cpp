@@ -4,6 +4,7 @@
 // be saved keeps it nowhere. The SFTP account, opened in the remote tree, asks first
 // whether to trust the server's host key.
 #include "journeys/AccountManagerSteps.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -74,18 +75,7 @@ protected:
         return DesktopProgram::WaitFor([&] { return TreeWord(text).width > 0; },
                                        std::chrono::seconds(30));
     }
-    // The Places & Sessions pane slid out with a click on its tab on the left bar, and
-    // its tab "Remote" clicked once it is drawn.
-    bool OpenRemoteTab()
-    {
-        const size_t before = desktop.WindowCount();
-        desktop.Click(210, 210);
-        ScreenWord remote;
-        if (!desktop.WaitForWindowCount(before + 1))
-            return false;
-        return WaitForWord(desktop, 220, 160, 300, 30, "Remote", remote) &&
-               (desktop.Click(remote.CentreX(), remote.CentreY()), true);
-    }
+    ::testing::AssertionResult OpenRemoteTab() { return ::OpenRemoteTab(desktop); }
     DesktopProgram desktop;
     RemoteSite site{desktop};
 };

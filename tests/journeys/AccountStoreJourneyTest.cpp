@@ -4,6 +4,7 @@
 // manager's OK is pressed, a folder side on a server that two accounts serve asks
 // which of them to use, and a keyring that does not answer holds up nothing.
 #include "journeys/AccountManagerSteps.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
@@ -193,15 +194,7 @@ TEST_F(AccountStoreJourney, AKeyringThatDoesNotAnswerHoldsUpNeitherTheListingNor
     site.SilenceKeyring();
 
     Start();
-    // The Places & Sessions pane's tab on the left bar, then its tab "Remote" once drawn.
-    const auto openRemoteTab = [&] {
-        const size_t before = desktop.WindowCount();
-        desktop.Click(210, 210);
-        ScreenWord remote;
-        if (desktop.WaitForWindowCount(before + 1) &&
-            WaitForWord(desktop, 220, 160, 300, 30, "Remote", remote))
-            desktop.Click(remote.CentreX(), remote.CentreY());
-    };
+    const auto openRemoteTab = [&] { EXPECT_TRUE(OpenRemoteTab(desktop)); };
     openRemoteTab();
     const auto treeWord = [&](const std::string& wanted) {
         for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
