@@ -51,7 +51,6 @@ protected:
 TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
 {
     ASSERT_TRUE(desktop.Start({"-r", left, Address()}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.DoubleClick(kTitleX, kTitleY);
     std::string status;
     EXPECT_TRUE(DesktopProgram::WaitFor(

@@ -5,6 +5,7 @@
 // session left open at the quit comes back in the flipped order.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowMark.h"
+#include "journeys/MenuWords.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
 #include "support/ProgramOutput.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Whole minutes of yesterday, as a server's listing gives them.
 const int64_t kTreeTime = (std::time(nullptr) - 86400) / 60 * 60;
-constexpr int kLayoutMenuX = 598, kMenuBarY = 132, kFlipFramesX = 636, kFlipFramesY = 208;
 constexpr int kTabsX = 226, kTabsY = 197, kTabsWidth = 400;
 constexpr int kLeftBoxX = 410, kRightBoxX = 880, kBoxY = 237;
 // Each pane's first file row (row 1), where the one-sided file is listed.
@@ -101,9 +101,8 @@ TEST_F(RemoteFolderFlip, TheServerSideGoesWithItsPaneAndTakesTheCopy)
     ASSERT_TRUE(ReadsWord(FirstFileRow(kLeftRowX), "only")) << FirstFileRow(kLeftRowX);
     ASSERT_NE(Tab().find("L|docs"), std::string::npos) << Tab();
 
-    desktop.Click(kLayoutMenuX, kMenuBarY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFlipFramesX, kFlipFramesY);
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Layout")) << "no Layout menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Flip Frames")) << "no Flip Frames";
     // The flipped comparison is done once the one-sided file is listed on the right.
     const bool flipped = DesktopProgram::WaitFor(
         [&] {
@@ -133,7 +132,6 @@ TEST_F(RemoteFolderFlip, TheServerSideGoesWithItsPaneAndTakesTheCopy)
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return Compared(); }, std::chrono::seconds(60)))
         << "the restored session is not compared";
     ExpectServerLeft("after the restart");

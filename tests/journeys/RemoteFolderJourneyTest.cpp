@@ -178,10 +178,10 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
             },
             std::chrono::seconds(20)))
             << question;
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question is not in front";
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
     }
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.DoubleClick(kTitleX, kTitleY);
     std::string status;
     ASSERT_TRUE(DesktopProgram::WaitFor(

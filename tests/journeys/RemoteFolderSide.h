@@ -6,6 +6,7 @@
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,14 @@ inline ::testing::AssertionResult OpenWithServerSide(DesktopProgram& desktop, Re
     options.push_back(standIn);
     if (!desktop.Start(options, site.Environment()))
         return ::testing::AssertionFailure() << "no window: " << desktop.Output();
-    if (!desktop.WaitSettled())
-        return ::testing::AssertionFailure() << "the program does not settle";
+    // The local folder beside the stand-in is compared first.
+    std::string status;
+    if (!WaitForStatusWords(desktop, "Number of lines", status))
+        return ::testing::AssertionFailure() << "the first comparison does not end: " << status;
     desktop.Click(kServerPathX, kServerPathY);
     desktop.Keys({"ctrl+a"});
     desktop.Type(url);
     desktop.Keys({"Return"});
-    if (!desktop.WaitSettled())
-        return ::testing::AssertionFailure() << "the typed side does not settle";
     desktop.Click(kServerGoX, kServerPathY);
     // The program is quiet while it waits for the server: the comparison is done once
     // the right pane's top row names the server's folder, unless a box asks first.
@@ -73,7 +74,9 @@ inline ::testing::AssertionResult OpenWithServerSide(DesktopProgram& desktop, Re
             std::chrono::seconds(60)))
         return ::testing::AssertionFailure()
                << "the right pane does not show " << shown << ": " << topRow();
-    if (!desktop.WaitSettled())
-        return ::testing::AssertionFailure() << "the comparison does not settle";
+    // A box asks first, or the status bar counts the rows once the comparison has ended.
+    if (desktop.WindowCount() == 1 &&
+        !WaitForStatusWords(desktop, "Number of lines", status, std::chrono::seconds(60)))
+        return ::testing::AssertionFailure() << "the comparison does not end: " << status;
     return ::testing::AssertionSuccess();
 }

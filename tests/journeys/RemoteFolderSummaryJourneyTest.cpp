@@ -65,7 +65,8 @@ TEST_F(RemoteFolderSummary, TheSummaryNamesTheServersFolderByItsAddress)
         DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Different; },
                                 std::chrono::seconds(60)))
         << "the server's folder is not compared";
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     const std::string output = CopiedOutputWindow(desktop);
     const std::string line = LineWith(output, "Second folder name:");
     EXPECT_NE(line.find(Address()), std::string::npos) << output;
@@ -83,8 +84,11 @@ TEST_F(RemoteFolderSummary, ACancelledPasswordIsNotCalledComplete)
     asking[orv::keyPassword] = "";
     ASSERT_TRUE(site.WriteAccounts({asking}));
     ASSERT_TRUE(desktop.StartShowing(2, {left, Url()}, site.Environment())) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitForDialog("Password")) << desktop.ActiveTitle();
     ASSERT_EQ(desktop.ActiveTitle(), "Password");
     desktop.Keys({"Escape"});
+    // Boxes may follow, as many as the cancelled login has to say: the program is let
+    // end each.
     ASSERT_TRUE(desktop.WaitSettled());
     while (desktop.WindowCount() > 1) { // what the cancelled login says
         desktop.Keys({"Return"});

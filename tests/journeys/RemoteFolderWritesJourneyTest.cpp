@@ -4,10 +4,11 @@
 // is judged on the server's disk and the local one; a server file another writer changed
 // since the comparison is not replaced.
 #include "journeys/FolderPaneInput.h"
-#include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -82,11 +83,13 @@ TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
 
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForFileText(server + "/a new", "made here\n");
     EXPECT_EQ(TempDir::ReadFile(server + "/a new"), "made here\n");
 
     // A folder goes up with what is in it.
     ChooseRow(desktop, kLeftPaneX, 4, {"alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop));
+    WaitForFileText(server + "/b nested/deep -x", "deep\n");
     EXPECT_EQ(TempDir::ReadFile(server + "/b nested/deep -x"), "deep\n");
 
     ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
@@ -99,9 +102,10 @@ TEST_P(RemoteFolderWrites, CopiesGoBothWaysAndADeletionLeavesTheServer)
 
     ChooseRow(desktop, kRightPaneX, 3, {"alt+Delete"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";
+    ASSERT_TRUE(desktop.WaitForDialog(kDeleteQuestion)) << desktop.ActiveTitle();
     ASSERT_TRUE(desktop.ClickInWindow(kDeleteQuestion, kDeleteYesX, kDeleteButtonsY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForNoFile(server + "/d gone");
     EXPECT_FALSE(TempDir::Exists(server + "/d gone"));
 
     EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", left, server}), "");
@@ -120,13 +124,10 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     TempDir::WriteFile(server + "/changed there", "theirs\n");
 
     ChooseRow(desktop, kLeftPaneX, 1, {"shift+Down", "alt+Right"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no copy question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no copy question";
     desktop.Keys({"alt+y"});
-    // The run's end box (an item was left as it was) may come up before the question is
-    // seen gone on a busy machine; it is closed once the program has settled.
-    desktop.WaitForWindowCount(1);
-    ASSERT_TRUE(desktop.WaitSettled());
-    if (desktop.WindowCount() > 1) {
+    // The run's end box says an item was left as it was; it is closed.
+    if (desktop.WaitForDialog("Not Every Item Was Copied", std::chrono::seconds(60))) {
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box stays open";
     }
@@ -147,10 +148,10 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     // The kept copy waits in the upload dialog; ticked and sent, it is refused by name.
     // The main window takes the focus back from the output window first.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFileMenuX, kMenuBarY);
-    desktop.Click(kFtpItemX, kFtpItemY);
-    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << desktop.ActiveTitle();
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
+    ASSERT_TRUE(OpenSubmenuByLabel(desktop, "FTP")) << "no FTP menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Return"})); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     desktop.Click(dialog.x + kSecondRootBoxX, dialog.y + kSecondRootBoxY);
