@@ -82,8 +82,9 @@ TEST_P(RemoteCopyLinks, EveryFileArrivesAndTheLinkLeavesTheRunIncomplete)
         std::chrono::seconds(30)))
         << "no box at the end: " << desktop.ActiveTitle();
     // The reading may take the link's name "lnk" for "Ink": the reason after it.
-    const std::string boxed = FrontBoxText(desktop);
     const std::string why = std::string(c.reason).substr(std::string(c.reason).rfind(": ") + 2);
+    std::string boxed;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, why, boxed);
     EXPECT_NE(boxed.find(why), std::string::npos) << boxed;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
@@ -94,7 +95,8 @@ TEST_P(RemoteCopyLinks, EveryFileArrivesAndTheLinkLeavesTheRunIncomplete)
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] { return differences() == "Only in " + from + ": lnk\n"; }, std::chrono::seconds(30)))
         << differences();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string told;
+    WaitForStatusWords(desktop, "Incomplete", told);
 
     const std::vector<ScreenWord> status = StatusWords(desktop);
     EXPECT_NE(FindWord(status, "Incomplete"), nullptr) << ScreenText(status);

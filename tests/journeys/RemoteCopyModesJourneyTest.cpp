@@ -117,10 +117,11 @@ TEST_F(RemoteCopyModes, ASynchronisationKeepsTheSourcesBits)
                                    ServerFolderUrl(site, RemoteSite::Login::Sftp, server)));
     // The first rule set, UpdateLeftToRight.
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"})) << "no list of rule sets";
     desktop.Click(kStartSyncX, kStartSyncY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
     desktop.Keys({"alt+y"});
+    // A clean run ends with no box, and nothing else tells when it has ended.
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
     // The run goes on after its question closes; its last copy ends it.

@@ -76,7 +76,6 @@ protected:
                 found = word;
         ASSERT_GT(found.width, 0) << "no " << text << " in the dialog";
         desktop.Click(found.CentreX(), found.CentreY());
-        ASSERT_TRUE(desktop.WaitSettled());
     }
     bool WaitListed(const std::string& text)
     {
@@ -90,14 +89,21 @@ protected:
         return DesktopProgram::WaitFor([&] { return TempDir::ReadFile(path) == bytes; },
                                        std::chrono::seconds(30));
     }
+    // File > FTP (past Open First, Open Second, Open Third, Find Duplicates and Save As,
+    // which the panes' files offer), and its item chosen by its mnemonic.
+    bool FtpMenuItem(const std::string& mnemonic)
+    {
+        return desktop.OpenMenuBar("alt+f") &&
+               desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}) &&
+               desktop.ChooseMenuItem({mnemonic});
+    }
     // Alt+Left takes the second file's current block into the first, after its question.
     void MergeIntoFirst()
     {
         desktop.Keys({"alt+Left"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
         desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
 
     DesktopProgram desktop;
@@ -109,17 +115,16 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
 {
     ASSERT_TRUE(desktop.Start({desktop.Home() + "/stand-in.txt", desktop.Home() + "/local b.txt"},
                               site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "o"});
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
+    ASSERT_TRUE(FtpMenuItem("o")) << "no File > FTP menu"; // Open FTP File...
     ASSERT_TRUE(WaitShown(kOpenDialog)) << "no remote file dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog(kOpenDialog)) << desktop.ActiveTitle();
     ASSERT_TRUE(desktop.ClickInWindow(kOpenDialog, kConnectX, kAccountRowY));
     ASSERT_TRUE(WaitListed("docs"));
     ASSERT_TRUE(desktop.DoubleClickInWindow(kOpenDialog, kNameX, kFirstRowY));
     ASSERT_TRUE(WaitListed("remote"));
     const ScreenWord row = ListedWord("remote");
     desktop.Click(row.CentreX(), row.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
     ClickDialogWord("First"); // Open First
     // "Close after transfer" is ticked: the pick went to the comparison and the dialog
     // closed.
@@ -131,7 +136,6 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
 
     MergeIntoFirst();
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(WaitServerBytes(served, kFirstMerged)) << TempDir::ReadFile(served);
 
     // The comparison is read again from the server's file: two blocks are left.
@@ -140,22 +144,20 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     // The next merge goes to a new name: File > FTP > Save FTP File As opens in the
     // file's folder with its name.
     MergeIntoFirst();
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "a"});
+    ASSERT_TRUE(FtpMenuItem("a")) << "no File > FTP menu"; // Save FTP File As...
     if (!WaitShown(kSaveDialog))
         Keep("no-save-as");
     ASSERT_TRUE(WaitShown(kSaveDialog)) << "no remote save-as dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog(kSaveDialog)) << desktop.ActiveTitle();
     desktop.Keys({"ctrl+a"});
     desktop.Type("picked copy.txt");
-    ASSERT_TRUE(desktop.WaitSettled());
     ClickDialogWord("First"); // Save First
     const std::string picked = site.User().Home() + "/docs/picked copy.txt";
     EXPECT_TRUE(WaitServerBytes(picked, kTwoMerged)) << TempDir::ReadFile(picked);
     EXPECT_EQ(TempDir::ReadFile(served), kFirstMerged);
     if (Shown(kSaveDialog))
         ASSERT_TRUE(desktop.ClickInWindow(kSaveDialog, kCloseX, kCloseY));
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the dialog stays open";
     // The tab names the new file.
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] { return TabCaption().find("picked copy.txt") != std::string::npos; },
@@ -165,7 +167,6 @@ TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANe
     // The pane is the new file now: its next save goes there, the first file stays.
     MergeIntoFirst();
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
     EXPECT_EQ(TempDir::ReadFile(served), kFirstMerged);
     EXPECT_EQ(TempDir::ReadFile(desktop.Home() + "/local b.txt"), kLocalText);

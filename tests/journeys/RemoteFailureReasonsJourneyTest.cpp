@@ -4,10 +4,12 @@
 // trusted; a host key the person refuses is asked about once, until the person asks
 // for the comparison again; the password question names whose password it wants.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include "Net/accounts/AccountKeys.h"
 
@@ -43,13 +45,7 @@ protected:
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
     }
-    void OpenRemoteTree()
-    {
-        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175); // its tab "Remote"
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void OpenRemoteTree() { ASSERT_TRUE(OpenRemoteTab(desktop)); }
     // Selects the account's item and expands it.
     void Expand(const std::string& account)
     {
@@ -84,8 +80,11 @@ protected:
                 said = ActiveBoxText();
                 if (said.find("Trust this key") != std::string::npos) {
                     ++asked;
+                    // Read again once this question has gone from the front.
+                    const unsigned long question = desktop.FrontWindow();
                     desktop.Keys({"Return"});
-                    desktop.WaitSettled();
+                    DesktopProgram::WaitFor([&] { return desktop.FrontWindow() != question; },
+                                            std::chrono::seconds(20));
                     return false;
                 }
                 // The refusal's box; read off the screen, one of its words may be misread.
@@ -229,16 +228,18 @@ TEST_F(RemoteFailureReasons, ThePasswordQuestionNamesTheUserAndTheServer)
         [&] { return desktop.ActiveTitle().find("Password") != std::string::npos; },
         std::chrono::seconds(30)))
         << "no password question: " << desktop.ActiveTitle();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Password")) << desktop.ActiveTitle();
     // The question stands above the box's entry field, at the top of its client area.
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string question = DialogText(desktop, box.x, box.y - 25, box.width, 60, 6);
+    std::string question;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y - 25, box.width, 60, 6); },
+                   "127.0.0.1", question);
     EXPECT_NE(question.find(site.User().Name()), std::string::npos) << question;
     EXPECT_NE(question.find("127.0.0.1"), std::string::npos) << question;
     desktop.Type(site.User().Password());
     desktop.Keys({"Return"});
     // The slid-out pane may slide back while the box has the focus.
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialogGone("Password"));
     if (TreeText().find("asking") == std::string::npos)
         OpenRemoteTree();
     EXPECT_TRUE(DesktopProgram::WaitFor(
