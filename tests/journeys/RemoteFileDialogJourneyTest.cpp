@@ -9,6 +9,7 @@
 #include "Net/accounts/AccountKeys.h"
 #include "Net/forms/ValueTextForms.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,15 @@ protected:
     {
         ASSERT_TRUE(desktop.Start({desktop.Home() + "/one.txt", desktop.Home() + "/two.txt"},
                                   site.Environment()));
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "o"});
+        ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
+        // File > FTP (past Open First, Open Second, Open Third, Find Duplicates and Save
+        // As) > Open FTP File...
+        ASSERT_TRUE(desktop.OpenMenuBar("alt+f")) << "no File menu";
+        ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}))
+            << "no FTP menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"o"}));
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog(kDialog)) << desktop.ActiveTitle();
         const std::vector<std::string> titles = desktop.WindowTitles();
         ASSERT_NE(std::find(titles.begin(), titles.end(), kDialog), titles.end());
     }
@@ -78,6 +84,11 @@ protected:
         return names;
     }
     std::string StatusText() { return DialogArea(5, kStatusTextY, 470, 24); }
+    // Waits until the list shows those names alone.
+    void WaitNames(const std::string& names)
+    {
+        DesktopProgram::WaitFor([&] { return ListNames() == names; }, std::chrono::seconds(20));
+    }
     bool WaitListed(const std::string& name)
     {
         return DesktopProgram::WaitFor([&] { return ListText().find(name) != std::string::npos; },
@@ -103,20 +114,21 @@ TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
     desktop.Type("*.txt");
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitNames("notes.txt report.txt");
     EXPECT_EQ(ListNames(), "notes.txt report.txt");
 
     // A pattern that does not compile keeps the rows and says so.
     desktop.Keys({"ctrl+a"});
     desktop.Type("report(");
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string said;
+    WaitUntilReads([&] { return StatusText(); }, "not a valid regular expression", said);
     EXPECT_EQ(ListNames(), "notes.txt report.txt");
     EXPECT_NE(StatusText().find("not a valid regular expression"), std::string::npos)
         << StatusText();
 
     desktop.Keys({"ctrl+a", "BackSpace", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitNames("data.bin notes.txt report.txt");
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
 }
 
@@ -132,10 +144,11 @@ TEST_F(RemoteFileDialogJourney, AFilterTakenStaysForTheNextListings)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
     desktop.Type("*.txt");
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitNames("notes.txt report.txt");
     ASSERT_EQ(ListNames(), "notes.txt report.txt");
 
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kRefreshX, kFolderRowY));
+    // The listing comes again as it was: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(WaitListed("report.txt"));
     EXPECT_EQ(ListNames(), "notes.txt report.txt");
@@ -149,7 +162,6 @@ TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
     ASSERT_TRUE(WaitListed("top.txt"));
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
     EXPECT_TRUE(desktop.WaitForWindowCount(1, std::chrono::seconds(30)))
         << "the dialog stays: " << StatusText();
@@ -181,7 +193,6 @@ TEST_F(RemoteFileDialogJourney, EnterOnAFolderRowGoesIntoIt)
     ASSERT_TRUE(WaitListed("top.txt"));
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight)); // top.txt
     desktop.Keys({"Up"});                                                         // docs
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"Return"});
     ASSERT_TRUE(WaitListed("report.txt")) << ListNames();
     EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
@@ -200,10 +211,10 @@ TEST_F(RemoteFileDialogJourney, TheFilterAndItsHistoryOutlastARestart)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
     desktop.Type("*.txt");
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitNames("notes.txt report.txt");
     ASSERT_EQ(ListNames(), "notes.txt report.txt");
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 
@@ -240,9 +251,7 @@ TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameFieldX, kNameFieldY));
     desktop.Keys({"ctrl+a"});
     desktop.Type("notes.txt");
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + 2 * kRowHeight));
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
     // "Close after transfer" is ticked on fresh settings.
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays";

@@ -3,10 +3,13 @@
 // entered, then Refresh; given to Favorites' Open As First, then Refresh; or loaded
 // in a new session from the remote tree, a local second file typed beside it, then
 // Refresh.
+#include "journeys/MenuWords.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +23,8 @@ namespace {
 // On the 1400 by 900 screen: the panes' path boxes.
 constexpr int kFirstServedBoxX = 449, kFirstServedBoxY = 240;
 constexpr int kSecondServedBoxX = 918, kSecondServedBoxY = 240;
-// File > Favorites... of a text session's File menu.
-constexpr int kFavouritesItemX = 266, kFavouritesItemY = 334;
+// The panes' first rows, from their texts' left edges.
+constexpr int kFirstPaneX = 255, kSecondPaneX = 725;
 
 const char kServedText[] = "alpha\nbeta\ngamma\n";
 
@@ -60,6 +63,12 @@ protected:
         }
     }
 
+    // Waits until the pane at x shows text: the file it loaded.
+    void WaitShown(int x, const std::string& text)
+    {
+        std::string shown;
+        WaitUntilReads([&] { return ScreenText(desktop, x, 250, 430, 80); }, text, shown);
+    }
     // A word of a part of the screen that holds text, or none.
     ScreenWord WordIn(int x, int y, int width, int height, const std::string& text)
     {
@@ -77,13 +86,14 @@ protected:
 TEST_F(RemoteFirstComparison, ATypedAddressComparesAtTheRefreshAfterIt)
 {
     ASSERT_TRUE(desktop.Start({first, second}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
     desktop.Click(kFirstServedBoxX, kFirstServedBoxY);
     desktop.Keys({"ctrl+a"});
     desktop.Type(Address());
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitShown(kFirstPaneX, "gamma");
     desktop.Keys({"ctrl+r"}); // View > Refresh
+    // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCompared("typed");
 }
@@ -93,20 +103,19 @@ TEST_F(RemoteFirstComparison, AFavouriteOpenedAsFirstComparesAtTheRefreshAfterIt
     constexpr char kFavourites[] = "Favorite Files";
     constexpr int kPathFieldX = 100, kPathFieldY = -62, kOkX = -60, kOkY = 23;
     ASSERT_TRUE(desktop.Start({first, second}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"alt+f"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFavouritesItemX, kFavouritesItemY); // File > Favorites...
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Block(s)diff")) << StatusSummary(desktop);
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+f")) << "no File menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Favorites")) << "no Favorites..."; // File > Favorites...
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavourites; },
                                         std::chrono::seconds(20)));
     ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kPathFieldX, kPathFieldY));
     desktop.Type(Address());
     desktop.Keys({"alt+f"}); // Open As First
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kOkX, kOkY));
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    WaitShown(kFirstPaneX, "gamma");
     desktop.Keys({"ctrl+r"}); // View > Refresh
+    // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCompared("favourite");
 }
@@ -114,11 +123,7 @@ TEST_F(RemoteFirstComparison, AFavouriteOpenedAsFirstComparesAtTheRefreshAfterIt
 TEST_F(RemoteFirstComparison, ATreeFileLoadedInANewSessionComparesAtTheRefreshAfterASecondFile)
 {
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     const auto listed = [&](const std::string& text) { return WordIn(220, 185, 230, 580, text); };
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("Harbour").width > 0; },
                                         std::chrono::seconds(30)));
@@ -133,21 +138,18 @@ TEST_F(RemoteFirstComparison, ATreeFileLoadedInANewSessionComparesAtTheRefreshAf
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return listed("served").width > 0; },
                                         std::chrono::seconds(30)));
     const ScreenWord file = listed("served");
-    desktop.Tool({"xdotool", "mousemove", std::to_string(file.CentreX()),
-                  std::to_string(file.CentreY()), "click", "3"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    const ScreenWord load = WordIn(file.x, file.y - 20, 400, 300, "new");
-    ASSERT_GT(load.width, 0) << "no Load in new Session";
-    desktop.Click(load.CentreX(), load.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenContextMenuAt(file.CentreX(), file.CentreY())) << "no menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "new")) << "no Load in new Session";
+    WaitShown(kFirstPaneX, "gamma");
     desktop.Click(900, 500); // the pane slides back
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays out";
 
     desktop.Click(kSecondServedBoxX, kSecondServedBoxY);
     desktop.Type(second);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitShown(kSecondPaneX, "BETA");
     desktop.Keys({"ctrl+r"}); // View > Refresh
+    // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectCompared("tree");
 }

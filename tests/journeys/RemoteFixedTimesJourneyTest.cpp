@@ -10,6 +10,7 @@
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,11 @@ protected:
     // Options > Folder Ignore Options > Ignore Timestamp Differences, then Go.
     void IgnoreTimestampsAndCompare()
     {
-        desktop.Keys({"alt+o", "o", "Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.OpenMenuBar("alt+o")) << "no Options menu";
+        ASSERT_TRUE(desktop.OpenSubmenu({"o"})) << "no Folder Ignore Options";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Return"}));
         desktop.Click(kServerGoX, kServerPathY);
+        // The new comparison's result reads as the last one's: the program is let end it.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
@@ -111,18 +114,18 @@ TEST_F(RemoteFixedTimes, ASynchronisationSaysSoAndComparedBySizeSettles)
                                    ServerFolderUrl(site, RemoteSite::Login::Ftp, server)));
     // The first rule set, UpdateLeftToRight.
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"})) << "no list of rule sets";
     desktop.Click(kStartSyncX, kStartSyncY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
+    const unsigned long question = desktop.FrontWindow();
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(ServerHoldsCopies());
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the run's end says nothing";
-    const std::string box = FocusedBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForNewFront(question, 2)) << "the run's end says nothing";
+    std::string box;
+    WaitUntilReads([&] { return FocusedBoxText(desktop); }, "cannot keep file times", box);
     EXPECT_EQ(Occurrences(box, "cannot keep file times"), 1u) << box;
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
 
     // An old time on the server's copies: a copy made again would show as a new one.
     const time_t old = kTreeTime - 1000;
@@ -131,10 +134,11 @@ TEST_F(RemoteFixedTimes, ASynchronisationSaysSoAndComparedBySizeSettles)
         ASSERT_EQ(::utime((server + name).c_str(), &times), 0);
     IgnoreTimestampsAndCompare();
     desktop.Click(kStartSyncX, kStartSyncY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "Start Sync says nothing";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "Start Sync says nothing";
     // The box stands over the middle of the window.
-    const std::string again = ScreenText(desktop, 450, 380, 500, 150);
+    std::string again;
+    WaitUntilReads([&] { return ScreenText(desktop, 450, 380, 500, 150); },
+                   "nothing to synchronize", again);
     EXPECT_NE(again.find("nothing to synchronize"), std::string::npos) << again;
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
