@@ -2,6 +2,8 @@
 // tree is downloaded into the run's own folder, which only this user may enter; a
 // close, after the download or while a slow one still runs, ends cleanly and leaves
 // nothing of the run behind in the temporary folder.
+#include "journeys/OutputWindowPage.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -37,10 +39,7 @@ protected:
     {
         ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
         ASSERT_TRUE(desktop.Start({}, site.Environment()));
-        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175); // its tab "Remote"
-        desktop.WaitSettled();
+        ASSERT_TRUE(OpenRemoteTab(desktop));
         ASSERT_TRUE(WaitInTree("loopback"));
         const ScreenWord account = FindInTree("loopback");
         desktop.Click(account.CentreX(), account.CentreY());
@@ -58,7 +57,7 @@ protected:
     void CloseAndExpectNothingLeft()
     {
         desktop.Click(900, 500); // the pane slides back in
-        desktop.WaitSettled();
+        EXPECT_TRUE(desktop.WaitForFocusedWindows(1)) << "the pane stays out";
         desktop.Keys({"ctrl+q"});
         const int end = desktop.WaitExit(std::chrono::seconds(40));
         if (end != 0)
@@ -109,11 +108,7 @@ TEST_F(RemoteLifecycleJourney, ACloseWhileADownloadRunsWaitsForItAndLeavesNoPart
     TempDir::WriteFile(root + "/big.bin", std::string(size_t{8} << 20, 'b'));
     ProgramOutput({"chown", "-R", site.User().Name() + ":", root});
     OpenFromTree(site, "big.bin");
-    desktop.WaitSettled();
-    desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-    desktop.WaitSettled();
-    desktop.Click(440, 761); // its page "Remote Transfers"
-    desktop.WaitSettled();
+    ASSERT_TRUE(ShowTransfersPage(desktop));
     std::string row;
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {

@@ -1,6 +1,8 @@
 // With "FTPShowFTPLog" on, what the remote library says while the remote tree lists an
 // account reaches the output window, line by line and with the password masked; with
 // it off, nothing does. The text is what the window's own Copy To Clipboard gives.
+#include "journeys/CopiedOutputWindow.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -51,24 +53,18 @@ LoggedRun ListAndCopyOutput(bool showLog)
         ADD_FAILURE() << desktop.Output();
         return run;
     }
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    desktop.WaitSettled();
-    desktop.Click(396, 175); // its tab "Remote"
-    desktop.WaitSettled();
+    EXPECT_TRUE(OpenRemoteTab(desktop));
     ScreenWord word;
     EXPECT_TRUE(ShowsOnRemotePage(desktop, "loopback", &word));
     desktop.Click(word.CentreX(), word.CentreY());
     desktop.Keys({"Right"});
     EXPECT_TRUE(ShowsOnRemotePage(desktop, "listed.txt", &word));
+    // The listing's last log lines may still be on their way, and with the log off none
+    // comes to be waited for.
     desktop.WaitSettled();
 
-    // The output window waits folded into a tab at the main window's foot; opened, it
-    // lies above that tab.
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
-    desktop.WaitSettled();
-    EXPECT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -160, 3));
-    desktop.Keys({"Down", "Down", "Down", "Down", "Return"}); // Copy To Clipboard
-    run.copied = desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    // The output window's rows, as its own Copy To Clipboard gives them.
+    run.copied = CopiedOutputWindow(desktop);
     if (::testing::Test::HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-log.png");
     return run;

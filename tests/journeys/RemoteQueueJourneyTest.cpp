@@ -1,6 +1,8 @@
 // A download from the remote tree stopped from the transfer queue, against the site's
 // FTP server slowed so the transfer lasts: the queue's row says it was cancelled, and
 // no part of the file is left on the local disk.
+#include "journeys/OutputWindowPage.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -44,22 +46,13 @@ protected:
     {
         ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "loopback")}));
         ASSERT_TRUE(desktop.Start({}, site.Environment()));
-        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175); // its tab "Remote"
-        desktop.WaitSettled();
+        ASSERT_TRUE(OpenRemoteTab(desktop));
         ASSERT_TRUE(WaitInTree("loopback"));
         const ScreenWord account = FindInTree("loopback");
         desktop.Click(account.CentreX(), account.CentreY());
         desktop.Keys({"Right"});
     }
-    void ShowQueuePage()
-    {
-        desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-        desktop.WaitSettled();
-        desktop.Click(440, 761); // its page "Remote Transfers"
-        desktop.WaitSettled();
-    }
+    void ShowQueuePage() { ASSERT_TRUE(ShowTransfersPage(desktop)); }
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-" + name + ".png");
@@ -81,8 +74,7 @@ TEST_F(RemoteQueueJourney, ADownloadCancelledInTheQueueLeavesNoPartOfTheFile)
     const ScreenWord file = FindInTree("big.bin");
     desktop.Click(file.CentreX(), file.CentreY());
     desktop.Keys({"Return"}); // opened: downloaded for a comparison
-    desktop.WaitSettled();
-    ShowQueuePage();
+    ASSERT_NO_FATAL_FAILURE(ShowQueuePage());
 
     // The row tells the bytes so far and the speed while the file arrives.
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return RowText().find("KB/s") != std::string::npos; },
@@ -125,18 +117,14 @@ TEST_F(RemoteQueueJourney, EveryFileOfABatchShowsInTheQueue)
     const ScreenWord last = FindInTree(names[2]);
     desktop.Tool({"xdotool", "mousemove", std::to_string(last.CentreX()),
                   std::to_string(last.CentreY()), "click", "3"});
-    desktop.WaitSettled();
-    const ScreenWord choice = FindIn("Delete", last.x, last.y - 20, 400, 300);
+    ASSERT_TRUE(desktop.WaitForMenu()) << "no menu";
+    ScreenWord choice;
+    DesktopProgram::WaitFor(
+        [&] { return (choice = FindIn("Delete", last.x, last.y - 20, 400, 300)).width > 0; },
+        std::chrono::seconds(10));
     ASSERT_GT(choice.width, 0);
     desktop.Click(choice.CentreX(), choice.CentreY());
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            for (const std::string& title : desktop.WindowTitles())
-                if (title == "Confirm Deletion")
-                    return true;
-            return false;
-        },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
     desktop.Keys({"alt+y"});
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {
@@ -145,7 +133,7 @@ TEST_F(RemoteQueueJourney, EveryFileOfABatchShowsInTheQueue)
         std::chrono::seconds(20)))
         << ProgramOutput({"find", root, "-name", "*.txt"});
 
-    ShowQueuePage();
+    ASSERT_NO_FATAL_FAILURE(ShowQueuePage());
     std::string shown;
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {

@@ -5,9 +5,13 @@
 // says where the file is on the server as a person reads it: its real folder and its
 // name as the server has it, nothing escaped.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/OutputWindowPage.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenReading.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +31,21 @@ protected:
         return ScreenWord();
     }
 
-    // The queue's page, as the Output Window's tab "Remote Transfers" shows it.
-    std::string QueueText()
+    // The queue's page, as the Output Window's tab "Remote Transfers" shows it, once it
+    // reads each of wanted (or a while has gone).
+    std::string QueueText(const std::vector<std::string>& wanted)
     {
-        desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-        desktop.WaitSettled();
-        desktop.Click(440, 761); // its page "Remote Transfers"
-        desktop.WaitSettled();
+        EXPECT_TRUE(ShowTransfersPage(desktop));
         std::string text;
-        for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))
-            text += word.text + " ";
+        WaitUntilReadsAll(
+            [&] {
+                std::string read;
+                for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))
+                    read += word.text + " ";
+                return read;
+            },
+            wanted, text);
         desktop.Keys({"Escape"});
-        desktop.WaitSettled();
         return text;
     }
 
@@ -71,7 +78,8 @@ TEST_F(RemoteQueueSizes, EachFileOfABatchShowsItsOwnSize)
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/c up").size() == 303; },
                                 std::chrono::seconds(30)));
-    ExpectSizes(QueueText(), {"101 bytes", "202 bytes", "303 bytes"});
+    ExpectSizes(QueueText({"101 bytes", "202 bytes", "303 bytes"}),
+                {"101 bytes", "202 bytes", "303 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-up.png");
 }
@@ -85,10 +93,7 @@ TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
                TreeFile(names[2], std::string(606, 'f'))});
     desktop.Tool({"chown", "-R", site.User().Name() + ":", home});
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    desktop.WaitSettled();
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TreeWord("queue").width > 0; },
                                         std::chrono::seconds(30)));
     const ScreenWord account = TreeWord("queue");
@@ -105,8 +110,8 @@ TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
         desktop.Click(row.CentreX(), row.CentreY());
         desktop.Keys({"Return"});
     }
-    ASSERT_TRUE(desktop.WaitSettled());
-    ExpectSizes(QueueText(), {"404 bytes", "505 bytes", "606 bytes"});
+    ExpectSizes(QueueText({"404 bytes", "505 bytes", "606 bytes"}),
+                {"404 bytes", "505 bytes", "606 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-down.png");
 }
@@ -129,6 +134,8 @@ TEST_P(RemoteQueuePlaces, EachRowNamesTheFilesFolderAndNameAsTheServerHasThem)
     // Rows: 1 "a up.txt", 2 "b down.txt".
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop));
+    // The upload has landed before the download is asked for.
+    WaitForFileText(server + "/a up.txt", "up\n", std::chrono::seconds(30));
     ChooseRow(desktop, kRightPaneX, 2, {"alt+Left"});
     ASSERT_TRUE(AnswerYes(desktop));
     ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -137,7 +144,7 @@ TEST_P(RemoteQueuePlaces, EachRowNamesTheFilesFolderAndNameAsTheServerHasThem)
                    TempDir::ReadFile(left + "/b down.txt") == "down\n";
         },
         std::chrono::seconds(30)));
-    const std::string shown = QueueText();
+    const std::string shown = QueueText({"/there/a up.txt", "/there/b down.txt"});
     // The server folder's last part: the text is read off the screen, whose reading of the
     // whole path may take one letter for another.
     for (const char* place : {"/there/a up.txt", "/there/b down.txt"})
