@@ -1,6 +1,7 @@
 // A question that a remote connection asks while the user works in the slid-out Places
 // & Sessions pane stands centred over the main window, wholly inside it, not over the
 // narrow pane: the first-use question about the SFTP server's host key.
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/WindowRect.h"
@@ -21,9 +22,7 @@ TEST(RemoteQuestionPlace, TheHostKeyQuestionStandsCentredOverTheMainWindow)
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
     const std::string mainId = FirstWindowId(desktop);
     const WindowRect main = WindowRectOf(desktop, mainId);
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     ScreenWord account;
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
@@ -43,7 +42,8 @@ TEST(RemoteQuestionPlace, TheHostKeyQuestionStandsCentredOverTheMainWindow)
         return false;
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The main window, the slid-out pane and the question, which takes the keys.
+    desktop.WaitForFocusedWindows(3);
     const std::string questionId = ActiveWindowId(desktop);
     ASSERT_NE(questionId, mainId) << "the question does not have the keyboard";
     const WindowRect question = WindowRectOf(desktop, questionId);

@@ -1,9 +1,11 @@
 // The main window's remote files from start to close: the accounts of the program's
 // store stand in the remote tree of the Places & Sessions pane, and closing the
 // program, with nothing edited, leaves the account file as it was.
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +21,11 @@ TEST(RemoteStartJourney, TheStoresAccountsStandInTheRemoteTreeAndACloseKeepsThei
                                     site.AccountFor(RemoteSite::Login::Sftp, "Lighthouse")}));
     const std::string before = TempDir::ReadFile(site.AccountFile());
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Click(210, 210); // the pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-
-    ScreenWord remote;
-    for (const ScreenWord& word : ReadScreenWords(desktop, 226, 165, 400, 20))
-        if (word.text == "Remote")
-            remote = word;
-    ASSERT_FALSE(remote.text.empty()) << "no Remote tab";
-    desktop.Click(remote.CentreX(), remote.CentreY());
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string tree = ScreenText(ReadScreenWords(desktop, 226, 185, 200, 200));
+    // The pane's tab on the left bar, then its tab "Remote".
+    ASSERT_TRUE(OpenRemoteTab(desktop));
+    std::string tree;
+    WaitUntilReadsAll([&] { return ScreenText(ReadScreenWords(desktop, 226, 185, 200, 200)); },
+                      {"Harbour", "Lighthouse"}, tree);
     EXPECT_NE(tree.find("Harbour"), std::string::npos) << tree;
     EXPECT_NE(tree.find("Lighthouse"), std::string::npos) << tree;
     if (HasFailure())
@@ -37,7 +33,7 @@ TEST(RemoteStartJourney, TheStoresAccountsStandInTheRemoteTreeAndACloseKeepsThei
 
     // The pane slides back in before the program is left.
     desktop.Click(900, 500);
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the pane stays out";
     desktop.Keys({"ctrl+q"});
     const int end = desktop.WaitExit();
     if (end != 0)

@@ -2,6 +2,7 @@
 // MVS, OS-9000, BS2000: pyftpdlib sends the lines given), read with the account's
 // server type: each entry shows under its own name, and a line of the listing that the
 // layout's steps would name wrongly is no entry: the tree says one line was not read.
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 
@@ -95,10 +96,7 @@ TEST_P(RemoteTreeFamilies, EachEntryShowsUnderItsOwnNameAndTheWrongOneIsNamedUnr
     account[orv::keyServerType] = family.serverType;
     ASSERT_TRUE(site.WriteAccounts({account}));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    desktop.WaitSettled();
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     ASSERT_TRUE(WaitShown("family"));
     const ScreenWord item = Find("family");
     desktop.Click(item.CentreX(), item.CentreY());

@@ -5,18 +5,21 @@
 // preference "Display FTP accounts in File View" takes its page away and brings it back.
 #include "Net/accounts/AccountKeys.h"
 #include "journeys/AccountManagerSteps.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -29,6 +32,9 @@ bool Exists(const std::string& path)
     };
     return ::lstat(path.c_str(), &info) == 0;
 }
+
+// Past the places pane's last tab, where its tab "Remote" stands when it is shown.
+constexpr int kTabGap = 48;
 
 class RemoteTreeJourney : public ::testing::Test
 {
@@ -48,8 +54,11 @@ protected:
     void Choose(const ScreenWord& word, const std::string& item)
     {
         RightClick(word);
-        desktop.WaitSettled();
-        const ScreenWord choice = FindIn(item, word.x, word.y - 20, 400, 300);
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no menu for " << item;
+        ScreenWord choice;
+        DesktopProgram::WaitFor(
+            [&] { return (choice = FindIn(item, word.x, word.y - 20, 400, 300)).width > 0; },
+            std::chrono::seconds(10));
         ASSERT_GT(choice.width, 0) << item;
         desktop.Click(choice.CentreX(), choice.CentreY());
     }
@@ -66,13 +75,23 @@ protected:
                       std::to_string(word.CentreY()), "click", "3"});
     }
 
-    // The Places & Sessions pane's Remote page, as the program opens on fresh settings.
+    // The Places & Sessions pane's Remote page, as the program opens on fresh settings:
+    // its tab is clicked where it reads, when the pane has one.
     void ShowRemotePage()
     {
-        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175); // its tab "Remote"
-        desktop.WaitSettled();
+        std::vector<ScreenWord> tabs;
+        ASSERT_TRUE(SlideOutPlacesPane(desktop, tabs));
+        // Its tab "Remote" where it reads, or where it would follow the last tab.
+        ScreenWord last;
+        for (const ScreenWord& tab : tabs)
+            if (tab.x > last.x)
+                last = tab;
+        const auto remote = std::find_if(
+            tabs.begin(), tabs.end(), [](const ScreenWord& tab) { return tab.text == "Remote"; });
+        if (remote != tabs.end())
+            desktop.Click(remote->CentreX(), remote->CentreY());
+        else
+            desktop.Click(last.x + last.width + kTabGap, last.CentreY());
     }
 
     bool WaitForTitle(const std::string& wanted)
@@ -110,10 +129,7 @@ TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
     orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
     ASSERT_TRUE(site.WriteAccounts({account}));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    desktop.WaitSettled();
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     Keep("remote");
     ASSERT_TRUE(WaitShown("loopback"));
     const ScreenWord accountItem = Find("loopback");
@@ -154,14 +170,7 @@ TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
                   std::to_string(folder.CentreY()), "keydown", "ctrl", "click", "1", "keyup",
                   "ctrl"});
     Choose(folder, "Delete");
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            for (const std::string& title : desktop.WindowTitles())
-                if (title == "Confirm Deletion")
-                    return true;
-            return false;
-        },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
     Keep("question");
     desktop.Keys({"alt+y"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !Exists(root + "/gone.txt"); },
@@ -192,10 +201,9 @@ TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
 
     // Below the accounts: the menu's only item.
     desktop.Tool({"xdotool", "mousemove", "300", "600", "click", "3"});
-    desktop.WaitSettled();
-    desktop.Keys({"Down", "Return"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})) << "no menu below the accounts";
     ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the empty tree";
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.WaitForDialog("Account Manager"));
     Keep("manager");
     ClickInAccountManager(desktop, kAccountManagerOkX - 92, kAccountManagerOkY); // Cancel
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
@@ -204,11 +212,21 @@ TEST_F(RemoteTreeJourney, ItsMenusOpenTheAccountManagerAtTheAccountClicked)
     ShowRemotePage();
     desktop.Tool({"xdotool", "mousemove", std::to_string(kTreeRowX),
                   std::to_string(kTreeFirstRowY + kTreeRowHeight), "click", "3"});
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.WaitForMenu()) << "no menu of the account";
     Keep("account-menu");
-    desktop.Keys({"a"});
+    ASSERT_TRUE(desktop.ChooseMenuItem({"a"}));
     ASSERT_TRUE(WaitForTitle("Account Manager")) << "no Account Manager from the account";
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.WaitForDialog("Account Manager"));
+    // The manager shows the account clicked, its name in the name box.
+    const DesktopProgram::Geometry manager = desktop.WindowInside("Account Manager");
+    std::string name;
+    WaitUntilReads(
+        [&] {
+            return ScreenText(ReadScreenWords(desktop, manager.x + kAccountManagerNameX - 240,
+                                              manager.y + kAccountManagerNameY - 12, 300, 24,
+                                              true));
+        },
+        "beta", name);
     ClickInAccountManager(desktop, kAccountManagerNameX, kAccountManagerNameY);
     desktop.Keys({"ctrl+a"});
     desktop.Type("gamma");

@@ -5,9 +5,12 @@
 // and leaves the server's files as they were, judged on its disk with diff -r.
 #include "journeys/FolderWindowScreen.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/PlacesRemoteTab.h"
+#include "journeys/RemoteBrowserWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 
 #include "Net/accounts/AccountKeys.h"
 #include "support/FolderTree.h"
@@ -83,18 +86,30 @@ TEST_F(RemoteUnreadLinesJourney, ASynchronisationLeavesTheServerFolderAsItWas)
     const std::string before = desktop.Home() + "/before";
     ASSERT_EQ(RunProgram({"cp", "-a", served + "/gaps", before}).status, 0);
     ASSERT_TRUE(desktop.Start({"-s", left, pyftpd->Url("/gaps/")}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The comparison has ended once the status bar counts its rows.
+    std::string compared;
+    WaitForStatusWords(desktop, "Number of lines", compared, std::chrono::seconds(60));
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Return"}); // Update Left To Right
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"}))
+        << "no list of rule sets"; // Update Left To Right
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box does not take the keys";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
     // The box's first line stands at the top of its client area.
-    std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    std::string said;
+    WaitUntilReads(
+        [&] {
+            std::string text = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            return text;
+        },
+        "could not be read", said);
     std::replace(said.begin(), said.end(), '\n', ' ');
     EXPECT_NE(said.find("could not be read completely"), std::string::npos) << said;
     // A question instead would be answered as a person who wants the sync answers it.
     desktop.Keys({said.find("could not be read") != std::string::npos ? "Return" : "alt+y"});
+    // Boxes may follow, as many as the run has to say: the program is let end each.
     ASSERT_TRUE(desktop.WaitSettled());
     while (desktop.WindowCount() > 1) {
         desktop.Keys({"Return"});
@@ -104,8 +119,9 @@ TEST_F(RemoteUnreadLinesJourney, ASynchronisationLeavesTheServerFolderAsItWas)
 
     // The comparison's status says why.
     desktop.DoubleClick(kTitleX, kTitleY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string status = ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight);
+    std::string status;
+    WaitUntilReads([&] { return ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight); },
+                   "1 line of a server's listing could not be read", status);
     EXPECT_NE(status.find("1 line of a server's listing could not be read"), std::string::npos)
         << status;
     if (HasFailure())
@@ -115,10 +131,7 @@ TEST_F(RemoteUnreadLinesJourney, ASynchronisationLeavesTheServerFolderAsItWas)
 TEST_F(RemoteUnreadLinesJourney, TheRemoteTreeSaysHowManyLinesWereNotRead)
 {
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(396, 175); // its tab "Remote"
-    desktop.WaitSettled();
+    ASSERT_TRUE(OpenRemoteTab(desktop));
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] { return FindIn("gaps", 220, 185, 230, 580).width > 0; }, std::chrono::seconds(30)));
     const ScreenWord account = FindIn("gaps", 220, 185, 230, 580);
@@ -127,7 +140,9 @@ TEST_F(RemoteUnreadLinesJourney, TheRemoteTreeSaysHowManyLinesWereNotRead)
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return FindIn("extra.txt", 220, 185, 230, 580).width > 0; },
                                 std::chrono::seconds(30)));
-    const std::string tree = ScreenText(desktop, 220, 185, 230, 580);
+    std::string tree;
+    WaitUntilReads([&] { return ScreenText(desktop, 220, 185, 230, 580); }, "line of this listing",
+                   tree);
     // The tree's first row, above "..": its icon's edge may read as a letter.
     EXPECT_NE(tree.find("line of this listing"), std::string::npos) << tree;
     if (HasFailure())
@@ -138,9 +153,8 @@ TEST_F(RemoteUnreadLinesJourney, TheBrowserSaysHowManyLinesWereNotRead)
 {
     // File > FTP > Browse..., Connect: the status line under the lists.
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(OpenRemoteBrowser(desktop));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow("Browser", -50, 21));
     std::string status;
     EXPECT_TRUE(DesktopProgram::WaitFor(
