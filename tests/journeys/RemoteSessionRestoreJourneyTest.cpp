@@ -9,12 +9,14 @@
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,12 +47,13 @@ protected:
         return "sftp://" + site.User().Name() + "@127.0.0.1:" + std::to_string(site.Sftp().Port()) +
                path;
     }
-    // The next start, with nothing on its command line: one window, no box.
-    void Restart()
+    // The next start, with nothing on its command line: one window, no box, once the
+    // restored session shows what restored tells (or a while has gone).
+    void Restart(const std::function<bool()>& restored)
     {
         Quit();
         ASSERT_TRUE(desktop.Start({}, environment));
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor(restored, std::chrono::seconds(60));
     }
     // The program is asked what its windows show from now on (its next start).
     const AccessibilityBus& Attended()
@@ -77,6 +80,11 @@ protected:
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-restore-" + name + ".png");
+    }
+    // The text comparison's status bar counts its two blocks.
+    std::function<bool()> TwoBlocksShown()
+    {
+        return [this] { return StatusSummary(desktop).find("2Block(s)diff") != std::string::npos; };
     }
 
     std::unique_ptr<AccessibilityBus> accessibility; // outlives the program
@@ -105,7 +113,7 @@ TEST_F(RemoteSessionRestore, AFolderSessionComesBackComparedWithTheServersFolder
         << "x.txt " << RowMarkName(FolderRowMark(desktop, 0, 1)) << ", y.txt "
         << RowMarkName(FolderRowMark(desktop, 0, 2));
 
-    Restart();
+    Restart(compared);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(60)))
         << "the restored session is not compared";
@@ -130,14 +138,17 @@ TEST_F(RemoteSessionRestore, ARestoredServerSideShowsTheAddressAsWritten)
     site.User().HandOver(served);
     const std::string url = SftpUrl(served + "/");
     const AccessibilityBus& bus = Attended();
+    // The server's side is compared once its x.txt is marked.
+    const auto compared = [&] { return FolderRowMark(desktop, 1, 1) == RowMark::Different; };
     ASSERT_TRUE(desktop.Start({left, url}, environment));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(compared, std::chrono::seconds(60));
 
-    Restart();
+    Restart(compared);
     EXPECT_EQ(BoxText(kServerPathX, kServerPathY), url);
     desktop.Keys({"Escape", "ctrl+shift+f"});
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Find Duplicates"; },
                                         std::chrono::seconds(20)));
+    bus.WaitForText(desktop, url.substr(0, url.size() - 1));
     const std::string shown = bus.ActiveWindowText(desktop);
     EXPECT_NE(shown.find(url.substr(0, url.size() - 1)), std::string::npos) << shown;
     EXPECT_EQ(shown.find("ORVNET"), std::string::npos) << shown;
@@ -162,16 +173,22 @@ TEST_F(RemoteSessionRestore, ACancelledPasswordLeavesTheSideWritten)
     site.User().HandOver(served);
     const std::string url = SftpUrl(served + "/");
     ASSERT_TRUE(desktop.StartShowing(2, {left, url}, environment)) << desktop.Output();
+    desktop.WaitForDialog("Password");
     ASSERT_EQ(desktop.ActiveTitle(), "Password");
     desktop.Type(site.User().Password());
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The server's side is compared once its x.txt is marked.
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 1, 1) == RowMark::Different; },
+                            std::chrono::seconds(60));
 
     Quit();
     ASSERT_TRUE(desktop.StartShowing(2, {}, environment)) << desktop.Output();
+    desktop.WaitForDialog("Password");
     ASSERT_EQ(desktop.ActiveTitle(), "Password");
     desktop.Keys({"Escape"});
+    // Boxes may follow, as many as the cancelled login has to say: the program is let
+    // end each.
     ASSERT_TRUE(desktop.WaitSettled());
     while (desktop.WindowCount() > 1) { // what the cancelled login says
         desktop.Keys({"Return"});
@@ -203,13 +220,11 @@ TEST_F(RemoteSessionRestore, AFolderSessionTwoAccountsServeComesBackWithTheOneCh
     const std::string url =
         "ftp://127.0.0.1:" + std::to_string(site.PortOf(RemoteSite::Login::Ftp)) + served + "/";
     ASSERT_TRUE(desktop.StartShowing(2, {left, url}, site.Environment())) << desktop.Output();
+    desktop.WaitForDialog("Select FTP account");
     ASSERT_EQ(desktop.ActiveTitle(), "Select FTP account");
     const DesktopProgram::Geometry chooser = desktop.ActiveGeometry();
     ScreenWord second;
-    for (const ScreenWord& word :
-         ReadScreenWords(desktop, chooser.x, chooser.y, chooser.width, chooser.height))
-        if (word.text == "Birch")
-            second = word;
+    WaitForWord(desktop, chooser.x, chooser.y, chooser.width, chooser.height, "Birch", second);
     ASSERT_FALSE(second.text.empty()) << "Birch is not listed";
     desktop.Click(second.CentreX(), second.CentreY());
     desktop.Keys({"alt+o"});
@@ -223,7 +238,7 @@ TEST_F(RemoteSessionRestore, AFolderSessionTwoAccountsServeComesBackWithTheOneCh
     if (HasFailure())
         Keep("chosen");
 
-    Restart();
+    Restart(compared);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_TRUE(DesktopProgram::WaitFor(compared, std::chrono::seconds(30)))
         << "the restored session is not compared";
@@ -244,7 +259,7 @@ TEST_F(RemoteSessionRestore, ATextSessionComesBackWithTheServersFile)
                               site.Environment()));
     ASSERT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
 
-    Restart();
+    Restart(TwoBlocksShown());
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
     if (HasFailure())
@@ -260,6 +275,8 @@ constexpr int kListTextY = 85, kListHeight = 200;
 constexpr int kFirstPathX = 460, kPathY = 235;
 constexpr char kFavourites[] = "Favorite Files";
 constexpr int kFavouriteX = 60, kFavouriteY = 32, kOkX = -60, kOkY = 30;
+// The favourites list's first rows, from the dialog's top.
+constexpr int kListTop = 8, kListWidth = 490, kListRows = 40;
 
 // remote.txt on the server picked in File > FTP > Open FTP File and opened as the first
 // file beside a local one, then compared.
@@ -273,11 +290,15 @@ constexpr int kFavouriteX = 60, kFavouriteY = 32, kOkX = -60, kOkY = 30;
     BuildTree(desktop.Home(),
               {TreeFile("stand-in.txt", "stand-in\n"), TreeFile("local.txt", kLocalText)});
     if (!desktop.Start({desktop.Home() + "/stand-in.txt", desktop.Home() + "/local.txt"},
-                       environment) ||
-        !desktop.WaitSettled())
+                       environment))
         return AssertionFailure() << "no window";
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "o"});
-    if (!desktop.WaitForWindowCount(2) || !desktop.WaitSettled())
+    if (!WaitStatusSummary(desktop, "Block(s)diff"))
+        return AssertionFailure() << "the first files are not compared";
+    if (!desktop.OpenMenuBar("alt+f") ||
+        !desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}) ||
+        !desktop.ChooseMenuItem({"o"}))
+        return AssertionFailure() << "no File > FTP menu";
+    if (!desktop.WaitForWindowCount(2) || !desktop.WaitForDialog(kOpenDialog))
         return AssertionFailure() << "no remote file dialog";
     if (!desktop.ClickInWindow(kOpenDialog, kConnectX, kAccountRowY))
         return AssertionFailure() << "no Connect";
@@ -300,15 +321,19 @@ constexpr int kFavouriteX = 60, kFavouriteY = 32, kOkX = -60, kOkY = 30;
         return AssertionFailure() << "remote.txt is not listed";
     const ScreenWord row = listed("remote");
     desktop.Click(row.CentreX(), row.CentreY());
-    if (!desktop.WaitSettled())
-        return AssertionFailure() << "the dialog does not settle";
     // Open First, below the list.
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     ScreenWord first;
-    for (const ScreenWord& word : ReadScreenWords(desktop, dialog.x, dialog.y + dialog.height / 2,
-                                                  dialog.width, dialog.height / 2))
-        if (first.width == 0 && word.text.find("First") != std::string::npos)
-            first = word;
+    DesktopProgram::WaitFor(
+        [&] {
+            for (const ScreenWord& word :
+                 ReadScreenWords(desktop, dialog.x, dialog.y + dialog.height / 2, dialog.width,
+                                 dialog.height / 2))
+                if (first.width == 0 && word.text.find("First") != std::string::npos)
+                    first = word;
+            return first.width > 0;
+        },
+        std::chrono::seconds(10));
     if (first.width == 0)
         return AssertionFailure() << "no Open First";
     // "Close after transfer" is ticked: the dialog closes once the pick is made.
@@ -324,7 +349,7 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogComesBackFromTheServer)
 {
     ASSERT_TRUE(OpenedFromTheRemoteDialog(desktop, site, served, environment));
 
-    Restart();
+    Restart(TwoBlocksShown());
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_TRUE(WaitStatusSummary(desktop, "2Block(s)diff")) << StatusSummary(desktop);
     if (HasFailure())
@@ -343,7 +368,10 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogIsAFavouriteByItsAddres
     const std::string shown = BoxText(kFirstPathX, kPathY);
     ASSERT_NE(shown.find(served + "/remote.txt"), std::string::npos) << shown;
     const auto favourites = [&] {
-        desktop.Keys({"Escape", "alt+f", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+        desktop.Keys({"Escape"});
+        if (!desktop.OpenMenuBar("alt+f") ||
+            !desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}))
+            return false;
         return DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == kFavourites; },
                                        std::chrono::seconds(20));
     };
@@ -351,7 +379,14 @@ TEST_F(RemoteSessionRestore, AFileOpenedInTheRemoteDialogIsAFavouriteByItsAddres
     desktop.Keys({"alt+i"}); // Add First
     // OK once the row is in: a click while the button's key is still being handled may
     // be lost.
-    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry list = desktop.ActiveGeometry();
+    std::string listed;
+    WaitUntilReads(
+        [&] {
+            return ScreenText(
+                ReadScreenWords(desktop, list.x, list.y + kListTop, kListWidth, kListRows, true));
+        },
+        "remote.txt", listed);
     ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kOkX, kOkY));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 

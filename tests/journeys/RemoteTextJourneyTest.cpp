@@ -8,11 +8,13 @@
 // item menu loads a file into a pane, through the account of the tree's item, which its
 // address keeps in the next run.
 #include "Net/accounts/AccountKeys.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "journeys/SftpServerLog.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +96,11 @@ protected:
     void MergeIntoRemoteSide()
     {
         desktop.Keys({"alt+Left"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
         desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+        // The panes are compared again: the block is gone.
+        ASSERT_TRUE(WaitStatusSummary(desktop, "0Block(s)diff")) << StatusSummary(desktop);
     }
 
     void Keep(const std::string& name)
@@ -116,10 +119,7 @@ protected:
     // item menu, "Load into the First Frame"; the pane slides back.
     void LoadIntoFirstPaneFromTree(const std::string& account, const std::string& file)
     {
-        desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(396, 175); // its tab "Remote"
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(OpenRemoteTab(desktop));
         const auto find = [&](const std::string& text) {
             for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
                 if (word.text.find(text) != std::string::npos)
@@ -136,16 +136,15 @@ protected:
         const ScreenWord entry = find(file);
         desktop.Tool({"xdotool", "mousemove", std::to_string(entry.CentreX()),
                       std::to_string(entry.CentreY()), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no item menu";
         ScreenWord first;
-        for (const ScreenWord& word : ReadScreenWords(desktop, entry.x, entry.y - 20, 400, 300))
-            if (word.text == "First")
-                first = word;
+        WaitForWord(desktop, entry.x, entry.y - 20, 400, 300, "First", first, false,
+                    std::chrono::seconds(10));
         ASSERT_GT(first.width, 0) << "no Load into the First Frame";
         desktop.Click(first.CentreX(), first.CentreY());
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForNoMenu());
         desktop.Click(900, 500); // the pane slides back
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the pane stays out";
     }
 
     // A file below the program's temporary folder holds bytes: a fetched copy.
@@ -172,10 +171,13 @@ protected:
     std::string SaveAndReadQuestion()
     {
         desktop.Keys({"ctrl+s"});
-        if (!desktop.WaitForWindowCount(2))
+        if (!desktop.WaitForFocusedWindows(2))
             return std::string();
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        return DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+        std::string asked;
+        WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                       "changed on the server", asked);
+        return asked;
     }
 
     DesktopProgram desktop;
@@ -194,8 +196,14 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
         return;
     MergeIntoRemoteSide();
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
+    // The bits may follow the bytes.
+    DesktopProgram::WaitFor(
+        [&] {
+            struct stat now;
+            return ::stat(served.c_str(), &now) == 0 && (now.st_mode & 07777) == 0750u;
+        },
+        std::chrono::seconds(10));
     struct stat info;
     ASSERT_EQ(::stat(served.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0750u);
@@ -207,6 +215,8 @@ TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBack
         for (const SftpModeLine& line : lines)
             EXPECT_EQ(line.mode & ~0750u & 0777, 0u) << line.path << " " << std::oct << line.mode;
     }
+    // A box, had the save gone wrong, is up once the program is quiet.
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
     if (HasFailure()) {
@@ -225,21 +235,27 @@ TEST_P(RemoteTextJourney, AMergeTheServerRefusedIsAskedAboutAtTheQuitAndSentThen
     ::chmod(served.c_str(), 0444);
     ::chmod(folder.c_str(), 0555);
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no word of the refused upload";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no word of the refused upload";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string refusal = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    std::string refusal;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                   "changes are in", refusal);
     EXPECT_NE(refusal.find("changes are in"), std::string::npos) << refusal;
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     EXPECT_EQ(TempDir::ReadFile(served), kServerText);
 
     ::chmod(folder.c_str(), 0755);
     ::chmod(served.c_str(), 0644);
     desktop.Keys({"ctrl+q"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the quit asked nothing";
     const DesktopProgram::Geometry question = desktop.ActiveGeometry();
-    const std::string asked =
-        DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+    std::string asked;
+    WaitUntilReads(
+        [&] {
+            return DialogText(desktop, question.x, question.y, question.width, question.height, 6);
+        },
+        "changed", asked);
     EXPECT_NE(asked.find("changed"), std::string::npos) << asked;
     desktop.Keys({"alt+y"});
     EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
@@ -265,12 +281,13 @@ TEST_F(RemoteTextChangeJourney, AFileAnotherWriterChangedIsKeptWhenTheQuestionIs
     ASSERT_NE(question, "") << "no question before the overwrite";
     EXPECT_NE(question.find("changed on the server"), std::string::npos) << question;
     desktop.Keys({"Escape"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    // Nothing is to be sent: the program is let end what Escape does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
     // The declined save is asked about at the quit; No leaves the server's file.
     desktop.Keys({"ctrl+q"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the quit asked nothing";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the quit asked nothing";
     desktop.Keys({"alt+n"});
     EXPECT_TRUE(
         DesktopProgram::WaitFor([&] { return !desktop.Running(); }, std::chrono::seconds(30)));
@@ -287,7 +304,8 @@ TEST_F(RemoteTextChangeJourney, AfterNoToTheOverwriteSaveAsksAgainAndYesSendsThe
     TempDir::WriteFile(served, kTheirs);
     ASSERT_NE(SaveAndReadQuestion(), "") << "no question before the overwrite";
     desktop.Keys({"alt+n"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+    // Nothing is to be sent: the program is let end what No does.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(served), kTheirs);
 
@@ -306,9 +324,11 @@ TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
     const std::string elsewhere = "sftp://nobody@127.0.0.1:1/nothing/here.txt";
     ASSERT_TRUE(desktop.StartShowing(2, {elsewhere, local}, site.Environment())) << "nothing said";
-    ASSERT_TRUE(desktop.WaitSettled());
-    // The box stands in the middle of the screen.
-    const std::string text = DialogText(desktop, 400, 430, 600, 50, 6);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << desktop.ActiveTitle();
+    const DesktopProgram::Geometry box = desktop.ActiveInside();
+    std::string text;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y, box.width, box.height, 6); },
+                   "No remote account serves", text);
     EXPECT_NE(text.find("No remote account serves"), std::string::npos) << text;
     if (HasFailure())
         Keep("no-account");
@@ -320,21 +340,23 @@ TEST_F(RemoteTextChangeJourney, SaveFtpFileAsSendsTheMergeToANameTheUserPicks)
 {
     StartOn(kForms[0]);
     MergeIntoRemoteSide();
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "a"});
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            const std::vector<std::string> titles = desktop.WindowTitles();
-            return std::find(titles.begin(), titles.end(), "FTP Save As") != titles.end();
-        },
-        std::chrono::seconds(20)))
-        << "no remote save-as dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
-    // The dialog opens in the file's folder with its name in the name box.
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+f")) << "no File menu";
+    ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}))
+        << "no FTP menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"a"}));
+    ASSERT_TRUE(desktop.WaitForDialog("FTP Save As")) << "no remote save-as dialog";
+    // The dialog opens in the file's folder with its name in the name box, once the
+    // folder's listing shows the file.
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    const auto dialogText = [&] {
+        return DialogText(desktop, dialog.x, dialog.y, dialog.width, dialog.height, 6);
+    };
+    std::string shown;
+    WaitUntilReads(dialogText, "remote a", shown);
     desktop.Keys({"ctrl+a"});
     desktop.Type("picked copy.txt");
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitUntilReads(dialogText, "picked copy", shown);
     // "Save First", the first of the three buttons below the name.
-    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     desktop.Click(dialog.x + dialog.width / 2 - 120, dialog.y + dialog.height - 108);
     const std::string picked = site.User().Home() + "/docs/picked copy.txt";
     EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
@@ -384,10 +406,11 @@ TEST_F(RemoteTextChangeJourney, AFileLoadedFromTheTreeKeepsItsAccountAlsoInTheNe
     served[orv::keyAccountId] = "FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF";
     ASSERT_TRUE(site.WriteAccounts({refused, served}));
     ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "2Block(s)diff");
     LoadIntoFirstPaneFromTree("Harbour", "pick.txt");
     EXPECT_TRUE(WaitForCopyHolding(kServerText)) << "no copy of the server's file arrived";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The copy is compared once it has arrived, unless a box says why not.
+    WaitStatusSummary(desktop, "1Block(s)diff");
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     if (HasFailure())
         Keep("tree-account");
@@ -397,7 +420,8 @@ TEST_F(RemoteTextChangeJourney, AFileLoadedFromTheTreeKeepsItsAccountAlsoInTheNe
     TempDir::WriteFile(picked, kTheirs);
     ASSERT_TRUE(desktop.Start({TreePickUrl(), local}, site.Environment()));
     EXPECT_TRUE(WaitForCopyHolding(kTheirs)) << "the next run fetched nothing";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The copy is compared once it has arrived, unless a box says why not.
+    WaitStatusSummary(desktop, "2Block(s)diff");
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     if (HasFailure())
         Keep("next-run-account");
