@@ -3,6 +3,7 @@
 // comparison whose server file could not be fetched fetches it with Refresh. Each
 // retry is judged by the server's own log of logins, and by what the window shows.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/RemoteBrowserWindow.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "support/FolderTree.h"
@@ -76,17 +77,15 @@ constexpr int kButtonX = 1000, kButtonY = 205;
 TEST_P(RemoteRetryJourney, AfterTheServerCameBackOneClickInTheBrowserLogsInAgain)
 {
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(OpenRemoteBrowser(desktop));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kAccountRowY));
     ASSERT_TRUE(WaitLogins(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForBrowserList(desktop, true, "docs")) << "no listing of the server";
 
     // Gone with its sessions: opening the folder fails.
     GoAway();
     ASSERT_TRUE(desktop.DoubleClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
-    ASSERT_TRUE(desktop.WaitSettled());
     const auto button = [&] { return ScreenText(desktop, kButtonX, kButtonY, 130, 30); };
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {
@@ -114,6 +113,7 @@ TEST_P(RemoteRetryJourney, RefreshFetchesAServerFileThatCouldNotBeFetched)
     ASSERT_TRUE(
         desktop.StartShowing(2, {address, desktop.Home() + "/local.txt"}, site.Environment()))
         << "nothing said of the failed fetch";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box does not take the keys";
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 

@@ -4,10 +4,12 @@
 // one line with its reason, no library text and no doubled separator in its path.
 // Abort in the Browser during a download asks first and keeps the Browser open.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/RemoteBrowserWindow.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
 
 #include "Net/accounts/AccountKeys.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +63,10 @@ void RemoteTransferFailure::StartBigDownload()
     account[orv::keyLocalRoot] = wxString::FromUTF8(local);
     ASSERT_TRUE(site.WriteAccounts({account}));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
-    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+    ASSERT_TRUE(OpenRemoteBrowser(desktop));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kAccountRowY));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitForBrowserList(desktop, true, "big")) << "no listing of the server";
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
     ASSERT_TRUE(
@@ -83,12 +84,15 @@ TEST_F(RemoteTransferFailure, ADownloadCutOffSaysWhyOnTheStatusLine)
         [&] { return desktop.ActiveTitle() == "Not Every Item Was Copied"; },
         std::chrono::seconds(60)))
         << status();
-    ASSERT_TRUE(desktop.WaitSettled());
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    std::string said;
+    WaitUntilReads([&] { return DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6); },
+                   "big.bin: The server 127.0.0.1", said);
     EXPECT_NE(said.find("big.bin: The server 127.0.0.1"), std::string::npos) << said;
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box stays";
+    std::string told;
+    WaitUntilReads([&] { return status(); }, ".bin: The server 127.0.0.1", told);
     EXPECT_NE(status().find(".bin: The server 127.0.0.1"), std::string::npos) << status();
     EXPECT_FALSE(TempDir::Exists(local + "/big.bin")) << "a part of the file was left";
     if (HasFailure())
@@ -104,8 +108,13 @@ TEST_F(RemoteTransferFailure, AbortDuringADownloadAsksAndTheBrowserStaysOpen)
         SCOPED_TRACE(abort ? "Yes" : "No");
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kAbortCloseX, kAbortCloseY));
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(3)) << "the question does not take the keys";
         desktop.Keys({abort ? "alt+y" : "alt+n"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        if (abort) { // the part of the file goes, and a box may follow: nothing tells when
+            ASSERT_TRUE(desktop.WaitSettled());
+        } else {
+            ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question stays";
+        }
         const std::vector<std::string> titles = desktop.WindowTitles();
         EXPECT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end())
             << "the browser went";
@@ -133,19 +142,24 @@ TEST_F(RemoteTransferFailure, AnUploadCutOffCountsEachItemOnceOnALineOfItsOwn)
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
                                    ServerFolderUrl(site, RemoteSite::Login::Ftp, served)));
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Return"}); // Update Left To Right
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"}))
+        << "no list of rule sets"; // Update Left To Right
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
     desktop.Keys({"alt+y"});
     std::this_thread::sleep_for(std::chrono::seconds(3));
     site.Ftp().GoAway();
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.WindowCount() == 2; },
                                         std::chrono::seconds(120)))
         << "no end box";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the end box does not take the keys";
     // The box's first line stands at the top of its client area.
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string said = DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6);
+    std::string said;
+    WaitUntilReadsAll(
+        [&] { return DialogText(desktop, box.x, box.y - 30, box.width, box.height, 6); },
+        {"finished with", "Files copied"}, said);
     std::smatch errors, copied, more;
     ASSERT_TRUE(std::regex_search(said, errors, std::regex("finished with (\\d+) errors"))) << said;
     ASSERT_TRUE(std::regex_search(said, copied, std::regex("Files copied: (\\d+)"))) << said;

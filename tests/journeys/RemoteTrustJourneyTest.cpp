@@ -8,9 +8,11 @@
 #include "common/HexString.h"
 #include "journeys/FolderRowMark.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/OutputWindowPage.h"
 #include "journeys/PreferencesWindow.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,9 @@ namespace {
 
 // The FTP page's picture in the Preferences' page bar.
 constexpr int kFtpPageX = 1041, kPageBarY = 148;
-// In the main window: the Output Window's tab at its foot, and the rows of the output
-// list it opens, turned right with the wheel.
-constexpr int kOutputTabX = 60, kOutputTabY = -34, kOutputRowsX = 500, kOutputRowsY = -90;
+// In the main window: the rows of the output list its Output Window's tab opens, turned
+// right with the wheel.
+constexpr int kOutputRowsX = 500, kOutputRowsY = -90;
 constexpr int kWheelRight = 7;
 
 class RemoteTrust : public ::testing::Test
@@ -50,16 +52,24 @@ protected:
     {
         const PreferencesPlace place = OpenPreferencesWindow(desktop);
         desktop.Click(place.X(kFtpPageX), place.Y(kPageBarY));
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The FTP page is up once its Browse button reads.
+        const DesktopProgram::Geometry preferences = desktop.WindowInside("Preferences");
+        std::string page;
+        WaitUntilReads(
+            [&] {
+                return ScreenText(desktop, preferences.x, preferences.y, preferences.width,
+                                  preferences.height);
+            },
+            "Browse", page);
         desktop.Keys({"alt+b"});
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no file picker";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Certificate authority")) << desktop.ActiveTitle();
         // The picker takes a typed path.
         desktop.Keys({"ctrl+l"});
         desktop.Type(site.Authority().CaFile());
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the file picker stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Preferences")) << desktop.ActiveTitle();
         desktop.Keys({"alt+o"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Preferences stay open";
     }
@@ -107,8 +117,10 @@ TEST_F(RemoteTrust, TheAuthorityChosenWhileTheWindowIsOpenIsTrustedAtItsRefresh)
     ASSERT_TRUE(
         desktop.Start({"-d", left, ServerFolderUrl(site, RemoteSite::Login::FtpsControl, served)},
                       site.Environment()));
-    // The server's side stays unread: the left file stands alone.
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The server's side stays unread: the left file stands alone, once the status bar
+    // counts the rows.
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status, std::chrono::seconds(60));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Unmarked));
     ASSERT_NO_FATAL_FAILURE(ChooseTheAuthority());
     desktop.Click(kRefreshX, kRefreshY);
@@ -126,11 +138,15 @@ TEST_F(RemoteTrust, TheRefusalIsReadToItsEndOnTheOutputPage)
     ASSERT_TRUE(
         desktop.Start({"-d", left, ServerFolderUrl(site, RemoteSite::Login::FtpsControl, served)},
                       site.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", kOutputTabX, kOutputTabY));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The comparison has ended, and said why, once the status bar counts the rows.
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status, std::chrono::seconds(60));
+    ScreenWord transfers;
+    ASSERT_TRUE(OpenOutputWindow(desktop, transfers));
     ASSERT_TRUE(desktop.WheelInWindow("ZandolinX", kOutputRowsX, kOutputRowsY, kWheelRight, 150));
-    const std::string shown = ScreenText(desktop, 230, 590, 945, 160);
+    std::string shown;
+    WaitUntilReads([&] { return ScreenText(desktop, 230, 590, 945, 160); },
+                   "run update-ca-certificates as root", shown);
     EXPECT_NE(shown.find("run update-ca-certificates as root"), std::string::npos) << shown;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-trust-output.png");
