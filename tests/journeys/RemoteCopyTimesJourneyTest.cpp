@@ -8,6 +8,7 @@
 #include "journeys/FileTimes.h"
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
+#include "support/FileWaits.h"
 #include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -61,16 +62,30 @@ TEST_F(RemoteCopyTimes, CopiesKeepTheirSourcesTimesSoTheNextReportCallsThemIdent
     const std::string url = ServerFolderUrl(site, RemoteSite::Login::Sftp, server);
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, left, url));
 
+    // Each row's copy, as it lands on the server's disk.
+    const std::map<int, std::pair<std::string, std::string>> copies = {
+        {1, {"a new", "made here\n"}},
+        {2, {"c replaced", "mine\n"}},
+        {4, {"b nested/deep -x", "deep\n"}}};
     for (int row : {1, 2, 4}) {
         SCOPED_TRACE(row);
         ChooseRow(desktop, kLeftPaneX, row, {"alt+Right"});
         ASSERT_TRUE(AnswerYes(desktop));
+        if (row != 4) // the last is waited for below
+            WaitForFileText(server + "/" + copies.at(row).first, copies.at(row).second);
     }
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] { return TempDir::ReadFile(server + "/b nested/deep -x") == "deep\n"; },
         std::chrono::seconds(20)));
     EXPECT_EQ(TempDir::ReadFile(server + "/c replaced"), "mine\n");
     const std::string expected = FileTimes(left);
+    // A copy's time follows its bytes.
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::string times = FileTimes(server);
+            return times.find("deep -x " + std::to_string(kCopied + 13)) != std::string::npos;
+        },
+        std::chrono::seconds(20));
     const std::string served = FileTimes(server);
     // The pair the copies left alone keeps its own times.
     EXPECT_NE(served.find("d seconds apart " + std::to_string(kCopied + 20)), std::string::npos);
@@ -119,6 +134,13 @@ TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndItsSources
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/private") == "mine\n"; },
                                 std::chrono::seconds(20)));
+    // The copy's time follows its bytes.
+    DesktopProgram::WaitFor(
+        [&] {
+            struct stat now;
+            return ::stat((server + "/private").c_str(), &now) == 0 && now.st_mtime == kCopied;
+        },
+        std::chrono::seconds(20));
     struct stat info;
     ASSERT_EQ(::stat((server + "/private").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);

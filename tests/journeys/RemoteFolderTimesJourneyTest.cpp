@@ -70,13 +70,14 @@ protected:
     std::string Synchronise(int position, const std::function<bool()>& done)
     {
         desktop.Click(kRuleListX, kRuleListY);
-        for (int i = 0; i < position; ++i)
-            desktop.Keys({"Down"});
-        desktop.Keys({"Return"});
+        std::vector<std::string> keys(position, "Down");
+        keys.push_back("Return");
+        EXPECT_TRUE(desktop.ChooseMenuItem(keys)) << "no list of rule sets";
         desktop.Click(kStartSyncX, kStartSyncY);
-        EXPECT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        EXPECT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
         desktop.Keys({"alt+y"});
         EXPECT_TRUE(DesktopProgram::WaitFor(done, std::chrono::seconds(30)));
+        // A clean run ends with no box, and nothing else tells when it has ended.
         desktop.WaitSettled();
         std::string said;
         if (desktop.WindowCount() > 1) {

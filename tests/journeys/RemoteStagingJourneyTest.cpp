@@ -74,6 +74,7 @@ TEST_F(RemoteStaging, AnUploadCutOffMidwayLeavesNothingOnTheServerAfterTheNextRe
     // sessions are held first, so the upload cannot end before they go.
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
     std::atomic<bool> held{false};
     std::thread watch([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -89,6 +90,8 @@ TEST_F(RemoteStaging, AnUploadCutOffMidwayLeavesNothingOnTheServerAfterTheNextRe
     watch.join();
     ASSERT_TRUE(held) << "no upload under way: " << desktop.Tool({"ls", "-la", server});
     SignalTheServersSessions(SIGKILL);
+    // Boxes may follow, as many as the broken copy has to say: the program is let end
+    // each.
     ASSERT_TRUE(desktop.WaitSettled());
     while (desktop.WindowCount() > 1) {
         desktop.Keys({"Return"});
@@ -101,7 +104,6 @@ TEST_F(RemoteStaging, AnUploadCutOffMidwayLeavesNothingOnTheServerAfterTheNextRe
     // The comparison made again is the next request to the server.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
     desktop.Keys({"ctrl+r"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return StagingFiles(server).empty(); },
                                         std::chrono::seconds(20)))
         << StagingFiles(server).front();

@@ -97,12 +97,14 @@ TEST_P(RemoteSyncJourney, BothTreesEndAsRsyncLeavesTheirLocalCopies)
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
                                    ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
     desktop.Click(kRuleListX, kRuleListY);
-    for (int i = 0; i < GetParam().position; ++i)
-        desktop.Keys({"Down"});
-    desktop.Keys({"Return"});
+    std::vector<std::string> keys(GetParam().position, "Down");
+    keys.push_back("Return");
+    ASSERT_TRUE(desktop.ChooseMenuItem(keys)) << "no list of rule sets";
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
     desktop.Keys({"alt+y"});
+    // A clean run ends with no box, and nothing else tells when it has ended.
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Shot(std::string(::testing::TempDir()) + "/remote-sync-" + GetParam().name + ".png");
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";

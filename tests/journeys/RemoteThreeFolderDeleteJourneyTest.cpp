@@ -7,6 +7,7 @@
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,16 +47,21 @@ protected:
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-three-" + name + ".png");
     }
-    // Alt+Delete on the pane's row, the question's side chosen with the keys, then Yes.
-    void AskToDelete(int paneX, int row, const std::vector<std::string>& choose)
+    // Alt+Delete on the pane's row, the question's side chosen with the keys, then Yes;
+    // done tells when the deletion has landed on the disks.
+    void AskToDelete(int paneX, int row, const std::vector<std::string>& choose,
+                     const std::function<bool()>& done)
     {
         ChooseRow(desktop, paneX, row, {"alt+Delete"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no delete question";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
         desktop.Keys(choose);
         ASSERT_TRUE(desktop.ClickInWindow(kQuestion, kYesX, kButtonsY));
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor(done, std::chrono::seconds(30));
+        // The panes are compared again after the deletion.
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
     }
     std::string Trash() const { return desktop.DataHome() + "/Trash"; }
     std::string Tree(const std::string& root)
@@ -81,17 +88,21 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ReadsWord(serverTop(), "../served"); },
                                         std::chrono::seconds(60)))
         << serverTop();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
 
     // The server's copy alone: the third of the question's choices.
-    AskToDelete(kThirdPaneX, 1, {"Down", "Down"});
+    AskToDelete(kThirdPaneX, 1, {"Down", "Down"},
+                [&] { return !TempDir::Exists(served + "/both.txt"); });
     EXPECT_FALSE(TempDir::Exists(served + "/both.txt"));
     EXPECT_EQ(TempDir::ReadFile(first + "/both.txt"), "b\n");
     EXPECT_EQ(TempDir::ReadFile(second + "/both.txt"), "b\n");
     EXPECT_TRUE(TrashedEntries(Trash()).empty());
 
     // Every side's: the local copies go to the trash, the server's leaves its disk.
-    AskToDelete(kFirstPaneX, 2, {"Down", "Down", "Down"});
+    AskToDelete(kFirstPaneX, 2, {"Down", "Down", "Down"}, [&] {
+        return !TempDir::Exists(served + "/everywhere.txt") && TrashedEntries(Trash()).size() == 2;
+    });
     EXPECT_FALSE(TempDir::Exists(served + "/everywhere.txt"));
     std::vector<std::string> trashed;
     for (const TrashedEntry& entry : TrashedEntries(Trash()))
@@ -102,7 +113,7 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
 
     // The row gone from every side has left the list, so the folder is the third row.
     // A folder on the server only, with what is in it.
-    AskToDelete(kThirdPaneX, 3, {});
+    AskToDelete(kThirdPaneX, 3, {}, [&] { return Tree(served) == "kept.txt\n"; });
     EXPECT_EQ(Tree(served), "kept.txt\n");
     EXPECT_EQ(Tree(first), "both.txt\nkept.txt\n");
     EXPECT_EQ(Tree(second), "both.txt\nkept.txt\n");
@@ -110,15 +121,25 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
 
     // The row whose server copy went first: both local copies are offered again, with
     // All (the server's choice is not), and All sends both to the trash.
-    AskToDelete(kFirstPaneX, 1, {"Down", "Down"});
+    AskToDelete(kFirstPaneX, 1, {"Down", "Down"}, [&] {
+        return Tree(first) == "kept.txt\n" && Tree(second) == "kept.txt\n" &&
+               TrashedEntries(Trash()).size() == 4;
+    });
     EXPECT_EQ(Tree(first), "kept.txt\n");
     EXPECT_EQ(Tree(second), "kept.txt\n");
     EXPECT_EQ(TrashedEntries(Trash()).size(), 4u);
     // The server's pane lists what is left on the server, as a local pane would; read a
     // row at a time, as the chosen row reads whole only as a line of its own.
     std::string listed;
-    for (int row = 0; row < 4; ++row)
-        listed += ScreenLine(desktop, 880, 286 + row * 39 / 2, 310, 20) + "\n";
+    DesktopProgram::WaitFor(
+        [&] {
+            listed.clear();
+            for (int row = 0; row < 4; ++row)
+                listed += ScreenLine(desktop, 880, 286 + row * 39 / 2, 310, 20) + "\n";
+            return listed.find("kept.txt") != std::string::npos &&
+                   listed.find("both") == std::string::npos;
+        },
+        std::chrono::seconds(20));
     EXPECT_NE(listed.find("kept.txt"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("both"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("everywhere"), std::string::npos) << listed;

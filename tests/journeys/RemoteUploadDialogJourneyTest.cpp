@@ -5,6 +5,7 @@
 // local one.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/RemoteFolderSide.h"
 #include "support/ProgramOutput.h"
 
@@ -32,6 +33,7 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
     ::chmod(served.c_str(), 0555);
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
     desktop.Keys({"alt+y"});
     // The refused upload is said at the copy's end, as the remote browser says it.
     ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -40,19 +42,21 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
         << desktop.ActiveTitle();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     EXPECT_FALSE(TempDir::Exists(served + "/a waits"));
     ::chmod(served.c_str(), 0755);
 
-    desktop.Click(kFileMenuX, kMenuBarY);
-    desktop.Click(kFtpItemX, kFtpItemY);
-    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
+    ASSERT_TRUE(OpenSubmenuByLabel(desktop, "FTP")) << "no FTP menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Save FTP File As")) << "no Save FTP File As...";
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the upload dialog does not take the keys";
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     // The waiting file is ticked; the second side's Upload sends it.
     desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(served + "/a waits"); },
                                         std::chrono::seconds(30)));
+    // The dialog shows nothing new once the upload is done: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Shot(std::string(::testing::TempDir()) + "/upload-sent.png");
     desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
