@@ -3,12 +3,14 @@
 // width over a refresh, and Reset Column Widths, put in the View menu, brings the
 // laid-out widths back. The widths are read off the screen: where a column's title
 // stands in the header.
+#include "journeys/StatusBarStop.h"
 #include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -75,7 +77,10 @@ TEST(ResetColumnWidthsJourney, BringsADraggedColumnBack)
     BuildTree(left, {TreeFile("notes.txt", "one\n"), TreeFile("docs/readme.txt", "same\n")});
     BuildTree(right, {TreeFile("notes.txt", "two\n"), TreeFile("docs/readme.txt", "same\n")});
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The comparison has ended once the status bar counts the rows.
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
+    DesktopProgram::WaitFor([&] { return TitleX(desktop, "Size") > 0; }, std::chrono::seconds(20));
     const int laidOut = TitleX(desktop, "Size");
     ASSERT_GT(laidOut, 0) << "no Size title read";
     const int borderX = laidOut - kBorderBeforeTitle;
@@ -100,14 +105,19 @@ TEST(ResetColumnWidthsJourney, BringsADraggedColumnBack)
                   "0.3",
                   "mouseup",
                   "1"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return TitleX(desktop, "Size") > laidOut + 80; },
+                            std::chrono::seconds(20));
     desktop.Keys({"ctrl+r"}); // Refresh keeps a width the user gave
+    // The rows come again as they were: the program is let end the comparison.
     ASSERT_TRUE(desktop.WaitSettled());
     const int widened = TitleX(desktop, "Size");
     EXPECT_GT(widened, laidOut + 80) << "the drag did not widen the name column";
 
-    desktop.Keys({"alt+v", "Up", "Return"}); // View > Reset Column Widths, its last item
-    ASSERT_TRUE(desktop.WaitSettled());
+    // View > Reset Column Widths, its last item.
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+v")) << "no View menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Return"}));
+    DesktopProgram::WaitFor([&] { return std::abs(TitleX(desktop, "Size") - laidOut) <= 4; },
+                            std::chrono::seconds(20));
     const int reset = TitleX(desktop, "Size");
     EXPECT_NEAR(reset, laidOut, 4);
     if (HasFailure())

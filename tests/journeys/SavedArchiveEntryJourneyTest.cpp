@@ -6,6 +6,7 @@
 // many entries only the saved one changes: no backup of it joins them.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -81,14 +82,19 @@ protected:
     // into it and saved.
     void MergeAndSave()
     {
+        // The folders are compared first.
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
         OpenRow(desktop, kRightPaneX, 1);
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The row's files are compared in a tab of their own.
+        WaitStatusSummary(desktop, "Block(s)diff");
         desktop.Keys({"alt+Right"});
         ASSERT_TRUE(AnswerYes(desktop)) << "the merge";
         desktop.Keys({"ctrl+s"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialogGone("Save files"));
     }
 
     DesktopProgram desktop;
@@ -102,6 +108,9 @@ TEST_P(SavedArchiveEntry, TheSaveWritesTheArchiveAndAKillKeepsIt)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
     MergeAndSave();
+    // The save is done once the archive holds the saved text, or a box says why not.
+    DesktopProgram::WaitFor([&] { return Entry() == kSavedNewer || desktop.WindowCount() > 1; },
+                            std::chrono::seconds(20));
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     desktop.Signal(SIGKILL);
     desktop.WaitExit();
@@ -116,7 +125,9 @@ TEST_P(SavedArchiveEntry, AReadOnlyFolderLeavesTheArchiveAndSaysSo)
     ASSERT_TRUE(desktop.StartUnprivileged({folder, archive}));
     MergeAndSave();
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the failure is not said";
-    const std::string said = FrontBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "was not written", said);
     EXPECT_NE(said.find("was not written"), std::string::npos) << said;
     desktop.Signal(SIGKILL);
     desktop.WaitExit();
@@ -197,14 +208,18 @@ TEST_P(SavedArchiveEntries, OnlyTheSavedEntryChanges)
 {
     const std::string before[] = {Entry("top.txt"), Entry("docs/f1.txt")};
     ASSERT_TRUE(desktop.Start({"-d", "-r", folder, archive}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The folders are compared first.
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
     OpenRow(desktop, kRightPaneX, 4);
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The row's files are compared in a tab of their own.
+    WaitStatusSummary(desktop, "Block(s)diff");
     desktop.Keys({"alt+Right"});
     ASSERT_TRUE(AnswerYes(desktop)) << "the merge";
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
     // The save is done once the archive holds the saved text.

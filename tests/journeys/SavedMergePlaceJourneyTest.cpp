@@ -29,7 +29,10 @@ TEST_F(SavedMergePlaceJourney, TheViewComesBackToTheCurrentBlockAfterTheSave)
 
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
+    // The save reads the files again and compares them; the view may show the rows it
+    // showed before: nothing on the screen tells when that has ended.
     ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
 

@@ -3,6 +3,7 @@
 // shows its information page (its text read off the screen) with a compare window
 // active and the not-installed dialog without one; nothing is deleted.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -31,8 +32,8 @@ const SecureCommand kSecureCommands[] = {
     {"LaunchMorbeck", "ORV_MRX"},
 };
 
-// The File menu's first item on the 1400 by 900 screen.
-constexpr int kFirstItemX = 281, kFirstItemY = 157;
+// The File menu's first item, from the menu's top left corner.
+constexpr int kFirstItemX = 80, kFirstItemY = 12;
 
 class SecureDeleteCommands : public ::testing::TestWithParam<SecureCommand>
 {
@@ -59,11 +60,12 @@ protected:
     // The command chosen from the File menu: the dialog it opens, with what it shows.
     void ExpectNotInstalledPage()
     {
-        desktop.Click(kFileMenuX, kMenuBarY);
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kFirstItemX, kFirstItemY);
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
+        // Its first item, where the menu's top row stands.
+        const DesktopProgram::Geometry menu = desktop.MenuPlaces().back();
+        desktop.Click(menu.x + kFirstItemX, menu.y + kFirstItemY);
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is shown";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << desktop.ActiveTitle();
         EXPECT_EQ(desktop.ActiveTitle(), "Morbeck is not installed");
         const DesktopProgram::Geometry box = desktop.ActiveGeometry();
         // The page's web view draws after the dialog is up, later on a busy machine.
@@ -89,6 +91,7 @@ TEST_P(SecureDeleteCommands, ShowTheToolsPageWithAndWithoutACompareWindow)
     ASSERT_TRUE(desktop.Start({folder, folder}));
     ExpectNotInstalledPage();
     desktop.Keys({"ctrl+w"}); // the session closes: no compare window is active
+    // Its tab goes; nothing the next steps read changes with it.
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectNotInstalledPage();
     EXPECT_EQ(TempDir::ReadFile(folder + "/kept.txt"), "kept\n");
