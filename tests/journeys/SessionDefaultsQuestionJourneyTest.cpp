@@ -3,6 +3,7 @@
 // has always worded it, offers the active session when one is open but not all open
 // sessions while there is only one, and whatever it is answered the setting is kept.
 #include "journeys/PreferencesWindow.h"
+#include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -31,7 +32,7 @@ TEST(SessionDefaultsQuestion, FollowsAChangedDefaultWordedAsEverAndTheSettingIsK
     TempDir::WriteFile(first, "alpha\nbravo\n");
     TempDir::WriteFile(second, "alpha\nBRAVO\n");
     ASSERT_TRUE(desktop.Start({first, second}, accessibility.Environment())) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     OpenPreferencesWindow(desktop);
     const DesktopProgram::Geometry preferences = desktop.ActiveGeometry();
     // "Use character to character line comparison", a default of every new text session.

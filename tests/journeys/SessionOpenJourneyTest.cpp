@@ -5,6 +5,7 @@
 // off the screen: the text rows GNU diff with the same option marks, the binary rows in
 // the difference colour, the folder rows marked by content.
 #include "journeys/FolderRowMark.h"
+#include "journeys/PlacesRemoteTab.h"
 #include "journeys/TextJourney.h"
 
 #include "endtoend/LineChanges.h"
@@ -12,6 +13,7 @@
 #include "support/ProgramOutput.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -23,21 +25,32 @@ bool IsCurrentBack(const Rgb& c)
 class SessionOpenJourney : public TextJourney
 {
 protected:
-    // Saves the active session, closes it and opens it from the Session page.
-    void SaveCloseAndOpen()
+    // Saves the active session, closes it and opens it from the Session page; done once
+    // compared tells the session is shown compared again (or a while has gone).
+    void SaveCloseAndOpen(const std::function<bool()>& compared)
     {
-        desktop.Keys({"alt+s", "Down", "Down", "Return"}); // past New and Define New Session
+        ASSERT_TRUE(desktop.OpenMenuBar("alt+s")) << "no Session menu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"})); // past New and Define
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said about the saved session";
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
         desktop.Keys({"ctrl+w"}); // Session > Close Active Session
+        // Its tab goes; nothing the next steps read changes with it.
         ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(210, 215);                                  // the Places & Sessions pane
+        std::vector<ScreenWord> tabs; // the Places & Sessions pane
+        ASSERT_TRUE(SlideOutPlacesPane(desktop, tabs));
         ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 122, 55)); // its Session page
-        ASSERT_TRUE(desktop.WaitSettled());
-        // The session's node, the page's first.
+        // The session's node, the page's first, once the page lists it.
+        DesktopProgram::WaitFor(
+            [&] {
+                const std::string node = ScreenText(ReadScreenWords(desktop, 230, 191, 220, 20));
+                return !node.empty() && node.find("No saved") == std::string::npos;
+            },
+            std::chrono::seconds(20));
         desktop.DoubleClick(333, 201);
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor(compared, std::chrono::seconds(40));
     }
 
     // Pixels of the difference colour on the whole screen.
@@ -67,7 +80,15 @@ TEST_F(SessionOpenJourney, ATextSessionComesBackComparedWithItsOptions)
     ASSERT_LT(differing.size(), CountsOf(GnuDiffHunks(first, second)).linesB)
         << "the option must change the result";
     StartOn({"-b", first, second}, 2, 1); // Ignore spaces
-    SaveCloseAndOpen();
+    // The rows GNU diff -w lists are marked among those shown.
+    SaveCloseAndOpen([&] {
+        const std::vector<PaneRow> rows = Panes()[1];
+        const std::set<int> shown = TextPaneScreen::Numbers(rows);
+        return shown.size() > 10 &&
+               Within(differing, shown) == TextPaneScreen::NumbersWhere(rows, [](const Rgb& c) {
+                   return IsDifferenceBack(c) || IsCurrentBack(c);
+               });
+    });
 
     const std::vector<PaneRow> rows = Panes()[1];
     const std::set<int> shown = TextPaneScreen::Numbers(rows);
@@ -87,10 +108,11 @@ TEST_F(SessionOpenJourney, ABinarySessionComesBackCompared)
     TempDir::WriteFile(first, ProgramOutput({"gzip", "-n", "-c", data + "frame-old.cpp"}));
     TempDir::WriteFile(second, ProgramOutput({"gzip", "-n", "-c", data + "frame-new.cpp"}));
     ASSERT_TRUE(desktop.Start({"-p", first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     // Bytes past the common gzip header differ on every row shown.
+    const auto compared = [&] { return DifferencePixels() > 20000; };
+    DesktopProgram::WaitFor(compared, std::chrono::seconds(40));
     ASSERT_GT(DifferencePixels(), 20000) << "the comparison shows no difference";
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(compared);
     EXPECT_GT(DifferencePixels(), 20000) << "the session came back without its comparison";
     if (DifferencePixels() <= 20000)
         Keep("session-binary");
@@ -105,8 +127,13 @@ TEST_F(SessionOpenJourney, AFolderSessionComesBackComparedByContent)
     BuildTree(left, {TreeFile("x.txt", "aaaa"), TreeFile("y.txt", "same")});
     BuildTree(right, {TreeFile("x.txt", "bbbb"), TreeFile("y.txt", "same")});
     ASSERT_TRUE(desktop.Start({"-dmf", left, right})) << desktop.Output();
+    const auto compared = [&] {
+        return FolderRowMark(desktop, 1, 1) == RowMark::Different &&
+               FolderRowMark(desktop, 1, 2) == RowMark::Same;
+    };
+    DesktopProgram::WaitFor(compared, std::chrono::seconds(40));
     ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Different));
-    SaveCloseAndOpen();
+    SaveCloseAndOpen(compared);
     // The pane opened over the first side leaves the second in view.
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Different))
         << "x.txt";

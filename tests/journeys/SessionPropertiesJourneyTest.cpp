@@ -4,9 +4,11 @@
 #include "ScreenText.h"
 #include "journeys/FolderRowMark.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/WindowRect.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,10 @@ protected:
 
     void OpenProperties()
     {
-        desktop.Click(kSessionMenuX, kMenuBarY);
-        desktop.Click(kPropertiesItemX, kPropertiesItemY);
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Session")) << "no Session menu";
+        ASSERT_TRUE(ClickMenuItem(desktop, "Session Properties")) << "no Session Properties...";
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Session Properties")) << desktop.ActiveTitle();
         dialog = WindowRectOf(desktop, ActiveWindowId(desktop));
     }
     // A place of the dialog, as read off it where it stood when measured.
@@ -67,6 +69,11 @@ protected:
         };
         return packed(Status()).find(packed(text)) != std::string::npos;
     }
+    // Waits until the status shows text (or a while has gone).
+    void WaitForStatus(const std::string& text)
+    {
+        DesktopProgram::WaitFor([&] { return StatusShows(text); }, std::chrono::seconds(20));
+    }
 
     std::map<std::string, int> OkFace(const DialogButtons& buttons)
     {
@@ -75,13 +82,15 @@ protected:
     }
 
     // Apply, then Cancel, which keeps what was applied: the dialog stays in place with
-    // its OK button as it was, and Cancel still ends it where it stood.
-    void ApplyAndCancel(const DialogButtons& buttons, const std::function<void()>& whileOpen = {})
+    // its OK button as it was, and Cancel still ends it where it stood. applied tells
+    // when the window shows what Apply does.
+    void ApplyAndCancel(const DialogButtons& buttons, const std::function<bool()>& applied,
+                        const std::function<void()>& whileOpen = {})
     {
         const DesktopProgram::Geometry before = desktop.ActiveGeometry();
         const std::map<std::string, int> face = OkFace(buttons);
         ClickAt(buttons.applyX, buttons.y);
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor(applied, std::chrono::seconds(20));
         const DesktopProgram::Geometry after = desktop.ActiveGeometry();
         EXPECT_EQ(after.y, before.y);
         EXPECT_EQ(after.height, before.height);
@@ -90,14 +99,14 @@ protected:
             whileOpen();
         ClickAt(buttons.cancelX, buttons.y);
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Cancel did not end the dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
 
     void Ok(const DialogButtons& buttons)
     {
         ClickAt(buttons.okX, buttons.y);
         ASSERT_TRUE(desktop.WaitForWindowCount(1));
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
 
     // A check box of the dialog shows its tick in the theme's blue.
@@ -149,7 +158,7 @@ TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
     Write(left, kLeft);
     Write(right, kRight);
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStatus("3 Block(s) diff");
     ASSERT_TRUE(StatusShows("3 Block(s) diff")) << Status();
 
     OpenProperties();
@@ -161,10 +170,12 @@ TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
         desktop.Keys({"ctrl+a"});
         desktop.Type(GetParam().ignoredColumns);
     }
+    const auto shown = [&] { return StatusShows(GetParam().blocks); };
     if (GetParam().apply)
-        ApplyAndCancel(kTextButtons);
+        ApplyAndCancel(kTextButtons, shown);
     else
         Ok(kTextButtons);
+    WaitForStatus(GetParam().blocks);
     EXPECT_TRUE(StatusShows(GetParam().blocks)) << Status();
 }
 
@@ -230,11 +241,12 @@ TEST_P(ProposedName, ASessionIsProposedTheNameItsTabShows)
         Write(right, "b\n");
     }
     ASSERT_TRUE(desktop.Start({c.option, left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
     const auto strip = [&] {
         return Packed(ScreenText(desktop, kStripX, kStripY, kStripWidth, kStripHeight));
     };
     const std::string shown = Packed(std::string(c.left) + "|" + c.right);
+    std::string tabs;
+    WaitUntilReads(strip, shown, tabs);
     ASSERT_NE(strip().find(shown), std::string::npos) << strip();
     for (const char* typed : {"", "Nightly sides"}) {
         SCOPED_TRACE(typed);
@@ -242,8 +254,13 @@ TEST_P(ProposedName, ASessionIsProposedTheNameItsTabShows)
         // Read unselected, from its start.
         ClickAt(c.nameBoxX, c.nameBoxY);
         desktop.Keys({"Home"});
-        const std::string name =
-            ScreenText(desktop, AtX(c.nameBoxX) - 135, AtY(c.nameBoxY) - 12, 270, 24);
+        std::string name;
+        DesktopProgram::WaitFor(
+            [&] {
+                name = ScreenText(desktop, AtX(c.nameBoxX) - 135, AtY(c.nameBoxY) - 12, 270, 24);
+                return Packed(name).find(Packed(std::string("|") + c.right)) != std::string::npos;
+            },
+            std::chrono::seconds(10));
         // The box's edge may join its first letter in the reading.
         EXPECT_NE(Packed(name).find(Packed(std::string("|") + c.right)), std::string::npos) << name;
         if (*typed) {
@@ -252,6 +269,7 @@ TEST_P(ProposedName, ASessionIsProposedTheNameItsTabShows)
             desktop.Type(typed);
         }
         Ok(c.buttons);
+        WaitUntilReads(strip, *typed ? Packed(typed) : shown, tabs);
         EXPECT_NE(strip().find(*typed ? Packed(typed) : shown), std::string::npos) << strip();
     }
 }
@@ -275,7 +293,7 @@ TEST_F(SessionProperties, AColumnRangeRefusedIsSaidUnderTheProgramsName)
     Write(left, kLeft);
     Write(right, kRight);
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStatus("3 Block(s) diff"); // the files are compared
     OpenProperties();
     ClickAt(810, 739); // Ignore: (column ranges)
     ClickAt(945, 739);
@@ -288,7 +306,14 @@ TEST_F(SessionProperties, AColumnRangeRefusedIsSaidUnderTheProgramsName)
     };
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
         << "the refusal's box is titled otherwise: " << desktop.ActiveTitle();
-    const std::string said = FrontBoxText(desktop);
+    DesktopProgram::WaitFor([&] { return desktop.FrontHasFocus(); }, std::chrono::seconds(20));
+    std::string said;
+    DesktopProgram::WaitFor(
+        [&] {
+            said = FrontBoxText(desktop);
+            return Packed(said).find("inadmissible") != std::string::npos;
+        },
+        std::chrono::seconds(20));
     EXPECT_NE(Packed(said).find("inadmissible"), std::string::npos) << said;
 }
 
@@ -301,7 +326,7 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     Write(left, kLeft);
     Write(right, kRight);
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStatus("3 Block(s) diff"); // the files are compared
     OpenProperties();
     ClickAt(kNameBoxX, kNameBoxY);
     desktop.Keys({"ctrl+a"});
@@ -309,13 +334,15 @@ TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
     ClickAt(kWhiteSpaceX, kWhiteSpaceY);
     ASSERT_TRUE(Ticked(kWhiteSpaceX, kWhiteSpaceY));
     Ok(kTextButtons);
+    WaitForStatus("2 Block(s) diff");
     ASSERT_TRUE(StatusShows("2 Block(s) diff")) << Status();
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
 
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string status = ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, 50);
+    std::string status;
+    WaitUntilReads([&] { return ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, 50); },
+                   "3 Block(s) diff", status);
     EXPECT_NE(status.find("3 Block(s) diff"), std::string::npos) << status;
     OpenProperties();
     EXPECT_FALSE(Ticked(kWhiteSpaceX, kWhiteSpaceY)) << "Ignore white spaces came back";

@@ -6,6 +6,7 @@
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         TempDir::WriteFile(left, "alpha\nbeta\n");
         TempDir::WriteFile(right, "alpha\nBETA\n");
         ASSERT_TRUE(desktop.Start({left, right}));
-        ASSERT_TRUE(desktop.WaitSettled());
+        WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     }
     void TearDown() override
     {
@@ -44,20 +45,43 @@ protected:
     void RightClick(int x, int y)
     {
         desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "3"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no menu";
     }
     std::string Strip()
     {
         return ScreenText(desktop, kSessionStripX, kSessionStripY, kSessionStripWidth,
                           kSessionStripHeight);
     }
+    // Waits until the strip reads each of shown and none of gone (or a while has gone).
+    void WaitForStrip(const std::vector<std::string>& shown, const std::vector<std::string>& gone)
+    {
+        DesktopProgram::WaitFor(
+            [&] {
+                const std::string strip = Strip();
+                for (const std::string& part : shown)
+                    if (strip.find(part) == std::string::npos)
+                        return false;
+                for (const std::string& part : gone)
+                    if (strip.find(part) != std::string::npos)
+                        return false;
+                return true;
+            },
+            std::chrono::seconds(20));
+    }
     // The strip's new-session menu: its one submenu, then the submenu's first item.
     void NewTextSessionFromStrip()
     {
-        RightClick(kEmptyStripX, kSessionTabY);
-        desktop.Keys({"Down", "Right", "Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_NO_FATAL_FAILURE(RightClick(kEmptyStripX, kSessionTabY));
+        ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Right"})) << "no submenu";
+        ASSERT_TRUE(desktop.ChooseMenuItem({"Return"}));
         // Read off the screen, the words of a tab may run together.
+        const auto packed = [&] {
+            std::string strip = Strip();
+            strip.erase(std::remove(strip.begin(), strip.end(), ' '), strip.end());
+            return strip;
+        };
+        std::string read;
+        WaitUntilReads(packed, "TextCompare", read);
         std::string strip = Strip();
         strip.erase(std::remove(strip.begin(), strip.end(), ' '), strip.end());
         ASSERT_NE(strip.find("TextCompare"), std::string::npos) << Strip();
@@ -71,23 +95,26 @@ protected:
 TEST_F(SessionTabs, ATabsMenuRenamesAndSavesTheClickedTabsSession)
 {
     NewTextSessionFromStrip(); // the new session is the active one
-    RightClick(kFirstTabX, kSessionTabY);
-    desktop.Keys({"Down", "Return"}); // Rename
+    ASSERT_NO_FATAL_FAILURE(RightClick(kFirstTabX, kSessionTabY));
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // Rename
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question for the new name";
+    desktop.WaitForDialog("Rename Session");
     EXPECT_EQ(desktop.ActiveTitle(), "Rename Session");
     desktop.Keys({"ctrl+a"});
     desktop.Type("Nightly");
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"Nightly"}, {});
     const std::string strip = Strip();
     EXPECT_NE(strip.find("Nightly"), std::string::npos) << strip;
     EXPECT_NE(strip.find("Text Compare"), std::string::npos) << "the other tab was renamed";
 
-    RightClick(kFirstTabX, kSessionTabY);
-    desktop.Keys({"Down", "Down", "Return"}); // past Rename: Save Active Session
+    ASSERT_NO_FATAL_FAILURE(RightClick(kFirstTabX, kSessionTabY));
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"})); // Save Active Session
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said about the saved session";
-    const std::string said = ActiveWindowText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+    std::string said;
+    WaitUntilReads([&] { return ActiveWindowText(desktop); }, "\"Nightly\" saved", said);
     EXPECT_NE(said.find("\"Nightly\" saved"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
@@ -97,14 +124,17 @@ TEST_F(SessionTabs, ADoubleClickOnATabClosesItsSessionTheLastOneToo)
 {
     NewTextSessionFromStrip();
     desktop.DoubleClick(kSecondTabX, kSessionTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"one"}, {"Text Compare"});
     std::string strip = Strip();
     EXPECT_EQ(strip.find("Text Compare"), std::string::npos) << strip;
     EXPECT_NE(strip.find("one"), std::string::npos) << "the other session went too";
     ASSERT_NE(StatusSummary(desktop).find("Block(s)diff"), std::string::npos);
 
     desktop.DoubleClick(kFirstTabX, kSessionTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({}, {"one"});
+    DesktopProgram::WaitFor(
+        [&] { return StatusSummary(desktop).find("Block") == std::string::npos; },
+        std::chrono::seconds(20));
     strip = Strip();
     EXPECT_EQ(strip.find("one"), std::string::npos) << strip;
     EXPECT_EQ(StatusSummary(desktop).find("Block"), std::string::npos)
@@ -116,12 +146,12 @@ TEST_F(SessionTabs, ADoubleClickOnATabClosesItsSessionTheLastOneToo)
 TEST_F(SessionTabs, EachReopenedSessionClosesFromItsOwnTabsButton)
 {
     desktop.Keys({"shift+ctrl+k"}); // Session > New Session > Folder, now in front
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"Folder"}, {});
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
 
     ASSERT_TRUE(desktop.Start({}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"Folder", "two"}, {});
     ASSERT_NE(Strip().find("Folder"), std::string::npos) << Strip();
     // The text session's tab, behind the folder session's.
     const std::vector<ScreenWord> words = ReadScreenWords(desktop, kSessionStripX, kSessionStripY,
@@ -131,7 +161,7 @@ TEST_F(SessionTabs, EachReopenedSessionClosesFromItsOwnTabsButton)
     });
     ASSERT_NE(caption, words.end()) << Strip();
     desktop.Click(caption->x + caption->width + kCloseButtonGap, kSessionTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"Folder"}, {"one"});
     const std::string strip = Strip();
     EXPECT_EQ(strip.find("one"), std::string::npos) << strip;
     EXPECT_NE(strip.find("Folder"), std::string::npos) << "the session in front went";
@@ -144,10 +174,10 @@ TEST_F(SessionTabs, EachReopenedSessionClosesFromItsOwnTabsButton)
 TEST_F(SessionTabs, TheEmptyPartsMenuComesBackWithTheNextSessionsStrip)
 {
     desktop.DoubleClick(kFirstTabX, kSessionTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({}, {"one"});
     ASSERT_EQ(Strip().find("one"), std::string::npos) << Strip();
     desktop.Keys({"shift+ctrl+k"}); // Session > New Session > Folder
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForStrip({"Folder"}, {});
     NewTextSessionFromStrip();
 }
 
