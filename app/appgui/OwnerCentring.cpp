@@ -9,6 +9,14 @@
 
 namespace {
 
+wxWindow* g_questionOwner = nullptr;
+
+// A slid-out pane: it closes when it loses the focus, so it cannot own a box.
+bool IsSlidOutPane(const wxWindow* window)
+{
+    return window->HasFlag(wxFRAME_FLOAT_ON_PARENT) && window->HasFlag(wxFRAME_NO_TASKBAR);
+}
+
 zdxScreenRect ScreenRect(const wxRect& rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -19,7 +27,7 @@ zdxScreenRect ScreenRect(const wxRect& rect)
 wxWindow* OwnerWindow(wxWindow* near)
 {
     wxWindow* top = near ? wxGetTopLevelParent(near) : nullptr;
-    while (top && top->HasFlag(wxFRAME_FLOAT_ON_PARENT) && top->GetParent())
+    while (top && IsSlidOutPane(top) && top->GetParent())
         top = wxGetTopLevelParent(top->GetParent());
     if (!top && wxTheApp)
         top = wxTheApp->GetTopWindow();
@@ -28,7 +36,17 @@ wxWindow* OwnerWindow(wxWindow* near)
 
 wxWindow* QuestionOwner()
 {
-    return OwnerWindow(wxWindow::FindFocus());
+    return OwnerWindow(g_questionOwner ? g_questionOwner : wxWindow::FindFocus());
+}
+
+QuestionOwnerScope::QuestionOwnerScope(wxWindow* owner) : m_previous(g_questionOwner)
+{
+    g_questionOwner = owner;
+}
+
+QuestionOwnerScope::~QuestionOwnerScope()
+{
+    g_questionOwner = m_previous;
 }
 
 void CentreOnOwner(wxTopLevelWindow& window)

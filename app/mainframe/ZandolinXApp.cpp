@@ -13,6 +13,7 @@
 #include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"
 #include "appgui/BuiltInBitmaps.h"
+#include "appgui/OwnerCentring.h"
 #include "appgui/WindowPrompts.h"
 #include "common/SimpleLogger.h"
 #include "dialogs/CMessageBoxEx.h"
@@ -126,7 +127,7 @@ bool ZandolinXApp::OnInit()
     SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
-        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+        return RunMessageBoxEx(question, QuestionOwner(),
                                question.buttons == static_cast<unsigned>(zdxBoxStyle::kOkAbort));
     });
     SetPromptService(m_prompts.get());

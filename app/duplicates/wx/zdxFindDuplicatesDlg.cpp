@@ -8,6 +8,7 @@
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetShowFileDlgParams.h"
 #include "appgui/FirstPathDropTarget.h"
+#include "appgui/OwnerCentring.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/LocationTexts.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
@@ -603,6 +604,7 @@ void zdxFindDuplicatesDlg::OnColumnCommand(wxCommandEvent& event)
 
 int zdxFindDuplicatesDlg::Say(const wxString& text, int style)
 {
+    const QuestionOwnerScope owner(this);
     return ZDxMessageBox(text.wc_str(), style, _("Find Duplicates"));
 }
 

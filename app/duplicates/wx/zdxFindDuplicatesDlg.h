@@ -256,8 +256,9 @@ private:
     std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
-    // The window's own boxes are titled with its name, not the program's.
-    static int Say(const wxString& text, int style);
+    // The window's own boxes are titled with its name, not the program's, and stand
+    // over it.
+    int Say(const wxString& text, int style);
 
     zdxFindDuplicatesHost* m_host;
     SearchFolderList m_folders;
