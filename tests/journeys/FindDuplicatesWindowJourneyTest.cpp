@@ -1,10 +1,10 @@
-// The boxes of the Find Duplicates window as a person meets them. The box at a search's end
+// The Find Duplicates window as a person meets it. The box at a search's end
 // stands over the window that asked it: a click on the window leaves it in front, and the
 // key it waits for reaches it. A row's menu is not hidden by the row's path tip: its Rename
 // takes the click where the tip stood. A move to the Trash is asked with an information icon,
 // "Do not show this message again", Cancel and OK; ticked, the next move asks nothing. In
 // a window maximised before its search the paths' column takes its share of the wide list,
-// so two copies in different folders read apart.
+// so two copies in different folders read apart. A size box left shows the end of its value.
 #include "journeys/FindDuplicatesWindow.h"
 #include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class FindDuplicatesBoxesJourney : public ::testing::Test
+class FindDuplicatesWindowJourney : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -47,7 +47,7 @@ protected:
     FindDuplicatesWindow window{desktop};
 };
 
-TEST_F(FindDuplicatesBoxesJourney, TheEndOfSearchBoxStaysOverTheWindowThatAskedIt)
+TEST_F(FindDuplicatesWindowJourney, TheEndOfSearchBoxStaysOverTheWindowThatAskedIt)
 {
     window.AddFolder(Folder("first"));
     window.AddFolder(Folder("second"));
@@ -73,7 +73,7 @@ TEST_F(FindDuplicatesBoxesJourney, TheEndOfSearchBoxStaysOverTheWindowThatAskedI
                                         std::chrono::seconds(10)));
 }
 
-TEST_F(FindDuplicatesBoxesJourney, ARowsMenuTakesTheClickWhereThePathTipStood)
+TEST_F(FindDuplicatesWindowJourney, ARowsMenuTakesTheClickWhereThePathTipStood)
 {
     window.AddFolder(Folder("first"));
     window.AddFolder(Folder("second"));
@@ -108,7 +108,7 @@ TEST_F(FindDuplicatesBoxesJourney, ARowsMenuTakesTheClickWhereThePathTipStood)
     EXPECT_FALSE(TempDir::Exists(Folder("second") + "/same.txt"));
 }
 
-TEST_F(FindDuplicatesBoxesJourney, AMoveToTheTrashAsksWithTheTickAndTickedAsksNoMore)
+TEST_F(FindDuplicatesWindowJourney, AMoveToTheTrashAsksWithTheTickAndTickedAsksNoMore)
 {
     window.AddFolder(Folder("first"));
     window.AddFolder(Folder("second"));
@@ -159,7 +159,7 @@ TEST_F(FindDuplicatesBoxesJourney, AMoveToTheTrashAsksWithTheTickAndTickedAsksNo
     EXPECT_EQ(TrashedEntries(desktop.DataHome() + "/Trash").size(), 2u);
 }
 
-TEST_F(FindDuplicatesBoxesJourney, TheMaximisedWindowShowsTwoDeepCopiesApart)
+TEST_F(FindDuplicatesWindowJourney, TheMaximisedWindowShowsTwoDeepCopiesApart)
 {
     for (const char* folder : {"alpha", "beta"}) {
         const std::string deep = desktop.Home() + "/deep/" + folder + "/src";
@@ -183,6 +183,29 @@ TEST_F(FindDuplicatesBoxesJourney, TheMaximisedWindowShowsTwoDeepCopiesApart)
                                         2 * FindDuplicatesWindow::kRowHeight);
     EXPECT_NE(rows.find("alpha/src"), std::string::npos) << rows;
     EXPECT_NE(rows.find("beta/src"), std::string::npos) << rows;
+}
+
+TEST_F(FindDuplicatesWindowJourney, ASizeBoxLeftShowsTheEndOfItsValue)
+{
+    desktop.Click(window.x + 50, window.y + 269); // the Size criterion
+    desktop.WaitSettled();
+    window.Keep("size-criterion");
+    desktop.Click(window.x + 214, window.y + 257); // Min File Size
+    desktop.Click(window.x + 372, window.y + 257); // its box
+    desktop.WaitSettled();
+    desktop.Type("1234.5678901234");
+    desktop.Keys({"Home", "Tab"});
+    desktop.WaitSettled();
+    window.Keep("size-box-left");
+    std::string shown;
+    DesktopProgram::WaitFor(
+        [&] {
+            shown = ScreenLine(desktop, window.x + 328, window.y + 247, 92, 20);
+            return shown.find("901234") != std::string::npos;
+        },
+        std::chrono::seconds(5));
+    EXPECT_NE(shown.find("901234"), std::string::npos) << "the box shows " << shown;
+    EXPECT_EQ(shown.find("1234.5"), std::string::npos) << "the box shows " << shown;
 }
 
 } // namespace
