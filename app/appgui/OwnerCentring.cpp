@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -20,6 +21,45 @@ bool IsSlidOutPane(const wxWindow* window)
 zdxScreenRect ScreenRect(const wxRect& rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// The window's place, at its present size cut to the screen, centred on the owner of its
+// parent.
+wxRect PlaceOnOwner(const wxTopLevelWindow& window)
+{
+    wxWindow* owner = OwnerWindow(window.GetParent());
+    if (owner == &window || (owner && !owner->IsShown()))
+        owner = nullptr;
+    const int display = wxDisplay::GetFromWindow(owner ? owner : &window);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+    const wxSize size = window.GetSize();
+    const zdxScreenRect place =
+        CentredPlace(owner ? ScreenRect(owner->GetScreenRect()) : zdxScreenRect(), size.x, size.y,
+                     ScreenRect(screen));
+    return wxRect(place.x, place.y, place.width, place.height);
+}
+
+// Between its sizes the toolkit may show a window a few pixels large for a moment.
+bool AtItsSize(const wxWindow& window)
+{
+    constexpr int kLeast = 50;
+    const wxSize size = window.GetSize();
+    return size.x >= kLeast && size.y >= kLeast;
+}
+
+void PlaceAgainWhenShown(wxSizeEvent& event)
+{
+    event.Skip();
+    auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+    if (!window || !window->IsShown())
+        return;
+    wxWeakRef<wxTopLevelWindow> shown(window);
+    window->CallAfter([shown] {
+        if (!shown || !AtItsSize(*shown))
+            return;
+        shown->Unbind(wxEVT_SIZE, &PlaceAgainWhenShown);
+        shown->Move(PlaceOnOwner(*shown).GetPosition());
+    });
 }
 
 } // namespace
@@ -51,14 +91,10 @@ QuestionOwnerScope::~QuestionOwnerScope()
 
 void CentreOnOwner(wxTopLevelWindow& window)
 {
-    wxWindow* owner = OwnerWindow(window.GetParent());
-    if (owner == &window || (owner && !owner->IsShown()))
-        owner = nullptr;
-    const int display = wxDisplay::GetFromWindow(owner ? owner : &window);
-    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
-    const wxSize size = window.GetSize();
-    const zdxScreenRect place =
-        CentredPlace(owner ? ScreenRect(owner->GetScreenRect()) : zdxScreenRect(), size.x, size.y,
-                     ScreenRect(screen));
-    window.SetSize(place.x, place.y, place.width, place.height);
+    window.SetSize(PlaceOnOwner(window));
+    // Placed again once shown at its size: the window manager may map a window where it
+    // likes while the toolkit sizes it anew for the frame of a kind of window it has
+    // not framed before.
+    window.Unbind(wxEVT_SIZE, &PlaceAgainWhenShown);
+    window.Bind(wxEVT_SIZE, &PlaceAgainWhenShown);
 }
