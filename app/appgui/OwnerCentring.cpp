@@ -8,6 +8,8 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <cstdlib>
+
 namespace {
 
 wxWindow* g_questionOwner = nullptr;
@@ -58,7 +60,12 @@ void PlaceAgainWhenShown(wxSizeEvent& event)
         if (!shown || !AtItsSize(*shown))
             return;
         shown->Unbind(wxEVT_SIZE, &PlaceAgainWhenShown);
-        shown->Move(PlaceOnOwner(*shown).GetPosition());
+        // Where the manager kept the place, up to its frame's few pixels, it stays.
+        constexpr int kFrameSlack = 32;
+        const wxPoint place = PlaceOnOwner(*shown).GetPosition();
+        const wxPoint at = shown->GetPosition();
+        if (std::abs(place.x - at.x) > kFrameSlack || std::abs(place.y - at.y) > kFrameSlack)
+            shown->Move(place);
     });
 }
 
