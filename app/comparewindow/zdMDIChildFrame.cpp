@@ -133,6 +133,8 @@ void zdMDIChildFrame::CommonInit1()
     Session().scaledScroll = !m_scrollableMapSetting;
     Session().doubleClickWord = zdConfig::Instance()->m_tmsDblclkWord;
     Session().tripleClickLine = zdConfig::Instance()->m_tmsTripleLine;
+    // Kept for the window's life: the session string does not hold it.
+    FolderOptions().SetSyncColWidth(zdConfig::Instance()->m_syncedWithdChanging ? 1 : 0, -1);
     ApplySessionFlags();
 }
 
@@ -141,6 +143,8 @@ void zdMDIChildFrame::ApplySessionFlags()
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;
+    Session().showLineNumbers = m_settings.textLineNumbers != 0;
+    SetCharacterHighlightingDisabled(m_settings.disableCharHighlighting != 0);
 }
 
 void zdMDIChildFrame::Init()

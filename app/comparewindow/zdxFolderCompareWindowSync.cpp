@@ -121,7 +121,7 @@ void zdxFolderCompareWindow::CreateSyncSession(int from, int to, bool useSelecti
     ReadIgnoreOptions(&details.m_stIgnore, true);
     details.SetSidePath(1, *first);
     details.SetSidePath(2, *second);
-    details.m_bRecursive = Recursive();
+    details.m_nRecursive = Recursive() ? 1 : 0;
     details.m_nShowMode = m_frame.Settings().showMode;
     // Deferred: the new session's tab takes the focus from this session's event.
     m_frame.CallAfter([owner, details]() { owner->OpenComparison(details); });

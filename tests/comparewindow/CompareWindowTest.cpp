@@ -398,6 +398,29 @@ TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
     EXPECT_TRUE(window->Session().scaledScroll);
 }
 
+// The defaults of the settings reach what the window itself keeps and reads: the panes'
+// character highlighting and line numbers, a folder session's recursion and synced
+// column widths, also for a session opened from a record that gives no recursion.
+TEST_F(CompareWindowTest, TheSettingsDefaultsReachTheWindowsOwnState)
+{
+    zdConfig& s = settings.Settings();
+    for (const bool on : {true, false}) {
+        s.m_disableCharacterHighlighting = on;
+        s.m_showLineNumbers = !on;
+        s.m_folderCompareRecursiveMode = on;
+        s.m_syncedWithdChanging = !on;
+        zdMDIChildFrame& text = Open(3);
+        EXPECT_EQ(text.IsCharacterHighlightingDisabled(), on);
+        EXPECT_EQ(text.Session().showLineNumbers, !on);
+        zdSessionDetails details;
+        details.m_nCompareMode = 1;
+        window = new zdMDIChildFrame(frame->notebook, frame, details);
+        AddPage();
+        EXPECT_EQ(window->FolderOptions().GetRecursy(-1), on ? 1 : 0);
+        EXPECT_EQ(window->FolderOptions().GetSyncColWidth(-1), on ? 0 : 1);
+    }
+}
+
 TEST_F(CompareWindowTest, SwappingPanesSwapsTheirFilesAndHistories)
 {
     const std::string a = Write("left.txt", "1\n2\n");
