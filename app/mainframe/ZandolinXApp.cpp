@@ -282,6 +282,11 @@ void ZandolinXApp::InitStartupSession()
     if (m_runProfileRequested && m_mainFrame->SavedSessionTree())
         m_mainFrame->SavedSessionTree()->Model().LoaddSessionsByName(m_runProfileName, true);
     m_mainFrame->Show();
+    // Once the main window is up: the floating panes stand over it.
+    CallAfter([this] {
+        if (m_mainFrame)
+            m_mainFrame->RaiseFloatingPanes();
+    });
     m_bStartingUp = false;
     WatchForFirstIdle();
     CallAfter(&ZandolinXApp::TellKeptFiles);

@@ -61,6 +61,7 @@
 #include "sidepanes/FilePreviewNB.h"
 #include "textcompare/CTextModes.h"
 
+#include <map>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/dcmemory.h>
@@ -419,7 +420,8 @@ void ZandolinXFrame::CreatePanes()
                                .Name(zdAui::paneOutputWindow)
                                .Caption(_("Output Window"))
                                .Direction(wxAUI_DOCK_BOTTOM)
-                               .FloatingSize(wxSize(600, 85))
+                               // As tall as it slides out: its first lines show.
+                               .FloatingSize(wxSize(600, 200))
                                .MinSize(wxSize(80, 60))
                                .CloseButton(true)
                                .PinButton(true);
@@ -574,13 +576,34 @@ void ZandolinXFrame::RestoreLayout()
     SetMinSize(kMinimumSize);
     SizePlacesPane();
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
+    std::map<wxString, int> floatingHeights; // each pane's first, as it is made
+    const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        floatingHeights[panes[i].name] = panes[i].floating_size.y;
     // A run that ended before it saved its layout leaves none: the default one serves.
-    if (perspective.empty() || !m_manager.LoadPerspective(perspective, true)) {
+    if (perspective.empty() || !m_manager.LoadPerspective(perspective, false)) {
         m_toolbars->UseDefaultStates();
         m_toolbars->DisplayToolbars();
+    } else {
+        // A floating pane comes back at least as tall as it first floats: its first
+        // lines show.
+        for (size_t i = 0; i < panes.GetCount(); ++i) {
+            wxAuiPaneInfo& pane = panes[i];
+            if (pane.IsFloating() && pane.floating_size.y < floatingHeights[pane.name])
+                pane.FloatingSize(pane.floating_size.x, floatingHeights[pane.name]);
+        }
+        m_manager.Update();
     }
     if (m_previewPane)
         m_previewPane->SetAutoHideState(m_previewAutoShow);
+}
+
+void ZandolinXFrame::RaiseFloatingPanes()
+{
+    const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame)
+            panes[i].frame->Raise();
 }
 
 void ZandolinXFrame::SaveLayout()

@@ -93,6 +93,9 @@ public:
     // are built, so a comparison it starts runs while they are.
     using SessionsOpened = std::function<void(ZandolinXFrame&)>;
 
+    // Puts the floating panes over the main window, which the layout restores first.
+    void RaiseFloatingPanes();
+
     // Builds the frame with its panes and opens the sessions of the last exit or a
     // first session, as the command line allows; null when it could not be made.
     static ZandolinXFrame*
