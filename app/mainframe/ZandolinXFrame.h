@@ -142,6 +142,9 @@ public:
     void FitStatusFields();
     void ClearStatusBar();
     zdAuiManager& DockManager() { return m_manager; }
+    // Places & Sessions on its Session page, slid out when it is auto-hidden: where the
+    // name of a new group is typed.
+    void ShowSessionTree();
 
     // The menu command map (id name to command text form) the menus and toolbars use.
     const zdxCommandMap& MenuCommands() const;

@@ -6,6 +6,7 @@
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvStaticText.h"
 #include "aui/zdAuiNotebook.h"
+#include "aui/zdAuiPaneNames.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/RemoteStartFailure.h"
 #include "mainframe/zdxFrameSessionTree.h"
@@ -57,6 +58,14 @@ wxWindow* ZandolinXFrame::CreateWorkspace()
     if (page >= 0 && static_cast<size_t>(page) < m_workspace->GetPageCount())
         m_workspace->SetSelection(static_cast<size_t>(page));
     return holder;
+}
+
+void ZandolinXFrame::ShowSessionTree()
+{
+    const int page = m_workspace->GetPageIndex(m_sessionTree);
+    if (page != wxNOT_FOUND)
+        m_workspace->SetSelection(static_cast<size_t>(page));
+    m_manager.ShowAutoHidePane(zdAui::panePlacesSessions);
 }
 
 namespace {

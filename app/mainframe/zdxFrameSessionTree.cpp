@@ -107,6 +107,8 @@ bool zdxFrameSessionTree::SaveActiveSession(const wxString& sessionString, wxStr
 void zdxFrameSessionTree::AddAllSessionsToNewGroup(
     const std::vector<stSessionProp_Instances>& sessions)
 {
+    // The new group's name is edited where the person sees it.
+    m_frame.ShowSessionTree();
     m_control->AddAllSessionsToNewGroup(sessions);
 }
 
