@@ -33,6 +33,7 @@
 #include "menus/MenuConfigFiles.h"
 #include "menus/OwnXmlFiles.h"
 #include "platform/GuardedMapping.h"
+#include "platform/SiblingApps.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -131,6 +132,7 @@ bool ZandolinXApp::OnInit()
                                question.buttons == static_cast<unsigned>(zdxBoxStyle::kOkAbort));
     });
     SetPromptService(m_prompts.get());
+    zdPlatform::ConfigureSiblingAppsFromEnvironment();
     if (m_processor.Options().runProfile && !m_processor.Options().runProfileName.empty())
         SetRunProfileData(true, m_processor.Options().runProfileName);
     m_bEscapeCloses = m_processor.Options().quickExit;

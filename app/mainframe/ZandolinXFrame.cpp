@@ -123,6 +123,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
           return false;
       })
 {
+    m_encryptPrompt = static_cast<unsigned>(zdConfig::Instance()->m_showPromptBeforeEncrypt);
     m_histories = std::make_unique<PathHistories>(*zdConfig::Instance());
     m_histories->ReadHistory();
     m_manager.SetManagedWindow(this);
@@ -1060,10 +1061,15 @@ void ZandolinXFrame::OnCloseSessionsCommand(wxCommandEvent& event)
 }
 
 // The secure-delete tool's commands: its information page, or without a compare
-// window the dialog that says it is not installed. Nothing is deleted or encrypted.
+// window the dialog that says it is not installed; where it is installed the active
+// pane's file is closed and handed to it for encryption or secure storage.
 void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent& event)
 {
-    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; });
+    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; },
+                          [this](int operation) {
+                              return RunSecureStore(ActiveSessionPage(), operation,
+                                                    m_encryptPrompt);
+                          });
     OpenMRX(&apps, FrameSiblingApps::SecureDeleteVariant(event.GetId()));
 }
 

@@ -411,6 +411,9 @@ private:
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
     std::unique_ptr<FrameDuplicates> m_duplicates;
+    // The notice before a file goes to the secure-delete tool: the setting's word at the
+    // start, then this run's own (zdxPromptState).
+    unsigned m_encryptPrompt = 1;
     // Answers the workers' password and host-key questions; outlives the manager.
     std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
