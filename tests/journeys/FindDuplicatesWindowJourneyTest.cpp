@@ -208,4 +208,35 @@ TEST_F(FindDuplicatesWindowJourney, ASizeBoxLeftShowsTheEndOfItsValue)
     EXPECT_EQ(shown.find("1234.5"), std::string::npos) << "the box shows " << shown;
 }
 
+// With the maker's text editor configured (ZANDOLIN_PELLMARK names its program), a row's
+// menu offers Open in Pellmark after Open, and it hands the editor the row's file.
+TEST(FindDuplicatesEditorJourney, ARowsMenuOpensTheFileInTheConfiguredEditor)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string opened = desktop.Home() + "/opened.txt";
+    const std::string editor = desktop.Home() + "/pellmark";
+    TempDir::WriteFile(editor, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened + "'\n");
+    ::chmod(editor.c_str(), 0755);
+    for (const char* folder : {"/first", "/second"}) {
+        ::mkdir((desktop.Home() + folder).c_str(), 0755);
+        TempDir::WriteFile(desktop.Home() + folder + "/same.txt", "the same bytes\n");
+    }
+    CompareContentsOnly(desktop);
+    ASSERT_TRUE(desktop.Start({}, {"ZANDOLIN_PELLMARK=" + editor}));
+    FindDuplicatesWindow window{desktop};
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(desktop.Home() + "/first");
+    window.AddFolder(desktop.Home() + "/second");
+    ASSERT_EQ(window.Search(1).size(), 1u) << desktop.Output();
+    window.Locations();
+    const int row = window.RowOf("second");
+    ASSERT_GE(row, 0) << window.LocationsShown();
+    window.ChooseFromMenu(row, 2); // Open, Open in Pellmark
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return TempDir::Exists(opened); }, std::chrono::seconds(10)))
+        << "the editor was not started";
+    EXPECT_EQ(TempDir::ReadFile(opened), desktop.Home() + "/second/same.txt\n");
+}
+
 } // namespace

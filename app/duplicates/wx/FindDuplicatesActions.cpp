@@ -12,6 +12,7 @@
 #include "duplicates/wx/zdxFDMessageDialog.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "duplicates/zdxFDUtils.h"
+#include "platform/SiblingApps.h"
 #include "services/PromptService.h"
 
 #include <wx/listctrl.h>
@@ -32,6 +33,8 @@ void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
         menu.AppendSeparator();
     }
     menu.Append(ID_OPEN, _("Open"));
+    if (!zdPlatform::SiblingAppProgram(zdPlatform::SiblingApp::TextEditor).empty())
+        menu.Append(ID_OPEN_IN_EDITOR, _("Open in Pellmark"));
     if (selected == 1) {
         menu.AppendSeparator();
         menu.Append(ID_RENAME, _("Rename"));
@@ -62,6 +65,7 @@ void zdxFindDuplicatesDlg::BindActions()
 {
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCompareSelected, this, ID_COMPARE_SELECTED);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpen, this, ID_OPEN);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpenInEditor, this, ID_OPEN_IN_EDITOR);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnRename, this, ID_RENAME);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpenContainingFolder, this, ID_OPEN_FOLDER);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCheck, this, ID_CHECK);
@@ -141,6 +145,21 @@ void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
         wxString path;
         const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
         if (local && !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
+            Say(_("Cannot open ") + path, zdxBoxStyle::kOkError);
+    }
+}
+
+void zdxFindDuplicatesDlg::OnOpenInEditor(wxCommandEvent&)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const std::string editor = zdPlatform::SiblingAppProgram(zdPlatform::SiblingApp::TextEditor);
+    if (!group || editor.empty())
+        return;
+    for (size_t record : SelectedRecords()) {
+        const stDupFileData& file = group->files[record];
+        wxString path;
+        const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
+        if (local && !zdPlatform::StartSiblingApp(editor, {std::string(path.fn_str())}))
             Say(_("Cannot open ") + path, zdxBoxStyle::kOkError);
     }
 }

@@ -10,6 +10,7 @@
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/FolderBackedRemoteFiles.h"
 #include "platform/Process.h"
+#include "platform/SiblingApps.h"
 #include "support/DesktopTrash.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -493,6 +494,18 @@ TEST_F(FindDuplicates, TheContextMenuComparesAndOpensWhatIsSelected)
     EXPECT_EQ(menus[1], (std::vector<std::string>{"Compare Selected", "-", "Open", "-", "Check",
                                                   "Uncheck", "Delete"}));
     EXPECT_EQ(menus[2].front(), "Compare Selected");
+    // With the maker's text editor installed the menu offers it after Open.
+    const std::string editor = dir.File("editor");
+    TempDir::WriteFile(editor, "#!/bin/sh\n");
+    ::chmod(editor.c_str(), 0700);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, editor);
+    SelectLocations({0, 1});
+    RightClick(0);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, "");
+    ASSERT_EQ(menus.size(), 4u);
+    EXPECT_EQ(menus[3],
+              (std::vector<std::string>{"Compare Selected", "-", "Open", "Open in Pellmark", "-",
+                                        "Check", "Uncheck", "Delete"}));
 
     const std::vector<std::string> rows = LocationRows();
     SelectLocations({0, 2});
