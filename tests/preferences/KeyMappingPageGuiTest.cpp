@@ -184,7 +184,8 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
     SelectCommand("Next Diff");
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     EXPECT_TRUE(Bold("Next Diff"));
-    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), "Next Diff");
+    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(),
+              "Show next difference");
     Chord({kControl, kAlt}, 'j');
     EXPECT_EQ(pressed_, "Cmd + Alt + J");
     EXPECT_EQ(NewKey()->GetValue(), "Cmd + Alt + J");
@@ -212,7 +213,7 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
                              "print(new[:-1] == old, new[-1])",
                              before, GetCommandsXmlPath().utf8_string()}),
               "True {'Label': 'Next Diff', 'Name': 'ID_EDIT_NEXT_DIFFERENCE', 'ShortcutKey': "
-              "'::::Cmd+Alt+J', 'Description': 'Next Diff', 'Group': 'Edit', 'CustomLabel': ''}\n");
+              "'::::Cmd+Alt+J', 'Description': 'Show next difference', 'Group': 'Edit', 'CustomLabel': ''}\n");
     const zdxCommandMaps menus = Menus(4);
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_SHIFT, 'N', L"ID_EDIT_NEXT_DIFFERENCE"));
@@ -433,6 +434,9 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
 {
     auto catalog = std::make_unique<TestCatalog>("msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
                                                  "chster Unterschied\"\n\n"
+                                                 "msgid \"Show next difference\"\n"
+                                                 "msgstr \"Zeigt den n\xC3\xA4"
+                                                 "chsten Unterschied\"\n\n"
                                                  "msgid \"Cmd\"\nmsgstr \"Befehl\"\n");
     ASSERT_TRUE(catalog->Installed());
     InitCommandStrings();
@@ -442,7 +446,9 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
                                                    "chster Unterschied");
     SelectCommand(translated);
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
-    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), translated);
+    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(),
+              wxString::FromUTF8("Zeigt den n\xC3\xA4"
+                                 "chsten Unterschied"));
     Chord({kControl, kAlt}, 'j');
     EXPECT_EQ(NewKey()->GetValue(), "Befehl + Alt + J");
     Click(KeyMappingPage::kAssignId);
