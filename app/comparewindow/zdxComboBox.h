@@ -5,7 +5,8 @@
 // for a shortened text the user edited. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
 // empties the history. Paths are shown as ShownName gives them (a byte that is not
-// UTF-8 as "\xHH"); the field read back unchanged gives the path it was given.
+// UTF-8 as "\xHH") and without the password of an address; the field read back
+// unchanged gives the path it was given.
 // User-interface thread only.
 #pragma once
 

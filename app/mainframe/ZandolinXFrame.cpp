@@ -11,6 +11,7 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "common/UrlPasswords.h"
 #include "common/UuidText.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/MissingPathReport.h"
@@ -684,7 +685,7 @@ bool ZandolinXFrame::HasRoomForSession() const
 
 zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
 {
-    m_notebook->AddPage(page, page->TabCaption(), true);
+    m_notebook->AddPage(page, TextWithoutPasswords(page->TabCaption()), true);
     ShowNewSessionOption(false);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
@@ -700,7 +701,7 @@ void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption
 {
     const int page = m_notebook->GetPageIndex(window);
     if (page != wxNOT_FOUND)
-        m_notebook->SetPageText(static_cast<size_t>(page), caption);
+        m_notebook->SetPageText(static_cast<size_t>(page), TextWithoutPasswords(caption));
 }
 
 zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
