@@ -91,7 +91,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_syncJobs.SetProgress([this]() { return MakeProgress(); });
     m_syncJobs.SetRemoteSides(
         [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
-    LoadSyncSettings();
+    m_modes->LoadSyncSettings();
     TakeDateFormat();
     // Nothing is shown yet to step to.
     m_frame.EnableNextPrev(false, false);
