@@ -374,6 +374,9 @@ public:
     // box's history lists it, offered for removal from there and from the program's
     // histories; true when it was removed.
     bool ClearHistory(zdxComboBox* box, int pane, int kind, const wxString& path);
+    // The box's clear command also empties the stored history of its pane and kind.
+    void ClearsStoredHistory(zdxComboBox& box, int pane, int kind);
+    void RemoveStoredHistory(int pane, int kind, const wxString& path, bool all);
     // A folder side's pane and the address bar above it; null outside the folder modes'
     // sides.
     DirTreeFrame* GetDirFrm(int side) const;

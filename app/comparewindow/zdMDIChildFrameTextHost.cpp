@@ -270,7 +270,7 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
         return false;
     const bool folder = kind == 1;
     const wxString listed = box ? ListedHistoryPath(box->History(), path, folder) : wxString();
-    // The message names the path and the system's reason; the box keeps the path typed.
+    // The message names the path and the system's reason; then the box is emptied.
     if (listed.empty()) {
         wxString shown = path;
         if (folder) {
@@ -280,6 +280,8 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
                 shown.RemoveLast();
             ShowFileError(shown);
         }
+        if (box)
+            box->ChangeValue(wxString());
         return false;
     }
     // With "Prompt when file/folder in file history does not exist" off, a listed path
@@ -298,9 +300,38 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
             return false;
     }
     box->RemoveFromHistory(listed, false);
-    if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
-        histories->RemoveFromHistory(static_cast<unsigned char>(pane), kind, listed, false);
+    RemoveStoredHistory(pane, kind, listed, false);
     return true;
+}
+
+namespace {
+
+// The application's history of a pane and kind loses path, or all of it, and every
+// history is written to the settings at once.
+void RemoveStored(PathHistories* histories, int pane, int kind, const wxString& path, bool all)
+{
+    if (!histories)
+        return;
+    stHystoryParams request;
+    request.action = ZD_HISTORY_REMOVE;
+    request.side = static_cast<unsigned char>(pane);
+    request.folder = kind;
+    request.path = path;
+    request.removeAll = all;
+    histories->OnUseHistoryData(&request, nullptr);
+}
+
+} // namespace
+
+void zdMDIChildFrame::RemoveStoredHistory(int pane, int kind, const wxString& path, bool all)
+{
+    RemoveStored(m_owner ? m_owner->Histories() : nullptr, pane, kind, path, all);
+}
+
+void zdMDIChildFrame::ClearsStoredHistory(zdxComboBox& box, int pane, int kind)
+{
+    box.SetOnHistoryCleared(
+        [this, pane, kind] { RemoveStoredHistory(pane, kind, wxString(), true); });
 }
 
 namespace {

@@ -211,6 +211,8 @@ bool zdxComboBox::TestClearHistory(const wxString& text)
                       zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion | zdxBoxStyle::kNoDefault);
     if (answer == zdxANSWER_YES) {
         RemoveFromHistory(wxString(), true);
+        if (m_cleared)
+            m_cleared();
     } else {
         ChangeValue(m_lastPath);
         if (GetCount() > 0)
