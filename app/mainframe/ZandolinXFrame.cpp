@@ -131,6 +131,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_keyMapMode == -1)
         settings->m_keyMapMode = 4;
+    // The output window has at most three lists.
+    if (settings->m_nOutWindows >= 4)
+        settings->m_nOutWindows = 3;
     PlaceOnScreen(settings->m_state);
     m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
