@@ -288,10 +288,12 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
     // that cannot be opened leaves the history without a question.
     zdConfig* settings = zdConfig::Instance();
     if (settings && settings->m_historyDoesNotContain) {
-        const wxString question = _("Do you wish to remove this filepath from the history?");
-        const wxString text = folder ? _("Cannot find the specified folder.") + wxS("\n\n") +
-                                           ShownName(listed) + wxS("\n\n") + question
-                                     : CannotOpenFileText(listed) + wxS("\n") + question;
+        wxString text = folder ? _("Cannot find the specified folder.\n\n%filename%\n\nDo you "
+                                   "wish to remove this filepath from the history?")
+                               : _("Cannot open file.\n\n%filename%\n\nIt may not exist or it "
+                                   "may be locked by another program.\nDo you wish to remove "
+                                   "this filepath from the history?");
+        text.Replace("%filename%", ShownName(listed));
         unsigned state = 1;
         const unsigned answer = ZDxMessageBoxEx(text.wc_str(), 1, state, zdxBoxStyle::kYesNo,
                                                 zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
