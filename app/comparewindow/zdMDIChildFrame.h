@@ -47,8 +47,10 @@
 
 #include <wx/panel.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -264,6 +266,9 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // What a pane contributes to the tab caption, and all three.
+    wxString CaptionName(int pane);
+    std::array<wxString, 3> CaptionNames();
     // The tab shows title, and the session keeps it as its name.
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
@@ -814,6 +819,9 @@ private:
     stProgressShown m_progress;
     bool m_progressTextPending = false;
     wxString m_caption;
+    // The panes' names when the session's own name became its caption (a saved session
+    // opened, a rename): the name stays while the panes name the same files.
+    std::optional<std::array<wxString, 3>> m_titledPanes;
 
     wxBoxSizer* m_main = nullptr;
     // Text layout.

@@ -1,7 +1,8 @@
 // A session the program says it saved is saved: renamed and saved with Session > Save
 // Active Session, or defined with Session > Define New Session > Folder Session, it is
 // in the settings file when the program is told so, and after the program is killed
-// before it could close (kill -9) the next run's Session page still lists it.
+// before it could close (kill -9) the next run's Session page still lists it. Opened
+// again, from the page or as the last run's session, its tab shows its name.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -76,6 +77,17 @@ protected:
     DesktopProgram desktop;
 };
 
+// The tab strip, read off the screen, its blanks left out (the reading's are not to be
+// trusted).
+std::string Tabs(DesktopProgram& desktop)
+{
+    std::string packed;
+    for (const char c : ScreenText(desktop, 226, 196, 900, 20))
+        if (c != ' ')
+            packed += c;
+    return packed;
+}
+
 TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
 {
     const std::string first = desktop.Home() + "/mine.txt";
@@ -91,7 +103,7 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
         desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(desktop.WaitForDialog("Rename Session")) << desktop.ActiveTitle();
     desktop.Keys({"ctrl+a"});
-    desktop.Type("MyText Sess");
+    desktop.Type("Harbour Reports");
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForDialogGone("Rename Session"));
 
@@ -101,15 +113,34 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string said = FrontBoxText(desktop);
     EXPECT_NE(said.find("saved"), std::string::npos) << said;
-    EXPECT_NE(said.find("MyText Sess"), std::string::npos) << said;
+    EXPECT_NE(said.find("Harbour Reports"), std::string::npos) << said;
     // Said saved: on disk now.
-    EXPECT_NE(Settings().find(StoredHex("MyText Sess")), std::string::npos) << Settings();
+    EXPECT_NE(Settings().find(StoredHex("Harbour Reports")), std::string::npos) << Settings();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     Kill();
 
     const std::string page = SessionPage();
-    EXPECT_NE(page.find("MyText Sess"), std::string::npos) << page;
+    EXPECT_NE(page.find("Harbour Reports"), std::string::npos) << page;
+    // Opened from the page with a double click: its tab is named as it was saved.
+    desktop.DoubleClick(kSessionTreeX + 100, kSessionTreeY + 12);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(900, 500); // the pane slides back in, off the tabs
+    std::string tabs;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            tabs = Tabs(desktop);
+            return tabs.find("Harbour") != std::string::npos;
+        },
+        std::chrono::seconds(20)))
+        << tabs;
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    // The next run opens the sessions open at its close, under their names.
+    ASSERT_TRUE(desktop.Start({})) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_NE(Tabs(desktop).find("Harbour"), std::string::npos) << Tabs(desktop);
 }
 
 TEST_F(SessionSavedKill, ADefinedFolderSessionOutlivesAKill)
