@@ -203,10 +203,12 @@ TEST_F(PathHistoriesTest, AddressesAreKeptWithoutTheirLogin)
     EXPECT_EQ(conf.find("pass"), std::string::npos);
     EXPECT_EQ(conf.find(Hex("pass")), std::string::npos);
 
+    // The next settings store, as a later run reads a file an earlier one left.
+    PathHistories later(Settings());
     Settings().m_historyDir1Paths = wxSplit("ftp://bob:pw@h/d/|/d/", '|');
     Settings().m_historyDir1PathsCount = 2;
-    histories_.ReadHistory();
-    EXPECT_EQ(Contents(*histories_.History(1, 1)), (Paths{"/d/", "ftp://h/d/"}));
+    later.ReadHistory();
+    EXPECT_EQ(Contents(*later.History(1, 1)), (Paths{"/d/", "ftp://h/d/"}));
 }
 
 TEST_F(PathHistoriesTest, TheFilterLetsOnlyItsPathPass)
