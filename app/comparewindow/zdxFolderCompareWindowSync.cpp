@@ -127,17 +127,6 @@ void zdxFolderCompareWindow::CreateSyncSession(int from, int to, bool useSelecti
     m_frame.CallAfter([owner, details]() { owner->OpenComparison(details); });
 }
 
-void zdxFolderCompareWindow::LoadSyncSettings()
-{
-    const zdConfig& settings = *zdConfig::Instance();
-    m_modes->SyncRules().Load(orv::FromHexString(settings.m_currentRules));
-    SyncSessionOptions& options = m_modes->SyncOptions();
-    options.showLog = settings.m_syncShowLogInOutWnd;
-    options.childrenPrompt = static_cast<unsigned>(settings.m_syncChildrenPrompt);
-    options.parentsPrompt = static_cast<unsigned>(settings.m_syncParentsPrompt);
-    options.reSyncPrompt = static_cast<unsigned>(settings.m_syncReSyncPrompt);
-}
-
 void zdxFolderCompareWindow::ShowUploadDialog()
 {
     if (IsJobRunning())

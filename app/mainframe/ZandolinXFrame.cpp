@@ -11,6 +11,7 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "common/UrlPasswords.h"
 #include "common/UuidText.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/MissingPathReport.h"
@@ -132,6 +133,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_keyMapMode == -1)
         settings->m_keyMapMode = 4;
+    // The output window has at most three lists.
+    if (settings->m_nOutWindows >= 4)
+        settings->m_nOutWindows = 3;
     PlaceOnScreen(settings->m_state);
     m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
@@ -708,7 +712,7 @@ bool ZandolinXFrame::HasRoomForSession() const
 
 zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
 {
-    m_notebook->AddPage(page, page->TabCaption(), true);
+    m_notebook->AddPage(page, TextWithoutPasswords(page->TabCaption()), true);
     ShowNewSessionOption(false);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
@@ -724,7 +728,7 @@ void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption
 {
     const int page = m_notebook->GetPageIndex(window);
     if (page != wxNOT_FOUND)
-        m_notebook->SetPageText(static_cast<size_t>(page), caption);
+        m_notebook->SetPageText(static_cast<size_t>(page), TextWithoutPasswords(caption));
 }
 
 zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const

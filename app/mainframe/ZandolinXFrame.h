@@ -124,6 +124,9 @@ public:
     void SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap);
     // The "Session" page of "Places & Sessions".
     zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
+    // The saved sessions as the tree holds them go to the settings file at once, when
+    // they changed: the tree's commands tell the user they are saved.
+    void WriteSavedSessions();
     // What the session commands ask of that tree.
     zdxSessionTree& SavedSessions();
     orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
@@ -425,7 +428,9 @@ private:
     std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
     std::unique_ptr<RemoteTreeFills> m_remoteTreeFills;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
-    zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
+    zdxSessionTreeCtrl* m_sessionTree = nullptr; // a page of m_workspace
+    // While the tree is filled from the settings, it holds nothing new to write.
+    bool m_fillingSavedSessions = false;
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
     bool m_keyDispatch = false; // a key of the accelerator table sends its command

@@ -17,6 +17,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -94,8 +95,25 @@ void ZandolinXFrame::FillSavedSessions()
     if (!m_sessionTree)
         return;
     const wxArrayString& stored = zdConfig::Instance()->m_sessionProperty;
+    m_fillingSavedSessions = true;
     m_sessionTree->PopulateTreeFromArrString(std::vector<wxString>(stored.begin(), stored.end()));
+    m_fillingSavedSessions = false;
     NoteUnkeptSessions(stored, m_sessionTree->GetSessionListStringArray());
+}
+
+void ZandolinXFrame::WriteSavedSessions()
+{
+    if (m_fillingSavedSessions || !m_sessionTree || !m_sessionTree->Model().IsFilled())
+        return;
+    zdConfig* settings = zdConfig::Instance();
+    const std::vector<wxString> now = m_sessionTree->GetSessionListStringArray();
+    if (std::equal(now.begin(), now.end(), settings->m_sessionProperty.begin(),
+                   settings->m_sessionProperty.end()))
+        return;
+    settings->m_sessionProperty.clear();
+    for (const wxString& element : now)
+        settings->m_sessionProperty.push_back(element);
+    settings->FlushSetting(&settings->m_sessionProperty);
 }
 
 zdxSessionTree& ZandolinXFrame::SavedSessions()

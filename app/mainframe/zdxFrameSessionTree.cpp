@@ -94,6 +94,11 @@ bool zdxFrameSessionTree::CloseAllSessions()
     return m_frame.CloseAllSessionPages();
 }
 
+void zdxFrameSessionTree::SavedSessionsChanged()
+{
+    m_frame.WriteSavedSessions();
+}
+
 void zdxFrameSessionTree::AddNewSession(const wxString& selector)
 {
     m_control->AddNewSession(selector);

@@ -126,7 +126,8 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
 }
 
 // A file there that cannot be opened is said with the system's reason; a missing one by
-// the file error dialog, which names it. The box keeps what was typed.
+// the file error dialog, which names it. Neither was in the box's history: once said,
+// the box is empty.
 TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
 {
     zdMDIChildFrame& w = Open(3);
@@ -156,7 +157,7 @@ TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
             EXPECT_EQ(dialogs.Shown()[0].name, typed);
         }
         EXPECT_FALSE(w.PaneSession(2).hasFile);
-        EXPECT_EQ(box->GetValue(), typed);
+        EXPECT_EQ(box->GetValue(), wxString());
     }
 }
 
