@@ -80,7 +80,7 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     EXPECT_NE(question.find("Trash"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << "the file is not named: " << question;
 
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     window.WaitForBoxText("1 file was moved to the Trash.");
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
@@ -122,7 +122,7 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     window.Keep("refused");
     const std::string said = window.WaitForBoxText("Permission denied");
@@ -213,7 +213,7 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColour
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     window.WaitForBoxText("1 file was moved to the Trash.");
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
@@ -271,7 +271,7 @@ TEST_F(FindDuplicatesJourney, TheRowClickedAfterARenameIsTheOnlyOneDeleted)
     const std::string question = window.WaitForBoxText("gone");
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_EQ(question.find("zwei"), std::string::npos) << question;
-    desktop.Keys({"alt+n"});
+    desktop.Keys({"Escape"}); // Cancel
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     EXPECT_TRUE(TempDir::Exists(set + "/" + kGone));
     EXPECT_TRUE(TempDir::Exists(set + "/kept zwei.txt"));

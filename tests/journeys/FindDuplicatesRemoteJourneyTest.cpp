@@ -431,7 +431,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion(false);
     ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
@@ -534,7 +534,7 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     EXPECT_NE(question.find("from the server"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_NE(question.find("kept.bin"), std::string::npos) << question;
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion(false);
     ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
     Keep(std::string(c.name) + "-deleted");
     const std::string said = window.WaitForBoxText(c.refusal);
