@@ -24,7 +24,7 @@ namespace {
 constexpr int kFirstServedBoxX = 449, kFirstServedBoxY = 240;
 constexpr int kSecondServedBoxX = 918, kSecondServedBoxY = 240;
 // The panes' first rows, from their texts' left edges.
-constexpr int kFirstPaneX = 255, kSecondPaneX = 725;
+constexpr int kComparedFirstPaneX = 255, kComparedSecondPaneX = 725;
 
 const char kServedText[] = "alpha\nbeta\ngamma\n";
 
@@ -91,7 +91,7 @@ TEST_F(RemoteFirstComparison, ATypedAddressComparesAtTheRefreshAfterIt)
     desktop.Keys({"ctrl+a"});
     desktop.Type(Address());
     desktop.Keys({"Return"});
-    WaitShown(kFirstPaneX, "gamma");
+    WaitShown(kComparedFirstPaneX, "gamma");
     desktop.Keys({"ctrl+r"}); // View > Refresh
     // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
@@ -113,7 +113,7 @@ TEST_F(RemoteFirstComparison, AFavouriteOpenedAsFirstComparesAtTheRefreshAfterIt
     desktop.Keys({"alt+f"}); // Open As First
     ASSERT_TRUE(desktop.ClickInWindow(kFavourites, kOkX, kOkY));
     ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
-    WaitShown(kFirstPaneX, "gamma");
+    WaitShown(kComparedFirstPaneX, "gamma");
     desktop.Keys({"ctrl+r"}); // View > Refresh
     // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
@@ -140,14 +140,14 @@ TEST_F(RemoteFirstComparison, ATreeFileLoadedInANewSessionComparesAtTheRefreshAf
     const ScreenWord file = listed("served");
     ASSERT_TRUE(desktop.OpenContextMenuAt(file.CentreX(), file.CentreY())) << "no menu";
     ASSERT_TRUE(ClickMenuItem(desktop, "new")) << "no Load in new Session";
-    WaitShown(kFirstPaneX, "gamma");
+    WaitShown(kComparedFirstPaneX, "gamma");
     desktop.Click(900, 500); // the pane slides back
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays out";
 
     desktop.Click(kSecondServedBoxX, kSecondServedBoxY);
     desktop.Type(second);
     desktop.Keys({"Return"});
-    WaitShown(kSecondPaneX, "BETA");
+    WaitShown(kComparedSecondPaneX, "BETA");
     desktop.Keys({"ctrl+r"}); // View > Refresh
     // The refresh's summary may read as the one before it: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
