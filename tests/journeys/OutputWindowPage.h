@@ -8,17 +8,19 @@
 
 #include <gtest/gtest.h>
 
+// From the main window's lower edge: the output window's tab on the bottom bar, and the
+// strip of the window's own tabs just above that bar.
+constexpr int kOutputTabUp = 34, kOutputStripUp = 76, kOutputStripWidth = 700,
+              kOutputStripHeight = 36;
+
 // Opens the output window; transfers is where its tab "Remote Transfers" reads.
 inline ::testing::AssertionResult OpenOutputWindow(DesktopProgram& desktop, ScreenWord& transfers)
 {
-    // From the main window's lower edge: its tab on the bottom bar, and the strip of
-    // the window's own tabs just above that bar.
-    constexpr int kTabUp = 34, kStripUp = 76, kStripWidth = 700, kStripHeight = 36;
-    if (!desktop.ClickInWindow("ZandolinX", 60, -kTabUp))
+    if (!desktop.ClickInWindow("ZandolinX", 60, -kOutputTabUp))
         return ::testing::AssertionFailure() << "no main window";
     const DesktopProgram::Geometry main = desktop.WindowInside("ZandolinX");
-    if (!WaitForWord(desktop, main.x, main.y + main.height - kStripUp, kStripWidth, kStripHeight,
-                     "Transfers", transfers))
+    if (!WaitForWord(desktop, main.x, main.y + main.height - kOutputStripUp, kOutputStripWidth,
+                     kOutputStripHeight, "Transfers", transfers))
         return ::testing::AssertionFailure() << "the output window does not open";
     return ::testing::AssertionSuccess();
 }
@@ -31,4 +33,20 @@ inline ::testing::AssertionResult ShowTransfersPage(DesktopProgram& desktop)
     if (opened)
         desktop.Click(tab.CentreX(), tab.CentreY());
     return opened;
+}
+
+// Waits until the output window is folded away again: its own tabs read no more.
+inline bool WaitForOutputWindowFolded(DesktopProgram& desktop)
+{
+    const DesktopProgram::Geometry main = desktop.WindowInside("ZandolinX");
+    return DesktopProgram::WaitFor(
+        [&] {
+            for (const ScreenWord& word :
+                 ReadScreenWords(desktop, main.x, main.y + main.height - kOutputStripUp,
+                                 kOutputStripWidth, kOutputStripHeight))
+                if (word.text == "Transfers")
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(20));
 }

@@ -5,6 +5,7 @@
 // without asking; a new window asks again. Escape and the close box answer No.
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/DialogWords.h"
+#include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -76,7 +78,7 @@ protected:
     {
         const std::string output = CopiedOutputWindow(desktop);
         desktop.Click(kFirstRowsX, kFirstRowsY);
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(WaitForOutputWindowFolded(desktop)) << "the output window stays";
         return Summaries(output);
     }
 
@@ -108,19 +110,32 @@ protected:
         else
             ASSERT_TRUE(ClickDialogWord(desktop, answer.by)) << "no " << answer.by;
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
+        if (answer.compares) // the status bar counts the differing bytes once compared
+            WaitStatusSummary(desktop, "Byte(s)diff");
+        else // a cancelled comparison shows nothing new: the program is let end it
+            ASSERT_TRUE(desktop.WaitSettled());
     }
 
     // A new smart binary window, the two files typed into its boxes, then Go.
     void CompareInANewWindow()
     {
         desktop.Keys({"ctrl+shift+e"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The new window's tab stands in the session strip.
+        DesktopProgram::WaitFor(
+            [&] {
+                std::string strip = ScreenText(desktop, 225, 195, 560, 22);
+                strip.erase(std::remove(strip.begin(), strip.end(), ' '), strip.end());
+                return strip.find("Binary(smart)") != std::string::npos;
+            },
+            std::chrono::seconds(20));
         for (const auto& [x, path] :
              {std::pair{kFirstBoxX, first}, std::pair{kSecondBoxX, second}}) {
             desktop.Click(x, kBoxY);
             desktop.Type(path);
             desktop.Keys({"Return"});
+            // The file is taken without a sign the next steps read: the program is let
+            // end what Return does.
             ASSERT_TRUE(desktop.WaitSettled());
         }
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a load is asked about";
@@ -145,6 +160,7 @@ TEST_P(SmartCompareQuestion, TheAnswerDecidesThisComparisonAndTheTickTheWindowsN
 
     desktop.Keys({"ctrl+r"}); // Refresh: the same window compares again
     if (answer.keeps) {
+        // Nothing is to be asked: the program is let end the comparison.
         ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again";
         expected.push_back(answer.compares ? kCompared : kCancelled);
