@@ -38,13 +38,12 @@ TEST(SharedSettingsJourney, TwoRunsOnOneSettingsFolderKeepEachOthersChanges)
     ASSERT_TRUE(second.Start({}, {shared}));
     // The first hides line numbers and quits; the second, started before that, hides
     // the output window and quits after it.
+    // No files are shown, so nothing shows the change: the keys are taken in their order.
     first.Keys({"ctrl+shift+l"});
-    ASSERT_TRUE(first.WaitSettled());
     first.Keys({"ctrl+q"});
     ASSERT_EQ(first.WaitExit(), 0);
     ASSERT_EQ(StoredSetting(file, "Settings", "Show\\ Line\\ Numbers"), "false");
     second.Keys({"ctrl+shift+o"});
-    ASSERT_TRUE(second.WaitSettled());
     second.Keys({"ctrl+q"});
     ASSERT_EQ(second.WaitExit(), 0);
 

@@ -44,14 +44,16 @@ TEST_P(ShownRowsCopy, TakesOnlyTheRowsShown)
 {
     const ShownCopy& c = GetParam();
     if (c.toolX > 0) {
+        // The pane shows other rows then.
+        const std::set<int> before = TextPaneScreen::Numbers(Panes()[0]);
         desktop.Click(c.toolX, kShowToolY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor([&] { return TextPaneScreen::Numbers(Panes()[0]) != before; },
+                                std::chrono::seconds(20));
     }
     desktop.Click(screen.TextX(0), screen.RowY(c.firstRow));
     Press("Home");
     desktop.Tool({"xdotool", "keydown", "shift", "mousemove", std::to_string(screen.TextX(0) + 200),
                   std::to_string(screen.RowY(c.lastRow)), "click", "1", "keyup", "shift"});
-    ASSERT_TRUE(desktop.WaitSettled());
     Press("ctrl+c");
     EXPECT_EQ(c.copied, desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}));
     if (HasFailure())

@@ -76,10 +76,13 @@ TEST_F(ShrinkingFileJourney, ATextComparisonSaysSoInABox)
         << desktop.Output();
     std::string said;
     for (size_t left = 2; left >= 1; --left) {
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(left + 1)) << "no box in front";
         if (desktop.ActiveTitle() == "File changed, reload file?") {
             ASSERT_TRUE(desktop.ClickInWindow("File changed", 146, -30)); // No
         } else {
+            DesktopProgram::WaitFor(
+                [&] { return Unspaced(BoxText()).find(Unspaced(kShorter)) != std::string::npos; },
+                std::chrono::seconds(20));
             said = Unspaced(BoxText());
             desktop.Keys({"Return"});
         }
@@ -102,6 +105,8 @@ TEST_F(ShrinkingFileJourney, ASmartBinaryComparisonSaysSoInItsSummary)
     TempDir::WriteFile(right, NumberedLines(4000, "more\n"));
     ASSERT_TRUE(desktop.Start({"-x", left, right}, ShrinkWhileMappedEnvironment(right)))
         << desktop.Output();
+    // The comparison ends with its summary in the output window alone, which is read
+    // once copied: the program is let end it.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string output = CopiedOutputWindow(desktop);
     desktop.Keys({"Escape"});

@@ -46,7 +46,13 @@ TEST_F(SidewaysScrollJourney, ThreePanesShowALineFromTheSameColumn)
     const std::vector<unsigned long> before = RowText(0, 9);
     // Near the bar's right end, well right of its thumb at the start.
     desktop.Click(screen.PaneLeft(1) - 40, screen.PaneBottom(0) + 7);
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The panes scroll together: each shows the first's columns then.
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<unsigned long> shown = RowText(0, 9);
+            return shown != before && RowText(1, 9) == shown && RowText(2, 9) == shown;
+        },
+        std::chrono::seconds(20));
     const std::vector<unsigned long> first = RowText(0, 9);
     ASSERT_NE(before, first) << "the first pane did not scroll";
     // Line 10 is alike in all three files.

@@ -6,6 +6,7 @@
 // start, while the rows do not all fit the pane. Read off the screen: where a character of a line,
 // or a pane's offset column, stands before and after.
 #include "journeys/BinaryGrid.h"
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -83,7 +84,16 @@ TEST_P(SidewaysWheelJourney, EachPaneMovesItsOwnColumns)
         ASSERT_GT(before.back(), 0) << "pane " << pane << " shows no X on line 2";
     }
     TurnSideways(desktop, screen.TextX(turn.pane), screen.RowY(10), turn.buttons);
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (turn.columns == 0) { // nothing is to move: the program is let end what the wheel does
+        ASSERT_TRUE(desktop.WaitSettled());
+    } else { // the turned pane's text moves that many columns left
+        DesktopProgram::WaitFor(
+            [&] {
+                return std::abs(before[turn.pane] - turn.columns * screen.Advance() -
+                                InkOfLine2(turn.pane)) <= 2;
+            },
+            std::chrono::seconds(20));
+    }
     for (size_t pane = 0; pane < turn.files; ++pane) {
         EXPECT_EQ(0, RowOf(pane, 1)) << "the rows of pane " << pane << " moved";
         const int columns = pane == turn.pane || turn.together ? turn.columns : 0;
@@ -159,7 +169,7 @@ TEST_P(SidewaysWheelBinaryJourney, BothPanesMoveACharacterANotch)
     TempDir::WriteFile(first, bytes);
     TempDir::WriteFile(second, bytes.substr(0, 100) + "ZZZZ" + bytes.substr(104));
     ASSERT_TRUE(desktop.Start({"-p", first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Byte(s)diff"); // the files are compared
     const ScreenPicture start(desktop);
     const BinaryGrid grid = FindBinaryGrid(start);
     ASSERT_GT(grid.cell, 4) << "no offset column";
@@ -168,7 +178,18 @@ TEST_P(SidewaysWheelBinaryJourney, BothPanesMoveACharacterANotch)
     ASSERT_EQ(2u, before.size()) << "the two panes' offset columns are not found";
 
     TurnSideways(desktop, grid.left + 20 * grid.cell, grid.top + 5 * grid.pitch, turn.buttons);
-    ASSERT_TRUE(desktop.WaitSettled());
+    if (turn.cells == 0) { // nothing is to move: the program is let end what the wheel does
+        ASSERT_TRUE(desktop.WaitSettled());
+    } else { // the rows move that many cells left
+        DesktopProgram::WaitFor(
+            [&] {
+                const std::vector<std::pair<int, int>> now =
+                    OffsetRuns(ScreenPicture(desktop), grid);
+                return now.size() == 2 &&
+                       std::abs(before[0].second - turn.cells * grid.cell - now[0].second) <= 1;
+            },
+            std::chrono::seconds(20));
+    }
     const std::vector<std::pair<int, int>> after = OffsetRuns(ScreenPicture(desktop), grid);
     ASSERT_EQ(2u, after.size()) << "an offset column left the view";
     for (size_t pane = 0; pane < 2; ++pane) {
