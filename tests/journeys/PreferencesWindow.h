@@ -4,7 +4,9 @@
 // a place to where the dialog opened.
 #pragma once
 
+#include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -116,4 +118,19 @@ inline bool ClickToolbarCustomization(DesktopProgram& desktop, PreferencesSpot s
 inline ::testing::AssertionResult OpenToolbarCustomization(DesktopProgram& desktop)
 {
     return OpenFromToolbarsMenus(desktop, kCustomiseToolbars, "Toolbar Customization");
+}
+
+// Waits until the first row of the commands offered reads word: the list shows what the
+// Find Command box found (dark words on the list's light ground).
+inline bool WaitForOfferedCommand(DesktopProgram& desktop, const std::string& word)
+{
+    const DesktopProgram::Geometry dialog = desktop.WindowInside("Toolbar Customization");
+    const PreferencesSpot first = CommandRow(0);
+    std::string offered;
+    return WaitUntilReads(
+        [&] {
+            return ScreenText(ReadScreenWords(desktop, dialog.x + first.x - 120,
+                                              dialog.y + first.y - 11, 240, 22, true));
+        },
+        word, offered);
 }

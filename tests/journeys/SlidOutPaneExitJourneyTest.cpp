@@ -1,6 +1,7 @@
 // Ending the program while the Places & Sessions pane is slid out over the window:
 // File > Exit, Alt+F4, the window's close box and a log-out each end it with its normal
 // status and the settings saved as on any end.
+#include "journeys/PlacesRemoteTab.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -32,11 +33,20 @@ TEST_P(SlidOutPaneExit, EndsTheProgram)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_TRUE(desktop.Start({}));
-    desktop.Click(210, 210); // the pane's tab on the left bar
+    std::vector<ScreenWord> tabs; // the pane's tab on the left bar
+    ASSERT_TRUE(SlideOutPlacesPane(desktop, tabs));
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
     if (GetParam().sessionTab) {
         desktop.Click(322, 175);
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The Session page lists the saved sessions, or says there are none.
+        std::string page;
+        DesktopProgram::WaitFor(
+            [&] {
+                page = ScreenText(ReadScreenWords(desktop, 220, 185, 230, 40));
+                return page.find("saved") != std::string::npos ||
+                       page.find("Last") != std::string::npos;
+            },
+            std::chrono::seconds(20));
     }
     GetParam().end(desktop);
     EXPECT_EQ(desktop.WaitExit(std::chrono::seconds(10)), 0) << desktop.Output();

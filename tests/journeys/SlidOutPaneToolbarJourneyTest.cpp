@@ -5,8 +5,10 @@
 // out over it.
 #include "journeys/PreferencesWindow.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +49,7 @@ void FromTheToolbar(DesktopProgram& desktop)
 {
     desktop.Tool(
         {"xdotool", "mousemove", std::to_string(kToolX), std::to_string(kToolY), "click", "3"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"Down", "Return"}); // Customize Toolbar...
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})) << "no tool menu"; // Customize...
 }
 
 void PreferencesButton(DesktopProgram& desktop, PreferencesSpot button)
@@ -72,7 +73,6 @@ protected:
         // The panel, which has no title, takes the focus.
         ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle().empty(); },
                                             std::chrono::seconds(10)));
-        ASSERT_TRUE(desktop.WaitSettled());
     }
 
     // The labels of the main toolbar.
@@ -93,14 +93,16 @@ TEST_P(SlidOutPaneToolbar, TakesTheNewToolAndGoesOn)
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] { return desktop.ActiveTitle() == "Toolbar Customization"; }, std::chrono::seconds(10)))
         << "no Toolbar Customization";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Toolbar Customization"));
     ASSERT_TRUE(ClickToolbarCustomization(desktop, kFindCommand));
     desktop.Type("About");
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The commands offered are those the typed word finds: About first.
+    WaitForOfferedCommand(desktop, "About");
     for (const PreferencesSpot spot : {CommandRow(0), kAddTool, kToolbarCustomizationOk})
         ASSERT_TRUE(ClickToolbarCustomization(desktop, spot));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialogGone("Toolbar Customization"));
     c.finish(desktop);
+    // A box, had the change gone wrong, is up once the program is quiet.
     ASSERT_TRUE(desktop.WaitSettled());
 
     ASSERT_TRUE(desktop.Running()) << desktop.Output();
@@ -140,7 +142,7 @@ TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
     TempDir::WriteFile(first, "one\ntwo\n");
     TempDir::WriteFile(second, "one\nthree\n");
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     desktop.Click(kPlacesTabX, kPlacesTabY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
     desktop.Keys({"ctrl+g"}); // Edit > Go to Line/Column...
