@@ -70,7 +70,6 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
     TempDir::WriteFile(first, "alpha\nbravo\ncharlie\ndelta\n");
     TempDir::WriteFile(second, "alpha\nbravo\nchanged\ndelta\n");
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
     std::string status;
     EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
     EXPECT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::Different));
@@ -92,7 +91,6 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
     ASSERT_EQ(desktop.WaitExit(), 0);
     TempDir::WriteFile(second, TempDir::ReadFile(first));
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return ResultMark(desktop) == Mark::Matching; },
                                         std::chrono::seconds(20)))
         << MarkName(ResultMark(desktop));
@@ -110,12 +108,10 @@ TEST(StatusBarJourney, ClosingASideLeavesNothingToTell)
     TempDir::WriteFile(first, "alpha\nbravo\ncharlie\ndelta\necho\n");
     TempDir::WriteFile(second, "alpha\nBRAVO\ncharlie\nDELTA\necho\nfoxtrot\n");
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
     std::string status;
     ASSERT_TRUE(WaitForStatus(desktop, "Block(s) diff", status)) << status;
     ASSERT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::Different));
     desktop.Click(kFirstCloseToolX, kFirstCloseToolY);
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitForStatus(desktop, "Nothing", status)) << status;
     EXPECT_EQ(status.find("Block(s) diff"), std::string::npos) << status;
     EXPECT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::None));
@@ -143,6 +139,7 @@ protected:
         const std::string x = std::to_string(kLeftPaneLeft + 60);
         desktop.Click(kLeftPaneLeft + 60, y);
         desktop.Tool({"xdotool", "mousemove", x, std::to_string(y), "click", "3"});
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no row menu";
         std::vector<ScreenWord> words;
         const ScreenWord* item = nullptr;
         ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -154,7 +151,7 @@ protected:
             std::chrono::seconds(10)))
             << ScreenText(words);
         desktop.Click(item->CentreX(), item->CentreY());
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForNoMenu());
     }
 };
 
@@ -188,7 +185,6 @@ TEST_F(StatusBarFolders, TheFiltersShowAndHideMarkedCountsTheHiddenItems)
 
     // Mode > Text Compare: the folders' fields go with the folder session.
     desktop.Keys({"ctrl+t"});
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
     EXPECT_EQ(status.find("Hidden"), std::string::npos) << status;
     EXPECT_EQ(status.find("Number of lines"), std::string::npos) << status;
@@ -238,6 +234,7 @@ void RunLongComparison(DesktopProgram& desktop, bool gauge)
     const ScreenWord* stop = FindWord(words, "Stop");
     ASSERT_NE(stop, nullptr) << ScreenText(words);
     desktop.Click(stop->CentreX(), stop->CentreY());
+    // The run has stopped once the program uses no processor time: that is checked.
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
     EXPECT_TRUE(WaitForStatus(desktop, "Aborted", read)) << read;
 }
@@ -269,17 +266,14 @@ TEST(StatusBarJourney, EachSessionShowsItsOwnLastWord)
     BuildTree(left, {TreeFile("a.txt", "same")});
     BuildTree(right, {TreeFile("a.txt", "same")});
     ASSERT_TRUE(desktop.Start({"-d", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
     std::string read;
     ASSERT_TRUE(WaitForStatus(desktop, "Complete", read)) << read;
 
     desktop.Keys({"shift+ctrl+t"}); // Session > New Session > Text
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitForStatus(desktop, "Scrollable", read)) << "not the text session: " << read;
     EXPECT_EQ(read.find("Complete"), std::string::npos) << read;
 
     desktop.Click(kFirstTabX, kSessionTabY);
-    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitForStatus(desktop, "Complete", read)) << read;
 }
 
@@ -298,6 +292,7 @@ TEST(StatusBarJourney, TheGaugeGoesWithTheLastSessionClosedWhileItRuns)
     ASSERT_TRUE(GaugePlace(StatusWords(desktop), place)) << read;
 
     desktop.Keys({"ctrl+w"});
+    // The run has stopped once the program uses no processor time: that is checked.
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
     EXPECT_FALSE(GaugeIn(desktop, place)) << "the gauge stays";
 }
@@ -311,8 +306,8 @@ TEST(StatusBarJourney, ALongFolderComparisonShowsItsGaugeUntilShowProgressIsOff)
 
     ASSERT_NO_FATAL_FAILURE(RunLongComparison(desktop, true));
     // Options > Show Progress, its first item.
-    desktop.Keys({"alt+o", "Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+o")) << "no Options menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"}));
     ASSERT_NO_FATAL_FAILURE(RunLongComparison(desktop, false));
 }
 

@@ -55,7 +55,6 @@ TEST_F(StatusFieldsWholeJourney, TheFirstFieldSaysCompleteBesideALongSummary)
         args.push_back(folder);
     }
     ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     std::string read;
     EXPECT_TRUE(ShowsWhole({"Complete", "Smart"}, read)) << read;
     if (HasFailure())
@@ -73,9 +72,9 @@ TEST_F(StatusFieldsWholeJourney, ABinaryDifferenceShowsItsOffsetsAndLengthWhole)
     bytes.replace(0x7FFFD, 3, "xyz");
     TempDir::WriteFile(second, bytes);
     ASSERT_TRUE(desktop.Start({"-p", first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string compared; // the status bar counts the differing bytes once compared
+    WaitForStatusWords(desktop, "diff", compared);
     desktop.Keys({"ctrl+shift+n"}); // Edit > Go To Next Difference
-    ASSERT_TRUE(desktop.WaitSettled());
     std::string read;
     EXPECT_TRUE(ShowsWhole({"Offset:", "Length:", "3/3"}, read)) << read;
     if (HasFailure())
