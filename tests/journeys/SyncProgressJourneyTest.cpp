@@ -2,6 +2,7 @@
 // "Folder synchronization deleting files" and its copies "Folder Synchronization
 // merging files", with how far each has come. The field is looked at many times while
 // the run goes and read afterwards.
+#include "journeys/StatusBarStop.h"
 #include "journeys/TesseractReads.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -47,11 +48,12 @@ TEST(SyncProgressJourney, TheStatusBarSaysWhichPartOfTheRunGoesOn)
     BuildTree(left, copied);
     BuildTree(right, deleted);
     ASSERT_TRUE(desktop.Start({"-s", left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string status; // the status bar counts the rows once compared
+    WaitForStatusWords(desktop, "Number of lines", status, std::chrono::seconds(60));
 
     desktop.Click(kProgressStartX, kProgressStartY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
     const DesktopProgram::Geometry question = desktop.ActiveGeometry();
     desktop.Tool({"xdotool", "mousemove",
                   std::to_string(question.x + question.width - kProgressYesX),

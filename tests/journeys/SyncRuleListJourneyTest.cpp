@@ -76,7 +76,12 @@ TEST(SyncRuleListJourney, AllRuleSetsShowNearTheScreensBottom)
     ASSERT_EQ(before.size(), 1u);
     // The window's bottom edge on the screen's (1400 x 900).
     desktop.Tool({"xdotool", "windowmove", before[0].id, "200", "180"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<Box> now = ShownWindows(desktop);
+            return now.size() == 1 && (now[0].x != before[0].x || now[0].y != before[0].y);
+        },
+        std::chrono::seconds(20));
     desktop.Click(431, 833); // the rule set box
     std::vector<Box> shown;
     ASSERT_TRUE(DesktopProgram::WaitFor(

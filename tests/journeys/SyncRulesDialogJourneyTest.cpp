@@ -80,7 +80,10 @@ TEST(SyncRulesDialogJourney, EveryStateRowShowsThePictureOfItsTwoFiles)
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] { return desktop.ActiveTitle() == "Rule Customization"; }, std::chrono::seconds(20)))
         << "no rules dialog";
-    desktop.WaitSettled();
+    // The dialog is drawn once its rows show the newer file's marks.
+    DesktopProgram::WaitFor(
+        [&] { return MarkBandsOf(desktop.GrabActiveWindow(), kNewer).size() == 2; },
+        std::chrono::seconds(20));
     const ScreenImage dialog = desktop.GrabActiveWindow();
     ASSERT_FALSE(dialog.Empty());
     desktop.Shot(std::string(::testing::TempDir()) + "/sync-rules-dialog.png");

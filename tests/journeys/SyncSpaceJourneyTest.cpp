@@ -4,6 +4,7 @@
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,20 @@ TEST(SyncSpaceJourney, ATargetWithoutRoomIsNamedByItsMountPoint)
 
     ASSERT_TRUE(desktop.Start({"-s", left, right.Path()})) << desktop.Output();
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Return"}); // "Update Left to Right", the list's first
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Return"})) << "no list of rule sets"; // the first
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no refusal";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the refusal does not take the keys";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    std::string said = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
-    said.erase(
-        std::remove_if(said.begin(), said.end(), [](char c) { return c == ' ' || c == '\n'; }),
-        said.end());
+    const auto read = [&] {
+        std::string text = DialogText(desktop, box.x, box.y - 19, box.width, box.height, 6);
+        text.erase(
+            std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+            text.end());
+        return text;
+    };
+    std::string said;
+    WaitUntilReads(read, "FolderSynchronization:", said);
     EXPECT_NE(said.find("notenoughmemoryondisk/dev/shmtoexecuteFolderSynchronization:"),
               std::string::npos)
         << said;

@@ -50,7 +50,12 @@ TEST_F(SynchronizedScrollJourney, WithoutVerticalSyncTheWheelMovesOnlyItsPane)
     Start();
     desktop.Tool({"xdotool", "mousemove", std::to_string(screen.TextX(0)),
                   std::to_string(screen.RowY(8)), "click", "5", "click", "5"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<PaneRow> rows = Panes()[0];
+            return !rows.empty() && rows.front().number == 7;
+        },
+        std::chrono::seconds(20));
     const std::vector<std::vector<PaneRow>> panes = Panes();
     ASSERT_FALSE(panes[0].empty());
     EXPECT_EQ(7, panes[0].front().number) << "the wheel does not scroll the pane under it";
@@ -73,19 +78,29 @@ TEST_P(BottomScrollJourney, TheActiveLineWindowFollowsAPanesBarOnlyWithBottomSyn
     desktop.PresetSettings(std::string("Show\\ Active\\ Line\\ Window=true\nBottomScrollSynch=") +
                            (GetParam().on ? "true" : "false") + "\n");
     Start();
-    // The changed line is the active one the active-line window shows.
-    desktop.Click(screen.TextX(1), screen.RowY(2));
-    ASSERT_TRUE(desktop.WaitSettled());
     // The bar under the pane, then the two active-line panes and their own bar.
     const int bar = screen.PaneBottom(0) + 7;
     const int left = screen.TextX(0);
     const int width = screen.TextX(1) - left - 80;
     const int lines = screen.PaneBottom(0) + 18;
+    // The changed line is the active one the active-line window shows.
+    const std::vector<unsigned long> firstLine = Band(left, lines, width, 36);
+    desktop.Click(screen.TextX(1), screen.RowY(2));
+    DesktopProgram::WaitFor([&] { return BandChanged(firstLine, left, lines, width, 36); },
+                            std::chrono::seconds(20));
     const std::vector<unsigned long> paneBefore = Band(left, screen.RowY(0), width, 40);
     const std::vector<unsigned long> linesBefore = Band(left, lines, width, 36);
 
     desktop.Click(left + width - 20, bar);
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return BandChanged(paneBefore, left, screen.RowY(0), width, 40); },
+        std::chrono::seconds(20));
+    if (GetParam().on) { // the active lines follow
+        DesktopProgram::WaitFor([&] { return BandChanged(linesBefore, left, lines, width, 36); },
+                                std::chrono::seconds(20));
+    } else { // they are to stay: the program is let end what the click does
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
     EXPECT_TRUE(BandChanged(paneBefore, left, screen.RowY(0), width, 40))
         << "the pane did not scroll";
     EXPECT_EQ(GetParam().on, BandChanged(linesBefore, left, lines, width, 36))
