@@ -4,7 +4,9 @@
 // edited text; after Switch Panes (Ctrl+Alt+P) the
 // pane switched to gets back the caret it had; after Return, or the keypad's Enter, at
 // a line's end it stands on the new line below.
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
+#include "support/ReadingWaits.h"
 
 namespace {
 
@@ -29,12 +31,16 @@ protected:
         StartOn({first, second}, 2, 1);
     }
 
+    // Saves the edited first file; done once the file on disk holds the edit.
     void Save()
     {
+        const std::string before = TempDir::ReadFile(first);
         desktop.Keys({"ctrl+s"});
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        DesktopProgram::WaitFor([&] { return TempDir::ReadFile(first) != before; },
+                                std::chrono::seconds(20));
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
     }
 
@@ -67,16 +73,23 @@ TEST_F(TextCaretJourney, TypingAfterAnInPlaceEditGoesOnAtTheEditedTextsEnd)
     desktop.PresetSettings("Show\\ Active\\ Line\\ Window=true\n");
     Start();
     desktop.Click(screen.TextX(0), screen.RowY(9));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The active-line window shows the clicked line.
+    std::string shown;
+    WaitUntilReads(
+        [&] {
+            const int y = ActiveLineY();
+            return y < 0 ? std::string() : ScreenLine(desktop, screen.TextX(0), y - 9, 300, 18);
+        },
+        "10", shown);
     const int activeLine = ActiveLineY();
     ASSERT_GE(activeLine, 0) << "no active-line window";
     desktop.DoubleClick(screen.TextX(0), activeLine);
+    // The line is edited in place where it stands: nothing new shows.
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"End"});
     desktop.Type(" edited");
     Press("Return");
     desktop.Type("X");
-    ASSERT_TRUE(desktop.WaitSettled());
     Save();
     EXPECT_EQ("line 10 editedX", LineOf(first, 10));
     EXPECT_EQ(secondText, TempDir::ReadFile(second));
@@ -89,7 +102,6 @@ TEST_F(TextCaretJourney, SwitchPanesGivesThePaneItsCaretBack)
     desktop.Click(screen.TextX(1), screen.RowY(19));
     Press("ctrl+alt+p");
     desktop.Type("Q");
-    ASSERT_TRUE(desktop.WaitSettled());
     Save();
     std::string line = LineOf(first, 8);
     const size_t typed = line.find('Q');
@@ -110,7 +122,6 @@ TEST_P(TextLineBreakJourney, TheKeyBreaksTheLineAtTheCaret)
     Press("End");
     Press(GetParam());
     desktop.Type("X");
-    ASSERT_TRUE(desktop.WaitSettled());
     Save();
     EXPECT_EQ("line 10", LineOf(first, 10));
     EXPECT_EQ("X", LineOf(first, 11));

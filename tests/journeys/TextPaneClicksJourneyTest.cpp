@@ -48,7 +48,6 @@ protected:
         if (clicks == Clicks::CtrlDouble)
             args.insert(args.end(), {"keyup", "ctrl"});
         desktop.Tool(args);
-        ASSERT_TRUE(desktop.WaitSettled());
     }
 
     std::string Clipboard()
@@ -106,17 +105,15 @@ TEST_F(TextPaneClicksJourney, ARightClickLeavesTheCaretAtItsPoint)
         return HomeFile(name, text);
     });
     desktop.Click(screen.TextX(0), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     // Between "li" and "ne" of line 3, then the menu closed again.
     const int x = screen.NumbersRight(0) + 5 + 2 * screen.Advance();
     desktop.Tool(
         {"xdotool", "mousemove", std::to_string(x), std::to_string(screen.RowY(2)), "click", "3"});
-    ASSERT_TRUE(desktop.WaitSettled());
-    Press("Escape");
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Escape"})) << "no menu";
     desktop.Type("X");
-    ASSERT_TRUE(desktop.WaitSettled());
     Press("ctrl+s");
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save question";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     Press("Return");
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
     const std::string text = TempDir::ReadFile(desktop.Home() + "/first.txt");
@@ -131,7 +128,6 @@ TEST(TextPaneClicksOnEmptyPane, ADoubleClickOpensThePanesFileDialog)
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.DoubleClick(960, 470); // the right pane
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no file dialog";
     EXPECT_EQ("Open Second File", desktop.ActiveTitle());

@@ -42,7 +42,10 @@ protected:
     void StartReadable(const std::vector<std::string>& files)
     {
         ASSERT_TRUE(desktop.Start(files, accessibility.Environment())) << desktop.Output();
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The panes' numbers are read once they are drawn.
+        DesktopProgram::WaitFor(
+            [&] { return screen.Learn(ScreenPicture(desktop), files.size(), 1); },
+            std::chrono::seconds(20));
         ASSERT_TRUE(screen.Learn(ScreenPicture(desktop), files.size(), 1))
             << "the panes' numbers are not found";
     }
@@ -70,8 +73,9 @@ protected:
     {
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog has no file chosen";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
         desktop.Click(BoxX(pane), ToolY());
+        accessibility.WaitForText(desktop, "\n" + path + "\n");
         const std::string shown = accessibility.ActiveWindowText(desktop);
         EXPECT_NE(shown.find("\n" + path + "\n"), std::string::npos) << shown;
         desktop.Click(screen.PaneLeft(pane) + 100, screen.RowY(3));
@@ -188,7 +192,7 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
     const int browser = ToolX(0, kBrowser);
 
     desktop.Click(close, ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Shown(1).empty(); }, std::chrono::seconds(20));
     EXPECT_TRUE(Shown(1).empty()) << "the second pane still shows its lines";
 
     desktop.Click(open, ToolY());
@@ -209,11 +213,12 @@ TEST_F(TextPaneHeaderJourney, TheHeadersToolsOpenCloseAndShowThePanesFile)
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 
     desktop.Click(browser, ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Shown(0).empty(); }, std::chrono::seconds(20));
     EXPECT_TRUE(Shown(0).empty()) << "the first pane shows its lines, not the page";
     // The page takes the room of the map too: the header's tools move.
     desktop.Click(ToolX(0, kBrowser), ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Relearn() && !Shown(0).empty(); },
+                            std::chrono::seconds(20));
     ASSERT_TRUE(Relearn()) << "the panes' numbers are not found";
     EXPECT_FALSE(Shown(0).empty()) << "the first pane's lines do not come back";
     if (HasFailure())
@@ -228,7 +233,7 @@ TEST_F(TextPaneHeaderJourney, TheMapShowsTheComparisonOfAFileTypedInAfterClose)
     ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
     const int open = ToolX(1, kOpen);
     desktop.Click(close, ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Shown(1).empty(); }, std::chrono::seconds(20));
     desktop.Click(open - 150, ToolY()); // the path box left of the tools
     desktop.Type(File("other.txt", 60, 12));
     Press("Return");
@@ -430,7 +435,7 @@ TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
     const int close = ToolX(1, kClose);
     ASSERT_GE(close, 0) << "the second pane's header has no Close tool";
     desktop.Click(close, ToolY());
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Shown(1).empty(); }, std::chrono::seconds(20));
 
     const OpenDialog dialog = AskToOpen([&] { desktop.Keys({"ctrl+o"}); }, choice.file);
     ASSERT_FALSE(dialog.title.empty()) << "no file dialog";

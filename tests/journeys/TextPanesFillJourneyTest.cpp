@@ -78,6 +78,7 @@ protected:
     void Resize(const char* width, const char* height)
     {
         desktop.Tool({"xdotool", "windowsize", FirstWindowId(desktop), width, height});
+        // The panes are laid out again; no word or count tells when that is done.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
@@ -113,6 +114,7 @@ TEST_P(TextPanesFillJourney, ThePanesFillTheWindowAfterItChanged)
     const std::vector<int> started = Gaps();
     ASSERT_EQ(files, started.size());
     GetParam().make(desktop);
+    // The panes are laid out again; no word or count tells when that is done.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(started, Gaps()) << "the panes end elsewhere than in a window started so";
     ExpectMapBoxHoldsTheRows();
@@ -128,7 +130,7 @@ const Change kChanges[] = {
     {"MaximisedAndRestored2", 2,
      [](DesktopProgram& d) {
          Maximise(d);
-         ASSERT_TRUE(d.WaitSettled());
+         ASSERT_TRUE(d.WaitSettled()); // laid out again, as above
          Maximise(d);
      }},
     // Stacked and side by side again.
@@ -179,7 +181,7 @@ TEST_F(TextPanesFill, AMaximisedPaneKeepsItsShareThroughAResize)
             toolY = tool->CentreY() - window.y;
         }
         desktop.Click(window.x + toolX, window.y + toolY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitSettled()); // laid out again, as above
         ASSERT_TRUE(screen.Relocate(ScreenPicture(desktop), files));
     };
     Resize("1300", "860");

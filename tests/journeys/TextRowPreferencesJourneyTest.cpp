@@ -55,7 +55,8 @@ TEST(TextRowPreferences, ActiveFramesOnlyAndTheDifferencesIndicatorChangeThePane
     TempDir::WriteFile(b, "alpha line one\nbeta LINE two stays\ngamma three\n");
     TempDir::WriteFile(c, "alpha line one\nbeta line TWO stays\ngamma three\n");
     ASSERT_TRUE(desktop.Start({"-3", a, b, c}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The third pane's changed line is marked once compared.
+    DesktopProgram::WaitFor([&] { return TextAreaStart(desktop) > 0; }, std::chrono::seconds(20));
     // The active pair is the first two panes: the third does not dim what it shares.
     const int markedArea = TextAreaStart(desktop);
     ASSERT_GT(markedArea, 0) << "no changed line in the third pane";
