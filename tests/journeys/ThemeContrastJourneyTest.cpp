@@ -128,15 +128,25 @@ TEST_P(ThemeContrastJourney, EveryTextReadsOnWhatItStandsOn)
         TempDir::WriteFile(b, "one\n2\nthree\n");
         ASSERT_TRUE(desktop.Start({a, b}));
     }
-    ASSERT_TRUE(desktop.WaitSettled());
     if (c.shown == Shown::TwoFilesWithLegend || c.shown == Shown::TwoFilesWithPlaces) {
         // The side tab of the pane.
         if (c.shown == Shown::TwoFilesWithLegend)
             desktop.Click(1190, 300);
         else
             desktop.Click(208, 210);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the pane does not slide out";
     }
+    // Each place is drawn once it stands out from its ground (or a while has gone).
+    DesktopProgram::WaitFor(
+        [&] {
+            std::string colours;
+            for (const Place& place : c.places)
+                if (DrawnContrast(desktop.Grab(place.x, place.y, place.width, place.height),
+                                  &colours) < 4.5)
+                    return false;
+            return true;
+        },
+        std::chrono::seconds(20));
     const std::string shot =
         std::string(::testing::TempDir()) + "/theme-contrast-" + CaseName(c) + ".png";
     desktop.Shot(shot);

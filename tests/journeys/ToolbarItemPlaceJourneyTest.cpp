@@ -116,10 +116,11 @@ TEST_P(ToolbarItemPlace, TheChangeTakesTheRowClicked)
 {
     const ItemPlaceCase& c = GetParam();
     ASSERT_TRUE(OpenToolbarCustomization(desktop));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Toolbar Customization"));
     ASSERT_TRUE(ClickToolbarCustomization(desktop, kFindCommand));
     desktop.Type("About");
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The commands offered are those the typed word finds: About first.
+    WaitForOfferedCommand(desktop, "About");
     for (const PreferencesSpot spot : c.clicks)
         ASSERT_TRUE(ClickToolbarCustomization(desktop, spot));
     ASSERT_TRUE(ClickToolbarCustomization(desktop, kToolbarCustomizationOk));

@@ -6,8 +6,11 @@
 #include "endtoend/GnuDiff.h"
 #include "endtoend/LineChanges.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
+#include "journeys/ScreenText.h"
 #include "platform/Process.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -123,16 +126,26 @@ TEST(UnattendedTextRunJourney, TheWindowAndTheReportAgreeOnFreshSettings)
     const std::string unattended = desktop.Home() + "/unattended.txt";
     ASSERT_EQ(desktop.RunToEnd({"-o", unattended, first, second}), 0) << desktop.Output();
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kFileMenuX, kMenuBarY);
-    desktop.Click(276, 384); // "Save Result..."
+    // The status bar sums the comparison up once it has ended.
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::string summary = StatusSummary(desktop);
+            return summary.find("Block(s)diff") != std::string::npos ||
+                   summary.find("identical") != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Save Result")) << "no Save Result...";
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the save dialog does not take the keys";
     const std::string saved = desktop.Home() + "/window.txt";
     desktop.Keys({"ctrl+a"});
     desktop.Type(saved);
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the save dialog stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The result is written once the file holds its summary.
+    DesktopProgram::WaitFor([&] { return !SummaryOf(TempDir::ReadFile(saved)).empty(); },
+                            std::chrono::seconds(20));
 
     const std::string window = SummaryOf(TempDir::ReadFile(saved));
     ASSERT_FALSE(window.empty()) << TempDir::ReadFile(saved);
