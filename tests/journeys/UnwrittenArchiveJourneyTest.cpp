@@ -6,10 +6,13 @@
 // copies out of the archive a synchronisation makes.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/ReadingWaits.h"
 #include "support/StoredRar.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +66,9 @@ protected:
     void ExpectRefusalNamingTheKind(const std::string& what)
     {
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box for " << what;
-        ASSERT_TRUE(desktop.WaitSettled());
-        const std::string said = FrontBoxText(desktop);
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box does not take the keys";
+        std::string said;
+        WaitUntilReads([&] { return FrontBoxText(desktop); }, GetParam().reason, said);
         EXPECT_NE(said.find(GetParam().reason), std::string::npos) << what << ": " << said;
         // The reading may split the file's name at its dot ("B. rar").
         std::string joined = said;
@@ -72,7 +76,14 @@ protected:
         EXPECT_NE(joined.find(GetParam().archive), std::string::npos) << what << ": " << said;
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+        // Nothing is to be written: the program is let end what the refusal leaves.
         ASSERT_TRUE(desktop.WaitSettled());
+    }
+    // The folder and the archive are compared once the status bar counts the rows.
+    void WaitCompared()
+    {
+        std::string status;
+        WaitForStatusWords(desktop, "Number of lines", status);
     }
     void ExpectBothSidesAsTheyWere()
     {
@@ -90,6 +101,7 @@ protected:
 TEST_P(UnwrittenArchive, AltRightIsRefusedNamingTheKind)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
+    WaitCompared();
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ExpectRefusalNamingTheKind("Alt+Right");
     ExpectBothSidesAsTheyWere();
@@ -98,9 +110,10 @@ TEST_P(UnwrittenArchive, AltRightIsRefusedNamingTheKind)
 TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefusedNamingTheKind)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
+    WaitCompared();
     ChooseRow(desktop, kLeftPaneX, 1);
-    desktop.Click(kMergeMenuX, kMenuBarY);
-    desktop.Keys({"Down", "Return"}); // the first command the menu offers
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // the first command it offers
     ExpectRefusalNamingTheKind("Merge First To Second");
     ExpectBothSidesAsTheyWere();
 }
@@ -108,6 +121,7 @@ TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefusedNamingTheKind)
 TEST_P(UnwrittenArchive, AltDeleteOnAnEntryIsRefusedNamingTheKind)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
+    WaitCompared();
     ChooseRow(desktop, kRightPaneX, 2, {"alt+Delete"}); // o.txt
     ExpectRefusalNamingTheKind("Alt+Delete");
     ExpectBothSidesAsTheyWere();
@@ -118,11 +132,12 @@ TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
 {
     ASSERT_TRUE(desktop.Start({"-s", folder, archive}));
     desktop.Click(kRuleListX, kRuleListY);
-    desktop.Keys({"Down", "Down", "Return"}); // "Bidirectional"
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"})) << "no list of rule sets";
     desktop.Click(kStartSyncX, kStartSyncY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string question = FrontBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the question does not take the keys";
+    std::string question;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "copy 1 file (", question);
     EXPECT_NE(question.find("Left out"), std::string::npos) << question;
     EXPECT_NE(question.find(std::string(GetParam().archive) + "/n.txt: " + GetParam().reason),
               std::string::npos)
@@ -135,6 +150,9 @@ TEST_P(UnwrittenArchive, ASynchronisationLeavesOutWhatItWouldWriteAndSaysSo)
     EXPECT_NE(question.find("copy 1 file ("), std::string::npos) << question;
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // What comes out of the archive lands; what would go in is left out, which nothing
+    // shows: the program is let end the run.
+    WaitForFileText(folder + "/o.txt", "only in the archive\n");
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(TempDir::ReadFile(archive) == archiveBefore) << "the archive was written";
     EXPECT_EQ(TempDir::ReadFile(folder + "/n.txt"), "folder version\n");

@@ -49,6 +49,7 @@ protected:
     // Nothing of a comparison's result is in the status bar.
     void ExpectNoResult(const char* after)
     {
+        // None is to come: the program is let end what the last step does.
         ASSERT_TRUE(desktop.WaitSettled());
         const std::string status = StatusSummary(desktop);
         EXPECT_EQ(status.find("Block(s)"), std::string::npos) << after << ": " << status;
@@ -71,6 +72,7 @@ TEST_F(WaitingPanes, TheStatusBarKeepsNoCountOfTheLastComparison)
 
     desktop.Keys({"ctrl+o"}); // File > Open Second
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no open dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Open Second File")) << desktop.ActiveTitle();
     desktop.Keys({"ctrl+l"});
     desktop.Type(third);
     desktop.Keys({"Return"});
@@ -88,9 +90,9 @@ TEST_F(WaitingPanes, TheStatusBarKeepsNoCountOfTheLastComparison)
     EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, fourth).size())))
         << StatusSummary(desktop);
 
-    desktop.Keys({"ctrl+b"}); // Mode > Binary (fast) Compare
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"ctrl+t"}); // Mode > Text Compare
+    desktop.Keys({"ctrl+b"});                  // Mode > Binary (fast) Compare
+    WaitStatusSummary(desktop, "Byte(s)diff"); // compared byte by byte
+    desktop.Keys({"ctrl+t"});                  // Mode > Text Compare
     ExpectNoResult("binary and back");
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-status.png");
@@ -131,11 +133,11 @@ TEST_F(WaitingPanes, ThreeWayToBinaryToTextNamesTheTwoFilesInTheTab)
 {
     ASSERT_TRUE(desktop.Start({File("first.txt", Lines(20, 100)), File("second.txt", Lines(20, 4)),
                                File("third.txt", Lines(20, 5))}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Block(s)diff"); // the three files are compared
     desktop.Keys({"ctrl+b"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Byte(s)diff"); // two of them byte by byte
     desktop.Keys({"ctrl+t"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Block(s)diff"); // and those two as text
     const std::string caption =
         ScreenText(desktop, kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight);
     EXPECT_NE(caption.find("first.txt"), std::string::npos) << caption;

@@ -9,6 +9,7 @@
 #include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
@@ -94,12 +95,13 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     TempDir::WriteFile(second, "alpha\nBRAVO\ncharlie\n");
     desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, second}, accessibility.Environment()));
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"alt+Left"}); // Merge Second To First, and Yes to its question
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
+    desktop.Keys({"alt+Left"});                  // Merge Second To First, and Yes to its question
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "0Block(s)diff"); // compared again: the block is gone
 
     desktop.Click(kFirstBoxX, kFirstBoxY);
     desktop.Keys({"ctrl+a"});
@@ -114,7 +116,7 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
     EXPECT_EQ(question.find(page), std::string::npos) << question;
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForFileText(first, "alpha\nBRAVO\ncharlie\n"); // the merge is saved
     EXPECT_EQ(TempDir::ReadFile(first), "alpha\nBRAVO\ncharlie\n");
 
     desktop.Keys({"shift+ctrl+r"}); // View > Start fetches the page and compares
@@ -133,7 +135,8 @@ TEST(WebAddressPane, AnAddressOnTheCommandLineIsFetchedAndCompared)
     TempDir::WriteFile(second, "one\nTWO\nthree\n");
     ASSERT_TRUE(desktop.Start({site.page, second})) << desktop.Output();
     const std::string tab = TabOnceItNamesThePage(desktop);
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The page is compared once the status bar counts the blocks, or a box says why not.
+    WaitStatusSummary(desktop, "Block(s)diff");
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says it cannot open " << desktop.ActiveTitle();
     EXPECT_NE(tab.find("minutes.txt"), std::string::npos) << tab;
     EXPECT_TRUE(site.Served());
@@ -197,23 +200,26 @@ TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneShowsThePage)
     TempDir::WriteFile(second, "line 1\nline two\n" + text.substr(text.find("line 3")));
     desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
     TextPaneScreen screen;
+    // The panes' numbers are read once they are drawn.
+    DesktopProgram::WaitFor([&] { return screen.Learn(ScreenPicture(desktop), 2, 1); },
+                            std::chrono::seconds(20));
     ASSERT_TRUE(screen.Learn(ScreenPicture(desktop), 2, 1)) << "the panes' numbers are not found";
     desktop.Keys({"alt+Left"}); // Merge Second To First, and Yes to its question
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no merge question";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "0Block(s)diff"); // compared again: the block is gone
 
     desktop.Click(kFirstBoxX, kFirstBoxY);
     desktop.Keys({"ctrl+a"});
     desktop.Type("http://127.0.0.1:" + std::to_string(server.port) + "/c1.txt");
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
     // Enter acts as Go: the page is fetched and compared, nothing of the former file is left.
     std::set<int> shown;
     EXPECT_TRUE(DesktopProgram::WaitFor(

@@ -2,7 +2,9 @@
 // of it, which goes when the session closes: saving it, by Ctrl+S or by Yes when the
 // tab is closed, asks for a file as Save As does, and the edited text is found there.
 // The page comes from a web server the test starts on 127.0.0.1.
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
@@ -43,7 +45,7 @@ TEST(WebPageKeep, SavingAnEditedPageAsksWhereToKeepIt)
     TempDir::WriteFile(first, "x\n");
     TempDir::WriteFile(second, "int a;\nint B;\nint c;\n");
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Block(s)diff"); // the files are compared
 
     struct Way
     {
@@ -59,17 +61,23 @@ TEST(WebPageKeep, SavingAnEditedPageAsksWhereToKeepIt)
         desktop.Keys({"ctrl+a"});
         desktop.Type(page);
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitSettled());
+        // The session's tab names the page once it is taken.
+        DesktopProgram::WaitFor(
+            [&] {
+                return ScreenText(desktop, 225, 195, 560, 22).find("theirs") != std::string::npos;
+            },
+            std::chrono::seconds(20));
         desktop.Keys({"shift+ctrl+r"}); // View > Start fetches the page and compares
+        // The page comes again as it was: the program is let end the comparison.
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Click(kKeptLineX, kKeptLineY);
         desktop.Keys({"End"});
         desktop.Type("zz");
         desktop.Click(kOtherLineX, kOtherLineY);
-        ASSERT_TRUE(desktop.WaitSettled());
         if (way.closeTab) {
             desktop.Keys({"ctrl+w"}); // Session > Close Active Session
             ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the edit";
+            ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
             desktop.Keys({"alt+y"});
         } else {
             desktop.Keys({"ctrl+s"});
@@ -83,7 +91,7 @@ TEST(WebPageKeep, SavingAnEditedPageAsksWhereToKeepIt)
         desktop.Type(kept);
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the save dialog stays";
-        ASSERT_TRUE(desktop.WaitSettled());
+        WaitForFileText(kept, "int a;zz\nint b;\nint c;\n");
         EXPECT_EQ(TempDir::ReadFile(kept), "int a;zz\nint b;\nint c;\n");
     }
     if (::testing::Test::HasFailure())

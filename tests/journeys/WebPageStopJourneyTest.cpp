@@ -3,6 +3,7 @@
 // toolbar's Stop Compare, whose end says so, and the session is ready for the next
 // start. The page comes from a web server the test starts on 127.0.0.1, which never
 // ends its answer.
+#include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/ServerProcess.h"
@@ -71,11 +72,13 @@ TEST(WebPageStop, StopAndStopCompareEndAPageThatIsStillComing)
     TempDir::WriteFile(first, "alpha\nbravo\n");
     TempDir::WriteFile(second, "alpha\ncharlie\n");
     ASSERT_TRUE(desktop.Start({first, second}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "Block(s)diff"); // the files are compared
     desktop.Click(kPageBoxX, kPageBoxY);
     desktop.Keys({"ctrl+a"});
     desktop.Type(page);
     desktop.Keys({"Return"});
+    // The address is taken without a sign the next step reads: the program is let end
+    // what Return does.
     ASSERT_TRUE(desktop.WaitSettled());
 
     struct Way
