@@ -4,6 +4,7 @@
 #include "journeys/ScreenText.h"
 #include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
 TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
 {
     ASSERT_TRUE(desktop.StartShowing(2, {"-t", address, local})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the box does not take the keys";
     std::string said;
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
@@ -65,8 +66,8 @@ TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
 
     // The box holding the address, given the focus: it shows its text whole.
     desktop.Click(kFirstBoxX, kFirstBoxY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string field = ScreenText(desktop, 340, 222, 240, 26);
+    std::string field;
+    WaitUntilReads([&] { return ScreenText(desktop, 340, 222, 240, 26); }, "r.txt", field);
     EXPECT_NE(field.find("r.txt"), std::string::npos) << field;
     EXPECT_EQ(field.find("esame"), std::string::npos) << field;
     desktop.Keys({"ctrl+q"});
@@ -81,7 +82,6 @@ TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
     const std::string other = desktop.Home() + "/o.txt";
     TempDir::WriteFile(other, "one\n");
     ASSERT_TRUE(desktop.Start({other, local})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(kFirstDropX, kFirstDropY);
     ASSERT_TRUE(desktop.WaitForMenu());
     std::string offered;

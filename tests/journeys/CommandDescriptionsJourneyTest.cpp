@@ -30,7 +30,7 @@ TEST(CommandDescriptions, AMenuItemTellsItsDescriptionInTheStatusBar)
     TempDir::WriteFile(left, "one\ntwo\n");
     TempDir::WriteFile(right, "one\nthree\n");
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     const Described items[] = {
         // Past Open First and Second (Open Third is off), Find Duplicates..., Save As...,
         // Close All Files and the FTP submenu.

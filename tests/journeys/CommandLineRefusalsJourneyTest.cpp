@@ -2,6 +2,7 @@
 // one to append to, four files, a run profile that no saved session is named after.
 // Each is refused with one line on standard error that says why and ends its line,
 // exit status 2, no window and no file written; a profile that exists still opens.
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLineRefusalsJourney, CommandLineRefusals,
 TEST_F(CommandLineRefusals, AProfileThatExistsOpens)
 {
     ASSERT_TRUE(desktop.Start(Args({"@a.txt", "@b.txt"}))) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
     ASSERT_TRUE(desktop.Start({"-prf", "Last Sessions"})) << desktop.Output();

@@ -1,5 +1,6 @@
 // A settings file that asks for seven output lists, as an older or hand-edited one may:
 // the program starts with its output window as always and keeps the count as three.
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -18,7 +19,7 @@ TEST(OutputWindowCount, SevenListsAreKeptAsThree)
     TempDir::WriteFile(first, "one\n");
     TempDir::WriteFile(second, "two\n");
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
     const std::string settings = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");

@@ -57,17 +57,23 @@ TEST_F(SessionDefaultsJourney, ATextSessionHasNoCharacterHighlightsNorLineNumber
 {
     const std::string left = Path("/L/sub/deep.txt"), right = Path("/R/sub/deep.txt");
     ASSERT_TRUE(desktop.Start({left, right}, accessibility.Environment())) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     EXPECT_EQ(NextCharacters(), "off");
     // The first row of the left pane starts with its text, not a number.
-    const std::string row = ScreenLine(desktop, 225, 252, 240, 22);
+    std::string row;
+    DesktopProgram::WaitFor(
+        [&] {
+            row = ScreenLine(desktop, 225, 252, 240, 22);
+            return row.rfind("first", 0) == 0;
+        },
+        std::chrono::seconds(20));
     desktop.Shot(std::string(::testing::TempDir()) + "/session-defaults-text.png");
     EXPECT_EQ(row.rfind("first", 0), 0u) << "the row reads " << row;
 
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     ASSERT_TRUE(desktop.Start({}, accessibility.Environment())) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the restored files are compared
     EXPECT_EQ(NextCharacters(), "off") << "after the restart";
 }
 
