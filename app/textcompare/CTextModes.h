@@ -351,6 +351,10 @@ public:
     int ShowActiveLine(unsigned char slot, int row);
     void SetBottomLine(int pane, int row, int mapRow, int state, int updateNav, int moveCaret);
     int SetPosLineCol(int line, int column, int select, int fallback);
+    // A row gone to in pane 1 to 3 (a bookmark's): the word selection starts over, the
+    // editing caret stands at the row's start, and the row is the pane's active line,
+    // chosen as a click chooses it; the active-line window shows it.
+    void MakeActiveRow(int pane, int row);
     void FocusAndDeselect(int pane);
     static void deselect_and_unfocus_all_items3Mode(zdxTextPaneList* list);
     void OnSync(int ensure, int row);
