@@ -5,6 +5,7 @@
 // 15, as the saved file shows.
 #include "journeys/DialogWords.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -25,6 +26,20 @@ protected:
             return HomeFile(name, text);
         });
     }
+
+    // As Start, line 15 of the first file reading "alpha bravo ..." for 97 bytes.
+    void StartWithALongLine15()
+    {
+        StartOnVersions(2, [this](const std::string& name, bool changed) {
+            std::string text;
+            for (int line = 1; line <= 20; ++line)
+                text += line == 15 && !changed ? std::string(kLongLine) + "\n"
+                                               : "line " + std::to_string(line) + "\n";
+            return HomeFile(name, text);
+        });
+    }
+    static constexpr const char* kLongLine = "alpha bravo charlie delta echo foxtrot golf hotel "
+                                             "india juliet kilo lima mike november oscar papa";
 
     // Edit > Add Bookmark on line 15 of the first pane, then a click on line 13 of pane.
     void BookmarkLine15ThenClickLine13(size_t pane)
@@ -100,6 +115,30 @@ TEST_F(BookmarkGoToJourney, WhatIsTypedAfterGoToGoesIntoTheBookmarkedLine)
     EXPECT_EQ(second, TempDir::ReadFile(desktop.Home() + "/second.txt"));
     if (HasFailure())
         Keep("bookmark-go-to-typed");
+}
+
+// The Bookmarks dialog, made as wide as the screen, shows the line's first 51 bytes:
+// "alpha bravo charlie delta echo foxtrot golf hotel i".
+TEST_F(BookmarkGoToJourney, TheDialogShowsTheBookmarkedLinesFirst51Bytes)
+{
+    StartWithALongLine15();
+    ASSERT_NO_FATAL_FAILURE(BookmarkLine15ThenClickLine13(0));
+    desktop.Keys({"alt+b"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Bookmarks dialog";
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Tool(
+        {"xdotool", "getactivewindow", "windowmove", "0", "0", "windowsize", "1400", "400"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().width > 1000; },
+                                        std::chrono::seconds(10)))
+        << "the dialog does not widen";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string text = ActiveWindowText(desktop);
+    EXPECT_NE(std::string::npos, text.find("hotel")) << text;
+    EXPECT_EQ(std::string::npos, text.find("juliet")) << text;
+    if (HasFailure())
+        Keep("bookmark-line-text");
+    desktop.Keys({"Escape"});
+    EXPECT_TRUE(desktop.WaitForWindowCount(1));
 }
 
 } // namespace
