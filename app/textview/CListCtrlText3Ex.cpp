@@ -626,16 +626,26 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (modes.GetTextModesHost()->GetShowMode() != 0 || item < m_top ||
         item > m_top + m_rowsPerPage)
         return nullptr;
+    const int left = TextLeft();
+    return OpenEditorIn(
+        *this, wxRect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight),
+        item);
+}
+
+CInPlaceEdit* CListCtrlText3Ex::OpenEditorIn(wxWindow& window, const wxRect& rect, int item)
+{
+    CTextModes& modes = m_group.Modes();
+    if (modes.GetTextModesHost()->GetShowMode() != 0)
+        return nullptr;
     // A wrapped row edits its whole line.
     const textview::RowContent row = ReadUnselectedRow(item, m_group.Options());
     if (!row.painted || row.realLine <= 0)
         return nullptr;
-    const int left = TextLeft();
     if (m_editor)
         m_editor->Destroy();
-    const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
-    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
+    m_editor = new CInPlaceEdit(&window, modes, m_pane, row.slot, item, rect, row.source,
                                 m_group.Options().showTabsAndSpaces);
+    m_editor->SetReturnFocus(this);
     m_editor->SetCommitted([this, item](int column) {
         if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
             owner->LineEditCommitted(m_pane, item, column);
