@@ -328,7 +328,7 @@ void CTextModes::OnRefreshTMS()
     }
     if (AllIsHere(0)) {
         if (!load->SkipDatesOnRefresh())
-            m_pFrame->DateFilesOnRefresh();
+            load->DateFilesOnRefresh(false, false, false);
         if (m_pResult12)
             m_pResult12->Reset();
         if (m_pResult23)

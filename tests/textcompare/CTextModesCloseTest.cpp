@@ -121,10 +121,8 @@ TEST_P(CTextModesSaveTargetTest, MergesGoWhereTheSaveDialogSays)
 }
 
 const TargetCase kTargetCases[] = {
-    {"Merges", 1, 0, 0, 0, true},
-    {"MergesAndEdits", 1, 1, 0, 0, true},
-    {"OnlyEdits", 0, 1, 0, 0, false},
-    {"EditWording", 1, 0, 0, 1, false},
+    {"Merges", 1, 0, 0, 0, true},          {"MergesAndEdits", 1, 1, 0, 0, true},
+    {"OnlyEdits", 0, 1, 0, 0, false},      {"EditWording", 1, 0, 0, 1, false},
     {"QuietWithEdits", 1, 1, 1, 0, false},
 };
 
@@ -266,7 +264,9 @@ TEST_F(CTextModesCloseTest, RefreshComparesTheFilesAgainAfterTheyChangedOnDisk)
     EXPECT_EQ(1, host->session.blocks);
     EXPECT_EQ(2, host->session.linesB);
     EXPECT_EQ("B", Line(1, 2));
-    EXPECT_EQ(1, host->dateChecks > 0 ? 1 : 0);
+    // The files' dates are looked at with the question, and no second refresh.
+    ASSERT_EQ(1u, load->refreshDateChecks.size());
+    EXPECT_EQ(std::make_pair(false, false), load->refreshDateChecks[0]);
 }
 
 TEST_F(CTextModesCloseTest, RefreshTakesThePathTypedIntoTheBox)
@@ -279,6 +279,7 @@ TEST_F(CTextModesCloseTest, RefreshTakesThePathTypedIntoTheBox)
     host->changeChecksSuspended = true;
     RunCompare([this] { modes->OnRefreshTMS(); });
     EXPECT_EQ(checks, host->dateChecks);
+    EXPECT_TRUE(load->refreshDateChecks.empty());
     EXPECT_EQ(wxString(typed), host->panes[1].path);
     EXPECT_EQ("z", Line(1, 1));
     EXPECT_EQ(0, modes->m_bSame12);
