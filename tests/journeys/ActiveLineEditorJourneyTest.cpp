@@ -58,9 +58,9 @@ TEST_F(ActiveLineEditorJourney, TheEditorOpensInTheActiveLineWindow)
     desktop.Type(" edited");
     Press("Return");
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << "no save dialog";
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.WaitForDialogGone("Save files")) << "a box says: " << desktop.ActiveTitle();
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ("line 10 edited\n", SplitLines(TempDir::ReadFile(desktop.Home() + "/first.txt"))[9]);
 }

@@ -86,9 +86,10 @@ protected:
     void Save()
     {
         desktop.Keys({"ctrl+s"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+        ASSERT_TRUE(desktop.WaitForDialog("Save files")) << "no save dialog";
         desktop.Keys({"Return"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+        ASSERT_TRUE(desktop.WaitForDialogGone("Save files"))
+            << "a box says: " << desktop.ActiveTitle();
         ASSERT_TRUE(desktop.WaitSettled());
     }
 

@@ -47,11 +47,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickLine(0, 15));
         ASSERT_TRUE(desktop.WaitSettled());
         desktop.Click(kEditMenuTitleX, kMenuBarY);
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForMenu()) << "no Edit menu";
         const std::vector<ScreenWord> items = ReadScreenWords(desktop, 240, 140, 420, 420, true);
         const ScreenWord* add = FindWord(items, "Add");
         ASSERT_NE(add, nullptr) << "no Add Bookmark in the Edit menu: " << ScreenText(items);
         desktop.Click(add->CentreX(), add->CentreY());
+        ASSERT_TRUE(desktop.WaitForNoMenu());
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_NO_FATAL_FAILURE(ClickLine(pane, 13));
     }
@@ -60,12 +61,11 @@ protected:
     void GoToTheBookmark()
     {
         desktop.Keys({"alt+b"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Bookmarks dialog";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForDialog("Bookmarks")) << "no Bookmarks dialog";
         ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", 46, 44)); // the bookmark's row
         ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", -60, 30)); // Go To
-        if (!desktop.WaitForWindowCount(1))
+        if (!desktop.WaitForDialogGone("Bookmarks"))
             Keep("bookmark-go-to-open");
         ASSERT_EQ(1u, desktop.WindowCount()) << "the dialog stays open: " << desktop.ActiveTitle();
         ASSERT_TRUE(desktop.WaitSettled());
@@ -103,9 +103,9 @@ TEST_F(BookmarkGoToJourney, WhatIsTypedAfterGoToGoesIntoTheBookmarkedLine)
     desktop.Type("X");
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"ctrl+s"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no save dialog";
+    ASSERT_TRUE(desktop.WaitForDialog("Save files")) << "no save dialog";
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box says: " << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.WaitForDialogGone("Save files")) << "a box says: " << desktop.ActiveTitle();
     ASSERT_TRUE(desktop.WaitSettled());
     const std::vector<std::string> lines =
         SplitLines(TempDir::ReadFile(desktop.Home() + "/first.txt"));
@@ -124,8 +124,7 @@ TEST_F(BookmarkGoToJourney, TheDialogShowsTheBookmarkedLinesFirst51Bytes)
     StartWithALongLine15();
     ASSERT_NO_FATAL_FAILURE(BookmarkLine15ThenClickLine13(0));
     desktop.Keys({"alt+b"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Bookmarks dialog";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForDialog("Bookmarks")) << "no Bookmarks dialog";
     desktop.Tool(
         {"xdotool", "getactivewindow", "windowmove", "0", "0", "windowsize", "1400", "400"});
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().width > 1000; },
@@ -138,7 +137,7 @@ TEST_F(BookmarkGoToJourney, TheDialogShowsTheBookmarkedLinesFirst51Bytes)
     if (HasFailure())
         Keep("bookmark-line-text");
     desktop.Keys({"Escape"});
-    EXPECT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_TRUE(desktop.WaitForDialogGone("Bookmarks"));
 }
 
 } // namespace
