@@ -132,6 +132,12 @@ TEST_F(ModeSwitch, MergesNotSavedAreOfferedBeforeTheTextPanesGo)
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Do you want to save"));
     ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
     desktop.Keys({"alt+y"});
+    // The pane's save dialog starts at its own file, which it asks to replace.
+    ASSERT_TRUE(desktop.WaitForDialog("Save Second File"));
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about replacing the file";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Save Second File"));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     WaitForFileText(second, "alpha\nbravo\ncharlie\ndelta\n");
     ExpectTextMenus(false, "after Yes");
