@@ -1,6 +1,7 @@
 // A double click on the active-line window under the panes ("Show Active Line Window"
 // on) opens the line editor in that window's own row, right of its line number, not
 // over the file pane's row; the line typed there and Enter reach the file on disk.
+#include "journeys/StatusBarStop.h"
 #include "journeys/TextJourney.h"
 
 namespace {
@@ -43,7 +44,9 @@ TEST_F(ActiveLineEditorJourney, TheEditorOpensInTheActiveLineWindow)
         return HomeFile(name, text);
     });
     desktop.Click(screen.TextX(0), screen.RowY(9));
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The caret stands on the clicked line, as the status bar says.
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Ln 10,", status)) << status;
     const int activeLine = ActiveLineY();
     ASSERT_GE(activeLine, 0) << "no active-line window";
     ASSERT_LT(WhiteShare(activeLine), 0.1);
@@ -61,7 +64,13 @@ TEST_F(ActiveLineEditorJourney, TheEditorOpensInTheActiveLineWindow)
     ASSERT_TRUE(desktop.WaitForDialog("Save files")) << "no save dialog";
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForDialogGone("Save files")) << "a box says: " << desktop.ActiveTitle();
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<std::string> lines =
+                SplitLines(TempDir::ReadFile(desktop.Home() + "/first.txt"));
+            return lines.size() > 9 && lines[9] == "line 10 edited\n";
+        },
+        std::chrono::seconds(20));
     EXPECT_EQ("line 10 edited\n", SplitLines(TempDir::ReadFile(desktop.Home() + "/first.txt"))[9]);
 }
 

@@ -46,6 +46,8 @@ protected:
             EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays open";
             return false;
         }
+        // The chosen row moves to the next block; the one it left may show chosen till
+        // then: the program is let end the step.
         return desktop.WaitSettled() && ChosenRow(pane) >= 0;
     }
 
@@ -79,6 +81,7 @@ protected:
         const bool shown =
             DesktopProgram::WaitFor([&] { return Marks() != before; }, std::chrono::seconds(20));
         EXPECT_TRUE(shown) << "the merged block is not shown";
+        // The panes are compared again after the merge shows: nothing tells when.
         return shown && desktop.WaitSettled();
     }
 
@@ -90,6 +93,7 @@ protected:
         desktop.Keys({"Return"});
         ASSERT_TRUE(desktop.WaitForDialogGone("Save files"))
             << "a box says: " << desktop.ActiveTitle();
+        // The save reads the files again and compares them: nothing tells when.
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
@@ -254,7 +258,6 @@ TEST_F(BlockByBlockMergeJourney, ThreeWayMergeGivesWhatDiff3Merges)
 
     // The second pair, from the top.
     desktop.Click(screen.TextX(2), screen.RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
     Press("ctrl+Home");
     int fromTheirs = 0;
     for (int step = 0; step < 40 && Next(2); ++step) {

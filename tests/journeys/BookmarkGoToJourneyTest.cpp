@@ -5,12 +5,11 @@
 // 15, as the saved file shows.
 #include "journeys/DialogWords.h"
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 
 namespace {
-
-constexpr int kEditMenuTitleX = 260;
 
 class BookmarkGoToJourney : public TextJourney
 {
@@ -45,15 +44,9 @@ protected:
     void BookmarkLine15ThenClickLine13(size_t pane)
     {
         ASSERT_NO_FATAL_FAILURE(ClickLine(0, 15));
-        ASSERT_TRUE(desktop.WaitSettled());
-        desktop.Click(kEditMenuTitleX, kMenuBarY);
-        ASSERT_TRUE(desktop.WaitForMenu()) << "no Edit menu";
-        const std::vector<ScreenWord> items = ReadScreenWords(desktop, 240, 140, 420, 420, true);
-        const ScreenWord* add = FindWord(items, "Add");
-        ASSERT_NE(add, nullptr) << "no Add Bookmark in the Edit menu: " << ScreenText(items);
-        desktop.Click(add->CentreX(), add->CentreY());
+        ASSERT_TRUE(OpenMenuByTitle(desktop, "Edit")) << "no Edit menu";
+        ASSERT_TRUE(ClickMenuItem(desktop, "Add")) << "no Add Bookmark in the Edit menu";
         ASSERT_TRUE(desktop.WaitForNoMenu());
-        ASSERT_TRUE(desktop.WaitSettled());
         ASSERT_NO_FATAL_FAILURE(ClickLine(pane, 13));
     }
 
@@ -62,13 +55,12 @@ protected:
     {
         desktop.Keys({"alt+b"});
         ASSERT_TRUE(desktop.WaitForDialog("Bookmarks")) << "no Bookmarks dialog";
-        ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", 46, 44)); // the bookmark's row
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", 46, 44));  // the bookmark's row
         ASSERT_TRUE(desktop.ClickInWindow("Bookmarks", -60, 30)); // Go To
         if (!desktop.WaitForDialogGone("Bookmarks"))
             Keep("bookmark-go-to-open");
         ASSERT_EQ(1u, desktop.WindowCount()) << "the dialog stays open: " << desktop.ActiveTitle();
-        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     }
 
     // The chosen row's marker cell, beside its line number, is filled light.
@@ -87,6 +79,7 @@ TEST_F(BookmarkGoToJourney, GoToChoosesTheBookmarkedLinesRowWithOnlyTheDifferenc
     Press("ctrl+d");
     ASSERT_TRUE(Chosen(0)) << "line 13 is not the chosen row";
     ASSERT_NO_FATAL_FAILURE(GoToTheBookmark());
+    DesktopProgram::WaitFor([&] { return Chosen(1); }, std::chrono::seconds(20));
     EXPECT_TRUE(Chosen(1)) << "the row of line 15 is not chosen";
     EXPECT_FALSE(Chosen(0)) << "the row of line 13 stays chosen";
     if (HasFailure())
@@ -101,12 +94,15 @@ TEST_F(BookmarkGoToJourney, WhatIsTypedAfterGoToGoesIntoTheBookmarkedLine)
     ASSERT_NO_FATAL_FAILURE(BookmarkLine15ThenClickLine13(1));
     ASSERT_NO_FATAL_FAILURE(GoToTheBookmark());
     desktop.Type("X");
-    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string before = TempDir::ReadFile(desktop.Home() + "/first.txt");
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForDialog("Save files")) << "no save dialog";
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForDialogGone("Save files")) << "a box says: " << desktop.ActiveTitle();
-    ASSERT_TRUE(desktop.WaitSettled());
+    // Saved once the file on disk holds the edit.
+    DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(desktop.Home() + "/first.txt") != before; },
+        std::chrono::seconds(20));
     const std::vector<std::string> lines =
         SplitLines(TempDir::ReadFile(desktop.Home() + "/first.txt"));
     ASSERT_EQ(20u, lines.size());
@@ -130,6 +126,7 @@ TEST_F(BookmarkGoToJourney, TheDialogShowsTheBookmarkedLinesFirst51Bytes)
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().width > 1000; },
                                         std::chrono::seconds(10)))
         << "the dialog does not widen";
+    // Its list is laid out again for the new width; nothing tells when that is done.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string text = ActiveWindowText(desktop);
     EXPECT_NE(std::string::npos, text.find("hotel")) << text;

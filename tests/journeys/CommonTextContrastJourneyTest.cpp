@@ -6,6 +6,7 @@
 // characters reach 4.5:1 on what they stand on, as the screen shows them. Each figure is printed as
 // "contrast THEME PLACE RATIO".
 #include "journeys/ScreenContrast.h"
+#include "journeys/ScreenText.h"
 #include "journeys/TextJourney.h"
 
 #include <cstdio>
@@ -25,9 +26,11 @@ protected:
         ASSERT_TRUE(learning.Ready());
         const std::vector<std::string> files = Files(learning.Home());
         ASSERT_TRUE(learning.Start(files)) << learning.Output();
-        ASSERT_TRUE(learning.WaitSettled());
-        const ScreenPicture picture(learning);
         s_screen = std::make_unique<TextPaneScreen>();
+        // The panes' numbers are read once they are drawn.
+        DesktopProgram::WaitFor([&] { return s_screen->Learn(ScreenPicture(learning), 3, 0); },
+                                std::chrono::seconds(20));
+        const ScreenPicture picture(learning);
         ASSERT_TRUE(s_screen->Learn(picture, 3, 0)) << "the panes' numbers are not found";
     }
     static void TearDownTestSuite() { s_screen.reset(); }
@@ -48,14 +51,23 @@ protected:
 
     // The shared characters of line 14 in pane (from 0): "ared words of line 1", inside
     // the row, clear of the caret at the line's start and of the row's frame.
-    void Expect(size_t pane, const std::string& place)
+    ScreenImage SharedCharacters(size_t pane, int row = 13)
     {
         const TextPaneScreen& at = *s_screen;
         const int left = at.NumbersRight(pane) + 4 + 2 * at.Advance();
-        const int top = at.RowY(13) - at.Pitch() / 2 + 2;
+        const int top = at.RowY(row) - at.Pitch() / 2 + 2;
+        return desktop.Grab(left, top, 20 * at.Advance(), at.Pitch() - 4);
+    }
+    std::string Colours(size_t pane, int row = 13)
+    {
         std::string colours;
-        const double ratio =
-            DrawnContrast(desktop.Grab(left, top, 20 * at.Advance(), at.Pitch() - 4), &colours);
+        DrawnContrast(SharedCharacters(pane, row), &colours);
+        return colours;
+    }
+    void Expect(size_t pane, const std::string& place)
+    {
+        std::string colours;
+        const double ratio = DrawnContrast(SharedCharacters(pane), &colours);
         std::printf("contrast %s %s, pane %zu %.2f (%s)\n", GetParam(), place.c_str(), pane + 1,
                     ratio, colours.c_str());
         EXPECT_GE(ratio, 4.5) << place << ", pane " << pane + 1 << ": " << colours;
@@ -77,7 +89,8 @@ TEST_P(CommonTextContrastJourney, SharedCharactersReadOnEveryGround)
     }
     desktop.PresetSettings("SelectedTheme=" + hex + "\n");
     ASSERT_TRUE(desktop.Start(Files(desktop.Home()))) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    // Compared, line 14 is marked: drawn otherwise than line 12, the same in every file.
+    DesktopProgram::WaitFor([&] { return Colours(0) != Colours(0, 11); }, std::chrono::seconds(20));
     // The active pair's panes mark the characters.
     for (size_t pane = 0; pane < 2; ++pane)
         Expect(pane, "difference row 1 - 2");
@@ -85,8 +98,10 @@ TEST_P(CommonTextContrastJourney, SharedCharactersReadOnEveryGround)
     for (size_t pane = 0; pane < 2; ++pane)
         Expect(pane, "current difference 1 - 2");
 
+    // The second pair active, the third pane's line 14 is marked too.
+    const std::string unmarked = Colours(2);
     desktop.Click(s_screen->TextX(2), s_screen->RowY(0));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor([&] { return Colours(2) != unmarked; }, std::chrono::seconds(10));
     for (size_t pane = 1; pane < 3; ++pane)
         Expect(pane, "difference row 2 - 3");
     Press("ctrl+shift+n");

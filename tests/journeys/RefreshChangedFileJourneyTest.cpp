@@ -42,7 +42,12 @@ TEST_F(RefreshChangedFileJourney, RefreshAsksBeforeReloadingAChangedFile)
         EXPECT_TRUE(desktop.WaitForDialogGone("File changed, reload file?"));
     }
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<std::vector<PaneRow>> panes = Panes();
+            return panes[0].size() > 14 && IsDifferenceBack(panes[0][14].back);
+        },
+        std::chrono::seconds(20));
     EXPECT_TRUE(IsDifferenceBack(Panes()[0][14].back)) << "line 15 is not shown changed";
     if (HasFailure())
         Keep("refresh-changed-file");

@@ -39,6 +39,7 @@ TEST_F(SaveOnCloseJourney, YesAsksWhereTheMergedFileGoes)
             std::chrono::seconds(20)))
             << "the merged file is not where it was saved";
     }
+    // The pane's file is to stay: the program is let end what the answers do.
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(second, TempDir::ReadFile(desktop.Home() + "/second.txt"))
         << "the pane's file was written over";
