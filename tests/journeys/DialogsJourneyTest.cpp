@@ -41,6 +41,18 @@ protected:
         main = WindowRectOf(desktop, FirstWindowId(desktop));
     }
     WindowRect Active() { return WindowRectOf(desktop, ActiveWindowId(desktop)); }
+    // Waits until the window in front stands centred on owner (or a while has gone): a
+    // dialog may be placed again once it is shown at its size.
+    void WaitCentredOn(const WindowRect& owner)
+    {
+        DesktopProgram::WaitFor(
+            [&] {
+                const WindowRect shown = Active();
+                return std::abs(shown.CentreX() - owner.CentreX()) <= kCentred &&
+                       std::abs(shown.CentreY() - owner.CentreY()) <= kCentred;
+            },
+            std::chrono::seconds(10));
+    }
     void ExpectCentredOn(const WindowRect& shown, const WindowRect& owner)
     {
         EXPECT_LE(std::abs(shown.CentreX() - owner.CentreX()), kCentred)
@@ -186,9 +198,10 @@ TEST_F(Dialogs, AfterThePreferencesDialogsStillOpenCentredOnTheMainWindow)
     OpenPreferences();
     desktop.Keys({"Return"}); // OK
     ASSERT_TRUE(desktop.WaitForDialogGone("Preferences"));
-    desktop.Keys({"alt+s", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(desktop.OpenMenuBar("alt+s")) << "no Session menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Up", "Up", "Up", "Up", "Return"}));
     ASSERT_TRUE(desktop.WaitForDialog("Session Properties"));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitCentredOn(main);
     ExpectCentredOn(Active(), main);
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitForDialogGone("Session Properties"));
@@ -200,7 +213,7 @@ TEST_F(Dialogs, AfterThePreferencesDialogsStillOpenCentredOnTheMainWindow)
     ASSERT_TRUE(desktop.OpenContextMenu("ZandolinX", 300, 300));
     ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
     ASSERT_TRUE(desktop.WaitForDialog("Pellmark is not installed"));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitCentredOn(main);
     ExpectCentredOn(Active(), main);
     desktop.Keys({"Escape"});
     EXPECT_TRUE(desktop.WaitForDialogGone("Pellmark is not installed"));

@@ -61,6 +61,7 @@ TEST_F(FindDuplicatesWindowJourney, TheEndOfSearchBoxStaysOverTheWindowThatAsked
 
     // The person clicks the window behind the box, away from it.
     desktop.Click(window.x + 40, window.y + 500);
+    // The box is to stay in front: the program is let end what the click does.
     desktop.WaitSettled();
     window.Keep("end-box-after-click");
     const std::string shown =
@@ -97,6 +98,7 @@ TEST_F(FindDuplicatesWindowJourney, ARowsMenuTakesTheClickWhereThePathTipStood)
     // Rename, the second item, lies where the tip stood.
     desktop.Click(px + 60, py + 2 + 41);
     ASSERT_TRUE(desktop.WaitForNoMenu()) << "the click on Rename was lost";
+    // The name's box opens on the row; nothing shows when it takes the keys.
     desktop.WaitSettled();
     desktop.Keys({"ctrl+a"});
     desktop.Type("renamed.txt");
@@ -117,7 +119,6 @@ TEST_F(FindDuplicatesWindowJourney, AMoveToTheTrashAsksWithTheTickAndTickedAsksN
     const int second = window.RowOf("second");
     ASSERT_GE(second, 0) << window.LocationsShown();
     window.Tick(second);
-    desktop.WaitSettled();
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Trash"));
@@ -149,7 +150,6 @@ TEST_F(FindDuplicatesWindowJourney, AMoveToTheTrashAsksWithTheTickAndTickedAsksN
     const int copy = window.RowOf("copy");
     ASSERT_GE(copy, 0) << window.LocationsShown();
     window.Tick(copy);
-    desktop.WaitSettled();
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3));
     EXPECT_TRUE(accessibility.WaitForText(desktop, "moved to the Trash")) << window.BoxText();
@@ -172,7 +172,17 @@ TEST_F(FindDuplicatesWindowJourney, TheMaximisedWindowShowsTwoDeepCopiesApart)
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().width > 1300; },
                                         std::chrono::seconds(10)))
         << "not maximised";
-    desktop.WaitSettled();
+    // The window stands still where it is maximised.
+    DesktopProgram::Geometry last = desktop.ActiveGeometry();
+    DesktopProgram::WaitFor(
+        [&] {
+            const DesktopProgram::Geometry now = desktop.ActiveGeometry();
+            const bool still = now.x == last.x && now.y == last.y && now.width == last.width &&
+                               now.height == last.height;
+            last = now;
+            return still;
+        },
+        std::chrono::seconds(10));
     const DesktopProgram::Geometry at = desktop.ActiveGeometry();
     window.x = at.x;
     window.y = at.y;
@@ -188,14 +198,11 @@ TEST_F(FindDuplicatesWindowJourney, TheMaximisedWindowShowsTwoDeepCopiesApart)
 TEST_F(FindDuplicatesWindowJourney, ASizeBoxLeftShowsTheEndOfItsValue)
 {
     desktop.Click(window.x + 50, window.y + 269); // the Size criterion
-    desktop.WaitSettled();
     window.Keep("size-criterion");
     desktop.Click(window.x + 214, window.y + 257); // Min File Size
     desktop.Click(window.x + 372, window.y + 257); // its box
-    desktop.WaitSettled();
     desktop.Type("1234.5678901234");
     desktop.Keys({"Home", "Tab"});
-    desktop.WaitSettled();
     window.Keep("size-box-left");
     std::string shown;
     DesktopProgram::WaitFor(

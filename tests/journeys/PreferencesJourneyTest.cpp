@@ -155,7 +155,9 @@ TEST_F(Preferences, KeyMappingShowsTheStoredKeysAndAnotherSetChoosesNoCommand)
     EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)).find("Alt+K"), std::string::npos)
         << "a command stays chosen";
     ClickDialog(100, 262); // the first command
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return Letters(DialogTextAt(515, 284, 240, 22, 7)) == Letters("Ctrl+Alt+K"); },
+        std::chrono::seconds(20));
     EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
@@ -179,6 +181,7 @@ TEST_F(Preferences, TheNewKeyFieldNamesKeysAsTheKeyTableWritesThem)
     ClickPicture(kPages[9]);
     ExpectShown(kPages[9]);
     ClickDialog(668, 605); // Press New Key, for the first command, 3-Way Folder Compare
+    // The new-key field takes the keys from then on; nothing shows when.
     ASSERT_TRUE(desktop.WaitSettled());
     const struct
     {
@@ -211,10 +214,9 @@ TEST_F(Preferences, TheNewKeyFieldNamesKeysAsTheKeyTableWritesThem)
         EXPECT_EQ(desktop.WindowCount(), 2u) << press.keys << " ended the Preferences";
     }
     ClickDialog(882, 356); // Assign
-    ASSERT_TRUE(desktop.WaitSettled());
     ASSERT_TRUE(ClickPreferences(desktop, kPreferencesOk));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    desktop.WaitSettled();
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1));
     desktop.Keys({"ctrl+KP_7"});
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {

@@ -6,7 +6,9 @@
 #include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +35,22 @@ protected:
     }
     ::testing::AssertionResult WaitShown(const std::string& title, bool shown = true)
     {
-        if (DesktopProgram::WaitFor([&] { return Shows(title) == shown; },
-                                    std::chrono::seconds(20))) {
-            desktop.WaitSettled();
+        // Shown, it is in front with the keys.
+        if (DesktopProgram::WaitFor(
+                [&] {
+                    return Shows(title) == shown &&
+                           (!shown || (desktop.FrontHasFocus() && desktop.ActiveTitle() == title));
+                },
+                std::chrono::seconds(20)))
             return ::testing::AssertionSuccess();
-        }
         return ::testing::AssertionFailure() << title << (shown ? " not shown" : " stays");
     }
     // View > Themes > Manage Themes.
     ::testing::AssertionResult OpenManager()
     {
-        desktop.Keys({"alt+v"});
-        desktop.WaitSettled();
-        desktop.Keys({"Right", "Return"});
+        if (!desktop.OpenMenuBar("alt+v") || !desktop.OpenSubmenu({"Right"}) ||
+            !desktop.ChooseMenuItem({"Return"}))
+            return ::testing::AssertionFailure() << "no View > Themes menu";
         if (!WaitShown("Manage Themes"))
             return ::testing::AssertionFailure() << "no Manage Themes window";
         const DesktopProgram::Geometry at = desktop.ActiveGeometry();
@@ -61,12 +66,13 @@ protected:
         Tool(tool);
         if (tool == kAddX) {
             // Its menu: "Add new theme...", "Add existing theme...".
-            desktop.WaitSettled();
-            desktop.Keys({"Down", "Down", "Return"});
+            if (!desktop.ChooseMenuItem({"Down", "Down", "Return"}))
+                return ::testing::AssertionFailure() << "no menu of the Add tool";
         }
         if (!WaitShown(dialog))
             return ::testing::AssertionFailure() << "no " << dialog << " dialog";
         desktop.Type(path);
+        // The dialog may complete what was typed; nothing tells when it has.
         desktop.WaitSettled();
         desktop.Keys({"Return"});
         return WaitShown(dialog, false);
@@ -77,11 +83,17 @@ protected:
     {
         ASSERT_TRUE(WaitShown(title));
         EXPECT_EQ(desktop.ActiveTitle(), title);
-        const std::string text =
-            ask ? accessibility.ActiveWindowText(desktop) : ActiveWindowText(desktop);
+        std::string text;
+        WaitUntilReads(
+            [&] {
+                return ask ? accessibility.ActiveWindowText(desktop) : ActiveWindowText(desktop);
+            },
+            words, text);
         EXPECT_NE(text.find(words), std::string::npos) << text;
         desktop.Keys({"Return"});
         ASSERT_TRUE(WaitShown(title, false));
+        // What the box's end leaves on disk is looked at next: the program is let end it.
+        desktop.WaitSettled();
     }
     std::string CustomFile(const std::string& name) const
     {
@@ -113,6 +125,7 @@ TEST_F(ThemeFilesJourney, AnExportGetsTheExtensionAndTheBoxesCarryTheirTitles)
     const std::string exported = desktop.Home() + "/out/Mine";
     ::mkdir((desktop.Home() + "/out").c_str(), 0755);
     ASSERT_TRUE(ChooseFile(kExportX, "Export Theme", exported));
+    WaitForFile(exported + ".xe-theme");
     EXPECT_FALSE(TempDir::Exists(exported));
     ASSERT_TRUE(TempDir::Exists(exported + ".xe-theme")) << "no file for the import's filter";
     // Midnight as shipped, the theme in use.
@@ -120,6 +133,7 @@ TEST_F(ThemeFilesJourney, AnExportGetsTheExtensionAndTheBoxesCarryTheirTitles)
               TempDir::ReadFile(ZD_SOURCE_DIR "/resources/themes/Midnight.xe-theme"));
 
     ASSERT_TRUE(ChooseFile(kAddX, "Import Theme", exported + ".xe-theme"));
+    WaitForFile(CustomFile("Mine"));
     ASSERT_TRUE(TempDir::Exists(CustomFile("Mine"))) << "the exported theme was not imported";
     // The same name again.
     ASSERT_TRUE(ChooseFile(kAddX, "Import Theme", exported + ".xe-theme"));
@@ -140,7 +154,7 @@ TEST_F(ThemeFilesJourney, AnExportGetsTheExtensionAndTheBoxesCarryTheirTitles)
     Tool(kExportX);
     ASSERT_TRUE(WaitShown("Export Theme"));
     desktop.Type(exported);
-    desktop.WaitSettled();
+    desktop.WaitSettled(); // the dialog may complete what was typed, as above
     // The file dialog may offer the taken name's ending to complete what was typed;
     // Delete takes that offer back, so the name goes as typed.
     desktop.Keys({"Delete", "Return"});
@@ -152,6 +166,7 @@ TEST_F(ThemeFilesJourney, AnExportGetsTheExtensionAndTheBoxesCarryTheirTitles)
         std::chrono::seconds(20)))
         << accessibility.ActiveWindowText(desktop);
     desktop.Keys({"Return"});
+    // Nothing is to be written: the program is let end what No does.
     desktop.WaitSettled();
     EXPECT_EQ(TempDir::ReadFile(exported + ".xe-theme"), "kept");
 }
@@ -170,7 +185,7 @@ TEST_F(ThemeFilesJourney, AnExportTheDiskHasNoRoomForSaysSoAndLeavesNothing)
     Tool(kExportX);
     ASSERT_TRUE(WaitShown("Export Theme"));
     desktop.Type(folder + "/Mine");
-    desktop.WaitSettled();
+    desktop.WaitSettled(); // the dialog may complete what was typed, as above
     desktop.Keys({"Return"});
     AnswerBox("Error", "Error writing to the file.");
     EXPECT_TRUE(Names(folder).empty()) << Names(folder).front();
@@ -186,7 +201,7 @@ TEST_F(ThemeFilesJourney, AnExportIntoAFolderTheUserCannotWriteSaysTheFileCannot
     Tool(kExportX);
     ASSERT_TRUE(WaitShown("Export Theme"));
     desktop.Type(folder + "/Mine");
-    desktop.WaitSettled();
+    desktop.WaitSettled(); // the dialog may complete what was typed, as above
     desktop.Keys({"Return"});
     AnswerBox("Error", "Error creating the file.", false);
     EXPECT_TRUE(Names(folder).empty());
