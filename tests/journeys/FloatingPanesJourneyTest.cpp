@@ -70,11 +70,12 @@ TEST_P(FloatingPanes, ComeBackInFrontOfTheMainWindowAfterARestart)
 {
     const FloatedPane& pane = GetParam();
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     desktop.Click(pane.tabX, pane.tabY);
-    desktop.WaitSettled();
+    desktop.WaitForFocusedWindows(2); // the panel slid out
     desktop.Click(pane.pinX, pane.pinY);
-    desktop.WaitSettled();
+    // Pinned, it stands in the main window: no panel of its own is shown.
+    DesktopProgram::WaitFor([&] { return desktop.WindowCount() == 1; }, std::chrono::seconds(10));
     Drag(pane.captionX, pane.captionY, 600, 350);
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Floating(pane.title).width > 0; },
                                         std::chrono::seconds(10)))
@@ -83,7 +84,15 @@ TEST_P(FloatingPanes, ComeBackInFrontOfTheMainWindowAfterARestart)
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
 
     ASSERT_TRUE(desktop.StartShowing(2, {})) << "the main window and the floating pane";
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The floating pane is drawn once it shows its text.
+    DesktopProgram::WaitFor(
+        [&] {
+            const WindowRect shown = Floating(pane.title);
+            return shown.width > 0 &&
+                   ScreenText(desktop, shown.x, shown.y, shown.width, shown.height)
+                           .find(pane.shows) != std::string::npos;
+        },
+        std::chrono::seconds(20));
     const WindowRect floating = Floating(pane.title);
     desktop.Shot(std::string(::testing::TempDir()) + "/floating-pane.png");
     ASSERT_GT(floating.width, 0) << "the pane does not float after the restart";

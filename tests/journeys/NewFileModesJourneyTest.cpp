@@ -5,6 +5,7 @@
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/FileWaits.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
@@ -111,6 +112,8 @@ TEST_F(ServerComparisonModes, TheWindowKeepsItsMaskAndSavesTheResult0644)
         SCOPED_TRACE(comparison);
         if (comparison > 1)
             desktop.Click(768, 168);
+        // Each comparison ends with the status the last one showed: the program is let
+        // end it.
         ASSERT_TRUE(desktop.WaitSettled());
         std::string status;
         ASSERT_TRUE(DesktopProgram::WaitFor(
@@ -148,12 +151,13 @@ TEST_F(NewFileModes, TheBackupOfASavedFileHasTheFilesBits)
     TempDir::WriteFile(second, "one\nTWO\nthree\n");
     ASSERT_EQ(0, ::chmod(second.c_str(), 0644));
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(400, 279); // the second line of the first pane
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
+    desktop.Click(400, 279);                     // the second line of the first pane
     desktop.Keys({"alt+Right"});
     ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << "no question about the merge";
     desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the question stays";
+    WaitStatusSummary(desktop, "0Block(s)diff"); // compared again: the block is gone
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
@@ -183,19 +187,22 @@ TEST_F(NewFileModes, AWebPageKeptUnderANewNameIs0644)
     TempDir::WriteFile(first, "x\n");
     TempDir::WriteFile(second, "int a;\nint B;\nint c;\n");
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(449, 240); // the first pane's path box
+    WaitStatusSummary(desktop, "Block(s)diff"); // the files are compared
+    desktop.Click(449, 240);                    // the first pane's path box
     desktop.Keys({"ctrl+a"});
     desktop.Type(page);
     desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The session's tab names the page once it is taken.
+    DesktopProgram::WaitFor(
+        [&] { return ScreenText(desktop, 225, 195, 560, 22).find("theirs") != std::string::npos; },
+        std::chrono::seconds(20));
     desktop.Keys({"shift+ctrl+r"}); // View > Start fetches the page and compares
+    // The page comes again as it was: the program is let end the comparison.
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(400, 262); // the page's first line
     desktop.Keys({"End"});
     desktop.Type("zz");
     desktop.Click(900, 295);
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitForDialog("Save files")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
@@ -207,7 +214,7 @@ TEST_F(NewFileModes, AWebPageKeptUnderANewNameIs0644)
     ASSERT_TRUE(desktop.WaitForDialogGone("Save First File"));
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::Exists(kept); }, std::chrono::seconds(20)));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitForFileText(kept, "int a;zz\nint b;\nint c;\n");
     EXPECT_EQ(TempDir::ReadFile(kept), "int a;zz\nint b;\nint c;\n");
     EXPECT_EQ(ModeBitsOnDisk(kept), 0644);
 }

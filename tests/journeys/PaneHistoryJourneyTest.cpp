@@ -3,7 +3,9 @@
 // list); a path typed that opens nothing and was never listed leaves the box empty once
 // it is said; a folder comparison's Flip Frames puts each side's new folder on top of its
 // box's list.
+#include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
@@ -28,11 +30,10 @@ std::string InHex(const std::string& text)
 }
 
 // On the 1400 by 900 screen: a text session's first path box and its drop-down button,
-// a folder session's first drop-down button, the Layout menu and its Flip Frames.
+// and a folder session's first drop-down button.
 constexpr int kTextBoxX = 449, kTextBoxY = 235;
 constexpr int kTextDropX = 583, kTextDropY = 235;
 constexpr int kFolderDropX = 559, kFolderDropY = 237;
-constexpr int kLayoutMenuX = 598, kLayoutMenuY = 132, kFlipItemX = 636, kFlipItemY = 208;
 
 class PaneHistory : public ::testing::Test
 {
@@ -85,23 +86,27 @@ TEST_F(PaneHistory, ClearHistoryEmptiesTheSidesHistoryForGood)
 {
     const std::string a = HomeFile("Apple.txt"), b = HomeFile("Berry.txt");
     ASSERT_TRUE(desktop.Start({a, b})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     Quit();
     ASSERT_NE(Stored("History\\ File\\ 1\\ Paths").find(InHex(a)), std::string::npos);
 
     const std::string c = HomeFile("Cherry.txt"), d = HomeFile("Date.txt");
     ASSERT_TRUE(desktop.Start({c, d})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     const std::string listed = DroppedList(kTextDropX, kTextDropY, "clear");
     ASSERT_NE(listed.find("Apple"), std::string::npos) << listed;
     // Cherry, Apple, then the clear command.
     desktop.Keys({"Down", "Down", "Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+    std::string asked;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "clear history", asked);
     EXPECT_NE(FrontBoxText(desktop).find("clear history"), std::string::npos);
     desktop.Keys({"alt+y"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    ASSERT_TRUE(desktop.WaitSettled());
+    DesktopProgram::WaitFor(
+        [&] { return Stored("History\\ File\\ 1\\ Paths").find(InHex(a)) == std::string::npos; },
+        std::chrono::seconds(20));
     // Cleared: so in the file, at once.
     std::string stored = Stored("History\\ File\\ 1\\ Paths");
     EXPECT_EQ(stored.find(InHex(a)), std::string::npos) << stored;
@@ -112,7 +117,7 @@ TEST_F(PaneHistory, ClearHistoryEmptiesTheSidesHistoryForGood)
 
     const std::string e = HomeFile("Elder.txt");
     ASSERT_TRUE(desktop.Start({e, d})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     const std::string offered = DroppedList(kTextDropX, kTextDropY, "Elder");
     EXPECT_NE(offered.find("Elder"), std::string::npos) << offered;
     EXPECT_EQ(offered.find("Apple"), std::string::npos) << offered;
@@ -125,7 +130,7 @@ TEST_F(PaneHistory, AMissingPathNeverListedLeavesTheBoxEmpty)
 {
     const std::string a = HomeFile("Apple.txt"), b = HomeFile("Berry.txt");
     ASSERT_TRUE(desktop.Start({a, b})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
     desktop.Click(kTextBoxX, kTextBoxY);
     desktop.Keys({"ctrl+a"});
     desktop.Type(desktop.Home() + "/Nowhere.txt");
@@ -133,8 +138,8 @@ TEST_F(PaneHistory, AMissingPathNeverListedLeavesTheBoxEmpty)
     ASSERT_TRUE(desktop.WaitForDialog("ZandolinX Error!")) << desktop.ActiveTitle();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForDialogGone("ZandolinX Error!"));
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(kTextBoxX, kTextBoxY); // the box whole, as it shows with the focus
+    // The box is to show nothing: the program is let end what the click does.
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string field = ScreenText(desktop, 340, 222, 240, 26);
     EXPECT_EQ(field.find("Nowhere"), std::string::npos) << field;
@@ -147,12 +152,11 @@ TEST_F(PaneHistory, FlipFramesPutsEachSidesNewFolderOnTopOfItsList)
     BuildTree(alphaDir, {TreeFile("x.txt", "a\n")});
     BuildTree(betaDir, {TreeFile("x.txt", "b\n")});
     ASSERT_TRUE(desktop.Start({alphaDir, betaDir})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kLayoutMenuX, kLayoutMenuY);
-    ASSERT_TRUE(desktop.WaitForMenu());
-    desktop.Click(kFlipItemX, kFlipItemY);
+    std::string status; // the folders are compared once the status bar counts the rows
+    WaitForStatusWords(desktop, "Number of lines", status);
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Layout")) << "no Layout menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Flip Frames")) << "no Flip Frames";
     ASSERT_TRUE(desktop.WaitForNoMenu());
-    ASSERT_TRUE(desktop.WaitSettled());
     const std::string listed = DroppedList(kFolderDropX, kFolderDropY, "Beta");
     const size_t beta = listed.find("Beta"), alpha = listed.find("Alpha");
     ASSERT_NE(beta, std::string::npos) << listed;

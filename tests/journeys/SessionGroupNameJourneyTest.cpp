@@ -30,18 +30,19 @@ TEST(SessionGroupName, IsTypedInTheSlidOutPaneAfterGroupingAndAfterRenaming)
     TempDir::WriteFile(left, "one\ntwo\n");
     TempDir::WriteFile(right, "one\nthree\n");
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
 
     // The menu opens on New Session: past Define New Session and Save Active Session to
     // Group and Save All Sessions.
     ASSERT_TRUE(desktop.OpenMenuBar("alt+s"));
     ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Return"}));
+    // The pane slides out with the name's box; the box shows nothing to wait on.
+    desktop.WaitForFocusedWindows(2);
     desktop.WaitSettled();
     desktop.Shot(std::string(::testing::TempDir()) + "/group-name.png");
     desktop.Keys({"ctrl+a"});
     desktop.Type("Our Group");
     desktop.Keys({"Return"});
-    desktop.WaitSettled();
 
     // The pane may have slid back with the name typed: out again from its tab.
     std::string row;
@@ -57,12 +58,12 @@ TEST(SessionGroupName, IsTypedInTheSlidOutPaneAfterGroupingAndAfterRenaming)
     ASSERT_TRUE(desktop.OpenContextMenuAt(kGroupRowX, kGroupRowY));
     desktop.Click(kRenameBesideX, kRenameY);
     ASSERT_TRUE(desktop.WaitForNoMenu());
+    // The name's box opens in the tree; nothing shows when it takes the keys.
     desktop.WaitSettled();
     desktop.Shot(std::string(::testing::TempDir()) + "/group-rename.png");
     desktop.Keys({"ctrl+a"});
     desktop.Type("Renamed Group");
     desktop.Keys({"Return"});
-    desktop.WaitSettled();
 
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();

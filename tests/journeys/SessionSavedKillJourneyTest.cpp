@@ -6,6 +6,7 @@
 #include "journeys/ScreenText.h"
 #include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +49,8 @@ protected:
     std::string SessionPage()
     {
         EXPECT_TRUE(desktop.Start({})) << desktop.Output();
-        EXPECT_TRUE(desktop.WaitSettled());
         desktop.Click(kSlideInTabX, kSlideInTabY);
-        EXPECT_TRUE(desktop.WaitSettled());
+        EXPECT_TRUE(desktop.WaitForFocusedWindows(2)) << "the pane does not slide out";
         desktop.Click(kSessionsPageX, kSessionsPageY);
         std::string page;
         DesktopProgram::WaitFor(
@@ -84,7 +84,7 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
     TempDir::WriteFile(first, "one\ntwo\n");
     TempDir::WriteFile(second, "one\nTWO\n");
     ASSERT_TRUE(desktop.Start({first, second})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    WaitStatusSummary(desktop, "1Block(s)diff"); // the files are compared
 
     // Session > Rename, the last item (Close All Sessions Except This is off).
     ASSERT_TRUE(desktop.OpenMenuBar("alt+s"));
@@ -99,8 +99,9 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
     ASSERT_TRUE(desktop.OpenMenuBar("alt+s"));
     ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Return"})); // Save Active Session
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing says the session is saved";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string said = FrontBoxText(desktop);
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2));
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "Harbour Reports", said);
     EXPECT_NE(said.find("saved"), std::string::npos) << said;
     EXPECT_NE(said.find("Harbour Reports"), std::string::npos) << said;
     // Said saved: on disk now.
@@ -113,7 +114,6 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
     EXPECT_NE(page.find("Harbour Reports"), std::string::npos) << page;
     // Opened from the page with a double click: its tab is named as it was saved.
     desktop.DoubleClick(kSessionTreeX + 100, kSessionTreeY + 12);
-    ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(900, 500); // the pane slides back in, off the tabs
     std::string tabs;
     EXPECT_TRUE(DesktopProgram::WaitFor(
@@ -128,14 +128,14 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
 
     // The next run opens the sessions open at its close, under their names.
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
+    std::string reopened;
+    WaitUntilReads([&] { return Tabs(desktop); }, "Harbour", reopened);
     EXPECT_NE(Tabs(desktop).find("Harbour"), std::string::npos) << Tabs(desktop);
 }
 
 TEST_F(SessionSavedKill, ADefinedFolderSessionOutlivesAKill)
 {
     ASSERT_TRUE(desktop.Start({})) << desktop.Output();
-    ASSERT_TRUE(desktop.WaitSettled());
     // Session > Define New Session > Folder Session.
     ASSERT_TRUE(desktop.OpenMenuBar("alt+s"));
     ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Right"}));
