@@ -183,9 +183,10 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     };
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
         << "a dropped file is not refused";
+    // The box is read once it is the active window, before its key is sent.
     ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "the refusal is not in front";
-    window.WaitForBoxText("Not a valid folder.");
-    EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
+    const std::string said = window.WaitForBoxText("Not a valid folder.");
+    EXPECT_NE(said.find("Not a valid folder."), std::string::npos) << said;
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
 }
