@@ -66,6 +66,29 @@ protected:
         ASSERT_TRUE(desktop.OpenContextMenu(kBrowser, x, y)) << "no menu";
         ASSERT_TRUE(desktop.ChooseMenuItem({mnemonic}));
     }
+    // Whether the row at x, y of the browser shows chosen: its ground is the chosen rows'
+    // blue, not white, around its name.
+    bool Chosen(int x, int y)
+    {
+        const DesktopProgram::Geometry browser = desktop.WindowInside(kBrowser);
+        int blue = 0;
+        for (const auto& [colour, count] :
+             desktop.Colours(browser.x + x - 20, browser.y + y - 2, 40, 4)) {
+            const unsigned long rgb = std::stoul(colour.substr(1), nullptr, 16);
+            if ((rgb & 0xFF) > ((rgb >> 16) & 0xFF) + 60)
+                blue += count;
+        }
+        return blue > 40 * 4 / 3;
+    }
+    // Clicks the row at x, y of the browser (or beside the rows) and waits until the row
+    // at x, chosenY shows chosen or not, as chosen says.
+    void ClickRow(int x, int y, int chosenY, bool chosen)
+    {
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, x, y));
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Chosen(x, chosenY) == chosen; },
+                                            std::chrono::seconds(20)))
+            << "the row at " << chosenY << (chosen ? " is not chosen" : " stays chosen");
+    }
     // diff -r finds the two trees the same.
     static bool Same(const std::string& a, const std::string& b)
     {
@@ -225,9 +248,9 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
     const int besideY = kFirstRowY + 5 * kRowHeight;
     for (const auto& side : sides) {
         SCOPED_TRACE(side.side);
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, kFirstRowY)); // kept.txt
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, side.x, besideY));    // none chosen
-        ASSERT_NO_FATAL_FAILURE(RowMenu(side.x, besideY, "m"));           // Make Directory
+        ASSERT_NO_FATAL_FAILURE(ClickRow(side.x, kFirstRowY, kFirstRowY, true)); // kept.txt
+        ASSERT_NO_FATAL_FAILURE(ClickRow(side.x, besideY, kFirstRowY, false));   // none chosen
+        ASSERT_NO_FATAL_FAILURE(RowMenu(side.x, besideY, "m"));                  // Make Directory
         // The new row's name is there to be edited (its selected letters may not read).
         WaitForBrowserList(desktop, side.x == kRemoteRowX, "New", std::chrono::seconds(10));
         desktop.Keys({"ctrl+a"});
@@ -236,6 +259,10 @@ TEST_F(RemoteBrowserJourney, AClickBesideTheRowsOffersANewFolderOnBothSides)
         EXPECT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(side.made); },
                                             std::chrono::seconds(30)))
             << "no folder " << side.made;
+        // The list is read again with it, its name no longer edited.
+        EXPECT_TRUE(WaitForBrowserList(desktop, side.x == kRemoteRowX, "fresh"));
+        if (HasFailure())
+            desktop.Shot(std::string(::testing::TempDir()) + "/remote-browser-new-folder.png");
     }
 }
 
