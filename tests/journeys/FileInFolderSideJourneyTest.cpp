@@ -45,8 +45,9 @@ TEST(FileInFolderSide, NoKeepsTheFoldersAndYesComparesTheFileAsText)
                   std::string::npos);
         desktop.Keys({answer});
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << answer;
-        ASSERT_TRUE(desktop.WaitSettled());
         if (std::string(answer) == "Escape") {
+            // Nothing is to change: the program is let end what No does.
+            ASSERT_TRUE(desktop.WaitSettled());
             EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Different))
                 << "the folders went";
             const std::string shown = accessibility.ActiveWindowText(desktop);
@@ -54,6 +55,9 @@ TEST(FileInFolderSide, NoKeepsTheFoldersAndYesComparesTheFileAsText)
         }
     }
     // The tab is the file's text comparison now: no folder rows, the tab named after it.
+    DesktopProgram::WaitFor(
+        [&] { return ScreenText(desktop, 220, 190, 400, 24).find("notes") != std::string::npos; },
+        std::chrono::seconds(20));
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Unmarked));
     EXPECT_NE(ScreenText(desktop, 220, 190, 400, 24).find("notes"), std::string::npos)
         << ScreenText(desktop, 220, 190, 400, 24);

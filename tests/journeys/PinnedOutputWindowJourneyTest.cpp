@@ -81,7 +81,7 @@ protected:
         const std::string onCaption = desktop.PointerCursor();
         for (int y = captionTop - 1; y > captionTop - 14; --y) {
             MovePointer(kDragX, y);
-            desktop.WaitSettled();
+            desktop.WaitSettled(); // as above
             if (desktop.PointerCursor() != onCaption)
                 return y;
         }

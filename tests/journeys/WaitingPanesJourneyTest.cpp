@@ -90,9 +90,13 @@ TEST_F(WaitingPanes, TheStatusBarKeepsNoCountOfTheLastComparison)
     EXPECT_TRUE(WaitStatusSummary(desktop, Blocks(GnuDiffHunks(first, fourth).size())))
         << StatusSummary(desktop);
 
-    desktop.Keys({"ctrl+b"});                  // Mode > Binary (fast) Compare
-    WaitStatusSummary(desktop, "Byte(s)diff"); // compared byte by byte
-    desktop.Keys({"ctrl+t"});                  // Mode > Text Compare
+    desktop.Keys({"ctrl+b"}); // Mode > Binary (fast) Compare
+    // The binary view's status shows, with nothing compared yet.
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Offset:")) << StatusSummary(desktop);
+    desktop.Keys({"ctrl+t"}); // Mode > Text Compare
+    DesktopProgram::WaitFor(
+        [&] { return StatusSummary(desktop).find("Offset:") == std::string::npos; },
+        std::chrono::seconds(20)); // the text view's status
     ExpectNoResult("binary and back");
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-status.png");
