@@ -120,12 +120,12 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
         site.User().HandOver(Served(entry));
     ASSERT_NO_FATAL_FAILURE(OpenBrowser());
     ASSERT_NO_FATAL_FAILURE(Connect("down"));
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kLocalRowX, kFirstRowY, kFirstRowY, true));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kUploadY));
     EXPECT_TRUE(WaitSame(local + "/up", Served("up")));
     // The server's list is read again with the folder sent.
     EXPECT_TRUE(WaitForBrowserList(desktop, true, "up"));
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kRemoteRowX, kFirstRowY, kFirstRowY, true));
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
     EXPECT_TRUE(WaitSame(Served("down"), local + "/down"));
     // The status bar tells the last file's end.
@@ -137,7 +137,7 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 
     // Remote rows: down, up, doomed, old.
     const int oldY = kFirstRowY + 3 * kRowHeight;
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, oldY));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kRemoteRowX, oldY, oldY, true));
     ASSERT_NO_FATAL_FAILURE(RowMenu(kRemoteRowX, oldY, "r"));
     desktop.Keys({"ctrl+a"});
     desktop.Type("new name");
@@ -149,7 +149,7 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
     WaitForBrowserList(desktop, true, "new name");
 
     const int doomedY = kFirstRowY + 2 * kRowHeight;
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, doomedY));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kRemoteRowX, doomedY, doomedY, true));
     ASSERT_NO_FATAL_FAILURE(RowMenu(kRemoteRowX, doomedY, "e"));
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
@@ -164,7 +164,7 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
     // Local rows: down, up, then the files.
     const int upY = kFirstRowY + kRowHeight;
     for (const bool confirm : {false, true}) {
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, upY));
+        ASSERT_NO_FATAL_FAILURE(ClickRow(kLocalRowX, upY, upY, true));
         ASSERT_NO_FATAL_FAILURE(RowMenu(kLocalRowX, upY, "e"));
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
         ASSERT_TRUE(desktop.WaitForDialog("Confirm Deletion")) << desktop.ActiveTitle();
@@ -208,7 +208,7 @@ TEST_F(RemoteBrowserJourney, ADownloadOverALocalFileAsksFirst)
     ASSERT_NO_FATAL_FAILURE(Connect("report"));
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "Yes" : "No");
-        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+        ASSERT_NO_FATAL_FAILURE(ClickRow(kRemoteRowX, kFirstRowY, kFirstRowY, true));
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
         ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
         ASSERT_TRUE(desktop.WaitForDialog("Confirm Replace")) << desktop.ActiveTitle();
