@@ -7,11 +7,13 @@
 // clicked next is the only one chosen: its Delete asks about that file alone.
 #include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
+#include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
 #include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
+#include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +168,11 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     EXPECT_NE(groups[0].find("(3)"), std::string::npos) << groups[0];
 
     desktop.Click(window.x + 68, window.y - 1); // the "Search Criteria" tab
-    // The page's boxes are drawn again; nothing on them is to be read.
-    desktop.WaitSettled();
+    // The page is shown once its first label reads.
+    std::string label;
+    ASSERT_TRUE(WaitUntilReads(
+        [&] { return ScreenText(desktop, window.x, window.y + 20, 250, 26); }, "Folders", label))
+        << label;
     {
         DragSource source(desktop, {set + "/kept one.txt"});
         ASSERT_TRUE(source.Ready());
