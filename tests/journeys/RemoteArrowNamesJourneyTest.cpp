@@ -106,7 +106,7 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
     ASSERT_TRUE(WaitForBrowserList(desktop, true, "down")) << "no listing of the server";
 
     // Up: the local folder's only row.
-    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::localRowX, B::firstRowY));
+    ASSERT_TRUE(ClickBrowserRow(desktop, B::localRowX, B::firstRowY)) << "the row is not chosen";
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::uploadY));
     const std::string up = BoxText();
     EXPECT_NE(up.find("link"), std::string::npos) << up;
@@ -119,7 +119,7 @@ TEST_P(RemoteArrowNamesJourney, EveryFileGoesOverAndTheLinkIsNamedWithItsReason)
         Keep("up");
 
     // Down: the remote rows are down, up.
-    ASSERT_TRUE(desktop.ClickInWindow(B::title, B::remoteRowX, B::firstRowY));
+    ASSERT_TRUE(ClickBrowserRow(desktop, B::remoteRowX, B::firstRowY)) << "the row is not chosen";
     ASSERT_TRUE(desktop.ClickInWindow(B::title, B::arrowsX, B::downloadY));
     const std::string down = BoxText();
     EXPECT_NE(down.find("link"), std::string::npos) << down;

@@ -66,27 +66,14 @@ protected:
         ASSERT_TRUE(desktop.OpenContextMenu(kBrowser, x, y)) << "no menu";
         ASSERT_TRUE(desktop.ChooseMenuItem({mnemonic}));
     }
-    // Whether the row at x, y of the browser shows chosen: its ground is the chosen rows'
-    // blue, not white, around its name.
-    bool Chosen(int x, int y)
-    {
-        const DesktopProgram::Geometry browser = desktop.WindowInside(kBrowser);
-        int blue = 0;
-        for (const auto& [colour, count] :
-             desktop.Colours(browser.x + x - 20, browser.y + y - 2, 40, 4)) {
-            const unsigned long rgb = std::stoul(colour.substr(1), nullptr, 16);
-            if ((rgb & 0xFF) > ((rgb >> 16) & 0xFF) + 60)
-                blue += count;
-        }
-        return blue > 40 * 4 / 3;
-    }
     // Clicks the row at x, y of the browser (or beside the rows) and waits until the row
     // at x, chosenY shows chosen or not, as chosen says.
     void ClickRow(int x, int y, int chosenY, bool chosen)
     {
         ASSERT_TRUE(desktop.ClickInWindow(kBrowser, x, y));
-        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Chosen(x, chosenY) == chosen; },
-                                            std::chrono::seconds(20)))
+        ASSERT_TRUE(
+            DesktopProgram::WaitFor([&] { return BrowserRowChosen(desktop, x, chosenY) == chosen; },
+                                    std::chrono::seconds(20)))
             << "the row at " << chosenY << (chosen ? " is not chosen" : " stays chosen");
     }
     // diff -r finds the two trees the same.

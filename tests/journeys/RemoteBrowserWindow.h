@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,30 @@ inline ::testing::AssertionResult OpenRemoteBrowser(DesktopProgram& desktop)
     if (!desktop.WaitForDialog(kBrowserTitle))
         return ::testing::AssertionFailure() << "no browser: " << desktop.ActiveTitle();
     return ::testing::AssertionSuccess();
+}
+
+// Whether the row at x, y of the browser (from its top left corner, as ClickInWindow
+// takes it) shows chosen: its ground is the chosen rows' blue around its name, not white.
+inline bool BrowserRowChosen(DesktopProgram& desktop, int x, int y)
+{
+    const DesktopProgram::Geometry browser = desktop.WindowInside(kBrowserTitle);
+    int blue = 0;
+    for (const auto& [colour, count] :
+         desktop.Colours(browser.x + x - 20, browser.y + y - 2, 40, 4)) {
+        const unsigned long rgb = std::stoul(colour.substr(1), nullptr, 16);
+        if ((rgb & 0xFF) > ((rgb >> 16) & 0xFF) + 60)
+            blue += count;
+    }
+    return blue > 40 * 4 / 3;
+}
+
+// Clicks the row at x, y of the browser and waits until it shows chosen: a person sees
+// the row taken before opening its menu or pressing an arrow.
+inline bool ClickBrowserRow(DesktopProgram& desktop, int x, int y)
+{
+    return desktop.ClickInWindow(kBrowserTitle, x, y) &&
+           DesktopProgram::WaitFor([&] { return BrowserRowChosen(desktop, x, y); },
+                                   std::chrono::seconds(20));
 }
 
 // The names the local list (or the remote one) shows, in reading order.

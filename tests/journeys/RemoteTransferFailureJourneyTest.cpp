@@ -67,7 +67,7 @@ void RemoteTransferFailure::StartBigDownload()
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kAccountRowY));
     ASSERT_TRUE(WaitForBrowserList(desktop, true, "big")) << "no listing of the server";
-    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+    ASSERT_TRUE(ClickBrowserRow(desktop, kRemoteRowX, kFirstRowY)) << "the row is not chosen";
     ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return status().find("Downloading") != std::string::npos; },
