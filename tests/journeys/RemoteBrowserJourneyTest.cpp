@@ -261,9 +261,8 @@ TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
     ASSERT_NO_FATAL_FAILURE(OpenBrowser());
     const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
     // The pane is drawn once its list shows the local file.
-    std::string pane;
-    WaitUntilReads([&] { return ScreenText(desktop, browser.x, browser.y + 100, 380, 340); },
-                   "report", pane);
+    ASSERT_TRUE(WaitForBrowserList(desktop, false, "report")) << BrowserListText(desktop, false);
+    const std::string pane = ScreenText(desktop, browser.x, browser.y + 100, 380, 340);
     EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
