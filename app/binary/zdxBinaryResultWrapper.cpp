@@ -55,6 +55,12 @@ void zdxBinaryResultWrapper::CloseFile(int side)
     m_files[side - 1] = nullptr;
 }
 
+bool zdxBinaryResultWrapper::HasFile(int side) const
+{
+    std::lock_guard<std::mutex> lock(m_filesLock);
+    return m_files[Index(side)] != nullptr;
+}
+
 bool zdxBinaryResultWrapper::Init(zdxResult* result, zdxBinaryFile* file1, zdxBinaryFile* file2,
                                   bool loadOnly, int singleSide)
 {

@@ -61,6 +61,8 @@ public:
     bool GetLastBlockRange(int side, std::int64_t& first, std::int64_t& last) const;
     // side 1 or 2: that side no longer reads its file.
     void CloseFile(int side);
+    // Whether side 0 (side 1) or 1 (side 2) reads a file.
+    bool HasFile(int side) const;
 
     // Whether the two sides' rows are aligned (a smart comparison with differences).
     bool IsAligned() const;

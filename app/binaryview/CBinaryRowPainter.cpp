@@ -97,8 +97,10 @@ bool CBinaryRowPainter::DrawItemBM(const orvThemes::Theme* theme, stLISTITEMDRAW
                                             static_cast<long long>(rows.FirstByteOfRow(row, s)),
                                             static_cast<int>(bytes.m_strText.length()),
                                             bytes.m_nHighlightStart, bytes.m_nHighlightEnd);
-    // The other side closed since the comparison: nothing is compared with it any more.
-    const bool single = host.GetSingleFileSide() != -1 || session->paths[1 - s].empty();
+    // The other side closed or took another file since the comparison: nothing is
+    // compared with it any more.
+    const bool single =
+        host.GetSingleFileSide() != -1 || session->paths[1 - s].empty() || !rows.HasFile(1 - s);
     CBinaryModePainter painter(single, mode);
     if (m_controller.ShowLineNumbers()) {
         TextLineInfo line;

@@ -418,12 +418,25 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
     return box;
 }
 
-bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+void zdxBinaryCompareWindow::ForgetComparison()
 {
-    // The side's pane lets its file go: nor does the status bar keep their comparison.
+    m_navigation.Reset();
     m_session.summary.clear();
     m_session.verdict.clear();
+    m_session.result.reset();
+    m_session.differing[0] = m_session.differing[1] = 0;
+    m_session.identical = false;
+    m_next = m_prev = false;
+    UpdateNextPrev();
     m_frame.SetDifferenceSummary(wxString());
+    // The other side's rows lose their comparison colours at once.
+    for (zdxBinaryCompareFrm* pane : m_panes)
+        if (pane)
+            pane->GetBinaryListCtrl()->Refresh(false);
+}
+
+bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+{
     zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     return m_frame.ClearHistory(box, side, 0, path);
 }

@@ -105,6 +105,18 @@ TEST(BinaryRowRuns, LoadOnlyAndSingleSide)
     CBinaryModePainter single(true, 5);
     single.AddText(Bytes("a\tb", "", "61 09 62 "));
     EXPECT_EQ(Describe(single), "[61 09 62 |1][a b|1]");
+    for (const PaintSection& run : single.Sections())
+        EXPECT_EQ(run.m_clrText, BinaryColour::kBlack);
+    // Selected, the row takes the active line's ground and the theme's text on it: black
+    // is unreadable on a dark theme's active line.
+    TextLineInfo selected = Bytes("ab", "", "61 62 ");
+    selected.m_bSelected = true;
+    CBinaryModePainter chosen(true, 5);
+    chosen.AddText(selected);
+    for (const PaintSection& run : chosen.Sections()) {
+        EXPECT_EQ(run.m_clrBack, BinaryColour::kActiveLineBack);
+        EXPECT_EQ(run.m_clrText, BinaryColour::kMatchText);
+    }
 }
 
 TEST(BinaryRowRuns, HighlightBoundsOfARow)

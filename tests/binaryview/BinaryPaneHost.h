@@ -78,6 +78,7 @@ public:
     }
     void EnableGoButton(bool enable) override { go = enable; }
     void UpdateTabCaption() override { ++captions; }
+    void ForgetComparison() override { ++forgotten; }
     // A plain themed box: Enter hands its text over, a pick the entry's.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override
@@ -102,6 +103,7 @@ public:
     int refreshes = 0;
     bool go = false;
     int captions = 0;
+    int forgotten = 0;
 };
 
 // A frame holding the two panes side by side.
