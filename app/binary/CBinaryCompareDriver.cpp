@@ -87,11 +87,6 @@ bool CBinaryCompareDriver::CompareBin(bool loadOnly)
             session->rows = std::make_unique<zdxBinaryResultWrapper>(m_host, loadOnly);
         session->rows->Init(session->result.get(), session->File(1), session->File(2), loadOnly,
                             single);
-        // Aligned rows: both views have the rows of the alignment.
-        if (session->rows->IsAligned())
-            for (int side = 1; side <= 2; ++side)
-                m_host->SetItemCountBin(
-                    side, static_cast<std::int64_t>(session->rows->RowCount(side - 1)));
     }
     if (both)
         SettleIdentity(*session, failed);

@@ -1,7 +1,6 @@
 #include "binary/CBinaryNavigation.h"
 
 #include "binary/zdxBinaryHost.h"
-#include "binary/zdxBinaryResultWrapper.h"
 #include "binary/zdxBinaryViewLink.h"
 #include "services/PromptService.h"
 
@@ -72,32 +71,16 @@ void CBinaryNavigation::EndMessage(const wxString& text, change_info* cursor)
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
 }
 
-std::int64_t CBinaryNavigation::RowOf(int side, std::int64_t byte) const
+std::int64_t CBinaryNavigation::RowOf(std::int64_t byte)
 {
-    if (byte < 0)
-        return -1;
-    zdxBinarySession* session = m_host->GetBinarySession();
-    return session && session->rows ? static_cast<std::int64_t>(session->rows->RowOfByte(
-                                          side, static_cast<std::uint64_t>(byte)))
-                                    : byte / kNavigationRowBytes;
+    return byte < 0 ? -1 : byte / kNavigationRowBytes;
 }
 
-bool CBinaryNavigation::Aligned() const
+std::int64_t CBinaryNavigation::BlockRow(const change_info& block, int side, bool last)
 {
-    zdxBinarySession* session = m_host->GetBinarySession();
-    return session && session->rows && session->rows->IsAligned();
-}
-
-std::int64_t CBinaryNavigation::BlockRow(const change_info& block, int side, bool last) const
-{
-    const auto row = [&](int s) {
-        const std::int64_t position =
-            last ? (s ? block.m_last1 : block.m_last0) : (s ? block.m_first1 : block.m_first0);
-        return position > 0 ? RowOf(s, position - 1) : -1;
-    };
-    const std::int64_t own = row(side);
-    // Aligned rows: a side without bytes in the block shows its gap on the other's rows.
-    return own < 0 && Aligned() ? row(1 - side) : own;
+    const std::int64_t position =
+        last ? (side ? block.m_last1 : block.m_last0) : (side ? block.m_first1 : block.m_first0);
+    return position > 0 ? RowOf(position - 1) : -1;
 }
 
 change_info* CBinaryNavigation::AfterClickedRow(std::int64_t row) const
@@ -145,19 +128,6 @@ void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t row)
     view->RefreshView();
 }
 
-void CBinaryNavigation::ShowBlock(const change_info& block)
-{
-    // Aligned rows show the block on one row of both views.
-    if (Aligned()) {
-        const std::int64_t row = BlockRow(block, 0, false);
-        Show(m_views[0], row);
-        Show(m_views[1], row);
-        return;
-    }
-    Show(m_views[0], RowOf(0, m_diffPosA));
-    Show(m_views[1], RowOf(1, m_diffPosB));
-}
-
 void CBinaryNavigation::UpdateEnabling(const change_info* block)
 {
     m_host->EnableGotoPrev(block && Step(const_cast<change_info*>(block), false));
@@ -189,7 +159,8 @@ void CBinaryNavigation::GoNext()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    ShowBlock(*block);
+    Show(m_views[0], RowOf(m_diffPosA));
+    Show(m_views[1], RowOf(m_diffPosB));
     m_click = false;
     UpdateEnabling(block);
 }
@@ -218,7 +189,8 @@ void CBinaryNavigation::GoPrev()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    ShowBlock(*block);
+    Show(m_views[0], RowOf(m_diffPosA));
+    Show(m_views[1], RowOf(m_diffPosB));
     m_click = false;
     UpdateEnabling(block);
 }

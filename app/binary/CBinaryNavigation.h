@@ -37,19 +37,16 @@ private:
     change_info* LastBlock() const;
     zdxBinaryViewLink* ActiveView() const;
     void EndMessage(const wxString& text, change_info* cursor);
-    // The row of a 0-based byte of side 0 or 1 (-1 for -1), and whether the two views'
-    // rows are aligned.
-    std::int64_t RowOf(int side, std::int64_t byte) const;
-    bool Aligned() const;
+    // The row of a 0-based byte (-1 for -1): each side's rows hold its own bytes.
+    static std::int64_t RowOf(std::int64_t byte);
     // The row of the block's first (or last) byte on side 0 or 1; -1 when it has none
-    // there and the rows are not aligned.
-    std::int64_t BlockRow(const change_info& block, int side, bool last) const;
+    // there.
+    static std::int64_t BlockRow(const change_info& block, int side, bool last);
     // The block of the active side in or after (next) / before (previous) the clicked row.
     change_info* AfterClickedRow(std::int64_t row) const;
     change_info* BeforeClickedRow(std::int64_t row) const;
     void TakePositions(const change_info& block, bool keepUnmoved);
     void Show(zdxBinaryViewLink* view, std::int64_t row);
-    void ShowBlock(const change_info& block);
     void UpdateEnabling(const change_info* block);
 
     zdxBinaryHost* m_host;

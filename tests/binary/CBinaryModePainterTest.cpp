@@ -126,11 +126,10 @@ TEST(BinaryRowRuns, HighlightBoundsOfARow)
         long long first, last, rowStart;
         int count, start, end;
     };
-    // Rows of 16 bytes, and aligned rows that start where a block of the comparison does.
-    for (const Case& c :
-         {Case{20, 40, 16, 16, 4, 16}, Case{5, 7, 0, 16, 5, 7}, Case{0, 40, 32, 16, 0, 8},
-          Case{5, 7, 16, 16, -1, -1}, Case{-1, -1, 0, 16, -1, -1}, Case{1005, 1007, 1003, 16, 2, 4},
-          Case{990, 1002, 1003, 5, -1, -1}}) {
+    // Rows of 16 bytes; the last row of a side may be shorter.
+    for (const Case& c : {Case{20, 40, 16, 16, 4, 16}, Case{5, 7, 0, 16, 5, 7},
+                          Case{0, 40, 32, 16, 0, 8}, Case{5, 7, 16, 16, -1, -1},
+                          Case{-1, -1, 0, 16, -1, -1}, Case{990, 1002, 1008, 5, -1, -1}}) {
         int start = 0, end = 0;
         CBinaryModePainter::HighlightBounds(c.first, c.last, c.rowStart, c.count, start, end);
         EXPECT_EQ(start, c.start) << c.first << " " << c.rowStart;

@@ -477,8 +477,8 @@ protected:
     SmartBinaryPane() : BinaryPane(6) {}
 };
 
-// An inserted byte marks only itself and stands on a row of its own opposite a gap;
-// the rows after it hold the same bytes on both sides.
+// An inserted byte marks only itself; each side's rows hold that side's own bytes at
+// the same offsets, with no filler rows, so the rows after it are one byte apart.
 TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
 {
     std::string first(64, 'a');
@@ -491,16 +491,20 @@ TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
     const wxColour differs = orvThemes::wxCol(Colours().binaryDifferencePair_.background);
     const wxImage image = Paint(2);
     EXPECT_EQ(ByteBackground(image, 2, 0, 9), match);
-    EXPECT_EQ(ByteBackground(image, 2, 1, 0), differs);
-    EXPECT_EQ(ByteBackground(image, 2, 2, 0), match);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 10), differs);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 11), match);
     EXPECT_EQ(ByteBackground(image, 2, 2, 5), match);
-    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 9), match);
+    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 10), match);
     zdxBinaryResultWrapper& rows = *controller.host.session.rows;
-    EXPECT_EQ(rows.GetHexString(1, 0), nullptr) << "the gap opposite the inserted byte";
-    EXPECT_EQ(wxString(rows.GetAddr(2, 0, 16)), "0000000a");
-    EXPECT_EQ(wxString(rows.GetAddr(2, 1, 16)), "0000000b");
-    for (std::uint64_t row : {0u, 2u, 5u})
-        EXPECT_EQ(wxString(rows.GetHexString(row, 0)), wxString(rows.GetHexString(row, 1))) << row;
+    for (std::uint64_t row : {0u, 1u, 3u})
+        for (int side : {0, 1})
+            EXPECT_EQ(wxString(rows.GetAddr(row, side, 16)),
+                      wxString::Format("%08llx", static_cast<unsigned long long>(16 * row)));
+    EXPECT_EQ(wxString(rows.GetHexString(4, 0)), wxString()) << "side 1 has four rows";
+    EXPECT_EQ(wxString(rows.GetHexString(4, 1)), "6C ") << "side 2 its last byte on a fifth";
+    EXPECT_NE(wxString(rows.GetHexString(1, 0)), wxString(rows.GetHexString(1, 1)));
+    EXPECT_EQ(wxString(rows.GetFieldString(0, 1)), "==========!=====");
+    EXPECT_EQ(wxString(rows.GetFieldString(0, 0)), "================");
 }
 
 } // namespace
