@@ -7,6 +7,7 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/RemoteFileFetch.h"
+#include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -135,10 +136,15 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 {
     if (m_frame.IsCompareRunning() || m_frame.IsClosing() || !SidesExist())
         return;
-    // The worker reads the files as they are now: a change made before is no change
-    // the panes have not seen.
-    if (!m_frame.ChangeChecksSuspended())
-        m_frame.DateFilesOnRefresh();
+    // With "Show Message if file is changed outside" on, the window asks about a change
+    // as it becomes active, and the files read now are no change left to tell; off,
+    // the comparison asks of each file changed on disk before it reads them again.
+    if (!m_frame.ChangeChecksSuspended()) {
+        if (SettingFlag("Show Message if file is changed outside", true))
+            m_frame.DateFilesOnRefresh();
+        else
+            m_frame.DateFilesOnRefresh(false, false, false);
+    }
     ++m_starts;
     m_frame.ClearStop();
     m_navigation.Reset();
