@@ -239,12 +239,12 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
     if (!session)
         return;
-    wxString folder = wxGetHomeDir() + "/";
-    if (!m_combo->GetValue().empty())
-        folder = m_combo->GetValue();
+    const wxString folder = m_controller.OpenDialogStart(m_side, m_combo->GetValue());
     const wxString chosen = m_chooser ? m_chooser(folder, m_side) : ChooseFile(folder);
-    if (!chosen.empty())
-        TryToLoadFileBin(chosen);
+    if (chosen.empty())
+        return;
+    TryToLoadFileBin(chosen);
+    m_controller.RememberLastUsedPaths();
 }
 
 void zdxBinaryCompareFrm::OpenRemoteFile()

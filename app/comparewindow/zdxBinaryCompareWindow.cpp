@@ -13,6 +13,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "files/NullDevice.h"
+#include "folderpane/model/AddressBarRules.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 #include "services/PromptService.h"
@@ -439,6 +440,22 @@ void zdxBinaryCompareWindow::ForgetComparison()
     for (zdxBinaryCompareFrm* pane : m_panes)
         if (pane)
             pane->GetBinaryListCtrl()->Refresh(false);
+}
+
+wxString zdxBinaryCompareWindow::OpenDialogStart(int side, const wxString& boxPath)
+{
+    const zdConfig* settings = zdConfig::Instance();
+    wxString lastUsed[3];
+    if (settings)
+        GetLastUsedPaths(*settings, m_frame.GetCompareMode(), lastUsed);
+    return FolderDialogStart(settings ? settings->m_browseFolderPathToBeUsed : 0, boxPath,
+                             side == 1 || side == 2 ? lastUsed[side - 1] : wxString(),
+                             wxGetHomeDir() + "/");
+}
+
+void zdxBinaryCompareWindow::RememberLastUsedPaths()
+{
+    m_frame.SaveLastUsedFileOrFolder();
 }
 
 bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)

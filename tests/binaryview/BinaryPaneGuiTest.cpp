@@ -208,7 +208,9 @@ TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
     EXPECT_EQ(Pane(1).GetRowCount(), -1);
 }
 
-TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
+// The window says where the dialog starts; a chosen file is loaded and the sides'
+// paths become the last used ones.
+TEST_F(BinaryPane, OpenStartsWhereTheWindowSaysAndLoadsTheChoice)
 {
     TempDir::WriteFile(dir.File("picked"), "xyz");
     std::vector<wxString> folders;
@@ -223,6 +225,11 @@ TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
     EXPECT_TRUE(Pane(2).IsLoaded());
     EXPECT_EQ(controller.host.session.paths[1], wxString::FromUTF8(dir.File("picked")));
     EXPECT_TRUE(controller.go);
+    EXPECT_EQ(controller.remembered, 1);
+    controller.lastUsed = wxString::FromUTF8(dir.File("last.bin"));
+    ClickTool(2, zdxBinaryCompareFrm::kOpenSecond);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[1], controller.lastUsed);
 }
 
 TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
