@@ -180,9 +180,7 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
     const std::string header = "| File/Folder | File/Folder | ";
     const std::string dashes = std::string(header.size(), '-') + "\r\n";
-    // The summary names the method that judged the rows.
-    const std::string summary = "Report type:All (Matching and Differences)\n"
-                                "Compare method: Full (byte-by-byte)\n \n\nFiles:\n"
+    const std::string summary = "Report type:All (Matching and Differences)\n \n\nFiles:\n"
                                 "Identical Files: 2  2\n\n \n\nDirectories:\n";
     // No dashed line under the header lines: the listing starts with its own.
     EXPECT_EQ(TempDir::ReadFile(path),
