@@ -13,9 +13,9 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "files/NullDevice.h"
-#include "folderpane/model/AddressBarRules.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
+#include "folderpane/model/AddressBarRules.h"
 #include "services/PromptService.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -416,6 +416,12 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                                                 PathHandler onPath)
 {
     auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    // Enter acts as Go once the pane took what was entered; a path refused leaves the
+    // sides as they were, compared as they were.
+    box->SetAfterEnterKey([this, side] {
+        if (zdxBinaryCompareFrm* pane = Pane(side); pane && pane->IsComparisonPending())
+            Go();
+    });
     box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
                                          [this](int pane, TARGET_TYPE, const wxString& path) {
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))

@@ -232,17 +232,22 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     zdMDIChildFrame& w = Open(5);
     EXPECT_FALSE(w.GoButton()->IsEnabled());
     Type(1, a);
+    EXPECT_FALSE(w.IsCompareRunning()) << "compared with nothing";
+    // Enter acts as Go once both sides hold a file.
     Type(2, b);
+    ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(frame->notebook->GetPageText(0), "a.bin | b.bin");
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
     Type(1, c);
+    ASSERT_TRUE(WaitForComparison());
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(1)->GetFileCombo());
     ASSERT_EQ(box->GetCount(), 3u);
     EXPECT_EQ(box->FullPath(0), wxString::FromUTF8(c));
     EXPECT_EQ(box->FullPath(1), wxString::FromUTF8(a));
     EXPECT_EQ(box->FullPath(2), ClearHistoryLabel());
-    CompareAndWait();
     EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
     EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    EXPECT_EQ(w.BinaryFileName(1), wxString::FromUTF8(c));
     // The session string names the files the panes hold, and opens them again.
     const wxString saved = w.GetSettings();
     window = new zdMDIChildFrame(frame->notebook, frame, saved);
@@ -286,6 +291,7 @@ TEST_F(BinaryCompareWindow, FilesDroppedOnAPanesBoxLoadIntoThatPane)
     // Picking the older entry of side 2's history loads it again.
     const std::string c = Write("c.bin", "abc");
     Type(2, c);
+    ASSERT_TRUE(WaitForComparison());
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
     ASSERT_EQ(box->FullPath(1), wxString::FromUTF8(b));
     wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());

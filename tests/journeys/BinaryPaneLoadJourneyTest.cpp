@@ -1,9 +1,10 @@
 // A binary pane given another file, as a person gives it: typed into its box with Enter,
-// or dropped on the box. The pane shows nothing of the file it had, and the status bar
-// no longer says how the former comparison ended, until Go compares the new file;
-// before, the former file's bytes and "The files are identical" stayed while the box
-// and the tab named the new file. A typed path that names nothing leaves the side as it
-// was: its rows, its box and the tab name the file it has.
+// which acts as Go and compares the new file at once, or dropped on the box, after which
+// the pane shows nothing of the file it had, and the status bar no longer says how the
+// former comparison ended, until Go compares the new file. Before, the former file's
+// bytes and "The files are identical" stayed while the box and the tab named the new
+// file. A typed path that names nothing leaves the side as it was: its rows, its box and
+// the tab name the file it has.
 #include "journeys/BinaryGrid.h"
 #include "journeys/DragSource.h"
 #include "journeys/ScreenText.h"
@@ -81,10 +82,14 @@ protected:
     std::string first, copy, other;
 };
 
-TEST_F(BinaryPaneLoad, ATypedFileShowsNothingOfTheFormerOneUntilGo)
+TEST_F(BinaryPaneLoad, AFileTypedWithEnterIsComparedAtOnce)
 {
     TypeIntoSecondBox(other);
-    ExpectTheNewFileWaitsForGo();
+    EXPECT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
+    EXPECT_NE(
+        ScreenLine(desktop, kLoadTabX, kLoadTabY, kLoadTabWidth, kLoadTabHeight).find("other.bin"),
+        std::string::npos);
+    EXPECT_TRUE(SecondPaneShowsRows(desktop));
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/binary-pane-typed.png");
 }
