@@ -137,8 +137,10 @@ void zdMDIChildFrame::SaveResult(unsigned reportType)
     if (FolderSession())
         DateFilesOnRefresh(true, false, false);
     const stReportOutcome outcome = SaveResToFile(path, reportType, 0);
-    if (outcome.result == stReportOutcome::kFailed)
-        ::ErrorMsg(outcome.message);
+    if (outcome.result == stReportOutcome::kFailed && outcome.stage == stReportOutcome::kOpen)
+        ZDxMessageBox(_("Cannot open temp file").wc_str(), zdxBoxStyle::kOk, _("ZandolinX"));
+    else if (outcome.result == stReportOutcome::kFailed)
+        ZDxMessageBox(_("Cannot close temp file").wc_str(), zdxBoxStyle::kOk, _("Message"));
     else if (outcome.result == stReportOutcome::kWritten && outcome.unmappable > 0)
         ZDxMessageBox(UnmappableNote(outcome).wc_str(), zdxBoxStyle::kOkInformation);
 }

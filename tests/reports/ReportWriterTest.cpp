@@ -122,6 +122,8 @@ TEST_F(ReportWriter, AFailedWriteLeavesTheOldFile)
         FileSizeLimit limit(200);
         const stReportOutcome outcome = Save();
         EXPECT_EQ(outcome.result, stReportOutcome::kFailed);
+        // Made, then not finished: the window says it could not close its file.
+        EXPECT_EQ(outcome.stage, stReportOutcome::kClose);
         EXPECT_NE(outcome.message.find(wxString::FromUTF8(path)), wxString::npos);
         const stReportOutcome appended = Save(true);
         EXPECT_EQ(appended.result, stReportOutcome::kFailed);
@@ -132,6 +134,7 @@ TEST_F(ReportWriter, AFailedWriteLeavesTheOldFile)
     EXPECT_TRUE(RunUnprivileged([&] {
         const stReportOutcome outcome = Save();
         return outcome.result == stReportOutcome::kFailed &&
+               outcome.stage == stReportOutcome::kOpen &&
                outcome.message.find("report.txt") != wxString::npos;
     }));
     ::chmod(dir.Path().c_str(), 0755);
