@@ -119,12 +119,13 @@ void CBinaryNavigation::TakePositions(const change_info& block, bool keepUnmoved
 
 void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t row)
 {
-    if (!view || row < 0)
+    if (!view)
         return;
     const int top = view->GetBinCtrlTopIndex();
     // Centred from the row above it; the first row has none, the views refuse row -1.
-    if (row < top || row > top + view->GetBinCtrlCountPerPage() - 4)
+    if (row >= 0 && (row < top || row > top + view->GetBinCtrlCountPerPage() - 4))
         view->EnsureVisibleCenter(static_cast<int>(std::max<std::int64_t>(row - 1, 0)));
+    // A side the difference has no bytes on loses the former difference's mark.
     view->RefreshView();
 }
 

@@ -49,9 +49,12 @@ TEST_F(BinaryNavigation, StepsThroughTheRangesAndReportsTheEnds)
     navigation.GoNext();
     EXPECT_EQ(Current(), std::make_pair(std::int64_t{99}, std::int64_t{99}));
     EXPECT_TRUE(host.prev);
+    const int refreshed = host.views[1].refreshes;
     navigation.GoNext();
     EXPECT_EQ(Current(), std::make_pair(std::int64_t{399}, std::int64_t{419}));
     EXPECT_EQ(navigation.DiffPosB(), -1);
+    // The second side holds none of this block: painted again, it loses the last mark.
+    EXPECT_GT(host.views[1].refreshes, refreshed);
     EXPECT_FALSE(host.next);
     EXPECT_EQ(host.views[0].centred.back(), 399 / 16 - 1);
     prompts.AnswerBox(zdxANSWER_OK);

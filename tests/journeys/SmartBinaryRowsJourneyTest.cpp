@@ -71,4 +71,44 @@ TEST(SmartBinaryRowsJourney, EachPaneShowsItsOwnBytesAtTheirOffsetsWithoutFiller
         desktop.Shot(std::string(::testing::TempDir()) + "/smart-binary-rows.png");
 }
 
+// Next Difference from a block only the second side has to one only the first side has:
+// the second pane no longer marks the block left behind as the current difference.
+TEST(SmartBinaryRowsJourney, TheCurrentDifferenceIsMarkedOnlyWhereItIs)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    std::string original(4096, '\0');
+    for (size_t i = 0; i < original.size(); ++i)
+        original[i] = static_cast<char>((i * 7 + 3) % 251);
+    std::string changed = original;
+    changed.erase(3000, 6);
+    changed.insert(kSmartInsertAt, "\xFB\xFC\xFD\xFE\xFF");
+    const std::string a = desktop.Home() + "/a.bin", b = desktop.Home() + "/b.bin";
+    TempDir::WriteFile(a, original);
+    TempDir::WriteFile(b, changed);
+    ASSERT_TRUE(desktop.Start({"-x", a, b})) << desktop.Output();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "6:5Byte(s)diff")) << StatusSummary(desktop);
+    const BinaryGrid grid = FindBinaryGrid(ScreenPicture(desktop));
+    ASSERT_GT(grid.pitch, grid.cell) << "no rows";
+    const Rgb marked = ByteBack(ScreenPicture(desktop), grid, 1, kSmartInsertRow, 8);
+    desktop.Keys({"shift+ctrl+n"}); // the inserted bytes
+    Rgb current = marked;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            current = ByteBack(ScreenPicture(desktop), grid, 1, kSmartInsertRow, 8);
+            return current != marked;
+        },
+        std::chrono::seconds(10)))
+        << "the inserted bytes are not the current difference";
+    desktop.Keys({"shift+ctrl+n"}); // the bytes the second file lacks
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Offset:BB8/NA", std::chrono::seconds(10)))
+        << StatusSummary(desktop);
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return ByteBack(ScreenPicture(desktop), grid, 1, kSmartInsertRow, 8) != current; },
+        std::chrono::seconds(5)))
+        << "the second pane still marks the block left behind";
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/smart-binary-current.png");
+}
+
 } // namespace
