@@ -251,6 +251,9 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWholeAtEveryZoom)
         ASSERT_NO_FATAL_FAILURE(
             SparseOfSize(right + "/" + file.name, file.size + 1, GetParam().mtime));
     }
+    // The folders' rows read the same date whatever the clock says.
+    for (const std::string& folder : {left, left + "/notes", right, right + "/notes"})
+        SetTreeTime(folder, GetParam().mtime);
     // The root row, the files and the folder.
     const size_t rows = GetParam().files.size() + 2;
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
