@@ -86,11 +86,11 @@ protected:
     }
     std::string TreeDate()
     {
-        return DateTextSqueezed(TesseractReads(desktop, kTreeDateX, kTreeDateY, kTreeDateWidth,
-                                       kTreeDateHeight,
-                                       {"-resize", "400%", "-negate", "-colorspace", "Gray",
-                                        "-normalize", "-bordercolor", "white", "-border", "20"},
-                                       {"--psm", "7"}));
+        return DateTextSqueezed(
+            TesseractReads(desktop, kTreeDateX, kTreeDateY, kTreeDateWidth, kTreeDateHeight,
+                           {"-resize", "400%", "-negate", "-colorspace", "Gray", "-normalize",
+                            "-bordercolor", "white", "-border", "20"},
+                           {"--psm", "7"}));
     }
     // The Date Modified cell of the first file of the group shown, found under its
     // column's title.
@@ -105,11 +105,11 @@ protected:
         if (at == titles.begin() || at == titles.end() || at + 1 == titles.end())
             return "no Date Modified column in: " + ScreenText(titles);
         const int left = (at - 1)->x - 4, right = (at + 1)->x - 9;
-        return DateTextSqueezed(TesseractReads(desktop, left, y + 78, right - left,
-                                       FindDuplicatesWindow::kRowHeight - 2,
-                                       {"-resize", "400%", "-colorspace", "Gray", "-normalize",
-                                        "-bordercolor", "white", "-border", "20"},
-                                       {"--psm", "7"}));
+        return DateTextSqueezed(TesseractReads(
+            desktop, left, y + 78, right - left, FindDuplicatesWindow::kRowHeight - 2,
+            {"-resize", "400%", "-colorspace", "Gray", "-normalize", "-bordercolor", "white",
+             "-border", "20"},
+            {"--psm", "7"}));
     }
     void Activate(const std::string& title)
     {
