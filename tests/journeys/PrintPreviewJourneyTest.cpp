@@ -270,9 +270,14 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWholeAtEveryZoom)
         const int zoom = kZooms[at];
         if (zoom >= kLegibleZoom) {
             ASSERT_TRUE(desktop.WaitSettled());
-            const PreviewPage page = PageShown(desktop, zoom);
-            ASSERT_GE(page.top, 0) << "no page at " << zoom << " %";
-            const int cut = CutValuesShown(desktop, page, rows);
+            ASSERT_GE(PageShown(desktop, zoom).top, 0) << "no page at " << zoom << " %";
+            // A page still being painted shows a value in part for a moment.
+            int cut = -1;
+            DesktopProgram::WaitFor(
+                [&] {
+                    return (cut = CutValuesShown(desktop, PageShown(desktop, zoom), rows)) == 0;
+                },
+                std::chrono::seconds(3));
             EXPECT_EQ(cut, 0) << "values cut short at " << zoom << " %";
             if (cut != 0)
                 desktop.Shot(std::string(::testing::TempDir()) + "/print-preview-" +
