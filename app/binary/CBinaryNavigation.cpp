@@ -43,8 +43,7 @@ void CBinaryNavigation::Reset()
 
 change_info* CBinaryNavigation::FirstBlock() const
 {
-    zdxBinarySession* session = m_host->GetBinarySession();
-    change_info* block = session && session->result ? session->result->GetList(0) : nullptr;
+    change_info* block = ListHead();
     while (block && block->IsIgnored())
         block = block->m_next;
     return IsBlock(block) ? block : nullptr;
@@ -76,30 +75,61 @@ std::int64_t CBinaryNavigation::RowOf(std::int64_t byte)
     return byte < 0 ? -1 : byte / kNavigationRowBytes;
 }
 
-std::int64_t CBinaryNavigation::BlockRow(const change_info& block, int side, bool last)
+change_info* CBinaryNavigation::ListHead() const
 {
-    const std::int64_t position =
-        last ? (side ? block.m_last1 : block.m_last0) : (side ? block.m_first1 : block.m_first0);
-    return position > 0 ? RowOf(position - 1) : -1;
+    zdxBinarySession* session = m_host->GetBinarySession();
+    return session && session->result ? session->result->GetList(0) : nullptr;
+}
+
+void CBinaryNavigation::ForEachRow(
+    int side, bool last, const std::function<void(change_info*, std::int64_t)>& visit) const
+{
+    // Bytes of each side up to the last block, counted from 1. A block with no bytes on
+    // a side stands there where the other side's bytes go in: the stretches between
+    // blocks are equal, so as long on both sides.
+    std::int64_t end[2] = {0, 0};
+    for (change_info* block = ListHead(); IsBlock(block); block = block->m_next) {
+        const std::int64_t firsts[2] = {block->m_first0, block->m_first1};
+        const std::int64_t lasts[2] = {block->m_last0, block->m_last1};
+        std::int64_t place[2][2] = {{0, 0}, {0, 0}};
+        for (int at = 0; at < 2; ++at) {
+            const int other = 1 - at;
+            if (firsts[at] > 0) {
+                place[at][0] = firsts[at] - 1;
+                place[at][1] = lasts[at] - 1;
+            } else if (firsts[other] > 0) {
+                place[at][0] = place[at][1] = end[at] + firsts[other] - 1 - end[other];
+            } else {
+                place[at][0] = place[at][1] = end[at];
+            }
+        }
+        for (int at = 0; at < 2; ++at)
+            end[at] = firsts[at] > 0 ? lasts[at] : place[at][0];
+        if (!block->IsIgnored())
+            visit(block, RowOf(place[side][last ? 1 : 0]));
+    }
 }
 
 change_info* CBinaryNavigation::AfterClickedRow(std::int64_t row) const
 {
     // The first block that starts below the clicked row.
-    for (change_info* block = FirstBlock(); block; block = Step(block, true))
-        if (BlockRow(*block, m_activeView == 2 ? 1 : 0, false) > row)
-            return block;
-    return nullptr;
+    change_info* found = nullptr;
+    ForEachRow(m_activeView == 2 ? 1 : 0, false, [&](change_info* block, std::int64_t first) {
+        if (!found && first > row)
+            found = block;
+    });
+    return found;
 }
 
 change_info* CBinaryNavigation::BeforeClickedRow(std::int64_t row) const
 {
-    for (change_info* block = LastBlock(); block; block = Step(block, false)) {
-        const std::int64_t last = BlockRow(*block, m_activeView == 2 ? 1 : 0, true);
-        if (last >= 0 && last < row)
-            return block;
-    }
-    return nullptr;
+    // The last block that ends above it.
+    change_info* found = nullptr;
+    ForEachRow(m_activeView == 2 ? 1 : 0, true, [&](change_info* block, std::int64_t last) {
+        if (last < row)
+            found = block;
+    });
+    return found;
 }
 
 void CBinaryNavigation::TakePositions(const change_info& block, bool keepUnmoved)

@@ -93,6 +93,30 @@ TEST_F(BinaryNavigation, ClickedRowStartsTheStep)
     EXPECT_EQ(prompts.boxes[0].text, "No previous difference");
 }
 
+// A block the clicked side has no bytes of stands where the other side's bytes go in:
+// Next and Previous from a clicked row reach it as they reach the blocks around it.
+TEST_F(BinaryNavigation, AClickedRowReachesBlocksOfTheOtherSideOnly)
+{
+    Block('c', 3, 3, 3, 3);
+    Block('a', 0, 0, 201, 205);   // in after the first side's byte 200: its row 12
+    Block('d', 3001, 3006, 0, 0); // out of the second side after its byte 3005: row 187
+    End();
+    const auto step = [&](int side, int row, bool next) {
+        navigation.SetActiveView(side);
+        host.views[side - 1].selected = row;
+        navigation.SetClick(true);
+        next ? navigation.GoNext() : navigation.GoPrev();
+        return std::make_pair(navigation.DiffPosA(), navigation.DiffPosB());
+    };
+    navigation.Reset();
+    EXPECT_EQ(step(1, 1, true), std::make_pair(std::int64_t{-1}, std::int64_t{200}));
+    EXPECT_EQ(step(2, 100, true), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_EQ(step(2, 190, false), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_EQ(step(1, 13, false), std::make_pair(std::int64_t{-1}, std::int64_t{200}));
+    EXPECT_EQ(step(1, 150, true), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 // A difference in the first row, reached with the views scrolled far below it, is
 // brought into view: the row above it, which the centring starts from, does not exist.
 TEST_F(BinaryNavigation, ADifferenceInTheFirstRowIsBroughtIntoView)

@@ -111,4 +111,33 @@ TEST(SmartBinaryRowsJourney, TheCurrentDifferenceIsMarkedOnlyWhereItIs)
         desktop.Shot(std::string(::testing::TempDir()) + "/smart-binary-current.png");
 }
 
+// A click on a row of the first pane above bytes only the second file has, then Next
+// Difference: the step goes to those bytes. Before, a block with no bytes on the
+// clicked side was passed over and "No next difference" was said.
+TEST(SmartBinaryRowsJourney, NextFromAClickedRowReachesBytesOnlyTheOtherFileHas)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    std::string original(4096, '\0');
+    for (size_t i = 0; i < original.size(); ++i)
+        original[i] = static_cast<char>((i * 7 + 3) % 251);
+    std::string inserted = original;
+    inserted.insert(320, "\xFB\xFC\xFD\xFE\xFF"); // row 20, offset 140
+    const std::string a = desktop.Home() + "/a.bin", b = desktop.Home() + "/b.bin";
+    TempDir::WriteFile(a, original);
+    TempDir::WriteFile(b, inserted);
+    ASSERT_TRUE(desktop.Start({"-x", a, b})) << desktop.Output();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "0:5Byte(s)diff")) << StatusSummary(desktop);
+    const BinaryGrid grid = FindBinaryGrid(ScreenPicture(desktop));
+    ASSERT_GT(grid.pitch, grid.cell) << "no rows";
+    desktop.Click(grid.left + 21 * grid.cell, grid.top + 2 * grid.pitch + grid.pitch / 2);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"shift+ctrl+n"});
+    EXPECT_TRUE(WaitStatusSummary(desktop, "Offset:NA/140", std::chrono::seconds(10)))
+        << StatusSummary(desktop);
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box came up";
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/smart-binary-clicked-next.png");
+}
+
 } // namespace
