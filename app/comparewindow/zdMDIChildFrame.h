@@ -135,6 +135,8 @@ public:
     void ViewVertical(bool vertical);
     // Gives pane most of the room, or evens the panes out again.
     void MaximizeFrame(int pane, bool restore);
+    // The pane 1 to 3 that has the room, 0 while the panes share it.
+    int MaximisedPane() const { return m_maximisedPane; }
 
     // --- panes
     // A path for pane 1 to 3 (typed, chosen, dropped or given): in the text modes the

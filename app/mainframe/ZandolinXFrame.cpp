@@ -57,6 +57,7 @@
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
+#include "printing/PrintableRows.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
 #include "sidepanes/FilePreviewNB.h"
@@ -1145,6 +1146,8 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
         context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
                                                             : session.Side(side).pathGiven;
     AddDifferenceSteps(context, *page);
+    for (int kind = 0; kind <= 3; ++kind)
+        context.printRows[kind] = HasRowsToPrint(*page, kind);
     context.commandsOn = page->ToolsEnabled();
     context.refreshAfterMerge = page->Settings().refreshAfterMerge;
     context.promptOnNewer = page->Settings().promptBeforeReplacingNewer;
