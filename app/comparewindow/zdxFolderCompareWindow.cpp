@@ -272,10 +272,10 @@ wxString zdxFolderCompareWindow::GetSidePath(int side)
     return side >= 1 && side <= 3 ? m_paths[side - 1] : wxString();
 }
 
-bool zdxFolderCompareWindow::CanCompare() const
+bool zdxFolderCompareWindow::CanCompare(const std::function<bool(int)>& typed) const
 {
     for (int side = 1; side <= SideCount(); ++side) {
-        if (m_paths[side - 1].empty())
+        if (m_paths[side - 1].empty() && !(typed && typed(side)))
             return false;
     }
     return !IsComparing() && !IsJobRunning();

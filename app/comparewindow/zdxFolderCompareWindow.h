@@ -74,7 +74,9 @@ public:
     // What the session keeps for a remote side whose account was settled: an address
     // naming that account, so the next start asks nobody again; empty for other sides.
     wxString SessionSidePath(int side) const;
-    bool CanCompare() const;
+    // Every side is loaded, or typed(side) says a path was typed for it that Go takes
+    // first, and nothing runs.
+    bool CanCompare(const std::function<bool(int)>& typed = {}) const;
     // Before a comparison: false when a side's folder or archive has gone (said).
     bool SidesExist() const;
     // The side was loaded from an archive file.
