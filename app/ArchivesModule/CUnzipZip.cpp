@@ -561,7 +561,7 @@ bool CUnzipZip::AddFolderToZip(const wxString& folder, const wxString& prefix,
         if (item.folder) {
             const wxString name = prefix + item.name;
             if (!noFolderEntries && !m_keptFolders.count(name) &&
-                !m_zipHandle->AddFolder(name, item.mtime))
+                !m_zipHandle->AddFolder(name, item.mtime, item.mode))
                 return Problem(m_zipHandle->Error());
             if (m_staged)
                 m_staged->Added(item.path, true);

@@ -151,9 +151,13 @@ struct CDirMergeD3M::CopyRun
     int result = 0;
     bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
-    // The target side and folder of each copy made into a folder the run watches, or
-    // into the download folder of a server side.
+    // The target side and folder of each copy made into a folder the run watches, into
+    // an archive's unpack folder, or into the download folder of a server side.
     std::set<std::pair<int, std::string>> filled;
+    // The folders copied into an archive's unpack folder, with their sources' modes, in
+    // the order they were copied: the folders leading to the copies were made there
+    // before the run.
+    std::vector<std::pair<std::pair<int, std::string>, mode_t>> unpackedFolders;
 };
 
 // A delete run's queue and what it has done so far, for its counts, rows and progress.
@@ -304,14 +308,14 @@ bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
     return source && to;
 }
 
-bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& error)
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, StepError& error)
 {
     std::shared_ptr<const ConfinedFolder> source, to;
     if (!CopyFolders(sides, entry, source, to, error) ||
         (WatchesTarget(1 - entry.source) && !TargetAsCompared(*to, entry, error)))
         return false;
     zdPlatform::FolderEntry examined;
-    mode_t mode = 0;
+    mode = 0;
     if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
         examined.kind != EntryKind::Folder) {
         error = StepError{"examine the folder " + entry.item,
@@ -381,7 +385,7 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
         run.done += entry.facts.size;
         run.result = 1;
         const int target = 1 - entry.source;
-        if (WatchesTarget(target))
+        if (!m_remote[target])
             NoteFilled(target, entry, run);
         if (run.rows && entry.row) {
             wxString paths[3];
@@ -465,8 +469,11 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         } else if (!PrepareRemote(entry, host, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
-            if (!CopyFolder(sides, entry, outcome.error))
+            mode_t mode = 0;
+            if (!CopyFolder(sides, entry, mode, outcome.error))
                 outcome.result = SyncEntryOutcome::Failed;
+            else if (IsUnpackFolder(1 - entry.source))
+                run.unpackedFolders.push_back({{1 - entry.source, outcome.path}, mode});
         } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else {
@@ -496,6 +503,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     // Before the uploads, which take the times of the download folder's copies.
+    KeepUnpackedFolderModes(sides, run.unpackedFolders);
     KeepFolderTimes(sides, run.filled);
     SendCopies(held, run);
     if (run.rows && run.previousParent)
@@ -513,6 +521,22 @@ void CDirMergeD3M::NoteFilled(int target, const MergeData& entry, CopyRun& run) 
     run.filled.emplace(target, entry.rel_folder);
     if (entry.facts.kind == EntryKind::Folder)
         run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
+}
+
+bool CDirMergeD3M::IsUnpackFolder(int side) const
+{
+    return !m_remote[side] && !WatchesTarget(side);
+}
+
+void CDirMergeD3M::KeepUnpackedFolderModes(
+    Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders)
+{
+    // The deepest first: a folder that may not be written is so only once it is filled.
+    for (auto made = folders.rbegin(); made != folders.rend(); ++made) {
+        StepError error;
+        if (const auto folder = sides.Folder(made->first.first, made->first.second, error))
+            ::fchmod(folder->Descriptor(), made->second & 07777);
+    }
 }
 
 void CDirMergeD3M::KeepFolderTimes(Sides& sides,

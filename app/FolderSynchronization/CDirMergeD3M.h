@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 #include <wx/string.h>
 
@@ -133,8 +134,14 @@ private:
     // A folder of a server side, from its folder's listing; false when it is the side's
     // own folder or could not be listed.
     bool ServerFolderOf(int side, const std::string& folder, ServerFolder& server) const;
-    // A folder entry, made at once.
-    bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
+    // A folder entry, made at once; mode: its source's.
+    bool CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode,
+                    zdPlatform::StepError& error);
+    // The side is an archive's unpack folder, which the archive is packed from again.
+    bool IsUnpackFolder(int side) const;
+    // Each folder copied into an unpack folder takes its source's mode, once filled.
+    void KeepUnpackedFolderModes(
+        Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders);
     // A remote source fetched, or a remote target's folder made in its download folder.
     bool PrepareRemote(const MergeData& entry, SyncRunHost& host, zdPlatform::StepError& error);
     // Sends the copies held for remote targets, then finishes each as the server answered.
