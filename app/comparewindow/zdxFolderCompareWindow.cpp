@@ -195,6 +195,19 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
         DeleteTmpFTPFiles(side, false);
 }
 
+void zdxFolderCompareWindow::ReportReadError()
+{
+    const wxString text =
+        _("Folder Mode:\nRead file error.\nResult of the comparison may be incorrect");
+    // A pair judged again on the user-interface thread asks there.
+    if (wxThread::IsMain())
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk, _("Message"));
+    else
+        ZDxMessageBoxExThread(
+            text.wc_str(), 0, nullptr, wxOK, 0, nullptr, nullptr, 0,
+            [this] { return m_stop.load(); }, _("Message"));
+}
+
 bool zdxFolderCompareWindow::GetNoDownloadMode() const
 {
     const zdConfig* config = zdConfig::Instance();

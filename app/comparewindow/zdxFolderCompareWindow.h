@@ -221,6 +221,7 @@ public:
     {
         return m_archiveSides.ReadableCopy(path, &why);
     }
+    void ReportReadError() override;
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
