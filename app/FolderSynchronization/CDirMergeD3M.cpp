@@ -399,8 +399,15 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
                 run.rows->UpdateParentalResult(run.previousParent);
             run.previousParent = entry.row->parent;
         }
-    } else if (outcome.result == SyncEntryOutcome::Failed && run.rows && entry.row) {
-        run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+    } else if (outcome.result == SyncEntryOutcome::Failed) {
+        if (run.rows && entry.row)
+            run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+        // A person who runs a merge is told at once; the run's end names every failure.
+        if (!m_nSyncMode && entry.facts.kind != EntryKind::Folder)
+            ZDxMessageBoxExThread(
+                wxGetTranslation("Unable to copy file; this file may already exist").wc_str(), 0,
+                nullptr, wxOK, 0, nullptr, nullptr, 0, [&run] { return run.host.StopRequested(); },
+                wxGetTranslation("Message"));
     }
     Record(outcome);
     run.host.ReportProgress(run.done, run.totalBytes);

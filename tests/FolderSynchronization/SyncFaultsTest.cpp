@@ -1,5 +1,6 @@
 #include "SyncFixture.h"
 #include "support/FolderTree.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,51 @@ TEST(SyncFaults, AReadOnlyTargetFolderFailsItsCopiesWithTheReason)
         t.dir.Path()));
     EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
     EXPECT_FALSE(TempDir::Exists(t.r + "/ro/g"));
+}
+
+// The copies of a merge (a job that is no synchronisation) into a read-only folder: each
+// failed file copy is said at once, in the box of the default caption, and the run still
+// names every failure; a synchronisation of the same copies asks nothing.
+TEST(SyncFaults, AFailedFileCopyOfAMergeIsSaidAtOnceAndNotInASynchronisation)
+{
+    Trees t;
+    BuildTree(t.l,
+              {TreeFile("ro/f", "new", kFaultsTime + 10), TreeFile("ro/g", "orphan", kFaultsTime)});
+    BuildTree(t.r, {TreeFile("ro/f", "old", kFaultsTime), TreeMode("ro", 0555)});
+    auto planned = t.run.Plan(t.l, t.r, 1, false);
+    auto merge = std::make_unique<CDirMergeD3M>(1, 0);
+    wxString why;
+    ASSERT_TRUE(merge->SetRoots(PathText(t.l), PathText(t.r), why)) << why;
+    for (const MergeData& entry : planned->MergeList())
+        merge->AddDataToMergeList(entry);
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            ScriptedPrompts prompts;
+            prompts.AnswerBox(zdxANSWER_OK);
+            prompts.AnswerBox(zdxANSWER_OK);
+            FakeRunHost host;
+            std::thread worker([&] {
+                int rows = 0;
+                merge->merge(host, 0, rows, nullptr);
+            });
+            const bool asked = prompts.RunPosted(2);
+            worker.join();
+            EXPECT_TRUE(asked);
+            EXPECT_EQ(prompts.boxes.size(), 2u);
+            for (const auto& box : prompts.boxes) {
+                EXPECT_EQ(box.text, "Unable to copy file; this file may already exist");
+                EXPECT_EQ(box.title, "Message");
+            }
+            EXPECT_EQ(merge->FailedCount(), 2);
+            EXPECT_TRUE(merge->m_strErrors.Contains("ro/f") && merge->m_strErrors.Contains("ro/g"));
+            prompts.boxes.clear();
+            SyncRun::Execute(*planned, host);
+            EXPECT_TRUE(prompts.boxes.empty());
+            EXPECT_EQ(planned->FailedCount(), 2);
+            return !::testing::Test::HasFailure();
+        },
+        t.dir.Path()));
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
 }
 
 TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
