@@ -104,6 +104,9 @@ bool CUnzipZip::OpenUnzip(const wxString& path)
         [this](int attempt, wxString& password) { return OnPasswordAsked(attempt, password); });
     if ((m_repacking || m_readWithGiven) && !m_password.empty())
         m_unzipHandle->AddPassword(m_password);
+    // The archive's own root ("./") is an entry too: the rewrite keeps it.
+    if (m_repacking)
+        m_unzipHandle->KeepRootEntry();
     if (!m_unzipHandle->Open(path, ZipKindOf(path))) {
         Problem(m_unzipHandle->Error());
         m_unzipHandle.reset();
@@ -465,11 +468,21 @@ bool CUnzipZip::CopyKeptEntries(const StagedItems::Names& staged)
     m_keptFolders.clear();
     if (!m_atEntry)
         return m_unzipHandle->Complete() || Problem(m_unzipHandle->Error());
+    int place = -1;
     do {
+        // The root stays as it was and takes no place among the named entries.
+        if (!m_entryRefused && m_entry.name.empty()) {
+            m_entryDataUsed = true;
+            if (!m_zipHandle->CopyEntry(*m_unzipHandle, m_entry, false,
+                                        [this] { return StopRequested(); }))
+                return Problem(m_zipHandle->Error());
+            continue;
+        }
+        ++place;
         const bool folder = m_entry.type == ArchiveEntryType::Folder;
         if (!m_entryRefused && SkipListLeavesOut(m_skipList, m_entry.name))
             continue;
-        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder, m_entryIndex)) {
+        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder, place)) {
             const auto file = staged.files.find(m_entry.name);
             if (file != staged.files.end() && !AddStagedFile(file->second, m_entry.name))
                 return false;

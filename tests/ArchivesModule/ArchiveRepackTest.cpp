@@ -417,6 +417,38 @@ TEST_F(RepackCases, AStagedFolderKeepsItsTimeAndMode)
     }
 }
 
+// A zip bsdtar made of a folder begins with the folder's own entry "./": a repack copies
+// it as every other kept entry, in its place, and a staged file still replaces the entry
+// of its name once.
+TEST_F(RepackCases, AZipKeepsItsRootEntry)
+{
+    const std::string tree = m_dir.File("tree");
+    fs::create_directories(tree);
+    TempDir::WriteFile(tree + "/kept.txt", "kept\n");
+    TempDir::WriteFile(tree + "/changed.txt", "old\n");
+    const std::string archive = m_dir.File("root.zip");
+    ASSERT_TRUE(RunOk({"bsdtar", "-cf", archive, "--format", "zip", "-C", tree, "."}));
+    ASSERT_EQ(RunTool({"unzip", "-Z1", archive}).out.front(), "./");
+    const std::string staging = m_dir.File("staging");
+    fs::create_directories(staging);
+    TempDir::WriteFile(staging + "/changed.txt", "new\n");
+    TempDir::WriteFile(staging + "/added.txt", "added\n");
+    zdxList<stMergeOperations> operations;
+    CUnzipZip zip(1, false);
+    ASSERT_TRUE(zip.UpdateZip(FromNative(staging), FromNative(archive), FromNative(staging) + "/",
+                              wxString(), 0, 1, operations, false));
+    const std::vector<std::string> names = RunTool({"unzip", "-Z1", archive}).out;
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "./");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "./kept.txt"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "changed.txt") +
+                  std::count(names.begin(), names.end(), "./changed.txt"),
+              1);
+    EXPECT_TRUE(RunOk({"unzip", "-tq", archive}));
+    EXPECT_EQ(RunTool({"unzip", "-p", archive, "*changed.txt"}).out,
+              std::vector<std::string>{"new"});
+}
+
 // A tar repack without a staging folder stages nothing: it never reads from "/".
 TEST_F(RepackCases, NoStagingFolderStagesNothing)
 {

@@ -121,6 +121,22 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
+// A zip bsdtar made of a folder holds the folder's own entry "./" first: a file copied in
+// keeps it there with every other entry.
+TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"bsdtar", "-cf", archive, "--format", "zip", "-C", source, "."}),
+              "<failed>");
+    ASSERT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "./\n./inside.txt\n");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    CopyRow(920, 2, "alt+Left"); // left.txt
+    EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "./\n./inside.txt\nleft.txt\n");
+    EXPECT_NE(ProgramOutput({"unzip", "-tq", archive}), "<failed>");
+}
+
 class ArchiveSideMergeCommands : public ArchiveSide,
                                  public ::testing::WithParamInterface<ArchiveKindCase>
 {
