@@ -196,6 +196,11 @@ void orvTreeListCtrl::SetActionColZDX(const wxTreeItemId& item, bool flag)
     m_mainWin->Rows().SetActionColZDX(ItemRowOf(item), flag);
 }
 
+void orvTreeListCtrl::SetActionCellImage(const wxBitmap& image)
+{
+    m_mainWin->SetActionCellImage(image);
+}
+
 void orvTreeListCtrl::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
     m_mainWin->Rows().SetItemData(ItemRowOf(item), data);

@@ -68,6 +68,8 @@ public:
     void SetItemTextColorIndex(const wxTreeItemId& item, size_t index);
     void SetItemBackgroundColorIndex(const wxTreeItemId& item, size_t index);
     void SetActionColZDX(const wxTreeItemId& item, bool flag);
+    // The picture the action cells show (orvTreeListMainWindow::SetActionCellImage).
+    void SetActionCellImage(const wxBitmap& image);
     void SetItemData(const wxTreeItemId& item, wxTreeItemData* data);
     wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
     void SetItemHasChildren(const wxTreeItemId& item, bool has = true);
