@@ -498,12 +498,33 @@ void zdxFolderCompareWindow::compareStart(stCompareParams& params)
         [this]() { return m_stop.load() || m_closing.load(); });
     m_crcConfirmed.store(start.confirmed);
     m_crcCommand.store(start.command);
-    if (!start.run)
+    if (!start.run) {
+        // Abort at the checksum question: nothing was compared, and Go starts again.
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                AfterAbortedStart();
+        });
         return;
+    }
     bool started = false;
     m_modes->Engine().GetDirResult(paths[0], paths[1], m_mode == 2 ? paths[2] : wxString(), 0,
                                    started, 0, nullptr, start.confirmed, start.command, 0,
                                    params.loadOnly != 0);
+}
+
+void zdxFolderCompareWindow::AfterAbortedStart()
+{
+    if (m_closing.load())
+        return;
+    // The start's worker may still be on its way out.
+    if (IsComparing()) {
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                AfterAbortedStart();
+        });
+        return;
+    }
+    EnableGoButton();
 }
 
 void zdxFolderCompareWindow::compare_dir_Nested(stCompareParams& params)

@@ -311,6 +311,8 @@ private:
     FolderOpenContext OpenContext();
     // Tells the window's owner that a run or job has started.
     void WorkStarted();
+    // A start the checksum question's Abort ended: Go is there to start again.
+    void AfterAbortedStart();
     // The side whose selection the commands take: the view with the keyboard focus,
     // else the one whose selection the user changed last.
     int SelectionSide() const;
