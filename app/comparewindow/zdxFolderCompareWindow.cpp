@@ -871,10 +871,19 @@ void zdxFolderCompareWindow::OnLeftClick(int side)
     if (!row)
         return;
     const bool archive[3] = {IsArchiveSide(1), IsArchiveSide(2), IsArchiveSide(3)};
+    const ArchiveMemberCopy unpack = [this](int archiveSide, const wxString& name,
+                                            const wxString& folder) {
+        wxString path;
+        wxString why;
+        return m_archiveSides.PrepareForChangingArchive(archiveSide, name, path, folder, 0, nullptr,
+                                                        &why) == 1
+                   ? path
+                   : wxString();
+    };
     wxString path;
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector);
+        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector, unpack);
     }
     owner->PreviewFile(path);
 }
