@@ -6,10 +6,10 @@
 #include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/ServerFolderLooks.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
+#include "files/FolderCreation.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/TreeRemoval.h"
-#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
@@ -303,9 +303,21 @@ bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
                                std::shared_ptr<const ConfinedFolder>& to, StepError& error)
 {
     source = sides.Folder(entry.source, entry.rel_folder, error);
-    if (source)
-        to = sides.Folder(1 - entry.source, entry.rel_folder, error);
-    return source && to;
+    if (!source)
+        return false;
+    const int target = 1 - entry.source;
+    to = sides.Folder(target, entry.rel_folder, error);
+    if (to || entry.rel_folder.empty() || m_remote[target])
+        return to != nullptr;
+    // A copy lands in its folder: the folders leading to it are made first, in a folder
+    // of the user's below the side's root without going through a link.
+    const wxString root = FromNativeBytes(m_roots[target]) + "/";
+    if (IsUnpackFolder(target))
+        AddIntermediateFoldersNew(root + FromNativeBytes(entry.rel_folder) + "/");
+    else
+        AddIntermediateFolders(root, FromNativeBytes(entry.rel_folder));
+    to = sides.Folder(target, entry.rel_folder, error);
+    return to != nullptr;
 }
 
 bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, StepError& error)
@@ -601,11 +613,12 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
                     AT_SYMLINK_NOFOLLOW);
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
-    std::string made;
+    wxString made;
+    // The download folder is the program's own: what it holds stays private.
     if (to && !entry.rel_folder.empty() &&
-        !zdPlatform::CreatePrivateFolders(TextBytes(to->DownloadFolder()) + "/" + entry.rel_folder,
-                                          &made)) {
-        error = StepError{"make " + entry.rel_folder, made};
+        make_redir((to->DownloadFolder() + "/" + FromNativeBytes(entry.rel_folder) + "/").wc_str(),
+                   0700, &made) != 0) {
+        error = StepError{"make " + entry.rel_folder, TextBytes(made)};
         return false;
     }
     return true;

@@ -150,6 +150,34 @@ TEST(SyncFaults, AFailedFileCopyOfAMergeIsSaidAtOnceAndNotInASynchronisation)
     EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
 }
 
+// A copy whose target folder went after the comparison: the folders leading to it are
+// made again below the side's root, and the copy lands; where a link to a folder outside
+// took that folder's place, nothing is made or written through it.
+TEST(SyncFaults, ACopyMakesTheFoldersLeadingToItButNeverThroughALink)
+{
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "a planted link" : "a removed folder");
+        Trees t;
+        BuildTree(t.l, {TreeFile("sub/deep/new.txt", "new", kFaultsTime)});
+        BuildTree(t.r, {TreeFolder("sub/deep")});
+        auto job = t.run.Plan(t.l, t.r, 1, false);
+        ASSERT_EQ(ProgramOutput({"rm", "-rf", t.r + "/sub"}), "");
+        const std::string outside = t.dir.File("outside");
+        BuildTree(outside, {TreeFile("deep/secret", "s")});
+        if (planted)
+            ASSERT_EQ(::symlink(outside.c_str(), (t.r + "/sub").c_str()), 0);
+        FakeRunHost host;
+        SyncRun::Execute(*job, host);
+        EXPECT_EQ(TempDir::Names(outside + "/deep"), std::set<std::string>{"secret"});
+        if (planted) {
+            EXPECT_EQ(job->FailedCount(), 1);
+        } else {
+            EXPECT_EQ(Failures(*job), "");
+            EXPECT_EQ(TempDir::ReadFile(t.r + "/sub/deep/new.txt"), "new");
+        }
+    }
+}
+
 TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
 {
     Trees t;

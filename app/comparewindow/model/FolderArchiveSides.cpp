@@ -6,6 +6,7 @@
 #include "Config/NativePath.h"
 #include "comparewindow/model/FolderArchivePaths.h"
 #include "files/ArchiveKinds.h"
+#include "files/FolderCreation.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
@@ -33,27 +34,6 @@ UnpackKind KindOf(ArchiveFamily family)
     return family == ArchiveFamily::Zip   ? UnpackKind::Zip
            : family == ArchiveFamily::Rar ? UnpackKind::Rar
                                           : UnpackKind::Tar;
-}
-
-// Makes the folders of relative ("a/b/", checked) below root one name at a time,
-// never through a link.
-bool MakeFolders(const wxString& root, const wxString& relative, wxString& why)
-{
-    zdPlatform::ConfinedFolder at;
-    std::string error;
-    if (!at.OpenRoot(Bytes(root), &error)) {
-        why = wxString::FromUTF8(error);
-        return false;
-    }
-    for (const wxString& part : wxStringTokenize(relative, "/", wxTOKEN_STRTOK)) {
-        zdPlatform::ConfinedFolder sub;
-        if (!at.EnterOrMake(Bytes(part), sub, &error)) {
-            why = wxString::FromUTF8(error);
-            return false;
-        }
-        at = std::move(sub);
-    }
-    return true;
 }
 
 bool Exists(const wxString& path, bool folder)
@@ -295,7 +275,11 @@ int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& p
         std::lock_guard<std::mutex> work(m_work);
         bool ready = false;
         if (create) {
-            ready = MakeFolders(folder, place.relative, reason);
+            // The folders leading to the entry, never through a link.
+            AddIntermediateFolders(WithSlash(folder), place.relative);
+            ready = ExistsBelow(folder, place.relative, true);
+            if (!ready)
+                reason = wxString::Format(_("The folder %s cannot be made."), working);
             std::lock_guard<std::mutex> hold(m_lock);
             if (ready)
                 m_sides[side - 1].copiedIn.insert(working + name);
