@@ -425,7 +425,7 @@ bool CUnzipZip::UnzipFileToZip(wxString name, UZ_FileInfo_ZD)
     m_entryDataUsed = true;
     if (!m_zipHandle->CopyEntry(*m_unzipHandle, m_entry, m_entryRefused,
                                 [this] { return StopRequested(); }))
-        return Problem(m_zipHandle->Error());
+        return Problem(_("Cannot add file to zip archive.") + "\n" + m_zipHandle->Error());
     return true;
 }
 
@@ -601,8 +601,9 @@ bool CUnzipZip::AddStagedFile(const wxString& path, const wxString& name, std::u
     const std::uint64_t bytes = AddFileToZip(path, name);
     if (!readable || bytes != static_cast<std::uint64_t>(info.st_size) ||
         !m_zipHandle->Error().empty())
-        return Problem(m_zipHandle->Error().empty() ? wxString::Format(_("Cannot read %s."), path)
-                                                    : m_zipHandle->Error());
+        return Problem(_("Cannot add file to zip archive.") + "\n" +
+                       (m_zipHandle->Error().empty() ? wxString::Format(_("Cannot read %s."), path)
+                                                     : m_zipHandle->Error()));
     if (m_staged)
         m_staged->Added(path, false);
     if (added)

@@ -661,7 +661,8 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why, bool& stopped)
         kept = zip.GetZipDetails(wxString(), 0, 1);
     zip.CloseUnzip();
     WorkProgress progress(m_makeProgress, kept + staged.bytes,
-                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
+                          _("Adding files to") + " " +
+                              CreateProgresDlgArchiveCaption(s.archivePath));
     zip.SetProgress(progress.Told());
     const bool ok =
         progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,
