@@ -154,10 +154,11 @@ struct CDirMergeD3M::CopyRun
     // The target side and folder of each copy made into a folder the run watches, into
     // an archive's unpack folder, or into the download folder of a server side.
     std::set<std::pair<int, std::string>> filled;
-    // The folders copied into an archive's unpack folder, with their sources' modes, in
-    // the order they were copied: the folders leading to the copies were made there
-    // before the run.
-    std::vector<std::pair<std::pair<int, std::string>, mode_t>> unpackedFolders;
+    // The folders whose sources' modes they take once filled, in the order they were
+    // copied: those copied into an archive's unpack folder (the folders leading to the
+    // copies were made there before the run), and those the run made that their owner
+    // may not write.
+    std::vector<std::pair<std::pair<int, std::string>, mode_t>> lateModes;
 };
 
 // A delete run's queue and what it has done so far, for its counts, rows and progress.
@@ -320,7 +321,8 @@ bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
     return to != nullptr;
 }
 
-bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, StepError& error)
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, bool& made,
+                              StepError& error)
 {
     std::shared_ptr<const ConfinedFolder> source, to;
     if (!CopyFolders(sides, entry, source, to, error) ||
@@ -340,7 +342,11 @@ bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode
         ServerFolderOf(entry.source, JoinedMergePath(entry.rel_folder, entry.item), server) &&
         server.mode != 0)
         mode = static_cast<mode_t>(server.mode & 07777);
-    return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+    struct stat there;
+    made = ::fstatat(to->Descriptor(), entry.item.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+    // Its owner fills it first, whatever the source keeps from being written.
+    return zdPlatform::MakeFolder(*to, entry.item,
+                                  m_remote[1 - entry.source] ? mode : mode | S_IRWXU, error);
 }
 
 bool CDirMergeD3M::Asks(const MergeData& entry) const
@@ -489,10 +495,13 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
             mode_t mode = 0;
-            if (!CopyFolder(sides, entry, mode, outcome.error))
+            bool made = false;
+            const int target = 1 - entry.source;
+            if (!CopyFolder(sides, entry, mode, made, outcome.error))
                 outcome.result = SyncEntryOutcome::Failed;
-            else if (IsUnpackFolder(1 - entry.source))
-                run.unpackedFolders.push_back({{1 - entry.source, outcome.path}, mode});
+            else if (IsUnpackFolder(target) ||
+                     (made && !m_remote[target] && (mode & S_IRWXU) != S_IRWXU))
+                run.lateModes.push_back({{target, outcome.path}, mode});
         } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else {
@@ -522,7 +531,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     // Before the uploads, which take the times of the download folder's copies.
-    KeepUnpackedFolderModes(sides, run.unpackedFolders);
+    KeepCopiedFolderModes(sides, run.lateModes);
     KeepFolderTimes(sides, run.filled);
     SendCopies(held, run);
     if (run.rows && run.previousParent)
@@ -547,7 +556,7 @@ bool CDirMergeD3M::IsUnpackFolder(int side) const
     return !m_remote[side] && !WatchesTarget(side);
 }
 
-void CDirMergeD3M::KeepUnpackedFolderModes(
+void CDirMergeD3M::KeepCopiedFolderModes(
     Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders)
 {
     // The deepest first: a folder that may not be written is so only once it is filled.

@@ -134,13 +134,14 @@ private:
     // A folder of a server side, from its folder's listing; false when it is the side's
     // own folder or could not be listed.
     bool ServerFolderOf(int side, const std::string& folder, ServerFolder& server) const;
-    // A folder entry, made at once; mode: its source's.
-    bool CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode,
+    // A folder entry, made at once, writable by its owner; mode: its source's; made: the
+    // folder was not there before.
+    bool CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, bool& made,
                     zdPlatform::StepError& error);
     // The side is an archive's unpack folder, which the archive is packed from again.
     bool IsUnpackFolder(int side) const;
-    // Each folder copied into an unpack folder takes its source's mode, once filled.
-    void KeepUnpackedFolderModes(
+    // Each folder of folders (CopyRun::lateModes) takes its source's mode, once filled.
+    void KeepCopiedFolderModes(
         Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders);
     // A remote source fetched, or a remote target's folder made in its download folder.
     bool PrepareRemote(const MergeData& entry, SyncRunHost& host, zdPlatform::StepError& error);
