@@ -384,7 +384,8 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
     return !endRun;
 }
 
-void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run)
+void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run,
+                              bool uploaded)
 {
     if (outcome.result == SyncEntryOutcome::Failed && outcome.error.reason == kTargetChanged)
         outcome.result = SyncEntryOutcome::Skipped;
@@ -420,8 +421,9 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
     } else if (outcome.result == SyncEntryOutcome::Failed) {
         if (run.rows && entry.row)
             run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
-        // A person who runs a merge is told at once; the run's end names every failure.
-        if (!m_nSyncMode && entry.facts.kind != EntryKind::Folder)
+        // A person who runs a merge is told at once of a copy that failed; the run's end
+        // names every failure (and an upload refused is said as the remote browser says it).
+        if (!m_nSyncMode && !uploaded && entry.facts.kind != EntryKind::Folder)
             ZDxMessageBoxExThread(
                 wxGetTranslation("Unable to copy file; this file may already exist").wc_str(), 0,
                 nullptr, wxOK, 0, nullptr, nullptr, 0, [&run] { return run.host.StopRequested(); },
@@ -678,7 +680,7 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                                                     ? std::string(zdPlatform::kStopped)
                                                     : TextBytes(answer->second->error)};
             }
-            FinishCopy(entry, copy.second, run);
+            FinishCopy(entry, copy.second, run, true);
         }
     }
     held.clear();

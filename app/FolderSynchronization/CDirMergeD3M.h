@@ -153,8 +153,10 @@ private:
     // run's notes, each line once.
     void NoteFromServer(int side, const std::vector<RemoteItemResult>& results);
     bool DeleteOnServer(const DeleteData& entry, int side, zdPlatform::StepError& error);
-    // Counts, records and shows one copy entry once it has ended.
-    void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);
+    // Counts, records and shows one copy entry once it has ended (uploaded: its copy
+    // reached a server's download folder and the upload that followed has ended).
+    void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run,
+                    bool uploaded = false);
     struct DeleteRun;
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
     // Deletes entry at on side, on the run's threads when overlap allows, else here.
