@@ -7,6 +7,7 @@
 #include "comparewindow/model/FolderArchivePaths.h"
 #include "files/ArchiveKinds.h"
 #include "files/FolderCreation.h"
+#include "folders/ReaderArchiveLister.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
@@ -64,6 +65,26 @@ bool ExistsBelow(const wxString& root, const wxString& relative, bool folder)
     if (::fstatat(at.Descriptor(), Bytes(parts.Last()).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// The archive lists the folder relative ("a/b/", as stored, "./" and "/" aside).
+bool ListsFolder(const wxString& archive, uint64_t typeCode, const wxString& relative)
+{
+    const auto bare = [](std::string name) {
+        while (name.compare(0, 2, "./") == 0)
+            name.erase(0, 2);
+        while (!name.empty() && name.back() == '/')
+            name.pop_back();
+        return name;
+    };
+    const std::string folder = bare(Bytes(relative));
+    if (folder.empty())
+        return false;
+    const ArchiveListing listing = ReaderArchiveLister().List(archive, typeCode);
+    for (const ArchiveListEntry& entry : listing.entries)
+        if (entry.kind == ArchiveEntryKind::Folder && bare(entry.name) == folder)
+            return true;
+    return false;
 }
 
 // The folder holds at least one entry.
@@ -299,6 +320,13 @@ int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& p
             // Also what a failed unpack wrote before it failed is a copy, no change.
             NoteUnpacked(side, before, StampsBelow(working + name));
             ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
+            // A folder entry makes nothing when unpacked: a folder that holds nothing is
+            // made here, as the archive lists it.
+            if (unpacked && !ready && name.empty() &&
+                ListsFolder(archive, TypeCode(side), place.relative)) {
+                AddIntermediateFolders(WithSlash(folder), place.relative);
+                ready = ExistsBelow(folder, place.relative, true);
+            }
             if (ready && name.empty()) {
                 std::lock_guard<std::mutex> hold(m_lock);
                 m_sides[side - 1].wholeFolders.insert(place.relative);
