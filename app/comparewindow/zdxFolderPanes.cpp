@@ -73,6 +73,7 @@ orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id
         event.Skip();
     });
     box->SetDropTarget(NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
+    m_frame.ClearsStoredHistory(*box, side, 1);
     m_boxes[side - 1] = box;
     return box;
 }
