@@ -665,6 +665,8 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)
             answers[TextBytes(result.path)] = &result;
+        // What went up stays listed as merged, for the upload dialog to offer it ticked.
+        std::list<RemoteItem> merged;
         for (auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source != side)
@@ -679,9 +681,13 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                     StepError{"upload " + path, stopped || answer == answers.end()
                                                     ? std::string(zdPlatform::kStopped)
                                                     : TextBytes(answer->second->error)};
+            } else {
+                merged.push_back(
+                    {wxString(), FromNativeBytes(path), entry.facts.kind == EntryKind::Folder});
             }
             FinishCopy(entry, copy.second, run, true);
         }
+        m_remote[side]->Hold(merged);
     }
     held.clear();
 }
