@@ -6,10 +6,10 @@
 #include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/ServerFolderLooks.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
+#include "files/FolderCreation.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/TreeRemoval.h"
-#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
@@ -151,9 +151,14 @@ struct CDirMergeD3M::CopyRun
     int result = 0;
     bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
-    // The target side and folder of each copy made into a folder the run watches, or
-    // into the download folder of a server side.
+    // The target side and folder of each copy made into a folder the run watches, into
+    // an archive's unpack folder, or into the download folder of a server side.
     std::set<std::pair<int, std::string>> filled;
+    // The folders whose sources' modes they take once filled, in the order they were
+    // copied: those copied into an archive's unpack folder (the folders leading to the
+    // copies were made there before the run), and those the run made that their owner
+    // may not write.
+    std::vector<std::pair<std::pair<int, std::string>, mode_t>> lateModes;
 };
 
 // A delete run's queue and what it has done so far, for its counts, rows and progress.
@@ -299,19 +304,32 @@ bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
                                std::shared_ptr<const ConfinedFolder>& to, StepError& error)
 {
     source = sides.Folder(entry.source, entry.rel_folder, error);
-    if (source)
-        to = sides.Folder(1 - entry.source, entry.rel_folder, error);
-    return source && to;
+    if (!source)
+        return false;
+    const int target = 1 - entry.source;
+    to = sides.Folder(target, entry.rel_folder, error);
+    if (to || entry.rel_folder.empty() || m_remote[target])
+        return to != nullptr;
+    // A copy lands in its folder: the folders leading to it are made first, in a folder
+    // of the user's below the side's root without going through a link.
+    const wxString root = FromNativeBytes(m_roots[target]) + "/";
+    if (IsUnpackFolder(target))
+        AddIntermediateFoldersNew(root + FromNativeBytes(entry.rel_folder) + "/");
+    else
+        AddIntermediateFolders(root, FromNativeBytes(entry.rel_folder));
+    to = sides.Folder(target, entry.rel_folder, error);
+    return to != nullptr;
 }
 
-bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& error)
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, bool& made,
+                              StepError& error)
 {
     std::shared_ptr<const ConfinedFolder> source, to;
     if (!CopyFolders(sides, entry, source, to, error) ||
         (WatchesTarget(1 - entry.source) && !TargetAsCompared(*to, entry, error)))
         return false;
     zdPlatform::FolderEntry examined;
-    mode_t mode = 0;
+    mode = 0;
     if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
         examined.kind != EntryKind::Folder) {
         error = StepError{"examine the folder " + entry.item,
@@ -324,7 +342,11 @@ bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& e
         ServerFolderOf(entry.source, JoinedMergePath(entry.rel_folder, entry.item), server) &&
         server.mode != 0)
         mode = static_cast<mode_t>(server.mode & 07777);
-    return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+    struct stat there;
+    made = ::fstatat(to->Descriptor(), entry.item.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+    // Its owner fills it first, whatever the source keeps from being written.
+    return zdPlatform::MakeFolder(*to, entry.item,
+                                  m_remote[1 - entry.source] ? mode : mode | S_IRWXU, error);
 }
 
 bool CDirMergeD3M::Asks(const MergeData& entry) const
@@ -362,7 +384,8 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
     return !endRun;
 }
 
-void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run)
+void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run,
+                              bool uploaded)
 {
     if (outcome.result == SyncEntryOutcome::Failed && outcome.error.reason == kTargetChanged)
         outcome.result = SyncEntryOutcome::Skipped;
@@ -381,7 +404,7 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
         run.done += entry.facts.size;
         run.result = 1;
         const int target = 1 - entry.source;
-        if (WatchesTarget(target))
+        if (!m_remote[target])
             NoteFilled(target, entry, run);
         if (run.rows && entry.row) {
             wxString paths[3];
@@ -395,8 +418,16 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
                 run.rows->UpdateParentalResult(run.previousParent);
             run.previousParent = entry.row->parent;
         }
-    } else if (outcome.result == SyncEntryOutcome::Failed && run.rows && entry.row) {
-        run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+    } else if (outcome.result == SyncEntryOutcome::Failed) {
+        if (run.rows && entry.row)
+            run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+        // A person who runs a merge is told at once of a copy that failed; the run's end
+        // names every failure (and an upload refused is said as the remote browser says it).
+        if (!m_nSyncMode && !uploaded && entry.facts.kind != EntryKind::Folder)
+            ZDxMessageBoxExThread(
+                wxGetTranslation("Unable to copy file; this file may already exist").wc_str(), 0,
+                nullptr, wxOK, 0, nullptr, nullptr, 0, [&run] { return run.host.StopRequested(); },
+                wxGetTranslation("Message"));
     }
     Record(outcome);
     run.host.ReportProgress(run.done, run.totalBytes);
@@ -465,8 +496,14 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         } else if (!PrepareRemote(entry, host, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
-            if (!CopyFolder(sides, entry, outcome.error))
+            mode_t mode = 0;
+            bool made = false;
+            const int target = 1 - entry.source;
+            if (!CopyFolder(sides, entry, mode, made, outcome.error))
                 outcome.result = SyncEntryOutcome::Failed;
+            else if (IsUnpackFolder(target) ||
+                     (made && !m_remote[target] && (mode & S_IRWXU) != S_IRWXU))
+                run.lateModes.push_back({{target, outcome.path}, mode});
         } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else {
@@ -496,6 +533,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     // Before the uploads, which take the times of the download folder's copies.
+    KeepCopiedFolderModes(sides, run.lateModes);
     KeepFolderTimes(sides, run.filled);
     SendCopies(held, run);
     if (run.rows && run.previousParent)
@@ -513,6 +551,22 @@ void CDirMergeD3M::NoteFilled(int target, const MergeData& entry, CopyRun& run) 
     run.filled.emplace(target, entry.rel_folder);
     if (entry.facts.kind == EntryKind::Folder)
         run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
+}
+
+bool CDirMergeD3M::IsUnpackFolder(int side) const
+{
+    return !m_remote[side] && !WatchesTarget(side);
+}
+
+void CDirMergeD3M::KeepCopiedFolderModes(
+    Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders)
+{
+    // The deepest first: a folder that may not be written is so only once it is filled.
+    for (auto made = folders.rbegin(); made != folders.rend(); ++made) {
+        StepError error;
+        if (const auto folder = sides.Folder(made->first.first, made->first.second, error))
+            ::fchmod(folder->Descriptor(), made->second & 07777);
+    }
 }
 
 void CDirMergeD3M::KeepFolderTimes(Sides& sides,
@@ -570,11 +624,12 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
                     AT_SYMLINK_NOFOLLOW);
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
-    std::string made;
+    wxString made;
+    // The download folder is the program's own: what it holds stays private.
     if (to && !entry.rel_folder.empty() &&
-        !zdPlatform::CreatePrivateFolders(TextBytes(to->DownloadFolder()) + "/" + entry.rel_folder,
-                                          &made)) {
-        error = StepError{"make " + entry.rel_folder, made};
+        make_redir((to->DownloadFolder() + "/" + FromNativeBytes(entry.rel_folder) + "/").wc_str(),
+                   0700, &made) != 0) {
+        error = StepError{"make " + entry.rel_folder, TextBytes(made)};
         return false;
     }
     return true;
@@ -610,6 +665,8 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)
             answers[TextBytes(result.path)] = &result;
+        // What went up stays listed as merged, for the upload dialog to offer it ticked.
+        std::list<RemoteItem> merged;
         for (auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source != side)
@@ -624,9 +681,13 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                     StepError{"upload " + path, stopped || answer == answers.end()
                                                     ? std::string(zdPlatform::kStopped)
                                                     : TextBytes(answer->second->error)};
+            } else {
+                merged.push_back(
+                    {wxString(), FromNativeBytes(path), entry.facts.kind == EntryKind::Folder});
             }
-            FinishCopy(entry, copy.second, run);
+            FinishCopy(entry, copy.second, run, true);
         }
+        m_remote[side]->Hold(merged);
     }
     held.clear();
 }

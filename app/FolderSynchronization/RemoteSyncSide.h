@@ -77,8 +77,9 @@ public:
     {
         return false;
     }
-    // Items placed in the download folder and not sent (the run stopped first); they
-    // wait to be uploaded, as do uploads the server did not take. Any thread.
+    // Items placed in the download folder and not sent (the run stopped first), or sent
+    // by a merge; they wait to be uploaded, as do uploads the server did not take. Any
+    // thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;
     virtual std::set<wxString> Waiting() const = 0;
     // Whether an Apply deleted path (below the side's server folder) or a folder holding

@@ -499,6 +499,18 @@ wxString zdMDIChildFrame::BinaryFileName(int pane) const
     return m_binary ? m_binary->GetBinaryFileName(pane) : wxString();
 }
 
+bool zdMDIChildFrame::SideLoaded(int side) const
+{
+    if (side < 1 || side > 3)
+        return false;
+    const int mode = GetCompareMode();
+    if (IsTextMode(mode))
+        return PaneSession(side).hasFile;
+    if (IsBinaryMode(mode))
+        return !BinaryFileName(side).empty();
+    return m_folder && !m_folder->GetSidePath(side).empty();
+}
+
 wxButton* zdMDIChildFrame::GoButton() const
 {
     const int mode = GetCompareMode();

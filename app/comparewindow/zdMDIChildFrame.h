@@ -390,6 +390,9 @@ public:
     zdxDirAddressBar* FolderBar(int pane) const;
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
+    // Whether the side (1-3) holds what the current mode compares: a text pane's file, a
+    // binary side's file, a folder side's folder or archive, however it was given.
+    bool SideLoaded(int side) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
     zdxFolderCompareWindow* FolderSession() const { return m_folder.get(); }
     // A folder comparison's rows were shown: a waiting process is told once they are painted.

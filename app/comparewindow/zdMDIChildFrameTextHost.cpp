@@ -122,8 +122,12 @@ zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 // Go can start when every pane of the mode holds a file and nothing runs.
 bool zdMDIChildFrame::EnableGoState() const
 {
+    // A path typed into a folder side's box counts: Go takes it before it compares.
     if (IsFolderMode(GetCompareMode()))
-        return m_folder && m_folder->CanCompare();
+        return m_folder && m_folder->CanCompare([this](int side) {
+            const zdxComboBox* box = FolderBox(side);
+            return box && box->HoldsTypedPath() && !box->GetValue().empty();
+        });
     if (IsBinaryMode(GetCompareMode()))
         return m_binary && m_binary->CanCompare();
     if (!IsTextMode(GetCompareMode()) || IsCompareRunning() || m_downloading)

@@ -1136,15 +1136,13 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     zdxSessionPage* page = ActiveSessionPage();
     if (!page)
         return context;
-    const zdSessionDetails& session = page->Details();
     context.hasWindow = true;
     context.closing = m_closing;
     context.busy = page->IsCompareRunning();
     context.mode = page->GetCompareMode();
     context.objectCount = context.mode == 2 || context.mode == 4 ? 3 : 2;
     for (int side = 1; side <= 3; ++side)
-        context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
-                                                            : session.Side(side).pathGiven;
+        context.loaded[side - 1] = page->SideLoaded(side);
     AddDifferenceSteps(context, *page);
     for (int kind = 0; kind <= 3; ++kind)
         context.printRows[kind] = HasRowsToPrint(*page, kind);

@@ -68,6 +68,8 @@ public:
     void SetItemTextColorIndex(const wxTreeItemId& item, size_t index);
     void SetItemBackgroundColorIndex(const wxTreeItemId& item, size_t index);
     void SetActionColZDX(const wxTreeItemId& item, bool flag);
+    // The picture the action cells show (orvTreeListMainWindow::SetActionCellImage).
+    void SetActionCellImage(const wxBitmap& image);
     void SetItemData(const wxTreeItemId& item, wxTreeItemData* data);
     wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
     void SetItemHasChildren(const wxTreeItemId& item, bool has = true);
@@ -195,6 +197,10 @@ public:
     void SetScrollPosition(int& vertical, int orientation, int horizontal);
     void SetLastVScrollPos(int position);
     int GetScrollPos(int orientation) const override;
+    // The rows are scrolled down as far as they go.
+    bool ScrolledToEnd() const;
+    // Scrolls the rows down as far as they go.
+    void ScrollToEnd();
     // Page down or up for WXK_PAGEDOWN and WXK_PAGEUP; any other key does nothing.
     void KeyScroll(int keyCode);
     int GetLineHeightNew(const wxTreeItemId& item) const;

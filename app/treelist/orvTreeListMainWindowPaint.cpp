@@ -351,7 +351,8 @@ void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, const
                                            int column, int image, int x, int imageWidth,
                                            int imageExtra, int& textX)
 {
-    if (!imageList_ || image < 0 || image >= imageList_->GetImageCount())
+    const bool actionPicture = image == 20 && row->GetActionCell() && actionImage_.IsOk();
+    if (!actionPicture && (!imageList_ || image < 0 || image >= imageList_->GetImageCount()))
         return;
     int imageX = x;
     if (column == 4 && image == 20 && row->GetActionCell()) {
@@ -359,5 +360,8 @@ void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, const
         textX = x;
     }
     const CellClip clip(dc, cell, imageX, imageX + rows_.ImageWidth());
-    imageList_->Draw(image, dc, imageX, cell.y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
+    if (actionPicture)
+        dc.DrawBitmap(actionImage_, imageX, cell.y + imageExtra, true);
+    else
+        imageList_->Draw(image, dc, imageX, cell.y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
 }

@@ -1,9 +1,10 @@
 // Archives that are never written (tar.bz2, and rar, which no free program writes) as
 // the right side of a folder, through every way a person writes into a side: Alt+Right,
 // Merge > Merge First To Second, Alt+Delete on an entry, and a synchronisation whose
-// plan copies into the archive. Each is refused, or left out, in a box that names the
-// archive's kind; the archive keeps its bytes and the folder what it held, but for the
-// copies out of the archive a synchronisation makes.
+// plan copies into the archive. The merges are refused in a box saying the target
+// archive does not support merging, the others are refused, or left out, in a box that
+// names the archive's kind; the archive keeps its bytes and the folder what it held, but
+// for the copies out of the archive a synchronisation makes.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
@@ -74,6 +75,17 @@ protected:
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
         ASSERT_TRUE(desktop.WaitSettled());
     }
+    // The merge's refusal shows and goes with Return.
+    void ExpectMergeRefused(const std::string& what)
+    {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box for " << what;
+        ASSERT_TRUE(desktop.WaitForDialog("ZandolinX"));
+        const std::string said = FrontBoxText(desktop);
+        EXPECT_NE(said.find("Target archive does not support merging."), std::string::npos)
+            << what << ": " << said;
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+    }
     void ExpectBothSidesAsTheyWere()
     {
         EXPECT_TRUE(TempDir::ReadFile(archive) == archiveBefore) << "the archive was written";
@@ -87,21 +99,21 @@ protected:
     std::string archiveBefore;
 };
 
-TEST_P(UnwrittenArchive, AltRightIsRefusedNamingTheKind)
+TEST_P(UnwrittenArchive, AltRightIsRefused)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
-    ExpectRefusalNamingTheKind("Alt+Right");
+    ExpectMergeRefused("Alt+Right");
     ExpectBothSidesAsTheyWere();
 }
 
-TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefusedNamingTheKind)
+TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefused)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
     ChooseRow(desktop, kLeftPaneX, 1);
     desktop.Click(kMergeMenuX, kMenuBarY);
-    desktop.Keys({"Down", "Return"}); // the first command the menu offers
-    ExpectRefusalNamingTheKind("Merge First To Second");
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // the first command it offers
+    ExpectMergeRefused("Merge First To Second");
     ExpectBothSidesAsTheyWere();
 }
 
