@@ -230,9 +230,10 @@ int CutValuesShown(DesktopProgram& desktop, const PreviewPage& page, size_t rows
         const std::vector<PreviewLine> lines = PreviewLines(values);
         if (lines.size() < rows)
             return -1;
-        // Not a rule, nor a line the grab's edge cuts.
+        // Not a rule, nor a line the grab's top or bottom edge cuts.
         for (const PreviewLine& line : lines)
-            cut += line.bottom - line.top >= 3 && line.bottom < values.Y() + values.Height()
+            cut += line.bottom - line.top >= 3 && line.top > values.Y() &&
+                           line.bottom < values.Y() + values.Height()
                        ? CutValues(values, line, page.zoom < kSmallLettersZoom ? 1 : 2)
                        : 0;
     }
@@ -271,13 +272,14 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWholeAtEveryZoom)
         if (zoom >= kLegibleZoom) {
             ASSERT_TRUE(desktop.WaitSettled());
             ASSERT_GE(PageShown(desktop, zoom).top, 0) << "no page at " << zoom << " %";
-            // A page still being painted shows a value in part for a moment.
+            // A page still being painted shows a value in part for a moment; a slow machine
+            // paints a large zoom for seconds.
             int cut = -1;
             DesktopProgram::WaitFor(
                 [&] {
                     return (cut = CutValuesShown(desktop, PageShown(desktop, zoom), rows)) == 0;
                 },
-                std::chrono::seconds(3));
+                std::chrono::seconds(10));
             EXPECT_EQ(cut, 0) << "values cut short at " << zoom << " %";
             if (cut != 0)
                 desktop.Shot(std::string(::testing::TempDir()) + "/print-preview-" +
