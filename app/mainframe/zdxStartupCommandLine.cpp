@@ -20,18 +20,12 @@ void Print(std::FILE* stream, const wxString& text)
     std::fflush(stream);
 }
 
-std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxString& usage,
-                              std::FILE* out, std::FILE* err)
+std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err)
 {
-    if (!processor.Options().quickCheck)
-        return std::nullopt;
-    // The check needs two files; without them it is a usage error, never a window.
+    // Without two text files there is nothing to check: the program starts as usual.
     const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
-    if (texts.size() < 2) {
-        std::fputs(usage.utf8_str(), err);
-        std::fflush(err);
-        return 2;
-    }
+    if (!processor.Options().quickCheck || texts.size() < 2)
+        return std::nullopt;
     // Every file given is compared with the first: they are the same only when all are.
     for (size_t other = 1; other < texts.size(); ++other) {
         wxString problem;
@@ -122,7 +116,7 @@ std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor,
     processor.ParseToken(m_parser);
     if (auto status = RefusedRequest(processor, err))
         return status;
-    if (auto status = QuickCheck(processor, m_parser.GetUsageString(), out, err))
+    if (auto status = QuickCheck(processor, out, err))
         return status;
     return UnattendedRun(processor, err);
 }
