@@ -79,7 +79,7 @@ wxString FolderFileLines(const zdxReportSession& session, const int* counters)
     text << SetDiffInfo(counters, 27, _("Same Time, but Different Content"), 0, false, false,
                         threeWay);
     if (session.HasPath(1))
-        text << SetDiffInfo(counters, 0, _("First only"), 0, false, true, threeWay);
+        text << SetDiffInfo(counters, 0, _("First only Directory"), 0, false, true, threeWay);
     if (session.HasPath(2))
         text << SetDiffInfo(counters, 1, _("Second only"), 0, false, true, threeWay);
     if (threeWay && session.HasPath(3))

@@ -186,7 +186,7 @@ TEST_F(DifferenceSummaryText, FolderCounterLines)
               "First folder name: \nSecond folder name: \n"
               "Report type:All (Matching and Differences)\n"
               "Compare method: Basic (size and date only)\n \n"
-              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only: 4\n"
+              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only Directory: 4\n"
               "\n \n\nDirectories:\nrecursive\nDifferent Directories: 1  0\n");
     session.mode = 2;
     EXPECT_EQ(SetDiffInfo(session.counters, 9, "Identical Files", 0, false, false, true),
