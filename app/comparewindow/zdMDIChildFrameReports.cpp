@@ -118,6 +118,26 @@ stReportOutcome zdMDIChildFrame::SaveResToFile(const wxString& path, unsigned re
     return outcome;
 }
 
+namespace {
+
+void SayReportNotWritten(const stReportOutcome& outcome)
+{
+    switch (outcome.failedAt) {
+    case stReportOutcome::kOpening:
+        ZDxMessageBox(_("Cannot open temp file").wc_str(), zdxBoxStyle::kOk);
+        break;
+    case stReportOutcome::kClosing:
+        ZDxMessageBox(_("Cannot close temp file").wc_str(), zdxBoxStyle::kOk, kToolkitCaption);
+        break;
+    case stReportOutcome::kWriting:
+        // A write that failed half-way would otherwise go unsaid.
+        ::ErrorMsg(outcome.message);
+        break;
+    }
+}
+
+} // namespace
+
 void zdMDIChildFrame::SaveResult(unsigned reportType)
 {
     if (IsCompareRunning())
@@ -132,7 +152,7 @@ void zdMDIChildFrame::SaveResult(unsigned reportType)
         DateFilesOnRefresh(true, false, false);
     const stReportOutcome outcome = SaveResToFile(path, reportType, 0);
     if (outcome.result == stReportOutcome::kFailed)
-        ::ErrorMsg(outcome.message);
+        SayReportNotWritten(outcome);
     else if (outcome.result == stReportOutcome::kWritten && outcome.unmappable > 0)
         ZDxMessageBox(UnmappableNote(outcome).wc_str(), zdxBoxStyle::kOkInformation);
 }

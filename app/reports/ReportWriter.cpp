@@ -188,8 +188,14 @@ stReportOutcome SaveResToFile(const zdxReportSession& session, const stReportReq
     if (request.append)
         out.LineEnd();
     WriteReport(session, request, settings, out);
-    if (!out.Flush() || !file.Commit(permissions, &error)) {
-        outcome.message = Failure(request.path, out.Failed() ? out.Error() : error);
+    if (!out.Flush()) {
+        outcome.failedAt = stReportOutcome::kWriting;
+        outcome.message = Failure(request.path, out.Error());
+        return outcome;
+    }
+    if (!file.Commit(permissions, &error)) {
+        outcome.failedAt = stReportOutcome::kClosing;
+        outcome.message = Failure(request.path, error);
         return outcome;
     }
     outcome.result = stReportOutcome::kWritten;

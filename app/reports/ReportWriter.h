@@ -31,7 +31,15 @@ struct stReportOutcome
         kNothing, // the session lacks what its mode needs: no file touched
         kFailed
     };
+    // Where a failed write stopped.
+    enum Step
+    {
+        kOpening, // the file could not be made (or an appended one read)
+        kWriting,
+        kClosing // the written file could not be put in place
+    };
     Result result = kNothing;
+    Step failedAt = kOpening;
     wxString message;         // the failure with the path and the reason
     long long unmappable = 0; // characters written as "?" (ISO 8859-1)
 };
