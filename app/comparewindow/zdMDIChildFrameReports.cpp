@@ -6,7 +6,6 @@
 #include "comparewindow/ReportFileDialog.h"
 #include "comparewindow/model/BinaryReportSession.h"
 #include "comparewindow/model/FolderReportSession.h"
-#include "comparewindow/model/FolderStatusSummary.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -57,19 +56,18 @@ wxString zdMDIChildFrame::ShowDiffInfo()
     return ::ShowDiffInfo(*ResultReport());
 }
 
-wxString zdMDIChildFrame::ResultStatus() const
+wxString zdMDIChildFrame::StatusNote() const
 {
-    if (m_folder && IsFolderMode(GetCompareMode()))
-        return FolderStatusSummary(m_folder->Modes().Engine().LastReport());
-    return m_resultStatus;
+    // The folder modes' field shows the rows counted.
+    return IsFolderMode(GetCompareMode()) ? wxString() : m_statusNote;
 }
 
-void zdMDIChildFrame::ShowResultStatus()
+void zdMDIChildFrame::ShowStatusNote()
 {
     // A progress text still waiting must not cover the result.
     m_progressTextPending = false;
-    if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, ResultStatus());
+    if (m_owner && !IsFolderMode(GetCompareMode()))
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusNote, m_statusNote);
 }
 
 void zdMDIChildFrame::RefreshOutputWindow()

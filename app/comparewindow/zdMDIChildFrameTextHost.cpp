@@ -170,14 +170,11 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
     SetDifferenceSummary(text, text);
 }
 
-void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& status)
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& note)
 {
     m_summary = text;
-    m_resultStatus = status;
-    // A progress text still waiting must not cover the summary.
-    m_progressTextPending = false;
-    if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, status);
+    m_statusNote = note;
+    ShowStatusNote();
 }
 
 bool zdMDIChildFrame::HasTextViews(bool threeWay) const
