@@ -92,6 +92,8 @@ public:
     bool RenameStart(const wxString& oldName, const wxString& newName) override;
     bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
                              const wxString& newName) override;
+    bool RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                              const wxString& newName) override;
     // These three only make sure the connection stands.
     bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
     bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
@@ -381,8 +383,10 @@ private:
     void TellUnkeptFolderFtp(const wxString& remotePath, int mode, std::time_t time);
     void PutPending(std::vector<PendingPut>& pending);
     void GetPending(std::vector<PendingGet>& pending);
-    // oldName to newName inside folder; an empty folder is the current one.
-    bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName);
+    // oldName to newName inside folder; an empty folder is the current one. replace: an
+    // entry of the new name may go.
+    bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName,
+                bool replace);
     bool DeleteLevel(const wxString& remoteFolder, std::list<FileItem>& items, bool recursive,
                      int depth);
     bool DeleteFolder(FileItem& item, const wxString& folder, bool recursive, int depth);
