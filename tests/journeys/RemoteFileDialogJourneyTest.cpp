@@ -254,4 +254,42 @@ TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
     EXPECT_EQ(tab().find("notes"), std::string::npos) << tab();
 }
 
+// Over SFTP, once a file was fetched, the dialog shows its folder with the closing "/":
+// a typed "../" goes from the folder shown to its parent all the same, so
+// ../home/docs/report.txt names the login folder's own docs/report.txt, and Open First
+// opens it.
+TEST_F(RemoteFileDialogJourney, ATypedRelativeNameGoesFromTheFolderShown)
+{
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "loopback")}));
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 160, 22); };
+    OpenDialog();
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "chosen");
+        if (typed) {
+            ASSERT_TRUE(desktop.OpenMenuBar("alt+f"));
+            ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}));
+            ASSERT_TRUE(desktop.ChooseMenuItem({"o"}));
+            ASSERT_TRUE(desktop.WaitForDialog(kDialog));
+        }
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+        ASSERT_TRUE(WaitListed("top.txt"));
+        if (typed) {
+            ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameFieldX, kNameFieldY));
+            desktop.Keys({"ctrl+a"});
+            desktop.Type("../home/docs/report.txt");
+        } else {
+            ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight));
+        }
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+        ASSERT_TRUE(desktop.WaitForDialogGone(kDialog, std::chrono::seconds(30)))
+            << "the dialog stays: " << StatusText();
+        const std::string opened = typed ? "report.txt" : "top.txt";
+        EXPECT_TRUE(DesktopProgram::WaitFor([&] { return tab().find(opened) != std::string::npos; },
+                                            std::chrono::seconds(30)))
+            << tab();
+    }
+}
+
 } // namespace
