@@ -172,6 +172,39 @@ TEST_F(RemoteFailureReasons, AnUntrustedCertificateSaysHowToTrustTheServersAutho
         Keep("certificate");
 }
 
+// A login by key alone that the server refuses names the key, not a password that was
+// never asked for.
+TEST_F(RemoteFailureReasons, ARefusedKeyLoginNamesTheKeyAndNoPassword)
+{
+    site.TrustSftpHostKeys();
+    // The server's own other host key: a key pair it has never authorised for a login.
+    const LoopbackSshServer::KeyPair& unknown = site.Sftp().Changed().ed25519.files;
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Sftp, "Keyed");
+    account[orv::keySSHAuthenticationType] = "AuthenticationTypePublicKey";
+    account[orv::keySSHPrivateKeyPath] = wxString::FromUTF8(unknown.privateKey);
+    account[orv::keySSHPublicKeyPath] = wxString::FromUTF8(unknown.publicKey);
+    account[orv::keySSHKeyRequiresPassphrase] = "false";
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("sftp", site.Sftp().Port(), site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "nothing said";
+    std::string said;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            said = Lower(ActiveBoxText());
+            return said.find("refused the login") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << said;
+    EXPECT_NE(said.find("the key"), std::string::npos) << said;
+    EXPECT_EQ(said.find("password"), std::string::npos) << said;
+    if (HasFailure())
+        Keep("key-login");
+}
+
 TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)
 {
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Copper")}));
