@@ -1,5 +1,5 @@
-// Copies to a folder on an SFTP server keep their sources' permission bits as scp -p and
-// rsync -a keep them: a private file stays private, a script stays runnable, and a file
+// Copies to a folder on an SFTP or FTP server keep their sources' permission bits as
+// scp -p and rsync -a keep them: a private file stays private, a script stays runnable, and a file
 // copied over one with other bits takes its source's. Made as a person makes them: row
 // copies with Alt+Right and their question answered Yes, and a synchronisation's Start
 // Sync. The modes are read on the server's disk with stat and set beside what rsync -a
@@ -52,7 +52,8 @@ protected:
     {
         ASSERT_TRUE(desktop.Ready());
         site.TrustSftpHostKeys();
-        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "mode server")}));
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "mode server"),
+                                        site.AccountFor(RemoteSite::Login::Ftp, "ftp server")}));
         std::vector<TreeEntry> local, served;
         for (const ModeCase& c : kModeCases) {
             local.push_back(TreeFile(c.name, std::string("new ") + c.name + "\n"));
@@ -109,6 +110,27 @@ TEST_F(RemoteCopyModes, RowCopiesKeepTheirSourcesBits)
         [&] { return TempDir::ReadFile(server + "/run me") == "new run me\n"; },
         std::chrono::seconds(20)));
     ExpectSourcesBits();
+}
+
+// An FTP server makes each file with its own umask (vsftpd's 077 by default): the copy
+// asks for its source's bits with SITE CHMOD before it takes its name.
+TEST_F(RemoteCopyModes, RowCopiesToAnFtpServerKeepTheirSourcesBits)
+{
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, server)));
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        ChooseRow(desktop, kLeftPaneX, row, {"alt+Right"});
+        ASSERT_TRUE(AnswerYes(desktop));
+    }
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(server + "/run me") == "new run me\n"; },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const ModeCase& c : kModeCases)
+        EXPECT_EQ(ModeOf(server + "/" + c.name), c.local)
+            << c.name << " " << std::oct << ModeOf(server + "/" + c.name);
+    EXPECT_EQ(FileModes(server), FileModes(rsynced));
 }
 
 TEST_F(RemoteCopyModes, ASynchronisationKeepsTheSourcesBits)
