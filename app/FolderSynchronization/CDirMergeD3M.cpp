@@ -287,8 +287,9 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     if (outcome.result == SyncEntryOutcome::Done)
         return;
     const std::string& root = SaidRoot(outcome.side);
-    // One line an item: the lists are counted and shown by their lines.
-    wxString reason = wxString::FromUTF8(outcome.error.Text());
+    // One line an item: the lists are counted and shown by their lines. The step names the
+    // item in its own bytes, which need not be UTF-8.
+    wxString reason = FromNativeBytes(outcome.error.Text());
     reason.Replace("\n", "; ");
     (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
         FromNativeBytes(JoinedMergePath(root, outcome.path)) + ": " + reason + "\n";

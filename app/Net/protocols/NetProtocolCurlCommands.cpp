@@ -1,5 +1,6 @@
 // The commands that change the server's files without moving data: delete,
 // create a folder, rename. Each runs in the folder it acts in.
+#include "Config/NativePath.h"
 #include "Net/forms/RemotePathBuilder.h"
 #include "Net/forms/RemotePathEnds.h"
 #include "Net/forms/RemotePathSplit.h"
@@ -52,8 +53,16 @@ std::string NetProtocolCurl::SftpArgument(const wxString& path) const
     return SftpQuotedBytes(listedNames_.Bytes(path));
 }
 
+// A local name whose bytes are not UTF-8 would reach the server as the UTF-8 of its
+// stand-in characters, another name; the protocols' names go as UTF-8 (listed names
+// excepted, which go back in their own bytes), so such a name is not sent at all.
 bool NetProtocolCurl::RefusedName(const wxString& name)
 {
+    if (HoldsNativeByte(name)) {
+        lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
+        SetResultText(_("The name is not UTF-8 text: the server would get another name."));
+        return true;
+    }
     if (FitsOneCommand(name))
         return false;
     lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
