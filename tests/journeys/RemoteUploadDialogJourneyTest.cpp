@@ -63,4 +63,56 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
         << "a file that did not wait was sent again";
 }
 
+// The remote file dialog opened and closed first (File > FTP > Open FTP File..., its
+// Close): Save FTP File As... then shows the upload dialog whole, as the first time, and
+// Escape closes it; twice over.
+TEST(RemoteUploadDialogJourney, AfterTheRemoteFileDialogTheUploadDialogShowsWhole)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "upload server")}));
+    const std::string local = desktop.Home() + "/local";
+    const std::string served = site.User().Home() + "/served";
+    BuildTree(local, {TreeFile("here", "here\n")});
+    BuildTree(served, {TreeFile("there", "there\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, local,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, served)));
+    const auto ftpMenu = [&](const std::vector<std::string>& keys) {
+        desktop.Click(kFileMenuX, kMenuBarY);
+        ASSERT_TRUE(desktop.WaitForMenu());
+        desktop.Click(kFtpItemX, kFtpItemY);
+        // The click may open the submenu by itself; Right goes into it either way.
+        desktop.Keys({"Right"});
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.MenuCount() > 1; },
+                                            std::chrono::seconds(10)));
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys));
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ftpMenu({"o"}); // Open FTP File...
+        ASSERT_TRUE(desktop.WaitForDialog("FTP Open"));
+        // Its Close button, at the bottom right.
+        const DesktopProgram::Geometry open = desktop.ActiveGeometry();
+        desktop.Click(open.x + open.width - 50, open.y + open.height - 75);
+        ASSERT_TRUE(desktop.WaitForDialogGone("FTP Open"));
+        ASSERT_TRUE(desktop.WaitSettled());
+
+        ftpMenu({"a"}); // Save FTP File As...
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+        DesktopProgram::Geometry dialog;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                dialog = desktop.ActiveGeometry();
+                return dialog.width >= 768 && dialog.height >= 471;
+            },
+            std::chrono::seconds(10)))
+            << dialog.width << "x" << dialog.height;
+        desktop.Keys({"Escape"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape leaves the upload dialog open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+}
+
 } // namespace
