@@ -219,4 +219,34 @@ TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
     EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
 
+// A file of the same time on both sides: the server's row shows the date the local row
+// beside it shows, in the locale's date text, followed by the locale's time text.
+TEST_F(RemoteBrowserJourney, TheServersDatesReadAsTheLocalOnesBesideThem)
+{
+    BuildTree(local, {TreeFile("same time.txt", "local\n")});
+    BuildTree(Served(), {TreeFile("same time.txt", "served\n")});
+    site.User().HandOver(Served("same time.txt"));
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    // The Date columns of the first rows, on the screen.
+    const auto date = [&](int x, int width) {
+        std::string text = DialogText(desktop, browser.x + x, browser.y + 89, width, 22, 7);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    };
+    std::string localDate, serverDate;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            localDate = date(188, 105);
+            serverDate = date(648, 150);
+            return !localDate.empty() && serverDate.rfind(localDate + " ", 0) == 0 &&
+                   serverDate.size() > localDate.size() + 4;
+        },
+        std::chrono::seconds(30)))
+        << "local \"" << localDate << "\", server \"" << serverDate << "\"";
+}
+
 } // namespace

@@ -155,8 +155,9 @@ TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
         << "the dialog stays: " << StatusText();
 }
 
-// The rows' dates are written in the user's Date and Time Format, whole.
-TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
+// The rows' dates are the locale's date text, a blank and its time text (here the C
+// locale's), whole, whatever the user's own Date and Time Format says.
+TEST_F(RemoteFileDialogJourney, TheDatesAreTheLocalesDateAndTimeAndShowWhole)
 {
     const std::string settings = desktop.OwnFolder() + "/zdx.conf";
     TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
@@ -167,9 +168,10 @@ TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
     ASSERT_TRUE(WaitListed("top.txt"));
     // The docs folder is today's, the file is of 2020.
     const std::string rows = DialogArea(5, kListTextY, 480, 2 * kRowHeight);
-    const std::regex today("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
-    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), today)) << rows;
-    EXPECT_NE(LineWith(rows, "top.txt").find("2020-09-13"), std::string::npos) << rows;
+    const std::regex shown("[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), shown)) << rows;
+    EXPECT_NE(LineWith(rows, "top.txt").find("09/13/20 "), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("2020-09-13"), std::string::npos) << rows;
 }
 
 // Enter on a folder's row goes into it, as a double click does, rather than pressing
