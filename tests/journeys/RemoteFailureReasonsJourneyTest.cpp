@@ -1,8 +1,8 @@
-// What the program says when it cannot log in, as a person meets it: the remote tree
-// gives the reason a comparison gives (an untrusted certificate, a wrong password, a
-// changed host key), and the certificate's says how a server's own authority becomes
-// trusted; a host key the person refuses is asked about once, until the person asks
-// for the comparison again; the password question names whose password it wants.
+// What the program says when it cannot log in, as a person meets it: the remote tree's
+// error item gives, as its tooltip, the reason a comparison gives (an untrusted
+// certificate, a wrong password, a changed host key), and the certificate's says how a
+// server's own authority becomes trusted; a host key the person refuses is asked about once, until
+// the person asks for the comparison again; the password question names whose password it wants.
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
@@ -124,21 +124,47 @@ TEST_F(RemoteFailureReasons, TheRemoteTreeSaysWhyALoginFailed)
         {certificate, password, site.AccountFor(RemoteSite::Login::Sftp, "Key")}));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
     OpenRemoteTree();
-    // By name: Cert, Key, Pass; each one's reason stands under it.
+    // By name: Cert, Key, Pass; under each its error item, whose tooltip gives the reason.
     const struct
     {
         const char* account;
         const char* reason;
     } cases[] = {{"Cert", "certificat"}, {"Key", "host key"}, {"Pass", "server refused"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
         Expand(c.account);
-        EXPECT_TRUE(
-            DesktopProgram::WaitFor([&] { return TreeText().find(c.reason) != std::string::npos; },
-                                    std::chrono::seconds(30)))
-            << c.account << ": " << TreeText();
+        ScreenWord item;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                item = ScreenWord();
+                for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+                    if (Lower(word.text).find("connecting") != std::string::npos)
+                        item = word;
+                return item.width > 0;
+            },
+            std::chrono::seconds(30)))
+            << TreeText();
+        EXPECT_EQ(TreeText().find(c.reason), std::string::npos) << TreeText();
+        // The pointer rests on the item: its reason shows beside it.
+        desktop.Tool({"xdotool", "mousemove", std::to_string(item.CentreX() - 4),
+                      std::to_string(item.CentreY())});
+        desktop.Tool({"xdotool", "mousemove", std::to_string(item.CentreX()),
+                      std::to_string(item.CentreY())});
+        std::string tip;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                tip = Lower(ScreenText(desktop, 0, item.CentreY() - 60, 1300, 160) + " " +
+                            DialogText(desktop, 0, item.CentreY() - 60, 1300, 160, 6));
+                return tip.find(c.reason) != std::string::npos;
+            },
+            std::chrono::seconds(15)))
+            << tip;
+        if (HasFailure())
+            Keep(std::string("tree-tip-") + c.account);
+        // Away from the item, but on the slid-out pane, which would slide back.
+        desktop.Tool({"xdotool", "mousemove", "330", "740"});
         desktop.Keys({"Left"});
     }
-    EXPECT_EQ(TreeText().find("error connecting"), std::string::npos) << TreeText();
     if (HasFailure())
         Keep("tree");
 }
