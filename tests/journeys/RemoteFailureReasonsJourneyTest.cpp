@@ -17,6 +17,7 @@
 #include <cctype>
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -229,6 +230,35 @@ TEST_F(RemoteFailureReasons, ARefusedKeyLoginNamesTheKeyAndNoPassword)
     EXPECT_EQ(said.find("password"), std::string::npos) << said;
     if (HasFailure())
         Keep("key-login");
+}
+
+// A person who reads the new host key's fingerprint for longer than the connection may
+// take (the site's 10 seconds) and then accepts it is connected all the same: the
+// comparison loads, and the key is kept.
+TEST_F(RemoteFailureReasons, AHostKeyAcceptedAfterTheConnectTimeStillConnects)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Slow")}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("sftp", site.Sftp().Port(), site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "no question";
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return ActiveBoxText().find("Trust this key") != std::string::npos; },
+        std::chrono::seconds(30)))
+        << ActiveBoxText();
+    std::this_thread::sleep_for(std::chrono::seconds(13));
+    desktop.Keys({"alt+y"});
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 200, 22); };
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return tab().find("notes.txt") != std::string::npos; }, std::chrono::seconds(40)))
+        << tab() << " / " << ActiveBoxText();
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << ActiveBoxText();
+    EXPECT_TRUE(TempDir::Exists(site.KnownHostsFile()));
+    if (HasFailure())
+        Keep("slow-host-key");
 }
 
 TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)

@@ -468,6 +468,8 @@ private:
     NetConnectionSource connectionSource_;
     wxString hostKeyRefusal_;
     std::string acceptedHostKey_;
+    // The person accepted a new host key during the connection set-up under way.
+    bool hostKeyAcceptedNow_ = false;
     // The login of the batches' own SSH session, its secrets as libcurl was given them.
     SshLogin sshLogin_;
     std::unique_ptr<SshSession> ssh_;
