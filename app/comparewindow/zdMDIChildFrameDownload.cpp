@@ -10,6 +10,8 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include <system_error>
+
 #include <cwchar>
 
 bool zdMDIChildFrame::StartPageDownloads()
@@ -38,14 +40,22 @@ bool zdMDIChildFrame::StartPageDownloads()
     EnableGoButton(false);
     if (m_owner)
         m_owner->OnWorkStarted(this);
-    m_downloadThread = std::thread([this, jobs]() mutable {
-        for (stPageDownload& job : jobs) {
-            job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
-            if (!job.result.ok)
-                break;
-        }
-        CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
-    });
+    try {
+        m_downloadThread = std::thread([this, jobs]() mutable {
+            for (stPageDownload& job : jobs) {
+                job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
+                if (!job.result.ok)
+                    break;
+            }
+            CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (the system's limit): nothing is fetched, and the user knows.
+        m_downloading = false;
+        SetRemoteTransfer(false);
+        EnableGoButton(EnableGoState());
+        ::ErrorMsg(_("Error in creating Get URL Data thread"));
+    }
     return true;
 }
 

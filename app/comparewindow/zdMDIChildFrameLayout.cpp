@@ -169,6 +169,7 @@ void zdMDIChildFrame::CreateTextLayout()
                 [this, pane, taken](const wxString& path) { *taken = LoadTypedPath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
+            ClearsStoredHistory(*header->Combo(), pane, 0);
             header->Combo()->SetAfterEnterKey([this, pane, taken] {
                 if (std::exchange(*taken, false) && PaneHasFile(pane))
                     OnGo();

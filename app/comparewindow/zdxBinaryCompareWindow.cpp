@@ -414,6 +414,7 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))
                                                  frame->LoadDroppedFile(path);
                                          }));
+    m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;
     return box;
 }
