@@ -603,10 +603,11 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
             item.keepTime = item.folder && run.filled.count({side, TextBytes(item.path)});
         std::vector<RemoteItemResult> results;
         wxString why;
-        if (stopped)
-            m_remote[side]->Hold(items);
-        else if (!items.empty())
+        if (!stopped && !items.empty())
             m_remote[side]->Apply(items, true, results, why, m_remoteStop);
+        // Sent or not, each copy stands in the merged-files list, which the upload dialog
+        // offers ticked.
+        m_remote[side]->Hold(items);
         NoteFromServer(side, results);
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)

@@ -115,4 +115,48 @@ TEST(RemoteUploadDialogJourney, AfterTheRemoteFileDialogTheUploadDialogShowsWhol
     }
 }
 
+// A file the folder merge copied to the server stands in the merged-files list: the upload
+// dialog offers it ticked, and the second side's Upload sends it again (the server's copy
+// is made anew), while a file no merge copied is not sent.
+TEST(RemoteUploadDialogJourney, AMergedFileIsOfferedTickedForUpload)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "upload server")}));
+    const std::string local = desktop.Home() + "/local";
+    const std::string served = site.User().Home() + "/served";
+    BuildTree(local, {TreeFile("a merged", "merged here\n"), TreeFile("same", "same\n")});
+    BuildTree(served, {TreeFile("same", "same\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const auto stamp = [&](const std::string& name) {
+        return desktop.Tool({"stat", "-c", "%i", served + "/" + name});
+    };
+    const std::string sameBefore = stamp("same");
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, local,
+                                   ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(served + "/a merged") == "merged here\n"; },
+        std::chrono::seconds(30)));
+    const std::string mergedBefore = stamp("a merged");
+
+    desktop.Click(kFileMenuX, kMenuBarY);
+    desktop.Click(kFtpItemX, kFtpItemY);
+    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return stamp("a merged") != mergedBefore; },
+                                        std::chrono::seconds(30)))
+        << "the merged file was not sent";
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    EXPECT_EQ(TempDir::ReadFile(served + "/a merged"), "merged here\n");
+    EXPECT_EQ(stamp("same"), sameBefore) << "a file no merge copied was sent";
+}
+
 } // namespace
