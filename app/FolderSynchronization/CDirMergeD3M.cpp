@@ -567,8 +567,12 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
         const int64_t ms = entry.facts.mtimeMs;
         struct timespec times[2] = {{0, UTIME_OMIT},
                                     {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
-        ::utimensat(AT_FDCWD, (TextBytes(from->DownloadFolder()) + "/" + path).c_str(), times,
-                    AT_SYMLINK_NOFOLLOW);
+        const std::string copy = TextBytes(from->DownloadFolder()) + "/" + path;
+        ::utimensat(AT_FDCWD, copy.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        // The fetched copy is private; the copy out of it takes the server file's bits.
+        ServerFolder server;
+        if (from->File(FromNativeBytes(path), server, why, m_remoteStop) && server.mode != 0)
+            ::chmod(copy.c_str(), static_cast<mode_t>(server.mode & 07777));
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
     std::string made;

@@ -77,6 +77,11 @@ public:
     {
         return false;
     }
+    // The server file at path (below the side's folder) likewise.
+    virtual bool File(const wxString& path, ServerFolder& file, wxString& error, const Stop& stop)
+    {
+        return false;
+    }
     // The merged-files list: items a folder merge placed in the download folder, sent or
     // not (the run may have stopped first), and uploads the server did not take; the
     // upload dialog offers them ticked, and an upload of one takes it off. Any thread.
