@@ -126,12 +126,14 @@ bool IsRunTempFile(const wxString& path)
     return !folder.empty() && path.StartsWith(folder + "/");
 }
 
-mode_t DownloadedFileMode(const std::string& path)
+mode_t DownloadedFileMode(const std::string& path, int sourceMode)
 {
     const wxString folder = zdConfig::TempPath(false);
     const std::string root = folder.empty() ? std::string() : Native(folder) + "/";
     if (!root.empty() && path.compare(0, root.size(), root) == 0)
         return 0600;
+    if (sourceMode >= 0)
+        return static_cast<mode_t>(sourceMode & 0777);
     return zdPlatform::ReplacementMode(path);
 }
 

@@ -41,8 +41,9 @@ bool IsRunTempFile(const wxString& path);
 
 // The permission bits a file downloaded to path (native bytes) takes: 0600 in this
 // run's private temporary folder, whose copies only the program reads; elsewhere the
-// bits of the file it replaces, or those of a new file.
-mode_t DownloadedFileMode(const std::string& path);
+// server file's own bits (sourceMode, as a copy keeps them) where the server gave them,
+// else the bits of the file it replaces, or those of a new file.
+mode_t DownloadedFileMode(const std::string& path, int sourceMode = -1);
 
 // Without a window: true and name is left alone. Otherwise name becomes the path of
 // a new empty temporary file of the window, or empty with the answer false.

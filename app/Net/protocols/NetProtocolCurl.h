@@ -492,6 +492,8 @@ private:
     // SFTP its source's permission bits (-1: none), which a file it replaces takes too.
     std::time_t uploadTime_ = 0;
     int uploadMode_ = -1;
+    // Set by a batch for the file it downloads: the server file's bits (-1: not listed).
+    int downloadMode_ = -1;
     // In a batch: the bits of the files of each remote folder listed, by name.
     std::map<wxString, std::map<wxString, int>> listedModes_;
     // FTP, for the connection: the command that sets a file's time on this server, once
