@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "common/UuidText.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
 #include "services/zdxTempFileSource.h"
 
@@ -123,6 +124,17 @@ bool IsRunTempFile(const wxString& path)
 {
     const wxString folder = zdConfig::TempPath(false);
     return !folder.empty() && path.StartsWith(folder + "/");
+}
+
+mode_t DownloadedFileMode(const std::string& path, int sourceMode)
+{
+    const wxString folder = zdConfig::TempPath(false);
+    const std::string root = folder.empty() ? std::string() : Native(folder) + "/";
+    if (!root.empty() && path.compare(0, root.size(), root) == 0)
+        return 0600;
+    if (sourceMode >= 0)
+        return static_cast<mode_t>(sourceMode & 0777);
+    return zdPlatform::ReplacementMode(path);
 }
 
 bool CreateSwapFileNameDadi(zdxTempFileSource* window, wxString& name)

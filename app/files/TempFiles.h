@@ -9,6 +9,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string>
+#include <sys/types.h>
 
 class wxFile;
 class wxFFile;
@@ -36,6 +38,12 @@ wxString CreateTempFolder();
 // (a fetched page or server file, pasted text), whose private permission bits a file
 // the user keeps should not take.
 bool IsRunTempFile(const wxString& path);
+
+// The permission bits a file downloaded to path (native bytes) takes: 0600 in this
+// run's private temporary folder, whose copies only the program reads; elsewhere the
+// server file's own bits (sourceMode, as a copy keeps them) where the server gave them,
+// else the bits of the file it replaces, or those of a new file.
+mode_t DownloadedFileMode(const std::string& path, int sourceMode = -1);
 
 // Without a window: true and name is left alone. Otherwise name becomes the path of
 // a new empty temporary file of the window, or empty with the answer false.
