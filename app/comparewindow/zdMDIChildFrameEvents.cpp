@@ -13,7 +13,10 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/zdxBMS_ShowConfirmDlg.h"
+#include "files/DroppedPath.h"
 #include "files/TypedPath.h"
+#include "menus/wx/CommandImages.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "platform/WaitingPipe.h"
 #include "services/PromptService.h"
 #include "services/stORVSendMessageParams.h"
@@ -453,7 +456,48 @@ bool zdMDIChildFrame::SwapPanes(int first, int second)
 
 void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
 {
-    LoadUserPath(pane, path);
+    LoadDroppedFile(pane, path);
+}
+
+void zdMDIChildFrame::LoadDroppedFile(int pane, const wxString& path)
+{
+    wxString trimmed = path;
+    trimmed.Trim(true).Trim(false);
+    if (!FilePaneTakes(trimmed)) {
+        ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
+        return;
+    }
+    LoadUserPath(pane, trimmed);
+}
+
+void zdMDIChildFrame::SetTextFocus(int pane)
+{
+    const auto bringUp = [this](int next) {
+        if (zdxTextCompareFrm* header = PaneHeader(next))
+            header->Combo()->SetFocus();
+    };
+    // Stacked, Go is each header's own tool.
+    const auto go = [this](int from) {
+        FocusGoTool(m_arrangedVertical || !m_headers[from - 1] ? m_goBars[0]
+                                                               : m_headers[from - 1]->ToolBar());
+    };
+    if (pane == 1)
+        bringUp(2);
+    else if (pane == 2 && GetCompareMode() == 4)
+        bringUp(3);
+    else if (pane == 2 || pane == 3)
+        go(pane);
+}
+
+void zdMDIChildFrame::SetBinFocus(int pane)
+{
+    if (pane == 1) {
+        if (zdxBinaryCompareFrm* second = m_binaryPanes[1])
+            second->GetFileCombo()->SetFocus();
+    } else if (pane == 2) {
+        FocusGoTool(m_binaryArrangedVertical || !m_binaryPanes[1] ? m_binaryGoBar
+                                                                  : m_binaryPanes[1]->GetToolBar());
+    }
 }
 
 void zdMDIChildFrame::ShowCodeMenu(int pane)
@@ -466,7 +510,10 @@ void zdMDIChildFrame::ShowCodeMenu(int pane)
         menu.Append(item.id, wxGetTranslation(item.label));
     menu.AppendCheckItem(kLockEncodingId, _("Lock encoding"));
     menu.Check(kLockEncodingId, PaneSession(pane).fixedEncoding >= 0);
-    const wxPoint at = header->CodeButton()->GetPosition() + wxPoint(2, 5);
+    for (const stCodePageItem& item : CodePageItems())
+        menu.FindItem(item.id)->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+    const wxRect tool = header->CodeToolRect();
+    const wxPoint at = tool.GetBottomLeft() + wxPoint(2, 5);
     const int chosen = header->GetPopupMenuSelectionFromUser(menu, at);
     if (chosen != wxID_NONE)
         OnCodePageItem(pane, chosen);

@@ -138,8 +138,8 @@ bool zdMDIChildFrame::EnableGoState() const
 
 void zdMDIChildFrame::EnableGoButton(bool enable)
 {
-    if (m_go)
-        m_go->Enable(enable && EnableGoState());
+    m_goEnabled = enable && EnableGoState();
+    EnableTextGoTools(m_goEnabled);
     if (m_folderGo)
         m_folderGo->Enable(enable && IsFolderMode(GetCompareMode()) && EnableGoState());
 }
@@ -380,7 +380,7 @@ int zdMDIChildFrame::FlipNames(int first, int second)
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))
-        header->SetCodeLabel(code);
+        header->SetCodeBtnIcon(code);
 }
 
 void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)

@@ -14,6 +14,7 @@
 #include "files/NullDevice.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -45,7 +46,7 @@ zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompar
 zdxBinaryCompareWindow::~zdxBinaryCompareWindow() = default;
 
 void zdxBinaryCompareWindow::SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second,
-                                      wxButton* go)
+                                      zdxAuiToolBar* go)
 {
     m_panes[0] = first;
     m_panes[1] = second;
@@ -377,7 +378,7 @@ void zdxBinaryCompareWindow::EnableGoButton(bool)
 {
     // Go follows the session: both sides named and nothing running.
     if (m_go)
-        m_go->Enable(CanCompare());
+        m_go->SetToolEnabled(zdxBinaryCompareFrm::kGoTool, CanCompare());
     for (zdxBinaryCompareFrm* pane : m_panes)
         if (pane)
             pane->EnableGoTool(CanCompare());
@@ -408,12 +409,13 @@ void zdxBinaryCompareWindow::RememberPath(int side)
 orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent, int id, int side,
                                                                 PathHandler onPath)
 {
-    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    auto* box = new zdxComboBox(parent, id, TARGET_BINARY_COMBO, side, std::move(onPath));
     box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
                                          [this](int pane, TARGET_TYPE, const wxString& path) {
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))
                                                  frame->LoadDroppedFile(path);
                                          }));
+    box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
     m_boxes[side - 1] = box;
     return box;
 }

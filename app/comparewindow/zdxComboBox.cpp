@@ -2,11 +2,16 @@
 
 #include "appgui/DcTextMeasurer.h"
 #include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/model/PathBoxMenu.h"
+#include "comparewindow/zdxTheClipboard.h"
 #include "files/PathShortening.h"
 #include "files/ShownName.h"
 #include "services/PromptService.h"
 
+#include "menus/wx/CommandImages.h"
+
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -15,15 +20,21 @@ const wchar_t kShortenedMark[] = L"(...)";
 
 } // namespace
 
-zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
+zdxComboBox::zdxComboBox(wxWindow* parent, int id, int targetType, int side, PathHandler onPath)
     : orvThemes::orvComboBox(0, parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
-      m_onPath(std::move(onPath)),
+      m_targetType(targetType), m_side(side), m_onPath(std::move(onPath)),
       // Measured once: measuring asks the toolkit to lay the box out again.
       m_fieldMargin(GetSizeFromTextSize(0).x)
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
+    Bind(wxEVT_KEY_DOWN, &zdxComboBox::OnKeyDown, this);
+    // The box's own menu in place of the entry's: not passed on, so the entry shows none.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) { ShowComboPopup(event.GetPosition()); });
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowComboPopup(wxPoint(0, 0)); });
+    for (const stPathBoxMenuItem& item : PathBoxMenuItems())
+        Bind(wxEVT_MENU, &zdxComboBox::OnMenuItem, this, item.id);
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         UpdateTip();
         event.Skip();
@@ -254,4 +265,52 @@ void zdxComboBox::OnEnter(wxCommandEvent&)
     EnterTyped();
     if (m_afterEnter)
         m_afterEnter();
+}
+
+void zdxComboBox::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_TAB && m_onTab) {
+        m_onTab();
+        return;
+    }
+    event.Skip();
+}
+
+void zdxComboBox::ShowComboPopup(const wxPoint& at)
+{
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    wxMenu menu;
+    zdxTheClipboard clipboard;
+    for (const stPathBoxMenuItem& item : PathBoxMenuItems()) {
+        auto* entry = new wxMenuItem(&menu, item.id, wxGetTranslation(item.label));
+        entry->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+        menu.Append(entry);
+        entry->Enable(item.needsSelection ? from != to : PathBoxPasteEnabled(clipboard));
+    }
+    PopupMenu(&menu, at);
+}
+
+void zdxComboBox::OnMenuItem(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kPathBoxCut:
+        Cut();
+        break;
+    case kPathBoxCopy:
+        Copy();
+        break;
+    case kPathBoxPaste:
+        Paste();
+        break;
+    case kPathBoxDelete: {
+        long from = 0, to = 0;
+        GetSelection(&from, &to);
+        if (from != to)
+            Remove(from, to);
+        break;
+    }
+    default:
+        event.Skip();
+    }
 }
