@@ -800,8 +800,9 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
-    bool m_converting = false; // the panes' documents are being converted
-    std::thread m_fetchThread; // remote panes' fetches
+    std::unique_ptr<zdxProgressReporter> m_pageProgress; // "Downloading URL data"
+    bool m_converting = false;                           // the panes' documents are being converted
+    std::thread m_fetchThread;                           // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;
     wxString m_startRefusal; // said by the next fetch, which fetches nothing

@@ -5,12 +5,14 @@
 
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
+#include "services/zdxProgressReporter.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include <cwchar>
+#include <system_error>
 
 bool zdMDIChildFrame::StartPageDownloads()
 {
@@ -36,16 +38,31 @@ bool zdMDIChildFrame::StartPageDownloads()
     // Stop Compare and the status bar's Stop end it, as they end a server file's fetch.
     SetRemoteTransfer(true);
     EnableGoButton(false);
+    try {
+        m_downloadThread = std::thread([this, jobs]() mutable {
+            for (stPageDownload& job : jobs) {
+                job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
+                if (!job.result.ok)
+                    break;
+            }
+            CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
+        });
+    } catch (const std::system_error&) {
+        m_downloading = false;
+        SetRemoteTransfer(false);
+        ZDxMessageBox(_("Error in creating Get URL Data thread").wc_str(), zdxBoxStyle::kOkCentre,
+                      _("Message"));
+        EnableGoButton(EnableGoState());
+        return true;
+    }
+    // The old comparison no longer holds: the pages' panes wait for their text.
+    m_modes->ShowNoResult();
+    m_pageProgress = CreateProgress();
+    if (m_pageProgress)
+        m_pageProgress->SetInitDataReqursive(_("Downloading URL data"), 1, GetCompareMode(),
+                                             ProgressStopToggle(), ProgressSilent());
     if (m_owner)
         m_owner->OnWorkStarted(this);
-    m_downloadThread = std::thread([this, jobs]() mutable {
-        for (stPageDownload& job : jobs) {
-            job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
-            if (!job.result.ok)
-                break;
-        }
-        CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
-    });
     return true;
 }
 
@@ -62,6 +79,13 @@ void zdMDIChildFrame::EndPageDownloads()
     if (m_downloading)
         SetRemoteTransfer(false);
     m_downloading = false;
+    if (m_pageProgress) {
+        if (m_downloadStop)
+            m_pageProgress->SetAborted(5);
+        else
+            m_pageProgress->SetComplete(2);
+        m_pageProgress.reset();
+    }
 }
 
 void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)

@@ -122,14 +122,14 @@ protected:
     }
     // The first pane's path box.
     void ClickFirstBox() { desktop.Click(BoxX(0), ToolY()); }
-    // A pane's path box, right of its encoding button, also in three narrow panes.
-    int BoxX(size_t pane) { return screen.PaneLeft(pane) + 120; }
+    // A pane's path box, at the left of its header, also in three narrow panes.
+    int BoxX(size_t pane) { return screen.PaneLeft(pane) + 60; }
 
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
     AccessibilityBus accessibility{bus.BusAddress()};
 
-    // The header's tools: Open, Close, Open from FTP, browser view, from the Close
-    // tool's red cross found in the header over the pane.
+    // The header's tools: Open, Close, Open from FTP, the encoding, browser view, from
+    // the Close tool's red cross found in the header over the pane.
     int ToolX(size_t pane, int tool)
     {
         // The third pane's header ends beside the red frame of the right map: its
@@ -181,6 +181,7 @@ protected:
         kOpen,
         kClose,
         kRemote,
+        kCode,
         kBrowser
     };
 };
