@@ -67,6 +67,7 @@ class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
 class wxBoxSizer;
+class wxMenu;
 class wxSizer;
 class wxButton;
 class wxCheckBox;
@@ -189,7 +190,9 @@ public:
     // The text pane last clicked (1-3), 0 before the first click: the pane whose pair
     // the Merge menu's block merges name.
     int ChosenTextPane() const { return m_chosenTextPane; }
-    // The code-page menu of a pane, and choosing its item id.
+    // The code-page menu of a pane, and choosing its item id. The menu's encodings carry
+    // their pictures; Lock encoding is ticked for a locked pane.
+    static std::unique_ptr<wxMenu> NewCodePageMenu(bool locked);
     void ShowCodeMenu(int pane);
     // Tab in pane's path box: on to the next pane's box, or to Go after the last one.
     void SetTextFocus(int pane);

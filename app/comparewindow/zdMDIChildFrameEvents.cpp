@@ -35,6 +35,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -500,21 +501,28 @@ void zdMDIChildFrame::SetBinFocus(int pane)
     }
 }
 
+std::unique_ptr<wxMenu> zdMDIChildFrame::NewCodePageMenu(bool locked)
+{
+    auto menu = std::make_unique<wxMenu>();
+    for (const stCodePageItem& item : CodePageItems()) {
+        auto* entry = new wxMenuItem(menu.get(), item.id, wxGetTranslation(item.label));
+        entry->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+        menu->Append(entry);
+    }
+    menu->AppendCheckItem(kLockEncodingId, _("Lock encoding"));
+    menu->Check(kLockEncodingId, locked);
+    return menu;
+}
+
 void zdMDIChildFrame::ShowCodeMenu(int pane)
 {
     zdxTextCompareFrm* header = PaneHeader(pane);
     if (!header || !ToolsEnabled() || !m_modes)
         return;
-    wxMenu menu;
-    for (const stCodePageItem& item : CodePageItems())
-        menu.Append(item.id, wxGetTranslation(item.label));
-    menu.AppendCheckItem(kLockEncodingId, _("Lock encoding"));
-    menu.Check(kLockEncodingId, PaneSession(pane).fixedEncoding >= 0);
-    for (const stCodePageItem& item : CodePageItems())
-        menu.FindItem(item.id)->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+    const std::unique_ptr<wxMenu> menu = NewCodePageMenu(PaneSession(pane).fixedEncoding >= 0);
     const wxRect tool = header->CodeToolRect();
     const wxPoint at = tool.GetBottomLeft() + wxPoint(2, 5);
-    const int chosen = header->GetPopupMenuSelectionFromUser(menu, at);
+    const int chosen = header->GetPopupMenuSelectionFromUser(*menu, at);
     if (chosen != wxID_NONE)
         OnCodePageItem(pane, chosen);
 }

@@ -276,19 +276,25 @@ void zdxComboBox::OnKeyDown(wxKeyEvent& event)
     event.Skip();
 }
 
-void zdxComboBox::ShowComboPopup(const wxPoint& at)
+std::unique_ptr<wxMenu> zdxComboBox::NewComboPopup()
 {
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    wxMenu menu;
+    auto menu = std::make_unique<wxMenu>();
     zdxTheClipboard clipboard;
     for (const stPathBoxMenuItem& item : PathBoxMenuItems()) {
-        auto* entry = new wxMenuItem(&menu, item.id, wxGetTranslation(item.label));
+        auto* entry = new wxMenuItem(menu.get(), item.id, wxGetTranslation(item.label));
         entry->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
-        menu.Append(entry);
+        menu->Append(entry);
         entry->Enable(item.needsSelection ? from != to : PathBoxPasteEnabled(clipboard));
     }
-    PopupMenu(&menu, at);
+    return menu;
+}
+
+void zdxComboBox::ShowComboPopup(const wxPoint& at)
+{
+    const std::unique_ptr<wxMenu> menu = NewComboPopup();
+    PopupMenu(menu.get(), at);
 }
 
 void zdxComboBox::OnMenuItem(wxCommandEvent& event)

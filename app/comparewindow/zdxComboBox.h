@@ -14,6 +14,9 @@
 #include "services/zdxList.h"
 
 #include <functional>
+#include <memory>
+
+class wxMenu;
 
 class zdxComboBox : public orvThemes::orvComboBox
 {
@@ -59,7 +62,9 @@ public:
 
     // What Tab (with or without Shift) does instead of moving to the next control.
     void SetTabHandler(std::function<void()> onTab) { m_onTab = std::move(onTab); }
-    // The right-button menu, at a point of the box.
+    // The right-button menu, at a point of the box: Cut, Copy and Delete for the
+    // selection the field has, Paste as the clipboard allows.
+    std::unique_ptr<wxMenu> NewComboPopup();
     void ShowComboPopup(const wxPoint& at);
 
     // What a chosen entry or Enter does (the handlers of the box's events).

@@ -386,6 +386,9 @@ void CTextModes::TakeSavedNames(const bool saved[3], const wxString names[3])
             RenameSavedPane(p, names[p - 1]);
     }
     m_pFrame->SetSavedSinceLastMerge(true);
+    // The tab names the files the panes hold now (a page kept as a file included).
+    if (zdxTextLoadHost* load = LoadHost())
+        load->UpdateTabCaption();
 }
 
 void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3])

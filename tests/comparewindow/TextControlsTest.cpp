@@ -17,6 +17,7 @@
 #include "textview/model/RowContent.h"
 
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 
 #include <cstring>
 
@@ -147,6 +148,52 @@ TEST_F(TextControlsTest, EachHeaderCarriesItsToolsTheEncodingToolAndGoWhenStacke
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_EQ(w.PaneHeader(pane)->ToolBar()->FindTool(zdMDIChildFrame::kGoId), nullptr);
     EXPECT_TRUE(go->IsShown());
+}
+
+// The code-page menu's eight encodings carry their pictures, 16 pixels each; Lock
+// encoding is a check item without one, ticked for a locked pane.
+TEST_F(TextControlsTest, TheCodePageMenusEncodingsCarryTheirPictures)
+{
+    for (bool locked : {false, true}) {
+        const std::unique_ptr<wxMenu> menu = zdMDIChildFrame::NewCodePageMenu(locked);
+        ASSERT_EQ(menu->GetMenuItemCount(), 9u);
+        for (int id = 645; id <= 652; ++id) {
+            const wxMenuItem* item = menu->FindItem(id);
+            ASSERT_NE(item, nullptr) << id;
+            EXPECT_TRUE(item->GetBitmapBundle().IsOk()) << id;
+            EXPECT_EQ(item->GetBitmapBundle().GetDefaultSize(), wxSize(16, 16)) << id;
+        }
+        const wxMenuItem* lock = menu->FindItem(661);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(lock->IsCheckable());
+        EXPECT_FALSE(lock->GetBitmapBundle().IsOk());
+        EXPECT_EQ(lock->IsChecked(), locked);
+    }
+}
+
+// A path box's own menu: Cut, Copy, Paste and Delete with their pictures; Cut, Copy and
+// Delete only for a selection.
+TEST_F(TextControlsTest, APathBoxsMenuHoldsItsFourEditCommands)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", "1\n"), Write("b.txt", "2\n"));
+    zdxComboBox* box = w.PaneHeader(1)->Combo();
+    for (bool selected : {false, true}) {
+        if (selected)
+            box->SetSelection(0, 4);
+        else
+            box->SetInsertionPointEnd();
+        const std::unique_ptr<wxMenu> menu = box->NewComboPopup();
+        ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+        const char* labels[] = {"Cut", "Copy", "Paste", "Delete"};
+        for (int i = 0; i < 4; ++i) {
+            const wxMenuItem* item = menu->FindItemByPosition(i);
+            EXPECT_EQ(item->GetId(), 29900 + i);
+            EXPECT_EQ(item->GetItemLabelText(), labels[i]);
+            EXPECT_TRUE(item->GetBitmapBundle().IsOk()) << labels[i];
+            if (i != 2)
+                EXPECT_EQ(item->IsEnabled(), selected) << labels[i];
+        }
+    }
 }
 
 TEST_F(TextControlsTest, ThreeWayShowsTheButtonsOfBothLinkPanes)

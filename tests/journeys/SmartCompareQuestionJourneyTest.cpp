@@ -28,8 +28,8 @@ const char kCompared[] = "1 : 1 Byte(s) diff";
 const char kCancelled[] = "Compare cancelled";
 
 // A new binary window's two path boxes and its Go button, on the screen.
-constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 263;
-constexpr int kGoX = 1166, kGoY = 230;
+constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 237;
+constexpr int kGoX = 697, kGoY = 237;
 // A place on the first pane's rows.
 constexpr int kFirstRowsX = 450, kFirstRowsY = 330;
 
