@@ -376,6 +376,84 @@ bool DesktopProgram::WaitFor(const std::function<bool()>& done, Limit limit)
     return true;
 }
 
+size_t DesktopProgram::MenuCount()
+{
+    return m_pid > 0 ? m_display->desktop.MenusOf(m_pid) : 0;
+}
+
+bool DesktopProgram::WaitForMenu(Limit limit)
+{
+    return WaitFor([this] { return MenuCount() > 0; }, limit);
+}
+
+bool DesktopProgram::WaitForNoMenu(Limit limit)
+{
+    return WaitFor([this] { return MenuCount() == 0; }, limit);
+}
+
+bool DesktopProgram::OpenContextMenu(const std::string& title, int x, int y)
+{
+    return ClickInWindow(title, x, y, 3) && WaitForMenu();
+}
+
+bool DesktopProgram::OpenContextMenuAt(int x, int y)
+{
+    Press({std::to_string(x), std::to_string(y)}, 3, 1);
+    return WaitForMenu();
+}
+
+bool DesktopProgram::OpenMenuBar(const std::string& keys)
+{
+    Tool({"xdotool", "key", "--clearmodifiers", keys});
+    return WaitForMenu();
+}
+
+bool DesktopProgram::OpenSubmenu(const std::vector<std::string>& keys)
+{
+    const size_t shown = MenuCount();
+    if (shown == 0)
+        return false;
+    for (const std::string& key : keys)
+        Tool({"xdotool", "key", "--clearmodifiers", key});
+    return WaitFor([&] { return MenuCount() > shown; }, std::chrono::seconds(20));
+}
+
+bool DesktopProgram::ChooseMenuItem(const std::vector<std::string>& keys)
+{
+    if (!WaitForMenu())
+        return false;
+    for (const std::string& key : keys)
+        Tool({"xdotool", "key", "--clearmodifiers", key});
+    return WaitForNoMenu() && WaitSettled(std::chrono::seconds(30));
+}
+
+bool DesktopProgram::WaitForDialog(const std::string& title, Limit limit)
+{
+    const auto named = [&](const std::string& shown) {
+        return shown.compare(0, title.size(), title) == 0;
+    };
+    return WaitFor(
+        [&] {
+            if (!named(ActiveTitle()))
+                return false;
+            const std::vector<std::string> titles = WindowTitles();
+            return std::any_of(titles.begin(), titles.end(), named);
+        },
+        limit);
+}
+
+bool DesktopProgram::WaitForDialogGone(const std::string& title, Limit limit)
+{
+    return WaitFor(
+        [&] {
+            const std::vector<std::string> titles = WindowTitles();
+            return std::none_of(titles.begin(), titles.end(), [&](const std::string& shown) {
+                return shown.compare(0, title.size(), title) == 0;
+            });
+        },
+        limit);
+}
+
 void DesktopProgram::Signal(int number)
 {
     if (m_pid > 0 && !m_reaped)

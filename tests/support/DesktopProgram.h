@@ -84,6 +84,32 @@ public:
     bool WaitSettled(Limit limit = std::chrono::seconds(60));
     static bool WaitFor(const std::function<bool()>& done, Limit limit);
 
+    // What a person waits to see before acting on a menu or a dialog: a key meant for
+    // one goes elsewhere while it is not up yet.
+    // How many menus the program shows now (a context menu, a menu of the menu bar, the
+    // list of a box; an open submenu counts one more).
+    size_t MenuCount();
+    bool WaitForMenu(Limit limit = std::chrono::seconds(20));
+    bool WaitForNoMenu(Limit limit = std::chrono::seconds(20));
+    // Right-clicks at x, y of the window whose title starts with title (as ClickInWindow)
+    // and waits for the context menu; false when no menu comes up.
+    bool OpenContextMenu(const std::string& title, int x, int y);
+    // The same at a position of the screen.
+    bool OpenContextMenuAt(int x, int y);
+    // Presses the keys that open a menu of the menu bar ("alt+f") and waits for it.
+    bool OpenMenuBar(const std::string& keys);
+    // Presses keys in the menu shown (a mnemonic, or arrows and Return) that open one of
+    // its submenus, and waits until the submenu is shown too.
+    bool OpenSubmenu(const std::vector<std::string>& keys);
+    // Chooses an item of the menu shown with keys (a mnemonic, or arrows and Return):
+    // waits for the menu before the first key, then until every menu is gone.
+    bool ChooseMenuItem(const std::vector<std::string>& keys);
+    // Waits until a window whose title starts with title is shown and has the keyboard
+    // focus: a dialog a person would type into now.
+    bool WaitForDialog(const std::string& title, Limit limit = std::chrono::seconds(20));
+    // Waits until no window whose title starts with title is shown.
+    bool WaitForDialogGone(const std::string& title, Limit limit = std::chrono::seconds(20));
+
     // Ends the program as a log-out does (SIGTERM) or with another signal.
     void Signal(int number);
     // The exit status once the program ends; -1 when it did not end within limit (it

@@ -108,6 +108,15 @@ public:
         return titles;
     }
 
+    // How many menus process pid shows now: viewable windows of its own typed as a popup
+    // or drop-down menu or the list of a box (_NET_WM_WINDOW_TYPE). A submenu is one more.
+    size_t MenusOf(pid_t pid)
+    {
+        const IgnoredErrors ignored;
+        const Atom owner = XInternAtom(m_display, "_NET_WM_PID", False);
+        return CountMenusOf(DefaultRootWindow(m_display), static_cast<unsigned long>(pid), owner);
+    }
+
     // The title of the window the manager names active (_NET_ACTIVE_WINDOW), as
     // "xdotool getactivewindow getwindowname" gives it; empty when there is none.
     std::string ActiveTitle()
@@ -271,6 +280,28 @@ private:
         }
     }
 
+    size_t CountMenusOf(Window window, unsigned long pid, Atom owner)
+    {
+        size_t menus = 0;
+        XWindowAttributes attributes{};
+        const std::vector<unsigned long> owners = Cardinals(window, owner, XA_CARDINAL);
+        if (!owners.empty() && owners.front() == pid &&
+            XGetWindowAttributes(m_display, window, &attributes) &&
+            attributes.map_state == IsViewable && IsMenu(window))
+            ++menus;
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(m_display, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i)
+                menus += CountMenusOf(children[i], pid, owner);
+            if (children)
+                XFree(children);
+        }
+        return menus;
+    }
+
     [[noreturn]] static void Exec(std::vector<std::string> args)
     {
         const int devNull = ::open("/dev/null", O_RDWR);
@@ -343,6 +374,19 @@ private:
         for (const unsigned long kind : Cardinals(window, type, XA_ATOM))
             if (kind == tip)
                 return true;
+        return false;
+    }
+
+    bool IsMenu(Window window)
+    {
+        const Atom type = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
+        const Atom menus[] = {XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False),
+                              XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", False),
+                              XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_COMBO", False)};
+        for (const unsigned long kind : Cardinals(window, type, XA_ATOM))
+            for (const Atom menu : menus)
+                if (kind == menu)
+                    return true;
         return false;
     }
 
