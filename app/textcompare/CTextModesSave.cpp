@@ -361,6 +361,11 @@ bool CTextModes::HasUnsavedChanges() const
 void CTextModes::RenameSavedPane(int pane, const wxString& name)
 {
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    // A page kept in a file of its own is that file from now on.
+    if (ps.urlDownload && name.Left(k_pathChars) != ps.path) {
+        ps.urlDownload = false;
+        ps.pageName.clear();
+    }
     ps.path = name.Left(k_pathChars);
     CTextFile* file = GetFile(pane);
     if (!file || file->GetFilePath() == ps.path)

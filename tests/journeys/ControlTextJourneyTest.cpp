@@ -2,6 +2,7 @@
 // its whole text, the panes' encoding tools name the encoding in their tips, and the
 // output window's tabs number its lists.
 #include "journeys/ScreenText.h"
+#include "journeys/ToolTipReading.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -31,25 +32,6 @@ protected:
 // right of the path box and Open, Close and Open from FTP.
 constexpr int kEncodingToolY = 237;
 constexpr int kEncodingToolX[] = {654, 1136};
-
-// What the tip of the tool under the pointer at (x, y) reads, once it reads want; the
-// last reading otherwise.
-std::string ToolTipAt(DesktopProgram& desktop, int x, int y, const std::string& want)
-{
-    // Moved onto it from the pane below, as a hand does: the tip follows the pointer's rest.
-    desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y + 80)});
-    desktop.Tool(
-        {"xdotool", "sleep", "0.3", "mousemove", std::to_string(x - 4), std::to_string(y - 2)});
-    desktop.Tool({"xdotool", "sleep", "0.2", "mousemove", std::to_string(x), std::to_string(y)});
-    std::string tip;
-    DesktopProgram::WaitFor(
-        [&] {
-            tip = ScreenLine(desktop, x - 70, y + 20, 140, 34);
-            return tip.find(want) != std::string::npos;
-        },
-        std::chrono::seconds(10));
-    return tip;
-}
 
 // Plain ASCII text, and Word and PDF documents, whose text the panes read as UTF-8.
 struct EncodingCase
@@ -101,14 +83,8 @@ TEST_P(EncodingToolTip, NamesThePanesEncoding)
     }
     // UTF-8 Mac, the sixth of the tool's menu, once the menu shows.
     desktop.Click(kEncodingToolX[0], kEncodingToolY);
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            return ScreenText(desktop, kEncodingToolX[0] - 40, kEncodingToolY + 10, 220, 260)
-                       .find("Lock encoding") != std::string::npos;
-        },
-        std::chrono::seconds(10)))
-        << "the encoding tool shows no menu";
-    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(desktop.WaitForMenu()) << "the encoding tool shows no menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string tip = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "UTF-8 Mac");
     EXPECT_NE(tip.find("UTF-8 Mac"), std::string::npos) << tip;

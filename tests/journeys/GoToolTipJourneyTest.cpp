@@ -2,6 +2,7 @@
 // shows the tip "Start", in a text, a binary and a folder session alike. Stacked, each
 // text pane's header carries a Go of its own.
 #include "journeys/ScreenText.h"
+#include "journeys/ToolTipReading.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -27,22 +28,10 @@ protected:
     DesktopProgram desktop;
 };
 
-// What the tip under the pointer resting at (x, y) reads, once it reads "Start".
+// The tip under the pointer resting on Go.
 std::string GoTipAt(DesktopProgram& desktop, int x, int y)
 {
-    // Moved onto it from below, as a hand does: the tip follows the pointer's rest.
-    desktop.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y + 80)});
-    desktop.Tool(
-        {"xdotool", "sleep", "0.3", "mousemove", std::to_string(x - 4), std::to_string(y - 2)});
-    desktop.Tool({"xdotool", "sleep", "0.2", "mousemove", std::to_string(x), std::to_string(y)});
-    std::string tip;
-    DesktopProgram::WaitFor(
-        [&] {
-            tip = ScreenLine(desktop, x - 60, y + 22, 100, 34);
-            return tip.find("Start") != std::string::npos;
-        },
-        std::chrono::seconds(10));
-    return tip;
+    return ToolTipAt(desktop, x, y, "Start", 100);
 }
 
 TEST_P(GoToolTip, ThePointerOnGoShowsStart)

@@ -74,17 +74,11 @@ protected:
     {
         return accessibility.WaitForText(desktop, "\n" + path + "\n", std::chrono::seconds(10));
     }
-    // The menu below a right click at (x, y), once it shows word.
-    std::string MenuBelow(int x, int y, const std::string& word)
+    // The words of the menu a right click at (x, y) opened, once it is up.
+    std::string MenuBelow(int x, int y)
     {
-        std::string menu;
-        DesktopProgram::WaitFor(
-            [&] {
-                menu = ScreenText(desktop, x, y, 108, 112);
-                return menu.find(word) != std::string::npos;
-            },
-            std::chrono::seconds(10));
-        return menu;
+        return desktop.OpenContextMenuAt(x, y) ? ScreenText(desktop, x, y, 108, 112)
+                                               : std::string();
     }
 
     DesktopProgram desktop;
@@ -142,9 +136,7 @@ TEST_F(PathBoxJourney, TheBoxsOwnMenuCutsAndPastesThePath)
 {
     desktop.Click(kPathBoxSecondX, kPathBoxY);
     desktop.Keys({"ctrl+a"});
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kPathBoxSecondX),
-                  std::to_string(kPathBoxY), "click", "3"});
-    const std::string menu = MenuBelow(kPathBoxSecondX, kPathBoxY, "Delete");
+    const std::string menu = MenuBelow(kPathBoxSecondX, kPathBoxY);
     ASSERT_NE(menu.find("Delete"), std::string::npos) << "no menu: " << menu;
     for (const char* item : {"Cut", "Copy", "Paste", "Delete"})
         EXPECT_NE(menu.find(item), std::string::npos) << item << " in: " << menu;
@@ -155,16 +147,15 @@ TEST_F(PathBoxJourney, TheBoxsOwnMenuCutsAndPastesThePath)
     EXPECT_LT(face.height, 130) << "the menu holds more than its four items";
     for (const char* item : {"Select All", "Emoji"})
         EXPECT_EQ(menu.find(item), std::string::npos) << item << " in: " << menu;
-    desktop.Keys({"Down", "Return"}); // Cut
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // Cut
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}), second);
     EXPECT_EQ(SecondBoxText().find("second.txt"), std::string::npos) << "the box keeps its path";
 
-    desktop.Tool({"xdotool", "mousemove", std::to_string(kPathBoxSecondX),
-                  std::to_string(kPathBoxY), "click", "3"});
-    const std::string again = MenuBelow(kPathBoxSecondX, kPathBoxY, "Paste");
+    const std::string again = MenuBelow(kPathBoxSecondX, kPathBoxY);
     ASSERT_NE(again.find("Paste"), std::string::npos) << "no menu: " << again;
-    desktop.Keys({"Down", "Return"}); // Paste: Cut and Copy are off without a selection
+    // Paste: Cut and Copy are off without a selection.
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(SecondBoxText().find("second.txt"), std::string::npos) << "nothing pasted";
 }

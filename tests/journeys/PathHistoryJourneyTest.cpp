@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
                       SideCase{"FolderNo", true, false, 559, 237, 232, 290,
                                "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
-                      SideCase{"BinaryYes", false, true, 599, 263, 232, 290,
+                      SideCase{"BinaryYes", false, true, 585, 237, 232, 290,
                                "History\\ File\\ 1\\ Paths", "Cannot open file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
