@@ -633,6 +633,12 @@ void zdMDIChildFrame::MaximizeFrame(int pane, bool restore)
 
 void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
 {
+    // Evened out, the panes share the whole width again: three shares of 30 % would leave
+    // a tenth of the window empty beside them.
+    if (restore) {
+        ApplyPaneLimits();
+        return;
+    }
     // The panes share what the shown difference maps leave.
     wxSize client = GetClientSize();
     for (wxWindow* map : {static_cast<wxWindow*>(m_maps[0]), static_cast<wxWindow*>(m_maps[1]),
