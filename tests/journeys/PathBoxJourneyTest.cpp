@@ -4,7 +4,7 @@
 // box's right-button menu is its own: Cut, Copy, Paste and Delete, none of the entry's
 // Select All or Insert Emoji; Cut empties the box into the clipboard and Paste brings
 // the path back. Tab from the last box marks Go, between the headers, as the tool the
-// keys are on.
+// keys are on: Enter starts the comparison and Tab goes on from it.
 #include "journeys/DragSource.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
@@ -160,20 +160,33 @@ TEST_F(PathBoxJourney, TheBoxsOwnMenuCutsAndPastesThePath)
     EXPECT_NE(SecondBoxText().find("second.txt"), std::string::npos) << "nothing pasted";
 }
 
-// Tab in the second box of two moves the keys on to Go, drawn as under the pointer.
-TEST_F(PathBoxJourney, TabFromTheLastBoxMarksGo)
+// Tab in the second box of two moves the keys on to Go, drawn as under the pointer;
+// Enter there starts the comparison, with the path typed into the box, and Tab goes on.
+TEST_F(PathBoxJourney, TabFromTheLastBoxMarksGoAndEnterStartsIt)
 {
+    LearnChangedRowColour();
+    const std::string same = desktop.Home() + "/same.txt";
+    TempDir::WriteFile(same, "alpha\nbravo\ncharlie\ndelta\n");
     const auto goColours = [&] {
         return desktop.Colours(kBetweenHeadersGoX - 10, kBetweenHeadersGoY - 10, 20, 20);
     };
+    const std::map<std::string, int> plain = goColours();
     desktop.Click(kPathBoxFirstX, kPathBoxY);
     desktop.Keys({"Tab"});
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::map<std::string, int> plain = goColours();
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(same);
     desktop.Keys({"Tab"});
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return goColours() != plain; }, std::chrono::seconds(10)))
         << "Go is not marked";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(ChangedRowPixels(), 0) << "Enter on Go compares nothing";
+    desktop.Keys({"Tab"});
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return goColours() == plain; }, std::chrono::seconds(10)))
+        << "the keys stay on Go";
 }
 
 } // namespace
