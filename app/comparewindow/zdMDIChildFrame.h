@@ -200,6 +200,7 @@ public:
     // A path dropped on a text pane, its header or its box: a remote address or a file
     // is loaded; anything else is refused with a warning and changes nothing.
     void LoadDroppedFile(int pane, const wxString& path);
+    void ForgetShownComparison();
     void OnCodePageItem(int pane, int id);
 
     // --- saving and merging (zdMDIChildFrameSaving.cpp)
@@ -828,7 +829,8 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
-    wxString m_resultStatus; // the summary's line in the status bar's result field
+    bool m_comparisonShown = false; // the panes show a comparison's result
+    wxString m_resultStatus;        // the summary's line in the status bar's result field
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;
     bool m_progressTextPending = false;

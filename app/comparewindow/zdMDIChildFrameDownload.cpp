@@ -56,7 +56,7 @@ bool zdMDIChildFrame::StartPageDownloads()
         return true;
     }
     // The old comparison no longer holds: the pages' panes wait for their text.
-    m_modes->ShowNoResult();
+    ForgetShownComparison();
     m_pageProgress = CreateProgress();
     if (m_pageProgress)
         m_pageProgress->SetInitDataReqursive(_("Downloading URL data"), 1, GetCompareMode(),

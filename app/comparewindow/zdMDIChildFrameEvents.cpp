@@ -437,6 +437,7 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
     const bool loaded = m_modes->LoadFileText(static_cast<unsigned char>(pane), nullptr, buffer, 1,
                                               0, 0, 0, 0, 0, 1) == 1;
     if (loaded) {
+        ForgetShownComparison();
         InsertBoxString(pane, 0, PaneSession(pane).path);
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
         // A remote file's text shows once it has arrived and is compared.
@@ -444,6 +445,16 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
             StartRemoteFetches(true);
     }
     return loaded;
+}
+
+// A pane given another file until the next comparison: the other panes show their
+// files without the last comparison's marks, which no longer hold.
+void zdMDIChildFrame::ForgetShownComparison()
+{
+    if (!m_modes || IsCompareRunning() || !m_comparisonShown)
+        return;
+    m_comparisonShown = false;
+    m_modes->ShowNoResult();
 }
 
 bool zdMDIChildFrame::SwapPanes(int first, int second)

@@ -65,6 +65,7 @@ int zdMDIChildFrame::OpenPaneFile(int pane)
         pane >= 1 && pane <= 3 ? lastUsed[pane - 1] : wxString(), wxGetHomeDir() + "/");
     if (m_modes->OnButtonOpen(pane) != 1)
         return 0;
+    ForgetShownComparison();
     EnableGoButton(true);
     return 1;
 }

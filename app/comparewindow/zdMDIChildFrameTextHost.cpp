@@ -170,6 +170,8 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString&
 {
     m_summary = text;
     m_resultStatus = status;
+    if (!text.empty())
+        m_comparisonShown = true;
     // A progress text still waiting must not cover the summary.
     m_progressTextPending = false;
     if (m_owner)

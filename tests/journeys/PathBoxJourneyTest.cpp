@@ -1,5 +1,6 @@
 // A text pane's path box and what lands on a pane, as a person uses them: a file dragged
-// from a file manager onto a path box loads into that box's pane; a folder dropped on
+// from a file manager onto a path box loads into that box's pane, which waits for the
+// next comparison without the last one's marks beside it; a folder dropped on
 // a pane is refused with the program's warning and the comparison stays as it was. The
 // box's right-button menu is its own: Cut, Copy, Paste and Delete, none of the entry's
 // Select All or Insert Emoji; Cut empties the box into the clipboard and Paste brings
@@ -115,21 +116,23 @@ TEST_F(PathBoxJourney, AFolderDroppedOnAPaneIsRefusedAndTheComparisonStays)
         << "a box names the folder";
 }
 
+// The pane waits for the next comparison with the dropped file: meanwhile nothing of
+// the last comparison shows beside it, and Refresh compares it.
 TEST_F(PathBoxJourney, AFileDroppedOnAPathBoxLoadsIntoItsPane)
 {
     LearnChangedRowColour();
     const std::string third = desktop.Home() + "/third.txt";
-    TempDir::WriteFile(third, "alpha\nbravo\ncharlie\ndelta\n");
+    TempDir::WriteFile(third, "alpha\nbravo\nCHARLIE\ndelta\n");
     {
         DragSource source(desktop, {third});
         ASSERT_TRUE(source.Ready());
         source.DropAt(kPathBoxSecondX, kPathBoxY);
     }
     EXPECT_TRUE(BoxShows(third)) << accessibility.ActiveWindowText(desktop);
-    // Compared again, the same lines leave no changed row.
+    EXPECT_EQ(ChangedRowPixels(), 0) << "the last comparison still shows beside the new file";
     desktop.Keys({"ctrl+r"});
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(ChangedRowPixels(), 0) << "the second pane does not hold the dropped file";
+    EXPECT_GT(ChangedRowPixels(), 1000) << "the dropped file is not compared";
 }
 
 TEST_F(PathBoxJourney, TheBoxsOwnMenuCutsAndPastesThePath)
