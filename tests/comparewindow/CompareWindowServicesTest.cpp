@@ -22,6 +22,7 @@
 #include "textcompare/zdxNavigationWindow.h"
 #include "textcompare/zdxTextLayoutView.h"
 #include "textview/CZDButtonEx.h"
+#include "textview/ZDScrollBar.h"
 #include "textview/model/MergeButtonRules.h"
 #include "textview/model/RowContent.h"
 
@@ -346,6 +347,11 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(w.IsBrowserView(1));
     EXPECT_TRUE(web->IsShown());
     EXPECT_FALSE(w.PaneView(1)->IsShown());
+    // In the pane's place: the pane's scroll bar stays below it.
+    frame->Layout();
+    wxYield();
+    EXPECT_EQ(web->GetRect().GetTop(), w.PaneView(2)->GetRect().GetTop());
+    EXPECT_LT(web->GetRect().GetBottom(), w.PaneScrollBar(1)->GetRect().GetTop());
     EXPECT_TRUE(web->PageText().StartsWith("<meta http-equiv=\"Content-Security-Policy\""));
     EXPECT_TRUE(web->PageText().Contains("script-src 'none'"));
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));

@@ -17,6 +17,7 @@
 #include "support/ProgramOutput.h"
 
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -274,6 +275,13 @@ TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
         },
         std::chrono::seconds(20));
     EXPECT_TRUE(shown) << read;
+    // The page stands in the pane's place, from its top, its scroll bar below it.
+    const int top = screen.RowY(0) - screen.Pitch() / 2;
+    const std::map<std::string, int> strip =
+        desktop.Colours(screen.PaneLeft(0) + 10, top + 1, 200, 4);
+    const auto white = strip.find("#FFFFFF");
+    EXPECT_TRUE(white != strip.end() && white->second > 400)
+        << "the page does not start at the top";
     if (HasFailure())
         Keep("text-page");
 }
