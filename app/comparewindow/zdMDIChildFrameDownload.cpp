@@ -24,7 +24,8 @@ bool zdMDIChildFrame::StartPageDownloads()
         const stTextPaneSession& ps = PaneSession(pane);
         if (!ps.hasFile || !IsHTMLFileW(ps.path.wc_str()) || wxFileExists(ps.path))
             continue;
-        const wxString local = m_scratch.CreateTempFile();
+        // A page is kept as one: the browser view shows it as the page it is.
+        const wxString local = m_scratch.CreateTempFile(".htm");
         if (local.empty()) {
             ::ErrorMsg(_("No temporary file could be made for the page."));
             return true;
