@@ -351,8 +351,11 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
         return;
     const bool threeWay = GetCompareMode() == 4;
     m_headers[2]->Show(threeWay);
+    // A third pane shown as a web page keeps the page in place of its rows.
     if (m_views[2])
-        m_views[2]->Show(threeWay);
+        m_views[2]->Show(threeWay && !IsBrowserView(3));
+    if (m_webViews[2])
+        m_webViews[2]->Show(threeWay && IsBrowserView(3));
     if (m_paneBars[2])
         m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
