@@ -115,14 +115,7 @@ bool ArchiveWriter::Begin(const Options& options)
         return Fail(_("Archives of this kind are not written."));
     if (m_path.empty())
         return Fail(_("No archive to write."));
-    struct stat info;
-    if (::stat(Native(m_path).c_str(), &info) == 0) {
-        m_mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        m_mode = 0666 & ~mask;
-    }
+    m_mode = zdPlatform::ReplacementMode(Native(m_path));
     m_file = std::make_unique<zdPlatform::ReplacementFile>(
         Native(m_path), zdPlatform::ReplacementFile::Naming::Unnamed);
     std::string error;

@@ -372,6 +372,24 @@ bool zdConfig::Flush()
     return mainWritten && volatileWritten;
 }
 
+bool zdConfig::FlushSetting(const void* member)
+{
+    for (const zdSettingRow& row : m_settings) {
+        const bool found = std::visit(
+            [&](auto* held) {
+                if (static_cast<const void*>(held) != member)
+                    return false;
+                SaveSetting(*held, row.group, row.key, row.defaultText, row.param, row.param2,
+                            row.isVolatile);
+                return true;
+            },
+            row.member);
+        if (found)
+            return WriteFile(row.isVolatile);
+    }
+    return false;
+}
+
 wxString zdConfig::PSFontFaceNew() const
 {
     return m_psFontFace == kDefaultPrintFaceMarker ? wxString(kDefaultPrintFace) : m_psFontFace;

@@ -79,6 +79,10 @@ public:
     void SaveToConfig();
     // Writes both files; false when either could not be written (the old file stays).
     bool Flush();
+    // Writes the file of the setting held in member at once, with the member's value:
+    // for what the program tells the user is saved. The other settings of this run
+    // wait for Flush. False when the file could not be written, or member is none.
+    bool FlushSetting(const void* member);
     void UpgradeConfig(bool isVolatile);
 
     wxString PSFontFaceNew() const;

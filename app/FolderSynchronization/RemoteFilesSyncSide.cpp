@@ -5,6 +5,7 @@
 #include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/ServerFolderLooks.h"
 #include "Net/forms/UnreadLinesNotice.h"
+#include "common/UrlPasswords.h"
 #include "folders/RemoteEntryFacts.h"
 #include "folders/directory_file_data.h"
 #include "platform/TreeRemoval.h"
@@ -80,7 +81,7 @@ RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const wxStrin
     }
     orv::RemoteAddress folder;
     if (!files->Resolve(url, folder)) {
-        why = wxString::Format(_("No remote account serves %s."), url);
+        why = wxString::Format(_("No remote account serves %s."), TextWithoutPasswords(url));
         return nullptr;
     }
     return Make(std::move(files), folder, url, why);
@@ -96,7 +97,7 @@ RemoteFilesSyncSide::Make(std::shared_ptr<orv::RemoteFiles> files, const orv::Re
     }
     const wxString download = NewPrivateFolder();
     if (download.empty()) {
-        why = wxString::Format(_("No folder to download %s into."), url);
+        why = wxString::Format(_("No folder to download %s into."), TextWithoutPasswords(url));
         return nullptr;
     }
     return std::make_shared<RemoteFilesSyncSide>(std::move(files), folder, url, download);

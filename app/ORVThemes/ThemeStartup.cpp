@@ -44,7 +44,12 @@ wxString ThemeStartup::GetCustomThemeDir()
 bool ThemeStartup::Prepare()
 {
     bool ok = true;
-    for (const wxString& folder : {GetDefaultThemeDir(), GetCustomThemeDir()}) {
+    const std::pair<wxString, const char*> folders[] = {
+        {GetDefaultThemeDir(), "Creating default theme directory: "},
+        {GetCustomThemeDir(), "Creating custom theme directory: "}};
+    for (const auto& [folder, creating] : folders) {
+        if (!wxDirExists(folder))
+            SimpleLogger(__FILE__, __LINE__, false).Log(creating + folder);
         std::string error;
         if (!zdPlatform::CreatePrivateFolders(std::string(folder.fn_str()), &error)) {
             SimpleLogger(__FILE__, __LINE__, true).Log(wxString::FromUTF8(error));

@@ -4,6 +4,7 @@
 #include "aui/zdAuiPerspective.h"
 
 #include <wx/modalhook.h>
+#include <wx/textentry.h>
 
 #include <algorithm>
 #include <vector>
@@ -304,7 +305,16 @@ bool zdAuiManager::KeepsAutoHideOut(const wxString& name, bool pointerOver)
     AutoHideState& state = autoHide_[name];
     if (pointerOver)
         state.awaitsPointer = false;
-    return pointerOver || state.awaitsPointer;
+    return pointerOver || state.awaitsPointer || AutoHidePanelTypedInto(name);
+}
+
+// A name being edited in the pane, after a menu chosen beside it, or a filter being typed:
+// the pane is in use wherever the pointer is.
+bool zdAuiManager::AutoHidePanelTypedInto(const wxString& name) const
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && dynamic_cast<wxTextEntry*>(focus) &&
+           wxGetTopLevelParent(focus) == GetAutoHidePanel(name);
 }
 
 bool zdAuiManager::AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const
@@ -605,6 +615,8 @@ void zdAuiManager::ShowSlidOutWindows()
 void zdAuiManager::TuckAutoHidePaneIfAway(const wxString& name)
 {
     if (!IsAutoHideShown(name) || AutoHidePanelContains(name, wxGetMousePosition()))
+        return;
+    if (AutoHidePanelTypedInto(name))
         return;
     SetAutoHideShown(name, false);
     Update();

@@ -61,6 +61,8 @@ public:
     bool IsAutoHideShown(const wxString& name) const;
     void SetAutoHideShown(const wxString& name, bool shown);
     bool AutoHidePanelContains(const wxString& name, const wxPoint& screenPoint) const;
+    // Whether a text box of the pane's slid-out panel has the keyboard focus.
+    bool AutoHidePanelTypedInto(const wxString& name) const;
     // Whether a tick of the bar leaves a slid-out pane out, given whether the pointer is
     // over its panel or tab: it is, or the program slid the pane out and the pointer has
     // not come to it since.

@@ -1,5 +1,7 @@
 #include "common/SimpleLogger.h"
 
+#include "common/UrlPasswords.h"
+
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
@@ -69,8 +71,10 @@ SimpleLogger& SimpleLogger::operator<<(std::ostream& (*)(std::ostream&))
     return *this;
 }
 
-void SimpleLogger::WriteLine(const std::string& message)
+// A password typed into an address never reaches a log line.
+void SimpleLogger::WriteLine(const std::string& text)
 {
+    const std::string message = TextWithoutPasswords(text);
     const std::string where = std::to_string(srcLine_);
     if (logToFile_) {
         if (!file_.IsOpened())

@@ -73,6 +73,10 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
     ApplySessionFlags();
     Init();
     SessionToPanes();
+    // A saved session shows the name it was saved under, one the user gave it (an
+    // unnamed one carries its mode's title).
+    if (known && !m_settings.name.empty() && m_settings.name != CompareModeTitle(m_settings.mode))
+        SetSessionTitle(m_settings.name);
 }
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
@@ -134,6 +138,8 @@ void zdMDIChildFrame::CommonInit1()
     Session().scaledScroll = !m_scrollableMapSetting;
     Session().doubleClickWord = zdConfig::Instance()->m_tmsDblclkWord;
     Session().tripleClickLine = zdConfig::Instance()->m_tmsTripleLine;
+    // Kept for the window's life: the session string does not hold it.
+    FolderOptions().SetSyncColWidth(zdConfig::Instance()->m_syncedWithdChanging ? 1 : 0, -1);
     ApplySessionFlags();
 }
 
@@ -142,6 +148,8 @@ void zdMDIChildFrame::ApplySessionFlags()
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;
+    Session().showLineNumbers = m_settings.textLineNumbers != 0;
+    SetCharacterHighlightingDisabled(m_settings.disableCharHighlighting != 0);
 }
 
 void zdMDIChildFrame::Init()
@@ -425,6 +433,25 @@ void zdMDIChildFrame::UpdateSessionGUID(const wxString& id)
         m_settings.guid = id;
 }
 
+wxString zdMDIChildFrame::CaptionName(int pane)
+{
+    const bool text = IsTextMode(m_settings.mode);
+    const zdxComboBox* box = FolderBox(pane);
+    const stTextPaneSession& session = PaneSession(pane);
+    const bool titled = text && session.hasTitle && !session.title.empty();
+    // A server's file is named by its address, a fetched page by its own; neither by its
+    // local copy.
+    const bool remote = text && session.remote && !session.remotePath.empty();
+    const bool page = text && session.urlDownload && !session.pageName.empty();
+    return titled                          ? session.title
+           : remote                        ? RemoteTabName(session.remotePath)
+           : page                          ? session.pageName
+           : text                          ? SelectFileName(pane)
+           : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
+           : box                           ? box->GetValue()
+                                           : wxString();
+}
+
 void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
 {
     if (!m_sessionReady)
@@ -434,34 +461,36 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
         bool set[3] = {false, false, false};
         const bool text = IsTextMode(m_settings.mode);
         for (int pane = 1; pane <= 3; ++pane) {
-            const zdxComboBox* box = FolderBox(pane);
-            const stTextPaneSession& session = PaneSession(pane);
-            const bool titled = text && session.hasTitle && !session.title.empty();
-            // A server's file is named by its address, a fetched page by its own; neither by
-            // its local copy.
-            const bool remote = text && session.remote && !session.remotePath.empty();
-            const bool page = text && session.urlDownload && !session.pageName.empty();
-            names[pane - 1] = titled                          ? session.title
-                              : remote                        ? RemoteTabName(session.remotePath)
-                              : page                          ? session.pageName
-                              : text                          ? SelectFileName(pane)
-                              : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
-                              : box                           ? box->GetValue()
-                                                              : wxString();
+            names[pane - 1] = CaptionName(pane);
             // A third pane kept from a 3-way mode is not shown in the others.
             const bool shown = pane < 3 || IsThreeWayMode(m_settings.mode);
             set[pane - 1] = shown && (text ? PaneSession(pane).hasFile : !names[pane - 1].empty());
         }
-        m_caption = ::TabCaption(m_settings.mode, names, set);
+        const std::array<wxString, 3> panes = {names[0], names[1], names[2]};
+        if (m_titledPanes && *m_titledPanes == panes) {
+            m_caption = m_settings.name;
+        } else {
+            m_titledPanes.reset();
+            m_caption = ::TabCaption(m_settings.mode, names, set);
+        }
     }
     if (m_owner)
         m_owner->SetSessionCaption(this, m_caption);
+}
+
+std::array<wxString, 3> zdMDIChildFrame::CaptionNames()
+{
+    std::array<wxString, 3> names;
+    for (int pane = 1; pane <= 3; ++pane)
+        names[pane - 1] = CaptionName(pane);
+    return names;
 }
 
 void zdMDIChildFrame::SetSessionTitle(const wxString& title, bool)
 {
     m_settings.name = title;
     m_caption = title;
+    m_titledPanes = CaptionNames();
     if (m_owner)
         m_owner->SetSessionCaption(this, m_caption);
 }

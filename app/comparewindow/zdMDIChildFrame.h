@@ -48,9 +48,11 @@
 
 #include <wx/panel.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -277,6 +279,9 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // What a pane contributes to the tab caption, and all three.
+    wxString CaptionName(int pane);
+    std::array<wxString, 3> CaptionNames();
     // The tab shows title, and the session keeps it as its name.
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
@@ -388,6 +393,9 @@ public:
     // box's history lists it, offered for removal from there and from the program's
     // histories; true when it was removed.
     bool ClearHistory(zdxComboBox* box, int pane, int kind, const wxString& path);
+    // The box's clear command also empties the stored history of its pane and kind.
+    void ClearsStoredHistory(zdxComboBox& box, int pane, int kind);
+    void RemoveStoredHistory(int pane, int kind, const wxString& path, bool all);
     // A folder side's pane and the address bar above it; null outside the folder modes'
     // sides.
     DirTreeFrame* GetDirFrm(int side) const;
@@ -835,6 +843,9 @@ private:
     stProgressShown m_progress;
     bool m_progressTextPending = false;
     wxString m_caption;
+    // The panes' names when the session's own name became its caption (a saved session
+    // opened, a rename): the name stays while the panes name the same files.
+    std::optional<std::array<wxString, 3>> m_titledPanes;
 
     wxBoxSizer* m_main = nullptr;
     // Text layout.

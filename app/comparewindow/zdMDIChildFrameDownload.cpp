@@ -11,6 +11,8 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
+#include <system_error>
+
 #include <cwchar>
 #include <system_error>
 

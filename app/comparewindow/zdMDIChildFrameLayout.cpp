@@ -212,6 +212,7 @@ void zdMDIChildFrame::CreateTextLayout()
                 HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             header->Combo()->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_COMBO));
+            ClearsStoredHistory(*header->Combo(), pane, 0);
             header->Combo()->SetAfterEnterKey([this, pane, taken] {
                 if (std::exchange(*taken, false) && PaneHasFile(pane))
                     OnGo();

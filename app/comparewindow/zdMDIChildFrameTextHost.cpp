@@ -272,7 +272,7 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
         return false;
     const bool folder = kind == 1;
     const wxString listed = box ? ListedHistoryPath(box->History(), path, folder) : wxString();
-    // The message names the path and the system's reason; the box keeps the path typed.
+    // The message names the path and the system's reason; then the box is emptied.
     if (listed.empty()) {
         wxString shown = path;
         if (folder) {
@@ -282,16 +282,20 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
                 shown.RemoveLast();
             ShowFileError(shown);
         }
+        if (box)
+            box->ChangeValue(wxString());
         return false;
     }
     // With "Prompt when file/folder in file history does not exist" off, a listed path
     // that cannot be opened leaves the history without a question.
     zdConfig* settings = zdConfig::Instance();
     if (settings && settings->m_historyDoesNotContain) {
-        const wxString question = _("Do you wish to remove this filepath from the history?");
-        const wxString text = folder ? _("Cannot find the specified folder.") + wxS("\n\n") +
-                                           ShownName(listed) + wxS("\n\n") + question
-                                     : CannotOpenFileText(listed) + wxS("\n") + question;
+        wxString text = folder ? _("Cannot find the specified folder.\n\n%filename%\n\nDo you "
+                                   "wish to remove this filepath from the history?")
+                               : _("Cannot open file.\n\n%filename%\n\nIt may not exist or it "
+                                   "may be locked by another program.\nDo you wish to remove "
+                                   "this filepath from the history?");
+        text.Replace("%filename%", ShownName(listed));
         unsigned state = 1;
         const unsigned answer = ZDxMessageBoxEx(text.wc_str(), 1, state, zdxBoxStyle::kYesNo,
                                                 zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
@@ -300,9 +304,38 @@ bool zdMDIChildFrame::ClearHistory(zdxComboBox* box, int pane, int kind, const w
             return false;
     }
     box->RemoveFromHistory(listed, false);
-    if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
-        histories->RemoveFromHistory(static_cast<unsigned char>(pane), kind, listed, false);
+    RemoveStoredHistory(pane, kind, listed, false);
     return true;
+}
+
+namespace {
+
+// The application's history of a pane and kind loses path, or all of it, and every
+// history is written to the settings at once.
+void RemoveStored(PathHistories* histories, int pane, int kind, const wxString& path, bool all)
+{
+    if (!histories)
+        return;
+    stHystoryParams request;
+    request.action = ZD_HISTORY_REMOVE;
+    request.side = static_cast<unsigned char>(pane);
+    request.folder = kind;
+    request.path = path;
+    request.removeAll = all;
+    histories->OnUseHistoryData(&request, nullptr);
+}
+
+} // namespace
+
+void zdMDIChildFrame::RemoveStoredHistory(int pane, int kind, const wxString& path, bool all)
+{
+    RemoveStored(m_owner ? m_owner->Histories() : nullptr, pane, kind, path, all);
+}
+
+void zdMDIChildFrame::ClearsStoredHistory(zdxComboBox& box, int pane, int kind)
+{
+    box.SetOnHistoryCleared(
+        [this, pane, kind] { RemoveStoredHistory(pane, kind, wxString(), true); });
 }
 
 namespace {

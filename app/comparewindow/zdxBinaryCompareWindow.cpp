@@ -416,6 +416,7 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                                  frame->LoadDroppedFile(path);
                                          }));
     box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
+    m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;
     return box;
 }

@@ -1,6 +1,7 @@
 #include "comparewindow/zdxComboBox.h"
 
 #include "appgui/DcTextMeasurer.h"
+#include "common/UrlPasswords.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/PathBoxMenu.h"
 #include "comparewindow/zdxTheClipboard.h"
@@ -57,7 +58,7 @@ zdxComboBox::zdxComboBox(wxWindow* parent, int id, int targetType, int side, Pat
 
 wxString zdxComboBox::FieldText(bool whole) const
 {
-    wxString text = ShownName(m_givenValue);
+    wxString text = TextWithoutPasswords(ShownName(m_givenValue));
     if (whole || text.empty())
         return text;
     // The field's room: the box less its button and the entry's margins.
@@ -100,7 +101,7 @@ void zdxComboBox::UpdateTip()
     if (path.empty())
         UnsetToolTip();
     else
-        SetToolTip(ShownName(path));
+        SetToolTip(TextWithoutPasswords(ShownName(path)));
 }
 
 // The list shows each path shortened to the box's width, middle folders replaced by
@@ -113,7 +114,7 @@ void zdxComboBox::Refill()
     const wxRect room(wxPoint(0, 0), GetClientSize());
     for (wxString entry : HistoryEntries(m_history)) {
         GetShortenPath(entry, &room, &measure, nullptr);
-        Append(ShownName(entry));
+        Append(TextWithoutPasswords(ShownName(entry)));
     }
     ChangeValue(shown);
 }
@@ -221,6 +222,8 @@ bool zdxComboBox::TestClearHistory(const wxString& text)
                       zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion | zdxBoxStyle::kNoDefault);
     if (answer == zdxANSWER_YES) {
         RemoveFromHistory(wxString(), true);
+        if (m_cleared)
+            m_cleared();
     } else {
         ChangeValue(m_lastPath);
         if (GetCount() > 0)

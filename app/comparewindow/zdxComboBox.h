@@ -5,8 +5,9 @@
 // for a shortened text the user edited. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
 // empties the history. Its own right-button menu cuts, copies, pastes and deletes text;
-// Tab goes on where its window says. Paths are shown as ShownName gives them (a byte that is not
-// UTF-8 as "\xHH"); the field read back unchanged gives the path it was given.
+// Tab goes on where its window says. Paths are shown as ShownName gives them (a byte
+// that is not UTF-8 as "\xHH") and without the password of an address; the field read
+// back unchanged gives the path it was given.
 // User-interface thread only.
 #pragma once
 
@@ -54,6 +55,9 @@ public:
     void SetCompletesFileNames(bool completes) { m_completes = completes; }
     // A path typed and entered goes here instead of to the box's path handler.
     void SetOnEnter(PathHandler onEnter) { m_onEnter = std::move(onEnter); }
+    // What follows the clear command's Yes, once the box's own history is empty: the
+    // pane's stored history goes too.
+    void SetOnHistoryCleared(std::function<void()> cleared) { m_cleared = std::move(cleared); }
     // What the Enter key does once the entered path is handled (a pane's box: Go).
     void SetAfterEnterKey(std::function<void()> afterEnter)
     {
@@ -97,6 +101,7 @@ private:
     int m_fieldMargin; // the box's width less its field's room for text
     PathHandler m_onEnter;
     std::function<void()> m_afterEnter;
+    std::function<void()> m_cleared;
     zdxList<wxString> m_history;
     wxString m_lastPath;
     wxString m_givenValue; // what the field was last given, shown through ShownName

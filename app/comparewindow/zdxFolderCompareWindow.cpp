@@ -91,7 +91,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_syncJobs.SetProgress([this]() { return MakeProgress(); });
     m_syncJobs.SetRemoteSides(
         [this](const wxString& root, wxString& why) { return MakeRemoteSide(root, why); });
-    LoadSyncSettings();
+    m_modes->LoadSyncSettings();
     TakeDateFormat();
     // Nothing is shown yet to step to.
     m_frame.EnableNextPrev(false, false);
@@ -1179,9 +1179,14 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     // Marked and hidden paths go with their folders, each side's list replaced whole.
     m_modes->HideLists().SwapSides(a, b);
     // The boxes and the tab name the sides in their new order from now on, not from the
-    // end of the run.
-    for (const int side : {a, b})
-        SetPathBoxText(side, SelectFileName(side));
+    // end of the run; each box's history has its side's path on top.
+    for (const int side : {a, b}) {
+        const wxString path = SelectFileName(side);
+        SetPathBoxText(side, path);
+        zdxComboBox* box = m_frame.FolderBox(side);
+        if (box && !path.empty())
+            box->InsertString(path);
+    }
     m_frame.UpdateTabCaption(false);
     Go();
 }

@@ -298,9 +298,6 @@ private:
     // serve its server the user chooses, once for all the sides on it. False when the
     // user cancelled.
     bool SettleRemoteAccounts();
-    // The session's rule sets, the set "CurrentRules" names in use, and its own copies
-    // of the other synchronisation settings.
-    void LoadSyncSettings();
     // A side's path for a synchronisation in a new session, empty when the side has
     // none; nullopt when the selected row, used instead, has no entry there.
     std::optional<wxString> SyncSidePath(int side, bool useSelection);

@@ -121,21 +121,10 @@ void zdxFolderCompareWindow::CreateSyncSession(int from, int to, bool useSelecti
     ReadIgnoreOptions(&details.m_stIgnore, true);
     details.SetSidePath(1, *first);
     details.SetSidePath(2, *second);
-    details.m_bRecursive = Recursive();
+    details.m_nRecursive = Recursive() ? 1 : 0;
     details.m_nShowMode = m_frame.Settings().showMode;
     // Deferred: the new session's tab takes the focus from this session's event.
     m_frame.CallAfter([owner, details]() { owner->OpenComparison(details); });
-}
-
-void zdxFolderCompareWindow::LoadSyncSettings()
-{
-    const zdConfig& settings = *zdConfig::Instance();
-    m_modes->SyncRules().Load(orv::FromHexString(settings.m_currentRules));
-    SyncSessionOptions& options = m_modes->SyncOptions();
-    options.showLog = settings.m_syncShowLogInOutWnd;
-    options.childrenPrompt = static_cast<unsigned>(settings.m_syncChildrenPrompt);
-    options.parentsPrompt = static_cast<unsigned>(settings.m_syncParentsPrompt);
-    options.reSyncPrompt = static_cast<unsigned>(settings.m_syncReSyncPrompt);
 }
 
 void zdxFolderCompareWindow::ShowUploadDialog()

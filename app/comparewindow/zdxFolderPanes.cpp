@@ -67,6 +67,7 @@ orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id
     box->SetOnEnter(std::move(onEnter));
     box->SetCompletesFileNames(false);
     box->SetDropTarget(NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
+    m_frame.ClearsStoredHistory(*box, side, 1);
     m_boxes[side - 1] = box;
     return box;
 }

@@ -1,6 +1,7 @@
 #include "comparewindow/zdxListBox.h"
 
 #include "Config/zdConfig.h"
+#include "common/UrlPasswords.h"
 #include "comparewindow/model/OutputRecords.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ long zdxListBox::Write(const wxString& text, OUTWINSTRUCT* record, bool noSepara
     if (!append)
         DeleteRows();
     const bool showNew = Setting("Settings", "ActiveOut");
-    for (const wxString& row : OutputRows(text, append, noSeparator)) {
+    // A password typed into an address never shows in a row.
+    for (const wxString& row : OutputRows(TextWithoutPasswords(text), append, noSeparator)) {
         m_widestRow = std::max(m_widestRow, GetTextExtent(row).GetWidth() + kRowMargin);
         FitColumn(GetSize().GetWidth());
         const long at = InsertItem(GetItemCount(), row);

@@ -39,6 +39,7 @@ void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& d
         settings.ignoreTimestamps = defaults.folder->ignoreTimestampDifferences;
         settings.displayRootFolders = defaults.folder->displayRootDirectories;
     }
+    m_window.SetCharacterHighlightingDisabled(settings.disableCharHighlighting != 0);
     m_window.Session().doubleClickWord = defaults.doubleClickWord != 0;
     m_window.Session().tripleClickLine = defaults.tripleClickLine != 0;
     if (zdxFolderCompareWindow* folder = m_window.FolderSession(); folder && defaults.sync) {

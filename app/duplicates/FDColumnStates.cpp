@@ -34,10 +34,11 @@ std::vector<int> FDColumnStates::LaidOut(int listWidth, int widthChange,
         const int share = listWidth * kPercent[i] / 100;
         if (i == 0)
             m_minPathWidth = share;
+        // Only a width the person gave is kept: one the layout gave would keep a
+        // column at its old share in a window made larger.
         int& width = widths[i];
         if (width <= share)
             width = !nudged && column.remembered != 0 && width > 0 ? column.remembered : share;
-        column.remembered = width;
     }
     return widths;
 }

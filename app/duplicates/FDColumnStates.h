@@ -1,7 +1,8 @@
 // Which columns of the locations list are shown, with the widths they had, and the lock
 // on resizing them. A hidden column is 0 pixels wide; a hidden Path column keeps a
 // sliver while another column shows. The width a person gives a column is remembered,
-// and the layout after a resize of the window gives it back.
+// and the layout after a resize of the window gives it back; the others take their
+// shares of the list.
 #pragma once
 
 #include <vector>
@@ -27,7 +28,7 @@ public:
     // changed by widthChange: each shown column gets its share of the list (Path 45 %,
     // Size 10 %, the dates 25 % each, Attributes and Version 20 % each) unless it is
     // wider already; after a nudge of 1 or 2 pixels the share, otherwise the width
-    // remembered for it where there is one. What each gets is remembered.
+    // the person gave it where there is one.
     std::vector<int> LaidOut(int listWidth, int widthChange, const std::vector<int>& current);
     bool Locked() const { return m_locked; }
     void ToggleLock() { m_locked = !m_locked; }
@@ -37,7 +38,7 @@ private:
     {
         bool shown;
         int width;          // kept while hidden
-        int remembered = 0; // last given by the person or the layout
+        int remembered = 0; // last given by the person
     };
     std::vector<Column> m_columns;
     bool m_locked = false;

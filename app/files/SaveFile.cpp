@@ -1,6 +1,7 @@
 #include "files/SaveFile.h"
 
 #include "files/MapFileSupport.h"
+#include "platform/CreationMask.h"
 #include "platform/PlacedEntries.h"
 
 #include <wx/filename.h>
@@ -111,8 +112,12 @@ bool SaveFile::Finish()
     if (m_fd < 0)
         return Failed(EBADF);
     struct stat status;
-    const bool kept =
-        ::stat(m_target.fn_str(), &status) != 0 || ::fchmod(m_fd, status.st_mode & 07777) == 0;
+    mode_t mode = 0;
+    if (::stat(m_target.fn_str(), &status) == 0)
+        mode = status.st_mode & 07777;
+    else
+        mode = m_newFileMode >= 0 ? static_cast<mode_t>(m_newFileMode) : zdPlatform::NewFileMode();
+    const bool kept = ::fchmod(m_fd, mode) == 0;
     if (!kept)
         Failed(errno);
     const bool synced = ::fsync(m_fd) == 0;

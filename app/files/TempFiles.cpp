@@ -119,6 +119,12 @@ wxString CreateTempFolder()
     return wxString();
 }
 
+bool IsRunTempFile(const wxString& path)
+{
+    const wxString folder = zdConfig::TempPath(false);
+    return !folder.empty() && path.StartsWith(folder + "/");
+}
+
 bool CreateSwapFileNameDadi(zdxTempFileSource* window, wxString& name)
 {
     if (!window)

@@ -33,6 +33,11 @@ wxString CreateEmptyTempFile(const wxString& folder = wxString(),
 // and returns its path; the empty text when there is none or it cannot be made.
 wxString CreateTempFolder();
 
+// Whether path lies in this run's private temporary folder: a copy of the run's own
+// (a fetched page or server file, pasted text), whose private permission bits a file
+// the user keeps should not take.
+bool IsRunTempFile(const wxString& path);
+
 // Without a window: true and name is left alone. Otherwise name becomes the path of
 // a new empty temporary file of the window, or empty with the answer false.
 bool CreateSwapFileNameDadi(zdxTempFileSource* window, wxString& name);

@@ -1,5 +1,6 @@
 #include "files/UrlUserInfo.h"
 
+#include "common/UrlPasswords.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -12,35 +13,6 @@ const char* HostEnds(const wxString& scheme, bool remotePath)
     const wxString lower = scheme.Lower();
     const bool remote = remotePath || lower.EndsWith("ftp:") || lower.EndsWith("ftps:");
     return remote ? "/" : "/?#";
-}
-
-bool AllDigits(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (const wxUniChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// A host name or [IPv6 address], with an optional numeric port; empty for none.
-bool IsHostAndPort(const wxString& host)
-{
-    size_t portColon = wxString::npos;
-    if (host.StartsWith("[")) {
-        const size_t close = host.find(']');
-        if (close == wxString::npos)
-            return false;
-        if (close + 1 < host.length()) {
-            if (host[close + 1] != ':')
-                return false;
-            portColon = close + 1;
-        }
-    } else {
-        portColon = host.find(':');
-    }
-    return portColon == wxString::npos || AllDigits(host.Mid(portColon + 1));
 }
 
 struct Authority

@@ -3,6 +3,8 @@
 // password alone where the user name picks the account.
 #pragma once
 
+#include "common/UrlPasswords.h"
+
 #include <wx/string.h>
 
 // The text with every user name and password removed. The authority is the text

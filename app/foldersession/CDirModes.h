@@ -130,6 +130,9 @@ public:
     // Synchronisation (compare modes 1 and 7; CDirModesSync.cpp). The session's rule
     // sets start as a copy of the program's, the set in use as "CurrentRules" names it.
     FolderSyncRules& SyncRules() { return m_syncRules; }
+    // The session's rule sets from the program's, the set "CurrentRules" names in use,
+    // and the session's own copies of the other synchronisation settings.
+    void LoadSyncSettings();
     SyncSessionOptions& SyncOptions() { return m_syncOptions; }
     const SyncSessionOptions& SyncOptions() const { return m_syncOptions; }
     // Actions of the rows below row (null: the root) that take part (SyncRowFilter) from

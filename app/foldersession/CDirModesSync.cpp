@@ -2,11 +2,13 @@
 // user's changes of them, and the confirmed job of Start.
 #include "foldersession/CDirModes.h"
 
+#include "Config/zdConfig.h"
 #include "FolderSynchronization/CZD_RulesList.h"
 #include "FolderSynchronization/SyncActions.h"
 #include "FolderSynchronization/SyncJobSides.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "FolderSynchronization/SyncStates.h"
+#include "common/HexString.h"
 #include "folders/directory_result_file_data.h"
 #include "services/PromptService.h"
 
@@ -60,6 +62,16 @@ std::function<bool(const directory_result_file_data&)> CDirModes::SyncRowFilter(
                 return false;
         return true;
     };
+}
+
+void CDirModes::LoadSyncSettings()
+{
+    const zdConfig& settings = *zdConfig::Instance();
+    m_syncRules.Load(orv::FromHexString(settings.m_currentRules));
+    m_syncOptions.showLog = settings.m_syncShowLogInOutWnd;
+    m_syncOptions.childrenPrompt = static_cast<unsigned>(settings.m_syncChildrenPrompt);
+    m_syncOptions.parentsPrompt = static_cast<unsigned>(settings.m_syncParentsPrompt);
+    m_syncOptions.reSyncPrompt = static_cast<unsigned>(settings.m_syncReSyncPrompt);
 }
 
 void CDirModes::SetActions(directory_result_file_data* row)

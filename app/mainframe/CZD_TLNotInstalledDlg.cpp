@@ -1,6 +1,7 @@
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 
 #include "Config/zdConfig.h"
+#include "appgui/OwnerCentring.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/ZandolinXApp.h"
 
@@ -30,7 +31,7 @@ CZD_TLNotInstalledDlg::CZD_TLNotInstalledDlg(int kind, wxWindow* parent,
     if (wxFileExists(m_page))
         SetPage(m_page);
     LayOut(handOver);
-    Centre(wxBOTH);
+    CentreOnOwner(*this);
 }
 
 // The page over a Close button; the affirmative id makes Escape press it. A hand-over's

@@ -10,8 +10,12 @@
 class FrameSiblingApps : public zdxSiblingAppsHost
 {
 public:
-    explicit FrameSiblingApps(std::function<bool()> hasActiveCompareWindow)
-        : m_hasActiveCompareWindow(std::move(hasActiveCompareWindow))
+    using SecureStore = std::function<bool(int operation)>;
+
+    explicit FrameSiblingApps(std::function<bool()> hasActiveCompareWindow,
+                              SecureStore secureStore = {})
+        : m_hasActiveCompareWindow(std::move(hasActiveCompareWindow)),
+          m_secureStore(std::move(secureStore))
     {
     }
 
@@ -28,6 +32,10 @@ public:
     {
         CZDx_OrvIntegration::ZD_SendFilesToOrvApp(&paths, kind, variant);
     }
+    bool SecureStoreActiveFile(int operation) override
+    {
+        return m_secureStore && m_secureStore(operation);
+    }
 
     // The feature of the secure-delete tool a command asks for: 0 secure deletion (Secure
     // Delete), 1 encryption (Encrypt item(s)), 3 the tool itself (Launch Morbeck); -1 for
@@ -39,4 +47,5 @@ public:
 
 private:
     std::function<bool()> m_hasActiveCompareWindow;
+    SecureStore m_secureStore;
 };

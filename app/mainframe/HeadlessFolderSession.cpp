@@ -50,6 +50,9 @@ HeadlessFolderSession::HeadlessFolderSession(const stSessionSettings& settings, 
         GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat));
     for (int side = 1; side <= SideCount(); ++side)
         m_modes->LoadHidePaths(side, m_settings.panes[side - 1].hiddenPaths);
+    // A synchronisation's rows take their actions from the set a window would use.
+    if (mode == 7)
+        m_modes->LoadSyncSettings();
 }
 
 HeadlessFolderSession::~HeadlessFolderSession()
@@ -105,6 +108,8 @@ FolderRunReport HeadlessFolderSession::Compare()
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
     }
+    // As a window does when it shows the rows: their actions, their hidden state.
+    m_modes->AfterRenumber();
     return m_modes->Engine().LastReport();
 }
 

@@ -1,6 +1,7 @@
 #include "mainframe/UnattendedRun.h"
 
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/GlobalRules.h"
 #include "comparewindow/model/FolderReportSession.h"
 #include "comparewindow/model/HeadlessTextSession.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
@@ -194,6 +195,9 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     const int sides = mode == 2 ? 3 : 2;
     if (ReportOntoInput(processor, settings, sides, err))
         return 2;
+    // The rule sets a synchronisation plans with, as the program loads them at start.
+    if (mode == 7)
+        ApplicationRules().Load();
     HeadlessFolderSession session(settings, mode);
     wxString problem;
     for (int side = 1; side <= sides; ++side) {

@@ -13,6 +13,7 @@
 #include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"
 #include "appgui/BuiltInBitmaps.h"
+#include "appgui/OwnerCentring.h"
 #include "appgui/WindowPrompts.h"
 #include "common/SimpleLogger.h"
 #include "dialogs/CMessageBoxEx.h"
@@ -32,6 +33,7 @@
 #include "menus/MenuConfigFiles.h"
 #include "menus/OwnXmlFiles.h"
 #include "platform/GuardedMapping.h"
+#include "platform/SiblingApps.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -126,10 +128,11 @@ bool ZandolinXApp::OnInit()
     SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
-        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+        return RunMessageBoxEx(question, QuestionOwner(),
                                question.buttons == static_cast<unsigned>(zdxBoxStyle::kOkAbort));
     });
     SetPromptService(m_prompts.get());
+    zdPlatform::ConfigureSiblingAppsFromEnvironment();
     if (m_processor.Options().runProfile && !m_processor.Options().runProfileName.empty())
         SetRunProfileData(true, m_processor.Options().runProfileName);
     m_bEscapeCloses = m_processor.Options().quickExit;
@@ -281,6 +284,11 @@ void ZandolinXApp::InitStartupSession()
     if (m_runProfileRequested && m_mainFrame->SavedSessionTree())
         m_mainFrame->SavedSessionTree()->Model().LoaddSessionsByName(m_runProfileName, true);
     m_mainFrame->Show();
+    // Once the main window is up: the floating panes stand over it.
+    CallAfter([this] {
+        if (m_mainFrame)
+            m_mainFrame->RaiseFloatingPanes();
+    });
     m_bStartingUp = false;
     WatchForFirstIdle();
     CallAfter(&ZandolinXApp::TellKeptFiles);

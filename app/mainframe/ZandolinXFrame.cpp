@@ -11,6 +11,7 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "common/UrlPasswords.h"
 #include "common/UuidText.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/MissingPathReport.h"
@@ -61,6 +62,7 @@
 #include "sidepanes/FilePreviewNB.h"
 #include "textcompare/CTextModes.h"
 
+#include <map>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/dcmemory.h>
@@ -122,6 +124,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
           return false;
       })
 {
+    m_encryptPrompt = static_cast<unsigned>(zdConfig::Instance()->m_showPromptBeforeEncrypt);
     m_histories = std::make_unique<PathHistories>(*zdConfig::Instance());
     m_histories->ReadHistory();
     m_manager.SetManagedWindow(this);
@@ -130,6 +133,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_keyMapMode == -1)
         settings->m_keyMapMode = 4;
+    // The output window has at most three lists.
+    if (settings->m_nOutWindows >= 4)
+        settings->m_nOutWindows = 3;
     PlaceOnScreen(settings->m_state);
     m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
@@ -419,7 +425,8 @@ void ZandolinXFrame::CreatePanes()
                                .Name(zdAui::paneOutputWindow)
                                .Caption(_("Output Window"))
                                .Direction(wxAUI_DOCK_BOTTOM)
-                               .FloatingSize(wxSize(600, 85))
+                               // As tall as it slides out: its first lines show.
+                               .FloatingSize(wxSize(600, 200))
                                .MinSize(wxSize(80, 60))
                                .CloseButton(true)
                                .PinButton(true);
@@ -574,13 +581,34 @@ void ZandolinXFrame::RestoreLayout()
     SetMinSize(kMinimumSize);
     SizePlacesPane();
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
+    std::map<wxString, int> floatingHeights; // each pane's first, as it is made
+    const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        floatingHeights[panes[i].name] = panes[i].floating_size.y;
     // A run that ended before it saved its layout leaves none: the default one serves.
-    if (perspective.empty() || !m_manager.LoadPerspective(perspective, true)) {
+    if (perspective.empty() || !m_manager.LoadPerspective(perspective, false)) {
         m_toolbars->UseDefaultStates();
         m_toolbars->DisplayToolbars();
+    } else {
+        // A floating pane comes back at least as tall as it first floats: its first
+        // lines show.
+        for (size_t i = 0; i < panes.GetCount(); ++i) {
+            wxAuiPaneInfo& pane = panes[i];
+            if (pane.IsFloating() && pane.floating_size.y < floatingHeights[pane.name])
+                pane.FloatingSize(pane.floating_size.x, floatingHeights[pane.name]);
+        }
+        m_manager.Update();
     }
     if (m_previewPane)
         m_previewPane->SetAutoHideState(m_previewAutoShow);
+}
+
+void ZandolinXFrame::RaiseFloatingPanes()
+{
+    const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame)
+            panes[i].frame->Raise();
 }
 
 void ZandolinXFrame::SaveLayout()
@@ -684,7 +712,7 @@ bool ZandolinXFrame::HasRoomForSession() const
 
 zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
 {
-    m_notebook->AddPage(page, page->TabCaption(), true);
+    m_notebook->AddPage(page, TextWithoutPasswords(page->TabCaption()), true);
     ShowNewSessionOption(false);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
@@ -700,7 +728,7 @@ void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption
 {
     const int page = m_notebook->GetPageIndex(window);
     if (page != wxNOT_FOUND)
-        m_notebook->SetPageText(static_cast<size_t>(page), caption);
+        m_notebook->SetPageText(static_cast<size_t>(page), TextWithoutPasswords(caption));
 }
 
 zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
@@ -1037,10 +1065,15 @@ void ZandolinXFrame::OnCloseSessionsCommand(wxCommandEvent& event)
 }
 
 // The secure-delete tool's commands: its information page, or without a compare
-// window the dialog that says it is not installed. Nothing is deleted or encrypted.
+// window the dialog that says it is not installed; where it is installed the active
+// pane's file is closed and handed to it for encryption or secure storage.
 void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent& event)
 {
-    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; });
+    FrameSiblingApps apps([this] { return ActiveSessionPage() != nullptr; },
+                          [this](int operation) {
+                              return RunSecureStore(ActiveSessionPage(), operation,
+                                                    m_encryptPrompt);
+                          });
     OpenMRX(&apps, FrameSiblingApps::SecureDeleteVariant(event.GetId()));
 }
 

@@ -93,6 +93,9 @@ public:
     // are built, so a comparison it starts runs while they are.
     using SessionsOpened = std::function<void(ZandolinXFrame&)>;
 
+    // Puts the floating panes over the main window, which the layout restores first.
+    void RaiseFloatingPanes();
+
     // Builds the frame with its panes and opens the sessions of the last exit or a
     // first session, as the command line allows; null when it could not be made.
     static ZandolinXFrame*
@@ -121,6 +124,9 @@ public:
     void SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap);
     // The "Session" page of "Places & Sessions".
     zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
+    // The saved sessions as the tree holds them go to the settings file at once, when
+    // they changed: the tree's commands tell the user they are saved.
+    void WriteSavedSessions();
     // What the session commands ask of that tree.
     zdxSessionTree& SavedSessions();
     orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
@@ -139,6 +145,9 @@ public:
     void FitStatusFields();
     void ClearStatusBar();
     zdAuiManager& DockManager() { return m_manager; }
+    // Places & Sessions on its Session page, slid out when it is auto-hidden: where the
+    // name of a new group is typed.
+    void ShowSessionTree();
 
     // The menu command map (id name to command text form) the menus and toolbars use.
     const zdxCommandMap& MenuCommands() const;
@@ -405,6 +414,9 @@ private:
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
     std::unique_ptr<FrameDuplicates> m_duplicates;
+    // The notice before a file goes to the secure-delete tool: the setting's word at the
+    // start, then this run's own (zdxPromptState).
+    unsigned m_encryptPrompt = 1;
     // Answers the workers' password and host-key questions; outlives the manager.
     std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
@@ -416,7 +428,9 @@ private:
     std::shared_ptr<orv::NetRemoteFiles> m_remoteFiles;
     std::unique_ptr<RemoteTreeFills> m_remoteTreeFills;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
-    zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
+    zdxSessionTreeCtrl* m_sessionTree = nullptr; // a page of m_workspace
+    // While the tree is filled from the settings, it holds nothing new to write.
+    bool m_fillingSavedSessions = false;
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
     bool m_keyDispatch = false; // a key of the accelerator table sends its command

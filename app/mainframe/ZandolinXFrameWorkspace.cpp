@@ -6,6 +6,7 @@
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvStaticText.h"
 #include "aui/zdAuiNotebook.h"
+#include "aui/zdAuiPaneNames.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/RemoteStartFailure.h"
 #include "mainframe/zdxFrameSessionTree.h"
@@ -16,6 +17,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -59,6 +61,14 @@ wxWindow* ZandolinXFrame::CreateWorkspace()
     return holder;
 }
 
+void ZandolinXFrame::ShowSessionTree()
+{
+    const int page = m_workspace->GetPageIndex(m_sessionTree);
+    if (page != wxNOT_FOUND)
+        m_workspace->SetSelection(static_cast<size_t>(page));
+    m_manager.ShowAutoHidePane(zdAui::panePlacesSessions);
+}
+
 namespace {
 
 // An item the tree cannot hold would be gone at the next save, without a word.
@@ -85,8 +95,25 @@ void ZandolinXFrame::FillSavedSessions()
     if (!m_sessionTree)
         return;
     const wxArrayString& stored = zdConfig::Instance()->m_sessionProperty;
+    m_fillingSavedSessions = true;
     m_sessionTree->PopulateTreeFromArrString(std::vector<wxString>(stored.begin(), stored.end()));
+    m_fillingSavedSessions = false;
     NoteUnkeptSessions(stored, m_sessionTree->GetSessionListStringArray());
+}
+
+void ZandolinXFrame::WriteSavedSessions()
+{
+    if (m_fillingSavedSessions || !m_sessionTree || !m_sessionTree->Model().IsFilled())
+        return;
+    zdConfig* settings = zdConfig::Instance();
+    const std::vector<wxString> now = m_sessionTree->GetSessionListStringArray();
+    if (std::equal(now.begin(), now.end(), settings->m_sessionProperty.begin(),
+                   settings->m_sessionProperty.end()))
+        return;
+    settings->m_sessionProperty.clear();
+    for (const wxString& element : now)
+        settings->m_sessionProperty.push_back(element);
+    settings->FlushSetting(&settings->m_sessionProperty);
 }
 
 zdxSessionTree& ZandolinXFrame::SavedSessions()

@@ -537,7 +537,7 @@ void zdxCmdLineProcessor::SetFolderCompareMethod()
 void zdxCmdLineProcessor::SetFolderRecursiveMode()
 {
     if (m_options.recursive)
-        m_target->SessionDetails().m_bRecursive = true;
+        m_target->SessionDetails().m_nRecursive = 1;
 }
 
 void zdxCmdLineProcessor::SetForceCompareAsTextBin()

@@ -4,6 +4,7 @@
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "files/PaneFileDeletion.h"
+#include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/FrameDeletePrompt.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -78,6 +79,37 @@ void RunDeleteFileCommand(zdxSessionPage* page, ZandolinXFrame& frame)
     PageFileHolder holder(*page);
     DeletePaneFile(path, side, holder);
     page->UpdateTabCaption();
+}
+
+bool RunSecureStore(zdxSessionPage* page, int operation, unsigned& promptWord)
+{
+    const int mode = page ? page->GetCompareMode() : 0;
+    if (!page || page->IsClosing() || page->IsCompareRunning() ||
+        !(IsTextMode(mode) || IsBinaryMode(mode)))
+        return false;
+    const int side = ActiveSide(*page);
+    const wxString path = side ? PathOf(*page, side) : wxString();
+    if (path.empty())
+        return false;
+    const unsigned answer = ZDxMessageBoxEx(
+        _("In order to securely store a file or encrypt it with Morbeck, it must first be "
+          "closed.\nZandolin will close your file in order to complete this action.")
+            .wc_str(),
+        0, promptWord, zdxBoxStyle::kOk, wxICON_INFORMATION, nullptr, nullptr, 1);
+    // Ticked, the notice is not shown again, however it was closed.
+    if (!zdxPromptState::ShouldAsk(promptWord))
+        promptWord = zdxPromptState::AfterAnswer(zdxANSWER_OK, true);
+    if (answer != zdxANSWER_OK)
+        return true;
+    PageFileHolder holder(*page);
+    holder.ClosePaneFile(side);
+    page->UpdateTabCaption();
+    // The tool stores or encrypts the file itself: it is handed over, not deleted here.
+    wxArrayString files;
+    files.Add(path);
+    CZDx_OrvIntegration::ZD_SendFilesToOrvApp(&files, CZDx_OrvIntegration::kSecureDelete,
+                                              operation);
+    return true;
 }
 
 std::optional<zdxCommandState> GetDeleteFileCommandState(zdxSessionPage* page, bool closing)

@@ -65,6 +65,7 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
         stSessionSettings& session = page->Settings();
         if (page == m_frame.ActiveSessionPage()) {
             session.textLineNumbers = settings.m_showLineNumbers;
+            page->Session().showLineNumbers = settings.m_showLineNumbers;
             session.showTabsAndSpaces = settings.m_showTabs;
             session.showLineTerminators = settings.m_showLineTerminators;
             session.tabStop = settings.m_tabStopValue;

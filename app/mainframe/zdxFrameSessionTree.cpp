@@ -94,6 +94,11 @@ bool zdxFrameSessionTree::CloseAllSessions()
     return m_frame.CloseAllSessionPages();
 }
 
+void zdxFrameSessionTree::SavedSessionsChanged()
+{
+    m_frame.WriteSavedSessions();
+}
+
 void zdxFrameSessionTree::AddNewSession(const wxString& selector)
 {
     m_control->AddNewSession(selector);
@@ -107,6 +112,8 @@ bool zdxFrameSessionTree::SaveActiveSession(const wxString& sessionString, wxStr
 void zdxFrameSessionTree::AddAllSessionsToNewGroup(
     const std::vector<stSessionProp_Instances>& sessions)
 {
+    // The new group's name is edited where the person sees it.
+    m_frame.ShowSessionTree();
     m_control->AddAllSessionsToNewGroup(sessions);
 }
 

@@ -26,6 +26,7 @@ public:
     void SetActiveSessionUuid(const wxString& uuid) override;
     std::vector<stSessionProp_Instances> OpenSessionRecords() override;
     bool CloseAllSessions() override;
+    void SavedSessionsChanged() override;
 
     void AddNewSession(const wxString& selector) override;
     bool SaveActiveSession(const wxString& sessionString, wxString& newId) override;

@@ -61,8 +61,8 @@ void zdxSessionPage::TakeFolderOptions()
         return;
     if (m_session.m_nFolderMethod >= 0)
         FolderOptions().SetCompareMethod(m_session.m_nFolderMethod);
-    if (m_session.m_bRecursive)
-        FolderOptions().SetRecursy(1, -1);
+    if (m_session.m_nRecursive >= 0)
+        FolderOptions().SetRecursy(m_session.m_nRecursive, -1);
 }
 
 zdxSessionPage::~zdxSessionPage()

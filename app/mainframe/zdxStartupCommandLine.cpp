@@ -1,10 +1,12 @@
 #include "mainframe/zdxStartupCommandLine.h"
 
+#include "Config/zdConfig.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/QuickCompare.h"
 #include "mainframe/UnattendedRun.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "services/AppVersion.h"
+#include "sessions/RunProfileNames.h"
 
 #include <wx/intl.h>
 #include <wx/msgout.h>
@@ -48,6 +50,35 @@ std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxStri
     return 0;
 }
 
+size_t PathCount(const zdCmdLineOptions& options)
+{
+    size_t count = 0;
+    for (const int kind : {PARAM_TEXT_FILE, PARAM_FOLDER, PARAM_OTHER_FILE})
+        count += options.Paths(kind).size();
+    return count;
+}
+
+// What no run can do as the command line asks: said, and nothing runs, rather than a
+// run that drops part of the request and ends as if it had done it all.
+std::optional<int> RefusedRequest(const zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    const zdCmdLineOptions& options = processor.Options();
+    wxString why;
+    if (options.outputFile && options.appendOutput)
+        why = _("The options -o and -op cannot be given together: name one output file.");
+    else if (PathCount(options) > 3)
+        why = _("Too many files or folders: a comparison takes at most three.");
+    else if (options.runProfile &&
+             !SavedSessionsNameProfile(zdConfig::Instance()->m_sessionProperty,
+                                       options.runProfileName))
+        why = wxString::Format(_("No saved session or session group is named \"%s\"."),
+                               options.runProfileName);
+    if (why.empty())
+        return std::nullopt;
+    Print(err, why);
+    return 2;
+}
+
 std::optional<int> UnattendedRun(zdxCmdLineProcessor& processor, std::FILE* err)
 {
     if (!processor.OutputRequested())
@@ -89,6 +120,8 @@ std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor,
                                                  std::FILE* err)
 {
     processor.ParseToken(m_parser);
+    if (auto status = RefusedRequest(processor, err))
+        return status;
     if (auto status = QuickCheck(processor, m_parser.GetUsageString(), out, err))
         return status;
     return UnattendedRun(processor, err);

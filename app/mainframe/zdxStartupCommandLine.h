@@ -20,7 +20,9 @@ public:
     std::optional<int> ParseSyntax(std::FILE* out, std::FILE* err);
 
     // After the settings are loaded: records everything into processor, then settles
-    // the runs that need no window. Quick check: "Same" (0) or "Different" (1) on out,
+    // the runs that need no window. A request no run can do as asked (-o with -op, more
+    // than three files or folders, a run profile no saved session or group is named
+    // after): the reason on err, status 2. Quick check: "Same" (0) or "Different" (1) on out,
     // or the problem on err (2); with fewer than two files, the usage on err (2). An
     // output file requested: the unattended run (RunUnattended) compares and writes the
     // report.

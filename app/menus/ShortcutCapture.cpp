@@ -5,29 +5,22 @@
 #include <wx/defs.h>
 #include <wx/translation.h>
 
-namespace {
-
-constexpr int kMacKeySet = 4;
-
-} // namespace
-
-zdxCapturedShortcut CaptureShortcut(int keyCode, bool control, bool alt, bool shift, int keySet)
+zdxCapturedShortcut CaptureShortcut(int keyCode, bool command, bool alt, bool shift)
 {
     zdxCapturedShortcut captured;
-    const auto hold = [&captured](bool held, const char* shown, const char* stored) {
+    const auto hold = [&captured](bool held, const char* name) {
         if (!held)
             return;
-        captured.shown += wxGetTranslation(shown) + wxGetTranslation(" + ");
-        captured.stored += wxString(stored) + "+";
+        captured.shown += wxGetTranslation(name) + wxGetTranslation(" + ");
+        captured.stored += wxString(name) + "+";
     };
-    // The field names the keys as the menus do: the Cmd key is the toolkit's Ctrl.
-    hold(control, "Ctrl", keySet == kMacKeySet ? "Cmd" : "Ctrl");
-    hold(alt, "Alt", "Alt");
-    hold(shift, "Shift", "Shift");
-    const wxString key = StoredNameOfKey(keyCode);
-    captured.complete = !key.empty();
-    captured.shown += key;
+    hold(command || keyCode == WXK_CONTROL, "Cmd");
+    hold(alt || keyCode == WXK_ALT, "Alt");
+    hold(shift || keyCode == WXK_SHIFT, "Shift");
+    const zdxKeyName key = NameOfKey(keyCode);
+    captured.shown += key.shown;
+    captured.complete = !key.stored.empty();
     if (captured.complete)
-        captured.stored += key;
+        captured.stored += key.stored;
     return captured;
 }

@@ -12,7 +12,7 @@ struct zdxCapturedShortcut
     bool complete = false; // a key the menus bind was pressed
 };
 
-// The combination of keyCode with the held modifiers. The Ctrl key is captured under
-// the name the key set's defaults give it: "Cmd" in key set 4, "Ctrl" in the others;
-// it is shown as "Ctrl", as the menus name it.
-zdxCapturedShortcut CaptureShortcut(int keyCode, bool control, bool alt, bool shift, int keySet);
+// The combination of keyCode with the held modifiers, named "Cmd", "Alt", "Shift" in that
+// order; a modifier key pressed counts as held. The command modifier is the toolkit's
+// Ctrl key: this platform has no other Control key, so "Ctrl" is never captured.
+zdxCapturedShortcut CaptureShortcut(int keyCode, bool command, bool alt, bool shift);

@@ -129,32 +129,7 @@ wxString ToMenuAcceleratorText(const wxString& keyText)
         else if (token.IsSameAs(wxS("Cmd"), false))
             text += wxS("Ctrl");
         else
-            text += token;
+            text += AcceleratorNameOfKey(token);
     }
     return text;
-}
-
-wxString ShownKeyText(const wxString& keyText)
-{
-    const wxArrayString tokens = wxSplit(keyText, wxS('+'), 0);
-    if (tokens.empty())
-        return keyText;
-    int flags = 0;
-    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        const int flag = ModifierFlag(tokens[i]);
-        if (flag == 0)
-            return keyText;
-        flags |= flag;
-    }
-    const wxString& key = tokens.back();
-    if (key.empty() || ModifierFlag(key) != 0)
-        return keyText;
-    wxString shown;
-    if (flags & kAccelShift)
-        shown += wxS("Shift+");
-    if (flags & (kAccelCmd | kAccelCtrl))
-        shown += wxS("Ctrl+");
-    if (flags & kAccelAlt)
-        shown += wxS("Alt+");
-    return shown + key;
 }

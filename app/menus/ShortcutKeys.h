@@ -56,11 +56,7 @@ int BoundFlags(int flags);
 // cannot bind are one key only when they are the same text.
 bool SameBoundKey(const wxString& first, const wxString& second);
 
-// A key text as the toolkit's menu texts write accelerators: "Cmd" becomes "Ctrl"
-// and the Control key "RawCtrl" (on this platform the same key).
+// A key text as the toolkit's menu texts write accelerators: "Cmd" becomes "Ctrl",
+// the Control key "RawCtrl" (on this platform the same key), and the key its toolkit
+// name ("BACKSPACE" is "Back").
 wxString ToMenuAcceleratorText(const wxString& keyText);
-
-// A key text as the menus show it: the toolkit's modifier names (Cmd is Ctrl) in the
-// toolkit's order, Shift, Ctrl, Alt, then the key name as stored. A text that is not
-// modifiers and one key comes back unchanged.
-wxString ShownKeyText(const wxString& keyText);

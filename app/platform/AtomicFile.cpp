@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/CreationMask.h"
 #include "platform/Uuid.h"
 
 #include <cerrno>
@@ -33,9 +34,7 @@ mode_t ReplacementMode(const std::string& path)
     struct stat info;
     if (::stat(path.c_str(), &info) == 0)
         return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return NewFileMode();
 }
 
 ReplacementFile::~ReplacementFile()

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace zdPlatform {
 
@@ -40,6 +42,17 @@ void SetSiblingAppPath(SiblingApp app, const std::string& path)
         g_paths.erase(app);
     else
         g_paths[app] = path;
+}
+
+void ConfigureSiblingAppsFromEnvironment()
+{
+    const std::pair<SiblingApp, const char*> configured[] = {
+        {SiblingApp::TextEditor, "ZANDOLIN_PELLMARK"},
+        {SiblingApp::FileFinder, "ZANDOLIN_TAVOLINE"},
+        {SiblingApp::SecureDelete, "ZANDOLIN_MORBECK"}};
+    for (const auto& [app, name] : configured)
+        if (const char* path = std::getenv(name))
+            SetSiblingAppPath(app, path);
 }
 
 std::string SiblingAppProgram(SiblingApp app)

@@ -22,6 +22,9 @@ enum class SiblingApp
 
 // Any thread. An empty path clears the configuration.
 void SetSiblingAppPath(SiblingApp app, const std::string& path);
+// The programs configured in the environment: ZANDOLIN_PELLMARK (the text editor),
+// ZANDOLIN_TAVOLINE (the file finder) and ZANDOLIN_MORBECK (the secure-delete tool).
+void ConfigureSiblingAppsFromEnvironment();
 
 // The configured program when it is an absolute path of an existing executable regular
 // file, else empty.

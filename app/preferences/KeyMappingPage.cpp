@@ -129,6 +129,7 @@ void KeyMappingPage::CreateControls()
     m_remove->Bind(wxEVT_BUTTON, &KeyMappingPage::OnRemove, this);
     m_assign->Bind(wxEVT_BUTTON, &KeyMappingPage::OnAssign, this);
     m_tabKey->Bind(wxEVT_CHECKBOX, &KeyMappingPage::OnTabKey, this);
+    m_newKey->Bind(wxEVT_CHAR_HOOK, &KeyMappingPage::OnNewKeyCharHook, this);
     m_newKey->Bind(wxEVT_KEY_DOWN, &KeyMappingPage::OnKeyDown, this);
     m_newKey->Bind(wxEVT_KEY_UP, &KeyMappingPage::OnKeyUp, this);
 }
@@ -248,7 +249,7 @@ void KeyMappingPage::ShowSelectedCommand()
     m_description->ChangeValue(first ? wxGetTranslation(first->description) : wxString());
     m_listedKeys = m_assignments.KeysOf(name, m_keySet);
     for (const wxString& key : m_listedKeys)
-        m_keyList->InsertItem(m_keyList->GetItemCount(), ShownKeyText(key));
+        m_keyList->InsertItem(m_keyList->GetItemCount(), key);
 }
 
 void KeyMappingPage::TellChanged()
@@ -270,11 +271,9 @@ void KeyMappingPage::OnKeySetSelected(wxCommandEvent& event)
     if (event.GetSelection() == m_keySet || event.GetSelection() == wxNOT_FOUND)
         return;
     m_keySet = event.GetSelection();
-    // Refilling drops the selection and the key list: the command stays chosen and
-    // lists its keys of the new set.
-    const wxString selected = SelectedCommand();
+    // Refilled for the new set with no command chosen: the key list stays empty until
+    // the user picks one.
     FillCommandList();
-    SelectCommand(selected);
     m_remove->Enable(false);
 }
 
@@ -362,15 +361,26 @@ void KeyMappingPage::OnTabKey(wxCommandEvent& event)
     ApplyTabKeyStyle();
 }
 
+// Escape and Return would end the dialog before the field sees them: in the field they
+// are keys to capture, taken here.
+void KeyMappingPage::OnNewKeyCharHook(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (code == WXK_ESCAPE || code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
+        OnKeyDown(event);
+    else
+        event.Skip();
+}
+
 void KeyMappingPage::OnKeyDown(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
     const bool control = event.ControlDown(), alt = event.AltDown(), shift = event.ShiftDown();
     const bool held = control || alt || shift || event.MetaDown();
-    zdxCapturedShortcut captured = CaptureShortcut(code, control, alt, shift, m_keySet);
+    zdxCapturedShortcut captured = CaptureShortcut(code, control, alt, shift);
     const bool tabMoves = m_tabKey->GetValue() && code == WXK_TAB;
     if (tabMoves || (!held && (code == WXK_BACK || code == WXK_DELETE)))
-        captured = CaptureShortcut(0, control, alt, shift, m_keySet);
+        captured = CaptureShortcut(0, control, alt, shift);
     // Through the setter that tells the dialog of the change, which lights Apply up.
     m_newKey->SetValue(captured.shown);
     m_captured = captured.complete ? captured.stored : wxString();

@@ -67,6 +67,7 @@ private:
     void OnRemove(wxCommandEvent& event);
     void OnAssign(wxCommandEvent& event);
     void OnTabKey(wxCommandEvent& event);
+    void OnNewKeyCharHook(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
 
@@ -82,7 +83,7 @@ private:
 
     zdxKeyAssignments m_assignments;
     std::vector<zdxKeyMappingRow> m_rows; // the command list's rows, by item data
-    std::vector<wxString> m_listedKeys;   // the key list's rows as stored, not as shown
+    std::vector<wxString> m_listedKeys;   // the key list's rows
     int m_keySet = 4;
     wxString m_captured; // the stored form of the combination in the new-key field
     bool m_keysChanged = false;

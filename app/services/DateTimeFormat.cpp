@@ -29,10 +29,10 @@ bool IsDateCode(uint8_t code)
     return (code > kLastTimeCode && code < kSpaceCode) || code == kSlashCode;
 }
 
+// Hours 13 to 23 become 1 to 11; 0 to 12 stay as they are, so midnight reads 0.
 int TwelveHour(int hour)
 {
-    const int twelve = hour % 12;
-    return twelve == 0 ? 12 : twelve;
+    return hour > 12 ? hour - 12 : hour;
 }
 
 // Appends value in at least width places, "0"s after the sign filling them (as "%0*d"),

@@ -1,5 +1,7 @@
 #include "services/PromptService.h"
 
+#include "common/UrlPasswords.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +20,7 @@ zdxMessageBoxExQuestion MakeQuestion(const wchar_t* text, unsigned buttons, unsi
     question.message = text ? wxString(text) : wxString();
     if (find && replace && *find)
         question.message.Replace(find, replace, true);
+    question.message = TextWithoutPasswords(question.message);
     question.buttons = buttons;
     question.icon = icon;
     question.showCheck = showCheck != 0;
@@ -99,7 +102,9 @@ int ZDxMessageBox(const wchar_t* text, int style, const wxString& title)
     zdxPromptService* service = g_service.load();
     if (!text || style < 0 || !service)
         return zdxANSWER_CANCEL;
-    return service->ShowMessageBox(text, style, title);
+    // Names in messages may be addresses typed with their passwords.
+    return service->ShowMessageBox(TextWithoutPasswords(wxString(text)), style,
+                                   TextWithoutPasswords(title));
 }
 
 int ErrorMsg(const wxString& message)
@@ -133,9 +138,11 @@ unsigned ZDxMessageBoxEx(const wchar_t* text, unsigned id, unsigned& state, unsi
 void ZDxAskInOwnDialog(const zdxMessageBoxExQuestion& question, const std::function<void()>& show,
                        const std::function<void(const zdxMessageBoxExReply&)>& answer)
 {
-    if (zdxPromptService* service = g_service.load())
-        service->AskInOwnDialog(question, show, answer);
-    else if (answer)
+    if (zdxPromptService* service = g_service.load()) {
+        zdxMessageBoxExQuestion shown = question;
+        shown.message = TextWithoutPasswords(question.message);
+        service->AskInOwnDialog(shown, show, answer);
+    } else if (answer)
         answer({zdxANSWER_ABORT, false});
 }
 

@@ -4,7 +4,8 @@
 // The program installs the window implementation (WindowPrompts.h) at start-up; tests
 // install a scripted fake (tests/support/ScriptedPrompts.h). Builds with wx base only.
 //
-// Message texts may carry names typed by the user; nothing here writes them to a log.
+// Message texts may carry names typed by the user; nothing here writes them to a log,
+// and no box shows the password of a URL in them.
 #pragma once
 
 #include <wx/string.h>

@@ -35,9 +35,9 @@ bool IsQuorvellAvaliable(wxString&)
     return false;
 }
 
-bool IsMorbeckAvaliable(wxString&)
+bool IsMorbeckAvaliable(wxString& path)
 {
-    return false;
+    return Found(zdPlatform::SiblingApp::SecureDelete, path);
 }
 
 void OpenTLX(zdxSiblingAppsHost* host, int)
@@ -50,8 +50,14 @@ void OpenMRX(zdxSiblingAppsHost* host, int variant)
 {
     if (!host)
         return;
-    if (host->HasActiveCompareWindow())
+    wxString program;
+    const bool installed = IsMorbeckAvaliable(program);
+    if (!installed && host->HasActiveCompareWindow()) {
         host->ShowIPM_MR();
-    else
-        host->ZD_SendFilesToOrvApp(1, wxArrayString(), variant);
+        return;
+    }
+    if (installed && (variant == 1 || variant == 2) && host->HasActiveCompareWindow() &&
+        host->SecureStoreActiveFile(variant))
+        return;
+    host->ZD_SendFilesToOrvApp(1, wxArrayString(), variant);
 }

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "files/FileTypeDetection.h"
+#include "files/UrlUserInfo.h"
 #include "sessions/zdxHistoryComboLink.h"
 
 #include <wx/intl.h>
@@ -32,6 +33,13 @@ void RemoveEqual(zdxList<wxString>& list, const wxString& value, int times)
             return;
         list.RemoveAt(at);
     }
+}
+
+// A path as a history keeps it: an address without its user name and password; empty
+// for one whose login cannot be told apart from its host, which is not kept.
+wxString HistoryForm(const wxString& path)
+{
+    return StripUrlUserInfo(path);
 }
 
 } // namespace
@@ -108,8 +116,12 @@ void PathHistories::ReadHistoryBlock(int folder, zdxList<wxString>* list, const 
     if (!found)
         return;
     const int count = std::min(*block.count, static_cast<int>(block.list->GetCount()));
-    for (int i = 0; i < count; ++i)
-        list->AddHead((*block.list)[i]);
+    for (int i = 0; i < count; ++i) {
+        // A settings file of an earlier run may still hold an address's password.
+        const wxString entry = HistoryForm((*block.list)[i]);
+        if (!entry.empty())
+            list->AddHead(entry);
+    }
 }
 
 void PathHistories::ReadHistory()
@@ -155,8 +167,8 @@ void PathHistories::SetHistoryDataFromSession(unsigned char side, int folder,
     const wxString label = ClearHistoryLabel();
     wxArrayString taken;
     for (__zdxNode at = sessionList->HeadPosition(); at; at = sessionList->NextPosition(at)) {
-        const wxString& entry = sessionList->ElementAt(at);
-        if (entry == label || (filterFlag && IsCompressed(entry, filterText)))
+        const wxString entry = HistoryForm(sessionList->ElementAt(at));
+        if (entry.empty() || entry == label || (filterFlag && IsCompressed(entry, filterText)))
             continue;
         RemoveEqual(*history, entry, 2);
         history->AddHead(entry);

@@ -29,10 +29,11 @@ struct zdSessionDetails
     stTMSIgnoreOptions m_stIgnore;
     int m_nShowMode = 0; // 0 all, 1 differences, 2 matching
     bool m_bVertical = true;
-    // Folder comparison of this run: method 0 Basic, 1 Full, 2 Smart (-1 unset),
-    // recursion, and a forced file kind (0 none, 1 text, 2 binary).
+    // Folder comparison of this run: method 0 Basic, 1 Full, 2 Smart, recursion 0 off,
+    // 1 on (-1 for either: the settings' default), and a forced file kind (0 none, 1
+    // text, 2 binary).
     int m_nFolderMethod = -1;
-    bool m_bRecursive = false;
+    int m_nRecursive = -1;
     int m_nForceKind = 0;
 
     // 2, or 3 in the 3-way modes.

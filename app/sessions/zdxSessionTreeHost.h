@@ -35,4 +35,6 @@ public:
     // Every compare window through its own close (unsaved work asked about, a running
     // comparison stopped); false when the user kept one open.
     virtual bool CloseAllSessions() = 0;
+    // The tree's saved sessions may have changed: they are stored at once.
+    virtual void SavedSessionsChanged() = 0;
 };

@@ -689,7 +689,8 @@ private:
     void NavigationFollowsPair(int pair);
 
     // --- saving panes under a name and uploading remote copies
-    // A file a save creates takes the permission bits of the file it was saved from.
+    // A file a save creates takes the permission bits of the file it was saved from,
+    // unless that was a private copy of the run (a fetched page, pasted text).
     static bool IsNewFile(const wxString& path);
     static void GiveModeOf(const wxString& original, const wxString& target);
     void ForgetPaneMerges(int pane);

@@ -165,12 +165,14 @@ int CTextModes::LoadFileText(unsigned char pane, void*, wchar_t* path, int pathG
         if (removed)
             load->WriteHistory();
         // The pane shows nothing of the file it had, nor the comparison with it; its box
-        // keeps what was typed unless the history let it go.
+        // keeps what was typed only where the history kept it (a path never listed has
+        // emptied it).
+        const bool kept = !removed && !load->GetBoxText(pane).empty();
         CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, 1);
         m_pFrame->SetDifferenceSummary(wxString());
         if (compareNow)
             OnRefreshTMS();
-        if (!removed)
+        if (kept)
             SetWindowTextC(static_cast<unsigned char>(pane), buffer);
         return 0;
     }

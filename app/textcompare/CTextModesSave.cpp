@@ -4,6 +4,7 @@
 
 #include "files/RemotePathForms.h"
 #include "files/SaveFile.h"
+#include "files/TempFiles.h"
 #include "services/PromptService.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
@@ -82,7 +83,7 @@ bool CTextModes::IsNewFile(const wxString& path)
 void CTextModes::GiveModeOf(const wxString& original, const wxString& target)
 {
     struct stat status;
-    if (original.empty() || ::stat(original.fn_str(), &status) != 0)
+    if (original.empty() || IsRunTempFile(original) || ::stat(original.fn_str(), &status) != 0)
         return;
     const int fd = ::open(target.fn_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)

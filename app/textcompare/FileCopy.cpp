@@ -1,8 +1,12 @@
 #include "textcompare/FileCopy.h"
 
 #include "files/SaveFile.h"
+#include "files/TempFiles.h"
 
 #include <wx/ffile.h>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -18,6 +22,9 @@ bool CopyFileOver(const wxString& source, const wxString& target)
     if (source.empty() || !in.Open(source, "rb"))
         return false;
     SaveFile out(target);
+    struct stat status;
+    if (!IsRunTempFile(source) && ::fstat(fileno(in.fp()), &status) == 0)
+        out.NewFileMode(status.st_mode);
     if (!out.Create())
         return false;
     std::vector<unsigned char> block(k_copyBlock);

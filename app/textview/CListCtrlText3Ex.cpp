@@ -14,6 +14,7 @@
 #include "textview/CompareFont.h"
 #include "textview/ZDScrollBar.h"
 #include "textview/detail/ScrollWinEvents.h"
+#include "textview/model/BookmarkRows.h"
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/MultiClick.h"
 #include "textview/model/PaneMenuFlags.h"
@@ -236,9 +237,14 @@ void CListCtrlText3Ex::ToggleBookmark(bool remove)
     const wxString path = m_group.Modes().GetPanePath(m_pane);
     if (remove)
         bookmarks.remove(path, row.realLine);
-    else if (!bookmarks.is_there(path, row.realLine, m_pane))
-        bookmarks.add(wxString(), path, row.realLine, wxString(row.line.text.substr(0, 64)), m_pane,
-                      m_pane, m_group.Modes().m_nActivePair);
+    else if (!bookmarks.is_there(path, row.realLine, m_pane)) {
+        CMainTextWrapper& lines = *m_group.Modes().m_pTextWrapper;
+        const auto slot = static_cast<unsigned char>(row.slot);
+        bookmarks.add(wxString(), path, row.realLine,
+                      textview::BookmarkLineText(lines.GetLine(slot, row.realLine, 1),
+                                                 lines.GetLength(slot, row.realLine, 1)),
+                      m_pane, m_pane, m_group.Modes().m_nActivePair);
+    }
     Refresh(false);
 }
 

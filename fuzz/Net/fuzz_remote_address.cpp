@@ -1,9 +1,11 @@
 // Remote addresses are typed, dropped and read back from saved sessions, whose library
 // form names an account and a URL in hexadecimal. Input: the address. The account that
 // serves it is found or not, its path starting at "/"; the written form of a library
-// form is the URL it names without a password, and any other text stays as it was.
+// form is the URL it names, any other text stays as it was but for passwords: no URL
+// in either keeps one.
 #include "Net/accounts/AccountKeys.h"
 #include "Net/manager/RemoteAddressResolution.h"
+#include "common/UrlPasswords.h"
 #include "driver/FuzzInput.h"
 
 namespace {
@@ -26,14 +28,21 @@ orv::AccountList Accounts()
     return accounts;
 }
 
-// No user information with a password before the written form's host.
+// No URL anywhere in the written form keeps a password: after every "//" that may start
+// an authority, nothing before the last "@" of the text up to the next "/" or blank holds
+// a ":".
 bool WithoutPassword(const wxString& written)
 {
-    const size_t scheme = written.find("://");
-    if (scheme == wxString::npos)
-        return true;
-    const wxString authority = written.Mid(scheme + 3).BeforeFirst('/');
-    return !authority.Contains("@") || !authority.BeforeLast('@').Contains(":");
+    for (size_t slashes = written.find("//"); slashes != wxString::npos;
+         slashes = written.find("//", slashes + 2)) {
+        if (slashes > 0 && written[slashes - 1] != ':')
+            continue;
+        const wxString rest = written.Mid(slashes + 2);
+        const wxString authority = rest.Left(rest.find_first_of("/ \t\n\r\"'<>"));
+        if (authority.Contains("@") && authority.BeforeLast('@').Contains(":"))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(resolved.path.StartsWith("/"));
     const wxString written = orv::WrittenRemoteAddress(accounts, address);
     if (!address.Strip(wxString::both).StartsWith("ORVNET::"))
-        FUZZ_CHECK(written == address);
-    else
-        FUZZ_CHECK(WithoutPassword(written));
+        FUZZ_CHECK(written == TextWithoutPasswords(address));
+    FUZZ_CHECK(WithoutPassword(written));
     return 0;
 }

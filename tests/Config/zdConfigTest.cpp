@@ -141,6 +141,24 @@ TEST_F(zdConfigTest, HandWrittenSettingsAreReadAndUnknownKeysKept)
     EXPECT_EQ(Stored(MainFile(), "Settings/Show Line Numbers"), "false");
 }
 
+// What the program says is saved is in the file at once, as if the program died right
+// after; the settings it has not saved yet are not.
+TEST_F(zdConfigTest, ASettingFlushedAloneIsOnDiskAndTheOthersWait)
+{
+    zdConfig* config = zdConfig::Instance();
+    config->m_sessionProperty.clear();
+    config->m_sessionProperty.push_back("a saved session");
+    config->m_tabStopValue = 7;
+    ASSERT_TRUE(config->FlushSetting(&config->m_sessionProperty));
+    // The file keeps a list's item as the hexadecimal of its bytes.
+    EXPECT_NE(TempDir::ReadFile(MainFile()).find("612073617665642073657373696F6E"),
+              std::string::npos)
+        << TempDir::ReadFile(MainFile());
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "<missing>");
+    const int none = 0;
+    EXPECT_FALSE(config->FlushSetting(&none));
+}
+
 TEST_F(zdConfigTest, VersionGateResetsOnlyTheOutdatedFile)
 {
     TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\nTabStopValue=7\n");

@@ -106,6 +106,21 @@ TEST_F(SimpleLoggerTest, LogWritesOutsideTextLiterally)
               MessageOf(Output([&] { SimpleLogger(kSource, 1489, true).Log(text); })));
 }
 
+// Every way of logging: a password written into an address never reaches the line.
+TEST_F(SimpleLoggerTest, NoLineHoldsAnAddresssPassword)
+{
+    const char* const address = "ftp://ann:s3cret@127.0.0.1:2121/r.txt";
+    const std::string kept = "cannot reach ftp://ann@127.0.0.1:2121/r.txt";
+    EXPECT_EQ(kept, MessageOf(Output([&] {
+                  SimpleLogger(kSource, 1489, true).Log(wxString("cannot reach ") + address);
+              })));
+    EXPECT_EQ(kept, MessageOf(Output(
+                        [&] { SimpleLogger(kSource, 1489, true)("cannot reach %s", address); })));
+    EXPECT_EQ(kept, MessageOf(Output([&] {
+                  SimpleLogger(kSource, 1489, true) << "cannot reach " << address << std::endl;
+              })));
+}
+
 TEST_F(SimpleLoggerTest, StreamingWritesAccumulatedTextOnEndOfLine)
 {
     SimpleLogger logger(kSource, 1489, true);

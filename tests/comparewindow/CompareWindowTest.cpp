@@ -126,7 +126,8 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
 }
 
 // A file there that cannot be opened is said with the system's reason; a missing one by
-// the file error dialog, which names it. The box keeps what was typed.
+// the file error dialog, which names it. Neither was in the box's history: once said,
+// the box is empty.
 TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
 {
     zdMDIChildFrame& w = Open(3);
@@ -156,7 +157,7 @@ TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
             EXPECT_EQ(dialogs.Shown()[0].name, typed);
         }
         EXPECT_FALSE(w.PaneSession(2).hasFile);
-        EXPECT_EQ(box->GetValue(), typed);
+        EXPECT_EQ(box->GetValue(), wxString());
     }
 }
 
@@ -396,6 +397,29 @@ TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
     window = new zdMDIChildFrame(frame->notebook, frame, 3);
     AddPage();
     EXPECT_TRUE(window->Session().scaledScroll);
+}
+
+// The defaults of the settings reach what the window itself keeps and reads: the panes'
+// character highlighting and line numbers, a folder session's recursion and synced
+// column widths, also for a session opened from a record that gives no recursion.
+TEST_F(CompareWindowTest, TheSettingsDefaultsReachTheWindowsOwnState)
+{
+    zdConfig& s = settings.Settings();
+    for (const bool on : {true, false}) {
+        s.m_disableCharacterHighlighting = on;
+        s.m_showLineNumbers = !on;
+        s.m_folderCompareRecursiveMode = on;
+        s.m_syncedWithdChanging = !on;
+        zdMDIChildFrame& text = Open(3);
+        EXPECT_EQ(text.IsCharacterHighlightingDisabled(), on);
+        EXPECT_EQ(text.Session().showLineNumbers, !on);
+        zdSessionDetails details;
+        details.m_nCompareMode = 1;
+        window = new zdMDIChildFrame(frame->notebook, frame, details);
+        AddPage();
+        EXPECT_EQ(window->FolderOptions().GetRecursy(-1), on ? 1 : 0);
+        EXPECT_EQ(window->FolderOptions().GetSyncColWidth(-1), on ? 0 : 1);
+    }
 }
 
 TEST_F(CompareWindowTest, SwappingPanesSwapsTheirFilesAndHistories)

@@ -71,4 +71,18 @@ TEST(FDColumnStates, AResizeGivesColumnsTheirSharesOrTheWidthsTheyWereGiven)
     EXPECT_EQ(locked.LaidOut(1000, 10, {80}), (std::vector<int>{450})) << "nothing remembered";
 }
 
+// A window opened small and then maximised: the columns no one sized take their shares
+// of the wider list, a column the person sized keeps its width.
+TEST(FDColumnStates, AWindowMadeLargerWidensTheColumnsTheLayoutGave)
+{
+    FDColumnStates columns;
+    for (int width : {100, 50, 100})
+        columns.Add(true, width);
+    std::vector<int> widths = columns.LaidOut(478, 478, {100, 50, 100});
+    EXPECT_EQ(widths, (std::vector<int>{215, 50, 119}));
+    columns.Remember(1, 70);
+    widths[1] = 70;
+    EXPECT_EQ(columns.LaidOut(1300, 822, widths), (std::vector<int>{585, 70, 325}));
+}
+
 } // namespace

@@ -27,6 +27,55 @@ bool IsTargetFolder(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+int SavedBits(const std::string& path)
+{
+    struct stat status = {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+// The bits a saved file ends with, under the usual creation mask and a strict one.
+struct ModeCase
+{
+    const char* name;
+    mode_t mask;
+    int existing; // the target's bits before, -1: no target
+    int newMode;  // SaveFile::NewFileMode, -1: not set
+    int expected;
+};
+
+class SaveFileModes : public ::testing::TestWithParam<ModeCase>
+{
+};
+
+TEST_P(SaveFileModes, ATargetKeepsItsBitsAndANewOneTakesTheMaskOrTheGivenBits)
+{
+    const ModeCase& c = GetParam();
+    TempDir dir;
+    const std::string target = dir.File("saved.txt");
+    if (c.existing >= 0) {
+        TempDir::WriteFile(target, "old\n");
+        ASSERT_EQ(0, ::chmod(target.c_str(), static_cast<mode_t>(c.existing)));
+    }
+    const mode_t old = ::umask(c.mask);
+    SaveFile save{wxString::FromUTF8(target)};
+    if (c.newMode >= 0)
+        save.NewFileMode(static_cast<unsigned>(c.newMode));
+    const bool saved = save.Create() && save.Write("new\n", 4) && save.Finish() && save.Replace();
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(SavedBits(target), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFileTargets, SaveFileModes,
+                         ::testing::Values(ModeCase{"NewUnderUsualMask", 022, -1, -1, 0644},
+                                           ModeCase{"NewUnderStrictMask", 077, -1, -1, 0600},
+                                           ModeCase{"NewWithGivenBits", 022, -1, 0640, 0640},
+                                           ModeCase{"ExistingKeepsItsBits", 022, 0604, -1, 0604},
+                                           ModeCase{"ExistingOverGivenBits", 022, 0660, 0644,
+                                                    0660}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SaveFileTargets, AFolderIsNeverReplaced)
 {
     TempDir dir;

@@ -169,4 +169,32 @@ TEST_F(Dialogs, SessionPropertiesOpenCentredOnTheMainWindow)
     EXPECT_TRUE(desktop.WaitForWindowCount(1));
 }
 
+// The first opening of another kind of dialog after the Preferences (closed with OK or
+// Cancel) stands where every later one does: centred on the main window.
+TEST_F(Dialogs, AfterThePreferencesDialogsStillOpenCentredOnTheMainWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({left, right}));
+    OpenPreferences();
+    desktop.Keys({"Return"}); // OK
+    ASSERT_TRUE(desktop.WaitForDialogGone("Preferences"));
+    desktop.Keys({"alt+s", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(desktop.WaitForDialog("Session Properties"));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectCentredOn(Active(), main);
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Session Properties"));
+
+    OpenPreferences();
+    desktop.Keys({"Escape"}); // Cancel
+    ASSERT_TRUE(desktop.WaitForDialogGone("Preferences"));
+    // The pane's menu, its first item: Open in Pellmark, which is not installed.
+    ASSERT_TRUE(desktop.OpenContextMenu("ZandolinX", 300, 300));
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"}));
+    ASSERT_TRUE(desktop.WaitForDialog("Pellmark is not installed"));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectCentredOn(Active(), main);
+    desktop.Keys({"Escape"});
+    EXPECT_TRUE(desktop.WaitForDialogGone("Pellmark is not installed"));
+}
+
 } // namespace

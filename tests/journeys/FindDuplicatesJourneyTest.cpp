@@ -80,7 +80,7 @@ TEST_F(FindDuplicatesJourney, DeleteCheckedNamesTheFileKeepsTheWindowInFrontAndL
     EXPECT_NE(question.find("Trash"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << "the file is not named: " << question;
 
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
@@ -119,7 +119,7 @@ TEST_F(FindDuplicatesJourney, ADeletionAReadOnlyFolderRefusesIsNamedAndTheFileSt
     ASSERT_FALSE(HasFailure());
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
     window.Keep("refused");
@@ -208,7 +208,7 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColour
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.WaitSettled();
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
     EXPECT_NE(window.BoxText().find("1 file was moved to the Trash."), std::string::npos)
@@ -261,7 +261,7 @@ TEST_F(FindDuplicatesJourney, TheRowClickedAfterARenameIsTheOnlyOneDeleted)
     const std::string question = window.BoxText();
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_EQ(question.find("zwei"), std::string::npos) << question;
-    desktop.Keys({"alt+n"});
+    desktop.Keys({"Escape"}); // Cancel
     ASSERT_TRUE(desktop.WaitForWindowCount(2));
     EXPECT_TRUE(TempDir::Exists(set + "/" + kGone));
     EXPECT_TRUE(TempDir::Exists(set + "/kept zwei.txt"));

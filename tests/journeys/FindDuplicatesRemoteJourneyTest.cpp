@@ -435,7 +435,7 @@ TEST_F(FindDuplicatesRemoteJourney, AServersRowOpensShowsItsFolderAndStaysListed
     window.DeleteChecked();
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
     desktop.WaitSettled();
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion(false);
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
     desktop.Keys({"Return"});
@@ -535,7 +535,7 @@ TEST_P(FindDuplicatesServerRows, AreRenamedAndDeletedOnTheServer)
     EXPECT_NE(question.find("from the server"), std::string::npos) << question;
     EXPECT_NE(question.find("gone"), std::string::npos) << question;
     EXPECT_NE(question.find("kept.bin"), std::string::npos) << question;
-    desktop.Keys({"alt+y"});
+    window.ConfirmDeletion(false);
     ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no end box";
     desktop.WaitSettled();
     Keep(std::string(c.name) + "-deleted");

@@ -169,6 +169,15 @@ public:
         m_desktop.Click(x + 265, y + 88 + kRowHeight * row);
     }
     void DeleteChecked() { m_desktop.Click(x + 666, y + 533); }
+    // OK of the question before a deletion, by its keys: past its tick (a move to the
+    // Trash has it, a deletion that cannot be undone has not) and Cancel.
+    void ConfirmDeletion(bool ticked = true)
+    {
+        if (ticked)
+            m_desktop.Keys({"Tab", "Tab", "Return"});
+        else
+            m_desktop.Keys({"Tab", "Return"});
+    }
     // The row chosen, its menu's item that many Downs reach (1 "Open", 2 "Rename",
     // 3 "Open Containing Folder"), Return.
     void ChooseFromMenu(int row, int downs)

@@ -133,18 +133,24 @@ TEST_F(Preferences, AClickBesideAPictureInItsCellShowsThatPage)
 
 // The key set the page opens on is the one in force: the first command's key as the
 // page names it is the key that runs the command.
-TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
+// The Existing Key list shows the keys as stored; another key set leaves no command
+// chosen and the list empty until one is picked.
+TEST_F(Preferences, KeyMappingShowsTheStoredKeysAndAnotherSetChoosesNoCommand)
 {
     Open();
     ClickPicture(kPages[9]);
     ExpectShown(kPages[9]);
     EXPECT_NE(DialogTextAt(20, 258, 240, 24, 7).find("3-Way Folder Compare"), std::string::npos);
-    // The Existing Key list's one row, in the set shown first and under GNOME Keys.
-    EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
+    // The Existing Key list's one row, in the set shown first.
+    EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Cmd+Alt+K"));
     ClickDialog(100, 233); // the key set choice
     ClickDialog(78, 122);  // GNOME Keys, the first of its list
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_NE(DialogTextAt(28, 222, 140, 24, 7).find("GNOME"), std::string::npos);
+    EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)).find("Alt+K"), std::string::npos)
+        << "a command stays chosen";
+    ClickDialog(100, 262); // the first command
+    ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(Letters(DialogTextAt(515, 284, 240, 22, 7)), Letters("Ctrl+Alt+K"));
     // Cancel: the key set in force stays.
     desktop.Keys({"Escape"});
@@ -157,6 +163,61 @@ TEST_F(Preferences, KeyMappingShowsTheKeyInForceAsTheMenusNameIt)
         },
         std::chrono::seconds(30)))
         << "the session did not become a 3-way folder comparison";
+}
+
+// The new-key field names the keys as the key table writes them, the Ctrl key the
+// command modifier "Cmd"; Escape and Return are keys to take, not the dialog's. A key of
+// the numeric pad assigned and confirmed with OK then runs its command.
+TEST_F(Preferences, TheNewKeyFieldNamesKeysAsTheKeyTableWritesThem)
+{
+    Open();
+    ClickPicture(kPages[9]);
+    ExpectShown(kPages[9]);
+    ClickDialog(668, 605); // Press New Key, for the first command, 3-Way Folder Compare
+    ASSERT_TRUE(desktop.WaitSettled());
+    const struct
+    {
+        const char* keys;
+        const char* shown;
+    } presses[] = {
+        {"ctrl+BackSpace", "Cmd + BACKSPACE"},
+        {"alt+Delete", "Alt + DEL"},
+        {"shift+Insert", "Shift + INS"},
+        {"Escape", "ESC"},
+        {"ctrl+Return", "Cmd + Enter"},
+        {"KP_Insert", "Num Ins"},
+        {"Caps_Lock", "CAPSLOCK"},
+        {"ctrl+KP_7", "Cmd + Num 7"},
+    };
+    for (const auto& press : presses) {
+        desktop.Keys({press.keys});
+        std::string field;
+        DesktopProgram::WaitFor(
+            [&] {
+                // The caret after the text may read as one more letter.
+                field = DialogTextAt(519, 593, 300, 24, 7);
+                return Letters(field).rfind(Letters(press.shown), 0) == 0;
+            },
+            std::chrono::seconds(5));
+        EXPECT_EQ(Letters(field).rfind(Letters(press.shown), 0), 0u)
+            << press.keys << " reads " << field;
+        if (std::string(press.keys) == "Caps_Lock")
+            desktop.Keys({"Caps_Lock"}); // the lock off again
+        EXPECT_EQ(desktop.WindowCount(), 2u) << press.keys << " ended the Preferences";
+    }
+    ClickDialog(882, 356); // Assign
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(ClickPreferences(desktop, kPreferencesOk));
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.WaitSettled();
+    desktop.Keys({"ctrl+KP_7"});
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return ScreenText(desktop, 230, 196, 180, 26).find("3-way Folder Compare") !=
+                   std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << "Ctrl+Num 7 did not run 3-Way Folder Compare";
 }
 
 // A key pressed in the new-key field is a change of the page, as any typing is: Apply

@@ -20,8 +20,8 @@
 namespace {
 
 // Whole minutes of yesterday, as a server's listing gives them.
-const int64_t kTreeTime = (std::time(nullptr) - 86400) / 60 * 60;
-constexpr int kLayoutMenuX = 598, kMenuBarY = 132, kFlipFramesX = 636, kFlipFramesY = 208;
+const int64_t kFlipTreeTime = (std::time(nullptr) - 86400) / 60 * 60;
+constexpr int kLayoutMenuX = 598, kFlipMenuBarY = 132, kFlipFramesX = 636, kFlipFramesY = 208;
 constexpr int kTabsX = 226, kTabsY = 197, kTabsWidth = 400;
 constexpr int kLeftBoxX = 410, kRightBoxX = 880, kBoxY = 237;
 // Each pane's first file row (row 1), where the one-sided file is listed.
@@ -89,11 +89,11 @@ protected:
 
 TEST_F(RemoteFolderFlip, TheServerSideGoesWithItsPaneAndTakesTheCopy)
 {
-    BuildTree(left, {TreeFile("only here.txt", "made here\n", kTreeTime),
-                     TreeFile("x.txt", "left x, longer", kTreeTime),
-                     TreeFile("y.txt", "same", kTreeTime)});
-    BuildTree(served,
-              {TreeFile("x.txt", "right x", kTreeTime), TreeFile("y.txt", "same", kTreeTime)});
+    BuildTree(left, {TreeFile("only here.txt", "made here\n", kFlipTreeTime),
+                     TreeFile("x.txt", "left x, longer", kFlipTreeTime),
+                     TreeFile("y.txt", "same", kFlipTreeTime)});
+    BuildTree(served, {TreeFile("x.txt", "right x", kFlipTreeTime),
+                       TreeFile("y.txt", "same", kFlipTreeTime)});
     site.User().HandOver(served);
     ASSERT_TRUE(desktop.Start({left, Url()}, site.Environment()));
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return Compared(); }, std::chrono::seconds(60)))
@@ -101,7 +101,7 @@ TEST_F(RemoteFolderFlip, TheServerSideGoesWithItsPaneAndTakesTheCopy)
     ASSERT_TRUE(ReadsWord(FirstFileRow(kLeftRowX), "only")) << FirstFileRow(kLeftRowX);
     ASSERT_NE(Tab().find("L|docs"), std::string::npos) << Tab();
 
-    desktop.Click(kLayoutMenuX, kMenuBarY);
+    desktop.Click(kLayoutMenuX, kFlipMenuBarY);
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(kFlipFramesX, kFlipFramesY);
     // The flipped comparison is done once the one-sided file is listed on the right.

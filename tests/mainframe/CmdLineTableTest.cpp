@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(EverySwitch, CmdLineSwitches,
                              SwitchCase{
                                  "r",
                                  {"-r", "-d"},
-                                 [](auto& p, auto& w) { EXPECT_TRUE(w.session.m_bRecursive); }},
+                                 [](auto& p, auto& w) { EXPECT_EQ(w.session.m_nRecursive, 1); }},
                              SwitchCase{"ft_fb",
                                         {"-ft", "-fb", "-d"},
                                         [](auto& p,
@@ -646,7 +646,7 @@ TEST(CmdLineProcessor, RecursionAndForcedKindLastForThisRunOnly)
         CmdLineTargetFake window;
         processor.SetTargetWindow(&window);
         processor.ProcessParameter();
-        EXPECT_TRUE(window.session.m_bRecursive);
+        EXPECT_EQ(window.session.m_nRecursive, 1);
         EXPECT_NE(window.session.m_nForceKind, 0);
     }
     ASSERT_TRUE(settings.Flush());

@@ -44,7 +44,7 @@ void RemapOpenFirst()
     select(commands, row);
     auto* keys = dynamic_cast<wxListCtrl*>(page->FindWindow(KeyMappingPage::kKeyListId));
     ASSERT_EQ(keys->GetItemCount(), 1);
-    EXPECT_EQ(keys->GetItemText(0), "Ctrl+L");
+    EXPECT_EQ(keys->GetItemText(0), "Cmd+L"); // as stored
     select(keys, 0);
     click(KeyMappingPage::kRemoveId);
 

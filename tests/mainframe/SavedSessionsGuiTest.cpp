@@ -321,7 +321,8 @@ TEST_F(SavedSessions, NoPasswordReachesTheSettings)
 }
 
 // The disk is full at close (a file-size limit, for root too): the settings file stays
-// as it was, the failure is logged, and the saved sessions are there at the next start.
+// as it was when the last session was saved, the failure is logged, and every saved
+// session is there at the next start.
 TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
 {
     zdSessionDetails details;
@@ -331,10 +332,11 @@ TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
     ASSERT_NE(frame->NewSession(details), nullptr);
     SaveActive();
     Restart();
-    const std::string before = TempDir::ReadFile(sandbox.MainFile());
     details.m_strName = "added";
     ASSERT_NE(frame->NewSession(details), nullptr);
     SaveActive();
+    // Saved is written at once: only what the close writes meets the full disk.
+    const std::string before = TempDir::ReadFile(sandbox.MainFile());
 
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
@@ -365,8 +367,7 @@ TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
     for (const auto& node : Tree().Model().TopLevel())
         labels.push_back(node->label);
     EXPECT_NE(std::find(labels.begin(), labels.end(), "kept"), labels.end());
-    // What the close could not write is not there; what it replaced is.
-    EXPECT_EQ(std::find(labels.begin(), labels.end(), "added"), labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "added"), labels.end());
 }
 
 // The keyboard and the mouse as a person uses them on the tree: the arrow keys (given

@@ -100,6 +100,15 @@ TEST(KeyNames, WholeNamesOnly)
                  {L"Left", WXK_LEFT},
                  {L"Right", WXK_RIGHT},
                  {L"Delete", WXK_DELETE},
+                 {L"DEL", WXK_DELETE},
+                 {L"BACKSPACE", WXK_BACK},
+                 {L"Back", WXK_BACK},
+                 {L"ESC", WXK_ESCAPE},
+                 {L"INS", WXK_INSERT},
+                 {L"Num0", WXK_NUMPAD0},
+                 {L"Num 9", WXK_NUMPAD9},
+                 {L"NumIns", WXK_NUMPAD_INSERT},
+                 {L"CAPSLOCK", 0},
                  {L"L", 'L'},
                  {L"l", 'L'},
                  {L",", ','},
@@ -117,34 +126,11 @@ TEST(KeyNames, MenuTextsUseTheToolkitNotation)
     EXPECT_EQ(ToMenuAcceleratorText(wxS("Cmd+L")), wxS("Ctrl+L"));
     EXPECT_EQ(ToMenuAcceleratorText(wxS("Ctrl+Cmd+L")), wxS("RawCtrl+Ctrl+L"));
     EXPECT_EQ(ToMenuAcceleratorText(wxS("F5")), wxS("F5"));
+    EXPECT_EQ(ToMenuAcceleratorText(wxS("Cmd+BACKSPACE")), wxS("Ctrl+Back"));
+    EXPECT_EQ(ToMenuAcceleratorText(wxS("Alt+Num7")), wxS("Alt+KP_7"));
+    EXPECT_EQ(ToMenuAcceleratorText(wxS("Shift+NumIns")), wxS("Shift+KP_Insert"));
+    EXPECT_EQ(ToMenuAcceleratorText(wxS("Alt+DEL")), wxS("Alt+DEL"));
     EXPECT_EQ(ToMenuAcceleratorText(wxString()), wxString());
-}
-
-// The Key Mapping page names keys as the toolkit's menus label them (Shift, Ctrl, Alt).
-TEST(KeyNames, ShownKeysFollowTheMenuLabels)
-{
-    const struct
-    {
-        const wchar_t* stored;
-        const wchar_t* shown;
-    } cases[] = {
-        {L"Cmd+Alt+Shift+K", L"Shift+Ctrl+Alt+K"},
-        {L"Ctrl+Alt+Shift+K", L"Shift+Ctrl+Alt+K"},
-        {L"Cmd+Alt+K", L"Ctrl+Alt+K"},
-        {L"alt+shift+cmd+F9", L"Shift+Ctrl+Alt+F9"},
-        {L"Cmd+Ctrl+L", L"Ctrl+L"},
-        {L"Alt+Left", L"Alt+Left"},
-        {L"F5", L"F5"},
-        {L"Shift+Delete", L"Shift+Delete"},
-        // Not modifiers and one key: left as stored.
-        {L"", L""},
-        {L"NONE", L"NONE"},
-        {L"Cmd+", L"Cmd+"},
-        {L"Cmd+Shift", L"Cmd+Shift"},
-        {L"Hyper+K", L"Hyper+K"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShownKeyText(c.stored), wxString(c.shown)) << c.stored;
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/CreationMask.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +56,42 @@ TEST(AtomicFile, NewFileTakesTheCreationMask)
     ::umask(old);
     ASSERT_TRUE(ok);
     EXPECT_EQ(Mode(dir.File("fresh")), 0644);
+}
+
+// New files made on several threads at once: each takes the mask, and the mask stays
+// what it was for every thread at every moment.
+TEST(AtomicFile, NewFilesWrittenAtOnceTakeTheMaskAndNeverChangeIt)
+{
+    TempDir dir;
+    const mode_t old = ::umask(027);
+    constexpr int kFiles = 150;
+    std::atomic<bool> writing{true};
+    std::atomic<int> otherMasks{0};
+    std::thread watcher([&] {
+        while (writing)
+            if (zdPlatform::CreationMask() != 027)
+                ++otherMasks;
+    });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < kFiles; ++i)
+                zdPlatform::ReplaceFileContents(
+                    dir.File("w" + std::to_string(w) + "-" + std::to_string(i)), "x");
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    writing = false;
+    watcher.join();
+    const mode_t after = ::umask(old);
+    EXPECT_EQ(after, 027u);
+    EXPECT_EQ(otherMasks, 0);
+    int wrongModes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (Mode(entry.path().string()) != 0640)
+            ++wrongModes;
+    EXPECT_EQ(wrongModes, 0);
+    EXPECT_EQ(FilesIn(dir.Path()), 2u * kFiles);
 }
 
 TEST(AtomicFile, FailureLeavesNoTemporaryFileAndSaysWhy)

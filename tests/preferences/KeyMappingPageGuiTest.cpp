@@ -40,7 +40,8 @@
 namespace {
 
 // GDK key values.
-constexpr unsigned kTab = 0xff09, kBackSpace = 0xff08, kHome = 0xff50, kF9 = 0xffc6;
+constexpr unsigned kTab = 0xff09, kBackSpace = 0xff08, kHome = 0xff50, kF9 = 0xffc6,
+                   kKeypad7 = 0xffb7, kCapsLock = 0xffe5;
 using toolkitKeys::kAlt;
 using toolkitKeys::kControl;
 using toolkitKeys::kShift;
@@ -181,18 +182,19 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
 {
     EXPECT_EQ(Control<wxChoice>(KeyMappingPage::kKeySetId)->GetSelection(), 4);
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     EXPECT_TRUE(Bold("Next Diff"));
-    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), "Next Diff");
+    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(),
+              "Show next difference");
     Chord({kControl, kAlt}, 'j');
-    EXPECT_EQ(pressed_, "Ctrl + Alt + J");
-    EXPECT_EQ(NewKey()->GetValue(), "Ctrl + Alt + J");
+    EXPECT_EQ(pressed_, "Cmd + Alt + J");
+    EXPECT_EQ(NewKey()->GetValue(), "Cmd + Alt + J");
     EXPECT_EQ(Current(), wxString());
     EXPECT_TRUE(Enabled(KeyMappingPage::kAssignId));
     const int notices = changeNotices_;
     Click(KeyMappingPage::kAssignId);
     EXPECT_GT(changeNotices_, notices);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+J"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
     EXPECT_EQ(NewKey()->GetValue(), wxString());
     EXPECT_FALSE(Enabled(KeyMappingPage::kAssignId));
     ASSERT_TRUE(page_->KeysChanged());
@@ -211,7 +213,7 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
                              "print(new[:-1] == old, new[-1])",
                              before, GetCommandsXmlPath().utf8_string()}),
               "True {'Label': 'Next Diff', 'Name': 'ID_EDIT_NEXT_DIFFERENCE', 'ShortcutKey': "
-              "'::::Cmd+Alt+J', 'Description': 'Next Diff', 'Group': 'Edit', 'CustomLabel': ''}\n");
+              "'::::Cmd+Alt+J', 'Description': 'Show next difference', 'Group': 'Edit', 'CustomLabel': ''}\n");
     const zdxCommandMaps menus = Menus(4);
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_SHIFT, 'N', L"ID_EDIT_NEXT_DIFFERENCE"));
@@ -234,11 +236,11 @@ TEST_F(KeyMappingPageTest, AKeyAnotherCommandHoldsMovesOnlyWhenTheUserSaysYes)
     EXPECT_EQ(prompts_.boxes[0].text,
               "Do you want to add this and delete the existing assignment?");
     EXPECT_FALSE(page_->KeysChanged());
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
 
     prompts_.AnswerBox(zdxANSWER_YES);
     Click(KeyMappingPage::kAssignId);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+K"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+K"}));
     EXPECT_FALSE(Bold("3-Way Folder Compare"));
     // A key held by a command the list does not show asks too, and moves.
     Chord({kControl, kAlt, kShift}, 'K');
@@ -267,7 +269,7 @@ TEST_F(KeyMappingPageTest, ARemovedKeyNeitherShowsNorFires)
     // Cancel, then the dialog opened again: the key is back and the file untouched.
     page_->LoadKeyMapping();
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     Select(Keys(), 0);
     Click(KeyMappingPage::kRemoveId);
     ASSERT_TRUE(page_->WriteKeyMapping());
@@ -300,7 +302,7 @@ TEST_F(KeyMappingPageTest, DefaultsTakeEffectOnlyWithOk)
     page_->LoadKeyMapping();
     EXPECT_EQ(File(), edited);
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Ctrl+F9", "Shift+Ctrl+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+F9", "Cmd+Shift+N"}));
     prompts_.AnswerBox(zdxANSWER_YES);
     Click(KeyMappingPage::kDefaultsId);
     ASSERT_TRUE(page_->WriteKeyMapping());
@@ -316,23 +318,27 @@ TEST_F(KeyMappingPageTest, TheNewKeyFieldTakesOnlyKeysTheMenusBind)
         unsigned key;
         const char* pressed;
         const char* left; // after every key is let go
+        bool assignable = true;
     } cases[] = {
-        {{kControl, kShift}, kF9, "Ctrl + Shift + F9", "Ctrl + Shift + F9"},
+        {{kControl, kShift}, kF9, "Cmd + Shift + F9", "Cmd + Shift + F9"},
         {{}, kF9, "F9", "F9"},
-        {{kControl}, kBackSpace, "Ctrl + Back", "Ctrl + Back"},
-        {{}, kBackSpace, "", ""},
-        {{}, kHome, "", ""},
-        {{kControl}, kHome, "Ctrl + ", ""},
+        {{kControl}, kBackSpace, "Cmd + BACKSPACE", "Cmd + BACKSPACE"},
+        {{}, kBackSpace, "", "", false},
+        {{}, kHome, "", "", false},
+        {{kControl}, kHome, "Cmd + ", "", false},
         // The display hands a colon as Shift and its key, so no separator is stored.
-        {{kControl, kShift}, ':', "Ctrl + Shift + ;", "Ctrl + Shift + ;"},
+        {{kControl, kShift}, ':', "Cmd + Shift + ;", "Cmd + Shift + ;"},
         {{}, kTab, "TAB", "TAB"},
-        {{kControl}, ' ', "Ctrl + Space", "Ctrl + Space"},
+        {{kControl}, ' ', "Cmd + Space", "Cmd + Space"},
+        {{kAlt}, kKeypad7, "Alt + Num 7", "Alt + Num 7"},
+        // Named, but the menus cannot bind it.
+        {{}, kCapsLock, "CAPSLOCK", "CAPSLOCK", false},
     };
     for (const auto& c : cases) {
         Chord(c.modifiers, c.key);
         EXPECT_EQ(pressed_, c.pressed) << c.pressed;
         EXPECT_EQ(NewKey()->GetValue(), c.left) << c.pressed;
-        EXPECT_EQ(Enabled(KeyMappingPage::kAssignId), *c.left != '\0') << c.pressed;
+        EXPECT_EQ(Enabled(KeyMappingPage::kAssignId), c.assignable) << c.pressed;
     }
     // Shift alone shows its name, and letting it go clears the field.
     FocusNewKey();
@@ -367,20 +373,30 @@ TEST_F(KeyMappingPageTest, TheKeySetChoiceShowsItsKeysAndIsStoredOnlyByOk)
         event.SetEventObject(choice);
         choice->GetEventHandler()->ProcessEvent(event);
     };
-    // Another set keeps the chosen command and lists its keys in that set.
+    // Another set leaves no command chosen and the key list empty until one is picked,
+    // which then lists its keys in that set.
+    const auto chosen = [this] {
+        return Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    };
     SelectCommand("3-Way Folder Compare");
     choose(0);
+    EXPECT_EQ(chosen(), -1);
+    EXPECT_TRUE(KeyRows().empty());
+    SelectCommand("3-Way Folder Compare");
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Ctrl+Alt+K"}));
-    SelectCommand("Next Diff");
+    choose(0);
+    EXPECT_EQ(chosen(), RowOf("3-Way Folder Compare")) << "the same set changes nothing";
     choose(4);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
+    EXPECT_EQ(chosen(), -1);
+    SelectCommand("Next Diff");
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     choose(1);
-    EXPECT_EQ(Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED),
-              RowOf("Next Diff"));
+    EXPECT_TRUE(KeyRows().empty());
+    SelectCommand("Next Diff");
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"F3"}));
-    // Ctrl is captured under the name the set's defaults use.
+    // The Ctrl key is the command modifier in every set.
     Chord({kControl}, 'j');
-    EXPECT_EQ(NewKey()->GetValue(), "Ctrl + J");
+    EXPECT_EQ(NewKey()->GetValue(), "Cmd + J");
     page_->LoadKeyMapping();
     EXPECT_EQ(choice->GetSelection(), 4);
     choose(2);
@@ -397,7 +413,7 @@ TEST_F(KeyMappingPageTest, AFailedWriteIsToldAndKeepsTheChanges)
     ASSERT_EQ(::mkdir(GetCommandsXmlPath().utf8_string().c_str(), 0700), 0);
     page_->LoadKeyMapping();
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     Chord({kControl}, kF9);
     Click(KeyMappingPage::kAssignId);
     prompts_.AnswerBox(zdxANSWER_OK);
@@ -418,7 +434,10 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
 {
     auto catalog = std::make_unique<TestCatalog>("msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
                                                  "chster Unterschied\"\n\n"
-                                                 "msgid \"Ctrl\"\nmsgstr \"Strg\"\n");
+                                                 "msgid \"Show next difference\"\n"
+                                                 "msgstr \"Zeigt den n\xC3\xA4"
+                                                 "chsten Unterschied\"\n\n"
+                                                 "msgid \"Cmd\"\nmsgstr \"Befehl\"\n");
     ASSERT_TRUE(catalog->Installed());
     InitCommandStrings();
     // The file keeps the labels it was written with; the rows show the translation.
@@ -426,12 +445,14 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     const wxString translated = wxString::FromUTF8("N\xC3\xA4"
                                                    "chster Unterschied");
     SelectCommand(translated);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
-    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), translated);
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(),
+              wxString::FromUTF8("Zeigt den n\xC3\xA4"
+                                 "chsten Unterschied"));
     Chord({kControl, kAlt}, 'j');
-    EXPECT_EQ(NewKey()->GetValue(), "Strg + Alt + J");
+    EXPECT_EQ(NewKey()->GetValue(), "Befehl + Alt + J");
     Click(KeyMappingPage::kAssignId);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+J"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
     EXPECT_TRUE(page_->WriteKeyMapping());
     catalog.reset();
     InitCommandStrings();
@@ -444,7 +465,7 @@ TEST_F(KeyMappingPageTest, TheFirstOpeningShowsTheStoredKeySet)
     {
         int stored, shown;
         const char* firstKey; // of the first row, "3-Way Folder Compare"
-    } cases[] = {{-1, 4, "Ctrl+Alt+K"}, {2, 2, "Ctrl+Alt+K"}};
+    } cases[] = {{-1, 4, "Cmd+Alt+K"}, {2, 2, "Ctrl+Alt+K"}};
     for (const auto& c : cases) {
         file_.Sandbox().Settings().m_keyMapMode = c.stored;
         auto* page = new KeyMappingPage(frame_);

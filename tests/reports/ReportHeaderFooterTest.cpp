@@ -129,7 +129,7 @@ TEST_F(HeaderFooter, PageSelectTimeShowsNow)
 {
     settings.pageSelectTime = 1;
     settings.now = wxDateTime(5, wxDateTime::Jan, 2016, 0, 30, 0);
-    EXPECT_EQ(Expand("%x%X").records[1].left, "1/5/2016 12:30:00 AM");
+    EXPECT_EQ(Expand("%x%X").records[1].left, "1/5/2016 0:30:00 AM");
     // A side with no file time (pasted text) shows no date.
     settings.pageSelectTime = 0;
     session.times[0] = wxDateTime();
@@ -162,7 +162,7 @@ TEST_F(Dates, TokensAndFallbacks)
         const char* text;
     } cases[] = {
         {"MM", may, 1, 0, "05"},
-        {"hh", may, 0, 1, "12"}, // midnight on the 12-hour clock
+        {"hh", may, 0, 1, "00"}, // midnight: hours 0 to 12 stay as they are
         {"h", noon, 0, 1, "12"},
         {"h", afternoon, 0, 1, "1"},
         {"t", april, 0, 1, "A"},

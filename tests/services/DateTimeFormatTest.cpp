@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -108,9 +110,9 @@ TEST_F(DateTimeFormatTest, RunCodesRenderOneRun)
         {october, ":", ":"},
         {october, "yyy", "yyy"},
         {october, "-", "-"},
-        // Midnight is 12 AM on the 12-hour clock (it used to render as 0 and 00).
-        {At(2024, 1, 1, 0, 30), "h", "12"},
-        {At(2024, 1, 1, 0, 30), "hh", "12"},
+        // Hours 0 to 12 stay as they are: midnight renders as 0 and 00.
+        {At(2024, 1, 1, 0, 30), "h", "0"},
+        {At(2024, 1, 1, 0, 30), "hh", "00"},
         {At(2024, 1, 1, 0, 30), "tt", "AM"},
         {At(2024, 1, 1, 0), "H", "0"},
         {At(2024, 1, 1, 0), "HH", "00"},
@@ -187,7 +189,7 @@ TEST_F(DateTimeFormatTest, ParsedDefaultFormatRendersWholeDates)
     EXPECT_EQ(RenderRuns(format, when, 1, 1), "3/5/2024 2:07:09 PM");
     EXPECT_EQ(RenderRuns(format, when, 1, 0), "3/5/2024  ");
     EXPECT_EQ(RenderRuns(format, when, 0, 1), " 2:07:09 PM");
-    EXPECT_EQ(RenderRuns(format, At(2024, 3, 5, 0, 7, 9), 0, 1), " 12:07:09 AM");
+    EXPECT_EQ(RenderRuns(format, At(2024, 3, 5, 0, 7, 9), 0, 1), " 0:07:09 AM");
 }
 
 TEST(DateTimeFormatRuns, FormatSplitsIntoRunsOfOneCharacter)
@@ -237,7 +239,7 @@ TEST_F(DateTimeFormatTest, InPlaceRenderingReplacesTokens)
         {"dd/MM yy", At(2024, 3, 1), "01/03 24"},
         {"HH:mm:ss", At(2024, 1, 1, 9, 5, 3), "09:05:03"},
         {"H:m:s", At(2024, 1, 1, 9, 5, 3), "9:5:3"},
-        {"hh:mm tt", At(2024, 1, 1, 0, 30), "12:30 am"}, // midnight is 12 am
+        {"hh:mm tt", At(2024, 1, 1, 0, 30), "00:30 am"}, // midnight is 00 am
         {"h t", At(2024, 1, 1, 12), "12 p"},
         {"h t", At(2024, 1, 1, 13), "1 p"},
         {"h t", At(2024, 1, 1, 11), "11 a"},
@@ -321,12 +323,17 @@ TEST_F(DateTimeFormatTest, InPlaceRenderingAgreesWithStrftime)
         std::tm local{};
         ::localtime_r(&at, &local);
         char text[160];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %I %p %j %A %B %a %b %y %V", &local);
-        std::string expected = text;
+        // strftime's 12-hour clock reads midnight 12: the program's keeps 0.
+        const int hour12 = local.tm_hour > 12 ? local.tm_hour - 12 : local.tm_hour;
+        char two[3];
+        std::snprintf(two, sizeof two, "%02d", hour12);
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S ", &local);
+        std::string expected = text + std::string(two);
+        std::strftime(text, sizeof text, " %p %j %A %B %a %b %y %V", &local);
+        expected += text;
         const size_t meridian = expected.find(local.tm_hour >= 12 ? "PM" : "AM");
         expected[meridian] = static_cast<char>(std::tolower(expected[meridian]));
         expected[meridian + 1] = 'm';
-        const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
         std::strftime(text, sizeof text, "%V", &local);
         expected += " " + std::to_string(local.tm_mday) + " " + std::to_string(local.tm_mon + 1) +
                     " " + std::to_string(local.tm_hour) + " " + std::to_string(hour12) + " " +

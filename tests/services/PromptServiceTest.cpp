@@ -258,3 +258,30 @@ TEST_F(WorkerPromptTest, RefusedPostAnswersZero)
 }
 
 } // namespace
+
+namespace {
+
+// Every box, plain or extended, asked on this thread or a worker's: an address in its
+// text keeps its user name, never its password.
+TEST(PromptServicePasswords, NoBoxShowsTheAddresssPassword)
+{
+    const wxString said = "No remote account serves ftp://user:pass@127.0.0.1:2121/rem.txt.";
+    const wxString shown = "No remote account serves ftp://user@127.0.0.1:2121/rem.txt.";
+    ScriptedPrompts prompts;
+    prompts.AnswerBox(zdxANSWER_OK);
+    prompts.AnswerBox(zdxANSWER_OK);
+    prompts.AnswerBoxEx(zdxANSWER_OK, false);
+    ZDxMessageBox(said.wc_str(), zdxBoxStyle::kOk, "ftp://user:pass@h");
+    ErrorMsg(said);
+    unsigned state = 1;
+    ZDxMessageBoxEx(L"Cannot open file: %filename%", 0, state, zdxBoxStyle::kOk, 0, L"%filename%",
+                    L"ftp://user:pass@127.0.0.1:2121/rem.txt", 1);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, shown);
+    EXPECT_EQ(prompts.boxes[0].title, "ftp://user@h");
+    EXPECT_EQ(prompts.boxes[1].text, shown);
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(prompts.boxesEx[0].message, "Cannot open file: ftp://user@127.0.0.1:2121/rem.txt");
+}
+
+} // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace {
@@ -75,14 +78,27 @@ TEST_F(SiblingApplicationsTest, FullEditionIsPreferredOverTheLightOne)
     EXPECT_EQ(path, full);
 }
 
-TEST_F(SiblingApplicationsTest, OtherProductsAreNeverInstalledAndKeepTheArgument)
+TEST_F(SiblingApplicationsTest, TheSecondEditorIsNeverInstalledAndKeepsTheArgument)
 {
     zdPlatform::SetSiblingAppPath(SiblingApp::SecondEditor, Program("second"));
-    zdPlatform::SetSiblingAppPath(SiblingApp::SecureDelete, Program("shred"));
     wxString path = "kept";
     EXPECT_FALSE(IsQuorvellAvaliable(path));
-    EXPECT_FALSE(IsMorbeckAvaliable(path));
     EXPECT_EQ(path, "kept");
+}
+
+// The secure-delete tool, as the text editor: installed once its configured program
+// exists (the environment's ZANDOLIN_MORBECK, read at the start).
+TEST_F(SiblingApplicationsTest, TheSecureDeleteToolIsFoundWhereItsConfiguredProgramExists)
+{
+    wxString path = "kept";
+    EXPECT_FALSE(IsMorbeckAvaliable(path));
+    EXPECT_TRUE(path.empty());
+    const std::string tool = Program("morbeck");
+    ::setenv("ZANDOLIN_MORBECK", tool.c_str(), 1);
+    zdPlatform::ConfigureSiblingAppsFromEnvironment();
+    ::unsetenv("ZANDOLIN_MORBECK");
+    EXPECT_TRUE(IsMorbeckAvaliable(path));
+    EXPECT_EQ(path, tool);
 }
 
 TEST_F(SiblingApplicationsTest, EditorStartsFromAnArgumentVectorWithAbsoluteFiles)
@@ -108,8 +124,15 @@ struct FakeHost : zdxSiblingAppsHost
     bool activeCompare = false;
     int tlPages = 0, mrPages = 0, sent = 0, sentKind = -1, sentVariant = -1;
     size_t sentPaths = 99;
+    bool paneFile = true;
+    std::vector<int> stored;
 
     bool HasActiveCompareWindow() const override { return activeCompare; }
+    bool SecureStoreActiveFile(int operation) override
+    {
+        stored.push_back(operation);
+        return paneFile;
+    }
     void ShowIPM_TL() override { ++tlPages; }
     void ShowIPM_MR() override { ++mrPages; }
     void ZD_SendFilesToOrvApp(int kind, const wxArrayString& paths, int variant) override
@@ -140,6 +163,29 @@ TEST(SiblingCommandsTest, SecureDeleteShowsPageOrNotInstalledDialog)
         EXPECT_EQ(empty.sentVariant, variant);
     }
     OpenMRX(nullptr, 0);
+}
+
+// Installed, encryption and secure storage take the active pane's file; the other
+// features, and a window without such a file, start the tool with no file.
+TEST_F(SiblingApplicationsTest, AnInstalledSecureDeleteToolTakesThePanesFileOrStartsBare)
+{
+    zdPlatform::SetSiblingAppPath(SiblingApp::SecureDelete, Program("morbeck"));
+    for (int variant = 0; variant <= 4; ++variant) {
+        SCOPED_TRACE(variant);
+        FakeHost host;
+        host.activeCompare = true;
+        OpenMRX(&host, variant);
+        EXPECT_EQ(host.mrPages, 0);
+        const bool takesFile = variant == 1 || variant == 2;
+        EXPECT_EQ(host.stored, takesFile ? std::vector<int>{variant} : std::vector<int>{});
+        EXPECT_EQ(host.sent, takesFile ? 0 : 1);
+        FakeHost folders;
+        folders.activeCompare = true;
+        folders.paneFile = false;
+        OpenMRX(&folders, variant);
+        EXPECT_EQ(folders.sent, 1);
+        EXPECT_EQ(folders.sentPaths, 0u);
+    }
 }
 
 TEST(SiblingCommandsTest, FileFinderShowsItsPage)

@@ -52,6 +52,8 @@ public:
         return records;
     }
     size_t renewals = 0;
+    void SavedSessionsChanged() override { ++savedChanges; }
+    size_t savedChanges = 0;
     bool CloseAllSessions() override
     {
         ++closeAllCalls;

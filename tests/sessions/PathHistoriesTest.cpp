@@ -2,10 +2,12 @@
 
 #include "Config/SettingsSandbox.h"
 #include "sessions/zdxHistoryComboLink.h"
+#include "support/TempDir.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -76,6 +78,18 @@ public:
 };
 
 zdxComboBox* const kCombo = reinterpret_cast<zdxComboBox*>(0x1);
+
+// The settings file keeps a text as the hexadecimal of its UTF-8 bytes.
+std::string Hex(const std::string& text)
+{
+    std::string hex;
+    char two[3];
+    for (const unsigned char c : text) {
+        std::snprintf(two, sizeof two, "%02X", c);
+        hex += two;
+    }
+    return hex;
+}
 
 class PathHistoriesTest : public ::testing::Test
 {
@@ -168,6 +182,33 @@ TEST_F(PathHistoriesTest, SessionPathsMoveToTheHead)
     EXPECT_EQ(Contents(*histories_.History(1, 0)), (Paths{"/a", "/x", "/b", "/c"}));
     EXPECT_EQ(Stored(Settings().m_historyFile1Paths), (Paths{"/a", "/x", "/a"}));
     EXPECT_EQ(Settings().m_historyFile1PathsCount, 3);
+}
+
+// A typed address with its login: neither the history, the settings written, nor a
+// settings file an earlier run left keeps the login; an address whose login cannot be
+// told from its host is not kept at all. Local paths stay as they are.
+TEST_F(PathHistoriesTest, AddressesAreKeptWithoutTheirLogin)
+{
+    zdxList<wxString> session;
+    Fill(session, {"ftp://user:pass@127.0.0.1:2121/r.txt", "ftp://usr:Sec/r3t@host/a",
+                   "/home/ann/l.txt", "sftp://ann@h/x"});
+    histories_.SetHistoryDataFromSession(2, 0, &session, 0, wxString());
+    const Paths kept{"ftp://127.0.0.1:2121/r.txt", "/home/ann/l.txt", "sftp://h/x"};
+    EXPECT_EQ(Stored(Settings().m_historyFile2Paths), kept);
+    EXPECT_EQ(Contents(*histories_.History(2, 0)),
+              (Paths{"sftp://h/x", "/home/ann/l.txt", "ftp://127.0.0.1:2121/r.txt"}));
+    ASSERT_TRUE(histories_.WriteHistory(true));
+    zdConfig::Cleanup();
+    const std::string conf = TempDir::ReadFile(std::string(zdConfig::ConfigFilePath().fn_str()));
+    EXPECT_EQ(conf.find("pass"), std::string::npos);
+    EXPECT_EQ(conf.find(Hex("pass")), std::string::npos);
+
+    // The next settings store, as a later run reads a file an earlier one left.
+    PathHistories later(Settings());
+    Settings().m_historyDir1Paths = wxSplit("ftp://bob:pw@h/d/|/d/", '|');
+    Settings().m_historyDir1PathsCount = 2;
+    later.ReadHistory();
+    EXPECT_EQ(Contents(*later.History(1, 1)), (Paths{"/d/", "ftp://h/d/"}));
 }
 
 TEST_F(PathHistoriesTest, TheFilterLetsOnlyItsPathPass)

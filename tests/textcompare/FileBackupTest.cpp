@@ -39,6 +39,17 @@ TEST_F(FileBackupTest, TheBackupLiesBesideTheFileOrInTheBackupFolder)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+TEST_F(FileBackupTest, TheBackupHasTheFilesBits)
+{
+    const mode_t old = ::umask(077);
+    ASSERT_EQ(0, ::chmod(file.c_str(), 0644));
+    EXPECT_EQ(1, CreateBackUp(wxString(file), {}));
+    ::umask(old);
+    struct stat info = {};
+    ASSERT_EQ(0, ::stat((file + ".bak").c_str(), &info));
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
 TEST_F(FileBackupTest, NoBackupWantedOrNoFile)
 {
     EXPECT_EQ(1, CreateBackUp(wxString(file), {false, wxString()}));

@@ -3,12 +3,16 @@
 // and a copy that cannot be finished (no such source, a folder that cannot be written,
 // a full disk) leaves the target as it was, with nothing beside it.
 #include "textcompare/FileCopy.h"
+
+#include "Config/SettingsSandbox.h"
+#include "files/TempFiles.h"
 #include "support/Cmp.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -70,6 +74,36 @@ TEST_F(FileCopyTest, TheCopyIsCmpEqualOverAFileAndThroughALink)
         ASSERT_EQ(0, ::lstat(link.c_str(), &linkInfo));
         EXPECT_TRUE(S_ISLNK(linkInfo.st_mode));
     }
+}
+
+// A new file made by a copy has its source's bits, not the private ones of a file the
+// program makes for itself; a copy of one of the run's own private files has the
+// bits of any new file.
+TEST_F(FileCopyTest, ANewCopyTakesItsSourcesBits)
+{
+    const mode_t old = ::umask(022);
+    for (const int bits : {0644, 0755, 0640}) {
+        SCOPED_TRACE(bits);
+        const std::string source = dir.File("source.sh");
+        TempDir::WriteFile(source, "echo\n");
+        ASSERT_EQ(0, ::chmod(source.c_str(), static_cast<mode_t>(bits)));
+        const std::string target = dir.File("copy-" + std::to_string(bits));
+        ASSERT_TRUE(CopyFileOver(wxString::FromUTF8(source), wxString::FromUTF8(target)));
+        struct stat info = {};
+        ASSERT_EQ(0, ::stat(target.c_str(), &info));
+        EXPECT_EQ(info.st_mode & 07777, static_cast<mode_t>(bits));
+    }
+    SettingsSandbox sandbox;
+    sandbox.Settings();
+    const wxString own = CreateEmptyTempFile();
+    ASSERT_FALSE(own.empty());
+    const std::string kept = dir.File("kept page.html");
+    ASSERT_TRUE(CopyFileOver(own, wxString::FromUTF8(kept)));
+    ::wxRemoveFile(own);
+    ::umask(old);
+    struct stat info = {};
+    ASSERT_EQ(0, ::stat(kept.c_str(), &info));
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 TEST_F(FileCopyTest, AFailedCopyLeavesTheTargetAsItWas)

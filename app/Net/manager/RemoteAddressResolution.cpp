@@ -147,15 +147,15 @@ wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& addre
     wxString named, url;
     const wxString text = address.Strip(wxString::both);
     if (!LibraryFormParts(text, named, url))
-        // A library form that does not parse is shown as it is, but never with a
-        // password from the URL in it.
-        return text.StartsWith("ORVNET::") ? StripUrlUserInfo(address, true) : address;
+        // Any other text is shown as it is, but never with a password of a URL in it.
+        return TextWithoutPasswords(text.StartsWith("ORVNET::") ? StripUrlUserInfo(address, true)
+                                                                : address);
     // The plain shape names a user; a password written there never shows.
     url = StripUrlUserInfo(url, true);
     const wxString id = KnownId(accounts, named);
     if (const std::unique_ptr<AccountFTP> account = id.empty() ? nullptr : accounts.GetAccount(id))
         url = UrlNamingUser(url, account->GetUserName());
-    return AddressAsWritten(url);
+    return TextWithoutPasswords(AddressAsWritten(url));
 }
 
 wxString RecordedAccountServing(const AccountList& accounts, const FTPAccountsList& recent,

@@ -21,9 +21,9 @@ bool ResolveRemoteAddress(const AccountList& accounts, const wxString& address,
                           RemoteAddress& resolved, const wxString& preferred = wxString());
 
 // The address as a person reads and types it: the library form becomes the URL it names,
-// with the user name of its account (never a password) and an FTP path after one "/";
-// a library form that does not parse loses the user information of the URL in it; any
-// other text is as it was given.
+// with the user name of its account and an FTP path after one "/"; a library form that
+// does not parse loses the user information of the URL in it; any other text is as it
+// was given. No URL in what it gives keeps a password (TextWithoutPasswords).
 wxString WrittenRemoteAddress(const AccountList& accounts, const wxString& address);
 
 // The account recent names for url (FTPAccountsList::RecordedAccount) when that account

@@ -2,6 +2,7 @@
 
 #include "ORVThemes/ControlGeometry.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "common/UrlPasswords.h"
 
 #include <wx/dcclient.h>
 
@@ -11,7 +12,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(orvStatusBar, wxStatusBar);
 
 wxBEGIN_EVENT_TABLE(orvStatusBar, wxStatusBar) EVT_PAINT(orvStatusBar::OnPaint) wxEND_EVENT_TABLE()
 
-    orvStatusBar::orvStatusBar(int context, wxWindow* parent, int id, long style)
+    void orvStatusBar::DoUpdateStatusText(int number)
+{
+    if (number >= 0 && number < GetFieldsCount()) {
+        const wxString shown = TextWithoutPasswords(m_panes[number].GetText());
+        if (shown != m_panes[number].GetText())
+            m_panes[number].SetText(shown);
+    }
+    ThemedWindowOf<wxStatusBar, ThemePropertyStatusBar>::DoUpdateStatusText(number);
+}
+
+orvStatusBar::orvStatusBar(int context, wxWindow* parent, int id, long style)
 {
     UseThemeContext(context);
     Create(parent, id, style, "statusBar");

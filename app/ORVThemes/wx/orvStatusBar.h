@@ -22,6 +22,10 @@ public:
     // Paints the whole bar into dc.
     void Paint(wxDC& dc);
 
+protected:
+    // No field shows the password of an address in its text, however it was set.
+    void DoUpdateStatusText(int number) override;
+
 private:
     void OnPaint(wxPaintEvent& event);
 

@@ -1,6 +1,7 @@
 #include "comparewindow/model/PaneHistory.h"
 
 #include "Config/zdConfig.h"
+#include "files/UrlUserInfo.h"
 
 #include <algorithm>
 
@@ -119,8 +120,10 @@ void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3])
 {
     const stLastUsedKeys keys = LastUsedPathKeys(mode);
     for (int pane = 0; pane < 3; ++pane) {
-        if (!keys.keys[pane].empty() && !paths[pane].empty())
-            settings.WriteString("Settings", keys.keys[pane], paths[pane], false);
+        // An address is kept without its login, as every stored path is.
+        const wxString path = StripUrlUserInfo(paths[pane]);
+        if (!keys.keys[pane].empty() && !path.empty())
+            settings.WriteString("Settings", keys.keys[pane], path, false);
     }
 }
 

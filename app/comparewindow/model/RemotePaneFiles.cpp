@@ -1,5 +1,6 @@
 #include "comparewindow/model/RemotePaneFiles.h"
 
+#include "common/UrlPasswords.h"
 #include "comparewindow/model/OffInterfaceThread.h"
 #include "platform/ConfinedItems.h"
 #include "platform/UserFolders.h"
@@ -51,7 +52,7 @@ bool RemotePaneFiles::Resolve(const wxString& address, const wxString& accountId
                               orv::RemoteAddress& where, wxString& error)
 {
     if (!m_files.Resolve(address, where)) {
-        error = wxString::Format(_("No remote account serves %s."), address);
+        error = wxString::Format(_("No remote account serves %s."), TextWithoutPasswords(address));
         return false;
     }
     if (!accountId.empty())

@@ -29,6 +29,7 @@ stSessionSettings SettingsFromDetails(const zdSessionDetails& details, stSession
         settings.verticalBinary = vertical;
     if (details.m_nFolderMethod >= 0)
         settings.folderCompareMethod = details.m_nFolderMethod;
-    settings.recursive = settings.recursive3 = details.m_bRecursive ? 1 : 0;
+    if (details.m_nRecursive >= 0)
+        settings.recursive = settings.recursive3 = details.m_nRecursive;
     return settings;
 }

@@ -5,10 +5,14 @@
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetShowFileDlgParams.h"
 #include "appgui/ListSelection.h"
+#include "appgui/OwnerCentring.h"
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/FindDuplicatesHost.h"
+#include "duplicates/wx/ListRowsWindow.h"
+#include "duplicates/wx/zdxFDMessageDialog.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "duplicates/zdxFDUtils.h"
+#include "platform/SiblingApps.h"
 #include "services/PromptService.h"
 
 #include <wx/listctrl.h>
@@ -29,6 +33,8 @@ void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
         menu.AppendSeparator();
     }
     menu.Append(ID_OPEN, _("Open"));
+    if (!zdPlatform::SiblingAppProgram(zdPlatform::SiblingApp::TextEditor).empty())
+        menu.Append(ID_OPEN_IN_EDITOR, _("Open in Pellmark"));
     if (selected == 1) {
         menu.AppendSeparator();
         menu.Append(ID_RENAME, _("Rename"));
@@ -46,6 +52,9 @@ void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
         menu.Append(ID_EXCLUDE_FOLDER, _("Exclude Containing Folder"));
         menu.Append(ID_SEARCH_FOLDER_OF, _("Add Containing Folder to Search"));
     }
+    // The row's path tip would stand over the menu and take the clicks meant for its
+    // items; it comes back when the pointer moves over the rows again.
+    ListRowsWindow(*m_locations)->UnsetToolTip();
     if (m_showMenu)
         m_showMenu(menu);
     else
@@ -56,6 +65,7 @@ void zdxFindDuplicatesDlg::BindActions()
 {
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCompareSelected, this, ID_COMPARE_SELECTED);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpen, this, ID_OPEN);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpenInEditor, this, ID_OPEN_IN_EDITOR);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnRename, this, ID_RENAME);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpenContainingFolder, this, ID_OPEN_FOLDER);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCheck, this, ID_CHECK);
@@ -135,6 +145,21 @@ void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
         wxString path;
         const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
         if (local && !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
+            Say(_("Cannot open ") + path, zdxBoxStyle::kOkError);
+    }
+}
+
+void zdxFindDuplicatesDlg::OnOpenInEditor(wxCommandEvent&)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const std::string editor = zdPlatform::SiblingAppProgram(zdPlatform::SiblingApp::TextEditor);
+    if (!group || editor.empty())
+        return;
+    for (size_t record : SelectedRecords()) {
+        const stDupFileData& file = group->files[record];
+        wxString path;
+        const bool local = file.m_isRemote ? FetchedCopy(file, path) : OpenablePath(file, path);
+        if (local && !zdPlatform::StartSiblingApp(editor, {std::string(path.fn_str())}))
             Say(_("Cannot open ") + path, zdxBoxStyle::kOkError);
     }
 }
@@ -319,21 +344,31 @@ void zdxFindDuplicatesDlg::OnAddContainingFolderToSearch(wxCommandEvent&)
     FillFoldersList(0);
 }
 
-// Moves to the Trash may be silenced ("Do not show this message again", kept only
-// after Yes); what cannot be undone is always asked.
+// Moves to the Trash may be silenced with the question's tick; what cannot be undone is
+// always asked, without it.
 bool zdxFindDuplicatesDlg::ConfirmDelete(const wxString& question, bool canSilence)
 {
-    const unsigned buttons = zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault;
-    if (!canSilence)
-        return ZDxMessageBox(question.wc_str(), static_cast<int>(buttons) |
-                                                    zdxBoxStyle::kIconWarning) == zdxANSWER_YES;
-    unsigned state = 1;
-    const bool yes =
-        ZDxMessageBoxEx(question.wc_str(), 0, state, buttons, zdxBoxStyle::kIconQuestion, nullptr,
-                        nullptr, 1) == zdxANSWER_YES;
-    if (yes && !zdxPromptState::ShouldAsk(state))
-        zdConfig::Instance()->m_showMessageIfRemoveDuplicates = false;
-    return yes;
+    const QuestionOwnerScope owner(this);
+    zdxMessageBoxExQuestion asked;
+    asked.message = question;
+    asked.buttons = wxOK | wxCANCEL;
+    asked.icon = wxICON_INFORMATION;
+    asked.showCheck = canSilence;
+    bool confirmed = false;
+    ZDxAskInOwnDialog(
+        asked,
+        [&] {
+            zdxFDMessageDialog dialog(
+                this, wxID_ANY, question, _("ZandolinX"), wxDefaultPosition, wxSize(400, 300),
+                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL, canSilence);
+            confirmed = dialog.ShowModal() == wxID_OK;
+        },
+        [&](const zdxMessageBoxExReply& reply) {
+            confirmed = reply.code == zdxANSWER_OK;
+            if (canSilence)
+                zdConfig::Instance()->m_showMessageIfRemoveDuplicates = !reply.dontShowAgain;
+        });
+    return confirmed;
 }
 
 void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
@@ -348,12 +383,8 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     const bool setting = zdConfig::Instance()->m_showMessageIfRemoveDuplicates;
     const bool undoable = plan.forGood == 0 && plan.fromArchive == 0 && plan.onServer == 0;
     const bool asked = MustAsk(plan, setting);
-    const bool yes = !asked || ConfirmDelete(ConfirmationText(group->files, plan), undoable);
-    // The boxes stand over the main window, which takes the focus when they close.
-    if (!yes) {
-        Raise();
+    if (asked && !ConfirmDelete(ConfirmationText(group->files, plan), undoable))
         return;
-    }
     const std::shared_ptr<orv::RemoteFiles> remote = RemoteFiles();
     DeleteOutcome outcome;
     {
@@ -367,5 +398,4 @@ void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
     ColourResolvedGroup(m_currentGroup);
     Say(OutcomeText(outcome),
         outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
-    Raise();
 }

@@ -8,6 +8,7 @@
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetShowFileDlgParams.h"
 #include "appgui/FirstPathDropTarget.h"
+#include "appgui/OwnerCentring.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/LocationTexts.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
@@ -226,6 +227,12 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     m_maxSize->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         OnSizeTextChanged(m_maxSize, m_maxUnit, m_lastMaxSize);
     });
+    // A size box left shows the end of its value, as its last digits were typed.
+    for (wxTextCtrl* size : {m_minSize, m_maxSize})
+        size->Bind(wxEVT_KILL_FOCUS, [size](wxFocusEvent& event) {
+            size->SetInsertionPointEnd();
+            event.Skip();
+        });
     m_minUnit->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         OnSizeUnitChosen(m_minSize, m_minUnit, m_lastMinSize);
     });
@@ -603,6 +610,7 @@ void zdxFindDuplicatesDlg::OnColumnCommand(wxCommandEvent& event)
 
 int zdxFindDuplicatesDlg::Say(const wxString& text, int style)
 {
+    const QuestionOwnerScope owner(this);
     return ZDxMessageBox(text.wc_str(), style, _("Find Duplicates"));
 }
 

@@ -88,6 +88,7 @@ public:
         // The locations list's context menu.
         ID_COMPARE_SELECTED = 30761,
         ID_OPEN = 30762,
+        ID_OPEN_IN_EDITOR = 30763,
         ID_RENAME = 30765,
         ID_OPEN_FOLDER = 30768,
         ID_CHECK = 30769,
@@ -234,6 +235,8 @@ private:
     void OnRMouseDuplicatesLocations(wxListEvent& event);
     void OnCompareSelected(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
+    // The files in the maker's text editor, where it is installed.
+    void OnOpenInEditor(wxCommandEvent& event);
     void OnOpenContainingFolder(wxCommandEvent& event);
     bool ShowRemoteFolder(const wxString& accountId, const wxString& folder);
     void OnRename(wxCommandEvent& event);
@@ -256,8 +259,9 @@ private:
     std::shared_ptr<orv::RemoteFiles> RemoteFiles() const;
     void DeleteFiles(const std::vector<size_t>& records);
     bool ConfirmDelete(const wxString& question, bool canSilence);
-    // The window's own boxes are titled with its name, not the program's.
-    static int Say(const wxString& text, int style);
+    // The window's own boxes are titled with its name, not the program's, and stand
+    // over it.
+    int Say(const wxString& text, int style);
 
     zdxFindDuplicatesHost* m_host;
     SearchFolderList m_folders;

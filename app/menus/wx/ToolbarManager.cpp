@@ -88,7 +88,9 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(CToolbar& toolbar)
     bool images = true;
     if (IsMain(toolbar)) {
         const int state = zdConfig::Instance()->m_mainToolbarState;
-        style = state == 2 || state == 3 ? wxAUI_TB_TEXT : 0;
+        // The tools a narrow window has no room for stay reachable behind the overflow
+        // arrow.
+        style = (state == 2 || state == 3 ? wxAUI_TB_TEXT : 0) | wxAUI_TB_OVERFLOW;
         images = state != 2;
     }
     auto* window = new orvThemes::orvAuiToolBar(m_frame->ToolbarParent(), wxID_ANY,
@@ -130,7 +132,7 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(CToolbar& toolbar)
             .BottomDockable(false)
             .DestroyOnClose(true)
             .DockFixed(true)
-            .MinSize(window->GetSize());
+            .MinSize(wxSize(-1, window->GetSize().y));
     } else {
         pane.Name(toolbar.m_name)
             .Caption(toolbar.m_name)

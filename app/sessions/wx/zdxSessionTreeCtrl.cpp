@@ -125,6 +125,7 @@ void zdxSessionTreeCtrl::Mirror()
         AddItems(GetRootItem(), *node, expanded);
     Thaw();
     m_menuItem = ItemOf(menuNode);
+    m_host.SavedSessionsChanged();
 }
 
 wxTreeItemId zdxSessionTreeCtrl::ItemOf(const zdxSessionNode* node) const
@@ -342,6 +343,7 @@ void zdxSessionTreeCtrl::OnTreeLabelEndEdit(wxTreeEvent& event)
         event.Veto();
         return;
     }
+    m_host.SavedSessionsChanged();
     // The control sets the label it shows itself once the event is done.
 }
 

@@ -5,6 +5,8 @@
 #include "textcompare/zdxTextLayoutView.h"
 #include "textcompare/zdxTextModesHost.h"
 
+#include <algorithm>
+
 namespace textview {
 
 std::vector<CBookmarkList::list_item> ListedBookmarks(const CBookmarkList& bookmarks,
@@ -19,6 +21,22 @@ std::vector<CBookmarkList::list_item> ListedBookmarks(const CBookmarkList& bookm
             rows.insert(rows.begin(), item);
     }
     return rows;
+}
+
+wxString BookmarkLineText(const char* text, int length)
+{
+    constexpr int kKeptBytes = 51;
+    if (!text || length <= 0)
+        return wxString();
+    int kept = std::min(length, kKeptBytes);
+    if (kept < length) {
+        // Back to the first byte of the character the cut falls in, unless it ends there.
+        int start = kept;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        kept = start;
+    }
+    return wxString::FromUTF8(text, static_cast<size_t>(kept));
 }
 
 BookmarkTarget TargetOf(const CBookmarkList::list_item& bookmark, const wxString paths[3],

@@ -20,6 +20,10 @@ struct BookmarkTarget
     int slot = 0;
 };
 
+// The text a bookmark keeps of its line (UTF-8, length bytes): its first 51 bytes, the
+// whole line when shorter; a character the cut would split is left out whole.
+wxString BookmarkLineText(const char* text, int length);
+
 // paths: the files of panes 1 to 3 (empty for a pane without one).
 BookmarkTarget TargetOf(const CBookmarkList::list_item& bookmark, const wxString paths[3],
                         bool threeWay);

@@ -128,7 +128,7 @@ TEST(RemoteAddressResolution, ARecordedAccountThatServesTheAddressIsTaken)
 
 // The library form is read as the URL it names with its account's user, never with a
 // password the plain shape, or a malformed form, may carry; every other text is left as
-// it was typed.
+// it was typed, but for the passwords of the URLs in it.
 TEST(RemoteAddressResolution, TheWrittenFormOfAnAddress)
 {
     wxString hexLibrary;
@@ -152,11 +152,21 @@ TEST(RemoteAddressResolution, TheWrittenFormOfAnAddress)
         {"ftp://127.0.0.1:2121//srv/x.txt", "ftp://127.0.0.1:2121//srv/x.txt"},
         {"FTP::Office\\/srv/x.txt", "FTP::Office\\/srv/x.txt"},
         {"/home/ann/local.txt", "/home/ann/local.txt"},
+        {"ftp://user:pass@127.0.0.1:2121/rem.txt", "ftp://user@127.0.0.1:2121/rem.txt"},
+        // A URL behind the library form's own, with characters above 0x7F in its login.
+        {wxString(std::string("ORVNET::B:://b.0.0v/x.\xff pOO/://\x0fR:t@//?\x96t").c_str(),
+                  wxConvISO8859_1),
+         nullptr},
     };
     const AccountList accounts = ResolutionAccounts();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.address);
-        EXPECT_EQ(WrittenRemoteAddress(accounts, row.address), row.written);
+        const wxString written = WrittenRemoteAddress(accounts, row.address);
+        if (row.written)
+            EXPECT_EQ(written, row.written);
+        EXPECT_FALSE(written.Contains(":t@") || written.Contains(":secret") ||
+                     written.Contains(":pass"))
+            << written;
     }
 }
 

@@ -34,10 +34,26 @@ TEST(SessionDetailsSettings, TheRecordBecomesTheWindowsSettings)
 
     details.m_nCompareMode = 1;
     details.m_nFolderMethod = 2;
-    details.m_bRecursive = true;
+    details.m_nRecursive = 1;
     const stSessionSettings folder = SettingsFromDetails(details);
     EXPECT_EQ(folder.folderCompareMethod, 2);
     EXPECT_EQ(folder.recursive, 1);
     details.m_nFolderMethod = -1;
     EXPECT_EQ(SettingsFromDetails(details).folderCompareMethod, 0);
+}
+
+// A record that gives no recursion keeps the default the window read from the
+// settings; one that gives it, on or off, replaces it.
+TEST(SessionDetailsSettings, RecursionGivenReplacesTheDefaultAndNoneKeepsIt)
+{
+    zdSessionDetails details;
+    details.m_nCompareMode = 1;
+    stSessionSettings recursiveDefault;
+    recursiveDefault.recursive = recursiveDefault.recursive3 = 1;
+    for (const int given : {-1, 0, 1}) {
+        details.m_nRecursive = given;
+        const stSessionSettings got = SettingsFromDetails(details, recursiveDefault);
+        EXPECT_EQ(got.recursive, given == 0 ? 0 : 1) << given;
+        EXPECT_EQ(got.recursive3, given == 0 ? 0 : 1) << given;
+    }
 }

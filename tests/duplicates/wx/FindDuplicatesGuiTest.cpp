@@ -10,6 +10,7 @@
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/FolderBackedRemoteFiles.h"
 #include "platform/Process.h"
+#include "platform/SiblingApps.h"
 #include "support/DesktopTrash.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -493,6 +494,18 @@ TEST_F(FindDuplicates, TheContextMenuComparesAndOpensWhatIsSelected)
     EXPECT_EQ(menus[1], (std::vector<std::string>{"Compare Selected", "-", "Open", "-", "Check",
                                                   "Uncheck", "Delete"}));
     EXPECT_EQ(menus[2].front(), "Compare Selected");
+    // With the maker's text editor installed the menu offers it after Open.
+    const std::string editor = dir.File("editor");
+    TempDir::WriteFile(editor, "#!/bin/sh\n");
+    ::chmod(editor.c_str(), 0700);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, editor);
+    SelectLocations({0, 1});
+    RightClick(0);
+    zdPlatform::SetSiblingAppPath(zdPlatform::SiblingApp::TextEditor, "");
+    ASSERT_EQ(menus.size(), 4u);
+    EXPECT_EQ(menus[3],
+              (std::vector<std::string>{"Compare Selected", "-", "Open", "Open in Pellmark", "-",
+                                        "Check", "Uncheck", "Delete"}));
 
     const std::vector<std::string> rows = LocationRows();
     SelectLocations({0, 2});
@@ -664,15 +677,20 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
     ASSERT_EQ(::unlink(dir.File("set/one copy").c_str()), 0);
     ASSERT_EQ(::symlink("third", dir.File("set/one copy").c_str()), 0);
 
-    prompts.AnswerBoxEx(zdxANSWER_NO, true); // No with the tick keeps asking
+    prompts.AnswerBoxEx(zdxANSWER_CANCEL); // Cancel without the tick keeps asking
     ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
     EXPECT_TRUE(TempDir::Exists(dir.File("set/-second \"copy\"")));
     EXPECT_TRUE(zdConfig::Instance()->m_showMessageIfRemoveDuplicates);
 
-    prompts.AnswerBoxEx(zdxANSWER_YES);
+    prompts.AnswerBoxEx(zdxANSWER_OK);
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
     ASSERT_EQ(prompts.boxesEx.size(), 2u);
+    // The window's own question: the information icon, the tick, Cancel and OK.
+    EXPECT_EQ(prompts.boxesEx[1].buttons, static_cast<unsigned>(wxOK | wxCANCEL));
+    EXPECT_EQ(prompts.boxesEx[1].icon, static_cast<unsigned>(wxICON_INFORMATION));
+    EXPECT_TRUE(prompts.boxesEx[1].showCheck);
+    EXPECT_TRUE(zdConfig::Instance()->m_showMessageIfRemoveDuplicates);
     // The question names both files.
     const wxString question = prompts.boxesEx[1].message;
     EXPECT_TRUE(question.StartsWith("Do you wish to move these 2 files to the Trash?\n\n"))
