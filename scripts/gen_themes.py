@@ -333,13 +333,16 @@ def compare_entries(t):
     nav12 = mix(dbg, accent, 0.45)
     nav23 = mix(dbg, PURPLE, 0.45)
     line_number = mix(mfg, mbg, 0.35)
+    # The shared characters of a changed line: a light tint on a dark difference row, a
+    # dark one on a light row, apart from the differing characters' colour.
+    common = lambda hue: mix(WHITE, hue, 0.45) if luma(dbg) < 128 else mix(BLACK, hue, 0.65)
     c = {
         "ID_TEXT_ACTIVE_LINE": raise_(mbg, 14),
         "ID_TEXT_3WAY_SPLITTER": mix(mbg, mfg, 0.35),
         "ID_TEXT_ALIGNED_BLOCK": mix(mbg, BLUE, 0.5),
-        "ID_TEXT_COMMON12": mix(mbg, BLUE, 0.22),
-        "ID_TEXT_COMMON123": mix(mbg, "#808080", 0.12),
-        "ID_TEXT_COMMON23": mix(mbg, PURPLE, 0.22),
+        "ID_TEXT_COMMON12": common(BLUE),
+        "ID_TEXT_COMMON123": common("#808080"),
+        "ID_TEXT_COMMON23": common(PURPLE),
         "ID_TEXT_DIFFERENCE_INDICATOR": dfg,
         "ID_TEXT_DIFFERENCE_PAIR": (dbg, dfg),
         "ID_TEXT_EDITED_BLOCK": mix(mbg, GOLD, 0.3),
@@ -402,6 +405,14 @@ TEXTS = [
     ("ID_TEXT_RELATIONAL_LINES", ["ID_TEXT_DIFFERENCE_PAIR.bg"]),
     ("ID_TEXT_NAVIGATION12_PAIR.fg", ["ID_TEXT_NAVIGATION12_PAIR.bg"]),
     ("ID_TEXT_NAVIGATION23_PAIR.fg", ["ID_TEXT_NAVIGATION23_PAIR.bg"]),
+    # The characters a changed line shares with its partner, on the difference row and
+    # on the current difference of either pair.
+    ("ID_TEXT_COMMON12", ["ID_TEXT_DIFFERENCE_PAIR.bg", "ID_TEXT_NAVIGATION12_PAIR.bg",
+                          "ID_TEXT_NAVIGATION23_PAIR.bg"]),
+    ("ID_TEXT_COMMON23", ["ID_TEXT_DIFFERENCE_PAIR.bg", "ID_TEXT_NAVIGATION12_PAIR.bg",
+                          "ID_TEXT_NAVIGATION23_PAIR.bg"]),
+    ("ID_TEXT_COMMON123", ["ID_TEXT_DIFFERENCE_PAIR.bg", "ID_TEXT_NAVIGATION12_PAIR.bg",
+                           "ID_TEXT_NAVIGATION23_PAIR.bg"]),
     # The hexadecimal views.
     ("ID_BINARY_MATCH_PAIR.fg", ["ID_BINARY_MATCH_PAIR.bg", "ID_BINARY_LINE_NUMBER"]),
     ("ID_BINARY_DIFFERENCE_PAIR.fg", ["ID_BINARY_DIFFERENCE_PAIR.bg"]),

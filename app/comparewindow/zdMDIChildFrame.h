@@ -328,7 +328,7 @@ public:
     bool CheckActiveSessionDates();
     // The check itself; storeSilently records the times without asking, refreshAfter
     // compares again when a file is to be read again.
-    bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter);
+    bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter) override;
 
     // --- remote files (zdMDIChildFrameRemote.cpp)
     // Any thread: a remote operation for this session started or ended.
@@ -519,9 +519,9 @@ public:
     void ClearCharWidths() override;
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override;
-    // The refresh need not take the files' times: every open of a pane's file and every
-    // comparison records them already, so a change a refresh showed is not asked about.
-    bool SkipDatesOnRefresh() const override { return true; }
+    // While "Show Message if file is changed outside" is on the activation check asks
+    // about changed files; with it off the refresh asks.
+    bool SkipDatesOnRefresh() const override;
     // --- zdxTextHost
     void DateFilesOnRefresh() override;
     void SetChangeChecksSuspended(bool suspended) override;

@@ -70,6 +70,11 @@ bool zdMDIChildFrame::CheckActiveSessionDates()
     return DateFilesOnRefresh(IsFolderMode(GetCompareMode()), false, true);
 }
 
+bool zdMDIChildFrame::SkipDatesOnRefresh() const
+{
+    return SettingFlag("Show Message if file is changed outside", true);
+}
+
 // The controller calls this as it opens or saves a file: the new times are the
 // program's own and are recorded without a question.
 void zdMDIChildFrame::DateFilesOnRefresh()

@@ -232,8 +232,9 @@ void zdMDIChildFrame::ResultUpdated()
     InvalidateControls();
 }
 
-// After a merge the difference after the merged place becomes the current one, and
-// the panes stay where they were while they show it (they follow it otherwise); any
+// After a merge the merged row stays chosen, or with "Move To Next Difference after
+// compare" on the difference after the merged place becomes the current one; the panes
+// stay where they were while they show it (they follow it otherwise). Any
 // other new result starts over before its first difference, which it shows with "Move
 // the view to First Difference after Comparing" on, wherever a row was clicked before.
 void zdMDIChildFrame::ShowCurrentDifference()

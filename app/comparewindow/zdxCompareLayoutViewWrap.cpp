@@ -1,9 +1,11 @@
 // Word wrapping of the compare window's text panes: the wrap tables are split from the
 // panes' text widths in their font, and the panes read their display rows from them.
+#include "Config/zdConfig.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareLayoutView.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "services/CCharsWidths.h"
+#include "services/PromptService.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/WordWrapSplit.h"
@@ -134,9 +136,19 @@ void zdxCompareLayoutView::SplitOnWrappedBlocks(int, int, int)
     input.width = [&widths](const char* character, int bytes, double lineX) {
         return widths(character, bytes, lineX);
     };
-    std::array<WrappedRowIndex, 3> panes = ::SplitOnWrappedBlocks(input);
+    std::array<WrappedRowIndex, 3> panes;
+    const bool split = SplitOnWrappedBlocksWithin(input, panes);
     for (int pane = 0; pane < 3; ++pane)
         m_wrapped[pane] = std::move(panes[static_cast<std::size_t>(pane)]);
+    if (split)
+        return;
+    // Too long to wrap in the memory there is: the lines stay whole.
+    m_frame.Session().wrapLongLines = false;
+    zdConfig::Instance()->m_wrapLongLines = false;
+    ZDxMessageBox(
+        _("Out of virtual memory!\n Zandolin is not able to split this file into wrapped blocks.")
+            .wc_str(),
+        zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
 }
 
 // The list rows of the show mode: all display rows, or those of the difference or

@@ -1,5 +1,7 @@
 #include "platform/MountedVolumes.h"
 
+#include "platform/WholeFile.h"
+
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -54,12 +56,6 @@ std::string ReadFirstLine(const std::string& path)
     return line;
 }
 
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 std::string MountPointIn(const std::string& mountTable, const std::string& realPath)
@@ -86,7 +82,9 @@ std::string MountPointOf(const std::string& path)
 {
     char resolved[PATH_MAX];
     const std::string real = ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-    return MountPointIn(ReadWholeFile("/proc/self/mounts"), real);
+    std::string mounts;
+    ReadWholeFile("/proc/self/mounts", mounts);
+    return MountPointIn(mounts, real);
 }
 
 std::vector<MountedVolume> ParseMountTable(const std::string& text,

@@ -354,6 +354,10 @@ public:
     int ShowActiveLine(unsigned char slot, int row);
     void SetBottomLine(int pane, int row, int mapRow, int state, int updateNav, int moveCaret);
     int SetPosLineCol(int line, int column, int select, int fallback);
+    // A row gone to in pane 1 to 3 (a bookmark's): the word selection starts over, the
+    // editing caret stands at the row's start, and the row is the pane's active line,
+    // chosen as a click chooses it; the active-line window shows it.
+    void MakeActiveRow(int pane, int row);
     void FocusAndDeselect(int pane);
     static void deselect_and_unfocus_all_items3Mode(zdxTextPaneList* list);
     void OnSync(int ensure, int row);
@@ -411,11 +415,14 @@ public:
     // Next / previous difference block of the active pair through the navigation
     // object, which shows the end messages itself.
     void OnGoNext();
-    // After a merge: the difference after the merged place (the one before it when it was
-    // the last) becomes the current one (CNavigation::GoToDifferenceFrom); false, nothing
-    // done, when the result shown is not a merge's.
+    // After a merge with "Move To Next Difference after compare" on: the difference after
+    // the merged place (the one before it when it was the last) becomes the current one
+    // (CNavigation::GoToDifferenceFrom). With it off the merged row stays the chosen one
+    // and the next step starts from it. False, nothing done, when the result shown is
+    // not a merge's.
     bool ShowDifferenceAfterMerge();
     void ForgetMergedRow() { m_nMergedRow = -1; }
+    void ChooseMergedRow(int row);
     void OnGoPrev();
     void SetBeforeNavigation();
     void GetAfterNavigation();
@@ -760,8 +767,10 @@ private:
     wxString m_unreadableFile; // guarded by m_unreadableMutex
     // The class counts of pair 1 and 2, replaced with the change lists (same rules).
     std::unique_ptr<LineClassCounts> m_pClassCounts[2];
-    // The active list row of the last merge until the window has shown its result.
+    // The active list row of the last merge until the window has shown its result, and
+    // whether the view moves on from it then.
     int m_nMergedRow = -1;
+    bool m_bMoveOnAfterMerge = false;
     // What the merge last undone had changed in the records (set while it is undone).
     std::shared_ptr<const stResultPatch> m_undonePatch;
 };

@@ -72,9 +72,12 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
                 !m_pFrame->SaveToFTP(pane, 0, uploadDone))
                 *answer = zdxANSWER_CANCEL;
         } else {
-            // A pane's own file takes its changes; a pane without one, or with a copy
-            // that goes with the session, asks where.
-            SavePaneForQuestion(pane, ps.path.empty() || ps.HoldsSessionCopy(), answer);
+            // The save dialog, starting at the pane's file, asks where merged changes go;
+            // edits (or a quiet question) go to the pane's own file. A pane without one,
+            // or with a copy that goes with the session, always asks.
+            const bool choose =
+                (!editWords && !quiet) || ps.path.empty() || ps.HoldsSessionCopy();
+            SavePaneForQuestion(pane, choose, answer);
         }
     }
     if (*answer == zdxANSWER_NO)
@@ -344,7 +347,7 @@ void CTextModes::OnRefreshTMS()
     }
     if (AllIsHere(0)) {
         if (!load->SkipDatesOnRefresh())
-            m_pFrame->DateFilesOnRefresh();
+            load->DateFilesOnRefresh(false, false, false);
         if (m_pResult12)
             m_pResult12->Reset();
         if (m_pResult23)

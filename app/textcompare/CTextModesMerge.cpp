@@ -219,6 +219,7 @@ bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, i
     }
     m_bReconvert = 0;
     m_nMergedRow = row;
+    m_bMoveOnAfterMerge = zdConfig::Instance()->m_moveToNextDifferenceAfterCompare;
     ShowMergedResult(records);
     return true;
 }
@@ -255,6 +256,8 @@ void CTextModes::LineModeMerge(int leftToRight, int variant)
     if (zdxMergeCommandHost* host = MergeHost())
         host->SetMergeNavigation(1);
     m_bReconvert = 0;
+    // A line-style merge sets no after-merge request: the view keeps its place.
     m_nMergedRow = ActiveLineOfPair(m_nActivePair);
+    m_bMoveOnAfterMerge = false;
     ShowMergedResult(records);
 }

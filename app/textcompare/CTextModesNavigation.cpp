@@ -93,11 +93,36 @@ bool CTextModes::ShowDifferenceAfterMerge()
     m_nMergedRow = -1;
     if (!m_pNavigation || row < 0)
         return false;
+    if (!m_bMoveOnAfterMerge) {
+        ChooseMergedRow(row);
+        return true;
+    }
     SetBeforeNavigation();
     m_pNavigation->GoToDifferenceFrom(row);
     GetAfterNavigation();
     UpdateRelPanes(false);
     return true;
+}
+
+// The merged row is chosen as a click chooses it: the next step to a difference starts
+// from there, so the block after the merged one is not passed over.
+void CTextModes::ChooseMergedRow(int row)
+{
+    zdxTextPaneList* list = m_pFrame->GetPaneList(m_nActivePane);
+    if (!list || list->GetItemCount() <= 0)
+        return;
+    const int chosen = std::clamp(row, 0, list->GetItemCount() - 1);
+    list->DeselectAll();
+    list->SelectRow(chosen, true);
+    ActiveLineOfPair(m_nActivePair) = chosen;
+    (m_nActivePair == 2 ? m_bLineChosen23 : m_bLineChosen12) = 1;
+    if (RelationLines()) {
+        SetBottomLine(m_nActivePane, chosen, 1, 0, 1, 0);
+    } else {
+        SetBottomLine(m_b3Way && m_nActivePair == 2 ? 3 : 1, chosen, 1, 0, 1, 0);
+        SetBottomLine(2, chosen, 1, 0, 1, 0);
+    }
+    UpdateRelPanes(false);
 }
 
 void CTextModes::OnGoPrev()

@@ -212,6 +212,23 @@ int CTextModes::ShowActiveLine(unsigned char slot, int row)
     return 1;
 }
 
+void CTextModes::MakeActiveRow(int pane, int row)
+{
+    if (!HasSession() || row < 0 || pane < 1 || pane > 3)
+        return;
+    SwitchPanes(pane, 1, 0, 1, 0, false, 0);
+    m_pFrame->ResetWordSelection();
+    if (zdxTextLayoutView* view = LayoutView())
+        view->CalcSelection(row, 0);
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_nActivePair;
+    ActiveLineOfPair(pair) = row;
+    (pair == 2 ? m_bLineChosen23 : m_bLineChosen12) = 1;
+    SetBottomLine(pane, row, 1, 0, 1, 0);
+    if (!RelationLines())
+        SetBottomLine(pane != 2 ? 2 : pair == 2 ? 3 : 1, row, 1, 0, 1, 0);
+    UpdateRelPanes(false);
+}
+
 int CTextModes::MapBottomRow(int pane, int slot, int row, int& kind) const
 {
     const int mode = m_pFrame->GetShowMode();

@@ -3,6 +3,7 @@
 #include "encoding/Utf8Routines.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -106,4 +107,15 @@ std::array<WrappedRowIndex, 3> SplitOnWrappedBlocks(const stWrapInput& input)
     if (threeWay)
         build(2, 3, input.rows[3]);
     return panes;
+}
+
+bool SplitOnWrappedBlocksWithin(const stWrapInput& input, std::array<WrappedRowIndex, 3>& panes)
+{
+    try {
+        panes = SplitOnWrappedBlocks(input);
+        return true;
+    } catch (const std::bad_alloc&) {
+        panes = std::array<WrappedRowIndex, 3>();
+        return false;
+    }
 }

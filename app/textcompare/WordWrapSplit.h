@@ -40,3 +40,7 @@ struct stWrapInput
 
 // The indexes of panes 1 to 3.
 std::array<WrappedRowIndex, 3> SplitOnWrappedBlocks(const stWrapInput& input);
+
+// SplitOnWrappedBlocks into panes; false, with panes left empty, when memory ran out
+// while the rows were split.
+bool SplitOnWrappedBlocksWithin(const stWrapInput& input, std::array<WrappedRowIndex, 3>& panes);

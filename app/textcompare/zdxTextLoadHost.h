@@ -117,4 +117,8 @@ public:
     virtual bool LoadFileBeforeComparison() const = 0;
     // The settings that suppress re-reading the files' dates on a refresh.
     virtual bool SkipDatesOnRefresh() const = 0;
+    // The refresh's look at the files' dates: each pane's file changed on disk since its
+    // time was recorded is asked about (the reload question), and the panes to read
+    // again are marked for decoding anew.
+    virtual bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter) = 0;
 };

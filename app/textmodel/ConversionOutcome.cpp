@@ -39,7 +39,7 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
             progress->SetComplete(replaced ? 2 : 3);
     };
     if (!save.Finish()) {
-        ReportUnwritableFile(host, save.Target(), SystemReason(save.Error()));
+        host.ErrorMsg(_("Could not close file"));
         host.SetRunningWork(false);
         complete(false);
         return false;

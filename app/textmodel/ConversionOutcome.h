@@ -21,8 +21,8 @@ bool ReportShorterFile(zdxTextHost& host, const CTextFile& file);
 // Finishes a written save file: closes it and, when nothing failed or stopped, backs
 // the target up and renames the save file over it; the progress then ends as
 // complete, or as a failure whenever the target was not replaced. True when it was.
-// A failure of the save file itself is said with the system's reason; other failures
-// the caller has said.
+// A save file that cannot be finished (flushed and closed) is said as "Could not close
+// file" and kept off the target; other failures the caller has said.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed);
 

@@ -82,8 +82,8 @@ void CActiveLinePane::OnPaint(wxPaintEvent&)
     PaintRow(dc, GetClientSize());
 }
 
-// The line it shows opens in the line editor, over that line's row of its pane, while
-// every line is shown.
+// The line it shows opens in the line editor, in this window's own row right of the
+// line numbers, while every line is shown.
 void CActiveLinePane::OnDoubleClick(wxMouseEvent&)
 {
     CTextModes& modes = m_group.Modes();
@@ -100,6 +100,12 @@ void CActiveLinePane::OnDoubleClick(wxMouseEvent&)
     const zdxTextLayoutView* view = host->GetLayoutView();
     const int item =
         host->Session().wrapLongLines && view ? view->GetWrappedItemByLine(row, side) : row;
-    pane->EnsureVisible(item);
-    pane->OpenEditor(item);
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    const int numbers =
+        CZDUniDraw(colours, nullptr).GutterOf(dc, modes, side, m_group.Options()).numberWidth;
+    const wxRect rect(numbers, 0, GetClientSize().x - 1 - numbers, GetCharHeight() + 2);
+    pane->OpenEditorIn(*this, rect, item);
 }

@@ -148,6 +148,8 @@ void CBookmarkDialog::GoToSelected()
         pane->SelectRow(shown, true);
     }
     m_group.ShowRow(shown, target.pair);
+    // What the user types next goes to the bookmarked line.
+    modes.MakeActiveRow(target.pane, shown);
     if (IsModal())
         EndModal(wxID_CLOSE);
     else

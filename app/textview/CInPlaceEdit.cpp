@@ -60,7 +60,7 @@ void CInPlaceEdit::Close()
 {
     m_closed = true;
     Hide();
-    GetParent()->SetFocus();
+    (m_returnFocus ? m_returnFocus : GetParent())->SetFocus();
 }
 
 bool CInPlaceEdit::HandleOwnKey(wxKeyEvent& event)

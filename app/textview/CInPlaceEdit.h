@@ -36,6 +36,9 @@ public:
     }
     // Restores the opening text and closes without writing.
     void Cancel();
+    // The window that takes the focus back when the editor closes (its parent unless
+    // set): the pane whose line it edits, when it opened in another window.
+    void SetReturnFocus(wxWindow* window) { m_returnFocus = window; }
     bool IsClosed() const { return m_closed; }
     // The list row it edits.
     int Item() const { return m_item; }
@@ -58,5 +61,6 @@ private:
     bool m_showMarks;
     double m_averageWidth = 0;
     bool m_closed = false;
+    wxWindow* m_returnFocus = nullptr;
     std::function<void(int column)> m_committed;
 };

@@ -338,7 +338,16 @@ void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool di
     const auto at = static_cast<size_t>(std::max(0, piece));
     const int begin = at < starts.size() ? starts[at] : length;
     const int end = at + 1 < starts.size() ? starts[at + 1] : length;
-    painter.drawitem_Frame(dc, rect, textview::PrintedPiece(row, begin, end, piece > 0), gutter);
+    textview::RowContent printed = textview::PrintedPiece(row, begin, end, piece > 0);
+    // A line printed in pieces carries its block's top over its first piece and its
+    // bottom under its last.
+    if (!displayRow && printed.painted) {
+        const textview::RowBorders borders = textview::BordersOfRow(
+            m_group.Modes(), m_pane, index, m_group.Options().activeFramesOnly);
+        printed.borders.top = borders.top && at == 0;
+        printed.borders.bottom = borders.bottom && at + 1 >= starts.size();
+    }
+    painter.drawitem_Frame(dc, rect, printed, gutter);
 }
 
 textview::RowContent CListCtrlText3Ex::ReadPrintedRow(int index, bool displayRow)
@@ -372,6 +381,9 @@ std::vector<int> CListCtrlText3Ex::PrintedLineStarts(wxDC& dc, const textview::R
 textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
 {
     textview::RowContent row = ReadUnselectedRow(item, options);
+    if (row.painted)
+        row.borders =
+            textview::BordersOfRow(m_group.Modes(), m_pane, item, options.activeFramesOnly);
     int begin = 0;
     int end = 0;
     const zdxPaneSelection* selection = m_group.Selection();
@@ -614,16 +626,26 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (modes.GetTextModesHost()->GetShowMode() != 0 || item < m_top ||
         item > m_top + m_rowsPerPage)
         return nullptr;
+    const int left = TextLeft();
+    return OpenEditorIn(
+        *this, wxRect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight),
+        item);
+}
+
+CInPlaceEdit* CListCtrlText3Ex::OpenEditorIn(wxWindow& window, const wxRect& rect, int item)
+{
+    CTextModes& modes = m_group.Modes();
+    if (modes.GetTextModesHost()->GetShowMode() != 0)
+        return nullptr;
     // A wrapped row edits its whole line.
     const textview::RowContent row = ReadUnselectedRow(item, m_group.Options());
     if (!row.painted || row.realLine <= 0)
         return nullptr;
-    const int left = TextLeft();
     if (m_editor)
         m_editor->Destroy();
-    const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
-    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
+    m_editor = new CInPlaceEdit(&window, modes, m_pane, row.slot, item, rect, row.source,
                                 m_group.Options().showTabsAndSpaces);
+    m_editor->SetReturnFocus(this);
     m_editor->SetCommitted([this, item](int column) {
         if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
             owner->LineEditCommitted(m_pane, item, column);

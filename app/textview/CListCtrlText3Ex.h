@@ -58,10 +58,12 @@ public:
     // printed lines it takes in width, and one of them (from 0) painted into rect.
     int PrintedLines(wxDC& dc, int width, int index, bool displayRow);
     void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece);
-    // Opens the in-place editor over a row with a line (all rows shown), as a double
-    // click on an active-line pane asks; the editor, or null when the row has no line to
-    // edit.
+    // Opens the in-place editor over a row with a line (all rows shown); the editor, or
+    // null when the row has no line to edit.
     CInPlaceEdit* OpenEditor(int item);
+    // The same in another window's rectangle (an active-line pane's, as its double click
+    // asks), in that window's coordinates; the pane still owns the editor.
+    CInPlaceEdit* OpenEditorIn(wxWindow& window, const wxRect& rect, int item);
     // The editor last opened; null when none is open.
     CInPlaceEdit* Editor() const;
 

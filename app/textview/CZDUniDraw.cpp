@@ -244,6 +244,20 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
     if (gutter.markerWidth > 0 && !row.marker.empty())
         DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
     DrawClippedText(dc, rect, row, text, gutter.textLeft);
+    DrawBlockBorders(dc, rect, row.borders);
+}
+
+void CZDUniDraw::DrawBlockBorders(wxDC& dc, const wxRect& rect, const textview::RowBorders& borders)
+{
+    if (!borders.top && !borders.bottom)
+        return;
+    const wxPen kept = dc.GetPen();
+    dc.SetPen(wxPen(wxCol(m_colours.textRelationalLines_), 1, wxPENSTYLE_SOLID));
+    if (borders.top)
+        dc.DrawLine(rect.x, rect.y, rect.x + rect.width, rect.y);
+    if (borders.bottom)
+        dc.DrawLine(rect.x, rect.GetBottom(), rect.x + rect.width, rect.GetBottom());
+    dc.SetPen(kept);
 }
 
 void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,

@@ -53,6 +53,10 @@ public:
     // the caller knows the row shows no text.
     bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
                           const wxColour& text);
+    // The lines that outline a difference block in relational lines mode: above the row
+    // a block starts on, below the row it ends on, across the row, in the theme's
+    // colour of the relational lines.
+    void DrawBlockBorders(wxDC& dc, const wxRect& rect, const textview::RowBorders& borders);
     // The theme's colour of the characters a changed line shares with its partner.
     wxColour Common(textview::CommonColour colour) const;
 

@@ -260,6 +260,22 @@ const CompareSurface kCompareSurfaces[] = {
     {"folder merge block", [](const Compare& c) { return c.folderNavigationPair_.foreground; },
      [](const Compare& c) { return c.folderNavigationPair_.background; }},
 };
+// The characters a changed line shares with its partner, on the difference row and on
+// the current difference of either pair.
+Color Compare::*const kCommonTexts[] = {&Compare::textCommon12_, &Compare::textCommon23_,
+                                        &Compare::textCommon123_};
+Color DifferenceRow(const Compare& c)
+{
+    return c.textDifferencePair_.background;
+}
+Color CurrentRow12(const Compare& c)
+{
+    return c.textNavigation12Pair_.background;
+}
+Color CurrentRow23(const Compare& c)
+{
+    return c.textNavigation23Pair_.background;
+}
 // The folder rows' status colours, each on plain and striped rows.
 Color Compare::*const kFolderTexts[] = {&Compare::folderDifference_, &Compare::folderNewer_,
                                         &Compare::folderOlder_, &Compare::folderExisting_,
@@ -288,6 +304,10 @@ TEST_P(BuiltInTheme, EveryTextReadsOnWhatItStandsOn)
     const Compare& compare = theme.GetCompare();
     for (const CompareSurface& surface : kCompareSurfaces)
         ExpectReadable(surface.what, surface.text(compare), surface.background(compare));
+    for (Color Compare::*text : kCommonTexts)
+        for (const Color& row :
+             {DifferenceRow(compare), CurrentRow12(compare), CurrentRow23(compare)})
+            ExpectReadable("shared characters of a changed line", compare.*text, row);
     for (Color Compare::*text : kFolderTexts)
         for (const Color& row : {FolderRow(compare), FolderStripe(compare)})
             ExpectReadable("folder status", compare.*text, row);

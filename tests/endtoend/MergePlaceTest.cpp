@@ -1,7 +1,9 @@
-// Where the window stands after a merge made with a click and the merge command: the
-// difference after the merged block becomes the current one (the one before it when the
-// merged block was the last); the panes stay where they were while they show it, and
-// follow it when it is out of their view.
+// Where the window stands after a merge made with a click and the merge command. With
+// "Move To Next Difference after compare" on, the difference after the merged block
+// becomes the current one (the one before it when the merged block was the last); the
+// panes stay where they were while they show it, and follow it when it is out of their
+// view. With it off the merged row stays chosen, the panes stay, and the next step to a
+// difference reaches the block after the merged one.
 #include "EndToEndFixture.h"
 
 namespace {
@@ -40,7 +42,34 @@ protected:
     int m_every = 1;
 };
 
-TEST_F(MergePlace, TheNextDifferenceBecomesCurrentAndThePanesStayWhileTheyShowIt)
+class MergeMovesOn : public MergePlace
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_moveToNextDifferenceAfterCompare = true;
+        MergePlace::SetUp();
+    }
+};
+
+TEST_F(MergePlace, WithoutMovingOnTheMergedRowStaysAndNextReachesTheFollowingBlock)
+{
+    ASSERT_FALSE(sandbox.Settings().m_moveToNextDifferenceAfterCompare);
+    zdxSessionPage& page = ComparedEvery(10);
+    ASSERT_TRUE(ClickLine(page, 1, BlockLine(50)));
+    const int chosen = SelectedRow(page);
+    const int top1 = Top(page, 1);
+    const int top2 = Top(page, 2);
+    ASSERT_TRUE(Run(page, kMergeSecondToFirst));
+    EXPECT_EQ(SelectedRow(page), chosen);
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, BlockLine(50));
+    EXPECT_EQ(Top(page, 1), top1);
+    EXPECT_EQ(Top(page, 2), top2);
+    ASSERT_TRUE(Run(page, kNext));
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, BlockLine(51));
+}
+
+TEST_F(MergeMovesOn, TheNextDifferenceBecomesCurrentAndThePanesStayWhileTheyShowIt)
 {
     zdxSessionPage& page = ComparedEvery(10);
     ASSERT_GT(page.PaneView(1)->GetVisibleRowCount(), 12) << "the next block must fit the view";
@@ -57,7 +86,7 @@ TEST_F(MergePlace, TheNextDifferenceBecomesCurrentAndThePanesStayWhileTheyShowIt
     EXPECT_EQ(Top(page, 2), top2);
 }
 
-TEST_F(MergePlace, ThePanesFollowTheNextDifferenceOutOfTheirView)
+TEST_F(MergeMovesOn, ThePanesFollowTheNextDifferenceOutOfTheirView)
 {
     zdxSessionPage& page = ComparedEvery(80);
     ASSERT_LT(page.PaneView(1)->GetVisibleRowCount(), 80) << "the next block must be out of view";
@@ -68,7 +97,7 @@ TEST_F(MergePlace, ThePanesFollowTheNextDifferenceOutOfTheirView)
     EXPECT_EQ(Top(page, 1), Top(page, 2)) << "the panes stand side by side";
 }
 
-TEST_F(MergePlace, AfterTheLastBlockTheOneBeforeItBecomesCurrentInView)
+TEST_F(MergeMovesOn, AfterTheLastBlockTheOneBeforeItBecomesCurrentInView)
 {
     zdxSessionPage& page = ComparedEvery(80);
     const int last = kLines / 80 - 1;

@@ -2,6 +2,7 @@
 // line: the box that says no account serves it, the path box, its list and the settings
 // file never hold the password, in this run or the next.
 #include "journeys/ScreenText.h"
+#include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -14,18 +15,6 @@ namespace {
 
 // Read off the screen its first letter may come in either case.
 constexpr const char* kPassword = "Sesame42";
-
-// The settings store keeps a text as the upper-case hexadecimal of its UTF-8 bytes.
-std::string HexOf(const std::string& text)
-{
-    std::string hex;
-    char two[3];
-    for (const unsigned char c : text) {
-        std::snprintf(two, sizeof two, "%02X", c);
-        hex += two;
-    }
-    return hex;
-}
 
 // On the 1400 by 900 screen: the first pane's path box and its drop-down button.
 constexpr int kFirstBoxX = 449, kFirstBoxY = 235;
@@ -83,9 +72,10 @@ TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
     const std::string kept = OwnFiles();
-    EXPECT_NE(kept.find(HexOf("r.txt")), std::string::npos) << "the address is not kept at all";
+    EXPECT_NE(kept.find(StoredText("r.txt")), std::string::npos)
+        << "the address is not kept at all";
     EXPECT_EQ(kept.find(kPassword), std::string::npos);
-    EXPECT_EQ(kept.find(HexOf(kPassword)), std::string::npos);
+    EXPECT_EQ(kept.find(StoredText(kPassword)), std::string::npos);
 
     // The next run offers the address from the history, without its password.
     const std::string other = desktop.Home() + "/o.txt";
@@ -107,7 +97,7 @@ TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
     ASSERT_TRUE(desktop.WaitForNoMenu());
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0);
-    EXPECT_EQ(OwnFiles().find(HexOf(kPassword)), std::string::npos);
+    EXPECT_EQ(OwnFiles().find(StoredText(kPassword)), std::string::npos);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The view follows the current difference as a person steps through real versions of
-// a source file: after each merge (Alt+Left, Yes) the next block is current and in
-// view, Shift+Ctrl+P brings the block above back into view, and in 3-way Ctrl+G to
-// line 1 shows line 1 at the top and the next Shift+Ctrl+N starts from there. Where
+// a source file: with "Move to next difference after merge" on, after each merge
+// (Alt+Left, Yes) the next block is current and in view, Shift+Ctrl+P brings the block
+// above back into view, and in 3-way Ctrl+G to line 1 shows line 1 at the top and the
+// next Shift+Ctrl+N starts from there. Where
 // the view stands is read off the screen by the line numbers its rows show.
 #include "journeys/TextJourney.h"
 
@@ -36,7 +37,7 @@ TEST_F(DifferenceFollowJourney, MergesAndStepsBackKeepTheCurrentBlockInView)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(older, newer);
     constexpr size_t kMerges = 12;
     ASSERT_GT(hunks.size(), kMerges + 2);
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    desktop.PresetSettings(OpenAtFirstDifferenceAndMoveOnAfterMerge());
     StartOn({older, newer}, 2, 1);
 
     // Past the first block, then every next block merged from the newer version.

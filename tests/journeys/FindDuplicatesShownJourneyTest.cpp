@@ -23,7 +23,7 @@ const std::string kMiddle = "the_second_long_folder_name_of_the_tree";
 
 // The text without the blanks and underscores a screen reading may take one for the
 // other, or drop.
-std::string Squeezed(std::string text)
+std::string WithoutBlanks(std::string text)
 {
     text.erase(
         std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '_'; }),
@@ -33,7 +33,7 @@ std::string Squeezed(std::string text)
 
 bool Reads(const std::string& text, const std::string& part)
 {
-    return Squeezed(text).find(Squeezed(part)) != std::string::npos;
+    return WithoutBlanks(text).find(WithoutBlanks(part)) != std::string::npos;
 }
 
 // Whether a row of the locations list reads part, each row read at two scales.

@@ -69,7 +69,9 @@ TEST_P(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
     ASSERT_EQ(kChanged.size(), hunks.size());
 
     const std::string limit = "ZANDOLIN_MEMORY_LIMIT=" + std::to_string(GetParam().bytes);
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    // "Move to next difference after merge" on: a merge goes on to the next block.
+    desktop.PresetSettings(std::string(DesktopProgram::kOpenAtFirstDifference) +
+                           "Move\\ To\\ Next\\ Difference\\ after\\ compare=true\n");
     ASSERT_TRUE(desktop.Start({first, second}, {limit}));
     ASSERT_TRUE(HoldsLargeStoreFiles(desktop.TempFolder())) << "not compared in large mode";
 

@@ -1,27 +1,13 @@
 // Ctrl+J, the key of Merge > Line Mode Merge, pressed in a text window right after it
 // opened, before the person has clicked anywhere: the command toggles the option, which
 // the settings file keeps for the next windows.
+#include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-// The main settings file's line of key, empty when it has none.
-std::string Setting(DesktopProgram& desktop, const std::string& key)
-{
-    const std::string text = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
-    const size_t at = text.find("\n" + key + "=");
-    if (at == std::string::npos)
-        return std::string();
-    const size_t end = text.find('\n', at + 1);
-    return text.substr(at + 1, end - at - 1);
-}
-
-} // namespace
 
 TEST(LineModeMergeKeyJourney, CtrlJRightAfterTheStartTogglesTheOption)
 {
@@ -38,5 +24,5 @@ TEST(LineModeMergeKeyJourney, CtrlJRightAfterTheStartTogglesTheOption)
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
-    EXPECT_EQ(Setting(desktop, "LineModeMerge"), "LineModeMerge=true");
+    EXPECT_EQ(SettingsLine(desktop, "LineModeMerge"), "LineModeMerge=true");
 }

@@ -1,7 +1,8 @@
 // Merged blocks as a person sees them marked: real versions of a source file where
 // earlier blocks shift the lines (the newer version has more lines above), a later
 // block stepped to with Ctrl+Shift+N and merged with Alt+Left or Alt+Right, Yes to the
-// question. In every pane exactly the rows that now hold the merged lines take the
+// question ("Move to next difference after merge" on, so the block after a merged one is
+// current). In every pane exactly the rows that now hold the merged lines take the
 // merged-block colour, read off the screen by the line numbers the rows show. In 3-way
 // a block of the second pair, below blocks of the first pair that pad the middle pane.
 // An undo leaves an older merge's mark on its lines.
@@ -43,7 +44,7 @@ TEST_F(MergedHighlightJourney, BothPanesMarkTheMergedLinesOfALaterBlock)
     // Three lines for one, below more shifts.
     const size_t second = HunkAt(hunks, 248);
     ASSERT_EQ("c 248-250 323-323", HunkText(hunks[second]));
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    desktop.PresetSettings(OpenAtFirstDifferenceAndMoveOnAfterMerge());
     StartOn({older, newer}, 2, 1);
 
     // The comparison starts at the first difference.
@@ -71,7 +72,7 @@ TEST_F(MergedHighlightJourney, AnUndoLeavesTheOlderMergesMarkOnItsLines)
     const size_t above = HunkAt(hunks, 355);
     ASSERT_EQ("c 355-355 466-467", HunkText(hunks[above]));
     ASSERT_EQ("c 357-357 469-473", HunkText(hunks[above + 1]));
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    desktop.PresetSettings(OpenAtFirstDifferenceAndMoveOnAfterMerge());
     StartOn({older, newer}, 2, 1);
 
     // The comparison starts at the first difference.
@@ -107,7 +108,7 @@ TEST_F(MergedHighlightJourney, ThreeWayMarksTheMergedLinesOfTheSecondPair)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(middle, third);
     const size_t block = HunkAt(hunks, 189);
     ASSERT_EQ("c 189-190 189-189", HunkText(hunks[block]));
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    desktop.PresetSettings(OpenAtFirstDifferenceAndMoveOnAfterMerge());
     StartOn({first, middle, third}, 3, 0);
 
     // A click in the third pane makes the second pair active; the next difference after

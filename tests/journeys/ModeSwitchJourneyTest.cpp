@@ -121,6 +121,12 @@ TEST_F(ModeSwitch, MergesNotSavedAreOfferedBeforeTheTextPanesGo)
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question about the merge";
     ASSERT_TRUE(accessibility.WaitForText(desktop, "Do you want to save"));
     desktop.Keys({"alt+y"});
+    // The pane's save dialog starts at its own file, which it asks to replace.
+    ASSERT_TRUE(desktop.WaitForDialog("Save Second File"));
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about replacing the file";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Save Second File"));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     ExpectTextMenus(false, "after Yes");

@@ -8,6 +8,7 @@
 // it held before.
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
+#include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The settings store keeps a text as the upper-case hexadecimal of its UTF-8 bytes.
-std::string Stored(const std::string& text)
-{
-    std::string hex;
-    char two[3];
-    for (const unsigned char c : text) {
-        std::snprintf(two, sizeof two, "%02X", c);
-        hex += two;
-    }
-    return hex;
-}
 
 class PathHistory : public ::testing::Test
 {
@@ -61,17 +50,6 @@ protected:
         ASSERT_EQ(desktop.WaitExit(), 0);
     }
 
-    // The main settings file's line of key, empty when it has none.
-    std::string Setting(const std::string& key)
-    {
-        const std::string text = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
-        const size_t at = text.find("\n" + key + "=");
-        if (at == std::string::npos)
-            return std::string();
-        const size_t end = text.find('\n', at + 1);
-        return text.substr(at + 1, end - at - 1);
-    }
-
     DesktopProgram desktop;
 };
 
@@ -80,9 +58,11 @@ TEST_F(PathHistory, FoldersUsedBeforeAreKeptAndOfferedInALaterRun)
     const std::string a = Folder("Alpha");
     const std::string b = Folder("Beta");
     Run({a, b});
-    EXPECT_NE(Setting("History\\ Dir\\ 1\\ Paths").find(Stored(a)), std::string::npos)
-        << Setting("History\\ Dir\\ 1\\ Paths");
-    EXPECT_NE(Setting("History\\ Dir\\ 2\\ Paths").find(Stored(b)), std::string::npos);
+    EXPECT_NE(SettingsLine(desktop, "History\\ Dir\\ 1\\ Paths").find(StoredText(a)),
+              std::string::npos)
+        << SettingsLine(desktop, "History\\ Dir\\ 1\\ Paths");
+    EXPECT_NE(SettingsLine(desktop, "History\\ Dir\\ 2\\ Paths").find(StoredText(b)),
+              std::string::npos);
 
     const std::string c = Folder("Gamma");
     const std::string d = Folder("Delta");
@@ -96,9 +76,9 @@ TEST_F(PathHistory, FoldersUsedBeforeAreKeptAndOfferedInALaterRun)
     desktop.Keys({"Escape"});
     ASSERT_TRUE(desktop.WaitSettled());
     Quit();
-    const std::string kept = Setting("History\\ Dir\\ 1\\ Paths");
-    EXPECT_NE(kept.find(Stored(a)), std::string::npos) << kept;
-    EXPECT_NE(kept.find(Stored(c)), std::string::npos) << kept;
+    const std::string kept = SettingsLine(desktop, "History\\ Dir\\ 1\\ Paths");
+    EXPECT_NE(kept.find(StoredText(a)), std::string::npos) << kept;
+    EXPECT_NE(kept.find(StoredText(c)), std::string::npos) << kept;
 }
 
 struct PromptCase
@@ -119,7 +99,8 @@ TEST_P(HistoryPrompt, AFileThatHasGoneIsAskedAboutAsTheSettingSays)
     TempDir::WriteFile(gone, "one\n");
     TempDir::WriteFile(other, "two\n");
     Run({gone, other});
-    ASSERT_NE(Setting("History\\ File\\ 1\\ Paths").find(Stored(gone)), std::string::npos);
+    ASSERT_NE(SettingsLine(desktop, "History\\ File\\ 1\\ Paths").find(StoredText(gone)),
+              std::string::npos);
     std::remove(gone.c_str());
     if (!GetParam().prompt) {
         const std::string conf = desktop.OwnFolder() + "/zdx.conf";
@@ -150,7 +131,8 @@ TEST_P(HistoryPrompt, AFileThatHasGoneIsAskedAboutAsTheSettingSays)
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
     EXPECT_EQ(status.find("diff"), std::string::npos) << status;
     Quit();
-    EXPECT_EQ(Setting("History\\ File\\ 1\\ Paths").find(Stored(gone)), std::string::npos)
+    EXPECT_EQ(SettingsLine(desktop, "History\\ File\\ 1\\ Paths").find(StoredText(gone)),
+              std::string::npos)
         << "the file that went stays in the history";
 }
 
@@ -195,7 +177,8 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     const SideCase& side = GetParam();
     const std::string gone = Side("Alpha");
     Run(Args(gone, Side("Beta")));
-    ASSERT_NE(Setting(side.key).find(Stored(gone)), std::string::npos) << Setting(side.key);
+    ASSERT_NE(SettingsLine(desktop, side.key).find(StoredText(gone)), std::string::npos)
+        << SettingsLine(desktop, side.key);
     ASSERT_EQ(std::system(("rm -r '" + gone + "'").c_str()), 0);
 
     ASSERT_TRUE(desktop.Start(Args(Side("Gamma"), Side("Delta")))) << desktop.Output();
@@ -231,8 +214,8 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
     EXPECT_EQ(status.find("diff"), std::string::npos) << status;
     Quit();
-    EXPECT_EQ(Setting(side.key).find(Stored(gone)) == std::string::npos, side.yes)
-        << Setting(side.key);
+    EXPECT_EQ(SettingsLine(desktop, side.key).find(StoredText(gone)) == std::string::npos, side.yes)
+        << SettingsLine(desktop, side.key);
 }
 
 INSTANTIATE_TEST_SUITE_P(

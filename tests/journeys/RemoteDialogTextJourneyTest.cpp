@@ -107,6 +107,11 @@ protected:
 
 TEST_F(RemoteDialogTextJourney, AFileOpenedInTheDialogIsSavedBackAndThenUnderANewName)
 {
+    // Each merge makes the next block the current one, for the merge after it: the
+    // site's settings end in their layout group.
+    const std::string settings = desktop.OwnFolder() + "/zdx.conf";
+    TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
+                                     "Move\\ To\\ Next\\ Difference\\ after\\ compare=true\n");
     ASSERT_TRUE(desktop.Start({desktop.Home() + "/stand-in.txt", desktop.Home() + "/local b.txt"},
                               site.Environment()));
     ASSERT_TRUE(desktop.WaitSettled());

@@ -1,6 +1,7 @@
 // Where the view stands after a save, as a person merges real versions of a source file
 // block by block: the save reads the files again and compares them, and the view comes
-// back to the block the merge left current instead of the first difference. Where the
+// back to the block the merge left current (the one after it, with "Move to next
+// difference after merge" on) instead of the first difference. Where the
 // view stands is read off the screen by the line numbers its rows show.
 #include "journeys/TextJourney.h"
 
@@ -17,7 +18,7 @@ TEST_F(SavedMergePlaceJourney, TheViewComesBackToTheCurrentBlockAfterTheSave)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(older, newer);
     constexpr size_t kSteps = 8;
     ASSERT_GT(hunks.size(), kSteps + 2);
-    desktop.PresetSettings(DesktopProgram::kOpenAtFirstDifference);
+    desktop.PresetSettings(OpenAtFirstDifferenceAndMoveOnAfterMerge());
     StartOn({older, newer}, 2, 1);
 
     // Far below the first block: the newer version's block merged, the next one current.

@@ -4,6 +4,7 @@
 // the menu reaches past the pane, keeps the pane out for the name. The names are in the
 // settings file once the program is quit.
 #include "journeys/ScreenText.h"
+#include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -13,18 +14,6 @@
 #include <string>
 
 namespace {
-
-// The stored form of a name in the settings file: its bytes in hexadecimal.
-std::string Hex(const std::string& text)
-{
-    std::string hex;
-    char digits[3];
-    for (const unsigned char c : text) {
-        std::snprintf(digits, sizeof digits, "%02X", c);
-        hex += digits;
-    }
-    return hex;
-}
 
 // Places as fresh settings lay the main window out: the pane's tab on the left bar, the
 // first row of the Session page once it is out, and a place of the row's menu's second
@@ -78,7 +67,7 @@ TEST(SessionGroupName, IsTypedInTheSlidOutPaneAfterGroupingAndAfterRenaming)
     desktop.Keys({"ctrl+q"});
     ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
     const std::string settings = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
-    EXPECT_NE(settings.find(Hex("Renamed Group")), std::string::npos) << "no group so named";
+    EXPECT_NE(settings.find(StoredText("Renamed Group")), std::string::npos) << "no group so named";
 }
 
 } // namespace

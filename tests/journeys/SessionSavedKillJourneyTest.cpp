@@ -4,6 +4,7 @@
 // before it could close (kill -9) the next run's Session page still lists it. Opened
 // again, from the page or as the last run's session, its tab shows its name.
 #include "journeys/ScreenText.h"
+#include "journeys/StoredText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -14,18 +15,6 @@
 #include <string>
 
 namespace {
-
-// The settings store keeps a text as the upper-case hexadecimal of its UTF-8 bytes.
-std::string StoredHex(const std::string& text)
-{
-    std::string hex;
-    char two[3];
-    for (const unsigned char c : text) {
-        std::snprintf(two, sizeof two, "%02X", c);
-        hex += two;
-    }
-    return hex;
-}
 
 // On the 1400 by 900 screen: the slid-in "Places & Sessions" tab, its Session page's tab,
 // the tree on that page, and the Session Properties dialog's OK.
@@ -115,7 +104,7 @@ TEST_F(SessionSavedKill, ARenamedSessionSavedOutlivesAKill)
     EXPECT_NE(said.find("saved"), std::string::npos) << said;
     EXPECT_NE(said.find("Harbour Reports"), std::string::npos) << said;
     // Said saved: on disk now.
-    EXPECT_NE(Settings().find(StoredHex("Harbour Reports")), std::string::npos) << Settings();
+    EXPECT_NE(Settings().find(StoredText("Harbour Reports")), std::string::npos) << Settings();
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     Kill();
@@ -157,7 +146,7 @@ TEST_F(SessionSavedKill, ADefinedFolderSessionOutlivesAKill)
     desktop.Click(kDefinedOkX, kDefinedOkY);
     ASSERT_TRUE(desktop.WaitForDialogGone("Session Properties"));
     ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return Settings().find(StoredHex("My Folders")) != std::string::npos; },
+        [&] { return Settings().find(StoredText("My Folders")) != std::string::npos; },
         std::chrono::seconds(10)))
         << Settings();
     Kill();

@@ -17,6 +17,14 @@
 #include <string>
 #include <vector>
 
+// Settings that open a comparison at its first difference and, after each merge, make
+// the next difference the current one ("Move to next difference after merge").
+inline std::string OpenAtFirstDifferenceAndMoveOnAfterMerge()
+{
+    return std::string(DesktopProgram::kOpenAtFirstDifference) +
+           "Move\\ To\\ Next\\ Difference\\ after\\ compare=true\n";
+}
+
 // The wheel turned steps notches down with the pointer at (x, y).
 inline void WheelDown(DesktopProgram& desktop, int x, int y, int steps)
 {

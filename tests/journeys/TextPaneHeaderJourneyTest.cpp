@@ -12,6 +12,7 @@
 // box's history go on with the full path. A third pane shown as a page stays a page
 // when the panes are stacked.
 #include "journeys/ScreenText.h"
+#include "journeys/StoredText.h"
 #include "journeys/TextJourney.h"
 #include "support/AccessibilityBus.h"
 #include "support/PrivateKeyring.h"
@@ -107,16 +108,6 @@ protected:
     {
         return DesktopProgram::WaitFor([&] { return shown(BoxLine(path)); },
                                        std::chrono::seconds(20));
-    }
-    static std::string Hex(const std::string& text)
-    {
-        static const char kDigits[] = "0123456789ABCDEF";
-        std::string hex;
-        for (const unsigned char c : text) {
-            hex += kDigits[c >> 4];
-            hex += kDigits[c & 15];
-        }
-        return hex;
     }
     static bool Shortened(const std::string& line)
     {
@@ -385,8 +376,8 @@ TEST_F(TextPaneHeaderJourney, ALongPathIsShortenedInItsBoxAndWholeOnceTheBoxIsCl
     EXPECT_EQ(0, desktop.WaitExit());
     const std::string settings = TempDir::ReadFile(desktop.OwnFolder() + "/zdx.conf");
     const std::string sessions = LineWith(settings, "Session\\ Property=");
-    EXPECT_NE(std::string::npos, sessions.find(Hex(deep))) << sessions;
-    EXPECT_EQ(std::string::npos, sessions.find(Hex("(...)"))) << sessions;
+    EXPECT_NE(std::string::npos, sessions.find(StoredText(deep))) << sessions;
+    EXPECT_EQ(std::string::npos, sessions.find(StoredText("(...)"))) << sessions;
     if (HasFailure())
         Keep("box-shortened");
 }

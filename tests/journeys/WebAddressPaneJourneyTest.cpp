@@ -114,6 +114,12 @@ TEST(WebAddressPane, TheQuestionNamesTheSavedFileAndTheTabThePage)
         << question;
     EXPECT_EQ(question.find(page), std::string::npos) << question;
     desktop.Keys({"alt+y"});
+    // The pane's save dialog starts at its own file, which it asks to replace.
+    ASSERT_TRUE(desktop.WaitForDialog("Save First File"));
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about replacing the file";
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Save First File"));
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(TempDir::ReadFile(first), "alpha\nBRAVO\ncharlie\n");

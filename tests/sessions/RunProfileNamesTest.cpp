@@ -7,7 +7,7 @@
 
 namespace {
 
-wxString NamedSession(const wxString& name)
+wxString ProfileSession(const wxString& name)
 {
     stSessionSettings s;
     s.guid = "G-" + name;
@@ -21,8 +21,8 @@ wxString NamedSession(const wxString& name)
 TEST(RunProfileNames, ASessionOrAGroupWithSessionsIsAProfile)
 {
     wxArrayString stored;
-    stored.push_back(WriteSessionElement(NamedSession("MyText Sess")));
-    stored.push_back(WriteGroupElement("Nightly", {NamedSession("one"), NamedSession("two")}));
+    stored.push_back(WriteSessionElement(ProfileSession("MyText Sess")));
+    stored.push_back(WriteGroupElement("Nightly", {ProfileSession("one"), ProfileSession("two")}));
     const struct
     {
         const char* name;

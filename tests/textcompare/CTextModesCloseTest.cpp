@@ -79,6 +79,56 @@ const QuestionCase kQuestionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Panes, CTextModesSaveQuestionTest, ::testing::ValuesIn(kQuestionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Yes to the question about a pane with a file: merged changes go where the save dialog
+// says, which starts at the pane's file; edits, the edit wording or a quiet question go
+// to the pane's own file without it.
+struct TargetCase
+{
+    const char* name;
+    int merged;
+    unsigned edits;
+    int quiet;
+    int editWording;
+    bool chooses;
+};
+
+class CTextModesSaveTargetTest : public CTextModesCloseTest,
+                                 public ::testing::WithParamInterface<TargetCase>
+{
+};
+
+TEST_P(CTextModesSaveTargetTest, MergesGoWhereTheSaveDialogSays)
+{
+    const TargetCase& c = GetParam();
+    TwoPanes("a\nb\n", "a\nc\n");
+    modes->m_nMerged1 = c.merged;
+    host->undoFrames = c.edits;
+    const std::string picked = dir.File("picked.txt");
+    load->saveAnswer = wxString(picked);
+    prompts.AnswerBox(zdxANSWER_YES);
+    int answer = -1;
+    EXPECT_EQ(1, modes->SaveMerging(1, 1, &answer, c.quiet, c.editWording));
+    EXPECT_EQ(zdxANSWER_YES, answer);
+    if (c.chooses) {
+        ASSERT_EQ(1u, load->saveStarts.size());
+        EXPECT_EQ(wxString(leftPath), load->saveStarts[0]);
+        EXPECT_EQ("a\nb\n", TempDir::ReadFile(picked));
+    } else {
+        EXPECT_TRUE(load->saveStarts.empty());
+        EXPECT_FALSE(wxFileExists(wxString(picked)));
+        EXPECT_EQ("a\nb\n", TempDir::ReadFile(leftPath));
+    }
+}
+
+const TargetCase kTargetCases[] = {
+    {"Merges", 1, 0, 0, 0, true},          {"MergesAndEdits", 1, 1, 0, 0, true},
+    {"OnlyEdits", 0, 1, 0, 0, false},      {"EditWording", 1, 0, 0, 1, false},
+    {"QuietWithEdits", 1, 1, 1, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, CTextModesSaveTargetTest, ::testing::ValuesIn(kTargetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A pane without a file of its own asks where its changes go.
 TEST_F(CTextModesCloseTest, YesForAPaneWithoutAFileWritesWhereTheChooserSays)
 {
@@ -214,7 +264,9 @@ TEST_F(CTextModesCloseTest, RefreshComparesTheFilesAgainAfterTheyChangedOnDisk)
     EXPECT_EQ(1, host->session.blocks);
     EXPECT_EQ(2, host->session.linesB);
     EXPECT_EQ("B", Line(1, 2));
-    EXPECT_EQ(1, host->dateChecks > 0 ? 1 : 0);
+    // The files' dates are looked at with the question, and no second refresh.
+    ASSERT_EQ(1u, load->refreshDateChecks.size());
+    EXPECT_EQ(std::make_pair(false, false), load->refreshDateChecks[0]);
 }
 
 TEST_F(CTextModesCloseTest, RefreshTakesThePathTypedIntoTheBox)
@@ -227,6 +279,7 @@ TEST_F(CTextModesCloseTest, RefreshTakesThePathTypedIntoTheBox)
     host->changeChecksSuspended = true;
     RunCompare([this] { modes->OnRefreshTMS(); });
     EXPECT_EQ(checks, host->dateChecks);
+    EXPECT_TRUE(load->refreshDateChecks.empty());
     EXPECT_EQ(wxString(typed), host->panes[1].path);
     EXPECT_EQ("z", Line(1, 1));
     EXPECT_EQ(0, modes->m_bSame12);

@@ -146,6 +146,11 @@ public:
     bool ShowMessageIfFileDoesNotExist() const override { return showMissingMessage; }
     bool LoadFileBeforeComparison() const override { return loadBeforeCompare; }
     bool SkipDatesOnRefresh() const override { return skipDates; }
+    bool DateFilesOnRefresh(bool, bool storeSilently, bool refreshAfter) override
+    {
+        refreshDateChecks.push_back({storeSilently, refreshAfter});
+        return true;
+    }
 
     bool hasBoxes = true;
     Box boxes[3];
@@ -190,6 +195,7 @@ public:
     bool showMissingMessage = true;
     bool loadBeforeCompare = false;
     bool skipDates = false;
+    std::vector<std::pair<bool, bool>> refreshDateChecks; // silently, refresh after
 
 private:
     TextModesHostFake& m_host;

@@ -520,24 +520,28 @@ TEST_F(CTextModesSaveTest, ClosingAsksOnlyAboutChangedPanes)
     EXPECT_EQ(1, modes->m_nMerged2Of23);
 }
 
-// Yes to "Save changes?" writes a pane over its own file: no chooser, no question
-// whether to replace it (2-way and 3-way).
+// Yes to "Save changes?" about merges opens the save dialog at the pane's own file, and
+// the merged text goes where the user picks (2-way and 3-way).
 class CTextModesSaveOnClose : public CTextModesSaveTest,
                               public ::testing::WithParamInterface<const char*>
 {
 };
 
-TEST_P(CTextModesSaveOnClose, YesSavesThePaneToItsOwnFile)
+TEST_P(CTextModesSaveOnClose, YesSavesThePaneWhereTheSaveDialogSays)
 {
     Start(k_save_left, k_save_right, GetParam());
     MergeLineInto(2);
+    const std::string elsewhere = dir.File("picked.txt");
+    load->saveAnswer = wxString(elsewhere);
     prompts.AnswerBox(zdxANSWER_YES);
     EXPECT_EQ(1, modes->TryToSaveFiles(0));
     ASSERT_EQ(1u, prompts.boxes.size());
     EXPECT_EQ("File '" + wxString(right) + "' has been changed. Do you want to save these changes?",
               prompts.boxes[0].text);
-    EXPECT_TRUE(load->saveStarts.empty());
-    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
+    ASSERT_EQ(1u, load->saveStarts.size());
+    EXPECT_EQ(wxString(right), load->saveStarts[0]);
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(elsewhere));
+    EXPECT_EQ(k_save_right, TempDir::ReadFile(right));
     EXPECT_EQ(k_save_left, TempDir::ReadFile(left));
     EXPECT_EQ(0, modes->m_nMerged2Of12);
 }

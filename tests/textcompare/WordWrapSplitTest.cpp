@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,6 +102,29 @@ TEST(WordWrapSplit, AlignedPanesArePaddedAndRelationalOnesAreNot)
     const auto relational = Split(slots, 3, true, 5);
     EXPECT_EQ(4, relational[0].GetWrappedAllCount());
     EXPECT_EQ(2, relational[1].GetWrappedAllCount());
+}
+
+// Memory that runs out part way leaves no half-built index behind.
+TEST(WordWrapSplit, RunningOutOfMemoryGivesNoIndex)
+{
+    stWrapInput input;
+    input.rows = {3, 3, 0, 0};
+    input.columnWidth = {5, 5, 0, 0};
+    input.width = Width;
+    input.row = [](int, int v) -> stWrapRow {
+        if (v == 2)
+            throw std::bad_alloc();
+        return stWrapRow{0, "same line\n", 10};
+    };
+    std::array<WrappedRowIndex, 3> panes;
+    panes[0] = Split({Slot{{0, "a\n"}}, Slot{{0, "a\n"}}, {}, {}}, 3, false, 5)[0];
+    ASSERT_TRUE(panes[0].HasTable());
+    EXPECT_FALSE(SplitOnWrappedBlocksWithin(input, panes));
+    for (const WrappedRowIndex& pane : panes)
+        EXPECT_FALSE(pane.HasTable());
+    input.row = [](int, int) { return stWrapRow{0, "same line\n", 10}; };
+    EXPECT_TRUE(SplitOnWrappedBlocksWithin(input, panes));
+    EXPECT_EQ(6, panes[0].GetWrappedAllCount());
 }
 
 TEST(WordWrapSplit, TheMiddlePaneOfAThreeWayComparisonTakesTheSlotWithMoreRows)

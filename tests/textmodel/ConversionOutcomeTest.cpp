@@ -70,3 +70,18 @@ TEST(ConversionOutcome, AWriteTheDiskRefusesIsSaidWithItsReason)
               host.errors[0].ToStdString());
     EXPECT_EQ("old\n", TempDir::ReadFile(target));
 }
+
+// A save file that cannot be closed says so, and the target stays as it was.
+TEST(ConversionOutcome, ASaveFileThatCannotBeClosedIsSaid)
+{
+    TempDir dir;
+    const std::string target = dir.File("saved.txt");
+    TempDir::WriteFile(target, "old\n");
+    FakeTextHost host;
+    SaveFile save{wxString::FromUTF8(target)}; // never opened: closing it fails
+    RecordingProgress progress(host.progress);
+    EXPECT_FALSE(FinishConvertedSave(host, save, &progress, false, false));
+    ASSERT_EQ(1u, host.errors.size());
+    EXPECT_EQ("Could not close file", host.errors[0]);
+    EXPECT_EQ("old\n", TempDir::ReadFile(target));
+}

@@ -3,6 +3,7 @@
 #include "TextViewFixture.h"
 
 #include "support/ScriptedPrompts.h"
+#include "textcompare/CTextModesLayoutViewFake.h"
 #include "textview/CBookmarkDialog.h"
 
 #include <wx/button.h>
@@ -72,6 +73,29 @@ TEST_F(BookmarkDialogTest, ListsTheShownFilesBookmarksNewestFirstAndGoesToOne)
     }
     EXPECT_FALSE(dialog->IsShown());
     dialog->Destroy();
+}
+
+// What is typed next goes to the bookmarked line: the caret moves there, the word
+// selection starts over, and the row is the active line of its pair, chosen.
+TEST_F(BookmarkDialogTest, GoToPutsTheCaretOnTheBookmarkedRowAndMakesItTheActiveLine)
+{
+    Show(Lines(300).c_str(), Lines(300).c_str());
+    LayoutViewFake layout;
+    host->layoutView = &layout;
+    host->selectionStart = 3;
+    modes->SetActiveLine(10, 1, 1);
+    Add("far", 1, 200);
+    CBookmarkDialog* dialog = Open();
+    Select(*dialog, 0);
+    dialog->GoToSelected();
+    EXPECT_EQ(1, modes->m_nActivePane);
+    EXPECT_EQ(199, modes->m_nActiveLine12);
+    EXPECT_EQ(1, modes->m_bLineChosen12);
+    ASSERT_FALSE(layout.carets.empty());
+    EXPECT_EQ(std::make_pair(199, 0), layout.carets.back());
+    EXPECT_EQ(-1, host->selectionStart);
+    dialog->Destroy();
+    host->layoutView = nullptr;
 }
 
 TEST_F(BookmarkDialogTest, ALineTheShowModeHidesIsNotGoneTo)

@@ -54,4 +54,31 @@ TEST(BookmarkRows, GoToFindsThePaneOfTheBookmarksFile)
     }
 }
 
+// A bookmark keeps its line's first 51 bytes, never half a character.
+TEST(BookmarkRows, TheLineTextIsTheLinesFirst51Bytes)
+{
+    const std::string ascii(60, 'a');
+    const std::string e = "\xC3\xA9";        // two bytes
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const struct
+    {
+        std::string line;
+        wxString kept;
+    } cases[] = {
+        {"short line", "short line"},
+        {ascii.substr(0, 51), wxString(ascii.substr(0, 51))},
+        {ascii, wxString(ascii.substr(0, 51))},
+        // The 51st byte starts a character the cut splits: it goes whole.
+        {std::string(50, 'b') + e + "tail", wxString(std::string(50, 'b'))},
+        {std::string(49, 'c') + e + "tail", wxString::FromUTF8(std::string(49, 'c') + e)},
+        {std::string(49, 'd') + euro + "tail", wxString(std::string(49, 'd'))},
+        {std::string(48, 'f') + euro + "tail", wxString::FromUTF8(std::string(48, 'f') + euro)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.kept,
+                  textview::BookmarkLineText(c.line.data(), static_cast<int>(c.line.size())))
+            << c.line;
+    EXPECT_EQ(wxString(), textview::BookmarkLineText(nullptr, 0));
+}
+
 } // namespace

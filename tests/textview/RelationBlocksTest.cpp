@@ -2,6 +2,7 @@
 // out with each pane showing only its own lines.
 #include "textview/model/RelationBlocks.h"
 
+#include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModesMergeFixture.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,63 @@ TEST_F(RelationBlocksTest, ThePartnerKeepsTheBlockInViewLevel)
 
     host->session.relationLines = false;
     EXPECT_EQ(std::nullopt, partner(false, 85, 80, 3)) << "relational lines off";
+}
+
+} // namespace
+
+namespace {
+
+// Which rows of each side carry a block border: the first row's top and the last
+// row's bottom; a side without lines carries the block's one line under the row
+// before it and over the row after it. Nothing outside relational lines mode.
+TEST_P(RelationBlockKindTest, TheBlocksFirstRowCarriesItsTopAndItsLastRowItsBottom)
+{
+    const KindCase& c = GetParam();
+    StartRelational(c.first, c.second);
+    for (const bool sideB : {false, true}) {
+        const int first = sideB ? c.rows.firstB : c.rows.firstA;
+        const int last = sideB ? c.rows.lastB : c.rows.lastA;
+        for (int row = 0; row < 6; ++row) {
+            const RowBorders borders = BordersOfRow(*modes, sideB ? 2 : 1, row, true);
+            EXPECT_EQ(row + 1 == first, borders.top)
+                << c.name << ", side " << sideB << ", row " << row;
+            EXPECT_EQ(row + 1 == last, borders.bottom)
+                << c.name << ", side " << sideB << ", row " << row;
+        }
+    }
+    host->session.relationLines = false;
+    EXPECT_FALSE(BordersOfRow(*modes, 1, c.rows.firstA - 1, true).top);
+}
+
+// The partner of a changed row two blocks down, where the sides' rows no longer meet:
+// the first file's changed line 150 stands opposite the second's line 150, whatever
+// rows the sides' padding gives them; a matching row keeps its types.
+TEST_F(RelationBlocksTest, AChangedRowTakesItsPartnersRowType)
+{
+    std::string a, b;
+    for (int i = 1; i <= 200; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        if (i == 10)
+            b += "extra one\nextra two\nextra three\n";
+        b += (i == 150 ? "other " : "line ") + std::to_string(i) + "\n";
+    }
+    StartRelational(a, b);
+    CMainTextWrapper& access = *modes->m_pTextWrapper;
+    const int rowA = access.GetVirtualLineNum(0, 150) - 1;
+    const int rowB = access.GetVirtualLineNum(1, 150 + 3) - 1;
+    ASSERT_NE(rowA, rowB);
+    for (const auto& [slot, row] : {std::pair{0, rowA}, std::pair{1, rowB}}) {
+        int typeA = -1, typeB = -1, partner = -1;
+        GetHLine(*modes, row, slot, typeA, typeB, 0, partner, 1);
+        EXPECT_EQ(1, typeA) << "slot " << slot;
+        EXPECT_EQ(1, typeB) << "slot " << slot;
+        EXPECT_EQ(slot == 0 ? 1 : 0, partner) << "slot " << slot;
+    }
+    int typeA = -1, typeB = -1, partner = -1;
+    EXPECT_EQ(rowA + 5, GetHLine(*modes, rowA + 5, 0, typeA, typeB, 0, partner, 1));
+    EXPECT_EQ(0, typeA);
+    host->session.relationLines = false;
+    EXPECT_EQ(0, GetHLine(*modes, rowA, 0, typeA, typeB, 0, partner, 1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "comparewindow/model/TextSessionHost.h"
 #include "encoding/TextEncodings.h"
 #include "files/TypedPath.h"
+#include "services/zdxProgressReporter.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
@@ -11,7 +12,10 @@
 #include "textcompare/zdxTextPaneList.h"
 #include "textmodel/TextLineEncoder.h"
 
+#include <wx/intl.h>
+
 #include <cwchar>
+#include <memory>
 #include <utility>
 
 PaneEditing::PaneEditing(TextSessionHost& host, zdxClipboard& clipboard)
@@ -194,7 +198,15 @@ bool PaneEditing::CopyFrameToClipBoard()
     const bool storedMac = IsMacFamily(static_cast<unsigned>(m_host.PaneSession(pane).encoding));
     std::string text;
     int previous = -1;
-    for (int item = 0; item < list->GetItemCount(); ++item) {
+    const int count = list->GetItemCount();
+    const std::unique_ptr<zdxProgressReporter> progress = m_host.CreateProgress();
+    if (progress)
+        progress->SetInitData(static_cast<std::uint64_t>(count), _("Copy frame to clipboard"), 1,
+                              m_host.ProgressSilent());
+    m_host.SetRunningWork(true);
+    for (int item = 0; item < count; ++item) {
+        if (progress)
+            progress->setIncrement(static_cast<std::uint64_t>(item) + 1);
         const int row = modes->GetTextModeLineByControlItem(s, item, pane, 0);
         if (row < 0 || row == previous)
             continue;
@@ -203,7 +215,12 @@ bool PaneEditing::CopyFrameToClipBoard()
             EncodeLineText(line, static_cast<std::uint64_t>(access.GetLength(s, row + 1, 0)),
                            ENC_UTF8, storedMac, text);
     }
-    return ClipboardText(m_clipboard).CopyFunctionS(ClipboardText::ConvertCopyBuffer(text)) == 1;
+    const bool copied =
+        ClipboardText(m_clipboard).CopyFunctionS(ClipboardText::ConvertCopyBuffer(text)) == 1;
+    if (progress)
+        progress->SetComplete(2);
+    m_host.SetRunningWork(false);
+    return copied;
 }
 
 bool PaneEditing::PasteIntoFile()

@@ -4,6 +4,7 @@
 #include "services/zdxResult.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/RelationBlock.h"
 #include "textcompare/RelationalScroll.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/model/RelationRows.h"
@@ -78,7 +79,136 @@ int BlockInView(CMainTextWrapper& access, const RelationRows& rows, bool sideB, 
     return found;
 }
 
+// Whether a pair's both files are loaded, its result there and the rows shown as its
+// relational lines: the pair's result, else null.
+zdxResult* RelationResult(CTextModes& modes, int pair)
+{
+    zdxTextModesHost* host = modes.GetTextModesHost();
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    if (!host || !modes.HasSession() || !host->Session().relationLines ||
+        host->GetShowMode() != 0 || !access || !access->GetInited())
+        return nullptr;
+    const bool hasFiles = pair == 1 ? modes.m_bHasFile1 && modes.m_bHasFile2
+                                    : modes.m_b3Way && modes.m_bHasFile2 && modes.m_bHasFile3;
+    return hasFiles ? modes.GetPairResult(pair) : nullptr;
+}
+
+// The borders of one side of a pair that a list row carries: its own block's, and the
+// top of a block whose side without lines stands just after the row above (or, on the
+// first row, before every row).
+void AddBorders(CTextModes& modes, int pair, bool sideB, int listRow, RowBorders& borders)
+{
+    const RelationRows rows(modes, pair);
+    CMainTextWrapper& access = *modes.m_pTextWrapper;
+    const auto slot = static_cast<unsigned char>(rows.PairSlot(sideB));
+    const auto numberOf = [&](int row) {
+        return row < 0 || row >= rows.ListCount(sideB)
+                   ? 0
+                   : access.GetResultNumber(slot, rows.ToTable(sideB, row) + 1, 0);
+    };
+    const int own = numberOf(listRow);
+    for (const int number : {own, listRow == 0 ? 1 : numberOf(listRow - 1)}) {
+        const std::optional<BlockRows> block =
+            number > 0 ? GetBlocksBorders(modes, pair, number) : std::nullopt;
+        if (!block)
+            continue;
+        const int first = sideB ? block->firstB : block->firstA;
+        const int last = sideB ? block->lastB : block->lastA;
+        borders.top = borders.top || first == listRow + 1;
+        borders.bottom = borders.bottom || (number == own && last == listRow + 1);
+    }
+}
+
 } // namespace
+
+std::optional<BlockRows> GetBlocksBorders(CTextModes& modes, int pair, int number)
+{
+    zdxResult* result = RelationResult(modes, pair);
+    change_info block;
+    if (!result || !result->GetResultByNum(block, number) || block.m_kind == 0 || block.IsIgnored())
+        return std::nullopt;
+    const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
+    const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
+    return RelationRows(modes, pair)
+        .ToList(RowsOfBlock(*modes.m_pTextWrapper, slotA, slotB, block));
+}
+
+int GetHLine(CTextModes& modes, int row, int slot, int& typeA, int& typeB, int kind,
+             int& partnerSlot, int pair)
+{
+    zdxTextModesHost* host = modes.GetTextModesHost();
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    const int mode = modes.GetCompareMode();
+    if (!host || !modes.HasSession() || (mode != 3 && mode != 4) ||
+        !host->Session().relationLines || !access || !access->GetInited())
+        return 0;
+    const auto first = static_cast<unsigned char>(pair == 2 ? 2 : 0);
+    const auto second = static_cast<unsigned char>(first + 1);
+    if (typeA < 0 && typeB < 0) {
+        typeA = access->GetDiff(first, row + 1, kind);
+        typeB = access->GetDiff(second, row + 1, kind);
+    }
+    const bool shorter = access->GetAllCount(first) < access->GetAllCount(second);
+    const bool paintsSecond = slot == second;
+    stRelationBlock found;
+    if (!FindRelationBlock(modes, pair, paintsSecond, row + 1, false, found) ||
+        (paintsSecond ? typeB : typeA) != 1)
+        return row;
+    const change_info& b = found.block;
+    const auto unpaired = [](const std::int32_t* lines, int count, int line) {
+        return lines && std::find(lines, lines + count, line) != lines + count;
+    };
+    int result = row;
+    if (paintsSecond) {
+        typeA = 0;
+        partnerSlot = first;
+        auto d = static_cast<int>(row + 1 - b.m_first1 + b.m_first0 - found.offset2);
+        if (d <= b.m_last0 + b.m_count0 + found.offset2) {
+            result = shorter ? d - 1 : row;
+            if (unpaired(b.m_lines0, b.m_count0, d)) {
+                typeA = 2;
+                return result;
+            }
+            if (b.m_lines0)
+                d = std::min(d, static_cast<int>(b.m_last0));
+            typeA = access->GetDiff(first, d, 1, 1);
+        }
+        return result;
+    }
+    typeB = 0;
+    partnerSlot = second;
+    auto d = static_cast<int>(row + 1 - b.m_first0 + b.m_first1 - found.offset1);
+    if (d <= b.m_last1 + b.m_count1 + found.offset1) {
+        result = shorter ? row : d - 1;
+        if (unpaired(b.m_lines1, b.m_count1, d)) {
+            typeB = 3;
+            return result;
+        }
+        if (b.m_lines1)
+            d = std::min(d, static_cast<int>(b.m_last1));
+        typeB = access->GetDiff(second, d, 1, 1);
+    }
+    return result;
+}
+
+RowBorders BordersOfRow(CTextModes& modes, int pane, int listRow, bool activeFramesOnly)
+{
+    RowBorders borders;
+    if (pane == 1 || pane == 3) {
+        if (RelationResult(modes, pane == 1 ? 1 : 2))
+            AddBorders(modes, pane == 1 ? 1 : 2, pane == 3, listRow, borders);
+        return borders;
+    }
+    if (pane != 2)
+        return borders;
+    const int active = modes.m_b3Way && modes.m_nActivePair == 2 ? 2 : 1;
+    for (const int pair : {1, 2}) {
+        const bool shown = pair == active || (!activeFramesOnly && modes.m_b3Way);
+        if (shown && RelationResult(modes, pair))
+            AddBorders(modes, pair, pair == 1, listRow, borders);
+    }
+    return borders;
+}
 
 std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int topA, int topB,
                                              int count)

@@ -7,6 +7,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/WrappedRowIndex.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textmodel/LineRoutines.h"
 #include "textmodel/LineTableItem.h"
 #include "textview/model/CBookmarkList.h"
 
@@ -116,6 +117,35 @@ std::wstring LineText(CMainTextWrapper& access, int slot, int row)
     return wxString::FromUTF8(text, static_cast<size_t>(length)).ToStdWstring();
 }
 
+// Relational lines mode: the painted slot's pair takes its partner row's types, and
+// in 3-way the second pair's slots take theirs from the line's kind letter, a changed
+// block's sides refined by the controller.
+void RelationRowTypes(CTextModes& modes, CMainTextWrapper& access, int slot, int row,
+                      unsigned types[4])
+{
+    const int pair = slot >= 2 ? 2 : 1;
+    int typeA = static_cast<int>(types[pair == 2 ? 2 : 0]);
+    int typeB = static_cast<int>(types[pair == 2 ? 3 : 1]);
+    int partner = 0;
+    GetHLine(modes, row, slot, typeA, typeB, 0, partner, pair);
+    types[pair == 2 ? 2 : 0] = static_cast<unsigned>(typeA);
+    types[pair == 2 ? 3 : 1] = static_cast<unsigned>(typeB);
+    const bool threeFiles =
+        modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
+    const auto s = static_cast<unsigned char>(slot);
+    if (pair != 2 || !threeFiles || !access.GetLineDataOnly(s, row + 1, 0))
+        return;
+    const signed char letter = access.GetSymb(s, row + 1, 0);
+    int first = 0;
+    int second = 0;
+    GetDiffOnSymb(letter, first, second, nullptr, nullptr);
+    if (letter == 'c')
+        modes.TestDiff(s, access.GetRealLineNum(s, row + 1), access.GetResultNumber(s, row + 1, 0),
+                       first, second);
+    types[2] = static_cast<unsigned>(first);
+    types[3] = static_cast<unsigned>(second);
+}
+
 } // namespace
 
 CommonColour CommonColourOf(bool threeWay, bool activeFrames, int pane, int activePair)
@@ -164,6 +194,8 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
         types[2] = access->GetDiff(2, row + 1, 0);
         types[3] = access->GetDiff(3, row + 1, 0);
     }
+    if (modes.GetTextModesHost()->Session().relationLines)
+        RelationRowTypes(modes, *access, slot, row, types);
     const unsigned own = types[slot];
     const int realLine = access->GetRealLineNum(s, row + 1);
     const bool holdsLine = (own == 0 || own == 1) && realLine > 0;

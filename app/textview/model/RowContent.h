@@ -5,6 +5,7 @@
 #pragma once
 
 #include "textview/model/LineLayout.h"
+#include "textview/model/RelationBlocks.h"
 #include "textview/model/RowStyle.h"
 
 #include <string>
@@ -61,6 +62,7 @@ struct RowContent
     std::vector<TextRun> runs;                  // from firstColumn on
     bool highlighted = false;                   // the runs come from character differences
     CommonColour common = CommonColour::Pair12; // of the runs that do not differ
+    RowBorders borders;                         // of the blocks, in relational lines mode
 };
 
 // The marker of a row from the two row types of its pair.
