@@ -29,6 +29,8 @@ protected:
     zdMDIChildFrame& Compared(const std::string& a, const std::string& b)
     {
         first = Write("a.txt", a);
+        // The active-line window is off by default; a person turns it on to double-click it.
+        settings.Settings().m_showActiveLineWindow = true;
         zdMDIChildFrame& w = Open(3, first, Write("b.txt", b));
         ClickGo();
         EXPECT_TRUE(WaitForComparison());
@@ -53,6 +55,7 @@ protected:
         for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
             Mouse(view, type, x, y);
         CActiveLinePane& line = *window->ActiveLinePane(pane != 2);
+        EXPECT_TRUE(line.IsShownOnScreen());
         for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})
             Mouse(line, type, x, 2);
         wxYield();

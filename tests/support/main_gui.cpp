@@ -26,6 +26,16 @@ public:
     }
 };
 
+// A toolkit assertion fails the running test: its default box would wait, modal, for an
+// answer nobody gives under Xvfb, until the shard times out.
+void FailTheTest(const wxString& file, int line, const wxString& func, const wxString& cond,
+                 const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion \"" << cond.utf8_string() << "\" in " << func.utf8_string() << ": "
+        << msg.utf8_string();
+}
+
 bool ListingOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -56,6 +66,7 @@ int main(int argc, char** argv)
     // A logged error goes to the test's output: the toolkit's default target would hold
     // it for a modal box at exit, which nobody answers under Xvfb.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailTheTest);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
