@@ -416,6 +416,11 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                                  frame->LoadDroppedFile(path);
                                          }));
     box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
+    // Enter acts as Go once the side took the entered path.
+    box->SetAfterEnterKey([this, side] {
+        if (Pane(side) && Pane(side)->IsLoaded())
+            m_frame.OnGo();
+    });
     m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;
     return box;

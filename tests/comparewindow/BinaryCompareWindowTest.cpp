@@ -234,16 +234,20 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     const std::string c = Write("c.bin", "abc");
     zdMDIChildFrame& w = Open(5);
     EXPECT_FALSE(w.IsButtonGoEnabled());
+    // Enter acts as Go once both sides have a file.
     Type(1, a);
+    EXPECT_FALSE(w.IsCompareRunning());
     Type(2, b);
     EXPECT_EQ(frame->notebook->GetPageText(0), "a.bin | b.bin");
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
     Type(1, c);
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(1)->GetFileCombo());
     ASSERT_EQ(box->GetCount(), 3u);
     EXPECT_EQ(box->FullPath(0), wxString::FromUTF8(c));
     EXPECT_EQ(box->FullPath(1), wxString::FromUTF8(a));
     EXPECT_EQ(box->FullPath(2), ClearHistoryLabel());
-    CompareAndWait();
+    ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
     EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
     // The session string names the files the panes hold, and opens them again.
@@ -289,6 +293,8 @@ TEST_F(BinaryCompareWindow, FilesDroppedOnAPanesBoxLoadIntoThatPane)
     // Picking the older entry of side 2's history loads it again.
     const std::string c = Write("c.bin", "abc");
     Type(2, c);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_TRUE(Summary().Contains("identical")) << Summary();
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
     ASSERT_EQ(box->FullPath(1), wxString::FromUTF8(b));
     wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());

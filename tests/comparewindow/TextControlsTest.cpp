@@ -190,8 +190,9 @@ TEST_F(TextControlsTest, APathBoxsMenuHoldsItsFourEditCommands)
             EXPECT_EQ(item->GetId(), 29900 + i);
             EXPECT_EQ(item->GetItemLabelText(), labels[i]);
             EXPECT_TRUE(item->GetBitmapBundle().IsOk()) << labels[i];
-            if (i != 2)
+            if (i != 2) {
                 EXPECT_EQ(item->IsEnabled(), selected) << labels[i];
+            }
         }
     }
 }

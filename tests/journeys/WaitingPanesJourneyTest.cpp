@@ -127,6 +127,24 @@ TEST_F(WaitingPanes, GoAndRefreshCompareAPathTypedAndNotEntered)
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-typed.png");
 }
 
+// Enter in a binary pane's box acts as Go, as in a text pane's.
+TEST_F(WaitingPanes, EnterInABinaryPanesBoxComparesAtOnce)
+{
+    constexpr int kBinarySecondBoxX = 888, kBinarySecondBoxY = 237;
+    const std::string first = File("first.bin", "abcdefgh");
+    const std::string second = File("second.bin", "abcdefgX");
+    const std::string third = File("third.bin", "aXcXeXgX");
+    ASSERT_TRUE(desktop.Start({"-p", first, second}));
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1:1Byte(s)diff")) << StatusSummary(desktop);
+    desktop.Click(kBinarySecondBoxX, kBinarySecondBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(third);
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(WaitStatusSummary(desktop, "4:4Byte(s)diff")) << StatusSummary(desktop);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-binary.png");
+}
+
 TEST_F(WaitingPanes, ThreeWayToBinaryToTextNamesTheTwoFilesInTheTab)
 {
     ASSERT_TRUE(desktop.Start({File("first.txt", Lines(20, 100)), File("second.txt", Lines(20, 4)),
