@@ -192,6 +192,10 @@ bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
     SetLoaded(loaded);
     m_pending = loaded;
     if (loaded) {
+        // Until the next comparison the pane shows no rows and the window no result:
+        // both were of the file it had.
+        SetItemCountBin(-1);
+        m_controller.ForgetResult();
         m_controller.UpdateTabCaption();
         if (m_controller.LoadBeforeCompare())
             m_controller.OnBinaryRefresh(m_side, true);
@@ -217,8 +221,7 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
         ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
         return;
     }
-    if (TryToLoadFileBin(trimmed))
-        SetItemCountBin(-1);
+    TryToLoadFileBin(trimmed);
 }
 
 wxString zdxBinaryCompareFrm::ChooseFile(const wxString& folder)

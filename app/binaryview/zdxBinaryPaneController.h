@@ -45,6 +45,8 @@ public:
     virtual void OnBinaryRefresh(int side, bool loadOnly) = 0;
     virtual void EnableGoButton(bool enable) = 0;
     virtual void UpdateTabCaption() = 0;
+    // A side took another file: nothing of the last comparison's result stays shown.
+    virtual void ForgetResult() = 0;
 
     // The file-name box of side (1 or 2), made inside parent with id: a path typed
     // and entered or picked from its history goes to onPath, a file dropped on it

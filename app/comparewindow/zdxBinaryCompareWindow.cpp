@@ -426,12 +426,17 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
     return box;
 }
 
-bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+void zdxBinaryCompareWindow::ForgetResult()
 {
-    // The side's pane lets its file go: nor does the status bar keep their comparison.
     m_session.summary.clear();
     m_session.verdict.clear();
     m_frame.SetDifferenceSummary(wxString());
+}
+
+bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+{
+    // The side's pane lets its file go: nor does the status bar keep their comparison.
+    ForgetResult();
     zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     return m_frame.ClearHistory(box, side, 0, path);
 }

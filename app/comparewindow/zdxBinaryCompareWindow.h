@@ -118,6 +118,7 @@ public:
     void OnBinaryRefresh(int side, bool loadOnly) override;
     void EnableGoButton(bool enable) override;
     void UpdateTabCaption() override;
+    void ForgetResult() override;
     // The window's path box, its history the side's; a drop on it loads into the pane.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override;

@@ -78,6 +78,7 @@ public:
     }
     void EnableGoButton(bool enable) override { go = enable; }
     void UpdateTabCaption() override { ++captions; }
+    void ForgetResult() override {}
     // A plain themed box: Enter hands its text over, a pick the entry's.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override
