@@ -2,7 +2,7 @@
 // DroppedFileName cleans it.
 #pragma once
 
-#include "files/RemotePathForms.h"
+#include "files/DroppedPath.h"
 
 #include <functional>
 #include <wx/dnd.h>
@@ -18,7 +18,7 @@ public:
     {
         if (names.empty())
             return false;
-        m_load(DroppedFileName(names[0]));
+        m_load(FirstDroppedPath(names));
         return true;
     }
 

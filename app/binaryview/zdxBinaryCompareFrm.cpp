@@ -13,6 +13,7 @@
 #include "binary/zdxBinaryHost.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
+#include "files/DroppedPath.h"
 #include "files/MapFileSupport.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
@@ -218,13 +219,10 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
     wxString trimmed = path;
     trimmed.Trim(true).Trim(false);
     if (!wxFileName::FileExists(trimmed)) {
-        ZDxMessageBox(L"Warning: You are trying to load a folder into a non-Folder mode session. "
-                      L"\nPlease change session's mode first.",
-                      zdxBoxStyle::kOkError);
+        ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
         return;
     }
-    if (TryToLoadFileBin(trimmed))
-        SetItemCountBin(-1);
+    TryToLoadFileBin(trimmed);
 }
 
 wxString zdxBinaryCompareFrm::ChooseFile(const wxString& folder)

@@ -142,7 +142,9 @@ void zdxBinaryCtrl::PaintRows(wxDC& dc)
 {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (m_nRowHeight <= 0)
+    // A negative count: the rows of a file loaded since the last comparison are not
+    // known yet.
+    if (m_nRowHeight <= 0 || m_page.count < 0)
         return;
     m_page.fit = RowsThatFit();
     FitPage(m_page);

@@ -16,6 +16,7 @@
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
 #include "folderpane/model/AddressBarRules.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -47,7 +48,7 @@ zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompar
 zdxBinaryCompareWindow::~zdxBinaryCompareWindow() = default;
 
 void zdxBinaryCompareWindow::SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second,
-                                      wxButton* go)
+                                      zdxAuiToolBar* go)
 {
     m_panes[0] = first;
     m_panes[1] = second;
@@ -385,7 +386,7 @@ void zdxBinaryCompareWindow::EnableGoButton(bool)
 {
     // Go follows the session: both sides named and nothing running.
     if (m_go)
-        m_go->Enable(CanCompare());
+        m_go->SetToolEnabled(zdxBinaryCompareFrm::kGoTool, CanCompare());
     for (zdxBinaryCompareFrm* pane : m_panes)
         if (pane)
             pane->EnableGoTool(CanCompare());
@@ -416,7 +417,7 @@ void zdxBinaryCompareWindow::RememberPath(int side)
 orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent, int id, int side,
                                                                 PathHandler onPath)
 {
-    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    auto* box = new zdxComboBox(parent, id, TARGET_BINARY_COMBO, side, std::move(onPath));
     // Enter acts as Go once the pane took what was entered; a path refused leaves the
     // sides as they were, compared as they were.
     box->SetAfterEnterKey([this, side] {
@@ -428,6 +429,7 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))
                                                  frame->LoadDroppedFile(path);
                                          }));
+    box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
     m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;
     return box;

@@ -88,13 +88,13 @@ bool WriteToTempFileBinary(wxFFile* file, const unsigned char* data, uint64_t le
     return length > 0 && file->Write(data, length) == length;
 }
 
-wxString CreateEmptyTempFile(const wxString& folder)
+wxString CreateEmptyTempFile(const wxString& folder, const wxString& ending)
 {
     const wxString base = folder.empty() ? zdConfig::TempPath(false) : folder;
     if (base.empty())
         return wxString();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const wxString path = base + kTempPrefix + orv::GenerateUUID();
+        const wxString path = base + kTempPrefix + orv::GenerateUUID() + ending;
         const int fd = ::open(Native(path).c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {

@@ -26,10 +26,11 @@ bool WriteToTempFile(wxFile* file, const unsigned char* data, uint64_t length);
 bool ReadFromTempFileBinary(wxFFile* file, unsigned char* buffer, uint64_t length, int fromStart);
 bool WriteToTempFileBinary(wxFFile* file, const unsigned char* data, uint64_t length);
 
-// Creates a new empty file "ZDX-<UUID>" in folder (this run's private temporary
-// folder when folder is empty) with mode 0600 and returns its path; the empty text
-// when there is no such folder or the file cannot be made.
-wxString CreateEmptyTempFile(const wxString& folder = wxString());
+// Creates a new empty file "ZDX-<UUID>", followed by ending, in folder (this run's
+// private temporary folder when folder is empty) with mode 0600 and returns its path;
+// the empty text when there is no such folder or the file cannot be made.
+wxString CreateEmptyTempFile(const wxString& folder = wxString(),
+                             const wxString& ending = wxString());
 // Creates a new folder "ZDX-<UUID>" (mode 0700) in this run's private temporary folder
 // and returns its path; the empty text when there is none or it cannot be made.
 wxString CreateTempFolder();

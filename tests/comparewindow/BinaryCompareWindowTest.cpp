@@ -79,7 +79,7 @@ protected:
     }
     void CompareAndWait()
     {
-        ASSERT_TRUE(window->GoButton()->IsEnabled());
+        ASSERT_TRUE(window->IsButtonGoEnabled());
         ClickGo();
         ASSERT_TRUE(WaitForComparison());
     }
@@ -204,7 +204,10 @@ TEST_F(BinaryCompareWindow, StackedPanesCarryGoOnTheirToolbars)
     const wxRect bottom = second->GetRect();
     EXPECT_EQ(top.x, bottom.x);
     EXPECT_EQ(top.width, bottom.width);
-    EXPECT_EQ(bottom.y - top.GetBottom() - 1, 12) << "the strip between them";
+    // Pane 1, the strip, the second pane's header, pane 2.
+    const wxRect header = second->GetToolBar()->GetRect();
+    EXPECT_EQ(header.y - top.GetBottom() - 1, 12) << "the strip between them";
+    EXPECT_EQ(bottom.y, header.GetBottom() + 1);
     EXPECT_FALSE(w.GoButton()->IsShown());
     for (zdxBinaryCompareFrm* pane : {first, second}) {
         ASSERT_NE(goTool(pane), nullptr);
@@ -230,7 +233,8 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     const std::string b = Write("b.bin", "abd");
     const std::string c = Write("c.bin", "abc");
     zdMDIChildFrame& w = Open(5);
-    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    EXPECT_FALSE(w.IsButtonGoEnabled());
+    // Enter acts as Go once both sides have a file.
     Type(1, a);
     EXPECT_FALSE(w.IsCompareRunning()) << "compared with nothing";
     // Enter acts as Go once both sides hold a file.
@@ -292,6 +296,7 @@ TEST_F(BinaryCompareWindow, FilesDroppedOnAPanesBoxLoadIntoThatPane)
     const std::string c = Write("c.bin", "abc");
     Type(2, c);
     ASSERT_TRUE(WaitForComparison());
+    EXPECT_TRUE(Summary().Contains("identical")) << Summary();
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
     ASSERT_EQ(box->FullPath(1), wxString::FromUTF8(b));
     wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSingleSideSecondCloseToolX = 1137, kSingleSideSecondCloseToolY = 264;
+constexpr int kSingleSideSecondCloseToolX = 1138, kSingleSideSecondCloseToolY = 237;
 constexpr int kSingleSideRows = 12; // the grid is measured on 11 rows
 
 // The colours of a row's hexadecimal column with their pixel counts.

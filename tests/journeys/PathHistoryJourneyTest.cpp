@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"FolderNo", true, false, 559, 237, 232, 290,
                                "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder",
                                false},
-                      SideCase{"BinaryYes", false, true, 599, 263, 232, 290,
+                      SideCase{"BinaryYes", false, true, 585, 237, 232, 290,
                                "History\\ File\\ 1\\ Paths", "Cannot open file", true},
-                      SideCase{"BinaryNo", false, false, 599, 263, 232, 290,
+                      SideCase{"BinaryNo", false, false, 585, 237, 232, 290,
                                "History\\ File\\ 1\\ Paths", "Cannot open file", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

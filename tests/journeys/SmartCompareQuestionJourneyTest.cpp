@@ -2,7 +2,8 @@
 // person meets it after "zandolin -x": a dialog titled "ZandolinX" that says why it asks,
 // offers "Do not show this message again" and Yes to the left of No. The answer decides
 // this comparison; ticked, it also decides the next one in the same window (Refresh)
-// without asking; a new window asks again. Escape and the close box answer No.
+// without asking; a new window whose second path is typed and entered asks again, Enter
+// acting as Go. Escape and the close box answer No.
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/DialogWords.h"
 #include "support/AccessibilityBus.h"
@@ -28,7 +29,7 @@ const char kCompared[] = "1 : 1 Byte(s) diff";
 const char kCancelled[] = "Compare cancelled";
 
 // A new binary window's two path boxes, on the screen.
-constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 263;
+constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 237;
 // A place on the first pane's rows.
 constexpr int kFirstRowsX = 450, kFirstRowsY = 330;
 
