@@ -238,8 +238,14 @@ ArchiveReader::Step ArchiveReader::Next(ArchiveEntry& entry)
     m_error.clear();
     for (;;) {
         const int read = archive_read_next_header(m_archive, &m_entry);
-        if (read == ARCHIVE_RETRY)
-            continue;
+        // The library's retry skips a damaged part: what follows it is no whole listing.
+        if (read == ARCHIVE_RETRY) {
+            TakeError();
+            if (m_error.empty())
+                m_error = _("The archive is damaged.");
+            m_entry = nullptr;
+            return Step::Failed;
+        }
         if (read == ARCHIVE_EOF) {
             m_entry = nullptr;
             m_complete = true;

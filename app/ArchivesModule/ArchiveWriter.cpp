@@ -337,7 +337,7 @@ bool ArchiveWriter::CopyEntryNamed(ArchiveReader& reader, const ArchiveEntry& en
     return true;
 }
 
-bool ArchiveWriter::AddFolder(const wxString& name, std::int64_t mtime)
+bool ArchiveWriter::AddFolder(const wxString& name, std::int64_t mtime, unsigned mode)
 {
     if (!m_archive)
         return Fail(_("No archive is being written."));
@@ -345,7 +345,7 @@ bool ArchiveWriter::AddFolder(const wxString& name, std::int64_t mtime)
     const std::string bytes = Native(name + "/");
     archive_entry_set_pathname(folder.entry, bytes.c_str());
     archive_entry_set_filetype(folder.entry, AE_IFDIR);
-    archive_entry_set_perm(folder.entry, 0755);
+    archive_entry_set_perm(folder.entry, mode & 07777);
     archive_entry_set_mtime(folder.entry, static_cast<time_t>(mtime), 0);
     if (!WriteHeader(folder.entry, IsUtf8(bytes)))
         return false;

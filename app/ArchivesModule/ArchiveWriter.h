@@ -61,8 +61,9 @@ public:
     // The same under another name (checked by the name rule), the header else kept.
     bool CopyEntryAs(ArchiveReader& reader, const ArchiveEntry& entry, const wxString& newName,
                      const StopCheck& stop);
-    // A folder entry name (without a trailing "/") with the given time.
-    bool AddFolder(const wxString& name, std::int64_t mtime);
+    // A folder entry name (without a trailing "/") with the given time and permission
+    // bits.
+    bool AddFolder(const wxString& name, std::int64_t mtime, unsigned mode);
     // The regular file at path as the entry name (for single-file kinds the name is
     // not used); bytes receives the data bytes stored. Fails when the file cannot be
     // read whole, or when stop asks to stop.

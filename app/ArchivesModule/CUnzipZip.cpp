@@ -104,6 +104,9 @@ bool CUnzipZip::OpenUnzip(const wxString& path)
         [this](int attempt, wxString& password) { return OnPasswordAsked(attempt, password); });
     if ((m_repacking || m_readWithGiven) && !m_password.empty())
         m_unzipHandle->AddPassword(m_password);
+    // The archive's own root ("./") is an entry too: the rewrite keeps it.
+    if (m_repacking)
+        m_unzipHandle->KeepRootEntry();
     if (!m_unzipHandle->Open(path, ZipKindOf(path))) {
         Problem(m_unzipHandle->Error());
         m_unzipHandle.reset();
@@ -422,7 +425,7 @@ bool CUnzipZip::UnzipFileToZip(wxString name, UZ_FileInfo_ZD)
     m_entryDataUsed = true;
     if (!m_zipHandle->CopyEntry(*m_unzipHandle, m_entry, m_entryRefused,
                                 [this] { return StopRequested(); }))
-        return Problem(m_zipHandle->Error());
+        return Problem(_("Cannot add file to zip archive.") + "\n" + m_zipHandle->Error());
     return true;
 }
 
@@ -465,11 +468,21 @@ bool CUnzipZip::CopyKeptEntries(const StagedItems::Names& staged)
     m_keptFolders.clear();
     if (!m_atEntry)
         return m_unzipHandle->Complete() || Problem(m_unzipHandle->Error());
+    int place = -1;
     do {
+        // The root stays as it was and takes no place among the named entries.
+        if (!m_entryRefused && m_entry.name.empty()) {
+            m_entryDataUsed = true;
+            if (!m_zipHandle->CopyEntry(*m_unzipHandle, m_entry, false,
+                                        [this] { return StopRequested(); }))
+                return Problem(m_zipHandle->Error());
+            continue;
+        }
+        ++place;
         const bool folder = m_entry.type == ArchiveEntryType::Folder;
         if (!m_entryRefused && SkipListLeavesOut(m_skipList, m_entry.name))
             continue;
-        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder, m_entryIndex)) {
+        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder, place)) {
             const auto file = staged.files.find(m_entry.name);
             if (file != staged.files.end() && !AddStagedFile(file->second, m_entry.name))
                 return false;
@@ -561,7 +574,7 @@ bool CUnzipZip::AddFolderToZip(const wxString& folder, const wxString& prefix,
         if (item.folder) {
             const wxString name = prefix + item.name;
             if (!noFolderEntries && !m_keptFolders.count(name) &&
-                !m_zipHandle->AddFolder(name, item.mtime))
+                !m_zipHandle->AddFolder(name, item.mtime, item.mode))
                 return Problem(m_zipHandle->Error());
             if (m_staged)
                 m_staged->Added(item.path, true);
@@ -588,8 +601,9 @@ bool CUnzipZip::AddStagedFile(const wxString& path, const wxString& name, std::u
     const std::uint64_t bytes = AddFileToZip(path, name);
     if (!readable || bytes != static_cast<std::uint64_t>(info.st_size) ||
         !m_zipHandle->Error().empty())
-        return Problem(m_zipHandle->Error().empty() ? wxString::Format(_("Cannot read %s."), path)
-                                                    : m_zipHandle->Error());
+        return Problem(_("Cannot add file to zip archive.") + "\n" +
+                       (m_zipHandle->Error().empty() ? wxString::Format(_("Cannot read %s."), path)
+                                                     : m_zipHandle->Error()));
     if (m_staged)
         m_staged->Added(path, false);
     if (added)

@@ -45,6 +45,7 @@ bool StagedItems::List(const wxString& folder, std::vector<StagedItem>& items)
         if (::lstat(Native(item.path).c_str(), &info) == 0) {
             item.folder = S_ISDIR(info.st_mode);
             item.mtime = info.st_mtime;
+            item.mode = info.st_mode & 07777;
         }
         items.push_back(item);
     }

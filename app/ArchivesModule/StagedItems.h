@@ -20,6 +20,7 @@ struct StagedItem
     wxString path; // the full path
     bool folder = false;
     std::int64_t mtime = 0;
+    unsigned mode = 0755; // permission bits
 };
 
 class StagedItems

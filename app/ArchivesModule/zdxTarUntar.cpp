@@ -380,7 +380,8 @@ bool zdxTarUntar::AddFolderToTar(ArchiveWriter& tar, const wxString& path, const
             return Problem(_("Stopped."));
         if (item.folder) {
             const wxString name = prefix + item.name;
-            if (entries && !m_keptFolders.count(name) && !tar.AddFolder(name, item.mtime))
+            if (entries && !m_keptFolders.count(name) &&
+                !tar.AddFolder(name, item.mtime, item.mode))
                 return Problem(tar.Error());
             if (m_staged)
                 m_staged->Added(item.path, true);

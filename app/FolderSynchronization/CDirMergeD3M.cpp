@@ -6,10 +6,10 @@
 #include "FolderSynchronization/RemoteTargetCheck.h"
 #include "FolderSynchronization/ServerFolderLooks.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
+#include "files/FolderCreation.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/TreeRemoval.h"
-#include "platform/UserFolders.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
@@ -151,9 +151,14 @@ struct CDirMergeD3M::CopyRun
     int result = 0;
     bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
-    // The target side and folder of each copy made into a folder the run watches, or
-    // into the download folder of a server side.
+    // The target side and folder of each copy made into a folder the run watches, into
+    // an archive's unpack folder, or into the download folder of a server side.
     std::set<std::pair<int, std::string>> filled;
+    // The folders whose sources' modes they take once filled, in the order they were
+    // copied: those copied into an archive's unpack folder (the folders leading to the
+    // copies were made there before the run), and those the run made that their owner
+    // may not write.
+    std::vector<std::pair<std::pair<int, std::string>, mode_t>> lateModes;
 };
 
 // A delete run's queue and what it has done so far, for its counts, rows and progress.
@@ -287,8 +292,9 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     if (outcome.result == SyncEntryOutcome::Done)
         return;
     const std::string& root = SaidRoot(outcome.side);
-    // One line an item: the lists are counted and shown by their lines.
-    wxString reason = wxString::FromUTF8(outcome.error.Text());
+    // One line an item: the lists are counted and shown by their lines. The step names the
+    // item in its own bytes, which need not be UTF-8.
+    wxString reason = FromNativeBytes(outcome.error.Text());
     reason.Replace("\n", "; ");
     (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
         FromNativeBytes(JoinedMergePath(root, outcome.path)) + ": " + reason + "\n";
@@ -299,19 +305,32 @@ bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
                                std::shared_ptr<const ConfinedFolder>& to, StepError& error)
 {
     source = sides.Folder(entry.source, entry.rel_folder, error);
-    if (source)
-        to = sides.Folder(1 - entry.source, entry.rel_folder, error);
-    return source && to;
+    if (!source)
+        return false;
+    const int target = 1 - entry.source;
+    to = sides.Folder(target, entry.rel_folder, error);
+    if (to || entry.rel_folder.empty() || m_remote[target])
+        return to != nullptr;
+    // A copy lands in its folder: the folders leading to it are made first, in a folder
+    // of the user's below the side's root without going through a link.
+    const wxString root = FromNativeBytes(m_roots[target]) + "/";
+    if (IsUnpackFolder(target))
+        AddIntermediateFoldersNew(root + FromNativeBytes(entry.rel_folder) + "/");
+    else
+        AddIntermediateFolders(root, FromNativeBytes(entry.rel_folder));
+    to = sides.Folder(target, entry.rel_folder, error);
+    return to != nullptr;
 }
 
-bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& error)
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, bool& made,
+                              StepError& error)
 {
     std::shared_ptr<const ConfinedFolder> source, to;
     if (!CopyFolders(sides, entry, source, to, error) ||
         (WatchesTarget(1 - entry.source) && !TargetAsCompared(*to, entry, error)))
         return false;
     zdPlatform::FolderEntry examined;
-    mode_t mode = 0;
+    mode = 0;
     if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
         examined.kind != EntryKind::Folder) {
         error = StepError{"examine the folder " + entry.item,
@@ -323,8 +342,12 @@ bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& e
     if (m_remote[entry.source] &&
         ServerFolderOf(entry.source, JoinedMergePath(entry.rel_folder, entry.item), server) &&
         server.mode != 0)
-        mode = static_cast<mode_t>(server.mode & 07777);
-    return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+        mode = static_cast<mode_t>(server.mode & 0777);
+    struct stat there;
+    made = ::fstatat(to->Descriptor(), entry.item.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
+    // Its owner fills it first, whatever the source keeps from being written.
+    return zdPlatform::MakeFolder(*to, entry.item,
+                                  m_remote[1 - entry.source] ? mode : mode | S_IRWXU, error);
 }
 
 bool CDirMergeD3M::Asks(const MergeData& entry) const
@@ -362,7 +385,8 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
     return !endRun;
 }
 
-void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run)
+void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run,
+                              bool uploaded)
 {
     if (outcome.result == SyncEntryOutcome::Failed && outcome.error.reason == kTargetChanged)
         outcome.result = SyncEntryOutcome::Skipped;
@@ -381,7 +405,7 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
         run.done += entry.facts.size;
         run.result = 1;
         const int target = 1 - entry.source;
-        if (WatchesTarget(target))
+        if (!m_remote[target])
             NoteFilled(target, entry, run);
         if (run.rows && entry.row) {
             wxString paths[3];
@@ -395,8 +419,16 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
                 run.rows->UpdateParentalResult(run.previousParent);
             run.previousParent = entry.row->parent;
         }
-    } else if (outcome.result == SyncEntryOutcome::Failed && run.rows && entry.row) {
-        run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+    } else if (outcome.result == SyncEntryOutcome::Failed) {
+        if (run.rows && entry.row)
+            run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+        // A person who runs a merge is told at once of a copy that failed; the run's end
+        // names every failure (and an upload refused is said as the remote browser says it).
+        if (!m_nSyncMode && !uploaded && entry.facts.kind != EntryKind::Folder)
+            ZDxMessageBoxExThread(
+                wxGetTranslation("Unable to copy file; this file may already exist").wc_str(), 0,
+                nullptr, wxOK, 0, nullptr, nullptr, 0, [&run] { return run.host.StopRequested(); },
+                wxGetTranslation("Message"));
     }
     Record(outcome);
     run.host.ReportProgress(run.done, run.totalBytes);
@@ -465,8 +497,14 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         } else if (!PrepareRemote(entry, host, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind == EntryKind::Folder) {
-            if (!CopyFolder(sides, entry, outcome.error))
+            mode_t mode = 0;
+            bool made = false;
+            const int target = 1 - entry.source;
+            if (!CopyFolder(sides, entry, mode, made, outcome.error))
                 outcome.result = SyncEntryOutcome::Failed;
+            else if (IsUnpackFolder(target) ||
+                     (made && !m_remote[target] && (mode & S_IRWXU) != S_IRWXU))
+                run.lateModes.push_back({{target, outcome.path}, mode});
         } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else {
@@ -496,6 +534,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     // Before the uploads, which take the times of the download folder's copies.
+    KeepCopiedFolderModes(sides, run.lateModes);
     KeepFolderTimes(sides, run.filled);
     SendCopies(held, run);
     if (run.rows && run.previousParent)
@@ -513,6 +552,22 @@ void CDirMergeD3M::NoteFilled(int target, const MergeData& entry, CopyRun& run) 
     run.filled.emplace(target, entry.rel_folder);
     if (entry.facts.kind == EntryKind::Folder)
         run.filled.emplace(target, JoinedMergePath(entry.rel_folder, entry.item));
+}
+
+bool CDirMergeD3M::IsUnpackFolder(int side) const
+{
+    return !m_remote[side] && !WatchesTarget(side);
+}
+
+void CDirMergeD3M::KeepCopiedFolderModes(
+    Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders)
+{
+    // The deepest first: a folder that may not be written is so only once it is filled.
+    for (auto made = folders.rbegin(); made != folders.rend(); ++made) {
+        StepError error;
+        if (const auto folder = sides.Folder(made->first.first, made->first.second, error))
+            ::fchmod(folder->Descriptor(), made->second & 07777);
+    }
 }
 
 void CDirMergeD3M::KeepFolderTimes(Sides& sides,
@@ -566,15 +621,20 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
         const int64_t ms = entry.facts.mtimeMs;
         struct timespec times[2] = {{0, UTIME_OMIT},
                                     {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
-        ::utimensat(AT_FDCWD, (TextBytes(from->DownloadFolder()) + "/" + path).c_str(), times,
-                    AT_SYMLINK_NOFOLLOW);
+        const std::string copy = TextBytes(from->DownloadFolder()) + "/" + path;
+        ::utimensat(AT_FDCWD, copy.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        // The fetched copy is private; the copy out of it takes the server file's bits.
+        ServerFolder server;
+        if (from->File(FromNativeBytes(path), server, why, m_remoteStop) && server.mode != 0)
+            ::chmod(copy.c_str(), static_cast<mode_t>(server.mode & 0777));
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
-    std::string made;
+    wxString made;
+    // The download folder is the program's own: what it holds stays private.
     if (to && !entry.rel_folder.empty() &&
-        !zdPlatform::CreatePrivateFolders(TextBytes(to->DownloadFolder()) + "/" + entry.rel_folder,
-                                          &made)) {
-        error = StepError{"make " + entry.rel_folder, made};
+        make_redir((to->DownloadFolder() + "/" + FromNativeBytes(entry.rel_folder) + "/").wc_str(),
+                   0700, &made) != 0) {
+        error = StepError{"make " + entry.rel_folder, TextBytes(made)};
         return false;
     }
     return true;
@@ -602,10 +662,11 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
             item.keepTime = item.folder && run.filled.count({side, TextBytes(item.path)});
         std::vector<RemoteItemResult> results;
         wxString why;
-        if (stopped)
-            m_remote[side]->Hold(items);
-        else if (!items.empty())
+        if (!stopped && !items.empty())
             m_remote[side]->Apply(items, true, results, why, m_remoteStop);
+        // Sent or not, each copy stands in the merged-files list, which the upload dialog
+        // offers ticked.
+        m_remote[side]->Hold(items);
         NoteFromServer(side, results);
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)
@@ -625,7 +686,7 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                                                     ? std::string(zdPlatform::kStopped)
                                                     : TextBytes(answer->second->error)};
             }
-            FinishCopy(entry, copy.second, run);
+            FinishCopy(entry, copy.second, run, true);
         }
     }
     held.clear();

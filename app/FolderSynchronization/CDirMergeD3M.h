@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 #include <wx/string.h>
 
@@ -133,8 +134,15 @@ private:
     // A folder of a server side, from its folder's listing; false when it is the side's
     // own folder or could not be listed.
     bool ServerFolderOf(int side, const std::string& folder, ServerFolder& server) const;
-    // A folder entry, made at once.
-    bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
+    // A folder entry, made at once, writable by its owner; mode: its source's; made: the
+    // folder was not there before.
+    bool CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode, bool& made,
+                    zdPlatform::StepError& error);
+    // The side is an archive's unpack folder, which the archive is packed from again.
+    bool IsUnpackFolder(int side) const;
+    // Each folder of folders (CopyRun::lateModes) takes its source's mode, once filled.
+    void KeepCopiedFolderModes(
+        Sides& sides, const std::vector<std::pair<std::pair<int, std::string>, mode_t>>& folders);
     // A remote source fetched, or a remote target's folder made in its download folder.
     bool PrepareRemote(const MergeData& entry, SyncRunHost& host, zdPlatform::StepError& error);
     // Sends the copies held for remote targets, then finishes each as the server answered.
@@ -145,8 +153,10 @@ private:
     // run's notes, each line once.
     void NoteFromServer(int side, const std::vector<RemoteItemResult>& results);
     bool DeleteOnServer(const DeleteData& entry, int side, zdPlatform::StepError& error);
-    // Counts, records and shows one copy entry once it has ended.
-    void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);
+    // Counts, records and shows one copy entry once it has ended (uploaded: its copy
+    // reached a server's download folder and the upload that followed has ended).
+    void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run,
+                    bool uploaded = false);
     struct DeleteRun;
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
     // Deletes entry at on side, on the run's threads when overlap allows, else here.

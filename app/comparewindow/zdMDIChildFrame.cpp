@@ -22,6 +22,7 @@
 #include "files/TextFileJudge.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
@@ -176,7 +177,7 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     ShowLayoutOfMode();
     // The other mode's result is not this one's.
     m_summary.clear();
-    m_resultStatus.clear();
+    m_statusNote.clear();
     if (textKindKept)
         SessionToPanes();
     else if (!IsFolderMode(mode))
@@ -499,12 +500,29 @@ wxString zdMDIChildFrame::BinaryFileName(int pane) const
     return m_binary ? m_binary->GetBinaryFileName(pane) : wxString();
 }
 
-wxButton* zdMDIChildFrame::GoButton() const
+bool zdMDIChildFrame::SideLoaded(int side) const
+{
+    if (side < 1 || side > 3)
+        return false;
+    const int mode = GetCompareMode();
+    if (IsTextMode(mode))
+        return PaneSession(side).hasFile;
+    if (IsBinaryMode(mode))
+        return !BinaryFileName(side).empty();
+    return m_folder && !m_folder->GetSidePath(side).empty();
+}
+
+wxWindow* zdMDIChildFrame::GoButton() const
 {
     const int mode = GetCompareMode();
     if (IsFolderMode(mode) && m_folderGo)
         return m_folderGo;
-    return IsBinaryMode(mode) && m_binaryGo ? m_binaryGo : m_go;
+    if (IsBinaryMode(mode) && m_binaryGoBar)
+        return m_binaryGoBar;
+    // Stacked, Go is the first header's tool.
+    if (m_headers[0] && !m_arrangedVertical)
+        return m_headers[0]->ToolBar();
+    return m_goBars[0];
 }
 
 void zdMDIChildFrame::compare_thread(void* request)
@@ -516,8 +534,12 @@ void zdMDIChildFrame::compare_thread(void* request)
 bool zdMDIChildFrame::IsButtonGoEnabled() const
 {
     const int mode = GetCompareMode();
-    const wxButton* go = IsFolderMode(mode) ? m_folderGo : IsBinaryMode(mode) ? m_binaryGo : m_go;
-    return go && go->IsEnabled();
+    if (IsFolderMode(mode))
+        return m_folderGo && m_folderGo->IsEnabled();
+    if (IsBinaryMode(mode))
+        return m_binaryGoBar && m_binaryGoBar->GetToolEnabled(kGoId);
+    return m_goBars[0] && m_goBars[1] &&
+           (m_goBars[0]->GetToolEnabled(kGoId) || m_goBars[1]->GetToolEnabled(kGoId));
 }
 
 void zdMDIChildFrame::SaveLastUsedFileOrFolder()

@@ -122,8 +122,12 @@ zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 // Go can start when every pane of the mode holds a file and nothing runs.
 bool zdMDIChildFrame::EnableGoState() const
 {
+    // A path typed into a folder side's box counts: Go takes it before it compares.
     if (IsFolderMode(GetCompareMode()))
-        return m_folder && m_folder->CanCompare();
+        return m_folder && m_folder->CanCompare([this](int side) {
+            const zdxComboBox* box = FolderBox(side);
+            return box && box->HoldsTypedPath() && !box->GetValue().empty();
+        });
     if (IsBinaryMode(GetCompareMode()))
         return m_binary && m_binary->CanCompare();
     if (!IsTextMode(GetCompareMode()) || IsCompareRunning() || m_downloading)
@@ -138,8 +142,8 @@ bool zdMDIChildFrame::EnableGoState() const
 
 void zdMDIChildFrame::EnableGoButton(bool enable)
 {
-    if (m_go)
-        m_go->Enable(enable && EnableGoState());
+    m_goEnabled = enable && EnableGoState();
+    EnableTextGoTools(m_goEnabled);
     if (m_folderGo)
         m_folderGo->Enable(enable && IsFolderMode(GetCompareMode()) && EnableGoState());
 }
@@ -166,14 +170,13 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
     SetDifferenceSummary(text, text);
 }
 
-void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& status)
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& note)
 {
     m_summary = text;
-    m_resultStatus = status;
-    // A progress text still waiting must not cover the summary.
-    m_progressTextPending = false;
-    if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, status);
+    m_statusNote = note;
+    if (!text.empty())
+        m_comparisonShown = true;
+    ShowStatusNote();
 }
 
 bool zdMDIChildFrame::HasTextViews(bool threeWay) const
@@ -413,7 +416,7 @@ int zdMDIChildFrame::FlipNames(int first, int second)
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))
-        header->SetCodeLabel(code);
+        header->SetCodeBtnIcon(code);
 }
 
 void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)

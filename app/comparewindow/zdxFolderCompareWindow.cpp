@@ -195,6 +195,19 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
         DeleteTmpFTPFiles(side, false);
 }
 
+void zdxFolderCompareWindow::ReportReadError()
+{
+    const wxString text =
+        _("Folder Mode:\nRead file error.\nResult of the comparison may be incorrect");
+    // A pair judged again on the user-interface thread asks there.
+    if (wxThread::IsMain())
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk, _("Message"));
+    else
+        ZDxMessageBoxExThread(
+            text.wc_str(), 0, nullptr, wxOK, 0, nullptr, nullptr, 0,
+            [this] { return m_stop.load(); }, _("Message"));
+}
+
 bool zdxFolderCompareWindow::GetNoDownloadMode() const
 {
     const zdConfig* config = zdConfig::Instance();
@@ -272,10 +285,10 @@ wxString zdxFolderCompareWindow::GetSidePath(int side)
     return side >= 1 && side <= 3 ? m_paths[side - 1] : wxString();
 }
 
-bool zdxFolderCompareWindow::CanCompare() const
+bool zdxFolderCompareWindow::CanCompare(const std::function<bool(int)>& typed) const
 {
     for (int side = 1; side <= SideCount(); ++side) {
-        if (m_paths[side - 1].empty())
+        if (m_paths[side - 1].empty() && !(typed && typed(side)))
             return false;
     }
     return !IsComparing() && !IsJobRunning();
@@ -417,7 +430,7 @@ void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&)
 {
     m_frame.CallAfter([this, alive = m_alive]() {
         if (*alive && !m_closing.load())
-            m_frame.ShowResultStatus();
+            m_frame.ShowStatusNote();
     });
 }
 
@@ -485,12 +498,33 @@ void zdxFolderCompareWindow::compareStart(stCompareParams& params)
         [this]() { return m_stop.load() || m_closing.load(); });
     m_crcConfirmed.store(start.confirmed);
     m_crcCommand.store(start.command);
-    if (!start.run)
+    if (!start.run) {
+        // Abort at the checksum question: nothing was compared, and Go starts again.
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                AfterAbortedStart();
+        });
         return;
+    }
     bool started = false;
     m_modes->Engine().GetDirResult(paths[0], paths[1], m_mode == 2 ? paths[2] : wxString(), 0,
                                    started, 0, nullptr, start.confirmed, start.command, 0,
                                    params.loadOnly != 0);
+}
+
+void zdxFolderCompareWindow::AfterAbortedStart()
+{
+    if (m_closing.load())
+        return;
+    // The start's worker may still be on its way out.
+    if (IsComparing()) {
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                AfterAbortedStart();
+        });
+        return;
+    }
+    EnableGoButton();
 }
 
 void zdxFolderCompareWindow::compare_dir_Nested(stCompareParams& params)
@@ -837,10 +871,19 @@ void zdxFolderCompareWindow::OnLeftClick(int side)
     if (!row)
         return;
     const bool archive[3] = {IsArchiveSide(1), IsArchiveSide(2), IsArchiveSide(3)};
+    const ArchiveMemberCopy unpack = [this](int archiveSide, const wxString& name,
+                                            const wxString& folder) {
+        wxString path;
+        wxString why;
+        return m_archiveSides.PrepareForChangingArchive(archiveSide, name, path, folder, 0, nullptr,
+                                                        &why) == 1
+                   ? path
+                   : wxString();
+    };
     wxString path;
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector);
+        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector, unpack);
     }
     owner->PreviewFile(path);
 }
@@ -885,11 +928,17 @@ void zdxFolderCompareWindow::OnRowsScrolled(int side)
     m_following = true;
     const bool vertical = !config || config->m_verticalScrollSynch;
     const bool horizontal = !config || config->m_horizontalScrollSynch;
+    // At its end a pane scrolls a line further than a position given to it goes: the
+    // others go to their ends too, so the last rows stand side by side.
+    const bool toEnd = vertical && source->ScrolledToEnd();
     EachView([&](CZDTreeCtrlEx& view) {
-        if (&view != source)
-            view.FollowScroll(
-                vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
-                horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
+        if (&view == source)
+            return;
+        view.FollowScroll(
+            vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
+            horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
+        if (toEnd)
+            view.ScrollToEnd();
     });
     m_following = false;
 }

@@ -74,7 +74,9 @@ public:
     // What the session keeps for a remote side whose account was settled: an address
     // naming that account, so the next start asks nobody again; empty for other sides.
     wxString SessionSidePath(int side) const;
-    bool CanCompare() const;
+    // Every side is loaded, or typed(side) says a path was typed for it that Go takes
+    // first, and nothing runs.
+    bool CanCompare(const std::function<bool(int)>& typed = {}) const;
     // Before a comparison: false when a side's folder or archive has gone (said).
     bool SidesExist() const;
     // The side was loaded from an archive file.
@@ -219,6 +221,7 @@ public:
     {
         return m_archiveSides.ReadableCopy(path, &why);
     }
+    void ReportReadError() override;
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }
@@ -305,6 +308,8 @@ private:
     FolderOpenContext OpenContext();
     // Tells the window's owner that a run or job has started.
     void WorkStarted();
+    // A start the checksum question's Abort ended: Go is there to start again.
+    void AfterAbortedStart();
     // The side whose selection the commands take: the view with the keyboard focus,
     // else the one whose selection the user changed last.
     int SelectionSide() const;

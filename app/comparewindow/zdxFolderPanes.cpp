@@ -63,9 +63,15 @@ orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id
                                                         PathHandler onPath, PathHandler onEnter,
                                                         PathHandler onDrop)
 {
-    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    auto* box = new zdxComboBox(parent, id, TARGET_FOLDER_COMBO, side, std::move(onPath));
     box->SetOnEnter(std::move(onEnter));
     box->SetCompletesFileNames(false);
+    // Typing a path is enough for Go, which takes the typed paths first.
+    box->Bind(wxEVT_TEXT, [this, box](wxCommandEvent& event) {
+        if (box->HoldsTypedPath())
+            m_frame.EnableGoButton(m_frame.EnableGoState());
+        event.Skip();
+    });
     box->SetDropTarget(NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
     m_frame.ClearsStoredHistory(*box, side, 1);
     m_boxes[side - 1] = box;

@@ -81,9 +81,6 @@ void CPromptDeleteFileFolder::CreateControls()
             grid->Add(m_pathText[side], 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         }
     }
-    m_fateText = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    m_fateText->Hide();
-    top->Add(m_fateText, 0, wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 0);
     // Each answer has its Alt key, as the toolkit's own questions have.
@@ -127,7 +124,6 @@ void CPromptDeleteFileFolder::InItVariables()
             m_pathText[side]->Disable();
     }
     m_choices = DecideDeleteChoices(m_question, AskingMode());
-    ShowFate(DeleteFateNote(m_question, m_choices), GoesForGoodOnOffered(m_question, m_choices));
     if (m_choices.Any()) {
         wxString shown[3];
         ShortenPaths(shown);
@@ -147,18 +143,6 @@ void CPromptDeleteFileFolder::InItVariables()
     }
     m_yes->Enable(side >= 0);
     m_yesToAll->Enable(side >= 0);
-}
-
-void CPromptDeleteFileFolder::ShowFate(const wxString& note, bool forGood)
-{
-    if (note.empty())
-        return;
-    m_fateText->SetLabel(note);
-    m_fateText->Show();
-    if (forGood)
-        SetTitle(_("Prompt on delete file/folder: deleted permanently"));
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
 }
 
 void CPromptDeleteFileFolder::UpdateDelType()

@@ -4,8 +4,7 @@
 //
 // The choices follow the window that asked (not whichever window is active), and
 // only sides shown to the user can be chosen: with none shown, Yes and Yes to All
-// are disabled. The question says where the item goes on the offered sides: to the
-// Trash, or, where no trash takes it, for good, which its caption then says too.
+// are disabled.
 #pragma once
 
 #include "dialogs/ConfirmDialogStruct.h"
@@ -45,7 +44,6 @@ public:
 
     wxRadioButton* m_choice[4] = {}; // first, second, third, all
     wxStaticText* m_pathText[3] = {};
-    wxStaticText* m_fateText = nullptr; // where the item goes: the Trash, or for good
     wxButton* m_yes = nullptr;
     wxButton* m_yesToAll = nullptr;
 
@@ -55,7 +53,6 @@ private:
     void OnAnswer(wxCommandEvent& event);
     void OnViewAll(wxCommandEvent& event);
     int AskingMode() const;
-    void ShowFate(const wxString& note, bool forGood);
     void ShortenPaths(wxString (&shown)[3]) const;
 
     zdxCompareWindowLink* m_frame = nullptr;

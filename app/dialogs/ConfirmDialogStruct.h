@@ -1,6 +1,6 @@
 // The question of a delete confirmation, filled by the folder merge and
-// synchronisation executor: the item's path on each side, where it may be deleted,
-// where that is for good and where the trash takes it, and the proposed side.
+// synchronisation executor: the item's path on each side, where it may be deleted, and
+// the proposed side.
 #pragma once
 
 #include <wx/string.h>
@@ -14,10 +14,6 @@ struct ConfirmDialogStruct
     int secondExists = 0;
     int thirdExists = 0;
     int delType = 0; // 0 first, 1 second, 2 third, 3 all
-    // By side: no trash takes the item there, so deleting it there is for good.
-    bool forGood[3] = {false, false, false};
-    // By side: deleting the item there moves it to the desktop trash.
-    bool toTrash[3] = {false, false, false};
 };
 
 // Answers of the delete confirmation (the modal result) and its sides.

@@ -53,53 +53,6 @@ int ChooseOfferedSide(const zdxDeleteChoices& choices, int proposed)
     return -1;
 }
 
-namespace {
-
-// The offered sides whose flag is set, as "'First', 'Third'"; every: each offered side
-// has it.
-wxString OfferedSides(const bool (&flags)[3], const zdxDeleteChoices& choices, bool& every)
-{
-    const wxString names[3] = {_("'First'"), _("'Second'"), _("'Third'")};
-    wxString sides;
-    every = true;
-    for (int side = 0; side < 3; ++side) {
-        if (!choices.offered[side])
-            continue;
-        if (!flags[side]) {
-            every = false;
-            continue;
-        }
-        sides += (sides.empty() ? "" : ", ") + names[side];
-    }
-    return sides;
-}
-
-} // namespace
-
-wxString DeleteFateNote(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices)
-{
-    wxString note;
-    bool every = false;
-    const wxString forGood = OfferedSides(question.forGood, choices, every);
-    if (!forGood.empty())
-        note = every ? _("No trash can take it: it will be deleted permanently.")
-                     : wxString::Format(_("No trash can take it on %s: there it will be "
-                                          "deleted permanently."),
-                                        forGood);
-    const wxString toTrash = OfferedSides(question.toTrash, choices, every);
-    if (!toTrash.empty())
-        note += (note.empty() ? "" : "\n") +
-                (every ? _("It will be moved to the Trash.")
-                       : wxString::Format(_("On %s it will be moved to the Trash."), toTrash));
-    return note;
-}
-
-bool GoesForGoodOnOffered(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices)
-{
-    bool every = false;
-    return !OfferedSides(question.forGood, choices, every).empty();
-}
-
 wxString FullPathsText(const ConfirmDialogStruct& q, int compareMode)
 {
     const bool first = Deletable(q.firstPath, q.firstExists);

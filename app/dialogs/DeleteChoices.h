@@ -24,12 +24,5 @@ zdxDeleteChoices DecideDeleteChoices(const ConfirmDialogStruct& question, int co
 // nothing is offered. A side the user cannot see is never chosen.
 int ChooseOfferedSide(const zdxDeleteChoices& choices, int proposed);
 
-// What the question says of where the item goes on the offered sides: where no trash
-// takes it, that it will be deleted permanently (there); where the trash takes it, that
-// it goes to the Trash (there). Empty when it goes to neither on any offered side.
-wxString DeleteFateNote(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices);
-// Some offered side deletes the item for good.
-bool GoesForGoodOnOffered(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices);
-
 // The message of "View full Path"; empty when no side qualifies.
 wxString FullPathsText(const ConfirmDialogStruct& question, int compareMode);

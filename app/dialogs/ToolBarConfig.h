@@ -58,7 +58,6 @@ public:
     bool Changed() const { return m_editor && m_editor->Changed(); }
     const zdxToolbarMap& Toolbars() const { return m_editor->Toolbars(); }
 
-
 private:
     void CreateControls();
     void InitializeUI();

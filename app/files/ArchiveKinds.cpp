@@ -98,6 +98,20 @@ wxString UnwrittenArchiveReason(const wxString& kind)
     return wxString::Format(_("%s archives are not written."), kind);
 }
 
+bool RefusesMerging(const wxString& path)
+{
+    const wxString name = AddRemoveSlashes(path, 0, 0);
+    wxString kind;
+    GetArchiveExtension(name, kind);
+    for (const char* suffix : {"tbz", "tb2"})
+        if (name.EndsWith(wxString(".") + suffix))
+            kind = suffix;
+    for (const char* refused : {"gz", "bz2", "tar.bz2", "tbz", "tb2", "rar"})
+        if (kind.IsSameAs(refused, false))
+            return true;
+    return false;
+}
+
 wxString CreateProgresDlgArchiveCaption(const wxString& path)
 {
     wxString name;

@@ -42,5 +42,10 @@ wxString UnwrittenArchiveKind(const wxString& path);
 // Why an archive of that kind is not written, naming the kind.
 wxString UnwrittenArchiveReason(const wxString& kind);
 
+// Whether a merge into the archive at path (one trailing "/" allowed) is refused: its
+// suffix, found as GetArchiveExtension finds it (letter case counts), is one of gz,
+// bz2, tar.bz2, tbz and tb2, or rar (no free program writes one).
+bool RefusesMerging(const wxString& path);
+
 // The archive's file name without its folder, for the archive progress window.
 wxString CreateProgresDlgArchiveCaption(const wxString& path);

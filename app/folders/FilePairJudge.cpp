@@ -281,8 +281,10 @@ PairVerdict FilePairJudge::CompareOpenPair(int fdA, int fdB, uint64_t size, int3
     case zdPlatform::ContentsAnswer::Differ:
         return PairVerdict::Differ;
     case zdPlatform::ContentsAnswer::FailedA:
+        m_engine.Host().ReportReadError();
         return PairVerdict::ErrorFirst;
     case zdPlatform::ContentsAnswer::FailedB:
+        m_engine.Host().ReportReadError();
         return PairVerdict::ErrorSecond;
     case zdPlatform::ContentsAnswer::Stopped:
         break;

@@ -52,6 +52,10 @@ public:
     // an entry with a password asks for it as opening the entry does. False when it
     // cannot be had (why says why): the pair is then not compared, never taken as alike.
     virtual bool ArchivedFileCopy(wxString& path, wxString& why) = 0;
+    // A file of a pair ended before its listed size while the two were compared byte by
+    // byte: the user is told that the result may be wrong (the pair is then not called
+    // identical, and its error is recorded by the run). Waits for the answer.
+    virtual void ReportReadError() = 0;
     virtual FileKindDetector& KindDetector() = 0;
     virtual ArchiveLister& Archives() = 0;
     virtual FolderColumnTexts& ColumnTexts() = 0;

@@ -8,16 +8,28 @@ namespace {
 
 constexpr unsigned char kTextKind = 1;
 
-wxString EntryPath(const directory_result_file_data& row, int s)
+const wchar_t* EntryName(const directory_result_file_data& row, int s)
 {
-    const wchar_t* name = row.side_text[s] ? row.side_text[s] : row.name;
-    return row.path[s] && name ? wxString(row.path[s]) + name : wxString();
+    return row.side_text[s] ? row.side_text[s] : row.name;
+}
+
+// The file of side s that can be read: the entry itself, or an archive member's copy.
+wxString ReadablePath(const directory_result_file_data& row, int s, const bool (&archive)[3],
+                      const ArchiveMemberCopy& unpack)
+{
+    const wchar_t* name = EntryName(row, s);
+    if (!row.path[s] || !name)
+        return wxString();
+    if (!archive[s])
+        return wxString(row.path[s]) + name;
+    return unpack ? unpack(s + 1, name, row.path[s]) : wxString();
 }
 
 } // namespace
 
 wxString FolderPreviewPath(directory_result_file_data& row, int side, int compareMode,
-                           const bool (&archive)[3], FileKindDetector& detector)
+                           const bool (&archive)[3], FileKindDetector& detector,
+                           const ArchiveMemberCopy& unpack)
 {
     const int sides = compareMode == 2 ? 3 : 2;
     if (side > 3 || side == 0 || side < -1 || (row.status & ZdStatusBit(ZD_ST_FOLDER)))
@@ -30,10 +42,12 @@ wxString FolderPreviewPath(directory_result_file_data& row, int side, int compar
     };
     if (row.file_kind == 0) {
         for (int s = 0; s < sides; ++s) {
-            if (has(s) && !archive[s]) {
-                detector.Detect(EntryPath(row, s), row.file_kind, 0);
-                break;
-            }
+            if (!has(s))
+                continue;
+            const wxString path = ReadablePath(row, s, archive, unpack);
+            if (!path.empty())
+                detector.Detect(path, row.file_kind, 0);
+            break;
         }
     }
     if (row.file_kind != kTextKind)
@@ -43,7 +57,5 @@ wxString FolderPreviewPath(directory_result_file_data& row, int side, int compar
         chosen = has(s) ? s : -1;
     if (side > 0)
         chosen = has(side - 1) ? side - 1 : -1;
-    if (chosen < 0 || archive[chosen])
-        return wxString();
-    return EntryPath(row, chosen);
+    return chosen < 0 ? wxString() : ReadablePath(row, chosen, archive, unpack);
 }

@@ -1,5 +1,6 @@
 #include "folderview/CZDTreeCtrlEx.h"
 
+#include "appgui/BuiltInBitmaps.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderCompareHost.h"
 #include "folders/directory_result_file_data.h"
@@ -55,6 +56,8 @@ CZDTreeCtrlEx::CZDTreeCtrlEx(wxWindow* parent, FolderViewOwner& owner, int compa
     m_columns.SetHeaderData(headerString);
     CreateColumns();
     AddRoot("Directory Root", -1, -1, nullptr);
+    // An action cell shows the drop-down of the actions the click on it offers.
+    SetActionCellImage(GetBitmapFromName("drop_down_sync"));
     BindInput();
 }
 
@@ -232,6 +235,13 @@ bool CZDTreeCtrlEx::SetItemFields(const wxTreeItemId& row, directory_result_file
             Expand(row);
         else
             Collapse(row);
+    }
+    // The compared folders' own rows have no action.
+    const int action = m_columns.PositionOf(ZD_COL_ACTION);
+    if ((m_columns.IsColOn(ZD_COL_ACTION) || m_mode == 1) && action >= 0 && !placeholder &&
+        GetItemParent(row) != GetRootItem()) {
+        SetItemImage(row, action, 20);
+        SetActionColZDX(row, true);
     }
     if (setImage && image >= 0)
         SetItemImage(row, GetMainColumn(), image);

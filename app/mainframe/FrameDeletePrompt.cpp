@@ -32,10 +32,6 @@ SyncFolderJob::DeletePrompt FrameDeletePrompt(ZandolinXFrame& frame, int session
         question.firstExists = present[0];
         question.secondExists = present[1];
         question.thirdExists = present[2];
-        for (int side = 0; side < 3; ++side) {
-            question.forGood[side] = present[side] == SyncFolderJob::kOnSideForGood;
-            question.toTrash[side] = present[side] == SyncFolderJob::kOnSideToTrash;
-        }
         question.delType = choice;
         SessionMode window(mode);
         unsigned answer = 0;

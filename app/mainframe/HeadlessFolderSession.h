@@ -10,12 +10,12 @@
 
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/SessionScratch.h"
-#include "folders/RemoteLocalCopies.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderDateTimeFormat.h"
 #include "folders/FolderRunReport.h"
 #include "folders/ReaderArchiveLister.h"
+#include "folders/RemoteLocalCopies.h"
 #include "foldersession/CDirModes.h"
 #include "foldersession/FolderSessionHost.h"
 #include "sessions/stSessionSettings.h"
@@ -57,6 +57,8 @@ public:
     {
         return m_archiveSides.ReadableCopy(path, &why);
     }
+    // Nobody is there to tell: the run's report names the pair and the reason.
+    void ReportReadError() override {}
     FileKindDetector& KindDetector() override { return m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
     FolderColumnTexts& ColumnTexts() override { return m_texts; }

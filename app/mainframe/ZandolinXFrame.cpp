@@ -57,6 +57,7 @@
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
+#include "printing/PrintableRows.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
 #include "sidepanes/FilePreviewNB.h"
@@ -84,6 +85,8 @@ constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
 constexpr int kCloseRetryTimerId = 4;
 constexpr int kCloseRetryMs = 20;
+// The compare mode a folder address bar's remote open goes with: folders are opened.
+constexpr int kFolderAddressBarMode = 1;
 const wxSize kMinimumSize(1000, 700);
 
 // The "Places & Sessions" pane's place at the left and its sizes.
@@ -308,7 +311,7 @@ void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     CallAfter(&ZandolinXFrame::CheckActiveSessionFiles);
 }
 
-// The status bar's field widths for the active session's mode, and its summary.
+// The status bar's field widths for the active session's mode, and its status note.
 void ZandolinXFrame::ShowActiveSessionStatus()
 {
     struct ModeWidths
@@ -336,7 +339,9 @@ void ZandolinXFrame::ShowActiveSessionStatus()
             m_statusBar->SetStatusWidths(5, m_statusWidths.data());
             m_statusBar->SetStatusStyles(5, kStyles);
         }
-    SetPaneText(STATUS_RESULT, page->ResultStatus());
+    // The folder modes' note field counts rows, which the next update writes.
+    if (!IsFolderMode(mode))
+        SetPaneText(STATUS_RANGE, page->StatusNote());
 }
 
 // A tab's close button closes its session as the close commands do.
@@ -787,10 +792,10 @@ void ZandolinXFrame::SetPaneText(int field, const wxString& text)
 
 void ZandolinXFrame::FitStatusFields()
 {
-    // A text starts 5 pixels into its field and keeps a gap before the next; the summary
+    // A text starts 5 pixels into its field and keeps a gap before the next; the result
     // also keeps clear of the result picture at the bar's right end.
     constexpr int kTextMargins = 15;
-    constexpr int kSummaryMargins = 16 + 30;
+    constexpr int kResultMargins = 16 + 30;
     constexpr int kStopGap = 4;
     if (!m_statusBar || m_statusBar->GetFieldsCount() != kStatusFields ||
         (m_statusView && m_statusView->ShowsProgressLayout()))
@@ -800,7 +805,7 @@ void ZandolinXFrame::FitStatusFields()
         const wxString text = m_statusBar->GetStatusText(field);
         if (!text.empty())
             needs[field] = m_statusBar->GetTextExtent(text).GetWidth() +
-                           (field == STATUS_RESULT ? kSummaryMargins : kTextMargins);
+                           (field == STATUS_RESULT ? kResultMargins : kTextMargins);
     }
     if (m_stopButton && m_stopButton->Button().IsShown())
         needs[zdxCompareWindowOwner::kStatusProgress] +=
@@ -1105,7 +1110,7 @@ void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
     m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
 }
 
-void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
+void ZandolinXFrame::OnFTPOpen(wxCommandEvent& event)
 {
     const zdxSessionPage* page = ActiveSessionPage();
     if (!page)
@@ -1114,9 +1119,15 @@ void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
         RemoteFilesNotStarted();
         return;
     }
-    // The pick comes back to the host, which loads it into the window's side.
+    // The pick comes back to the host, which loads it into the window's side: a folder
+    // address bar's button names its side (the menu's command gives none), and only
+    // that side's button is on.
+    const int side = event.GetInt();
     m_netManager->ShowNetOpenDialog(
-        this, RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
+        this, side >= 1 && side <= 3
+                  ? RemoteOpenRequest(page->SessionId(), static_cast<unsigned char>(side),
+                                      kFolderAddressBarMode, false, false)
+                  : RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
 }
 
 void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)
@@ -1135,16 +1146,16 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     zdxSessionPage* page = ActiveSessionPage();
     if (!page)
         return context;
-    const zdSessionDetails& session = page->Details();
     context.hasWindow = true;
     context.closing = m_closing;
     context.busy = page->IsCompareRunning();
     context.mode = page->GetCompareMode();
     context.objectCount = context.mode == 2 || context.mode == 4 ? 3 : 2;
     for (int side = 1; side <= 3; ++side)
-        context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
-                                                            : session.Side(side).pathGiven;
+        context.loaded[side - 1] = page->SideLoaded(side);
     AddDifferenceSteps(context, *page);
+    for (int kind = 0; kind <= 3; ++kind)
+        context.printRows[kind] = HasRowsToPrint(*page, kind);
     context.commandsOn = page->ToolsEnabled();
     context.refreshAfterMerge = page->Settings().refreshAfterMerge;
     context.promptOnNewer = page->Settings().promptBeforeReplacingNewer;

@@ -142,20 +142,16 @@ bool InFolders(const SessionTarget& t)
 }
 
 // A merge into the target pane of a folder session is refused, before anything is
-// copied, for archives that are not written; false when it was refused (the box says
-// why, naming the kind).
+// copied, for archives that a merge does not write; false when it was refused.
 bool TargetAccepts(const SessionTarget& t, int pane)
 {
-    if (!t.page || !IsFolderMode(SessionMode(t)))
+    if (!t.page || !IsFolderMode(SessionMode(t)) || !t.page->SideLoaded(pane))
         return true;
-    const zdSessionSide& side = t.page->Details().Side(pane);
-    const wxString kind = side.pathGiven ? UnwrittenArchiveKind(side.path) : wxString();
-    if (kind.empty())
+    zdxFolderCompareWindow* session = t.page->FolderSession();
+    if (!session || !RefusesMerging(session->GetSidePath(pane)))
         return true;
-    ZDxMessageBox(wxString::Format(_("Nothing is copied into %s: %s"), side.path,
-                                   UnwrittenArchiveReason(kind))
-                      .wc_str(),
-                  zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
+    ZDxMessageBox(L"Target archive does not support merging.",
+                  zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning, _("ZandolinX"));
     return false;
 }
 

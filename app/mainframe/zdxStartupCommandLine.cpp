@@ -20,34 +20,27 @@ void Print(std::FILE* stream, const wxString& text)
     std::fflush(stream);
 }
 
-std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxString& usage,
-                              std::FILE* out, std::FILE* err)
+std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err)
 {
-    if (!processor.Options().quickCheck)
-        return std::nullopt;
-    // The check needs two files; without them it is a usage error, never a window.
+    // Without two text files there is nothing to check: the program starts as usual.
     const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
-    if (texts.size() < 2) {
-        std::fputs(usage.utf8_str(), err);
-        std::fflush(err);
-        return 2;
+    if (!processor.Options().quickCheck || texts.size() < 2)
+        return std::nullopt;
+    // The line printed is the answer; the status is 1 whichever it is. A file that cannot
+    // be read is never answered "Different": its reason is said and the run fails.
+    wxString problem;
+    switch (QuickCompare(texts[0], texts[1], &problem)) {
+    case QuickCompareResult::Same:
+        Print(out, _("Same"));
+        return 1;
+    case QuickCompareResult::Different:
+        Print(out, _("Different"));
+        return 1;
+    case QuickCompareResult::Trouble:
+        break;
     }
-    // Every file given is compared with the first: they are the same only when all are.
-    for (size_t other = 1; other < texts.size(); ++other) {
-        wxString problem;
-        switch (QuickCompare(texts[0], texts[other], &problem)) {
-        case QuickCompareResult::Same:
-            continue;
-        case QuickCompareResult::Different:
-            Print(out, _("Different"));
-            return 1;
-        case QuickCompareResult::Trouble:
-            Print(err, problem);
-            return 2;
-        }
-    }
-    Print(out, _("Same"));
-    return 0;
+    Print(err, problem);
+    return 2;
 }
 
 size_t PathCount(const zdCmdLineOptions& options)
@@ -122,7 +115,7 @@ std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor,
     processor.ParseToken(m_parser);
     if (auto status = RefusedRequest(processor, err))
         return status;
-    if (auto status = QuickCheck(processor, m_parser.GetUsageString(), out, err))
+    if (auto status = QuickCheck(processor, out, err))
         return status;
     return UnattendedRun(processor, err);
 }

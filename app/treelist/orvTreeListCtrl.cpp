@@ -196,6 +196,11 @@ void orvTreeListCtrl::SetActionColZDX(const wxTreeItemId& item, bool flag)
     m_mainWin->Rows().SetActionColZDX(ItemRowOf(item), flag);
 }
 
+void orvTreeListCtrl::SetActionCellImage(const wxBitmap& image)
+{
+    m_mainWin->SetActionCellImage(image);
+}
+
 void orvTreeListCtrl::SetItemData(const wxTreeItemId& item, wxTreeItemData* data)
 {
     m_mainWin->Rows().SetItemData(ItemRowOf(item), data);
@@ -809,6 +814,19 @@ void orvTreeListCtrl::SetScrollPosition(int& vertical, int orientation, int hori
 void orvTreeListCtrl::SetLastVScrollPos(int position)
 {
     m_mainWin->SetLastVScrollPos(position);
+}
+
+bool orvTreeListCtrl::ScrolledToEnd() const
+{
+    return m_mainWin && m_mainWin->GetScrollPos(wxVERTICAL) > 0 &&
+           m_mainWin->GetScrollPos(wxVERTICAL) + m_mainWin->GetScrollThumb(wxVERTICAL) >=
+               m_mainWin->GetScrollRange(wxVERTICAL);
+}
+
+void orvTreeListCtrl::ScrollToEnd()
+{
+    if (m_mainWin)
+        m_mainWin->ScrollToEnd();
 }
 
 int orvTreeListCtrl::GetScrollPos(int orientation) const

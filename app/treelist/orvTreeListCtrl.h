@@ -56,6 +56,12 @@ public:
     void Refresh(bool erase = true, const wxRect* rect = nullptr) override;
     void SetFocus() override;
     void SetDropTargetEx(wxDropTarget* target);
+    // The platform's look in place of the theme's (the session-window family's trees):
+    // titles drawn by the platform's header renderer, the one under the pointer hot,
+    // no resize pointer, and a full-row selection light yellow in the row's own text
+    // colour.
+    void SetPlatformLook(bool on) { m_platformLook = on; }
+    bool HasPlatformLook() const { return m_platformLook; }
     // Texts of rows when the rows window has orvTR_VIRTUAL.
     virtual wxString OnGetItemText(wxTreeItemData* data, long column) const;
     // The main-column texts compared code point by code point.
@@ -68,6 +74,8 @@ public:
     void SetItemTextColorIndex(const wxTreeItemId& item, size_t index);
     void SetItemBackgroundColorIndex(const wxTreeItemId& item, size_t index);
     void SetActionColZDX(const wxTreeItemId& item, bool flag);
+    // The picture the action cells show (orvTreeListMainWindow::SetActionCellImage).
+    void SetActionCellImage(const wxBitmap& image);
     void SetItemData(const wxTreeItemId& item, wxTreeItemData* data);
     wxTreeItemData* GetItemData(const wxTreeItemId& item) const;
     void SetItemHasChildren(const wxTreeItemId& item, bool has = true);
@@ -195,6 +203,10 @@ public:
     void SetScrollPosition(int& vertical, int orientation, int horizontal);
     void SetLastVScrollPos(int position);
     int GetScrollPos(int orientation) const override;
+    // The rows are scrolled down as far as they go.
+    bool ScrolledToEnd() const;
+    // Scrolls the rows down as far as they go.
+    void ScrollToEnd();
     // Page down or up for WXK_PAGEDOWN and WXK_PAGEUP; any other key does nothing.
     void KeyScroll(int keyCode);
     int GetLineHeightNew(const wxTreeItemId& item) const;
@@ -213,6 +225,7 @@ protected:
     int m_headerHeight = 0;
 
 private:
+    bool m_platformLook = false;
     friend class orvTreeListMainWindow;
     friend class orvTreeListHeaderWindow;
 

@@ -60,6 +60,9 @@ public:
     wxImageList* GetImageList() const { return imageList_; }
     wxImageList* GetStateImageList() const { return stateImageList_; }
     wxImageList* GetButtonsImageList() const { return buttonsImageList_; }
+    // The picture of an action cell (image 20 of a row whose action flag is set); while
+    // none is given, image 20 of the image list.
+    void SetActionCellImage(const wxBitmap& image) { actionImage_ = image; }
     void SetItemFont(const wxTreeItemId& item, const wxFont& font);
     // The font a row paints in: its own, else the bold or the normal font.
     wxFont RowFont(const orvTreeListItem* row) const;
@@ -144,6 +147,7 @@ private:
     wxBrush highlightBrush_;
     wxBrush unfocusedHighlightBrush_;
     wxImageList* imageList_ = nullptr;
+    wxBitmap actionImage_;
     wxImageList* stateImageList_ = nullptr;
     wxImageList* buttonsImageList_ = nullptr;
     bool ownsImageList_ = false;

@@ -262,9 +262,15 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
     dc.SetBrush(wxBrush(background));
     dc.SetPen(*wxTRANSPARENT_PEN);
     const bool fullRow = rows_.HasFlag(treelist::kFullRowHighlight);
+    const bool platformLook = owner_ && owner_->HasPlatformLook();
     wxBrush& selectionBrush = focused ? highlightBrush_ : unfocusedHighlightBrush_;
     if (fullRow) {
-        if (row->IsSelected()) {
+        if (row->IsSelected() && platformLook) {
+            // Kept light yellow afterwards, the text in the row's own colour.
+            selectionBrush.SetColour(wxColour(255, 255, 170));
+            dc.SetBrush(selectionBrush);
+            dc.SetTextForeground(rowText);
+        } else if (row->IsSelected()) {
             const FolderSelectionColours selection = FolderSelection(compare);
             selectionBrush.SetColour(orvThemes::wxCol(selection.fill));
             dc.SetBrush(selectionBrush);
@@ -351,7 +357,8 @@ void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, const
                                            int column, int image, int x, int imageWidth,
                                            int imageExtra, int& textX)
 {
-    if (!imageList_ || image < 0 || image >= imageList_->GetImageCount())
+    const bool actionPicture = image == 20 && row->GetActionCell() && actionImage_.IsOk();
+    if (!actionPicture && (!imageList_ || image < 0 || image >= imageList_->GetImageCount()))
         return;
     int imageX = x;
     if (column == 4 && image == 20 && row->GetActionCell()) {
@@ -359,5 +366,8 @@ void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, const
         textX = x;
     }
     const CellClip clip(dc, cell, imageX, imageX + rows_.ImageWidth());
-    imageList_->Draw(image, dc, imageX, cell.y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
+    if (actionPicture)
+        dc.DrawBitmap(actionImage_, imageX, cell.y + imageExtra, true);
+    else
+        imageList_->Draw(image, dc, imageX, cell.y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
 }

@@ -376,6 +376,79 @@ TEST_F(RepackCases, DeletingAFolderTakesExactlyItsEntries)
     }
 }
 
+// A staged folder goes into the archive with its own time and permission bits, as
+// bsdtar lists them, whether the archive is a zip or a tar.
+TEST_F(RepackCases, AStagedFolderKeepsItsTimeAndMode)
+{
+    Make(kDocs);
+    const std::string staging = m_dir.File("staging");
+    const std::string made = staging + "/made";
+    // The repack takes the staged items out of the staging folder: staged for each.
+    const auto stage = [&made] {
+        fs::create_directories(made + "/inner");
+        TempDir::WriteFile(made + "/inner/f.txt", "f\n");
+        const struct timespec may2019[2] = {{0, UTIME_OMIT}, {1557057600, 0}};
+        const struct timespec march2020[2] = {{0, UTIME_OMIT}, {1583236800, 0}};
+        return ::utimensat(AT_FDCWD, (made + "/inner").c_str(), may2019, 0) == 0 &&
+               ::utimensat(AT_FDCWD, made.c_str(), march2020, 0) == 0 &&
+               ::chmod((made + "/inner").c_str(), 0750) == 0 && ::chmod(made.c_str(), 0700) == 0;
+    };
+    for (const char* archive : {"a.tar", "a.zip"}) {
+        ASSERT_TRUE(stage());
+        const wxString path = FromNative(m_dir.File(archive));
+        zdxList<stMergeOperations> operations;
+        if (std::string(archive) == "a.zip") {
+            CUnzipZip zip(1, false);
+            ASSERT_TRUE(zip.UpdateZip(FromNative(staging), path, FromNative(staging) + "/",
+                                      wxString(), 0, 1, operations, false));
+        } else {
+            zdxTarUntar tar(1, false);
+            ASSERT_TRUE(tar.UpdateTarArchive(FromNative(staging), path, wxString(), 0, 1,
+                                             operations, false, false, wxString()));
+        }
+        std::map<std::string, std::string> lines;
+        for (const std::string& line : RunTool({"bsdtar", "-tvf", m_dir.File(archive)}).out)
+            lines[line.substr(line.rfind(' ') + 1)] = line;
+        EXPECT_EQ(lines["made/"].substr(0, 10), "drwx------") << archive << ": " << lines["made/"];
+        EXPECT_NE(lines["made/"].find("Mar  3  2020"), std::string::npos) << lines["made/"];
+        EXPECT_EQ(lines["made/inner/"].substr(0, 10), "drwxr-x---") << lines["made/inner/"];
+        EXPECT_NE(lines["made/inner/"].find("May  5  2019"), std::string::npos)
+            << lines["made/inner/"];
+    }
+}
+
+// A zip bsdtar made of a folder begins with the folder's own entry "./": a repack copies
+// it as every other kept entry, in its place, and a staged file still replaces the entry
+// of its name once.
+TEST_F(RepackCases, AZipKeepsItsRootEntry)
+{
+    const std::string tree = m_dir.File("tree");
+    fs::create_directories(tree);
+    TempDir::WriteFile(tree + "/kept.txt", "kept\n");
+    TempDir::WriteFile(tree + "/changed.txt", "old\n");
+    const std::string archive = m_dir.File("root.zip");
+    ASSERT_TRUE(RunOk({"bsdtar", "-cf", archive, "--format", "zip", "-C", tree, "."}));
+    ASSERT_EQ(RunTool({"unzip", "-Z1", archive}).out.front(), "./");
+    const std::string staging = m_dir.File("staging");
+    fs::create_directories(staging);
+    TempDir::WriteFile(staging + "/changed.txt", "new\n");
+    TempDir::WriteFile(staging + "/added.txt", "added\n");
+    zdxList<stMergeOperations> operations;
+    CUnzipZip zip(1, false);
+    ASSERT_TRUE(zip.UpdateZip(FromNative(staging), FromNative(archive), FromNative(staging) + "/",
+                              wxString(), 0, 1, operations, false));
+    const std::vector<std::string> names = RunTool({"unzip", "-Z1", archive}).out;
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "./");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "./kept.txt"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "changed.txt") +
+                  std::count(names.begin(), names.end(), "./changed.txt"),
+              1);
+    EXPECT_TRUE(RunOk({"unzip", "-tq", archive}));
+    EXPECT_EQ(RunTool({"unzip", "-p", archive, "*changed.txt"}).out,
+              std::vector<std::string>{"new"});
+}
+
 // A tar repack without a staging folder stages nothing: it never reads from "/".
 TEST_F(RepackCases, NoStagingFolderStagesNothing)
 {

@@ -1,5 +1,6 @@
 #include "SyncFixture.h"
 #include "support/FolderTree.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +103,79 @@ TEST(SyncFaults, AReadOnlyTargetFolderFailsItsCopiesWithTheReason)
         t.dir.Path()));
     EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
     EXPECT_FALSE(TempDir::Exists(t.r + "/ro/g"));
+}
+
+// The copies of a merge (a job that is no synchronisation) into a read-only folder: each
+// failed file copy is said at once, in the box of the default caption, and the run still
+// names every failure; a synchronisation of the same copies asks nothing.
+TEST(SyncFaults, AFailedFileCopyOfAMergeIsSaidAtOnceAndNotInASynchronisation)
+{
+    Trees t;
+    BuildTree(t.l,
+              {TreeFile("ro/f", "new", kFaultsTime + 10), TreeFile("ro/g", "orphan", kFaultsTime)});
+    BuildTree(t.r, {TreeFile("ro/f", "old", kFaultsTime), TreeMode("ro", 0555)});
+    auto planned = t.run.Plan(t.l, t.r, 1, false);
+    auto merge = std::make_unique<CDirMergeD3M>(1, 0);
+    wxString why;
+    ASSERT_TRUE(merge->SetRoots(PathText(t.l), PathText(t.r), why)) << why;
+    for (const MergeData& entry : planned->MergeList())
+        merge->AddDataToMergeList(entry);
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            ScriptedPrompts prompts;
+            prompts.AnswerBox(zdxANSWER_OK);
+            prompts.AnswerBox(zdxANSWER_OK);
+            FakeRunHost host;
+            std::thread worker([&] {
+                int rows = 0;
+                merge->merge(host, 0, rows, nullptr);
+            });
+            const bool asked = prompts.RunPosted(2);
+            worker.join();
+            EXPECT_TRUE(asked);
+            EXPECT_EQ(prompts.boxes.size(), 2u);
+            for (const auto& box : prompts.boxes) {
+                EXPECT_EQ(box.text, "Unable to copy file; this file may already exist");
+                EXPECT_EQ(box.title, "Message");
+            }
+            EXPECT_EQ(merge->FailedCount(), 2);
+            EXPECT_TRUE(merge->m_strErrors.Contains("ro/f") && merge->m_strErrors.Contains("ro/g"));
+            prompts.boxes.clear();
+            SyncRun::Execute(*planned, host);
+            EXPECT_TRUE(prompts.boxes.empty());
+            EXPECT_EQ(planned->FailedCount(), 2);
+            return !::testing::Test::HasFailure();
+        },
+        t.dir.Path()));
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
+}
+
+// A copy whose target folder went after the comparison: the folders leading to it are
+// made again below the side's root, and the copy lands; where a link to a folder outside
+// took that folder's place, nothing is made or written through it.
+TEST(SyncFaults, ACopyMakesTheFoldersLeadingToItButNeverThroughALink)
+{
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "a planted link" : "a removed folder");
+        Trees t;
+        BuildTree(t.l, {TreeFile("sub/deep/new.txt", "new", kFaultsTime)});
+        BuildTree(t.r, {TreeFolder("sub/deep")});
+        auto job = t.run.Plan(t.l, t.r, 1, false);
+        ASSERT_EQ(ProgramOutput({"rm", "-rf", t.r + "/sub"}), "");
+        const std::string outside = t.dir.File("outside");
+        BuildTree(outside, {TreeFile("deep/secret", "s")});
+        if (planted)
+            ASSERT_EQ(::symlink(outside.c_str(), (t.r + "/sub").c_str()), 0);
+        FakeRunHost host;
+        SyncRun::Execute(*job, host);
+        EXPECT_EQ(TempDir::Names(outside + "/deep"), std::set<std::string>{"secret"});
+        if (planted) {
+            EXPECT_EQ(job->FailedCount(), 1);
+        } else {
+            EXPECT_EQ(Failures(*job), "");
+            EXPECT_EQ(TempDir::ReadFile(t.r + "/sub/deep/new.txt"), "new");
+        }
+    }
 }
 
 TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)

@@ -187,84 +187,21 @@ TEST(CPromptDeleteFileFolder, AnswersForTheWindowThatAsked)
     EXPECT_TRUE(dialog.m_choice[2]->GetValue());
 }
 
-// The question says where the item goes on each side the user can choose: to the
-// Trash, or, where no trash takes it, for good, which the caption then says too; a side
-// not offered says nothing.
-TEST(CPromptDeleteFileFolder, TheQuestionSaysWhereTheItemGoes)
+// The question is the prompt's own, in every mode: its choices, paths and buttons and
+// no word of where the item goes (the delete removes it from the disk).
+TEST(CPromptDeleteFileFolder, TheQuestionHoldsOnlyItsOwnTexts)
 {
-    constexpr bool T = true, F = false;
-    const struct
-    {
-        const char* what;
-        int mode;
-        ConfirmDialogStruct question;
-        std::array<bool, 3> forGood, toTrash;
-        const char* note; // empty: none shown
-        bool captionForGood;
-    } cases[] = {
-        {"every side to the trash",
-         1,
-         Question("/a/f", "/b/f", "", {3, 3, 0}, 0),
-         {},
-         {T, T, F},
-         "It will be moved to the Trash.",
-         false},
-        {"sides whose fate is their own (a server, an archive)",
-         1,
-         Question("/a/f", "/b/f", "", {1, 1, 0}, 0),
-         {},
-         {},
-         "",
-         false},
-        {"no side has a trash",
-         1,
-         Question("/a/f", "/b/f", "", {2, 2, 0}, 0),
-         {T, T, F},
-         {},
-         "No trash can take it: it will be deleted permanently.",
-         true},
-        {"the only side has none",
-         1,
-         Question("/a/f", "", "", {2, 0, 0}, 0),
-         {T, F, F},
-         {},
-         "No trash can take it: it will be deleted permanently.",
-         true},
-        {"one side of two has none",
-         1,
-         Question("/a/f", "/b/f", "", {3, 2, 0}, 0),
-         {F, T, F},
-         {T, F, F},
-         "No trash can take it on 'Second': there it will be deleted permanently.\n"
-         "On 'First' it will be moved to the Trash.",
-         true},
-        {"two sides of three have none",
-         2,
-         Question("/a/f", "/b/f", "/c/f", {2, 1, 2}, 0),
-         {T, F, T},
-         {},
-         "No trash can take it on 'First', 'Third': there it will be deleted permanently.",
-         true},
-        {"a side not offered",
-         2,
-         Question("/a/f", "/b/f", "/c/f", {3, 0, 3}, 0),
-         {F, T, F},
-         {T, F, T},
-         "It will be moved to the Trash.",
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakeCompareWindow window(c.mode);
-        ConfirmDialogStruct question = c.question;
-        for (int side = 0; side < 3; ++side) {
-            question.forGood[side] = c.forGood[side];
-            question.toTrash[side] = c.toTrash[side];
+    for (const int mode : {1, 2, 7}) {
+        SCOPED_TRACE(mode);
+        FakeCompareWindow window(mode);
+        CPromptDeleteFileFolder dialog(&window, Question("/a/f", "/b/f", "/c/f", {1, 1, 1}, 0),
+                                       nullptr);
+        EXPECT_FALSE(dialog.GetTitle().Contains("permanently")) << dialog.GetTitle();
+        for (wxWindow* child : dialog.GetChildren()) {
+            const wxString label = child->GetLabel();
+            EXPECT_FALSE(label.Contains("Trash")) << label;
+            EXPECT_FALSE(label.Contains("permanently")) << label;
         }
-        CPromptDeleteFileFolder dialog(&window, question, nullptr);
-        EXPECT_EQ(dialog.m_fateText->IsShown(), *c.note != 0);
-        EXPECT_EQ(dialog.m_fateText->GetLabel(), wxString(c.note));
-        EXPECT_EQ(dialog.GetTitle().Contains("permanently"), c.captionForGood) << dialog.GetTitle();
     }
 }
 

@@ -108,3 +108,38 @@ TEST(ArchiveKindsTest, UnwrittenKindsAreNamedWithTheirReason)
 }
 
 } // namespace
+
+namespace {
+
+// The kinds a merge is refused for, found by the suffix search, whose letter case counts:
+// a name it does not find as an archive goes ahead (its copy is then judged on its own).
+TEST(ArchiveKinds, MergesAreRefusedForTheKindsTheyDoNotWrite)
+{
+    const struct
+    {
+        const char* path;
+        bool refused;
+    } cases[] = {
+        {"/data/log.gz", true},
+        {"/data/raw.bz2", true},
+        {"/data/backup.tar.bz2", true},
+        {"/data/backup.tar.bz2/", true},
+        {"/data/set.tbz", true},
+        {"/data/set.tb2", true},
+        {"/data/old.rar", true},
+        {"/data/old.rar/", true},
+        {"/data/backup.TAR.BZ2", false},
+        {"/data/log.GZ", false},
+        {"/data/backup.tar.gz", false},
+        {"/data/backup.tgz", false},
+        {"/data/backup.zip", false},
+        {"/data/backup.tar", false},
+        {"/data/app.jar", false},
+        {"/data/folder/", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusesMerging(c.path), c.refused) << c.path;
+}
+
+} // namespace

@@ -278,6 +278,50 @@ TEST_P(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
     EXPECT_EQ(f.host.LastReport().state, FolderRunState::Failed);
 }
 
+// A tar.gz whose compressed stream was damaged in the middle: GNU tar lists only part
+// of it and fails. The library then skips ahead to a header it can read; what it lists
+// after that is no whole listing, so the side is an error, never complete.
+TEST_F(ArchiveSideBase, ADamagedCompressedArchiveIsNeverListedComplete)
+{
+    std::vector<TreeEntry> tree;
+    for (int i = 0; i < 20; ++i)
+        tree.push_back(TreeFile("f" + std::to_string(100 + i) + ".txt",
+                                "line " + std::to_string(i) + " of the file\n"));
+    BuildTree(dir.File("tree"), tree);
+    const std::string whole = dir.File("whole.tar.gz");
+    Program({"/usr/bin/tar", "-czf", whole, "-C", dir.File("tree"), "."});
+    std::string bytes = TempDir::ReadFile(whole);
+    const std::string damaged = dir.File("damaged.tar.gz");
+    bool found = false;
+    // The first byte of the stream's second half whose change GNU tar reports part-way
+    // through.
+    for (size_t at = bytes.size() / 2; !found && at + 20 < bytes.size(); ++at) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x10);
+        TempDir::WriteFile(damaged, changed);
+        const zdPlatform::ProcessOutput gnu =
+            zdPlatform::RunProcess({"/usr/bin/tar", "-tzf", damaged});
+        const zdPlatform::ProcessOutput test =
+            zdPlatform::RunProcess({"/usr/bin/gzip", "-t", damaged});
+        found = gnu.exitStatus == 2 && test.exitStatus != 0 && gnu.out.size() > 3 &&
+                gnu.out.size() < 18;
+    }
+    ASSERT_TRUE(found);
+    const ArchiveListing listing = reader.List(PathText(damaged), ZD_ARCHIVE_TAR_GZ);
+    EXPECT_EQ(listing.state, ArchiveListState::Damaged);
+    EXPECT_FALSE(listing.reason.empty());
+    EXPECT_GT(listing.entries.size(), 0u);
+    EXPECT_LT(listing.entries.size(), 20u);
+
+    const std::string empty = dir.File("empty");
+    ::mkdir(empty.c_str(), 0755);
+    UseArchive(damaged, ZD_ARCHIVE_TAR_GZ, Lister::Reader);
+    f.Run(damaged, empty);
+    EXPECT_TRUE(f.Top()->status & ZdSideBit(ZD_ST_ERROR, 0));
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
+    EXPECT_EQ(f.host.LastReport().state, FolderRunState::Failed);
+}
+
 // As tar unpacks them: a hard link is a copy of its target, a symbolic link a link, a
 // pipe a special file; a hard link to nothing unpacked is refused.
 TEST_F(ArchiveSideBase, TheReaderListsLinksAndSpecialFilesAsTheyUnpack)

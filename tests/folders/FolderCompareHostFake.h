@@ -108,6 +108,7 @@ public:
     {
         return archivedCopy ? archivedCopy(path) : Extracted(path);
     }
+    void ReportReadError() override { ++readErrorsReported; }
     FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
     ArchiveLister& Archives() override { return archives ? *archives : m_reader; }
     FolderColumnTexts& ColumnTexts() override { return texts; }
@@ -220,6 +221,7 @@ public:
     std::function<void()> beforeMatching;
     std::atomic<int> scanBodies{0};
     std::atomic<int> textComparisons{0};
+    std::atomic<int> readErrorsReported{0};
     std::atomic<bool> closePending{false};
     std::atomic<bool> resultOnly{false};
     ArchiveLister* archives = nullptr;

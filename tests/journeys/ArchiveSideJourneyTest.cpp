@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct ArchiveKindCase
@@ -132,6 +134,54 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
+// A zip bsdtar made of a folder holds the folder's own entry "./" first: a file copied in
+// keeps it there with every other entry.
+TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"bsdtar", "-cf", archive, "--format", "zip", "-C", source, "."}),
+              "<failed>");
+    ASSERT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "./\n./inside.txt\n");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    CopyRow(920, 2, "alt+Left"); // left.txt
+    EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "./\n./inside.txt\nleft.txt\n");
+    EXPECT_NE(ProgramOutput({"unzip", "-tq", archive}), "<failed>");
+}
+
+// An archive's folder that holds nothing is copied out as an empty folder: the archive
+// is listed whole, so the folder is not read from the disk (where it is not), and its
+// unpack, which makes nothing for a folder entry, leaves the folder to be made.
+class ArchiveSideEmptyFolder : public ArchiveSide, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideEmptyFolder, IsCopiedOut)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n")});
+    ASSERT_EQ(::mkdir((source + "/hollow").c_str(), 0755), 0);
+    const std::string archive = desktop.Home() + "/" + GetParam();
+    ASSERT_NE(ProgramOutput({"bsdtar", "-caf", archive, "-C", source, "hollow", "inside.txt"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: inside.txt, left.txt, then the folder hollow.
+    CopyRow(450, 3, "alt+Right");
+    struct stat info;
+    ASSERT_EQ(::lstat((folder + "/hollow").c_str(), &info), 0) << "not copied out";
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_TRUE(TempDir::Names(folder + "/hollow").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideEmptyFolder,
+                         ::testing::Values("B.zip", "B.tar.gz", "B.tar.bz2"), [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
 class ArchiveSideMergeCommands : public ArchiveSide,
                                  public ::testing::WithParamInterface<ArchiveKindCase>
 {
@@ -197,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideMergeCommands,
                          });
 
 // A rar archive (no free program writes one: the test writes its bytes) is a side
-// whose entry copies out; a copy into it is refused, after the question, in a box that
-// gives the reason, and the archive keeps its bytes.
+// whose entry copies out; a copy into it is refused before anything is asked, as is
+// any merge into an archive that is not written, and the archive keeps its bytes.
 TEST_F(ArchiveSide, ARarSideCopiesOutAndRefusesACopyInWithTheReason)
 {
     const std::string archive = desktop.Home() + "/B.rar";
@@ -212,21 +262,11 @@ TEST_F(ArchiveSide, ARarSideCopiesOutAndRefusesACopyInWithTheReason)
         << "the rar entry was not shown or not copied out";
 
     ChooseRow(desktop, 920, 2, {"alt+Left"});
-    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
-    desktop.Keys({"alt+y"});
-    // The refusal's box follows the question under the same title.
-    const auto boxText = [&] {
-        const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-        std::string text = ScreenText(desktop, box.x, box.y, box.width, box.height);
-        for (char& c : text)
-            c = c == '\n' ? ' ' : c;
-        return text;
-    };
-    std::string said;
-    WaitUntilReads(boxText, "no free program writes them", said);
     ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the refusal was not said";
-    ASSERT_EQ(desktop.WindowCount(), 2u) << "the refusal was not said";
-    EXPECT_NE(said.find("no free program writes them"), std::string::npos) << said;
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); },
+                   "Target archive does not support merging.", said);
+    EXPECT_NE(said.find("Target archive does not support merging."), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     // Nothing is to be written: the program is let end what it does.

@@ -1,11 +1,13 @@
-// A single compressed file (.gz, .bz2) as the right side of a folder comparison, as a
-// person writes into it: the folder's newer file of the same name copied across with
-// Alt+Right and the question's Yes. The file becomes the compression of the copied
-// file (zcat and bzcat read it back) and takes its time, as a file copied into a
-// folder does. A file of another name is refused before anything is asked, naming the
-// one file the side holds; a write that fails (a full disk, a read-only folder) leaves
-// the old file as it was and says so.
+// A single compressed file (.gz, .bz2) as the right side of a folder comparison. A
+// merge into it (Alt+Right) is refused: the archive kind does not support merging. A
+// synchronisation writes into it as a person runs one: the folder's newer file of the
+// same name copied across by Start Sync and the question's Yes. The file becomes the
+// compression of the copied file (zcat and bzcat read it back) and takes its time, as a
+// file copied into a folder does. A file of another name is left out, the question
+// naming the one file the side holds; a write that fails (a full disk, a read-only
+// folder) leaves the old file as it was and says so.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/MainWindowPlaces.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
@@ -68,10 +70,19 @@ protected:
 
     std::string Uncompressed() { return ProgramOutput({GetParam().cat, compressed}); }
 
-    // Yes to the copy's question; a box says the compressed file was not written.
+    // Start Sync of the synchronisation the program was started on; its question comes.
+    void StartSync()
+    {
+        desktop.Click(kStartSyncX, kStartSyncY);
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        ASSERT_TRUE(desktop.WaitForDialog("ZandolinX"));
+    }
+
+    // Yes to the synchronisation's question; a box says the compressed file was not
+    // written.
     void ExpectNotWrittenSaid()
     {
-        ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no question";
+        StartSync();
         desktop.Keys({"alt+y"});
         // The failure's box comes after the question, under the same title.
         std::string said;
@@ -90,11 +101,11 @@ protected:
     std::string before;
 };
 
-TEST_P(CompressedFileSide, ACopyIntoItIsWrittenBackCompressed)
+TEST_P(CompressedFileSide, ASynchronisedCopyIsWrittenBackCompressed)
 {
     MakeSides("notes.txt", "old notes\n", "the newer notes\nwith a second line\n");
-    ASSERT_TRUE(desktop.Start({folder, compressed}));
-    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(desktop.Start({"-s", folder, compressed}));
+    StartSync();
     ASSERT_TRUE(AnswerYes(desktop));
     DesktopProgram::WaitFor(
         [&] { return Uncompressed() == "the newer notes\nwith a second line\n"; },
@@ -108,19 +119,40 @@ TEST_P(CompressedFileSide, ACopyIntoItIsWrittenBackCompressed)
               std::to_string(kTreeTime + 600) + "\n");
 }
 
-// A file of another name has no place in a compressed file of one file.
-TEST_P(CompressedFileSide, AFileOfAnotherNameIsRefused)
+// The merge commands do not write into a compressed file, before anything is asked.
+TEST_P(CompressedFileSide, AMergeIntoItIsRefused)
+{
+    MakeSides("notes.txt", "old notes\n", "newer\n");
+    ASSERT_TRUE(desktop.Start({folder, compressed}));
+    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing is said";
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX"));
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); },
+                   "Target archive does not support merging.", said);
+    EXPECT_NE(said.find("Target archive does not support merging."), std::string::npos) << said;
+    EXPECT_EQ(said.find("Do you really"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    // Nothing is to change: the program is let end what it does.
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(TempDir::ReadFile(compressed), before);
+}
+
+// A file of another name has no place in a compressed file of one file: the question
+// names what is left out, and No leaves the file as it was.
+TEST_P(CompressedFileSide, AFileOfAnotherNameIsLeftOut)
 {
     MakeSides("notes.txt", "old notes\n", "newer\n");
     TempDir::WriteFile(folder + "/other.txt", "another file\n");
-    ASSERT_TRUE(desktop.Start({folder, compressed}));
-    ChooseRow(desktop, kLeftPaneX, 2, {"alt+Right"}); // other.txt
-    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "nothing is said";
+    ASSERT_TRUE(desktop.Start({"-s", folder, compressed}));
+    StartSync();
     std::string said;
-    WaitUntilReads([&] { return FrontBoxText(desktop); }, "holds its one file", said);
-    EXPECT_NE(said.find("holds its one file"), std::string::npos) << said;
-    EXPECT_EQ(said.find("Do you really"), std::string::npos) << said;
-    desktop.Keys({"Return"});
+    WaitUntilReads([&] { return FrontBoxText(desktop); },
+                   "other.txt: a compressed file holds its one file", said);
+    EXPECT_NE(said.find("other.txt: a compressed file holds its one file"), std::string::npos)
+        << said;
+    desktop.Keys({"alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     // Nothing is to change: the program is let end what it does.
     ASSERT_TRUE(desktop.WaitSettled());
@@ -133,11 +165,10 @@ TEST_P(CompressedFileSide, AFullDiskLeavesTheOldFile)
     constexpr size_t kSize = 100000;
     MakeSides("blob.bin", Incompressible(kSize), Incompressible(kSize - 1));
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_TRUE(desktop.Start({folder, compressed}));
+    ASSERT_TRUE(desktop.Start({"-s", folder, compressed}));
     std::signal(SIGXFSZ, previous);
     // The copies of the file fit; its compression, a little larger, does not.
     ASSERT_TRUE(desktop.LimitFileSize(kSize + 16));
-    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
     ExpectNotWrittenSaid();
     EXPECT_EQ(TempDir::ReadFile(compressed), before) << "the old file was changed";
     EXPECT_EQ(Uncompressed(), Incompressible(kSize));
@@ -149,8 +180,7 @@ TEST_P(CompressedFileSide, AReadOnlyFolderLeavesTheOldFile)
     MakeSides("notes.txt", "old notes\n", "newer\n");
     const std::string side = desktop.Home() + "/B";
     ASSERT_EQ(::chmod(side.c_str(), 0555), 0);
-    ASSERT_TRUE(desktop.StartUnprivileged({folder, compressed}));
-    ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
+    ASSERT_TRUE(desktop.StartUnprivileged({"-s", folder, compressed}));
     ExpectNotWrittenSaid();
     ::chmod(side.c_str(), 0755);
     EXPECT_EQ(TempDir::ReadFile(compressed), before);

@@ -1,9 +1,11 @@
 // The File Preview pane as a person uses it beside a folder comparison: its "Show
 // Automatically" box reads whole, and with it ticked a click on a text file's row slides
 // the pane out with the file's text, which stays out to be read while the pointer stays
-// in the list; the pane goes back once the pointer has been over it and left.
+// in the list; the pane goes back once the pointer has been over it and left. A text
+// file inside an archive side is previewed the same way, from its unpacked copy.
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
 #include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
@@ -77,6 +79,19 @@ TEST_F(FilePreviewJourney, APreviewStaysOutWhileThePointerStaysInTheList)
     MovePointer(kListX, kListY);
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !Previewing(); }, std::chrono::seconds(10)))
         << "the pane stays out after the pointer left it";
+}
+
+TEST_F(FilePreviewJourney, AMemberOfAnArchiveSideIsPreviewed)
+{
+    desktop.PresetSettings("[Display]\nShow\\ Preview\\ File=true\n");
+    const std::string archive = desktop.Home() + "/left.zip";
+    ASSERT_NE(ProgramOutput({"zip", "-q", "-j", archive, desktop.Home() + "/left/a.txt"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, desktop.Home() + "/right"}));
+    MovePointer(kListX, kListY);
+    desktop.Click(kFirstFileX, kFirstFileY);
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return Previewing(); }, std::chrono::seconds(20)))
+        << "no preview: " << PreviewText();
 }
 
 } // namespace

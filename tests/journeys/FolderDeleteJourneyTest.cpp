@@ -1,9 +1,9 @@
 // Deletions in a folder comparison made as a person makes them: rows chosen with the
 // keys, Alt+Delete, the delete question answered with Return, Cancel, Yes or an
-// answer's Alt key. What the user confirmed goes to the desktop trash (the run's own),
-// a folder whole and a link as the link, with the record that puts it back; the
-// question says that it goes to the Trash, or, where no trash takes it, for good. A
-// file its folder keeps is asked about again under the warning's own title.
+// answer's Alt key. What the user confirmed is removed from the disk, a folder with
+// everything in it and a link as the link (never what it points to), and nothing goes
+// into the desktop trash (the run's own); the question is the prompt's own. A file its
+// folder keeps is asked about again under the warning's own title.
 #include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -76,40 +75,28 @@ protected:
                 Answer(kCancelX);
             WaitForTheWindowAlone();
             EXPECT_TRUE(TempDir::Exists(item));
-            EXPECT_TRUE(TrashedEntries(Trash()).empty());
         }
         SelectRows();
         AskToDelete();
         Answer(kYesX);
         WaitForTheWindowAlone();
     }
-    // The one entry of the trash, which came from path.
-    std::string TrashedOne(const std::string& path)
-    {
-        const std::vector<TrashedEntry> entries = TrashedEntries(Trash());
-        EXPECT_EQ(entries.size(), 1u);
-        if (entries.size() != 1)
-            return std::string();
-        EXPECT_EQ(entries[0].path, path);
-        EXPECT_EQ(entries[0].deletionDate.size(), 19u) << entries[0].deletionDate;
-        return Trash() + "/files/" + entries[0].name;
-    }
+    // Nothing went into the desktop trash.
+    void ExpectTrashEmpty() { EXPECT_TRUE(TrashedEntries(Trash()).empty()); }
 
     DesktopProgram desktop;
     std::string left = desktop.Home() + "/A";
     std::string right = desktop.Home() + "/B";
 };
 
-TEST_F(FolderDelete, AConfirmedFileGoesToTheTrash)
+TEST_F(FolderDelete, AConfirmedFileGoesFromTheDisk)
 {
-    BuildTree(left, {TreeFile("a file", "hello\n")});
+    BuildTree(left, {TreeFile("a file", "hello\n"), TreeFile("kept", "kept\n")});
     BuildTree(right, {});
     ASSERT_TRUE(desktop.Start({left, right}));
     RefuseTwiceThenConfirm(left + "/a file");
-    EXPECT_FALSE(TempDir::Exists(left + "/a file"));
-    const std::string trashed = TrashedOne(left + "/a file");
-    ASSERT_FALSE(trashed.empty());
-    EXPECT_EQ(TempDir::ReadFile(trashed), "hello\n");
+    EXPECT_EQ(Tree(left), "kept\n");
+    ExpectTrashEmpty();
 }
 
 // The folder is read-only to the user: the file stays, and the question whether to try
@@ -135,19 +122,17 @@ TEST_F(FolderDelete, AFileThatCannotGoIsAskedAboutUnderTheWarningsTitle)
     EXPECT_TRUE(TempDir::Exists(left + "/a file"));
 }
 
-TEST_F(FolderDelete, AConfirmedFolderGoesToTheTrashWithEverythingInIt)
+TEST_F(FolderDelete, AConfirmedFolderGoesFromTheDiskWithEverythingInIt)
 {
     BuildTree(left, {TreeFile("sub/x", "x\n"), TreeFile("sub/deeper/y", "y\n")});
     BuildTree(right, {});
     ASSERT_TRUE(desktop.Start({left, right}));
     RefuseTwiceThenConfirm(left + "/sub");
-    EXPECT_FALSE(TempDir::Exists(left + "/sub"));
-    const std::string trashed = TrashedOne(left + "/sub");
-    ASSERT_FALSE(trashed.empty());
-    EXPECT_EQ(Tree(trashed), "deeper\ndeeper/y\nx\n");
+    EXPECT_EQ(Tree(left), "");
+    ExpectTrashEmpty();
 }
 
-TEST_F(FolderDelete, HostileNamesGoToTheTrashByteForByte)
+TEST_F(FolderDelete, HostileNamesGoFromTheDiskByteForByte)
 {
     const std::vector<std::string> names = {"-rf", " leading space", "line\nbreak", "caf\xE9",
                                             "two  words"};
@@ -168,18 +153,7 @@ TEST_F(FolderDelete, HostileNamesGoToTheTrashByteForByte)
     }
     WaitForTheWindowAlone();
     EXPECT_EQ(Tree(left), "");
-    std::vector<std::string> trashed;
-    for (const TrashedEntry& entry : TrashedEntries(Trash())) {
-        trashed.push_back(entry.path);
-        EXPECT_EQ(TempDir::ReadFile(Trash() + "/files/" + entry.name),
-                  entry.path.substr(left.size() + 1));
-    }
-    std::vector<std::string> expected;
-    for (const std::string& name : names)
-        expected.push_back(left + "/" + name);
-    std::sort(trashed.begin(), trashed.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(trashed, expected);
+    ExpectTrashEmpty();
 }
 
 TEST_F(FolderDelete, APlantedLinkGoesAsTheLinkAndItsFolderStays)
@@ -197,10 +171,7 @@ TEST_F(FolderDelete, APlantedLinkGoesAsTheLinkAndItsFolderStays)
     EXPECT_NE(::lstat((left + "/to outside").c_str(), &info), 0);
     EXPECT_EQ(Tree(outside), "secret\n");
     EXPECT_EQ(TempDir::ReadFile(outside + "/secret"), "kept\n");
-    const std::string trashed = TrashedOne(left + "/to outside");
-    ASSERT_FALSE(trashed.empty());
-    ASSERT_EQ(::lstat(trashed.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ExpectTrashEmpty();
 }
 
 TEST_F(FolderDelete, TheAnswersTakeTheirAltKeysAndReturnStillCancels)
@@ -233,66 +204,59 @@ TEST_F(FolderDelete, TheAnswersTakeTheirAltKeysAndReturnStillCancels)
     desktop.Keys({"alt+a"});
     WaitForTheWindowAlone();
     EXPECT_EQ(Tree(left), "d file\n");
-    std::vector<std::string> trashed;
-    for (const TrashedEntry& entry : TrashedEntries(Trash()))
-        trashed.push_back(entry.path);
-    std::sort(trashed.begin(), trashed.end());
-    EXPECT_EQ(trashed,
-              (std::vector<std::string>{left + "/a file", left + "/b file", left + "/c file"}));
+    ExpectTrashEmpty();
 }
 
-TEST_F(FolderDelete, TheQuestionSaysTheItemGoesToTheTrash)
+// The question is the prompt's own: its title and choices, nothing of a trash or of
+// deleting for good; Escape keeps the item, Yes removes it from the disk.
+void ExpectThePromptsOwnQuestion(DesktopProgram& desktop, const std::string& root)
 {
+    const std::string left = root + "/A";
+    const std::string right = root + "/B";
     BuildTree(left, {TreeFile("a file", "a\n")});
     BuildTree(right, {});
     ASSERT_TRUE(desktop.Start({left, right}));
-    SelectRows();
-    AskToDelete();
-    const DesktopProgram::Geometry question = desktop.ActiveGeometry();
-    std::string text;
-    WaitUntilReads(
-        [&] {
-            return DialogText(desktop, question.x, question.y, question.width, question.height, 6);
-        },
-        "moved to the Trash", text);
-    EXPECT_NE(text.find("moved to the Trash"), std::string::npos) << "the question reads:\n"
-                                                                  << text;
-    EXPECT_EQ(text.find("permanently"), std::string::npos) << text;
-    desktop.Keys({"Escape"});
-    WaitForTheWindowAlone();
-    EXPECT_TRUE(TempDir::Exists(left + "/a file"));
+    // The rows are there once the status bar counts them.
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
+    for (const bool confirm : {false, true}) {
+        desktop.Click(450, 600);
+        desktop.Keys({"Home", "Down", "alt+Delete"});
+        ASSERT_TRUE(desktop.WaitForDialog(kQuestion));
+        EXPECT_EQ(desktop.ActiveTitle(), kQuestion);
+        std::string text;
+        WaitUntilReads([&] { return FrontBoxText(desktop); }, "Delete All", text);
+        EXPECT_NE(text.find("Delete All"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Trash"), std::string::npos) << text;
+        EXPECT_EQ(text.find("permanently"), std::string::npos) << text;
+        desktop.Keys({confirm ? "alt+y" : "Escape"});
+        ASSERT_TRUE(desktop.WaitForDialogGone(kQuestion));
+        ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the main window has not the keys again";
+        if (confirm)
+            WaitForNoFile(left + "/a file");
+        else // A refusal changes nothing: the program is let end what it does.
+            ASSERT_TRUE(desktop.WaitSettled());
+        EXPECT_EQ(TempDir::Exists(left + "/a file"), !confirm);
+    }
 }
 
-// A memory file system has no trash.
-TEST_F(FolderDelete, WithoutATrashTheQuestionSaysTheFileGoesForGood)
+TEST_F(FolderDelete, TheQuestionIsThePromptsOwn)
+{
+    ExpectThePromptsOwnQuestion(desktop, desktop.Home());
+    ASSERT_TRUE(desktop.WaitSettled());
+    ExpectTrashEmpty();
+}
+
+// A memory file system has no trash: the question and the deletion are the same.
+TEST_F(FolderDelete, WithoutATrashTheQuestionIsThePromptsOwnToo)
 {
     char pattern[] = "/dev/shm/zd-journey-XXXXXX";
     if (!::mkdtemp(pattern))
         GTEST_SKIP() << "no memory file system";
-    const std::string shm = pattern;
-    left = shm + "/A";
-    right = shm + "/B";
-    BuildTree(left, {TreeFile("gone.txt", "bye\n")});
-    BuildTree(right, {});
-    ASSERT_TRUE(desktop.Start({left, right}));
-    SelectRows();
-    desktop.Keys({"alt+Delete"});
-    const bool asked = desktop.WaitForWindowCount(2);
-    const std::vector<std::string> titles = desktop.WindowTitles();
-    const bool saysForGood =
-        std::any_of(titles.begin(), titles.end(), [](const std::string& title) {
-            return title.find("permanently") != std::string::npos;
-        });
-    if (asked)
-        Answer(kYesX);
-    desktop.WaitForWindowCount(1);
-    WaitForNoFile(left + "/gone.txt");
-    const bool gone = !TempDir::Exists(left + "/gone.txt");
-    ProgramOutput({"rm", "-rf", shm});
-    ASSERT_TRUE(asked) << "no question";
-    EXPECT_TRUE(saysForGood) << "the question does not say it goes for good";
-    EXPECT_TRUE(gone);
-    EXPECT_TRUE(TrashedEntries(Trash()).empty());
+    ExpectThePromptsOwnQuestion(desktop, pattern);
+    ASSERT_TRUE(desktop.WaitSettled());
+    ProgramOutput({"rm", "-rf", pattern});
+    ExpectTrashEmpty();
 }
 
 } // namespace

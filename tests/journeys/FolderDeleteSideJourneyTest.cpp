@@ -1,6 +1,6 @@
 // A file on both sides of a folder comparison deleted from its row's menu: the
 // question proposes the side whose pane was clicked, and Yes deletes it there only,
-// the folder's copy to the Trash, the zip's entry out of the archive.
+// the folder's copy from the disk (into no trash), the zip's entry out of the archive.
 #include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
 #include "support/DesktopTrash.h"
@@ -60,23 +60,17 @@ TEST_P(FolderDeleteSide, TheQuestionProposesTheSideClicked)
     else
         WaitForNoFile(folder + "/" + kItem);
 
-    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
+    EXPECT_TRUE(TrashedEntries(desktop.DataHome() + "/Trash").empty());
     if (c.leftGoes) {
         EXPECT_FALSE(TempDir::Exists(left + "/" + kItem));
-        ASSERT_EQ(trashed.size(), 1u);
-        EXPECT_EQ(trashed[0].path, left + "/" + kItem);
     } else {
         EXPECT_EQ(TempDir::ReadFile(left + "/" + kItem), "left\n");
     }
     if (c.rightZip) {
         EXPECT_EQ(ProgramOutput({"unzip", "-Z1", zip}),
                   c.leftGoes ? kItem + "\ny.txt\n" : "y.txt\n");
-        if (!c.leftGoes)
-            EXPECT_TRUE(trashed.empty());
     } else if (!c.leftGoes) {
         EXPECT_FALSE(TempDir::Exists(folder + "/" + kItem));
-        ASSERT_EQ(trashed.size(), 1u);
-        EXPECT_EQ(trashed[0].path, folder + "/" + kItem);
     } else {
         EXPECT_EQ(TempDir::ReadFile(folder + "/" + kItem), "right\n");
     }

@@ -28,7 +28,7 @@ bool HasTitle(DesktopProgram& desktop, const std::string& title)
 }
 
 // Lower case without blanks: a heading may wrap, and its capitals read as small ones.
-std::string Squeezed(const std::string& text)
+std::string HelpTextSqueezed(const std::string& text)
 {
     std::string out;
     for (const char c : text)
@@ -84,10 +84,10 @@ protected:
             [&] {
                 text = DialogText(desktop, help.x + help.width * 2 / 5, help.y, help.width * 3 / 5,
                                   120, 6);
-                return Squeezed(text).find(Squeezed(heading)) != std::string::npos;
+                return HelpTextSqueezed(text).find(HelpTextSqueezed(heading)) != std::string::npos;
             },
             std::chrono::seconds(20));
-        EXPECT_NE(Squeezed(text).find(Squeezed(heading)), std::string::npos)
+        EXPECT_NE(HelpTextSqueezed(text).find(HelpTextSqueezed(heading)), std::string::npos)
             << "the help window reads:\n"
             << text;
         desktop.Keys({"Escape"});
@@ -190,12 +190,13 @@ TEST_F(HelpWithoutBrowser, OnlineHelpSaysSoAndOffersTheBook)
         std::string text;
         DesktopProgram::WaitFor(
             [&] {
-                text = Squeezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
-                return text.find(Squeezed("help book")) != std::string::npos;
+                text =
+                    HelpTextSqueezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
+                return text.find(HelpTextSqueezed("help book")) != std::string::npos;
             },
             std::chrono::seconds(20));
-        EXPECT_NE(text.find(Squeezed("could not be opened")), std::string::npos) << text;
-        EXPECT_NE(text.find(Squeezed("help book")), std::string::npos) << text;
+        EXPECT_NE(text.find(HelpTextSqueezed("could not be opened")), std::string::npos) << text;
+        EXPECT_NE(text.find(HelpTextSqueezed("help book")), std::string::npos) << text;
         desktop.Keys({answer});
         if (std::string(answer) == "Escape") {
             EXPECT_TRUE(desktop.WaitForFocusedWindows(1)) << "the box stays";

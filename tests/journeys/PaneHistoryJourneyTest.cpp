@@ -32,7 +32,7 @@ std::string InHex(const std::string& text)
 // On the 1400 by 900 screen: a text session's first path box and its drop-down button,
 // and a folder session's first drop-down button.
 constexpr int kTextBoxX = 449, kTextBoxY = 235;
-constexpr int kTextDropX = 583, kTextDropY = 235;
+constexpr int kTextDropX = 550, kTextDropY = 237;
 constexpr int kFolderDropX = 559, kFolderDropY = 237;
 
 class PaneHistory : public ::testing::Test

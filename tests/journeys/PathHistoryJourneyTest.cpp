@@ -159,6 +159,7 @@ struct SideCase
     int rowsX, rowsY;  // the top of the first side's rows
     const char* key;   // the history's setting
     const char* asked; // what the question says
+    bool kept;         // the side keeps what it showed (a binary side stays as it was)
 };
 
 class GoneSide : public PathHistory, public ::testing::WithParamInterface<SideCase>
@@ -185,7 +186,7 @@ protected:
     }
 };
 
-TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
+TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsWhatItsModeKeeps)
 {
     const SideCase& side = GetParam();
     const std::string gone = Side("Alpha");
@@ -222,15 +223,22 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     EXPECT_NE(said.find("remove this filepath from the history"), std::string::npos) << said;
     desktop.Keys({side.yes ? "alt+y" : "alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    DesktopProgram::WaitFor(
-        [&] {
-            return FirstSideEmpty() &&
-                   ScreenText(desktop, 560, 798, 600, 20).find("diff") == std::string::npos;
-        },
-        std::chrono::seconds(20));
-    EXPECT_TRUE(FirstSideEmpty()) << "the side still shows Gamma";
+    if (side.kept) {
+        // The side stays as it was: nothing shows when that is done, so the program is let
+        // end what it does.
+        ASSERT_TRUE(desktop.WaitSettled());
+    } else {
+        DesktopProgram::WaitFor(
+            [&] {
+                return FirstSideEmpty() &&
+                       ScreenText(desktop, 560, 798, 600, 20).find("diff") == std::string::npos;
+            },
+            std::chrono::seconds(20));
+    }
+    EXPECT_EQ(FirstSideEmpty(), !side.kept) << (side.kept ? "Gamma is gone" : "Gamma stays");
+    // A side that stays keeps its comparison's summary in the status bar.
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
-    EXPECT_EQ(status.find("diff"), std::string::npos) << status;
+    EXPECT_EQ(status.find("diff") == std::string::npos, !side.kept) << status;
     Quit();
     EXPECT_EQ(SettingsLine(desktop, side.key).find(StoredText(gone)) == std::string::npos, side.yes)
         << SettingsLine(desktop, side.key);
@@ -239,11 +247,15 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
 INSTANTIATE_TEST_SUITE_P(
     PathHistoryJourney, GoneSide,
     ::testing::Values(SideCase{"FolderYes", true, true, 559, 237, 232, 290,
-                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder",
+                               false},
                       SideCase{"FolderNo", true, false, 559, 237, 232, 290,
-                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
-                      SideCase{"BinaryYes", false, true, 599, 263, 232, 290,
-                               "History\\ File\\ 1\\ Paths", "Cannot open file"}),
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder",
+                               false},
+                      SideCase{"BinaryYes", false, true, 585, 237, 232, 290,
+                               "History\\ File\\ 1\\ Paths", "Cannot open file", true},
+                      SideCase{"BinaryNo", false, false, 585, 237, 232, 290,
+                               "History\\ File\\ 1\\ Paths", "Cannot open file", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(PathHistoryJourney, HistoryPrompt,

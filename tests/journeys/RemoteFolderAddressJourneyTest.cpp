@@ -56,7 +56,7 @@ TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {
             status = Status();
-            return status.find("Compare method") != std::string::npos;
+            return ShowsFolderResult(status);
         },
         std::chrono::seconds(60)))
         << status;

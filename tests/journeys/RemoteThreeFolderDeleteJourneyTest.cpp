@@ -1,8 +1,8 @@
 // A deletion in a comparison of three folders whose third is on a server, as a person
 // makes it: the server's folder named on the command line, a row chosen with the keys,
 // Alt+Delete, the side chosen in the question and Yes. The server's copy leaves its
-// disk; the local copies stay where the question did not choose them, and go to the
-// trash where it did, never the server's.
+// disk; the local copies stay where the question did not choose them, and leave their
+// disks where it did; nothing goes into the desktop trash.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -99,17 +98,16 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     EXPECT_EQ(TempDir::ReadFile(second + "/both.txt"), "b\n");
     EXPECT_TRUE(TrashedEntries(Trash()).empty());
 
-    // Every side's: the local copies go to the trash, the server's leaves its disk.
+    // Every side's: each copy leaves its disk.
     AskToDelete(kFirstPaneX, 2, {"Down", "Down", "Down"}, [&] {
-        return !TempDir::Exists(served + "/everywhere.txt") && TrashedEntries(Trash()).size() == 2;
+        return !TempDir::Exists(served + "/everywhere.txt") &&
+               !TempDir::Exists(first + "/everywhere.txt") &&
+               !TempDir::Exists(second + "/everywhere.txt");
     });
     EXPECT_FALSE(TempDir::Exists(served + "/everywhere.txt"));
-    std::vector<std::string> trashed;
-    for (const TrashedEntry& entry : TrashedEntries(Trash()))
-        trashed.push_back(entry.path + ": " + TempDir::ReadFile(Trash() + "/files/" + entry.name));
-    std::sort(trashed.begin(), trashed.end());
-    EXPECT_EQ(trashed, (std::vector<std::string>{first + "/everywhere.txt: one\n",
-                                                 second + "/everywhere.txt: two\n"}));
+    EXPECT_FALSE(TempDir::Exists(first + "/everywhere.txt"));
+    EXPECT_FALSE(TempDir::Exists(second + "/everywhere.txt"));
+    EXPECT_TRUE(TrashedEntries(Trash()).empty());
 
     // The row gone from every side has left the list, so the folder is the third row.
     // A folder on the server only, with what is in it.
@@ -117,17 +115,14 @@ TEST_F(RemoteThreeFolderDelete, TheChosenSidesLoseTheItemTheServersFromItsDisk)
     EXPECT_EQ(Tree(served), "kept.txt\n");
     EXPECT_EQ(Tree(first), "both.txt\nkept.txt\n");
     EXPECT_EQ(Tree(second), "both.txt\nkept.txt\n");
-    EXPECT_EQ(TrashedEntries(Trash()).size(), 2u);
 
     // The row whose server copy went first: both local copies are offered again, with
-    // All (the server's choice is not), and All sends both to the trash.
-    AskToDelete(kFirstPaneX, 1, {"Down", "Down"}, [&] {
-        return Tree(first) == "kept.txt\n" && Tree(second) == "kept.txt\n" &&
-               TrashedEntries(Trash()).size() == 4;
-    });
+    // All (the server's choice is not), and All deletes both.
+    AskToDelete(kFirstPaneX, 1, {"Down", "Down"},
+                [&] { return Tree(first) == "kept.txt\n" && Tree(second) == "kept.txt\n"; });
     EXPECT_EQ(Tree(first), "kept.txt\n");
     EXPECT_EQ(Tree(second), "kept.txt\n");
-    EXPECT_EQ(TrashedEntries(Trash()).size(), 4u);
+    EXPECT_TRUE(TrashedEntries(Trash()).empty());
     // The server's pane lists what is left on the server, as a local pane would; read a
     // row at a time, as the chosen row reads whole only as a line of its own.
     std::string listed;

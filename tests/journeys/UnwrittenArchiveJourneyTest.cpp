@@ -1,9 +1,10 @@
 // Archives that are never written (tar.bz2, and rar, which no free program writes) as
 // the right side of a folder, through every way a person writes into a side: Alt+Right,
 // Merge > Merge First To Second, Alt+Delete on an entry, and a synchronisation whose
-// plan copies into the archive. Each is refused, or left out, in a box that names the
-// archive's kind; the archive keeps its bytes and the folder what it held, but for the
-// copies out of the archive a synchronisation makes.
+// plan copies into the archive. The merges are refused in a box saying the target
+// archive does not support merging, the others are refused, or left out, in a box that
+// names the archive's kind; the archive keeps its bytes and the folder what it held, but
+// for the copies out of the archive a synchronisation makes.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/MenuWords.h"
@@ -85,6 +86,21 @@ protected:
         std::string status;
         WaitForStatusWords(desktop, "Number of lines", status);
     }
+    // The merge's refusal shows and goes with Return.
+    void ExpectMergeRefused(const std::string& what)
+    {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no box for " << what;
+        ASSERT_TRUE(desktop.WaitForDialog("ZandolinX"));
+        std::string said;
+        WaitUntilReads([&] { return FrontBoxText(desktop); },
+                       "Target archive does not support merging.", said);
+        EXPECT_NE(said.find("Target archive does not support merging."), std::string::npos)
+            << what << ": " << said;
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";
+        // Nothing is to be written: the program is let end what the refusal leaves.
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
     void ExpectBothSidesAsTheyWere()
     {
         EXPECT_TRUE(TempDir::ReadFile(archive) == archiveBefore) << "the archive was written";
@@ -98,23 +114,23 @@ protected:
     std::string archiveBefore;
 };
 
-TEST_P(UnwrittenArchive, AltRightIsRefusedNamingTheKind)
+TEST_P(UnwrittenArchive, AltRightIsRefused)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
     WaitCompared();
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
-    ExpectRefusalNamingTheKind("Alt+Right");
+    ExpectMergeRefused("Alt+Right");
     ExpectBothSidesAsTheyWere();
 }
 
-TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefusedNamingTheKind)
+TEST_P(UnwrittenArchive, MergeFirstToSecondIsRefused)
 {
     ASSERT_TRUE(desktop.Start({folder, archive}));
     WaitCompared();
     ChooseRow(desktop, kLeftPaneX, 1);
     ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
     ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Return"})); // the first command it offers
-    ExpectRefusalNamingTheKind("Merge First To Second");
+    ExpectMergeRefused("Merge First To Second");
     ExpectBothSidesAsTheyWere();
 }
 

@@ -194,13 +194,8 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_EQ(FolderDifferences(left, files.File("expected-left")), "");
     EXPECT_EQ(FolderDifferences(right, files.File("expected-right")), "");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
-    // What went is in the trash, each item once, the folder whole.
-    std::vector<std::string> trashed;
-    for (const std::string& gone : {left + "/-rf", right + "/-rf", left + "/..a", right + "/..a",
-                                    right + "/to outside", left + "/changed"})
-        trashed.push_back(gone);
-    std::sort(trashed.begin(), trashed.end());
-    EXPECT_EQ(TrashedFrom(), trashed);
+    // What went is gone from the disk, into no trash.
+    EXPECT_TRUE(TrashedFrom().empty());
     // One question per item (a folder whole), each with the item's full paths.
     EXPECT_EQ(prompt.asked.size(), 5u);
     const DeletePromptAnswers::Paths rf{wxString::FromUTF8(left + "/-rf"),

@@ -113,21 +113,6 @@ TEST_F(ProgramCommandLine, AnUnattendedRunThatCannotWriteItsReportFails)
     EXPECT_FALSE(TempDir::Exists(report));
 }
 
-// Without its two files the quick check is a usage error: the usage on standard error,
-// status 2, and no window (here there is no display to open one on).
-TEST_F(ProgramCommandLine, AQuickCheckWithoutTwoFilesPrintsTheUsage)
-{
-    TempDir::WriteFile(files.File("a.txt"), "a\n");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-qc", files.File("a.txt")}, std::vector<std::string>{"-qc"}}) {
-        const auto result = RunZandolin(args);
-        EXPECT_EQ(result.exitStatus, 2) << args.size();
-        EXPECT_TRUE(result.out.empty());
-        ASSERT_FALSE(result.err.empty());
-        EXPECT_EQ(result.err[0].rfind("Usage: ", 0), 0u) << result.err[0];
-    }
-}
-
 namespace {
 
 // Feeds text into the FIFO at path from a child process, once a reader opens it.

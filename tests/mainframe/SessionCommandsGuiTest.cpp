@@ -359,16 +359,17 @@ TEST_F(SessionCommandsGui, DecimalOffsetIsStoredAndFlipsTheBinarySession)
     EXPECT_EQ(CheckMark(30099), true);
 }
 
+// The kinds a merge does not write are found by their suffix, whose letter case counts:
+// ".TAR.BZ2" goes on to the copy (of no selected row here), which refuses it itself.
 TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
 {
     const struct
     {
         const char* target;
-        const char* answer;
+        bool refused;
     } cases[] = {
-        {"backup.TAR.BZ2", "tar.bz2 archives are not written."},
-        {"backup.tar.bz2", "tar.bz2 archives are not written."},
-        {"backup.tar.gz", nullptr}, // the folder merge, of no selected row
+        {"backup.tar.bz2", true}, {"notes.gz", true},        {"notes.bz2", true},
+        {"backup.tbz", true},     {"backup.TAR.BZ2", false}, {"backup.tar.gz", false},
     };
     for (const auto& c : cases) {
         frame->CloseAllButFirstSession();
@@ -377,7 +378,7 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         folders.SetSidePath(1, files.Path());
         folders.SetSidePath(2, files.File(c.target));
         // An archive of nothing: an empty file is no archive, and no side.
-        const bool bzip2 = wxString(c.target).Lower().EndsWith("bz2");
+        const bool bzip2 = wxString(c.target).Lower().Contains("bz");
         ASSERT_EQ(zdPlatform::RunProcess({"/usr/bin/tar", bzip2 ? "-cjf" : "-czf",
                                           files.File(c.target), "--files-from", "/dev/null"})
                       .exitStatus,
@@ -385,14 +386,16 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         prompts.boxes.clear();
         ASSERT_NE(frame->NewSession(folders), nullptr);
         EXPECT_TRUE(prompts.boxes.empty()) << c.target; // an archive is a side like a folder
-        if (c.answer)
+        if (c.refused)
             prompts.AnswerBox(wxOK);
         Command(30111);
-        ASSERT_EQ(prompts.boxes.size(), c.answer ? 1u : 0u) << c.target;
-        if (c.answer)
-            EXPECT_EQ(prompts.boxes[0].text,
-                      "Nothing is copied into " + wxString(files.File(c.target)) + ": " + c.answer)
+        ASSERT_EQ(prompts.boxes.size(), c.refused ? 1u : 0u) << c.target;
+        if (c.refused) {
+            EXPECT_EQ(prompts.boxes[0].text, "Target archive does not support merging.")
                 << c.target;
+            EXPECT_TRUE(prompts.boxes[0].style & wxICON_EXCLAMATION) << c.target;
+            EXPECT_EQ(prompts.boxes[0].title, "ZandolinX") << c.target;
+        }
     }
 }
 

@@ -208,6 +208,32 @@ TEST_F(TreeListPaintTest, TheActionImageSitsAtTheRightOfColumnFourOnly)
     EXPECT_NE(painted.At(right, Mid("b")), kMagenta);
 }
 
+// The picture given for action cells is what image 20 of a flagged row shows, also where
+// the image list holds no twenty-first image; a row without the flag shows none.
+TEST_F(TreeListPaintTest, TheGivenActionPictureStandsForImageTwenty)
+{
+    Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 800, 400);
+    tree->AddColumn("Column 4", 120);
+    tree->AssignImageList(Images(5));
+    wxBitmap picture(16, 16);
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(wxColour(0, 255, 255)));
+        dc.Clear();
+    }
+    tree->SetActionCellImage(picture);
+    Fill("a b");
+    for (const char* name : {"a", "b"})
+        tree->SetItemImage(Row(name), 4, 20);
+    tree->SetActionColZDX(Row("a"), true);
+    Settle();
+    const Painted painted = PaintRows();
+    const int right = 480 + 120 - 10;
+    EXPECT_EQ(painted.At(right, Mid("a")), wxColour(0, 255, 255));
+    EXPECT_NE(painted.At(right, Mid("b")), wxColour(0, 255, 255));
+    EXPECT_NE(painted.At(490, Mid("b")), wxColour(0, 255, 255));
+}
+
 TEST_F(TreeListPaintTest, FileIconsFollowTheIconKind)
 {
     tree->AssignImageList(Images(2));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sys/stat.h>
 #include <wx/intl.h>
 
 namespace {
@@ -46,11 +47,22 @@ directory_result_file_data* ComparedFolders(directory_result_file_data* root)
     return root;
 }
 
+// A side whose root is a file is an archive: its listing is read whole at once, so a
+// folder of it with no rows below it is empty, never unlisted (and is not on the disk).
+bool ArchiveRoot(const wxString& root)
+{
+    const wxString bare = root.EndsWith("/") ? root.Left(root.length() - 1) : root;
+    struct stat info;
+    return !bare.empty() && ::lstat(NativeBytes(bare.ToStdWstring()).c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
 // A folder the target side lacks and whose source side was never listed: nothing
 // below it is in the tree.
-bool Unlisted(const directory_result_file_data& row, const FolderCopyDirection& d)
+bool Unlisted(const directory_result_file_data& row, const FolderCopyDirection& d,
+              const FolderCopyPlan& plan)
 {
-    if (!IsFolder(row) || Present(row, d.targetSide))
+    if (!IsFolder(row) || Present(row, d.targetSide) || plan.sourceListedWhole)
         return false;
     const wchar_t* path = row.path[d.sourceSide - 1];
     return (row.status & ZdSideBit(ZD_ST_NOT_COMPARED, d.sourceSide - 1)) && path && *path;
@@ -82,7 +94,7 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
-    if (Unlisted(row, d)) {
+    if (Unlisted(row, d, plan)) {
         CountUnlisted(row, d, plan);
         return;
     }
@@ -145,6 +157,7 @@ void SetPairRoots(const directory_result_file_data& top, const FolderCopyDirecti
 {
     plan.pairRoots[0] = FolderOf(top, d.firstSide, d, roots);
     plan.pairRoots[1] = FolderOf(top, d.secondSide, d, roots);
+    plan.sourceListedWhole = ArchiveRoot(roots[d.sourceSide - 1]);
 }
 
 // The folders between top and row that the target side lacks: the copy makes them,

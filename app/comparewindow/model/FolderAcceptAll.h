@@ -54,6 +54,8 @@ struct FolderCopyPlan
     int replaced = 0; // of the files, those that replace a different file
     uint64_t bytes = 0;
     std::vector<FolderCopyUnlisted> unlisted;
+    // The source side is an archive, listed whole: none of its folders is unlisted.
+    bool sourceListedWhole = false;
     bool promptReplaceNewer = true; // ask before an older file replaces a newer one
     // The question speaks of marked files to copy or overwrite: always for Accept All,
     // for a merge of selected rows when one of them is on every side compared; else of

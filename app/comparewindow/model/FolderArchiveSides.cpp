@@ -6,6 +6,8 @@
 #include "Config/NativePath.h"
 #include "comparewindow/model/FolderArchivePaths.h"
 #include "files/ArchiveKinds.h"
+#include "files/FolderCreation.h"
+#include "folders/ReaderArchiveLister.h"
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
@@ -33,27 +35,6 @@ UnpackKind KindOf(ArchiveFamily family)
     return family == ArchiveFamily::Zip   ? UnpackKind::Zip
            : family == ArchiveFamily::Rar ? UnpackKind::Rar
                                           : UnpackKind::Tar;
-}
-
-// Makes the folders of relative ("a/b/", checked) below root one name at a time,
-// never through a link.
-bool MakeFolders(const wxString& root, const wxString& relative, wxString& why)
-{
-    zdPlatform::ConfinedFolder at;
-    std::string error;
-    if (!at.OpenRoot(Bytes(root), &error)) {
-        why = wxString::FromUTF8(error);
-        return false;
-    }
-    for (const wxString& part : wxStringTokenize(relative, "/", wxTOKEN_STRTOK)) {
-        zdPlatform::ConfinedFolder sub;
-        if (!at.EnterOrMake(Bytes(part), sub, &error)) {
-            why = wxString::FromUTF8(error);
-            return false;
-        }
-        at = std::move(sub);
-    }
-    return true;
 }
 
 bool Exists(const wxString& path, bool folder)
@@ -84,6 +65,26 @@ bool ExistsBelow(const wxString& root, const wxString& relative, bool folder)
     if (::fstatat(at.Descriptor(), Bytes(parts.Last()).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// The archive lists the folder relative ("a/b/", as stored, "./" and "/" aside).
+bool ListsFolder(const wxString& archive, uint64_t typeCode, const wxString& relative)
+{
+    const auto bare = [](std::string name) {
+        while (name.compare(0, 2, "./") == 0)
+            name.erase(0, 2);
+        while (!name.empty() && name.back() == '/')
+            name.pop_back();
+        return name;
+    };
+    const std::string folder = bare(Bytes(relative));
+    if (folder.empty())
+        return false;
+    const ArchiveListing listing = ReaderArchiveLister().List(archive, typeCode);
+    for (const ArchiveListEntry& entry : listing.entries)
+        if (entry.kind == ArchiveEntryKind::Folder && bare(entry.name) == folder)
+            return true;
+    return false;
 }
 
 // The folder holds at least one entry.
@@ -295,7 +296,11 @@ int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& p
         std::lock_guard<std::mutex> work(m_work);
         bool ready = false;
         if (create) {
-            ready = MakeFolders(folder, place.relative, reason);
+            // The folders leading to the entry, never through a link.
+            AddIntermediateFolders(WithSlash(folder), place.relative);
+            ready = ExistsBelow(folder, place.relative, true);
+            if (!ready)
+                reason = wxString::Format(_("The folder %s cannot be made."), working);
             std::lock_guard<std::mutex> hold(m_lock);
             if (ready)
                 m_sides[side - 1].copiedIn.insert(working + name);
@@ -315,6 +320,13 @@ int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& p
             // Also what a failed unpack wrote before it failed is a copy, no change.
             NoteUnpacked(side, before, StampsBelow(working + name));
             ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
+            // A folder entry makes nothing when unpacked: a folder that holds nothing is
+            // made here, as the archive lists it.
+            if (unpacked && !ready && name.empty() &&
+                ListsFolder(archive, TypeCode(side), place.relative)) {
+                AddIntermediateFolders(WithSlash(folder), place.relative);
+                ready = ExistsBelow(folder, place.relative, true);
+            }
             if (ready && name.empty()) {
                 std::lock_guard<std::mutex> hold(m_lock);
                 m_sides[side - 1].wholeFolders.insert(place.relative);
@@ -677,7 +689,8 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why, bool& stopped)
         kept = zip.GetZipDetails(wxString(), 0, 1);
     zip.CloseUnzip();
     WorkProgress progress(m_makeProgress, kept + staged.bytes,
-                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
+                          _("Adding files to") + " " +
+                              CreateProgresDlgArchiveCaption(s.archivePath));
     zip.SetProgress(progress.Told());
     const bool ok =
         progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,

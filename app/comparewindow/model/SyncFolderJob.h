@@ -46,19 +46,10 @@ public:
         m_beforeCopies = std::move(before);
     }
     // The delete question of a delete job, answered as SyncRunHost::AskToDelete says;
-    // without one every item stays. present[side] is a Presence.
+    // without one every item stays. present[side]: 1 when the item is on that side.
     using DeletePrompt = std::function<int(const wxString paths[3], const int present[3],
                                            int& choice, bool allowSideChoice)>;
     void SetDeletePrompt(DeletePrompt prompt) { m_deletePrompt = std::move(prompt); }
-    // Where a delete question's item is: on a side, there with no trash to take it, so
-    // that it goes for good, or there with the trash to take it.
-    enum Presence
-    {
-        kNotOnSide = 0,
-        kOnSide = 1,
-        kOnSideForGood = 2,
-        kOnSideToTrash = 3
-    };
 
     // FolderJob.
     int GetSyncMode() const override { return m_job->GetSyncMode(); }

@@ -4,7 +4,7 @@
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "comparewindow/model/ArchiveEntryRemoval.h"
-#include "comparewindow/model/DeleteJobTrash.h"
+#include "comparewindow/model/DeleteJobRemoval.h"
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "files/ArchiveKinds.h"
@@ -427,7 +427,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::DeleteRun(std::unique_ptr<CDirMergeD3
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildDeleteJob(rows, count, *job);
     }
-    // The trash takes a folder whole; an archive's folder goes after its entries.
+    // A folder goes whole; an archive's folder goes after its entries.
     if (!job->m_bHasArchive)
         KeepOnlyRows(*job, rows, count);
     if (job->DeleteList().empty() || !CheckLists(*job, why))
@@ -435,9 +435,8 @@ std::unique_ptr<FolderJob> SyncFolderJobs::DeleteRun(std::unique_ptr<CDirMergeD3
     bool folderSide[3] = {};
     for (int s = 0; s < job->SideCount(); ++s)
         folderSide[s] = ArchiveSide(*job, s) == 0 && !job->RemoteSide(s);
-    auto trash = std::make_shared<DeleteJobTrash>(*job, folderSide);
-    trash->TakeRemovals(*job);
+    std::make_shared<DeleteJobRemoval>(*job, folderSide)->TakeRemovals(*job);
     std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));
-    run->SetDeletePrompt(trash->Asking(std::move(prompt)));
+    run->SetDeletePrompt(std::move(prompt));
     return run;
 }

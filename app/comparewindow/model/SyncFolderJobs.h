@@ -44,8 +44,8 @@ public:
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
     // The rows deleted between the session's sides of pairType, whose paths are roots;
-    // prompt asks for each item. On a folder side an item goes to the trash, a folder
-    // whole (DeleteJobTrash); on an archive side a folder goes after its shown
+    // prompt asks for each item. On a folder side an item goes from the disk, a folder
+    // whole (DeleteJobRemoval); on an archive side a folder goes after its shown
     // contents. Null with why set when none can be made. activeSide: the session's side
     // (1-3) clicked last, proposed for an item on several sides (0: none).
     std::unique_ptr<FolderJob> MakeDeleteJob(directory_result_file_data* const* rows, size_t count,

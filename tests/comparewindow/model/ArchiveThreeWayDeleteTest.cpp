@@ -103,7 +103,7 @@ protected:
 
     ReaderArchiveLister lister;
     std::unique_ptr<FolderSession> three = std::make_unique<FolderSession>(1);
-    // A folder side's deletions go to the sandbox's trash.
+    // The user's folders are the sandbox's, should anything reach for a trash.
     GlibUserFolders trash{dir.File("home"), dir.File("data")};
 };
 

@@ -397,6 +397,25 @@ TEST_P(ArchiveCopies, AcceptAllOutOfTheArchiveLeavesItByteForByte)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// An archive is listed whole at once: a folder of it holding nothing is empty, not
+// unlisted, and is copied out as an empty folder (the disk has no such path to read).
+TEST_P(ArchiveCopies, AnEmptyFolderOfTheArchiveIsCopiedOut)
+{
+    ASSERT_EQ(::mkdir((b + "/hollow").c_str(), 0750), 0);
+    Pack(b, archive);
+    const FolderCopyPlan plan = Plan(2);
+    EXPECT_TRUE(plan.unlisted.empty());
+    EXPECT_EQ(FolderUnlistedRefusal(plan), wxString());
+    RecordingHost host;
+    host.archives = &sides;
+    DirMerge(Job(plan), host);
+    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0]);
+    struct stat info;
+    ASSERT_EQ(::lstat((a + "/hollow").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(TempDir::Names(a + "/hollow").size(), 0u);
+}
+
 // Every progress the session is shown, in order, each by the number of its reporter.
 class ShownProgress
 {

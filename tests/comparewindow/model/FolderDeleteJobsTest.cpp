@@ -1,14 +1,13 @@
 // The delete command's rows as a delete job lists them, on compared real trees: each
 // kind of selected row gives its entry on the sides that hold the item (a folder whole),
 // the rows of the compared folders give nothing, in a comparison of two folders and of
-// three. A run moves the items to the desktop trash (the sandbox's) on the sides the
-// prompt chose for each item, a folder with everything in it and a link as the link;
-// where no trash takes an item it goes for good only once its question said so; run as
-// an ordinary user, a read-only folder makes its item fail by name while the others go.
+// three. A run removes the items from the disk on the sides the prompt chose for each
+// item, a folder with everything in it and a link as the link, never into the desktop
+// trash (the sandbox's); run as an ordinary user, a read-only folder makes its item fail
+// by name while the others go.
 #include "Config/NativePath.h"
 #include "FolderSynchronization/RemoteFilesSyncSide.h"
 #include "FolderSynchronization/ServedFolderFiles.h"
-#include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "folders/ChildRow.h"
@@ -260,9 +259,7 @@ TEST_F(DeleteJobs, OfThreeFoldersEachItemGoesFromTheSidesItsPromptChose)
         {"-", "-", c + "/third only"},
     };
     EXPECT_EQ(asked, expected);
-    const std::vector<std::string> trashed = {a + "/sub", b + "/sub", c + "/sub",
-                                              c + "/third only"};
-    EXPECT_EQ(TrashedFrom(), trashed);
+    EXPECT_TRUE(TrashedFrom().empty());
     ASSERT_EQ(host.failures.size(), 1u);
     EXPECT_NE(host.failures[0].find(c + "/both: "), std::string::npos) << host.failures[0];
     EXPECT_NE(host.failures[0].find("changed since the comparison"), std::string::npos)
@@ -313,7 +310,7 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsR
     }
 }
 
-TEST_F(DeleteJobs, OfThreeFoldersAServerSideDeletesOnItsServerAsAskedAndNowhereIntoATrash)
+TEST_F(DeleteJobs, OfThreeFoldersAServerSideDeletesOnItsServerAsAskedAndTheFoldersOnTheirDisks)
 {
     RunThree();
     // The third side's folder is the server's: reached only through its remote files.
@@ -347,8 +344,9 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideDeletesOnItsServerAsAskedAndNowhereI
         {"-", "-", "sftp://host/c/third only"},
     };
     EXPECT_EQ(asked, expected);
-    const std::vector<std::string> trashed = {a + "/both", b + "/both"};
-    EXPECT_EQ(TrashedFrom(), trashed);
+    EXPECT_FALSE(TempDir::Exists(a + "/both"));
+    EXPECT_FALSE(TempDir::Exists(b + "/both"));
+    EXPECT_TRUE(TrashedFrom().empty());
     EXPECT_TRUE(host.failures.empty());
 }
 
@@ -366,8 +364,7 @@ TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
             ::chmod((b + "/sub").c_str(), 0755);
             EXPECT_EQ(Tree(a), "both\nlonly\nlonly/f\nsub\nsub/l\n");
             EXPECT_EQ(Tree(b), "both\nonly\nright\nsub\nsub/r\nsub/x\n");
-            const std::vector<std::string> trashed = {a + "/-rf", a + "/sub/x"};
-            EXPECT_EQ(TrashedFrom(), trashed);
+            EXPECT_TRUE(TrashedFrom().empty());
             EXPECT_EQ(host.failures.size(), 1u);
             for (const std::string& failed : host.failures) {
                 EXPECT_NE(failed.find("finished with 1 error."), std::string::npos) << failed;
@@ -381,7 +378,7 @@ TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
 }
 
 // Names a shell, a URL or a text conversion would take apart; a link to a folder outside.
-class TrashedItems : public DeleteJobs
+class RemovedItems : public DeleteJobs
 {
 protected:
     // The rows of names (native bytes) below the top row of session.
@@ -400,7 +397,7 @@ protected:
                                             "caf\xE9", "folder",     "to outside"};
 };
 
-TEST_F(TrashedItems, FilesFoldersAndLinksGoToTheTrashWholeWithTheirRecords)
+TEST_F(RemovedItems, FilesFoldersAndLinksGoFromTheDiskWhole)
 {
     const std::string x = dir.File("x");
     const std::string y = dir.File("y");
@@ -428,32 +425,17 @@ TEST_F(TrashedItems, FilesFoldersAndLinksGoToTheTrashWholeWithTheirRecords)
     DeleteFolders(std::move(job), host);
 
     EXPECT_EQ(host.Said(), "");
-    // Its question told that the trash takes the item on both sides.
-    EXPECT_EQ(asked, (std::vector<std::vector<int>>{
-                         {SyncFolderJob::kOnSideToTrash, SyncFolderJob::kOnSideToTrash}}));
+    // Asked once, Yes to All: the item is on both sides.
+    EXPECT_EQ(asked, (std::vector<std::vector<int>>{{1, 1}}));
     EXPECT_EQ(Tree(x), "kept\n");
     EXPECT_EQ(Tree(y), "-rf\nkept\n");
     EXPECT_EQ(Tree(outside), "secret\n");
-    std::vector<std::string> expected;
-    for (const std::string& name : names)
-        expected.push_back(x + "/" + name);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(TrashedFrom(), expected);
-    for (const TrashedEntry& entry : TrashedEntries(TrashFolder())) {
-        SCOPED_TRACE(entry.path);
-        EXPECT_EQ(entry.deletionDate.size(), 19u) << entry.deletionDate; // 2024-01-02T03:04:05
-        const std::string trashed = TrashFolder() + "/files/" + entry.name;
-        struct stat info;
-        ASSERT_EQ(::lstat(trashed.c_str(), &info), 0);
-        if (entry.path == x + "/to outside")
-            EXPECT_TRUE(S_ISLNK(info.st_mode));
-        if (entry.path == x + "/folder")
-            EXPECT_EQ(Tree(trashed), "deeper\ndeeper/most\ninner\nout\n");
-    }
+    EXPECT_TRUE(TrashedFrom().empty());
 }
 
-// A folder on a file system without a trash (a memory file system).
-TEST_F(TrashedItems, WithoutATrashAnItemGoesForGoodOnlyOnceItsQuestionSaidSo)
+// On a file system without a desktop trash (a memory file system) the same: the items
+// go from the disk as their questions allowed, Yes to All standing for those after it.
+TEST_F(RemovedItems, OnAMemoryFileSystemTheItemsGoAsTheirQuestionsAllowed)
 {
     char pattern[] = "/dev/shm/zd-delete-XXXXXX";
     if (!::mkdtemp(pattern))
@@ -463,13 +445,10 @@ TEST_F(TrashedItems, WithoutATrashAnItemGoesForGoodOnlyOnceItsQuestionSaidSo)
     const std::string y = shm + "/y";
     const std::string outside = dir.File("outside");
     BuildTree(outside, {TreeFile("secret", "kept\n")});
-    BuildTree(x, {TreeFile("-rf", "1"), TreeFile("folder/inner", "2"),
-                  TreeLink("folder/out", outside), TreeFile("two  words", "3")});
+    BuildTree(x,
+              {TreeFile("-rf", "1"), TreeFile("folder/inner", "2"), TreeLink("folder/out", outside),
+               TreeFile("two  words", "3"), TreeFile("kept", "4")});
     BuildTree(y, {});
-    if (!DeleteJobTrash::GoesForGood(x + "/-rf")) {
-        ProgramOutput({"rm", "-rf", shm});
-        GTEST_SKIP() << "the memory file system has a trash";
-    }
     FolderSession session;
     session.Run(x, y);
     std::vector<std::string> asked;
@@ -479,7 +458,6 @@ TEST_F(TrashedItems, WithoutATrashAnItemGoesForGoodOnlyOnceItsQuestionSaidSo)
         [&](const wxString* paths, const int* present, int& choice, bool) {
             asked.push_back(paths[0].utf8_string() + " " + std::to_string(present[0]));
             choice = 0;
-            // Yes to All on the folder: the file after it was never named as going for good.
             return paths[0].EndsWith("/folder") ? 2 : 1;
         },
         why);
@@ -489,14 +467,12 @@ TEST_F(TrashedItems, WithoutATrashAnItemGoesForGoodOnlyOnceItsQuestionSaidSo)
     const std::string left = Tree(x);
     ProgramOutput({"rm", "-rf", shm});
 
-    const std::vector<std::string> expected = {x + "/-rf 2", x + "/folder 2"};
+    const std::vector<std::string> expected = {x + "/-rf 1", x + "/folder 1"};
     EXPECT_EQ(asked, expected);
-    EXPECT_EQ(left, "two  words\n");
+    EXPECT_EQ(left, "kept\n");
     EXPECT_EQ(Tree(outside), "secret\n");
-    EXPECT_TRUE(TrashedEntries(TrashFolder()).empty());
-    ASSERT_EQ(host.failures.size(), 1u);
-    EXPECT_NE(host.failures[0].find(x + "/two  words: "), std::string::npos) << host.failures[0];
-    EXPECT_NE(host.failures[0].find("no trash can take it"), std::string::npos) << host.failures[0];
+    EXPECT_TRUE(TrashedFrom().empty());
+    EXPECT_TRUE(host.failures.empty());
 }
 
 } // namespace
