@@ -177,7 +177,7 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     ShowLayoutOfMode();
     // The other mode's result is not this one's.
     m_summary.clear();
-    m_statusNote.clear();
+    m_resultStatus.clear();
     if (textKindKept)
         SessionToPanes();
     else if (!IsFolderMode(mode))

@@ -288,10 +288,10 @@ public:
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
-    // The status note beside the result word: a text comparison's summary line (none in
-    // the folder modes); and that note written to the status bar.
-    wxString StatusNote() const;
-    void ShowStatusNote();
+    // The status bar's result text: a folder session's from its last run, else the
+    // text summary; and that text written to the status bar.
+    wxString ResultStatus() const;
+    void ShowResultStatus();
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state) override;
@@ -439,8 +439,8 @@ public:
     // the next comparison is shown, as after a flip of panes.
     void RememberFocus() override;
     void SetDifferenceSummary(const wxString& text) override;
-    // A summary of several lines, with the line the status bar's note shows (none: empty).
-    void SetDifferenceSummary(const wxString& text, const wxString& note);
+    // A summary of several lines, with the one line the status bar's result field shows.
+    void SetDifferenceSummary(const wxString& text, const wxString& status);
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
     zdxTextLayoutView* GetLayoutView() override;
@@ -842,7 +842,7 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
-    wxString m_statusNote; // the summary's line in the status bar's note field
+    wxString m_resultStatus; // the summary's line in the status bar's result field
     bool m_comparisonShown = false; // the panes show a comparison's result
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;

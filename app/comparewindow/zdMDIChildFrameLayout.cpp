@@ -540,7 +540,7 @@ void zdMDIChildFrame::MakeFolderSession()
     }
     // The other mode's result went with its session.
     if (replaced)
-        ShowStatusNote();
+        ShowResultStatus();
 }
 
 void zdMDIChildFrame::DropFolderSession()

@@ -6,6 +6,7 @@
 #include "comparewindow/ReportFileDialog.h"
 #include "comparewindow/model/BinaryReportSession.h"
 #include "comparewindow/model/FolderReportSession.h"
+#include "comparewindow/model/FolderStatusSummary.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -56,18 +57,19 @@ wxString zdMDIChildFrame::ShowDiffInfo()
     return ::ShowDiffInfo(*ResultReport());
 }
 
-wxString zdMDIChildFrame::StatusNote() const
+wxString zdMDIChildFrame::ResultStatus() const
 {
-    // The folder modes' field shows the rows counted.
-    return IsFolderMode(GetCompareMode()) ? wxString() : m_statusNote;
+    if (m_folder && IsFolderMode(GetCompareMode()))
+        return FolderStatusSummary(m_folder->Modes().Engine().LastReport());
+    return m_resultStatus;
 }
 
-void zdMDIChildFrame::ShowStatusNote()
+void zdMDIChildFrame::ShowResultStatus()
 {
     // A progress text still waiting must not cover the result.
     m_progressTextPending = false;
-    if (m_owner && !IsFolderMode(GetCompareMode()))
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusNote, m_statusNote);
+    if (m_owner)
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, ResultStatus());
 }
 
 void zdMDIChildFrame::RefreshOutputWindow()

@@ -170,13 +170,16 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
     SetDifferenceSummary(text, text);
 }
 
-void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& note)
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& status)
 {
     m_summary = text;
-    m_statusNote = note;
+    m_resultStatus = status;
     if (!text.empty())
         m_comparisonShown = true;
-    ShowStatusNote();
+    // A progress text still waiting must not cover the summary.
+    m_progressTextPending = false;
+    if (m_owner)
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, status);
 }
 
 bool zdMDIChildFrame::HasTextViews(bool threeWay) const

@@ -186,8 +186,7 @@ void zdxBinaryCompareWindow::OnCompleted()
     EnableGoButton(true);
     if (m_single != -1 || m_loadOnly)
         return;
-    // The status bar says the result in its own words.
-    m_frame.SetDifferenceSummary(m_session.summary, wxString());
+    m_frame.SetDifferenceSummary(m_session.summary, m_session.verdict);
     // Otherwise the view stays at the files' first bytes and Next Difference goes there.
     const zdConfig* settings = zdConfig::Instance();
     if (compared && (m_session.differing[0] || m_session.differing[1]) && settings &&

@@ -30,11 +30,9 @@ struct stProgressShown
 class zdxCompareWindowOwner
 {
 public:
-    // The status bar field of a comparison's progress text, the one of a text
-    // comparison's summary line (the window's status note), and the one of folder work's
+    // The status bar field of a comparison's summary, and the one of folder work's
     // progress.
     static constexpr int kStatusResult = 4;
-    static constexpr int kStatusNote = 3;
     static constexpr int kStatusProgress = 0;
 
     virtual ~zdxCompareWindowOwner() = default;

@@ -430,7 +430,7 @@ void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&)
 {
     m_frame.CallAfter([this, alive = m_alive]() {
         if (*alive && !m_closing.load())
-            m_frame.ShowStatusNote();
+            m_frame.ShowResultStatus();
     });
 }
 

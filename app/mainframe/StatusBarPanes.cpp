@@ -125,7 +125,8 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
         return writes;
     std::array<wxString, 4>& t = writes.texts;
     if (!m_reset && window == m_lastWindow) {
-        t = {shown[0], shown[1], state.statusNote, shown[3]};
+        // Pane 3 is written afresh by every update.
+        t = {shown[0], shown[1], wxString(), shown[3]};
     } else {
         m_lastWindow = window;
         m_reset = false;
@@ -153,27 +154,24 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
                                   : _("Scrollable Map");
         const StatusResult result =
             TextResult(state.filesLoaded ? state.textCode : 18, mode == 4, state.interrupted);
-        t[3] = result.text;
-        if (!state.filesLoaded)
-            t[2].clear();
+        t[3] = state.resultText.empty() || !state.filesLoaded ? result.text : state.resultText;
         picture = result.picture;
     } else if (IsBinaryMode(mode)) {
         if (state.hasNavigator) {
             t[1] = BinaryDifference(state);
             const StatusResult result = SessionResult(state, true);
-            t[3] = result.text;
+            t[3] = state.resultText.empty() ? result.text : state.resultText;
             picture = result.picture;
         }
     } else if (IsFolderMode(mode)) {
         t[0] = state.hiddenStatus;
         t[1] = state.filters;
         const StatusResult result = SessionResult(state, false);
-        t[3] = result.text;
+        t[3] = state.resultText.empty() ? result.text : state.resultText;
         picture = result.picture;
-        t[2] = state.shownRows < 0
-                   ? wxString()
-                   : _("Number of lines = ") +
-                         wxString::Format("%lld", static_cast<long long>(state.shownRows));
+        if (state.shownRows >= 0)
+            t[2] = _("Number of lines = ") +
+                   wxString::Format("%lld", static_cast<long long>(state.shownRows));
     }
     writes.update = true;
     writes.closingNotice = state.closing;

@@ -41,9 +41,6 @@ struct StatusWindowState
     // Every pane of the mode holds a file: a result or summary of a pane closed since
     // says nothing.
     bool filesLoaded = true;
-    // The window's status note: its summary line of the comparison ("Pair [ 1 - 2 ] -
-    // 2 Block(s) diff ...").
-    wxString statusNote;
 
     // Binary modes: the current difference's first and last byte of each side, -1 none.
     bool hasNavigator = false;
@@ -57,8 +54,11 @@ struct StatusWindowState
     bool interrupted = false;
     bool binaryStopped = false;
 
-    // Folder modes: the active filters, the hidden-item count, the rows shown (-1: no
-    // result to count).
+    // The window's own account of its result (a difference summary); empty: the
+    // result words stand in its place.
+    wxString resultText;
+    // Folder modes: the active filters, the hidden-item count, the rows shown (-1:
+    // no result to count).
     wxString filters;
     wxString hiddenStatus;
     std::int64_t shownRows = -1;

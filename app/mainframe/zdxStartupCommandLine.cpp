@@ -26,21 +26,24 @@ std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* o
     const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
     if (!processor.Options().quickCheck || texts.size() < 2)
         return std::nullopt;
-    // The line printed is the answer; the status is 1 whichever it is. A file that cannot
-    // be read is never answered "Different": its reason is said and the run fails.
-    wxString problem;
-    switch (QuickCompare(texts[0], texts[1], &problem)) {
-    case QuickCompareResult::Same:
-        Print(out, _("Same"));
-        return 1;
-    case QuickCompareResult::Different:
-        Print(out, _("Different"));
-        return 1;
-    case QuickCompareResult::Trouble:
-        break;
+    // The line printed is the answer; the status is 1 whichever it is. Every file given is
+    // compared with the first: they are the same only when all are. A file that cannot be
+    // read is never answered: its reason is said and the run fails.
+    for (size_t other = 1; other < texts.size(); ++other) {
+        wxString problem;
+        switch (QuickCompare(texts[0], texts[other], &problem)) {
+        case QuickCompareResult::Same:
+            continue;
+        case QuickCompareResult::Different:
+            Print(out, _("Different"));
+            return 1;
+        case QuickCompareResult::Trouble:
+            Print(err, problem);
+            return 2;
+        }
     }
-    Print(err, problem);
-    return 2;
+    Print(out, _("Same"));
+    return 1;
 }
 
 size_t PathCount(const zdCmdLineOptions& options)

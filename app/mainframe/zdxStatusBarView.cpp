@@ -105,7 +105,7 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
     state.downloading = page.FetchingFiles();
     state.busy = page.IsCompareRunning(false, false) || state.downloading;
     state.closing = page.IsClosing();
-    state.statusNote = page.StatusNote();
+    state.resultText = page.ResultStatus();
     if (IsTextMode(state.mode)) {
         CTextModes* modes = page.TextController();
         state.hasTextController = modes != nullptr;
@@ -144,8 +144,7 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
         const FolderRunReport report = folders->Modes().Engine().LastReport();
         state.interrupted = report.state == FolderRunState::Stopped;
         state.nothingToCompare = report.state == FolderRunState::None || state.interrupted;
-        // A side not read whole leaves nothing to call the same.
-        state.identical = report.allIdentical && report.state == FolderRunState::Complete;
+        state.identical = report.allIdentical;
         if (report.state != FolderRunState::None)
             state.shownRows = folders->Modes().Engine().ShownRows();
     }

@@ -13,7 +13,7 @@
 namespace {
 
 // A run that does not end within a minute is stopped (124).
-zdPlatform::ProcessOutput Run(std::vector<std::string> argv)
+zdPlatform::ProcessOutput QuickCheckRun(std::vector<std::string> argv)
 {
     argv.insert(argv.begin(), {"/usr/bin/timeout", "60"});
     return zdPlatform::RunProcess(argv);
@@ -25,8 +25,9 @@ protected:
     // The word printed, checked against cmp's answer; the status is 1 with either.
     std::string Check(const std::string& first, const std::string& second)
     {
-        const zdPlatform::ProcessOutput ours = Run({ZD_PROGRAM_PATH, "-qc", first, second});
-        const int cmp = Run({"/usr/bin/cmp", "-s", first, second}).exitStatus;
+        const zdPlatform::ProcessOutput ours =
+            QuickCheckRun({ZD_PROGRAM_PATH, "-qc", first, second});
+        const int cmp = QuickCheckRun({"/usr/bin/cmp", "-s", first, second}).exitStatus;
         EXPECT_EQ(ours.exitStatus, 1) << first << " " << second;
         EXPECT_EQ(ours.out, std::vector<std::string>{cmp == 0 ? "Same" : "Different"})
             << first << " " << second;
@@ -36,7 +37,8 @@ protected:
     // A file that cannot be read: no answer, its reason on standard error.
     void Unreadable(const std::string& first, const std::string& second)
     {
-        const zdPlatform::ProcessOutput ours = Run({ZD_PROGRAM_PATH, "-qc", first, second});
+        const zdPlatform::ProcessOutput ours =
+            QuickCheckRun({ZD_PROGRAM_PATH, "-qc", first, second});
         EXPECT_EQ(ours.exitStatus, 2) << second;
         EXPECT_TRUE(ours.out.empty()) << ours.out.front();
         EXPECT_FALSE(ours.err.empty()) << second;

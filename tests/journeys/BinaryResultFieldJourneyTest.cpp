@@ -1,7 +1,7 @@
 // The status bar's result field of a binary window, read as a person reads it after a
-// comparison: the word that tells how it ended (different, matching, or nothing to
-// compare after No at the large-file question), never one of the summary's lines naming
-// the files.
+// comparison: the one line of the summary that tells how it ended (the counts, the
+// files identical, or the comparison cancelled at the large-file question), never one
+// of the lines naming the files.
 #include "journeys/DialogWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -61,9 +61,9 @@ TEST_P(BinaryResultField, TellsHowTheComparisonEnded)
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryResultFieldJourney, BinaryResultField,
-    ::testing::Values(Ending{"Cancelled", 90 * 1024, true, "No", "Nothingtocompare"},
-                      Ending{"Identical", 4096, false, nullptr, "Matching"},
-                      Ending{"Different", 90 * 1024, true, "Yes", "Different"}),
+    ::testing::Values(Ending{"Cancelled", 90 * 1024, true, "No", "Comparecancelled"},
+                      Ending{"Identical", 4096, false, nullptr, "Thefilesareidentical"},
+                      Ending{"Different", 90 * 1024, true, "Yes", "1:1Byte(s)diff"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace binary_result_field

@@ -1,6 +1,5 @@
-// The status bar says what the compare method that judged a folder window's rows found,
-// in its result word alone: a pair of equal bytes a day apart differs by size and date
-// and matches byte by byte.
+// The status bar names the compare method that judged a folder window's rows, so a
+// pair of equal bytes shown as older and newer says why.
 #include "FolderWindowScreen.h"
 #include "support/FolderTree.h"
 
@@ -21,8 +20,8 @@ void PrintTo(const MethodCase& c, std::ostream* os)
 }
 
 const MethodCase kMethods[] = {
-    {"Default", {}, "Different"},
-    {"Full", {"-dmf"}, "Matching"},
+    {"Default", {}, "Different | Compare method: Basic (size and date only)"},
+    {"Full", {"-dmf"}, "Matching | Compare method: Full (byte-by-byte)"},
 };
 
 class CompareMethodStatus : public FolderWindow, public ::testing::WithParamInterface<MethodCase>
@@ -31,14 +30,13 @@ class CompareMethodStatus : public FolderWindow, public ::testing::WithParamInte
 
 // A licence file copied into two checkouts a day apart: its bytes are equal, its
 // times are not.
-TEST_P(CompareMethodStatus, TheStatusBarSaysWhatTheMethodFound)
+TEST_P(CompareMethodStatus, TheStatusBarNamesTheMethodThatJudgedTheRows)
 {
     BuildTree(left, {TreeFile("COPYING", kLicence, kTreeTime)});
     BuildTree(right, {TreeFile("COPYING", kLicence, kTreeTime + 86400)});
     Open(GetParam().options);
     const std::string status = Status();
     EXPECT_NE(status.find(GetParam().status), std::string::npos) << status;
-    EXPECT_EQ(status.find("Compare method"), std::string::npos) << status;
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderWindow, CompareMethodStatus, ::testing::ValuesIn(kMethods),

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -138,10 +137,7 @@ TEST_P(DocumentSide, TheDocumentsAreComparedAsTheirTextAndNeverWritten)
     EXPECT_NE(shown.find("Next meeting: the second Tuesday of March."), std::string::npos) << shown;
     const std::string status = ScreenText(desktop, kDocumentStatusX, kDocumentStatusY,
                                           kDocumentStatusWidth, kDocumentStatusHeight);
-    // The reading's blanks are not to be trusted.
-    std::string packed = status;
-    packed.erase(std::remove(packed.begin(), packed.end(), ' '), packed.end());
-    EXPECT_NE(packed.find(std::to_string(hunks.size()) + "Block(s)diff"), std::string::npos)
+    EXPECT_NE(status.find(std::to_string(hunks.size()) + " Block(s) diff"), std::string::npos)
         << status;
 
     // The second's block merged into the first, then Ctrl+S: refused, the reason said.

@@ -64,7 +64,7 @@ TEST_F(FolderWindowDisplay, TheSyncFoldersBoxShowsAndHidesTheActionColumn)
     Open({});
     ClickSyncBox(kBoxYComparing);
     ExpectPlannedActions();
-    EXPECT_NE(Status().find("Different"), std::string::npos) << Status();
+    EXPECT_NE(Status().find("Different | Compare method: Basic"), std::string::npos) << Status();
     ClickSyncBox(kBoxYSynchronising);
     ExpectNoActions();
     ClickSyncBox(kBoxYComparing);

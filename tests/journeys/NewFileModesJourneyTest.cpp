@@ -119,7 +119,8 @@ TEST_F(ServerComparisonModes, TheWindowKeepsItsMaskAndSavesTheResult0644)
         ASSERT_TRUE(DesktopProgram::WaitFor(
             [&] {
                 status = ScreenText(desktop, 200, 800, 1000, 20);
-                return ShowsFolderResult(status) && status.find("Complete") != std::string::npos;
+                return status.find("Compare method") != std::string::npos &&
+                       status.find("Complete") != std::string::npos;
             },
             std::chrono::seconds(120)))
             << status;

@@ -62,8 +62,9 @@ protected:
         if (watch)
             watch();
         desktop.DoubleClick(kTitleX, kTitleY);
-        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return ShowsFolderResult(Status()); },
-                                            std::chrono::seconds(120)))
+        ASSERT_TRUE(DesktopProgram::WaitFor(
+            [&] { return Status().find("Compare method") != std::string::npos; },
+            std::chrono::seconds(120)))
             << Status();
     }
 
@@ -125,10 +126,12 @@ TEST_P(ShortSizes, TheFetchedBytesJudgeUnlessTheListingIsToJudgeAlone)
     const std::string status = Status();
     if (GetParam().avoidDownload) {
         EXPECT_NE(status.find("Different"), std::string::npos) << status;
+        EXPECT_EQ(status.find("by download"), std::string::npos) << status;
         EXPECT_TRUE(CopyFolders().empty()) << "the server's files were fetched";
         return;
     }
     EXPECT_NE(status.find("Matching"), std::string::npos) << status;
+    EXPECT_NE(status.find("by download"), std::string::npos) << status;
     const std::vector<std::string> copies = CopyFolders();
     ASSERT_EQ(copies.size(), 1u) << "no local copy of the server's files";
     struct stat info;
@@ -168,6 +171,7 @@ TEST_F(RemoteBasicFetch, TheStatusBarShowsTheFetchGoingOn)
             << status;
     });
     EXPECT_NE(Status().find("Matching"), std::string::npos) << Status();
+    EXPECT_NE(Status().find("by download"), std::string::npos) << Status();
 }
 
 } // namespace

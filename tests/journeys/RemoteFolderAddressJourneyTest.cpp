@@ -56,7 +56,7 @@ TEST_P(RemoteFolderAddress, AFolderWrittenWithoutItsSlashIsComparedAsAFolder)
     EXPECT_TRUE(DesktopProgram::WaitFor(
         [&] {
             status = Status();
-            return ShowsFolderResult(status);
+            return status.find("Compare method") != std::string::npos;
         },
         std::chrono::seconds(60)))
         << status;

@@ -1,8 +1,8 @@
 // A folder comparison of a local tree against its copy on a server, opened from the
 // command line as a person would: the window's counts (its output window, copied with
 // its own Copy To Clipboard) are those diff -rq gives between the two trees on disk,
-// whether the remote files are judged by size and time, by download, or by the server's
-// checksums, and the status bar gives the result's word.
+// and the status bar says how the remote files were judged: by size and time, by
+// download, or by the server's checksums.
 #include "FolderWindowScreen.h"
 #include "Net/accounts/AccountKeys.h"
 #include "folders/DiffRqOracle.h"
@@ -34,6 +34,7 @@ struct Served
     bool pyftpd;
     const char* method; // "-dmb" or "-dmf"
     bool useChecksums;
+    const char* judging; // what the status bar says after the method
     // The server announces no checksum command: the program asks whether to go on
     // without, and OK is pressed.
     bool asked = false;
@@ -45,15 +46,18 @@ void PrintTo(const Served& c, std::ostream* os)
 }
 
 const Served kServed[] = {
-    {"SftpByDownload", RemoteSite::Login::Sftp, false, "-dmf", false},
-    {"FtpByDownload", RemoteSite::Login::Ftp, false, "-dmf", false},
-    {"FtpsBySizeAndTime", RemoteSite::Login::FtpsData, false, "-dmb", false},
+    {"SftpByDownload", RemoteSite::Login::Sftp, false, "-dmf", false, "| by download"},
+    {"FtpByDownload", RemoteSite::Login::Ftp, false, "-dmf", false, "| by download"},
+    {"FtpsBySizeAndTime", RemoteSite::Login::FtpsData, false, "-dmb", false,
+     "Compare method: Basic"},
     // Basic, the files fetched: the sizes judged are the bytes that came.
-    {"SftpBasicByDownload", RemoteSite::Login::Sftp, false, "-dmb", false},
-    {"PyFtpByChecksums", RemoteSite::Login::Ftp, true, "-dmf", true},
+    {"SftpBasicByDownload", RemoteSite::Login::Sftp, false, "-dmb", false, "| by download"},
+    {"PyFtpByChecksums", RemoteSite::Login::Ftp, true, "-dmf", true, "| by the server's checksums"},
     // By content, unasked: the server's digest command stands for the downloads.
-    {"PyFtpByContentTakesItsDigests", RemoteSite::Login::Ftp, true, "-dmf", false},
-    {"FtpWithoutChecksumsAsksThenDownloads", RemoteSite::Login::Ftp, false, "-dmf", true, true},
+    {"PyFtpByContentTakesItsDigests", RemoteSite::Login::Ftp, true, "-dmf", false,
+     "| by the server's checksums"},
+    {"FtpWithoutChecksumsAsksThenDownloads", RemoteSite::Login::Ftp, false, "-dmf", true,
+     "| by download", true},
 };
 
 // The regular files below root, as paths relative to it.
@@ -104,7 +108,7 @@ protected:
     std::string CopiedOutput() { return CopiedOutputWindow(desktop); }
 };
 
-TEST_P(RemoteFolderJourney, CountsEqualDiffWhateverJudgesTheServersFiles)
+TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
 {
     const Served& served = GetParam();
     RemoteSite site(desktop);
@@ -183,19 +187,20 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffWhateverJudgesTheServersFiles)
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
             status = Status();
-            return ShowsFolderResult(status);
+            return status.find("Compare method") != std::string::npos;
         },
         std::chrono::seconds(120)))
         << status;
     desktop.Shot(std::string(::testing::TempDir()) + "/remote-folder-" + served.name + ".png");
     EXPECT_NE(status.find("Different"), std::string::npos) << status;
+    EXPECT_NE(status.find(served.judging), std::string::npos) << status;
 
     const std::string copied = CopiedOutput();
     EXPECT_EQ(Count(copied, "Identical Files"), identical) << copied;
     EXPECT_EQ(Count(copied, "Different") + Count(copied, "Same Time, but Different Content"),
               differ)
         << copied;
-    EXPECT_EQ(Count(copied, "First only Directory"), onlyLeft) << copied;
+    EXPECT_EQ(Count(copied, "First only"), onlyLeft) << copied;
     EXPECT_EQ(Count(copied, "Second only"), onlyRight) << copied;
     EXPECT_EQ(copied.find("failed"), std::string::npos) << copied;
 }

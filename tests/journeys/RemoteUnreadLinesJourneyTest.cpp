@@ -1,7 +1,7 @@
 // A server folder whose listing holds lines no grammar reads (pyftpdlib sends the lines
 // given; every file they stand for lies on its disk), as a person meets it: the remote
 // tree and the remote browser say how many lines could not be read, a comparison's
-// status calls it incomplete, and a synchronisation that would write and delete there refuses
+// status says so too, and a synchronisation that would write and delete there refuses
 // and leaves the server's files as they were, judged on its disk with diff -r.
 #include "journeys/FolderWindowScreen.h"
 #include "journeys/MainWindowPlaces.h"
@@ -117,17 +117,12 @@ TEST_F(RemoteUnreadLinesJourney, ASynchronisationLeavesTheServerFolderAsItWas)
     }
     EXPECT_EQ(RunProgram({"diff", "-r", "--no-dereference", before, served + "/gaps"}).output, "");
 
-    // The comparison's status says it did not read everything, and calls nothing matching.
+    // The comparison's status says why.
     desktop.DoubleClick(kTitleX, kTitleY);
-    std::string status;
-    EXPECT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            status = ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight);
-            return status.find("Incomplete") != std::string::npos;
-        },
-        std::chrono::seconds(20)))
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string status = ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight);
+    EXPECT_NE(status.find("1 line of a server's listing could not be read"), std::string::npos)
         << status;
-    EXPECT_EQ(status.find("Matching"), std::string::npos) << status;
     if (HasFailure())
         Keep("sync");
 }

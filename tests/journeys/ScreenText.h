@@ -77,13 +77,6 @@ inline std::string FrontBoxText(DesktopProgram& desktop)
     return text;
 }
 
-// A folder comparison's result word stands on the status bar: its run has ended.
-inline bool ShowsFolderResult(const std::string& status)
-{
-    return status.find("Matching") != std::string::npos ||
-           status.find("Different") != std::string::npos;
-}
-
 // The text comparison's summary on the main window's status bar, blanks left out (the
 // reading's blanks are not to be trusted): "2Block(s)diff".
 inline std::string StatusSummary(DesktopProgram& desktop)

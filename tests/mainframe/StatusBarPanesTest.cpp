@@ -122,19 +122,17 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         bool filesLoaded;
         const char* pane1;
         const char* pane2;
-        const char* pane3;
         const char* pane4;
         int picture;
     } cases[] = {
-        {"caret, scrolled maps", true, true, false, "", true, "Ln 7, Col 1", "Scrollable Map", "",
+        {"caret, scrolled maps", true, true, false, "", true, "Ln 7, Col 1", "Scrollable Map",
          "Match", 3},
-        {"scaled maps", false, true, true, "", true, "", "Scaled Map", "", "Match", 3},
-        // The summary is the window's note beside the result word, not in its place.
+        {"scaled maps", false, true, true, "", true, "", "Scaled Map", "Match", 3},
         {"no maps, a summary", false, false, false, "Pair [ 1 - 2 ] - 0 Block(s) diff", true, "",
-         "", "Pair [ 1 - 2 ] - 0 Block(s) diff", "Match", 3},
+         "", "Pair [ 1 - 2 ] - 0 Block(s) diff", 3},
         // A pane closed after the comparison: neither its summary nor its result stays.
         {"a pane closed since", false, true, false, "Pair [ 1 - 2 ] - 4 Block(s) diff", false, "",
-         "Scrollable Map", "", "Nothing", 4},
+         "Scrollable Map", "Nothing", 4},
     };
     for (const auto& c : cases) {
         StatusBarPanes panes;
@@ -144,17 +142,14 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         state.caretColumn = 0;
         state.mapsShown = c.maps;
         state.scaledMaps = c.scaled;
-        state.statusNote = c.summary;
+        state.resultText = c.summary;
         state.filesLoaded = c.filesLoaded;
-        // The window's first update starts from empty texts, the next one takes its note.
-        const int picture = panes.Update(&kWindow, state, kNothingShown).picture;
         const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
         ASSERT_TRUE(writes.update) << c.name;
         EXPECT_EQ(writes.texts[0], c.pane1) << c.name;
         EXPECT_EQ(writes.texts[1], c.pane2) << c.name;
-        EXPECT_EQ(writes.texts[2], c.pane3) << c.name;
         EXPECT_EQ(writes.texts[3], c.pane4) << c.name;
-        EXPECT_EQ(picture, c.picture) << c.name;
+        EXPECT_EQ(writes.picture, c.picture) << c.name;
     }
 }
 
@@ -201,12 +196,13 @@ TEST(StatusBarPanes, FolderModesShowHiddenCountFiltersRowsAndResult)
     state.hiddenStatus = "Files or Folders Hidden: 5";
     state.filters = "Active Filters:I";
     state.shownRows = 12;
+    state.resultText = "Different | Compare method: Basic (size and date only)";
     const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
     ASSERT_TRUE(writes.update);
     EXPECT_EQ(writes.texts[0], "Files or Folders Hidden: 5");
     EXPECT_EQ(writes.texts[1], "Active Filters:I");
     EXPECT_EQ(writes.texts[2], "Number of lines = 12");
-    EXPECT_EQ(writes.texts[3], "Different");
+    EXPECT_EQ(writes.texts[3], "Different | Compare method: Basic (size and date only)");
     EXPECT_EQ(writes.picture, 2);
     // Before a result there are no rows to count.
     state.shownRows = -1;

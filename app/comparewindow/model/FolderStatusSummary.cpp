@@ -1,0 +1,31 @@
+#include "comparewindow/model/FolderStatusSummary.h"
+
+#include "folders/FolderRunReport.h"
+#include "reports/CompareMethodText.h"
+
+#include <wx/intl.h>
+
+wxString FolderStatusSummary(const FolderRunReport& report)
+{
+    switch (report.state) {
+    case FolderRunState::None:
+        return wxString();
+    case FolderRunState::Stopped:
+        return _("Comparison interrupted");
+    default:
+        break;
+    }
+    wxString text = (report.allIdentical ? _("Matching") : _("Different")) + " | " +
+                    FolderCompareMethodText(report.compareMethod);
+    if (report.remoteJudging != FolderRunReport::RemoteJudging::None)
+        text += " | " + report.RemoteJudgingText();
+    // A server folder may hold more than its listing showed.
+    if (report.unreadLines > 0)
+        text += " | " + wxString::Format(wxPLURAL("%llu line of a server's listing could not be "
+                                                  "read (the output window names the folder)",
+                                                  "%llu lines of a server's listing could not be "
+                                                  "read (the output window names the folders)",
+                                                  report.unreadLines),
+                                         static_cast<unsigned long long>(report.unreadLines));
+    return text;
+}
