@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -109,18 +110,28 @@ TEST(EncodingToolOfANewSession, NamesTheTypedFilesEncoding)
     TempDir::WriteFile(file, "one\ntwo\n");
     ASSERT_TRUE(desktop.Start({"-t"}));
     desktop.Keys({"ctrl+shift+t"});
-    // The new session's panes are made: the program is let end it before the pointer
-    // rests on a tool of their headers.
-    ASSERT_TRUE(desktop.WaitSettled());
+    // The new session's tab stands beside the first one's.
+    std::string strip;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            // The reading's blanks are not to be trusted.
+            strip = ScreenLine(desktop, 225, 195, 560, 22);
+            strip.erase(std::remove(strip.begin(), strip.end(), ' '), strip.end());
+            const size_t first = strip.find("TextCompare");
+            return first != std::string::npos &&
+                   strip.find("TextCompare", first + 1) != std::string::npos;
+        },
+        std::chrono::seconds(20)))
+        << "no second session: " << strip;
     const std::string empty = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "ANSI");
     ASSERT_NE(empty.find("ANSI"), std::string::npos) << "the new session shows no pane header";
     desktop.Click(kEncodingToolX[0] - 200, kEncodingToolY);
     desktop.Type(file);
     desktop.Keys({"Return"});
-    // The pane shows the file's lines once it has loaded it.
-    std::string lines;
-    WaitUntilReads([&] { return ScreenText(desktop, kEncodingToolX[0] - 430, 255, 470, 120); },
-                   "two", lines);
+    // The session's tab takes the file's name once the pane has loaded it.
+    ASSERT_TRUE(
+        WaitUntilReads([&] { return ScreenLine(desktop, 225, 195, 560, 22); }, "plain.txt", strip))
+        << "the file is not taken: " << strip;
     const std::string loaded = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "UTF-8");
     EXPECT_NE(loaded.find("UTF-8"), std::string::npos) << loaded;
     if (HasFailure())
