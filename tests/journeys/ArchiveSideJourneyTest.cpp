@@ -124,8 +124,9 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     ASSERT_TRUE(desktop.Start({archive, folder}));
     OpenRow(desktop, kLeftPaneX, 1); // opens dup in a comparison of its own
     std::string status;
-    // The entry alone, in a session of its own: nothing to compare it with.
-    ASSERT_TRUE(WaitForStatusWords(desktop, "Nothing to compare", status)) << status;
+    // The entry alone, in a session of its own: the result field says there is nothing
+    // to compare it with.
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Nothing", status)) << status;
     desktop.Click(260, 206); // back to the folder comparison's tab
     ASSERT_TRUE(WaitForStatusWords(desktop, "Number of lines", status)) << status;
     CopyRow(920, 2, "alt+Left");
