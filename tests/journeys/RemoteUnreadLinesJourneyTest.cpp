@@ -119,8 +119,9 @@ TEST_F(RemoteUnreadLinesJourney, ASynchronisationLeavesTheServerFolderAsItWas)
 
     // The comparison's status says why.
     desktop.DoubleClick(kTitleX, kTitleY);
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string status = ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight);
+    std::string status;
+    WaitUntilReads([&] { return ScreenText(desktop, 0, kStatusBarY, 1400, kStatusBarHeight); },
+                   "1 line of a server's listing could not be read", status);
     EXPECT_NE(status.find("1 line of a server's listing could not be read"), std::string::npos)
         << status;
     if (HasFailure())
