@@ -18,7 +18,7 @@
 namespace {
 
 // The second pane's path box and its rows, in the window as it opens.
-constexpr int kLoadSecondBoxX = 888, kLoadSecondBoxY = 263;
+constexpr int kLoadSecondBoxX = 888, kLoadSecondBoxY = 237;
 constexpr int kLoadSecondRowsLeft = 705, kLoadSecondRowsTop = 285, kLoadSecondRowsWidth = 400,
               kLoadSecondRowsHeight = 400;
 constexpr int kLoadTabX = 228, kLoadTabY = 195, kLoadTabWidth = 200, kLoadTabHeight = 22;

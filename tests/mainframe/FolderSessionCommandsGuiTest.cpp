@@ -836,9 +836,7 @@ TEST_F(FolderSessionCommands, TheWheelAndTheKeysKeepThePanesInStep)
         ASSERT_EQ(chosen[0].size(), 1u) << k.what;
         ASSERT_EQ(chosen[1].size(), 1u) << k.what;
         EXPECT_EQ(left.RecordOf(chosen[0][0]), right.RecordOf(chosen[1][0])) << k.what;
-        // At the end each pane stands at its own end, its last rows beside the other's.
-        if (!(left.ScrolledToEnd() && right.ScrolledToEnd()))
-            EXPECT_EQ(right.GetScrollPos(wxVERTICAL), left.GetScrollPos(wxVERTICAL)) << k.what;
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), left.GetScrollPos(wxVERTICAL)) << k.what;
     }
 }
 
