@@ -94,6 +94,7 @@ bool zdxFolderCompareWindow::HoldServerFiles(const wxString (&paths)[3], std::fu
         return false;
     // A file that cannot be held still opens: the comparison fetches it on its own.
     return m_serverFetch.Start([this, files, open = std::move(open), alive = m_alive]() {
+        BusyCursorCount::Scope busy(m_busyCursor);
         for (const auto& [remote, below] : files) {
             wxString why;
             HoldOpenedServerFile(*remote, below, why, [this] { return m_closing.load(); });
