@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint64_t kModesRowBytes = 16;
 
 // The row of a 1-based byte position: each side's rows hold its own bytes.
-std::int64_t RowOf(std::int64_t position)
+std::int64_t RowOfPosition(std::int64_t position)
 {
     return (position - 1) / static_cast<std::int64_t>(kModesRowBytes);
 }
@@ -83,8 +83,8 @@ void CBinModes::TestNavigation(std::int64_t row)
     std::int64_t first = 0;
     std::int64_t last = 0;
     if (FirstAndLastBlock(m_host->GetActiveSide(), first, last)) {
-        nextDisabled = RowOf(last) <= row;
-        prevDisabled = RowOf(first) >= row;
+        nextDisabled = RowOfPosition(last) <= row;
+        prevDisabled = RowOfPosition(first) >= row;
     }
     m_host->EnableGotoNext(!nextDisabled);
     m_host->EnableGotoPrev(!prevDisabled);

@@ -222,7 +222,8 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
         ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
         return;
     }
-    TryToLoadFileBin(trimmed);
+    if (TryToLoadFileBin(trimmed))
+        SetItemCountBin(-1);
 }
 
 wxString zdxBinaryCompareFrm::ChooseFile(const wxString& folder)

@@ -1,6 +1,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
@@ -40,9 +41,9 @@
 #include <wx/sizer.h>
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode)
-    : wxPanel(parent, wxID_ANY), TextSessionHost(mode, wxString()), m_owner(owner),
-      m_scratch(zdConfig::TempPath(false))
+    : TextSessionHost(mode, wxString()), m_owner(owner), m_scratch(zdConfig::TempPath(false))
 {
+    CreateThemed(parent);
     InitSessionData(mode);
     CommonInit1();
     Init();
@@ -60,9 +61,9 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
                                  const wxString& session)
-    : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
-      m_scratch(zdConfig::TempPath(false))
+    : TextSessionHost(3, wxString()), m_owner(owner), m_scratch(zdConfig::TempPath(false))
 {
+    CreateThemed(parent);
     stSessionSettings read;
     const bool known = ReadSessionString(session, read);
     InitSessionData(known ? read.mode : 3);
@@ -81,9 +82,9 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
                                  const zdSessionDetails& details)
-    : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
-      m_scratch(zdConfig::TempPath(false))
+    : TextSessionHost(3, wxString()), m_owner(owner), m_scratch(zdConfig::TempPath(false))
 {
+    CreateThemed(parent);
     InitSessionData(details.m_nCompareMode);
     CommonInit1();
     m_settings = SettingsFromDetails(details, m_settings);
@@ -91,6 +92,18 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
     ApplySessionFlags();
     Init();
     SessionToPanes();
+}
+
+void zdMDIChildFrame::CreateThemed(wxWindow* parent)
+{
+    Create(parent, wxID_ANY);
+    ApplyTheme();
+}
+
+void zdMDIChildFrame::ApplyTheme()
+{
+    SetBackgroundColour(orvThemes::wxCol(property_.background_));
+    Refresh(false);
 }
 
 zdMDIChildFrame::~zdMDIChildFrame()

@@ -5,7 +5,9 @@
 // completion events, shows a finished comparison (summary in the status bar, the
 // first difference selected), keeps the tab caption and writes the session string.
 // Closing stops a running comparison and waits for its worker before the window
-// goes, and asks about unsaved merges through the prompt service.
+// goes, and asks about unsaved merges through the prompt service. Its own background
+// is the theme's dockable-window colour, as a document frame's, and follows theme
+// changes.
 //
 // The binary layout hosts the two binary panes, whose session zdxBinaryCompareWindow
 // runs; the folder layout holds each side's address bar and pane (zdxFolderPanes), whose
@@ -28,6 +30,8 @@
 #pragma once
 
 #include "Net/manager/RemoteFiles.h"
+#include "ORVThemes/ThemePropertyAuiMDIChildFrame.h"
+#include "ORVThemes/wx/ThemedWindowOf.h"
 #include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
@@ -98,10 +102,11 @@ struct RowContent;
 
 struct stFTPResponse;
 
-class zdMDIChildFrame : public wxPanel,
-                        public TextSessionHost,
-                        public zdxTextLoadHost,
-                        public zdxRowKeyOwner
+class zdMDIChildFrame
+    : public orvThemes::ThemedWindowOf<wxPanel, orvThemes::ThemePropertyAuiMDIChildFrame>,
+      public TextSessionHost,
+      public zdxTextLoadHost,
+      public zdxRowKeyOwner
 {
 public:
     // The Go tool and the strips between the text panes.
@@ -118,6 +123,8 @@ public:
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
+
+    void ApplyTheme() override;
 
     // Bookmarks follow their lines through merges and their undo.
     void LinesMerged(const stUndoRedoData& record) override;
@@ -532,6 +539,8 @@ public:
     void SetChangeChecksSuspended(bool suspended) override;
 
 private:
+    // The window itself, in the theme's colours.
+    void CreateThemed(wxWindow* parent);
     void InitSessionData(int mode);
     void DrainPendingEvents();
     void CommonInit1();
@@ -842,7 +851,7 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
-    wxString m_resultStatus; // the summary's line in the status bar's result field
+    wxString m_resultStatus;        // the summary's line in the status bar's result field
     bool m_comparisonShown = false; // the panes show a comparison's result
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;

@@ -111,6 +111,7 @@ void zdxFolderCompareWindow::EndWork()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
+    m_serverFetch.Join();
 }
 
 void zdxFolderCompareWindow::WorkStarted()

@@ -22,6 +22,7 @@
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderDateTimeFormat.h"
+#include "folders/FolderWorker.h"
 #include "folders/ReaderArchiveLister.h"
 #include "folders/RemoteLocalCopies.h"
 #include "foldersession/CDirModes.h"
@@ -306,6 +307,10 @@ private:
     std::optional<wxString> SyncSidePath(int side, bool useSelection);
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
+    // A binary comparison's panes on this session's server sides: each file is fetched
+    // and held for the upload dialog on a worker, then open runs. False when none is on
+    // a server side or they cannot be held now (a job writes the download folders).
+    bool HoldServerFiles(const wxString (&paths)[3], std::function<void()> open);
     // Tells the window's owner that a run or job has started.
     void WorkStarted();
     // A start the checksum question's Abort ended: Go is there to start again.
@@ -394,6 +399,9 @@ private:
     bool m_accountSettled[3] = {};
     // What basic comparisons fetched of the remote sides.
     RemoteLocalCopies m_localCopies;
+    // Fetches the server files a binary comparison opens into their sides' download
+    // folders; joined by EndWork.
+    FolderWorker m_serverFetch;
     // The checksum settlement of the last whole run, which its nested runs keep.
     std::atomic<int> m_crcConfirmed{0};
     std::atomic<int> m_crcCommand{0};

@@ -1,5 +1,6 @@
 // Opening a row's files, folders or archives in a new comparison.
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/OpenedServerFile.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -7,6 +8,7 @@
 #include "files/PathClassification.h"
 #include "folders/FileKindDetector.h"
 #include "services/PromptService.h"
+#include "sessions/stSessionSettings.h"
 
 #include <array>
 
@@ -63,10 +65,43 @@ void zdxFolderCompareWindow::OpenComparison(int mode, const wxString (&paths)[3]
     zdxCompareWindowOwner* owner = m_frame.Owner();
     if (!owner)
         return;
-    // Deferred: the new session's tab takes the focus from the event that asked for it.
-    std::array<wxString, 3> copy = {paths[0], paths[1], paths[2]};
-    m_frame.CallAfter([owner, mode, copy]() {
+    const std::array<wxString, 3> copy = {paths[0], paths[1], paths[2]};
+    auto open = [owner, mode, copy]() {
         const wxString opened[3] = {copy[0], copy[1], copy[2]};
         owner->OpenComparison(mode, opened);
+    };
+    // Deferred: the new session's tab takes the focus from the event that asked for it.
+    if (!IsBinaryMode(mode) || !HoldServerFiles(paths, open))
+        m_frame.CallAfter(open);
+}
+
+bool zdxFolderCompareWindow::HoldServerFiles(const wxString (&paths)[3], std::function<void()> open)
+{
+    if (IsJobRunning() || m_serverFetch.IsRunning())
+        return false;
+    std::vector<std::pair<std::shared_ptr<RemoteSyncSide>, wxString>> files;
+    for (const wxString& path : paths)
+        for (int side = 0; side < SideCount(); ++side) {
+            wxString below, why;
+            if (path.empty() || !m_remote[side] ||
+                !GetFTPRemoteDirName(m_paths[side], path, below) || !IsConfinedRemotePath(below))
+                continue;
+            if (const std::shared_ptr<RemoteSyncSide> remote =
+                    m_syncJobs.KeptRemoteSide(m_paths[side], why))
+                files.emplace_back(remote, below);
+        }
+    if (files.empty())
+        return false;
+    // A file that cannot be held still opens: the comparison fetches it on its own.
+    return m_serverFetch.Start([this, files, open = std::move(open), alive = m_alive]() {
+        BusyCursorCount::Scope busy(m_busyCursor);
+        for (const auto& [remote, below] : files) {
+            wxString why;
+            HoldOpenedServerFile(*remote, below, why, [this] { return m_closing.load(); });
+        }
+        m_frame.CallAfter([alive, open]() {
+            if (*alive)
+                open();
+        });
     });
 }

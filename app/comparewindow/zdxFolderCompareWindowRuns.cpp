@@ -146,7 +146,8 @@ bool zdxFolderCompareWindow::MergeFolders(std::unique_ptr<FolderJob> job, bool r
 {
     if (!job)
         return false;
-    if (IsComparing() || IsJobRunning() || m_closing.load()) {
+    // A server file being fetched for a binary comparison lands in a download folder.
+    if (IsComparing() || IsJobRunning() || m_serverFetch.IsRunning() || m_closing.load()) {
         ::ErrorMsg(_("A comparison or folder operation of this session is running."));
         return false;
     }

@@ -129,7 +129,7 @@ void zdxFolderCompareWindow::CreateSyncSession(int from, int to, bool useSelecti
 
 void zdxFolderCompareWindow::ShowUploadDialog()
 {
-    if (IsJobRunning())
+    if (IsJobRunning() || m_serverFetch.IsRunning())
         return;
     std::shared_ptr<RemoteSyncSide> sides[3];
     for (int side = 0; side < 3; ++side)

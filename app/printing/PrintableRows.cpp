@@ -15,7 +15,7 @@ bool Takes(int kind, int pane)
     return kind == 0 || kind == pane;
 }
 
-bool BinaryRows(zdMDIChildFrame& window, int kind)
+bool BinaryHasRows(zdMDIChildFrame& window, int kind)
 {
     for (int pane = 1; pane <= 2; ++pane) {
         const zdxBinaryCompareFrm* frame = window.BinaryFrame(pane);
@@ -57,7 +57,7 @@ bool HasRowsToPrint(zdMDIChildFrame& window, int kind)
 {
     const int mode = window.GetCompareMode();
     if (IsBinaryMode(mode))
-        return BinaryRows(window, kind);
+        return BinaryHasRows(window, kind);
     if (IsFolderMode(mode))
         return FolderRows(window);
     return IsTextMode(mode) && TextRows(window, kind);

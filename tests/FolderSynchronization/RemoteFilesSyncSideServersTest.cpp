@@ -2,6 +2,7 @@
 // FTPS, OpenSSH for SFTP), through the program's remote files: what an upload, a fetch
 // and a deletion did is judged on the server's disk with diff and cmp. The side's calls
 // run on a worker, as in a job, while this thread handles the answers.
+#include "FolderSynchronization/OpenedServerFile.h"
 #include "FolderSynchronization/RemoteFilesSyncSide.h"
 #include "Net/ServerSites.h"
 #include "Net/accounts/FTPCachedSecrets.h"
@@ -443,6 +444,51 @@ TEST_P(ServedSide, AFetchThatDoesNotFitFailsByNameAndLeavesNothingHalfWritten)
     EXPECT_EQ(TempDir::ReadFile(l + "/sub/big.bin"), "older\n");
     // The child ended without removing its download folder: no part of the file there.
     EXPECT_EQ(TempDir::Names(dl + "/sub"), std::set<std::string>{});
+}
+
+// A server file opened in a comparison of its own is fetched into the download folder and
+// held, so the upload dialog offers it; its upload goes while the server's file is as it
+// was, and is refused once another writer changed it. A copy already waiting is kept as it
+// is, and a link is not held (its copy would replace it with a file).
+TEST_P(ServedSide, AnOpenedFileIsHeldAndGoesUpOnlyWhileTheServerKeepsIt)
+{
+    const int64_t recent = std::time(nullptr) - 3600;
+    const std::string tree = rig.root + "/tree";
+    BuildTree(tree, {TreeFile("opened.bin", "served\n", recent),
+                     TreeFile("sub/rewritten.bin", "served\n", recent),
+                     TreeFile("merged.bin", "served\n", recent), TreeLink("link", "opened.bin")});
+    ProgramOutput({"chmod", "-R", "a+rwX", rig.root});
+    const std::string dl = dir.File("dl");
+    const std::shared_ptr<RemoteFilesSyncSide> side = rig.Side("tree", dl);
+    TempDir::WriteFile(dl + "/merged.bin", "merged here\n");
+    side->Hold(Queued({{"merged.bin", false}}));
+    wxString why;
+    for (const char* path : {"opened.bin", "sub/rewritten.bin", "merged.bin"})
+        EXPECT_TRUE(OnServedWorker([&] { return HoldOpenedServerFile(*side, path, why, nullptr); }))
+            << path << ": " << why;
+    EXPECT_FALSE(OnServedWorker([&] { return HoldOpenedServerFile(*side, "link", why, nullptr); }));
+    EXPECT_EQ(side->Waiting(),
+              (std::set<wxString>{"opened.bin", "sub/rewritten.bin", "merged.bin"}));
+    EXPECT_EQ(TempDir::ReadFile(dl + "/opened.bin"), "served\n");
+    EXPECT_EQ(TempDir::ReadFile(dl + "/merged.bin"), "merged here\n");
+    EXPECT_FALSE(TempDir::Exists(dl + "/link"));
+
+    TempDir::WriteFile(dl + "/opened.bin", "changed here\n");
+    TempDir::WriteFile(dl + "/sub/rewritten.bin", "changed here\n");
+    TempDir::WriteFile(tree + "/sub/rewritten.bin", "REWRITTEN\n");
+    std::vector<RemoteItemResult> results;
+    OnServedWorker([&] {
+        return side->Apply(Queued({{"opened.bin", false}, {"sub/rewritten.bin", false}}), true,
+                           results, why, nullptr);
+    });
+    std::map<std::string, wxString> said;
+    for (const RemoteItemResult& r : results)
+        said[r.path.ToStdString()] = r.done ? wxString("<sent>") : r.error;
+    EXPECT_EQ(said["opened.bin"], "<sent>");
+    EXPECT_EQ(said["sub/rewritten.bin"], "the target changed since the comparison; kept");
+    EXPECT_EQ(TempDir::ReadFile(tree + "/opened.bin"), "changed here\n");
+    EXPECT_EQ(TempDir::ReadFile(tree + "/sub/rewritten.bin"), "REWRITTEN\n");
+    EXPECT_EQ(side->Waiting(), (std::set<wxString>{"sub/rewritten.bin", "merged.bin"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServedSide,

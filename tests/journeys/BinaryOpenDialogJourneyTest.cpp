@@ -15,7 +15,7 @@
 namespace {
 
 // The second pane's Open tool in the window as it opens.
-constexpr int kOpenSecondToolX = 1112, kOpenSecondToolY = 263;
+constexpr int kOpenSecondToolX = 1112, kOpenSecondToolY = 237;
 
 class BinaryOpenDialog : public ::testing::Test
 {

@@ -18,7 +18,7 @@
 namespace {
 
 // The second pane's path box and its rows, in the window as it opens.
-constexpr int kLoadSecondBoxX = 888, kLoadSecondBoxY = 263;
+constexpr int kLoadSecondBoxX = 888, kLoadSecondBoxY = 237;
 constexpr int kLoadSecondRowsLeft = 705, kLoadSecondRowsTop = 285, kLoadSecondRowsWidth = 400,
               kLoadSecondRowsHeight = 400;
 constexpr int kLoadTabX = 228, kLoadTabY = 195, kLoadTabWidth = 200, kLoadTabHeight = 22;
@@ -33,7 +33,7 @@ bool SecondPaneShowsRows(DesktopProgram& desktop)
     return false;
 }
 
-std::string Bytes(int count, int salt)
+std::string SaltedBytes(int count, int salt)
 {
     std::string bytes;
     for (int n = 0; n < count; ++n)
@@ -50,9 +50,9 @@ protected:
         first = desktop.Home() + "/first.bin";
         copy = desktop.Home() + "/copy.bin";
         other = desktop.Home() + "/other.bin";
-        TempDir::WriteFile(first, Bytes(4096, 3));
-        TempDir::WriteFile(copy, Bytes(4096, 3));
-        TempDir::WriteFile(other, Bytes(4096, 5));
+        TempDir::WriteFile(first, SaltedBytes(4096, 3));
+        TempDir::WriteFile(copy, SaltedBytes(4096, 3));
+        TempDir::WriteFile(other, SaltedBytes(4096, 5));
         ASSERT_TRUE(desktop.Start({"-p", first, copy})) << desktop.Output();
         ASSERT_TRUE(WaitStatusSummary(desktop, "Thefilesareidentical")) << StatusSummary(desktop);
         ASSERT_TRUE(SecondPaneShowsRows(desktop));

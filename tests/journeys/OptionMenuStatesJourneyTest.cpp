@@ -4,6 +4,7 @@
 // it is after a merge. Before, Decimal Offset was offered, and ticked by a click, in
 // text and folder sessions, and typing left Undo All Changes off.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -76,8 +77,7 @@ TEST_F(OptionMenuStates, ABinarySessionOffersDecimalOffset)
     TempDir::WriteFile(a, std::string(64, 'a'));
     TempDir::WriteFile(b, std::string(64, 'b'));
     ASSERT_TRUE(desktop.Start({"-p", a, b}, accessibility.Environment()));
-    ASSERT_TRUE(accessibility.WaitForText(desktop, "\nGo\n"));
-    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
     EXPECT_TRUE(Offered(kOptionStatesMenuX, "Options/Decimal Offset", true))
         << OpenedMenu(kOptionStatesMenuX);
 }

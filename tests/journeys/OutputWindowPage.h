@@ -1,6 +1,6 @@
 // The output window as a person opens it: its tab on the main window's bottom bar
-// clicked, and the window taken as open once its own tabs (Output, Output 2, Remote
-// Transfers) are read at its foot; a page shown with a click on its tab's word.
+// clicked, and the window taken as open once its own tabs (its lists' numbers and
+// Remote Transfers) are read at its foot; a page shown with a click on its tab's word.
 #pragma once
 
 #include "journeys/ScreenReading.h"

@@ -3,6 +3,7 @@
 // off, and Ctrl+P opens no print dialog; before, the print of no pages reached the
 // printer, whose "null maxPage" assertion box ended the program with Stop.
 #include "journeys/MainWindowPlaces.h"
+#include "journeys/ScreenText.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -21,7 +22,8 @@ namespace {
 struct PrintModeSwitch
 {
     const char* key;
-    const char* shown;
+    const char* shown;               // a text of the window once it is in the mode
+    const char* status = nullptr;    // or the status bar's words, blanks left out
 };
 
 struct PrintNothingCase
@@ -78,9 +80,14 @@ TEST_P(PrintNothing, PrintCommandsAreOffAndCtrlPOpensNoDialog)
         std::string shown = step.shown;
         if (const size_t at = shown.find("{home}"); at != std::string::npos)
             shown.replace(at, 6, desktop.Home());
-        ASSERT_TRUE(accessibility.WaitForText(desktop, shown))
-            << step.key << "\n"
-            << accessibility.ActiveWindowText(desktop);
+        if (step.status)
+            ASSERT_TRUE(WaitStatusSummary(desktop, step.status))
+                << step.key << "\n"
+                << StatusSummary(desktop);
+        else
+            ASSERT_TRUE(accessibility.WaitForText(desktop, shown))
+                << step.key << "\n"
+                << accessibility.ActiveWindowText(desktop);
         ASSERT_TRUE(desktop.WaitSettled());
     }
     const std::string items = FileMenu();
@@ -105,7 +112,7 @@ TEST_P(PrintNothing, PrintCommandsAreOffAndCtrlPOpensNoDialog)
 const PrintNothingCase kEmptyPrintCases[] = {
     {"ThreeWayToBinaryToText",
      {"mine.c", "base.c", "theirs.c"},
-     {{"ctrl+b", "\nGo\n"}, {"ctrl+t", "UTF-8\n{home}/mine.c\n"}}},
+     {{"ctrl+b", "", "Offset:"}, {"ctrl+t", "", "Map"}}},
     {"TextToFolder", {"mine.c", "base.c"}, {{"ctrl+k", "Sync Folders"}}},
 };
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
-// In the upload dialog's client area: the second side's root check box.
-constexpr int kSecondRootBoxX = 307, kSecondRootBoxY = 41;
 
 struct WriteSite
 {
@@ -145,7 +143,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
               std::string::npos)
         << said;
 
-    // The kept copy waits in the upload dialog; ticked and sent, it is refused by name.
+    // The kept copy waits ticked in the upload dialog; sent, it is refused by name.
     // The main window takes the focus back from the output window first.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
     ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << desktop.ActiveTitle();
@@ -153,8 +151,8 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     ASSERT_TRUE(OpenSubmenuByLabel(desktop, "FTP")) << "no FTP menu";
     ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Return"})); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    // The merge's copies are offered ticked: Upload sends them as they stand.
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-    desktop.Click(dialog.x + kSecondRootBoxX, dialog.y + kSecondRootBoxY);
     desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     std::string status;
     DesktopProgram::WaitFor(

@@ -8,6 +8,7 @@
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/MenuWords.h"
 #include "journeys/RemoteFolderSide.h"
+#include "journeys/ScreenText.h"
 #include "support/ProgramOutput.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,63 @@ TEST(RemoteUploadDialogJourney, AMergedFileIsOfferedTickedForUpload)
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
     EXPECT_EQ(TempDir::ReadFile(served + "/a merged"), "merged here\n");
     EXPECT_EQ(stamp("same"), sameBefore) << "a file no merge copied was sent";
+}
+
+// A server file opened from the folder view in a binary comparison (its row double-clicked)
+// stands in the merged-files list: back in the folder session the upload dialog offers it
+// ticked, and the second side's Upload sends it (the server's copy is made anew), while a
+// file not opened is not sent.
+TEST(RemoteUploadDialogJourney, AServerFileOpenedAsBinaryIsOfferedTickedForUpload)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "upload server")}));
+    const std::string local = desktop.Home() + "/local";
+    const std::string served = site.User().Home() + "/served";
+    const std::string serverBytes("MZ\0\0served\xff\x01", 12);
+    BuildTree(local, {TreeFile("app.exe", std::string("MZ\0\0local\xff\x01", 11)),
+                      TreeFile("same", "same\n")});
+    BuildTree(served, {TreeFile("app.exe", serverBytes), TreeFile("same", "same\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const auto stamp = [&](const std::string& name) {
+        return desktop.Tool({"stat", "-c", "%i %Z", served + "/" + name});
+    };
+    const std::string programBefore = stamp("app.exe"), sameBefore = stamp("same");
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, local,
+                                   ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
+    OpenRow(desktop, kLeftPaneX, 1); // app.exe, in a binary comparison of its own
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
+    desktop.Click(kFirstTabX, kSessionTabY); // back to the folder session
+    ASSERT_TRUE(WaitStatusSummary(desktop, "Comparemethod")) << StatusSummary(desktop);
+
+    desktop.Click(kFileMenuX, kMenuBarY);
+    ASSERT_TRUE(desktop.WaitForMenu());
+    desktop.Click(kFtpItemX, kFtpItemY);
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return desktop.MenuCount() > 1; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(desktop.ChooseMenuItem({"a"})); // Save FTP File As...
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    DesktopProgram::Geometry dialog;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            dialog = desktop.ActiveGeometry();
+            return dialog.width >= 768 && dialog.height >= 471;
+        },
+        std::chrono::seconds(10)))
+        << dialog.width << "x" << dialog.height;
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return stamp("app.exe") != programBefore; },
+                                        std::chrono::seconds(30)))
+        << "the opened file was not sent";
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    EXPECT_EQ(TempDir::ReadFile(served + "/app.exe"), serverBytes);
+    EXPECT_EQ(stamp("same"), sameBefore) << "a file not opened was sent";
 }
 
 } // namespace

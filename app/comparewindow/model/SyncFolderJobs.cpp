@@ -172,18 +172,9 @@ bool SyncFolderJobs::MapRemoteRoots(CDirMergeD3M& job, wxString* roots, int coun
     for (int s = 0; s < count; ++s) {
         if (!OnServer(roots[s]) || job.RemoteSide(s))
             continue;
-        if (!m_makeRemote) {
-            why = wxString::Format(_("%s cannot be reached: this window has no remote files."),
-                                   roots[s]);
-            return false;
-        }
-        std::shared_ptr<RemoteSyncSide>& side = m_remoteSides[roots[s]];
+        const std::shared_ptr<RemoteSyncSide> side = KeptRemoteSide(roots[s], why);
         if (!side)
-            side = m_makeRemote(roots[s], why);
-        if (!side) {
-            m_remoteSides.erase(roots[s]);
             return false;
-        }
         job.SetShownRoot(s, NativeBytes(roots[s].ToStdWstring()));
         const wxString download = side->DownloadFolder();
         job.SetRemoteSide(s, side);
@@ -333,6 +324,21 @@ std::shared_ptr<RemoteSyncSide> SyncFolderJobs::RemoteSide(const wxString& root)
 {
     const auto found = m_remoteSides.find(root);
     return found == m_remoteSides.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<RemoteSyncSide> SyncFolderJobs::KeptRemoteSide(const wxString& root, wxString& why)
+{
+    if (!m_makeRemote) {
+        why = wxString::Format(_("%s cannot be reached: this window has no remote files."), root);
+        return nullptr;
+    }
+    std::shared_ptr<RemoteSyncSide>& kept = m_remoteSides[root];
+    if (!kept)
+        kept = m_makeRemote(root, why);
+    const std::shared_ptr<RemoteSyncSide> side = kept;
+    if (!side)
+        m_remoteSides.erase(root);
+    return side;
 }
 
 std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMergeD3M> job)

@@ -41,6 +41,9 @@ public:
     void SetRemoteSides(RemoteSideMaker make) { m_makeRemote = std::move(make); }
     // The session's side on root a job made; null when none did.
     std::shared_ptr<RemoteSyncSide> RemoteSide(const wxString& root) const;
+    // The session's side on root, made and kept when none was; null with why when it
+    // cannot be reached. User-interface thread.
+    std::shared_ptr<RemoteSyncSide> KeptRemoteSide(const wxString& root, wxString& why);
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
     // The rows deleted between the session's sides of pairType, whose paths are roots;
