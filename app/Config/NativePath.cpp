@@ -107,3 +107,11 @@ std::string NativeBytes(const wchar_t* text, size_t length)
     }
     return bytes;
 }
+
+bool HoldsNativeByte(const wxString& text)
+{
+    for (const wxUniChar ch : text)
+        if (IsEscaped(static_cast<char32_t>(ch.GetValue())))
+            return true;
+    return false;
+}

@@ -33,3 +33,6 @@ inline std::string NativeBytes(const std::wstring& text)
 {
     return NativeBytes(text.data(), text.size());
 }
+// Whether text holds a byte that is not UTF-8 (a character of the escape range): a name
+// that no UTF-8 text can give, say to a server.
+bool HoldsNativeByte(const wxString& text);

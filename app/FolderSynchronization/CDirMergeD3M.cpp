@@ -292,8 +292,9 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     if (outcome.result == SyncEntryOutcome::Done)
         return;
     const std::string& root = SaidRoot(outcome.side);
-    // One line an item: the lists are counted and shown by their lines.
-    wxString reason = wxString::FromUTF8(outcome.error.Text());
+    // One line an item: the lists are counted and shown by their lines. The step names the
+    // item in its own bytes, which need not be UTF-8.
+    wxString reason = FromNativeBytes(outcome.error.Text());
     reason.Replace("\n", "; ");
     (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
         FromNativeBytes(JoinedMergePath(root, outcome.path)) + ": " + reason + "\n";
@@ -341,7 +342,7 @@ bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, mode_t& mode
     if (m_remote[entry.source] &&
         ServerFolderOf(entry.source, JoinedMergePath(entry.rel_folder, entry.item), server) &&
         server.mode != 0)
-        mode = static_cast<mode_t>(server.mode & 07777);
+        mode = static_cast<mode_t>(server.mode & 0777);
     struct stat there;
     made = ::fstatat(to->Descriptor(), entry.item.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0;
     // Its owner fills it first, whatever the source keeps from being written.
@@ -620,8 +621,12 @@ bool CDirMergeD3M::PrepareRemote(const MergeData& entry, SyncRunHost& host, Step
         const int64_t ms = entry.facts.mtimeMs;
         struct timespec times[2] = {{0, UTIME_OMIT},
                                     {ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000), 0}};
-        ::utimensat(AT_FDCWD, (TextBytes(from->DownloadFolder()) + "/" + path).c_str(), times,
-                    AT_SYMLINK_NOFOLLOW);
+        const std::string copy = TextBytes(from->DownloadFolder()) + "/" + path;
+        ::utimensat(AT_FDCWD, copy.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        // The fetched copy is private; the copy out of it takes the server file's bits.
+        ServerFolder server;
+        if (from->File(FromNativeBytes(path), server, why, m_remoteStop) && server.mode != 0)
+            ::chmod(copy.c_str(), static_cast<mode_t>(server.mode & 0777));
     }
     const std::shared_ptr<RemoteSyncSide>& to = m_remote[1 - entry.source];
     wxString made;
@@ -657,16 +662,15 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
             item.keepTime = item.folder && run.filled.count({side, TextBytes(item.path)});
         std::vector<RemoteItemResult> results;
         wxString why;
-        if (stopped)
-            m_remote[side]->Hold(items);
-        else if (!items.empty())
+        if (!stopped && !items.empty())
             m_remote[side]->Apply(items, true, results, why, m_remoteStop);
+        // Sent or not, each copy stands in the merged-files list, which the upload dialog
+        // offers ticked.
+        m_remote[side]->Hold(items);
         NoteFromServer(side, results);
         std::map<std::string, const RemoteItemResult*> answers;
         for (const RemoteItemResult& result : results)
             answers[TextBytes(result.path)] = &result;
-        // What went up stays listed as merged, for the upload dialog to offer it ticked.
-        std::list<RemoteItem> merged;
         for (auto& copy : held) {
             const MergeData& entry = m_merge[copy.first];
             if (1 - entry.source != side)
@@ -681,13 +685,9 @@ void CDirMergeD3M::SendCopies(std::vector<std::pair<size_t, SyncEntryOutcome>>& 
                     StepError{"upload " + path, stopped || answer == answers.end()
                                                     ? std::string(zdPlatform::kStopped)
                                                     : TextBytes(answer->second->error)};
-            } else {
-                merged.push_back(
-                    {wxString(), FromNativeBytes(path), entry.facts.kind == EntryKind::Folder});
             }
             FinishCopy(entry, copy.second, run, true);
         }
-        m_remote[side]->Hold(merged);
     }
     held.clear();
 }

@@ -424,6 +424,18 @@ bool RemoteFilesSyncSide::Look(const wxString& path,
 bool RemoteFilesSyncSide::Folder(const wxString& path, ServerFolder& folder, wxString& error,
                                  const Stop& stop)
 {
+    return Listed(path, ZD_KIND_FOLDER, folder, error, stop);
+}
+
+bool RemoteFilesSyncSide::File(const wxString& path, ServerFolder& file, wxString& error,
+                               const Stop& stop)
+{
+    return Listed(path, ZD_KIND_FILE, file, error, stop);
+}
+
+bool RemoteFilesSyncSide::Listed(const wxString& path, uint8_t kind, ServerFolder& entry,
+                                 wxString& error, const Stop& stop)
+{
     if (!IsConfinedRemotePath(path)) {
         error = wxString::Format(_("%s is no name below the server folder."), path);
         return false;
@@ -434,10 +446,10 @@ bool RemoteFilesSyncSide::Folder(const wxString& path, ServerFolder& folder, wxS
     if (!m_files->List(At(RemoteParentPath(path)), request, listed, error, stop))
         return false;
     for (const orv::FileItem& item : listed)
-        if (item.name == Name(path) && RemoteEntryKind(item.type) == ZD_KIND_FOLDER) {
-            folder.mtimeMs = RemoteEntryTime(item);
+        if (item.name == Name(path) && RemoteEntryKind(item.type) == kind) {
+            entry.mtimeMs = RemoteEntryTime(item);
             // Listings give the bits as octal digits read as decimal.
-            folder.mode = static_cast<unsigned>(
+            entry.mode = static_cast<unsigned>(
                 std::strtoul(wxString::Format("%d", item.permissions).c_str(), nullptr, 8));
             return true;
         }

@@ -36,6 +36,7 @@ public:
               wxString& error, const Stop& stop) override;
     bool Folder(const wxString& path, ServerFolder& folder, wxString& error,
                 const Stop& stop) override;
+    bool File(const wxString& path, ServerFolder& file, wxString& error, const Stop& stop) override;
     void Hold(const std::list<RemoteItem>& items) override;
     std::set<wxString> Waiting() const override;
     bool Deleted(const wxString& path) const override;
@@ -72,6 +73,10 @@ private:
     // After a failed batch deletion: done for each item its folder's listing lacks.
     void CheckDeleted(std::vector<RemoteItemResult>& results, const wxString& why,
                       const Stop& stop);
+    // The entry at path of the kind (ZD_KIND_FOLDER or ZD_KIND_FILE) as its folder's
+    // listing gives it.
+    bool Listed(const wxString& path, uint8_t kind, ServerFolder& entry, wxString& error,
+                const Stop& stop);
 
     std::shared_ptr<orv::RemoteFiles> m_files;
     orv::RemoteAddress m_folder;

@@ -77,9 +77,14 @@ public:
     {
         return false;
     }
-    // Items placed in the download folder and not sent (the run stopped first), or sent
-    // by a merge; they wait to be uploaded, as do uploads the server did not take. Any
-    // thread.
+    // The server file at path (below the side's folder) likewise.
+    virtual bool File(const wxString& path, ServerFolder& file, wxString& error, const Stop& stop)
+    {
+        return false;
+    }
+    // The merged-files list: items a folder merge placed in the download folder, sent or
+    // not (the run may have stopped first), and uploads the server did not take; the
+    // upload dialog offers them ticked, and an upload of one takes it off. Any thread.
     virtual void Hold(const std::list<RemoteItem>& items) = 0;
     virtual std::set<wxString> Waiting() const = 0;
     // Whether an Apply deleted path (below the side's server folder) or a folder holding

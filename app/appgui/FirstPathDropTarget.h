@@ -1,5 +1,8 @@
-// Hands the first path dropped on a window (a pane, a path box) to a loader.
+// Hands the first path dropped on a window (a pane, a path box) to a loader, as
+// DroppedFileName cleans it.
 #pragma once
+
+#include "files/DroppedPath.h"
 
 #include <functional>
 #include <wx/dnd.h>
@@ -15,7 +18,7 @@ public:
     {
         if (names.empty())
             return false;
-        m_load(names[0]);
+        m_load(FirstDroppedPath(names));
         return true;
     }
 

@@ -16,12 +16,10 @@ namespace {
 
 constexpr std::uint64_t kModesRowBytes = 16;
 
-// The row of a 1-based byte position of side 1 or 2 in the session's rows.
-std::int64_t SessionRowOf(const zdxBinarySession& session, int side, std::int64_t position)
+// The row of a 1-based byte position: each side's rows hold its own bytes.
+std::int64_t RowOfPosition(std::int64_t position)
 {
-    const auto byte = static_cast<std::uint64_t>(position - 1);
-    return static_cast<std::int64_t>(session.rows ? session.rows->RowOfByte(side - 1, byte)
-                                                  : byte / kModesRowBytes);
+    return (position - 1) / static_cast<std::int64_t>(kModesRowBytes);
 }
 
 } // namespace
@@ -84,11 +82,9 @@ void CBinModes::TestNavigation(std::int64_t row)
     bool prevDisabled = false;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    const int side = m_host->GetActiveSide();
-    if (FirstAndLastBlock(side, first, last)) {
-        const zdxBinarySession& session = *m_host->GetBinarySession();
-        nextDisabled = SessionRowOf(session, side, last) <= row;
-        prevDisabled = SessionRowOf(session, side, first) >= row;
+    if (FirstAndLastBlock(m_host->GetActiveSide(), first, last)) {
+        nextDisabled = RowOfPosition(last) <= row;
+        prevDisabled = RowOfPosition(first) >= row;
     }
     m_host->EnableGotoNext(!nextDisabled);
     m_host->EnableGotoPrev(!prevDisabled);
@@ -133,9 +129,6 @@ bool CBinModes::FindNext(const stBinFindParams* source)
     else
         return false;
     if (file->FindSubString(start, &m_find)) {
-        // The match's row among the session's rows, which may be aligned.
-        m_find.foundRow = static_cast<std::uint64_t>(
-            SessionRowOf(*session, m_find.side, static_cast<std::int64_t>(m_find.foundFirst) + 1));
         view->SelectLine(static_cast<int>(m_find.foundRow));
         m_find.found = 1;
         view->EnsureVisibleCenter(static_cast<int>(m_find.foundRow) + 1);
@@ -159,14 +152,9 @@ void CBinModes::SetFoundResultVisible(std::uint64_t row, int found, bool keep)
         m_find.found = found;
     }
     if (found == 0) {
-        zdxBinarySession* session = m_host->GetBinarySession();
-        const std::uint64_t first =
-            session && session->rows && (m_find.side == 1 || m_find.side == 2)
-                ? session->rows->FirstByteOfRow(row, m_find.side - 1)
-                : row * kModesRowBytes;
         if (m_find.direction == 0)
-            m_find.foundFirst = first;
+            m_find.foundFirst = row * kModesRowBytes;
         else if (m_find.direction == 1)
-            m_find.foundLast = first;
+            m_find.foundLast = row * kModesRowBytes;
     }
 }

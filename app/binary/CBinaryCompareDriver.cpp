@@ -87,11 +87,6 @@ bool CBinaryCompareDriver::CompareBin(bool loadOnly)
             session->rows = std::make_unique<zdxBinaryResultWrapper>(m_host, loadOnly);
         session->rows->Init(session->result.get(), session->File(1), session->File(2), loadOnly,
                             single);
-        // Aligned rows: both views have the rows of the alignment.
-        if (session->rows->IsAligned())
-            for (int side = 1; side <= 2; ++side)
-                m_host->SetItemCountBin(
-                    side, static_cast<std::int64_t>(session->rows->RowCount(side - 1)));
     }
     if (both)
         SettleIdentity(*session, failed);
@@ -217,10 +212,10 @@ bool CBinaryCompareDriver::WriteOutputString()
     AppendCounts(*session);
     AppendNames(*session, m_names[0], m_names[1]);
     if (session->differing[0] || session->differing[1]) {
+        // An empty file opens with nothing mapped: loaded all the same, of 0 bytes.
         auto size = [&](int side) {
             zdxBinaryFile* file = session->File(side);
-            return file && file->IsOpen() ? Decimal(static_cast<std::int64_t>(SideSize(file)))
-                                          : wxString();
+            return file ? Decimal(static_cast<std::int64_t>(SideSize(file))) : wxString();
         };
         session->verdict = Decimal(session->differing[0]) + " : " + Decimal(session->differing[1]) +
                            _(" Byte(s) diff");

@@ -99,7 +99,9 @@ void CBinaryModePainter::SingleSideSections(const TextLineInfo& line)
 {
     PaintSection hex;
     hex.m_strText = line.m_strHex;
+    // On the active line's ground the theme's own text stays readable, black may not.
     hex.m_clrBack = line.m_bSelected ? BinaryColour::kActiveLineBack : BinaryColour::kWhite;
+    hex.m_clrText = line.m_bSelected ? BinaryColour::kMatchText : BinaryColour::kBlack;
     hex.m_nKind = 1;
     PaintSection chars = hex;
     chars.m_strText = Blanked(line.m_strText);

@@ -1,7 +1,6 @@
 #include "binary/CBinaryNavigation.h"
 
 #include "binary/zdxBinaryHost.h"
-#include "binary/zdxBinaryResultWrapper.h"
 #include "binary/zdxBinaryViewLink.h"
 #include "services/PromptService.h"
 
@@ -44,8 +43,7 @@ void CBinaryNavigation::Reset()
 
 change_info* CBinaryNavigation::FirstBlock() const
 {
-    zdxBinarySession* session = m_host->GetBinarySession();
-    change_info* block = session && session->result ? session->result->GetList(0) : nullptr;
+    change_info* block = ListHead();
     while (block && block->IsIgnored())
         block = block->m_next;
     return IsBlock(block) ? block : nullptr;
@@ -72,51 +70,66 @@ void CBinaryNavigation::EndMessage(const wxString& text, change_info* cursor)
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
 }
 
-std::int64_t CBinaryNavigation::RowOf(int side, std::int64_t byte) const
+std::int64_t CBinaryNavigation::RowOf(std::int64_t byte)
 {
-    if (byte < 0)
-        return -1;
-    zdxBinarySession* session = m_host->GetBinarySession();
-    return session && session->rows ? static_cast<std::int64_t>(session->rows->RowOfByte(
-                                          side, static_cast<std::uint64_t>(byte)))
-                                    : byte / kNavigationRowBytes;
+    return byte < 0 ? -1 : byte / kNavigationRowBytes;
 }
 
-bool CBinaryNavigation::Aligned() const
+change_info* CBinaryNavigation::ListHead() const
 {
     zdxBinarySession* session = m_host->GetBinarySession();
-    return session && session->rows && session->rows->IsAligned();
+    return session && session->result ? session->result->GetList(0) : nullptr;
 }
 
-std::int64_t CBinaryNavigation::BlockRow(const change_info& block, int side, bool last) const
+void CBinaryNavigation::ForEachRow(
+    int side, bool last, const std::function<void(change_info*, std::int64_t)>& visit) const
 {
-    const auto row = [&](int s) {
-        const std::int64_t position =
-            last ? (s ? block.m_last1 : block.m_last0) : (s ? block.m_first1 : block.m_first0);
-        return position > 0 ? RowOf(s, position - 1) : -1;
-    };
-    const std::int64_t own = row(side);
-    // Aligned rows: a side without bytes in the block shows its gap on the other's rows.
-    return own < 0 && Aligned() ? row(1 - side) : own;
+    // Bytes of each side up to the last block, counted from 1. A block with no bytes on
+    // a side stands there where the other side's bytes go in: the stretches between
+    // blocks are equal, so as long on both sides.
+    std::int64_t end[2] = {0, 0};
+    for (change_info* block = ListHead(); IsBlock(block); block = block->m_next) {
+        const std::int64_t firsts[2] = {block->m_first0, block->m_first1};
+        const std::int64_t lasts[2] = {block->m_last0, block->m_last1};
+        std::int64_t place[2][2] = {{0, 0}, {0, 0}};
+        for (int at = 0; at < 2; ++at) {
+            const int other = 1 - at;
+            if (firsts[at] > 0) {
+                place[at][0] = firsts[at] - 1;
+                place[at][1] = lasts[at] - 1;
+            } else if (firsts[other] > 0) {
+                place[at][0] = place[at][1] = end[at] + firsts[other] - 1 - end[other];
+            } else {
+                place[at][0] = place[at][1] = end[at];
+            }
+        }
+        for (int at = 0; at < 2; ++at)
+            end[at] = firsts[at] > 0 ? lasts[at] : place[at][0];
+        if (!block->IsIgnored())
+            visit(block, RowOf(place[side][last ? 1 : 0]));
+    }
 }
 
 change_info* CBinaryNavigation::AfterClickedRow(std::int64_t row) const
 {
     // The first block that starts below the clicked row.
-    for (change_info* block = FirstBlock(); block; block = Step(block, true))
-        if (BlockRow(*block, m_activeView == 2 ? 1 : 0, false) > row)
-            return block;
-    return nullptr;
+    change_info* found = nullptr;
+    ForEachRow(m_activeView == 2 ? 1 : 0, false, [&](change_info* block, std::int64_t first) {
+        if (!found && first > row)
+            found = block;
+    });
+    return found;
 }
 
 change_info* CBinaryNavigation::BeforeClickedRow(std::int64_t row) const
 {
-    for (change_info* block = LastBlock(); block; block = Step(block, false)) {
-        const std::int64_t last = BlockRow(*block, m_activeView == 2 ? 1 : 0, true);
-        if (last >= 0 && last < row)
-            return block;
-    }
-    return nullptr;
+    // The last block that ends above it.
+    change_info* found = nullptr;
+    ForEachRow(m_activeView == 2 ? 1 : 0, true, [&](change_info* block, std::int64_t last) {
+        if (last < row)
+            found = block;
+    });
+    return found;
 }
 
 void CBinaryNavigation::TakePositions(const change_info& block, bool keepUnmoved)
@@ -136,26 +149,14 @@ void CBinaryNavigation::TakePositions(const change_info& block, bool keepUnmoved
 
 void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t row)
 {
-    if (!view || row < 0)
+    if (!view)
         return;
     const int top = view->GetBinCtrlTopIndex();
     // Centred from the row above it; the first row has none, the views refuse row -1.
-    if (row < top || row > top + view->GetBinCtrlCountPerPage() - 4)
+    if (row >= 0 && (row < top || row > top + view->GetBinCtrlCountPerPage() - 4))
         view->EnsureVisibleCenter(static_cast<int>(std::max<std::int64_t>(row - 1, 0)));
+    // A side the difference has no bytes on loses the former difference's mark.
     view->RefreshView();
-}
-
-void CBinaryNavigation::ShowBlock(const change_info& block)
-{
-    // Aligned rows show the block on one row of both views.
-    if (Aligned()) {
-        const std::int64_t row = BlockRow(block, 0, false);
-        Show(m_views[0], row);
-        Show(m_views[1], row);
-        return;
-    }
-    Show(m_views[0], RowOf(0, m_diffPosA));
-    Show(m_views[1], RowOf(1, m_diffPosB));
 }
 
 void CBinaryNavigation::UpdateEnabling(const change_info* block)
@@ -189,7 +190,8 @@ void CBinaryNavigation::GoNext()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    ShowBlock(*block);
+    Show(m_views[0], RowOf(m_diffPosA));
+    Show(m_views[1], RowOf(m_diffPosB));
     m_click = false;
     UpdateEnabling(block);
 }
@@ -218,7 +220,8 @@ void CBinaryNavigation::GoPrev()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    ShowBlock(*block);
+    Show(m_views[0], RowOf(m_diffPosA));
+    Show(m_views[1], RowOf(m_diffPosB));
     m_click = false;
     UpdateEnabling(block);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <wx/string.h>
 
 class zdxBinaryHost;
@@ -37,19 +38,18 @@ private:
     change_info* LastBlock() const;
     zdxBinaryViewLink* ActiveView() const;
     void EndMessage(const wxString& text, change_info* cursor);
-    // The row of a 0-based byte of side 0 or 1 (-1 for -1), and whether the two views'
-    // rows are aligned.
-    std::int64_t RowOf(int side, std::int64_t byte) const;
-    bool Aligned() const;
-    // The row of the block's first (or last) byte on side 0 or 1; -1 when it has none
-    // there and the rows are not aligned.
-    std::int64_t BlockRow(const change_info& block, int side, bool last) const;
+    // The row of a 0-based byte (-1 for -1): each side's rows hold its own bytes.
+    static std::int64_t RowOf(std::int64_t byte);
+    change_info* ListHead() const;
+    // Each difference block in order, with the row of its first (or last) byte on side 0
+    // or 1, or of the place the other side's bytes go in where it has none there.
+    void ForEachRow(int side, bool last,
+                    const std::function<void(change_info*, std::int64_t)>& visit) const;
     // The block of the active side in or after (next) / before (previous) the clicked row.
     change_info* AfterClickedRow(std::int64_t row) const;
     change_info* BeforeClickedRow(std::int64_t row) const;
     void TakePositions(const change_info& block, bool keepUnmoved);
     void Show(zdxBinaryViewLink* view, std::int64_t row);
-    void ShowBlock(const change_info& block);
     void UpdateEnabling(const change_info* block);
 
     zdxBinaryHost* m_host;

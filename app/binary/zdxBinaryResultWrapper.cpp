@@ -55,6 +55,12 @@ void zdxBinaryResultWrapper::CloseFile(int side)
     m_files[side - 1] = nullptr;
 }
 
+bool zdxBinaryResultWrapper::HasFile(int side) const
+{
+    std::lock_guard<std::mutex> lock(m_filesLock);
+    return m_files[Index(side)] != nullptr;
+}
+
 bool zdxBinaryResultWrapper::Init(zdxResult* result, zdxBinaryFile* file1, zdxBinaryFile* file2,
                                   bool loadOnly, int singleSide)
 {
@@ -93,12 +99,6 @@ bool zdxBinaryResultWrapper::Init(zdxResult* result, zdxBinaryFile* file1, zdxBi
             }
         }
     }
-    std::shared_ptr<const zdxBinaryRowLayout> layout;
-    if (smart && any && files[0] && files[1])
-        if (std::optional<zdxBinaryRowLayout> aligned =
-                zdxBinaryRowLayout::Aligned(result->GetList(0), files[0]->Size(), files[1]->Size()))
-            layout = std::make_shared<const zdxBinaryRowLayout>(std::move(*aligned));
-    std::atomic_store(&m_layout, std::move(layout));
     std::atomic_store(&m_marks, std::shared_ptr<const zdxBinaryMarks>(std::move(marks)));
     {
         std::lock_guard<std::mutex> lock(m_filesLock);
@@ -120,73 +120,27 @@ bool zdxBinaryResultWrapper::Locate(std::uint64_t row, int side, Row& out)
         m_status = kNoFile;
         return false;
     }
-    const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout);
     std::uint64_t size = 0;
     std::uint64_t offset = 0;
     std::uint64_t available = 0;
-    // Aligned rows come from a smart comparison, which maps its files whole.
-    const unsigned char* bytes = file->GetBuffer(layout ? 0 : row, &size, &offset, &available);
+    const unsigned char* bytes = file->GetBuffer(row, &size, &offset, &available);
     if (size == 0) {
         m_status = kEmptySide;
         return false;
     }
-    std::uint64_t first = row * kWrapperRowBytes;
-    int count = 0;
-    if (layout) {
-        if (!layout->Span(row, side, first, count)) {
-            m_status = kPastEnd;
-            return false;
-        }
-        if (count == 0) {
-            m_status = kGap;
-            return false;
-        }
-        offset = first;
-    } else if (row >= (size + kWrapperRowBytes - 1) / kWrapperRowBytes) {
+    if (row >= (size + kWrapperRowBytes - 1) / kWrapperRowBytes) {
         m_status = kPastEnd;
         return false;
-    } else {
-        count = static_cast<int>(std::min(kWrapperRowBytes, size - first));
     }
     if (!bytes || offset >= available) {
         m_status = kNoFile;
         return false;
     }
+    const std::uint64_t left = std::min(size - row * kWrapperRowBytes, available - offset);
     out.bytes = bytes + offset;
-    out.count = static_cast<int>(std::min<std::uint64_t>(count, available - offset));
-    out.first = first;
+    out.count = static_cast<int>(std::min(kWrapperRowBytes, left));
     m_status = kDone;
     return true;
-}
-
-bool zdxBinaryResultWrapper::IsAligned() const
-{
-    return std::atomic_load(&m_layout) != nullptr;
-}
-
-std::uint64_t zdxBinaryResultWrapper::RowCount(int side) const
-{
-    if (const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout))
-        return layout->Rows();
-    std::lock_guard<std::mutex> lock(m_filesLock);
-    zdxBinaryFile* file = m_files[Index(side)];
-    return file ? (file->Size() + kWrapperRowBytes - 1) / kWrapperRowBytes : 0;
-}
-
-std::uint64_t zdxBinaryResultWrapper::FirstByteOfRow(std::uint64_t row, int side) const
-{
-    const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout);
-    std::uint64_t first = row * kWrapperRowBytes;
-    int count = 0;
-    if (layout && !layout->Span(row, side, first, count))
-        first = 0;
-    return first;
-}
-
-std::uint64_t zdxBinaryResultWrapper::RowOfByte(int side, std::uint64_t byte) const
-{
-    const std::shared_ptr<const zdxBinaryRowLayout> layout = std::atomic_load(&m_layout);
-    return layout ? layout->RowOf(side, byte) : byte / kWrapperRowBytes;
 }
 
 const wchar_t* zdxBinaryResultWrapper::GetAddr(std::uint64_t row, int side, int base)
@@ -195,7 +149,7 @@ const wchar_t* zdxBinaryResultWrapper::GetAddr(std::uint64_t row, int side, int 
     Row located;
     if (!Locate(row, side, located))
         return nullptr;
-    const std::uint64_t offset = located.first;
+    const std::uint64_t offset = row * kWrapperRowBytes;
     if (base == 16)
         std::swprintf(m_addr.data(), m_addr.size(), L"%08" PRIx64, offset);
     else if (base == 10)
@@ -248,7 +202,7 @@ const wchar_t* zdxBinaryResultWrapper::GetFieldString(std::uint64_t row, int sid
         return nullptr;
     }
     for (int i = 0; i < located.count; ++i)
-        m_field[i] = smart && marks->IsSet(index, located.first + i) ? L'!' : L'=';
+        m_field[i] = smart && marks->IsSet(index, row * kWrapperRowBytes + i) ? L'!' : L'=';
     m_field[located.count] = 0;
     return m_field.data();
 }

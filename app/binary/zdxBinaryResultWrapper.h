@@ -1,9 +1,8 @@
-// The texts of the rows of a binary comparison: the offset, the hexadecimal
-// bytes, the bytes as characters and, in smart mode, one difference marker per
-// byte ("!" differs, "=" matches). In fast mode row r of a side shows that
-// side's own bytes 16r..16r+15; a smart comparison's rows are aligned
-// (zdxBinaryRowLayout): corresponding bytes stand on the same row of both
-// views, with gaps where one side lacks the other's bytes.
+// The texts of the rows of a binary comparison: row r of a side shows that
+// side's own bytes 16r..16r+15 (the sides are not aligned by filler rows, a
+// difference block becomes marks on the bytes it covers): the offset, the
+// hexadecimal bytes, the bytes as characters and, in smart mode, one difference
+// marker per byte ("!" differs, "=" matches).
 //
 // Init runs on the comparison's worker while the views may paint: the markers
 // are published whole (zdxBinaryMarks) and a reader keeps the set it took
@@ -15,7 +14,6 @@
 #pragma once
 
 #include "binary/zdxBinaryMarks.h"
-#include "binary/zdxBinaryRowLayout.h"
 
 #include <array>
 #include <atomic>
@@ -37,7 +35,6 @@ public:
         kNoFile = 2,
         kPastEnd = 3,
         kNoBlocks = 4,
-        kGap = 5, // the row holds none of the side's bytes (aligned rows)
         kNoMarkers = 7
     };
 
@@ -61,15 +58,8 @@ public:
     bool GetLastBlockRange(int side, std::int64_t& first, std::int64_t& last) const;
     // side 1 or 2: that side no longer reads its file.
     void CloseFile(int side);
-
-    // Whether the two sides' rows are aligned (a smart comparison with differences).
-    bool IsAligned() const;
-    // The rows of a side's view (side 0 or 1): as many for both when aligned.
-    std::uint64_t RowCount(int side) const;
-    // The side's first byte in row (for a gap, the byte after it), and the row that
-    // shows a byte of the side; bytes count from 0.
-    std::uint64_t FirstByteOfRow(std::uint64_t row, int side) const;
-    std::uint64_t RowOfByte(int side, std::uint64_t byte) const;
+    // Whether side 0 (side 1) or 1 (side 2) reads a file.
+    bool HasFile(int side) const;
 
     // The markers a painter holds for as long as it reads them.
     std::shared_ptr<const zdxBinaryMarks> HoldMarks() const;
@@ -81,7 +71,6 @@ private:
     {
         const unsigned char* bytes = nullptr;
         int count = 0;
-        std::uint64_t first = 0; // the side's byte offset of bytes[0]
     };
     // Locates a row under the files lock; false with the status set.
     bool Locate(std::uint64_t row, int side, Row& out);
@@ -93,8 +82,7 @@ private:
     std::atomic<int> m_status{kDone};
     mutable std::mutex m_filesLock; // guards m_files
     zdxBinaryFile* m_files[2] = {nullptr, nullptr};
-    std::shared_ptr<const zdxBinaryMarks> m_marks;      // replaced with std::atomic_store
-    std::shared_ptr<const zdxBinaryRowLayout> m_layout; // the same; null: rows of 16 bytes
+    std::shared_ptr<const zdxBinaryMarks> m_marks; // replaced with std::atomic_store
     std::int64_t m_lastBlock[2][2] = {{0, 0}, {0, 0}};
     std::array<wchar_t, 32> m_addr{};
     std::array<wchar_t, 96> m_hex{};

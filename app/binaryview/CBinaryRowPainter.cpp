@@ -13,6 +13,9 @@
 
 namespace {
 
+// A row holds 16 bytes of its side's file.
+constexpr long long kPainterRowBytes = 16;
+
 wxColour ToColour(const orvThemes::Compare& compare, BinaryColour colour)
 {
     using orvThemes::wxCol;
@@ -94,11 +97,13 @@ bool CBinaryRowPainter::DrawItemBM(const orvThemes::Theme* theme, stLISTITEMDRAW
     if (CBinaryNavigation* navigation = m_controller.GetNavigator())
         CBinaryModePainter::HighlightBounds(s ? navigation->DiffPosB() : navigation->DiffPosA(),
                                             s ? navigation->DiffEndB() : navigation->DiffEndA(),
-                                            static_cast<long long>(rows.FirstByteOfRow(row, s)),
+                                            static_cast<long long>(kPainterRowBytes * row),
                                             static_cast<int>(bytes.m_strText.length()),
                                             bytes.m_nHighlightStart, bytes.m_nHighlightEnd);
-    // The other side closed since the comparison: nothing is compared with it any more.
-    const bool single = host.GetSingleFileSide() != -1 || session->paths[1 - s].empty();
+    // The other side closed or took another file since the comparison: nothing is
+    // compared with it any more.
+    const bool single =
+        host.GetSingleFileSide() != -1 || session->paths[1 - s].empty() || !rows.HasFile(1 - s);
     CBinaryModePainter painter(single, mode);
     if (m_controller.ShowLineNumbers()) {
         TextLineInfo line;

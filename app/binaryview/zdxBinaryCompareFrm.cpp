@@ -13,6 +13,7 @@
 #include "binary/zdxBinaryHost.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
+#include "files/DroppedPath.h"
 #include "files/MapFileSupport.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
@@ -178,24 +179,29 @@ void zdxBinaryCompareFrm::SetButtonsStatus(bool enable)
 
 bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
 {
-    if (path.empty())
+    zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
+    CBinModes* modes = m_controller.GetHost().GetBinModes();
+    if (path.empty() || !session || !modes)
         return false;
+    // Refused (a path that names nothing, offered for removal from the history): the
+    // side stays as it was, its box naming its file again.
+    if (!modes->LoadFileName(path, m_side, false)) {
+        m_combo->ChangeValue(session->paths[m_side - 1]);
+        return false;
+    }
+    // The former file's bytes are this side's no longer.
+    if (zdxBinaryFile* file = session->File(m_side))
+        file->Close();
     ClearAndSetFileNameBinCtrl(path);
+    SetItemCountBin(0);
     // Enabled again when the comparison's result draws it.
     m_view->Disable();
-    CBinModes* modes = m_controller.GetHost().GetBinModes();
-    const bool loaded = modes && modes->LoadFileName(path, m_side, false);
-    // Refused, the side shows nothing of the file it had.
-    if (modes && !loaded)
-        CloseFile();
-    SetLoaded(loaded);
-    m_pending = loaded;
-    if (loaded) {
-        m_controller.UpdateTabCaption();
-        if (m_controller.LoadBeforeCompare())
-            m_controller.OnBinaryRefresh(m_side, true);
-    }
-    return loaded;
+    m_pending = true;
+    m_controller.ForgetComparison();
+    m_controller.UpdateTabCaption();
+    if (m_controller.LoadBeforeCompare())
+        m_controller.OnBinaryRefresh(m_side, true);
+    return true;
 }
 
 void zdxBinaryCompareFrm::ClearAndSetFileNameBinCtrl(const wxString& name)
@@ -213,9 +219,7 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
     wxString trimmed = path;
     trimmed.Trim(true).Trim(false);
     if (!wxFileName::FileExists(trimmed)) {
-        ZDxMessageBox(L"Warning: You are trying to load a folder into a non-Folder mode session. "
-                      L"\nPlease change session's mode first.",
-                      zdxBoxStyle::kOkError);
+        ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
         return;
     }
     if (TryToLoadFileBin(trimmed))
@@ -234,12 +238,12 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
     if (!session)
         return;
-    wxString folder = wxGetHomeDir() + "/";
-    if (!m_combo->GetValue().empty())
-        folder = m_combo->GetValue();
+    const wxString folder = m_controller.OpenDialogStart(m_side, m_combo->GetValue());
     const wxString chosen = m_chooser ? m_chooser(folder, m_side) : ChooseFile(folder);
-    if (!chosen.empty())
-        TryToLoadFileBin(chosen);
+    if (chosen.empty())
+        return;
+    TryToLoadFileBin(chosen);
+    m_controller.RememberLastUsedPaths();
 }
 
 void zdxBinaryCompareFrm::OpenRemoteFile()
@@ -273,5 +277,6 @@ void zdxBinaryCompareFrm::CloseFile()
     session->paths[m_side - 1].clear();
     session->named[m_side - 1] = false;
     SetItemCountBin(0);
+    m_controller.ForgetComparison();
     m_controller.UpdateTabCaption();
 }

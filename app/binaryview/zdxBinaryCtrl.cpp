@@ -142,7 +142,9 @@ void zdxBinaryCtrl::PaintRows(wxDC& dc)
 {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (m_nRowHeight <= 0)
+    // A negative count: the rows of a file loaded since the last comparison are not
+    // known yet.
+    if (m_nRowHeight <= 0 || m_page.count < 0)
         return;
     m_page.fit = RowsThatFit();
     FitPage(m_page);
@@ -476,7 +478,7 @@ void zdxBinaryCtrl::DeleteFileData(bool)
     const wxString name = pane->GetFileName();
     if (name.empty())
         return;
-    // Asked always, No by default; the file goes to the trash where one takes it.
+    // Asked always, No by default; the file is removed from the disk.
     class PaneHolder : public zdxPaneFileHolder
     {
     public:
@@ -490,8 +492,8 @@ void zdxBinaryCtrl::DeleteFileData(bool)
     private:
         zdxBinaryCompareFrm& m_pane;
     } holder(*pane);
-    if (!DeletePaneFile(name, 0, holder, DesktopTrashCan(),
-                        _("Are you sure you want to delete '") + wxS("%filename%'")))
+    if (!DeletePaneFileForGood(name, 0, holder,
+                               _("Are you sure you want to delete '") + wxS("%filename%'")))
         return;
     ResetVars();
     Refresh();

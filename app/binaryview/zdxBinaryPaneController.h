@@ -45,6 +45,14 @@ public:
     virtual void OnBinaryRefresh(int side, bool loadOnly) = 0;
     virtual void EnableGoButton(bool enable) = 0;
     virtual void UpdateTabCaption() = 0;
+    // Where a side's Open dialog starts: its last used path or the path in its box, as
+    // "Browse Folder Path to be used" says; the home folder when neither is known.
+    virtual wxString OpenDialogStart(int side, const wxString& boxPath) = 0;
+    // A file was chosen in a side's Open dialog: the sides' paths are the last used ones.
+    virtual void RememberLastUsedPaths() = 0;
+    // A side let its file go (closed, or another one put in its place): nothing the last
+    // comparison found holds any more, neither its summary nor its differences.
+    virtual void ForgetComparison() = 0;
 
     // The file-name box of side (1 or 2), made inside parent with id: a path typed
     // and entered or picked from its history goes to onPath, a file dropped on it

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The window's inside: its controls stand where they are placed, nothing asks GTK for room.
+const wxSize kClientSize(768, 471);
+
 const char* const kStateImages[] = {"DM_UC", "DM_PC", "DM_CH", "DN_UC", "DN_PC",
                                     "DN_CH", "FM_UC", "FM_CH", "FN_UC", "FN_CH"};
 
@@ -31,7 +34,7 @@ CFTPCommitDLG::CFTPCommitDLG(wxWindow* parent, const std::shared_ptr<RemoteSyncS
     for (int side = 0; side < 3; ++side)
         m_sides[side] = sides[side];
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    Create(parent, 10231, wxString(), wxDefaultPosition, wxSize(768, 471),
+    Create(parent, 10231, wxString(), wxDefaultPosition, kClientSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     CreateControls();
     Centre(wxBOTH);
@@ -47,7 +50,14 @@ CFTPCommitDLG::~CFTPCommitDLG()
 
 void CFTPCommitDLG::CreateControls()
 {
-    SetClientSize(768, 471);
+    SetClientSize(kClientSize);
+    // Shown after the remote file dialog, GTK maps this window at 1x1, as nothing inside
+    // asks for room: the size is given again once it is on the screen.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown())
+            SetClientSize(kClientSize);
+        event.Skip();
+    });
     new wxStaticBox(this, 10232, _("Select files to upload"), wxPoint(8, 8), wxSize(752, 384), 0,
                     "ID_FTPCD_STATICBOX1");
     const wxString frames[3] = {_("First frame"), _("Second frame"), _("Third frame")};

@@ -22,6 +22,7 @@
 #include "files/TextFileJudge.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
@@ -511,12 +512,17 @@ bool zdMDIChildFrame::SideLoaded(int side) const
     return m_folder && !m_folder->GetSidePath(side).empty();
 }
 
-wxButton* zdMDIChildFrame::GoButton() const
+wxWindow* zdMDIChildFrame::GoButton() const
 {
     const int mode = GetCompareMode();
     if (IsFolderMode(mode) && m_folderGo)
         return m_folderGo;
-    return IsBinaryMode(mode) && m_binaryGo ? m_binaryGo : m_go;
+    if (IsBinaryMode(mode) && m_binaryGoBar)
+        return m_binaryGoBar;
+    // Stacked, Go is the first header's tool.
+    if (m_headers[0] && !m_arrangedVertical)
+        return m_headers[0]->ToolBar();
+    return m_goBars[0];
 }
 
 void zdMDIChildFrame::compare_thread(void* request)
@@ -528,8 +534,12 @@ void zdMDIChildFrame::compare_thread(void* request)
 bool zdMDIChildFrame::IsButtonGoEnabled() const
 {
     const int mode = GetCompareMode();
-    const wxButton* go = IsFolderMode(mode) ? m_folderGo : IsBinaryMode(mode) ? m_binaryGo : m_go;
-    return go && go->IsEnabled();
+    if (IsFolderMode(mode))
+        return m_folderGo && m_folderGo->IsEnabled();
+    if (IsBinaryMode(mode))
+        return m_binaryGoBar && m_binaryGoBar->GetToolEnabled(kGoId);
+    return m_goBars[0] && m_goBars[1] &&
+           (m_goBars[0]->GetToolEnabled(kGoId) || m_goBars[1]->GetToolEnabled(kGoId));
 }
 
 void zdMDIChildFrame::SaveLastUsedFileOrFolder()

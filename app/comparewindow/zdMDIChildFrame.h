@@ -21,7 +21,8 @@
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
-//   m_go             the Go tool 11205 (m_pGoBarText1)
+//   m_goBars[0..1]   the Go toolbars m_pGoBarText1..2 (tool 11205)
+//   m_binaryGoBar    m_pGoBarBinary
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
@@ -49,6 +50,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -67,6 +69,7 @@ class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
 class wxBoxSizer;
+class wxMenu;
 class wxSizer;
 class wxButton;
 class wxCheckBox;
@@ -79,6 +82,7 @@ class DirTreeFrame;
 class zdxDirAddressBar;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
+class zdxAuiToolBar;
 class zdxCompareWindowOwner;
 class zdxClipboard;
 class zdxDropTarget;
@@ -135,6 +139,8 @@ public:
     void ViewVertical(bool vertical);
     // Gives pane most of the room, or evens the panes out again.
     void MaximizeFrame(int pane, bool restore);
+    // The pane 1 to 3 that has the room, 0 while the panes share it.
+    int MaximisedPane() const { return m_maximisedPane; }
 
     // --- panes
     // A path for pane 1 to 3 (typed, chosen, dropped or given): in the text modes the
@@ -188,8 +194,17 @@ public:
     // The text pane last clicked (1-3), 0 before the first click: the pane whose pair
     // the Merge menu's block merges name.
     int ChosenTextPane() const { return m_chosenTextPane; }
-    // The code-page menu of a pane, and choosing its item id.
+    // The code-page menu of a pane, and choosing its item id. The menu's encodings carry
+    // their pictures; Lock encoding is ticked for a locked pane.
+    static std::unique_ptr<wxMenu> NewCodePageMenu(bool locked);
     void ShowCodeMenu(int pane);
+    // Tab in pane's path box: on to the next pane's box, or to Go after the last one.
+    void SetTextFocus(int pane);
+    void SetBinFocus(int pane);
+    // A path dropped on a text pane, its header or its box: a remote address or a file
+    // is loaded; anything else is refused with a warning and changes nothing.
+    void LoadDroppedFile(int pane, const wxString& path);
+    void ForgetShownComparison();
     void OnCodePageItem(int pane, int id);
 
     // --- saving and merging (zdMDIChildFrameSaving.cpp)
@@ -366,7 +381,8 @@ public:
     CScaleDiffMap* ScaledMap(int pair) const;
     CMapStrip* MapStrip(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
-    wxButton* GoButton() const;
+    // The window that carries the mode's Go: a toolbar, or the folder layout's button.
+    wxWindow* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
     // The strip at the right edge of folder column 1 or 2, which the user drags.
@@ -540,6 +556,14 @@ private:
     void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();
+    // A toolbar of parent carrying the Go tool, size pixels square (natural size for 0 or
+    // less), its tool padded by padding; Go runs go.
+    zdxAuiToolBar* CreateGoBtn(wxWindow* parent, int padding, int size, std::function<void()> go);
+    // Gives bar the focus and shows its Go tool hovered, as under the pointer.
+    static void FocusGoTool(zdxAuiToolBar* bar);
+    void EnableTextGoTools(bool enable);
+    // The binary panes' header toolbars stand in the layout's own rows.
+    void TakeBinaryToolBars();
     void ShowLayoutOfMode();
     // A click on a row of a text pane: the pane is the chosen one, and the menus that
     // name panes follow a change.
@@ -793,8 +817,9 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
-    bool m_converting = false; // the panes' documents are being converted
-    std::thread m_fetchThread; // remote panes' fetches
+    std::unique_ptr<zdxProgressReporter> m_pageProgress; // "Downloading URL data"
+    bool m_converting = false;                           // the panes' documents are being converted
+    std::thread m_fetchThread;                           // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;
     wxString m_startRefusal; // said by the next fetch, which fetches nothing
@@ -818,6 +843,7 @@ private:
     stFlipFocus m_flipFocus;
     wxString m_summary;
     wxString m_resultStatus; // the summary's line in the status bar's result field
+    bool m_comparisonShown = false; // the panes show a comparison's result
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;
     bool m_progressTextPending = false;
@@ -840,7 +866,8 @@ private:
     ZDScrollBar* m_activeLineBar = nullptr;
     zdxPaneWebView* m_webViews[3] = {}; // made on first use
     unsigned char m_browserFlags = 0;   // 1, 2, 4: pane 1, 2, 3 shows its web view
-    wxButton* m_go = nullptr;
+    zdxAuiToolBar* m_goBars[2] = {};    // between the headers, side by side
+    bool m_goEnabled = false;           // the text layout's Go tools
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.
     wxPanel* m_binaryPanel = nullptr;
@@ -848,7 +875,7 @@ private:
     std::unique_ptr<zdxFolderCompareWindow> m_folder;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
     wxPanel* m_binaryLink = nullptr;
-    wxButton* m_binaryGo = nullptr;
+    zdxAuiToolBar* m_binaryGoBar = nullptr;
     bool m_binaryArrangedVertical = true;
     int m_maximisedPane = 0; // 1 to 3 while MaximizeFrame gives that pane the room
     // Folder layout: address bars, columns and the synchronisation bar.

@@ -5,6 +5,7 @@
 
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
+#include "services/zdxProgressReporter.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/filefn.h>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include <cwchar>
+#include <system_error>
 
 bool zdMDIChildFrame::StartPageDownloads()
 {
@@ -24,7 +26,8 @@ bool zdMDIChildFrame::StartPageDownloads()
         const stTextPaneSession& ps = PaneSession(pane);
         if (!ps.hasFile || !IsHTMLFileW(ps.path.wc_str()) || wxFileExists(ps.path))
             continue;
-        const wxString local = m_scratch.CreateTempFile();
+        // A page is kept as one: the browser view shows it as the page it is.
+        const wxString local = m_scratch.CreateTempFile(".htm");
         if (local.empty()) {
             ::ErrorMsg(_("No temporary file could be made for the page."));
             return true;
@@ -38,8 +41,6 @@ bool zdMDIChildFrame::StartPageDownloads()
     // Stop Compare and the status bar's Stop end it, as they end a server file's fetch.
     SetRemoteTransfer(true);
     EnableGoButton(false);
-    if (m_owner)
-        m_owner->OnWorkStarted(this);
     try {
         m_downloadThread = std::thread([this, jobs]() mutable {
             for (stPageDownload& job : jobs) {
@@ -50,12 +51,21 @@ bool zdMDIChildFrame::StartPageDownloads()
             CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
         });
     } catch (const std::system_error&) {
-        // No thread to be had (the system's limit): nothing is fetched, and the user knows.
         m_downloading = false;
         SetRemoteTransfer(false);
+        ZDxMessageBox(_("Error in creating Get URL Data thread").wc_str(), zdxBoxStyle::kOkCentre,
+                      _("Message"));
         EnableGoButton(EnableGoState());
-        ::ErrorMsg(_("Error in creating Get URL Data thread"));
+        return true;
     }
+    // The old comparison no longer holds: the pages' panes wait for their text.
+    ForgetShownComparison();
+    m_pageProgress = CreateProgress();
+    if (m_pageProgress)
+        m_pageProgress->SetInitDataReqursive(_("Downloading URL data"), 1, GetCompareMode(),
+                                             ProgressStopToggle(), ProgressSilent());
+    if (m_owner)
+        m_owner->OnWorkStarted(this);
     return true;
 }
 
@@ -72,6 +82,13 @@ void zdMDIChildFrame::EndPageDownloads()
     if (m_downloading)
         SetRemoteTransfer(false);
     m_downloading = false;
+    if (m_pageProgress) {
+        if (m_downloadStop)
+            m_pageProgress->SetAborted(5);
+        else
+            m_pageProgress->SetComplete(2);
+        m_pageProgress.reset();
+    }
 }
 
 void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)

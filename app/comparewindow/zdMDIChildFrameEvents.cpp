@@ -13,7 +13,10 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/zdxBMS_ShowConfirmDlg.h"
+#include "files/DroppedPath.h"
 #include "files/TypedPath.h"
+#include "menus/wx/CommandImages.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "platform/WaitingPipe.h"
 #include "services/PromptService.h"
 #include "services/stORVSendMessageParams.h"
@@ -32,6 +35,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -434,6 +438,7 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
     const bool loaded = m_modes->LoadFileText(static_cast<unsigned char>(pane), nullptr, buffer, 1,
                                               0, 0, 0, 0, 0, 1) == 1;
     if (loaded) {
+        ForgetShownComparison();
         InsertBoxString(pane, 0, PaneSession(pane).path);
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
         // A remote file's text shows once it has arrived and is compared.
@@ -441,6 +446,16 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
             StartRemoteFetches(true);
     }
     return loaded;
+}
+
+// A pane given another file until the next comparison: the other panes show their
+// files without the last comparison's marks, which no longer hold.
+void zdMDIChildFrame::ForgetShownComparison()
+{
+    if (!m_modes || IsCompareRunning() || !m_comparisonShown)
+        return;
+    m_comparisonShown = false;
+    m_modes->ShowNoResult();
 }
 
 bool zdMDIChildFrame::SwapPanes(int first, int second)
@@ -454,7 +469,61 @@ bool zdMDIChildFrame::SwapPanes(int first, int second)
 
 void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
 {
-    LoadUserPath(pane, path);
+    LoadDroppedFile(pane, path);
+}
+
+void zdMDIChildFrame::LoadDroppedFile(int pane, const wxString& path)
+{
+    wxString trimmed = path;
+    trimmed.Trim(true).Trim(false);
+    if (!FilePaneTakes(trimmed)) {
+        ZDxMessageBox(kNonFolderSessionWarning, zdxBoxStyle::kOkError);
+        return;
+    }
+    LoadUserPath(pane, trimmed);
+}
+
+void zdMDIChildFrame::SetTextFocus(int pane)
+{
+    const auto bringUp = [this](int next) {
+        if (zdxTextCompareFrm* header = PaneHeader(next))
+            header->Combo()->SetFocus();
+    };
+    // Stacked, Go is each header's own tool.
+    const auto go = [this](int from) {
+        FocusGoTool(m_arrangedVertical || !m_headers[from - 1] ? m_goBars[0]
+                                                               : m_headers[from - 1]->ToolBar());
+    };
+    if (pane == 1)
+        bringUp(2);
+    else if (pane == 2 && GetCompareMode() == 4)
+        bringUp(3);
+    else if (pane == 2 || pane == 3)
+        go(pane);
+}
+
+void zdMDIChildFrame::SetBinFocus(int pane)
+{
+    if (pane == 1) {
+        if (zdxBinaryCompareFrm* second = m_binaryPanes[1])
+            second->GetFileCombo()->SetFocus();
+    } else if (pane == 2) {
+        FocusGoTool(m_binaryArrangedVertical || !m_binaryPanes[1] ? m_binaryGoBar
+                                                                  : m_binaryPanes[1]->GetToolBar());
+    }
+}
+
+std::unique_ptr<wxMenu> zdMDIChildFrame::NewCodePageMenu(bool locked)
+{
+    auto menu = std::make_unique<wxMenu>();
+    for (const stCodePageItem& item : CodePageItems()) {
+        auto* entry = new wxMenuItem(menu.get(), item.id, wxGetTranslation(item.label));
+        entry->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+        menu->Append(entry);
+    }
+    menu->AppendCheckItem(kLockEncodingId, _("Lock encoding"));
+    menu->Check(kLockEncodingId, locked);
+    return menu;
 }
 
 void zdMDIChildFrame::ShowCodeMenu(int pane)
@@ -462,13 +531,10 @@ void zdMDIChildFrame::ShowCodeMenu(int pane)
     zdxTextCompareFrm* header = PaneHeader(pane);
     if (!header || !ToolsEnabled() || !m_modes)
         return;
-    wxMenu menu;
-    for (const stCodePageItem& item : CodePageItems())
-        menu.Append(item.id, wxGetTranslation(item.label));
-    menu.AppendCheckItem(kLockEncodingId, _("Lock encoding"));
-    menu.Check(kLockEncodingId, PaneSession(pane).fixedEncoding >= 0);
-    const wxPoint at = header->CodeButton()->GetPosition() + wxPoint(2, 5);
-    const int chosen = header->GetPopupMenuSelectionFromUser(menu, at);
+    const std::unique_ptr<wxMenu> menu = NewCodePageMenu(PaneSession(pane).fixedEncoding >= 0);
+    const wxRect tool = header->CodeToolRect();
+    const wxPoint at = tool.GetBottomLeft() + wxPoint(2, 5);
+    const int chosen = header->GetPopupMenuSelectionFromUser(*menu, at);
     if (chosen != wxID_NONE)
         OnCodePageItem(pane, chosen);
 }

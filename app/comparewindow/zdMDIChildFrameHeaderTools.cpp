@@ -1,5 +1,5 @@
-// The tools of the text panes' headers: Open, Close, Open from FTP and the browser view
-// of their pane.
+// The tools of the text panes' headers: Open, Close, Open from FTP, the encoding, the
+// browser view of their pane and, stacked, Go.
 #include "Config/zdConfig.h"
 #include "Net/manager/RemotePicker.h"
 #include "comparewindow/model/PaneHistory.h"
@@ -22,7 +22,9 @@ zdxTextCompareFrm::Tools zdMDIChildFrame::HeaderTools(int pane)
         UpdateTabCaption(false);
     };
     tools.openRemote = [this, pane] { OpenRemoteIntoPane(pane); };
+    tools.code = [this, pane] { ShowCodeMenu(pane); };
     tools.toggleBrowser = [this, pane] { ToggleTextBrowserView(pane); };
+    tools.go = [this] { OnGo(); };
     return tools;
 }
 
@@ -63,6 +65,7 @@ int zdMDIChildFrame::OpenPaneFile(int pane)
         pane >= 1 && pane <= 3 ? lastUsed[pane - 1] : wxString(), wxGetHomeDir() + "/");
     if (m_modes->OnButtonOpen(pane) != 1)
         return 0;
+    ForgetShownComparison();
     EnableGoButton(true);
     return 1;
 }

@@ -25,6 +25,7 @@
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
@@ -39,6 +40,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -53,6 +55,9 @@ constexpr int kBinaryLinkWidth = 12;
 constexpr int kHeaderMinWidth = 60;
 // Folder columns, their address bars and the synchronisation bar.
 constexpr int kFirstSashId = 16022;
+// The Go toolbars and their tool's picture.
+constexpr int kGoToolBarId = 10005;
+constexpr int kGoPicture = 30046;
 
 } // namespace
 
@@ -61,6 +66,43 @@ zdxDropTarget* zdMDIChildFrame::NewDropTarget(int pane, int type)
     return new zdxDropTarget(
         pane, static_cast<TARGET_TYPE>(type),
         [this](int p, TARGET_TYPE kind, const wxString& path) { OnDrop(p, kind, path); });
+}
+
+zdxAuiToolBar* zdMDIChildFrame::CreateGoBtn(wxWindow* parent, int padding, int size,
+                                            std::function<void()> go)
+{
+    auto* bar = new zdxAuiToolBar(parent, kGoToolBarId, wxDefaultPosition, wxDefaultSize, 0);
+    bar->SetToolBitmapSize(wxSize(16, 16));
+    bar->AddPictureTool(kGoId, kGoPicture, _("Start"));
+    bar->SetToolProportion(kGoId, 0);
+    bar->SetToolBorderPadding(padding);
+    bar->Realize();
+    if (size >= 1)
+        PinSize(bar, wxSize(size, size));
+    else
+        bar->SetMaxSize(wxSize(-1, 24));
+    bar->Bind(
+        wxEVT_TOOL, [go = std::move(go)](wxCommandEvent&) { go(); }, kGoId);
+    return bar;
+}
+
+void zdMDIChildFrame::FocusGoTool(zdxAuiToolBar* bar)
+{
+    if (!bar)
+        return;
+    bar->SetFocus();
+    if (wxAuiToolBarItem* go = bar->FindTool(kGoId))
+        bar->SetHoverItemFocus(go);
+}
+
+void zdMDIChildFrame::EnableTextGoTools(bool enable)
+{
+    for (zdxAuiToolBar* bar : m_goBars)
+        if (bar)
+            bar->SetToolEnabled(kGoId, enable);
+    for (zdxTextCompareFrm* header : m_headers)
+        if (header)
+            header->EnableGoTool(enable);
 }
 
 void zdMDIChildFrame::ShowLayoutOfMode()
@@ -158,7 +200,7 @@ void zdMDIChildFrame::CreateTextLayout()
         CreateTextController();
     if (!m_textPanel) {
         // The panel shows where the panes leave room (the stacked layout's strip
-        // between them): in the theme's colours, as the Go tool on it.
+        // between them): in the theme's colours, as the Go tools on it.
         m_textPanel = new orvThemes::orvPanel(this, wxID_ANY);
         for (int pane = 1; pane <= 3; ++pane) {
             // Enter acts as Go once the pane took what was entered: a load the user
@@ -167,20 +209,21 @@ void zdMDIChildFrame::CreateTextLayout()
             auto* header = new zdxTextCompareFrm(
                 m_textPanel, pane,
                 [this, pane, taken](const wxString& path) { *taken = LoadTypedPath(pane, path); },
-                [this, pane] { ShowCodeMenu(pane); }, HeaderTools(pane));
+                HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
+            header->Combo()->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_COMBO));
             ClearsStoredHistory(*header->Combo(), pane, 0);
             header->Combo()->SetAfterEnterKey([this, pane, taken] {
                 if (std::exchange(*taken, false) && PaneHasFile(pane))
                     OnGo();
             });
+            header->Combo()->SetTabHandler([this, pane] { SetTextFocus(pane); });
             m_headers[pane - 1] = header;
         }
-        // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.
-        m_go = new orvThemes::orvButton(m_textPanel, kGoId, wxString::FromUTF8("\xE2\x96\xB6"),
-                                        wxDefaultPosition, wxSize(kLinkWidth, -1), wxBU_EXACTFIT);
-        m_go->SetToolTip(_("Start"));
-        m_go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
+        // Side by side, Go stands between the headers, as square as a header is high.
+        const int size = m_headers[0]->ToolBar()->GetBestSize().y;
+        for (zdxAuiToolBar*& bar : m_goBars)
+            bar = CreateGoBtn(m_textPanel, 3, size, [this] { OnGo(); });
         m_main->Add(m_textPanel, 1, wxEXPAND);
     }
     for (int pane = 1; pane <= 3; ++pane) {
@@ -245,47 +288,60 @@ void zdMDIChildFrame::ArrangeTextPanes()
     }
     const int linkWidth = Session().relationLines ? kRelationalLinkWidth : kLinkWidth;
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
-    auto* sizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    auto* panes = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     PinSize(m_maps[0], wxSize(kMapWidth, -1));
     PinSize(m_maps[1], wxSize(kMapWidth, -1));
     PinSize(m_strips[0], wxSize(CMapStrip::kWidth, -1));
     PinSize(m_strips[1], wxSize(CMapStrip::kWidth, -1));
     outer->Add(m_maps[0], 0, wxEXPAND);
     outer->Add(m_strips[0], 0, wxEXPAND);
-    outer->Add(sizer, 1, wxEXPAND);
+    // Side by side: the headers and the Go tools in one row above the panes and the
+    // link strips; stacked: each header before its pane, the link strips between them.
+    auto* headers = new wxBoxSizer(wxHORIZONTAL);
+    if (vertical) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        rows->Add(headers, 0, wxEXPAND);
+        rows->Add(panes, 1, wxEXPAND);
+        outer->Add(rows, 1, wxEXPAND);
+    } else {
+        outer->Add(panes, 1, wxEXPAND);
+    }
     outer->Add(m_strips[1], 0, wxEXPAND);
     outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
+        zdxTextCompareFrm* header = m_headers[pane - 1];
+        header->SetMinSize(wxSize(kHeaderMinWidth, -1));
+        header->SetMaxSize(wxDefaultSize);
+        header->ShowGoTool(!vertical);
         auto* column = new wxBoxSizer(wxVERTICAL);
-        m_headers[pane - 1]->SetMinSize(wxSize(kHeaderMinWidth, -1));
-        column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
         if (m_webViews[pane - 1])
             column->Add(m_webViews[pane - 1], 1, wxEXPAND);
         column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
-        sizer->Add(column, 1, wxEXPAND);
+        if (vertical) {
+            headers->Add(header, 1, wxEXPAND);
+        } else {
+            panes->Add(header, 0, wxEXPAND);
+        }
+        panes->Add(column, 1, wxEXPAND);
         if (pane == 3)
             break;
         wxWindow* link = m_links[pane - 1];
-        if (vertical) {
-            auto* strip = new wxBoxSizer(wxVERTICAL);
-            if (pane == 1)
-                strip->Add(m_go, 0, wxEXPAND);
-            strip->Add(link, 1, wxEXPAND);
-            PinSize(link, wxSize(linkWidth, -1));
-            sizer->Add(strip, 0, wxEXPAND);
-        } else {
-            if (pane == 1)
-                sizer->Add(m_go, 0, wxALIGN_RIGHT);
-            PinSize(link, wxSize(-1, kLinkWidth));
-            sizer->Add(link, 0, wxEXPAND);
-        }
+        PinSize(link, vertical ? wxSize(linkWidth, -1) : wxSize(-1, kLinkWidth));
+        panes->Add(link, 0, wxEXPAND);
+        if (vertical)
+            headers->Add(m_goBars[pane - 1], 0, wxEXPAND);
+    }
+    if (!vertical) {
+        for (zdxAuiToolBar* bar : m_goBars)
+            bar->Hide();
     }
     auto* whole = new wxBoxSizer(wxVERTICAL);
     whole->Add(outer, 1, wxEXPAND);
     whole->Add(ActiveLineSizer(), 0, wxEXPAND);
     m_textPanel->SetSizer(whole);
     m_arrangedVertical = vertical;
+    EnableTextGoTools(m_goEnabled);
     UpdateTMSCompareMode();
 }
 
@@ -296,11 +352,16 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
         return;
     const bool threeWay = GetCompareMode() == 4;
     m_headers[2]->Show(threeWay);
+    // A third pane shown as a web page keeps the page in place of its rows.
     if (m_views[2])
-        m_views[2]->Show(threeWay);
+        m_views[2]->Show(threeWay && !IsBrowserView(3));
+    if (m_webViews[2])
+        m_webViews[2]->Show(threeWay && IsBrowserView(3));
     if (m_paneBars[2])
         m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
+    m_goBars[0]->Show(m_arrangedVertical);
+    m_goBars[1]->Show(threeWay && m_arrangedVertical);
     ShowDifferenceMaps(threeWay);
     SetSplitButtonIcons();
     m_textPanel->Layout();
@@ -311,28 +372,36 @@ void zdMDIChildFrame::CreateBinaryLayout()
     if (m_binaryPanel)
         return;
     m_binary = std::make_unique<zdxBinaryCompareWindow>(*this, m_owner);
-    // Its top bar (side by side) and the strip between the panes in the theme's colours.
+    // Its top row (side by side) and the strip between the panes in the theme's colours.
     m_binaryPanel = new orvThemes::orvPanel(this, wxID_ANY);
     for (int pane = 1; pane <= 2; ++pane)
         m_binaryPanes[pane - 1] = new zdxBinaryCompareFrm(m_binaryPanel, *m_binary, pane);
+    TakeBinaryToolBars();
     m_binaryLink = new orvThemes::orvPanel(m_binaryPanel, kLinkPaneIds[0]);
     BindLinkDrag(m_binaryLink);
-    m_binaryGo = new orvThemes::orvButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
-                                          wxDefaultSize, wxBU_EXACTFIT);
-    m_binaryGo->SetToolTip(_("Start"));
-    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (TakeTypedPaths())
-            m_binary->Go();
-    });
-    m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
+    m_binaryGoBar =
+        CreateGoBtn(m_binaryPanel, 3, m_binaryPanes[0]->GetToolBar()->GetBestSize().y, [this] {
+            if (TakeTypedPaths())
+                m_binary->Go();
+        });
+    m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGoBar);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         m_binary->ReadHistory(*histories);
     ArrangeBinaryPanes();
     m_main->Add(m_binaryPanel, 1, wxEXPAND);
 }
 
-// Side by side: Go in a row above the panes, the strip between them; stacked:
-// pane 1, the strip, pane 2, and Go on each pane's toolbar.
+void zdMDIChildFrame::TakeBinaryToolBars()
+{
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes) {
+        zdxAuiToolBar* bar = pane->GetToolBar();
+        pane->GetSizer()->Detach(bar);
+        bar->Reparent(m_binaryPanel);
+    }
+}
+
+// Side by side: header 1, Go and header 2 in one row above pane 1, the strip and
+// pane 2; stacked: header 1, pane 1, the strip, header 2, pane 2, Go on each header.
 void zdMDIChildFrame::ArrangeBinaryPanes()
 {
     const bool vertical = GetVerticalMode();
@@ -340,27 +409,42 @@ void zdMDIChildFrame::ArrangeBinaryPanes()
         old->Clear(false);
         m_binaryPanel->SetSizer(nullptr, true);
     }
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (vertical) {
-        auto* bar = new wxBoxSizer(wxHORIZONTAL);
-        bar->AddStretchSpacer();
-        bar->Add(m_binaryGo, 0);
-        sizer->Add(bar, 0, wxEXPAND);
-    }
-    m_binaryGo->Show(vertical);
     // Sizes pinned by a drag or a maximise belong to the other arrangement.
     for (zdxBinaryCompareFrm* pane : m_binaryPanes) {
-        pane->SetMinSize(wxDefaultSize);
-        pane->SetMaxSize(wxDefaultSize);
+        for (wxWindow* window :
+             {static_cast<wxWindow*>(pane), static_cast<wxWindow*>(pane->GetToolBar())}) {
+            window->SetMinSize(wxDefaultSize);
+            window->SetMaxSize(wxDefaultSize);
+        }
     }
+    zdxAuiToolBar* first = m_binaryPanes[0]->GetToolBar();
+    zdxAuiToolBar* second = m_binaryPanes[1]->GetToolBar();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* panes = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
-    panes->Add(m_binaryPanes[0], 1, wxEXPAND);
     PinSize(m_binaryLink, vertical ? wxSize(kBinaryLinkWidth, -1) : wxSize(-1, kBinaryLinkWidth));
-    panes->Add(m_binaryLink, 0, wxEXPAND);
-    panes->Add(m_binaryPanes[1], 1, wxEXPAND);
+    if (vertical) {
+        auto* headers = new wxBoxSizer(wxHORIZONTAL);
+        headers->Add(first, 1, wxEXPAND);
+        headers->Add(m_binaryGoBar, 0, wxEXPAND);
+        headers->Add(second, 1, wxEXPAND);
+        sizer->Add(headers, 0, wxEXPAND);
+        panes->Add(m_binaryPanes[0], 1, wxEXPAND);
+        panes->Add(m_binaryLink, 0, wxEXPAND);
+        panes->Add(m_binaryPanes[1], 1, wxEXPAND);
+    } else {
+        panes->Add(first, 0, wxEXPAND);
+        panes->Add(m_binaryPanes[0], 1, wxEXPAND);
+        panes->Add(m_binaryLink, 0, wxEXPAND);
+        panes->Add(second, 0, wxEXPAND);
+        panes->Add(m_binaryPanes[1], 1, wxEXPAND);
+    }
     sizer->Add(panes, 1, wxEXPAND);
+    m_binaryGoBar->Show(vertical);
     for (zdxBinaryCompareFrm* pane : m_binaryPanes)
-        pane->ShowGoTool(!vertical, [this] { m_binary->Go(); });
+        pane->ShowGoTool(!vertical, [this] {
+            if (TakeTypedPaths())
+                m_binary->Go();
+        });
     m_binaryPanel->SetSizer(sizer);
     m_binaryArrangedVertical = vertical;
     m_binary->EnableGoButton(true);
@@ -528,6 +612,11 @@ void zdMDIChildFrame::ApplyPaneLimits()
         view->SetMaxSize(sideBySide ? wxSize(limits.maxWidth, wxDefaultCoord)
                                     : wxSize(wxDefaultCoord, limits.maxHeight));
     }
+    // A header keeps its height; side by side it narrows and widens with its pane.
+    for (zdxTextCompareFrm* header : m_headers) {
+        header->SetMinSize(wxSize(std::max(kHeaderMinWidth, limits.minWidth), -1));
+        header->SetMaxSize(sideBySide ? wxSize(limits.maxWidth, -1) : wxDefaultSize);
+    }
     m_textPanel->Layout();
 }
 
@@ -548,6 +637,12 @@ void zdMDIChildFrame::MaximizeFrame(int pane, bool restore)
 
 void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
 {
+    // Evened out, the panes share the whole width again: three shares of 30 % would leave
+    // a tenth of the window empty beside them.
+    if (restore) {
+        ApplyPaneLimits();
+        return;
+    }
     // The panes share what the shown difference maps leave.
     wxSize client = GetClientSize();
     for (wxWindow* map : {static_cast<wxWindow*>(m_maps[0]), static_cast<wxWindow*>(m_maps[1]),
@@ -557,12 +652,13 @@ void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
     const int headerHeight = m_headers[0]->GetSize().y;
     const stMaximizeSizes sizes =
         TextMaximizeSizes(pane, restore, GetCompareMode() == 4, vertical, Session().relationLines,
-                          client.x, client.y, vertical ? 0 : headerHeight);
+                          client.x, client.y, headerHeight);
     for (size_t i = 0; i < sizes.panes.size(); ++i) {
         const wxSize size = vertical ? wxSize(sizes.panes[i], -1) : wxSize(-1, sizes.panes[i]);
         PinSize(m_views[i], size);
+        // The Go tools between the headers are as wide as a header is high.
         if (vertical)
-            PinSize(m_headers[i], wxSize(sizes.panes[i], -1));
+            PinSize(m_headers[i], wxSize(sizes.headers[i], -1));
     }
     m_textPanel->Layout();
 }
@@ -571,11 +667,15 @@ void zdMDIChildFrame::MaximizeBinaryFrame(int pane, bool restore)
 {
     const wxSize client = GetClientSize();
     const bool vertical = GetVerticalMode();
+    const int headerHeight = m_binaryPanes[pane == 2 ? 1 : 0]->GetToolBar()->GetSize().y;
     const stMaximizeSizes sizes =
-        BinaryMaximizeSizes(pane, restore, vertical, client.x, client.y, m_binaryGo->GetSize().y);
-    for (size_t i = 0; i < sizes.panes.size(); ++i)
+        BinaryMaximizeSizes(pane, restore, vertical, client.x, client.y, headerHeight);
+    for (size_t i = 0; i < sizes.panes.size(); ++i) {
         PinSize(m_binaryPanes[i],
                 vertical ? wxSize(sizes.panes[i], -1) : wxSize(-1, sizes.panes[i]));
+        if (vertical)
+            PinSize(m_binaryPanes[i]->GetToolBar(), wxSize(sizes.headers[i], -1));
+    }
     m_binaryPanel->Layout();
 }
 

@@ -8,10 +8,13 @@
 #include "comparewindow/model/PaneSizing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 void zdMDIChildFrame::BindLinkDrag(wxWindow* link)
 {
@@ -66,6 +69,12 @@ void zdMDIChildFrame::DragBinaryPanes(const wxPoint& delta, const stPaneLimits& 
                    : DragPanes(a->GetSize().y, b->GetSize().y, delta.y, limits, false);
     PinSize(b, sideBySide ? wxSize(sizes.b, -1) : wxSize(-1, sizes.b));
     PinSize(a, sideBySide ? wxSize(sizes.a, -1) : wxSize(-1, sizes.a));
+    // Side by side the headers follow, sharing the Go tool between them.
+    if (sideBySide) {
+        const int half = m_binaryGoBar ? m_binaryGoBar->GetMaxSize().y / 2 : 0;
+        PinSize(b->GetToolBar(), wxSize(std::max(1, sizes.b - half), -1));
+        PinSize(a->GetToolBar(), wxSize(std::max(1, sizes.a - half), -1));
+    }
     m_binaryPanel->Layout();
 }
 
@@ -88,7 +97,7 @@ void zdMDIChildFrame::DragTextPanes(int linkId, const wxPoint& delta, const stPa
         const wxSize held = m_views[third]->GetSize();
         PinSize(m_views[third], sideBySide ? wxSize(held.x, -1) : wxSize(-1, held.y));
         if (sideBySide)
-            PinSize(m_headers[third], wxSize(held.x, -1));
+            PinSize(m_headers[third], m_headers[third]->GetSize());
     }
     const stDragResult sizes =
         sideBySide ? DragPanes(a->GetSize().x, b->GetSize().x, delta.x, limits, true)
@@ -98,9 +107,11 @@ void zdMDIChildFrame::DragTextPanes(int linkId, const wxPoint& delta, const stPa
     };
     PinSize(b, along(sizes.b));
     PinSize(a, along(sizes.a));
+    // Side by side the headers follow, sharing the Go tool between them.
     if (sideBySide) {
-        PinSize(m_headers[second], wxSize(sizes.b, -1));
-        PinSize(m_headers[first], wxSize(sizes.a, -1));
+        const int half = m_headers[second]->GetSize().y / 2;
+        PinSize(m_headers[second], wxSize(std::max(1, sizes.b - half), -1));
+        PinSize(m_headers[first], wxSize(std::max(1, sizes.a - half), -1));
     }
     m_textPanel->Layout();
     for (wxWindow* window : {static_cast<wxWindow*>(a), static_cast<wxWindow*>(b)})

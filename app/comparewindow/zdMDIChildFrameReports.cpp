@@ -4,8 +4,10 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/ReportFileDialog.h"
+#include "comparewindow/model/BinaryReportSession.h"
 #include "comparewindow/model/FolderReportSession.h"
 #include "comparewindow/model/FolderStatusSummary.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folderview/CZDTreeCtrlEx.h"
@@ -26,6 +28,10 @@ TextReportSession zdMDIChildFrame::ReportSession()
 
 std::unique_ptr<zdxReportSession> zdMDIChildFrame::ResultReport()
 {
+    // A binary window's sides are its binary panes', not the text panes'.
+    if (zdxBinaryCompareWindow* binary = IsBinaryMode(GetCompareMode()) ? BinarySession() : nullptr)
+        return std::make_unique<BinaryReportSession>(binary->Session(), GetCompareMode(),
+                                                     GetShowMode());
     zdxFolderCompareWindow* folder = FolderSession();
     if (!folder)
         return std::make_unique<TextReportSession>(ReportSession());
@@ -131,8 +137,10 @@ void zdMDIChildFrame::SaveResult(unsigned reportType)
     if (FolderSession())
         DateFilesOnRefresh(true, false, false);
     const stReportOutcome outcome = SaveResToFile(path, reportType, 0);
-    if (outcome.result == stReportOutcome::kFailed)
-        ::ErrorMsg(outcome.message);
+    if (outcome.result == stReportOutcome::kFailed && outcome.stage == stReportOutcome::kOpen)
+        ZDxMessageBox(_("Cannot open temp file").wc_str(), zdxBoxStyle::kOk, _("ZandolinX"));
+    else if (outcome.result == stReportOutcome::kFailed)
+        ZDxMessageBox(_("Cannot close temp file").wc_str(), zdxBoxStyle::kOk, _("Message"));
     else if (outcome.result == stReportOutcome::kWritten && outcome.unmappable > 0)
         ZDxMessageBox(UnmappableNote(outcome).wc_str(), zdxBoxStyle::kOkInformation);
 }

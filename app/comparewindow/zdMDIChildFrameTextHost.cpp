@@ -142,8 +142,8 @@ bool zdMDIChildFrame::EnableGoState() const
 
 void zdMDIChildFrame::EnableGoButton(bool enable)
 {
-    if (m_go)
-        m_go->Enable(enable && EnableGoState());
+    m_goEnabled = enable && EnableGoState();
+    EnableTextGoTools(m_goEnabled);
     if (m_folderGo)
         m_folderGo->Enable(enable && IsFolderMode(GetCompareMode()) && EnableGoState());
 }
@@ -174,6 +174,8 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString&
 {
     m_summary = text;
     m_resultStatus = status;
+    if (!text.empty())
+        m_comparisonShown = true;
     // A progress text still waiting must not cover the summary.
     m_progressTextPending = false;
     if (m_owner)
@@ -417,7 +419,7 @@ int zdMDIChildFrame::FlipNames(int first, int second)
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))
-        header->SetCodeLabel(code);
+        header->SetCodeBtnIcon(code);
 }
 
 void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)

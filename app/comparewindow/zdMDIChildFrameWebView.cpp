@@ -41,8 +41,14 @@ bool zdMDIChildFrame::ToggleTextBrowserView(int pane)
     zdxPaneWebView*& web = m_webViews[pane - 1];
     if (!web) {
         web = new zdxPaneWebView(m_textPanel, pane);
-        if (wxSizer* column = m_views[pane - 1]->GetContainingSizer())
-            column->Add(web, 1, wxEXPAND);
+        // In the pane's place, above its scroll bar.
+        if (wxSizer* column = m_views[pane - 1]->GetContainingSizer()) {
+            size_t at = 0;
+            while (at < column->GetItemCount() &&
+                   column->GetItem(at)->GetWindow() != m_views[pane - 1])
+                ++at;
+            column->Insert(at + 1, web, 1, wxEXPAND);
+        }
     }
     if (!web->ShowFile(PaneSession(pane).path)) {
         ::ErrorMsg(_("The file cannot be read to show it as a web page."));

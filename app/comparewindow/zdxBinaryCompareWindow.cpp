@@ -7,6 +7,7 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/RemoteFileFetch.h"
+#include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -14,6 +15,8 @@
 #include "files/NullDevice.h"
 #include "files/RemotePathForms.h"
 #include "files/UrlUserInfo.h"
+#include "folderpane/model/AddressBarRules.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -45,7 +48,7 @@ zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompar
 zdxBinaryCompareWindow::~zdxBinaryCompareWindow() = default;
 
 void zdxBinaryCompareWindow::SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second,
-                                      wxButton* go)
+                                      zdxAuiToolBar* go)
 {
     m_panes[0] = first;
     m_panes[1] = second;
@@ -135,10 +138,15 @@ void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
 {
     if (m_frame.IsCompareRunning() || m_frame.IsClosing() || !SidesExist())
         return;
-    // The worker reads the files as they are now: a change made before is no change
-    // the panes have not seen.
-    if (!m_frame.ChangeChecksSuspended())
-        m_frame.DateFilesOnRefresh();
+    // With "Show Message if file is changed outside" on, the window asks about a change
+    // as it becomes active, and the files read now are no change left to tell; off,
+    // the comparison asks of each file changed on disk before it reads them again.
+    if (!m_frame.ChangeChecksSuspended()) {
+        if (SettingFlag("Show Message if file is changed outside", true))
+            m_frame.DateFilesOnRefresh();
+        else
+            m_frame.DateFilesOnRefresh(false, false, false);
+    }
     ++m_starts;
     m_frame.ClearStop();
     m_navigation.Reset();
@@ -377,7 +385,7 @@ void zdxBinaryCompareWindow::EnableGoButton(bool)
 {
     // Go follows the session: both sides named and nothing running.
     if (m_go)
-        m_go->Enable(CanCompare());
+        m_go->SetToolEnabled(zdxBinaryCompareFrm::kGoTool, CanCompare());
     for (zdxBinaryCompareFrm* pane : m_panes)
         if (pane)
             pane->EnableGoTool(CanCompare());
@@ -408,23 +416,59 @@ void zdxBinaryCompareWindow::RememberPath(int side)
 orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent, int id, int side,
                                                                 PathHandler onPath)
 {
-    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    auto* box = new zdxComboBox(parent, id, TARGET_BINARY_COMBO, side, std::move(onPath));
+    // Enter acts as Go once the pane took what was entered; a path refused leaves the
+    // sides as they were, compared as they were.
+    box->SetAfterEnterKey([this, side] {
+        if (zdxBinaryCompareFrm* pane = Pane(side); pane && pane->IsComparisonPending())
+            Go();
+    });
     box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
                                          [this](int pane, TARGET_TYPE, const wxString& path) {
                                              if (zdxBinaryCompareFrm* frame = Pane(pane))
                                                  frame->LoadDroppedFile(path);
                                          }));
+    box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
     m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;
     return box;
 }
 
-bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+void zdxBinaryCompareWindow::ForgetComparison()
 {
-    // The side's pane lets its file go: nor does the status bar keep their comparison.
+    m_navigation.Reset();
     m_session.summary.clear();
     m_session.verdict.clear();
+    m_session.result.reset();
+    m_session.differing[0] = m_session.differing[1] = 0;
+    m_session.identical = false;
+    m_next = m_prev = false;
+    UpdateNextPrev();
     m_frame.SetDifferenceSummary(wxString());
+    // The other side's rows lose their comparison colours at once.
+    for (zdxBinaryCompareFrm* pane : m_panes)
+        if (pane)
+            pane->GetBinaryListCtrl()->Refresh(false);
+}
+
+wxString zdxBinaryCompareWindow::OpenDialogStart(int side, const wxString& boxPath)
+{
+    const zdConfig* settings = zdConfig::Instance();
+    wxString lastUsed[3];
+    if (settings)
+        GetLastUsedPaths(*settings, m_frame.GetCompareMode(), lastUsed);
+    return FolderDialogStart(settings ? settings->m_browseFolderPathToBeUsed : 0, boxPath,
+                             side == 1 || side == 2 ? lastUsed[side - 1] : wxString(),
+                             wxGetHomeDir() + "/");
+}
+
+void zdxBinaryCompareWindow::RememberLastUsedPaths()
+{
+    m_frame.SaveLastUsedFileOrFolder();
+}
+
+bool zdxBinaryCompareWindow::ClearHistory(int side, const wxString& path)
+{
     zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     return m_frame.ClearHistory(box, side, 0, path);
 }

@@ -20,7 +20,7 @@
 #include <memory>
 
 class PathHistories;
-class wxButton;
+class zdxAuiToolBar;
 class zdMDIChildFrame;
 class zdxBinaryCompareFrm;
 class zdxComboBox;
@@ -34,7 +34,7 @@ public:
     zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner);
     ~zdxBinaryCompareWindow() override;
 
-    void SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second, wxButton* go);
+    void SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second, zdxAuiToolBar* go);
     zdxBinaryCompareFrm* Pane(int side) const;
     // A path for side 1 or 2, as if typed into its box; true when it names a file.
     bool LoadPath(int side, const wxString& path);
@@ -118,6 +118,9 @@ public:
     void OnBinaryRefresh(int side, bool loadOnly) override;
     void EnableGoButton(bool enable) override;
     void UpdateTabCaption() override;
+    void ForgetComparison() override;
+    wxString OpenDialogStart(int side, const wxString& boxPath) override;
+    void RememberLastUsedPaths() override;
     // The window's path box, its history the side's; a drop on it loads into the pane.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override;
@@ -144,7 +147,7 @@ private:
     zdxBinaryCompareFrm* m_panes[2] = {nullptr, nullptr};
     // The panes' boxes; each holds its side's history.
     zdxComboBox* m_boxes[2] = {nullptr, nullptr};
-    wxButton* m_go = nullptr;
+    zdxAuiToolBar* m_go = nullptr;
     bool m_loadOnly = false;
     // Runs started, so that a load's deferred display knows whether one came first.
     unsigned m_starts = 0;

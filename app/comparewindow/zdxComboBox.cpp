@@ -3,11 +3,16 @@
 #include "appgui/DcTextMeasurer.h"
 #include "common/UrlPasswords.h"
 #include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/model/PathBoxMenu.h"
+#include "comparewindow/zdxTheClipboard.h"
 #include "files/PathShortening.h"
 #include "files/ShownName.h"
 #include "services/PromptService.h"
 
+#include "menus/wx/CommandImages.h"
+
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -16,15 +21,21 @@ const wchar_t kShortenedMark[] = L"(...)";
 
 } // namespace
 
-zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
+zdxComboBox::zdxComboBox(wxWindow* parent, int id, int targetType, int side, PathHandler onPath)
     : orvThemes::orvComboBox(0, parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
-      m_onPath(std::move(onPath)),
+      m_targetType(targetType), m_side(side), m_onPath(std::move(onPath)),
       // Measured once: measuring asks the toolkit to lay the box out again.
       m_fieldMargin(GetSizeFromTextSize(0).x)
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
+    Bind(wxEVT_KEY_DOWN, &zdxComboBox::OnKeyDown, this);
+    // The box's own menu in place of the entry's: not passed on, so the entry shows none.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) { ShowComboPopup(event.GetPosition()); });
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowComboPopup(wxPoint(0, 0)); });
+    for (const stPathBoxMenuItem& item : PathBoxMenuItems())
+        Bind(wxEVT_MENU, &zdxComboBox::OnMenuItem, this, item.id);
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         UpdateTip();
         event.Skip();
@@ -257,4 +268,58 @@ void zdxComboBox::OnEnter(wxCommandEvent&)
     EnterTyped();
     if (m_afterEnter)
         m_afterEnter();
+}
+
+void zdxComboBox::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_TAB && m_onTab) {
+        m_onTab();
+        return;
+    }
+    event.Skip();
+}
+
+std::unique_ptr<wxMenu> zdxComboBox::NewComboPopup()
+{
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    auto menu = std::make_unique<wxMenu>();
+    zdxTheClipboard clipboard;
+    for (const stPathBoxMenuItem& item : PathBoxMenuItems()) {
+        auto* entry = new wxMenuItem(menu.get(), item.id, wxGetTranslation(item.label));
+        entry->SetBitmap(zdBmpProvider::GetBmp16(item.imageId, kIconNormal));
+        menu->Append(entry);
+        entry->Enable(item.needsSelection ? from != to : PathBoxPasteEnabled(clipboard));
+    }
+    return menu;
+}
+
+void zdxComboBox::ShowComboPopup(const wxPoint& at)
+{
+    const std::unique_ptr<wxMenu> menu = NewComboPopup();
+    PopupMenu(menu.get(), at);
+}
+
+void zdxComboBox::OnMenuItem(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kPathBoxCut:
+        Cut();
+        break;
+    case kPathBoxCopy:
+        Copy();
+        break;
+    case kPathBoxPaste:
+        Paste();
+        break;
+    case kPathBoxDelete: {
+        long from = 0, to = 0;
+        GetSelection(&from, &to);
+        if (from != to)
+            Remove(from, to);
+        break;
+    }
+    default:
+        event.Skip();
+    }
 }

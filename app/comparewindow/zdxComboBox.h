@@ -4,9 +4,10 @@
 // have the focus and whole while it has; either way the box answers the full path, also
 // for a shortened text the user edited. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
-// empties the history. Paths are shown as ShownName gives them (a byte that is not
-// UTF-8 as "\xHH") and without the password of an address; the field read back
-// unchanged gives the path it was given.
+// empties the history. Its own right-button menu cuts, copies, pastes and deletes text;
+// Tab goes on where its window says. Paths are shown as ShownName gives them (a byte
+// that is not UTF-8 as "\xHH") and without the password of an address; the field read
+// back unchanged gives the path it was given.
 // User-interface thread only.
 #pragma once
 
@@ -14,6 +15,9 @@
 #include "services/zdxList.h"
 
 #include <functional>
+#include <memory>
+
+class wxMenu;
 
 class zdxComboBox : public orvThemes::orvComboBox
 {
@@ -21,7 +25,11 @@ public:
     // A path chosen, typed or dropped for the pane.
     using PathHandler = std::function<void(const wxString& path)>;
 
-    zdxComboBox(wxWindow* parent, int id, PathHandler onPath);
+    // targetType: the box's drop place (TARGET_TYPE) in its window; side 1 to 3.
+    zdxComboBox(wxWindow* parent, int id, int targetType, int side, PathHandler onPath);
+
+    int TargetType() const { return m_targetType; }
+    int Side() const { return m_side; }
 
     // Puts path on top of the history (moving it when it was there) and shows it;
     // nothing for an empty path or the clear command. The entry's index, or -1.
@@ -56,6 +64,13 @@ public:
         m_afterEnter = std::move(afterEnter);
     }
 
+    // What Tab (with or without Shift) does instead of moving to the next control.
+    void SetTabHandler(std::function<void()> onTab) { m_onTab = std::move(onTab); }
+    // The right-button menu, at a point of the box: Cut, Copy and Delete for the
+    // selection the field has, Paste as the clipboard allows.
+    std::unique_ptr<wxMenu> NewComboPopup();
+    void ShowComboPopup(const wxPoint& at);
+
     // What a chosen entry or Enter does (the handlers of the box's events).
     void ChooseEntry(int index);
     void EnterTyped();
@@ -76,8 +91,13 @@ private:
     wxString FieldText(bool whole) const;
     void OnSelected(wxCommandEvent& event);
     void OnEnter(wxCommandEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMenuItem(wxCommandEvent& event);
 
+    int m_targetType;
+    int m_side;
     PathHandler m_onPath;
+    std::function<void()> m_onTab;
     int m_fieldMargin; // the box's width less its field's room for text
     PathHandler m_onEnter;
     std::function<void()> m_afterEnter;

@@ -63,7 +63,7 @@ orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id
                                                         PathHandler onPath, PathHandler onEnter,
                                                         PathHandler onDrop)
 {
-    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    auto* box = new zdxComboBox(parent, id, TARGET_FOLDER_COMBO, side, std::move(onPath));
     box->SetOnEnter(std::move(onEnter));
     box->SetCompletesFileNames(false);
     // Typing a path is enough for Go, which takes the typed paths first.

@@ -3,12 +3,12 @@
 #include "ORVThemes/wx/NativeWidgetCss.h"
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvStaticText.h"
+#include "appgui/PaintedGauge.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "dialogs/CZD_SyncRulesDlg.h"
 
 #include <wx/choice.h>
-#include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -22,8 +22,7 @@ zdxSyncBar::zdxSyncBar(zdMDIChildFrame& frame, wxWindow* bar, wxSizer* sizer) : 
     m_customize = new orvThemes::orvButton(bar, kCustomizeId, _("Customize Rules"));
     m_progress = new orvThemes::orvStaticText(bar, kProgressId, _("Progress"), wxDefaultPosition,
                                               wxDefaultSize, wxALIGN_RIGHT);
-    m_gauge = new wxGauge(bar, kGaugeId, 100, wxDefaultPosition, wxDefaultSize,
-                          wxGA_HORIZONTAL | wxGA_SMOOTH);
+    m_gauge = new PaintedGauge(bar, kGaugeId, 100);
     m_start = new orvThemes::orvButton(bar, kStartId, _("Start Sync"));
     m_cancel = new orvThemes::orvButton(bar, kCancelId, _("Cancel Sync"));
     sizer->Add(m_rules, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -85,7 +84,7 @@ void zdxSyncBar::FillRules()
 
 void zdxSyncBar::SetProgress(int percent)
 {
-    m_gauge->SetValue(std::max(0, std::min(100, percent)));
+    m_gauge->SetValue(percent);
 }
 
 void zdxSyncBar::OnStart()

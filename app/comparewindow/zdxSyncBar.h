@@ -6,7 +6,7 @@
 
 class wxButton;
 class wxChoice;
-class wxGauge;
+class PaintedGauge;
 class wxSizer;
 class wxStaticText;
 class wxWindow;
@@ -37,7 +37,7 @@ public:
     wxChoice* Rules() const { return m_rules; }
     wxButton* Start() const { return m_start; }
     wxButton* Cancel() const { return m_cancel; }
-    wxGauge* Gauge() const { return m_gauge; }
+    PaintedGauge* Gauge() const { return m_gauge; }
 
 private:
     zdxFolderCompareWindow* Session() const;
@@ -52,7 +52,7 @@ private:
     wxChoice* m_rules = nullptr;
     wxButton* m_customize = nullptr;
     wxStaticText* m_progress = nullptr;
-    wxGauge* m_gauge = nullptr;
+    PaintedGauge* m_gauge = nullptr;
     wxButton* m_start = nullptr;
     wxButton* m_cancel = nullptr;
 };

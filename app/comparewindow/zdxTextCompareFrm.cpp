@@ -5,13 +5,12 @@
 #include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
+#include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
 
-#include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -20,6 +19,8 @@ constexpr int kOpenPicture = 30219;
 constexpr int kClosePicture = 30159;
 constexpr int kRemotePicture = 30194;
 constexpr int kBrowserPicture = 30144;
+constexpr int kGoPicture = 30046;
+constexpr int kAnsiPicture = 30250;
 
 bool RemoteFilesLocked()
 {
@@ -29,38 +30,34 @@ bool RemoteFilesLocked()
 
 } // namespace
 
-zdxTextCompareFrm::zdxTextCompareFrm(wxWindow* parent, int pane, PathHandler onPath,
-                                     CodeHandler onCode, Tools tools)
+zdxTextCompareFrm::zdxTextCompareFrm(wxWindow* parent, int pane, PathHandler onPath, Tools tools)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "TextFrame"),
-      m_pane(pane), m_handlers(std::move(tools))
+      m_pane(pane), m_codeImageId(kAnsiPicture), m_handlers(std::move(tools))
 {
-    m_code = new wxButton(this, kCodeFirst + pane - 1, "ANSI", wxDefaultPosition, wxDefaultSize,
-                          wxBU_EXACTFIT);
-    m_code->Bind(wxEVT_BUTTON, [onCode](wxCommandEvent&) { onCode(); });
-    FitCodeButton();
-    auto* outline = new orvThemes::orvComboBoxOutlineContainer(
-        this, wxID_ANY, wxSize(-1, orvThemes::GetComboBoxHeight()));
-    m_combo = new zdxComboBox(outline, wxID_ANY, std::move(onPath));
-    outline->Init(m_combo);
-    m_tools = new zdxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
+    m_tools = new zdxAuiToolBar(this, kToolBarId, wxDefaultPosition, wxDefaultSize,
+                                wxAUI_TB_NO_AUTORESIZE);
     m_tools->SetToolBitmapSize(wxSize(16, 16));
+    auto* outline = new orvThemes::orvComboBoxOutlineContainer(
+        m_tools, kContainerFirst + pane - 1, wxSize(-1, orvThemes::GetComboBoxHeight()));
+    m_combo = new zdxComboBox(outline, kComboFirst + pane - 1, TARGET_TEXT_COMBO, pane,
+                              std::move(onPath));
+    outline->Init(m_combo);
+    // The box takes what the tools leave.
+    m_tools->AddControl(outline)->SetProportion(1);
     m_tools->AddPictureTool(OpenId(), kOpenPicture, _("Open"));
     m_tools->AddPictureTool(CloseId(), kClosePicture, _("Close"));
     m_tools->AddPictureTool(RemoteId(), kRemotePicture, _("Open from FTP"));
+    m_tools->AddPictureTool(CodeId(), kAnsiPicture, _("ANSI"));
     m_tools->AddPictureTool(BrowserId(), kBrowserPicture, _("Toggle browser view"));
     m_tools->SetWndCmbbx(m_combo);
     m_tools->Realize();
     // The tools act here: the browser view's id is the View menu's command as well.
     m_tools->Bind(wxEVT_TOOL, &zdxTextCompareFrm::OnTool, this);
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_code, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
-    sizer->Add(outline, 1, wxALIGN_CENTER_VERTICAL);
-    sizer->Add(m_tools, 0, wxALIGN_CENTER_VERTICAL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tools, 1, wxEXPAND);
     SetSizer(sizer);
-    // An empty pane has nothing to close or show as a page.
-    m_tools->SetToolEnabled(CloseId(), false);
-    m_tools->SetToolEnabled(BrowserId(), false);
+    // An empty pane has nothing to close, to read in another encoding or to show as a page.
+    SetButtonsStatus(false);
     m_tools->SetToolEnabled(RemoteId(), !RemoteFilesLocked());
 }
 
@@ -70,7 +67,9 @@ void zdxTextCompareFrm::OnTool(wxCommandEvent& event)
     const std::function<void()>* handler = id == OpenId()      ? &m_handlers.open
                                            : id == CloseId()   ? &m_handlers.close
                                            : id == RemoteId()  ? &m_handlers.openRemote
+                                           : id == CodeId()    ? &m_handlers.code
                                            : id == BrowserId() ? &m_handlers.toggleBrowser
+                                           : id == kGoTool     ? &m_handlers.go
                                                                : nullptr;
     if (handler && *handler)
         (*handler)();
@@ -81,31 +80,50 @@ wxString zdxTextCompareFrm::GetFileName() const
     return m_combo->GetPath();
 }
 
-// The button is as wide as its longest name from the start, so a new name never lays
-// the header out again. Its best size counts what it is given already, so it is
-// measured from the names' text instead of asked again after each one.
-void zdxTextCompareFrm::FitCodeButton()
+void zdxTextCompareFrm::SetCodeBtnIcon(int encoding)
 {
-    // The rounded edge of the theme's button takes a few pixels on either side.
-    constexpr int kEdges = 10;
-    const int frame = m_code->GetBestSize().x - m_code->GetTextExtent(m_code->GetLabel()).x;
-    int widest = 0;
-    for (const stCodePageItem& item : CodePageItems())
-        widest = std::max(widest, m_code->GetTextExtent(wxGetTranslation(item.label)).x);
-    m_code->SetMinSize(wxSize(frame + widest + kEdges, -1));
+    m_codeImageId = CodeToolImage(encoding, m_codeImageId);
+    if (wxAuiToolBarItem* tool = m_tools->FindTool(CodeId())) {
+        tool->SetBitmap(zdBmpProvider::GetBmp16(m_codeImageId, kIconNormal));
+        tool->SetDisabledBitmap(zdBmpProvider::GetBmp16(m_codeImageId, kIconDisabled));
+    }
+    m_tools->SetToolShortHelp(CodeId(), CodeTip());
+    m_tools->Refresh(false);
 }
 
-void zdxTextCompareFrm::SetCodeLabel(int encoding)
+wxString zdxTextCompareFrm::CodeTip() const
 {
-    for (const stCodePageItem& item : CodePageItems()) {
-        if (item.encoding == encoding)
-            m_code->SetLabel(wxGetTranslation(item.label));
-    }
+    return wxGetTranslation(CodeToolTip(m_codeImageId));
+}
+
+wxRect zdxTextCompareFrm::CodeToolRect() const
+{
+    const wxRect tool = m_tools->GetToolRect(CodeId());
+    return wxRect(m_tools->GetPosition() + tool.GetPosition(), tool.GetSize());
 }
 
 void zdxTextCompareFrm::SetButtonsStatus(bool loaded)
 {
-    m_code->Enable(loaded);
+    m_tools->SetToolEnabled(CodeId(), loaded);
     m_tools->SetToolEnabled(CloseId(), loaded);
     m_tools->SetToolEnabled(BrowserId(), loaded);
+}
+
+void zdxTextCompareFrm::ShowGoTool(bool show)
+{
+    const bool has = m_tools->FindTool(kGoTool) != nullptr;
+    if (show == has)
+        return;
+    if (show)
+        m_tools->AddPictureTool(kGoTool, kGoPicture, _("Start"));
+    else
+        m_tools->DeleteTool(kGoTool);
+    m_tools->Realize();
+    Layout();
+}
+
+void zdxTextCompareFrm::EnableGoTool(bool enable)
+{
+    if (m_tools->FindTool(kGoTool))
+        m_tools->SetToolEnabled(kGoTool, enable);
 }

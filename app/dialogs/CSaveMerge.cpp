@@ -321,7 +321,9 @@ void CSaveMerge::GetChoice(stSaveMergeChoice& choice) const
 
 bool ShowSaveMergeDialog(wxWindow* parent, stSaveMergeChoice& choice)
 {
-    CSaveMerge dialog(choice.toRemote, choice.threeWay ? 1 : 0, parent);
+    // Saving to the servers asks for the files to send.
+    CSaveMerge dialog(choice.toRemote, choice.threeWay ? 1 : 0, parent, 17010,
+                      choice.toRemote ? _("Select File to be saved on FTP...") : _("Save files"));
     dialog.SetChoice(choice);
     dialog.InitControls();
     if (dialog.ShowModal() != wxID_OK)

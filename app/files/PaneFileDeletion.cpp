@@ -1,5 +1,7 @@
 #include "files/PaneFileDeletion.h"
 
+#include "files/FileOperations.h"
+
 #include "platform/Trash.h"
 #include "services/PromptService.h"
 
@@ -50,6 +52,13 @@ bool CanRemove(const wxString& path, const std::string& native)
     return true;
 }
 
+// Enter answers No: a file goes only when Yes is chosen.
+bool Confirmed(const wxString& text)
+{
+    return ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning |
+                                            zdxBoxStyle::kNoDefault) == zdxANSWER_YES;
+}
+
 } // namespace
 
 zdxTrashCan& DesktopTrashCan()
@@ -93,11 +102,7 @@ bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder, z
     // The user is told where the file goes, the trash or nowhere.
     text += wxS("\n\n") + (toTrash ? _("It will be moved to the Trash.")
                                    : _("No trash can take it: it will be deleted permanently."));
-    // Enter answers No: a file goes only when Yes is chosen.
-    if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning |
-                                         zdxBoxStyle::kNoDefault) != zdxANSWER_YES)
-        return false;
-    if (!holder.ClosePaneFile(side))
+    if (!Confirmed(text) || !holder.ClosePaneFile(side))
         return false;
     if (toTrash) {
         wxString reason;
@@ -114,4 +119,19 @@ bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder, z
         return false;
     }
     return true;
+}
+
+bool DeletePaneFileForGood(const wxString& path, int side, zdxPaneFileHolder& holder,
+                           const wxString& question)
+{
+    if (path.empty() || !CanRemove(path, path.utf8_string()))
+        return false;
+    wxString text = question;
+    text.Replace("%filename%", path);
+    if (!Confirmed(text) || !holder.ClosePaneFile(side))
+        return false;
+    if (ZDDeleteFile(path))
+        return true;
+    SayError(wxString::Format(_("The file \"%s\" could not be deleted: %s."), path, Reason(errno)));
+    return false;
 }

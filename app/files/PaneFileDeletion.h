@@ -39,3 +39,7 @@ wxString DefaultDeleteQuestion();
 bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder,
                     zdxTrashCan& trash = DesktopTrashCan(),
                     const wxString& question = DefaultDeleteQuestion());
+// The same without a trash: after the question as it stands, the file is removed from
+// the disk; true when it went.
+bool DeletePaneFileForGood(const wxString& path, int side, zdxPaneFileHolder& holder,
+                           const wxString& question);

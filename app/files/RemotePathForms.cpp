@@ -3,6 +3,8 @@
 #include "files/PathEnds.h"
 #include "files/UrlUserInfo.h"
 
+#include <wx/filename.h>
+
 #include <algorithm>
 #include <cwchar>
 
@@ -87,6 +89,17 @@ void RemoveFTPTrashFromPath(wxString& text)
     text = StripUrlUserInfo(text.Mid(marker + 2));
     if (text.empty())
         ReportAmbiguousUrl();
+}
+
+wxString DroppedFileName(const wxString& name)
+{
+    wxString path = name;
+    if (!wxFileName::Exists(name))
+        path.Trim(true).Trim(false);
+    RemoveFTPTrashFromPath(path);
+    wxString item;
+    unsigned char mode = 0;
+    return IsFTPStringDaD(path.wc_str(), item, mode) ? item : path;
 }
 
 int ZD_FTPSplitPath(const wchar_t* path, wchar_t* first, int firstCapacity, wchar_t* second,

@@ -25,6 +25,11 @@ bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode);
 // is told.
 void RemoveFTPTrashFromPath(wxString& text);
 
+// The first name dropped on a window, as its loader takes it: blanks at both ends gone
+// (unless the name as given is a file or folder: its blanks are its own), then cleaned
+// as RemoveFTPTrashFromPath cleans it, and a remote tree item's "?" mode cut off.
+wxString DroppedFileName(const wxString& name);
+
 // Splits at the first "/" (not the first character): ftp://host/dir gives ftp:
 // and //host/dir, each cut to capacity - 1 characters into a buffer cleared over
 // its whole capacity. Null buffers are skipped. Always 0.

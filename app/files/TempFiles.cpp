@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "common/UuidText.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
 #include "services/zdxTempFileSource.h"
 
@@ -87,13 +88,13 @@ bool WriteToTempFileBinary(wxFFile* file, const unsigned char* data, uint64_t le
     return length > 0 && file->Write(data, length) == length;
 }
 
-wxString CreateEmptyTempFile(const wxString& folder)
+wxString CreateEmptyTempFile(const wxString& folder, const wxString& ending)
 {
     const wxString base = folder.empty() ? zdConfig::TempPath(false) : folder;
     if (base.empty())
         return wxString();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const wxString path = base + kTempPrefix + orv::GenerateUUID();
+        const wxString path = base + kTempPrefix + orv::GenerateUUID() + ending;
         const int fd = ::open(Native(path).c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -123,6 +124,17 @@ bool IsRunTempFile(const wxString& path)
 {
     const wxString folder = zdConfig::TempPath(false);
     return !folder.empty() && path.StartsWith(folder + "/");
+}
+
+mode_t DownloadedFileMode(const std::string& path, int sourceMode)
+{
+    const wxString folder = zdConfig::TempPath(false);
+    const std::string root = folder.empty() ? std::string() : Native(folder) + "/";
+    if (!root.empty() && path.compare(0, root.size(), root) == 0)
+        return 0600;
+    if (sourceMode >= 0)
+        return static_cast<mode_t>(sourceMode & 0777);
+    return zdPlatform::ReplacementMode(path);
 }
 
 bool CreateSwapFileNameDadi(zdxTempFileSource* window, wxString& name)

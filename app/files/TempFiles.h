@@ -9,6 +9,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string>
+#include <sys/types.h>
 
 class wxFile;
 class wxFFile;
@@ -24,10 +26,11 @@ bool WriteToTempFile(wxFile* file, const unsigned char* data, uint64_t length);
 bool ReadFromTempFileBinary(wxFFile* file, unsigned char* buffer, uint64_t length, int fromStart);
 bool WriteToTempFileBinary(wxFFile* file, const unsigned char* data, uint64_t length);
 
-// Creates a new empty file "ZDX-<UUID>" in folder (this run's private temporary
-// folder when folder is empty) with mode 0600 and returns its path; the empty text
-// when there is no such folder or the file cannot be made.
-wxString CreateEmptyTempFile(const wxString& folder = wxString());
+// Creates a new empty file "ZDX-<UUID>", followed by ending, in folder (this run's
+// private temporary folder when folder is empty) with mode 0600 and returns its path;
+// the empty text when there is no such folder or the file cannot be made.
+wxString CreateEmptyTempFile(const wxString& folder = wxString(),
+                             const wxString& ending = wxString());
 // Creates a new folder "ZDX-<UUID>" (mode 0700) in this run's private temporary folder
 // and returns its path; the empty text when there is none or it cannot be made.
 wxString CreateTempFolder();
@@ -36,6 +39,12 @@ wxString CreateTempFolder();
 // (a fetched page or server file, pasted text), whose private permission bits a file
 // the user keeps should not take.
 bool IsRunTempFile(const wxString& path);
+
+// The permission bits a file downloaded to path (native bytes) takes: 0600 in this
+// run's private temporary folder, whose copies only the program reads; elsewhere the
+// server file's own bits (sourceMode, as a copy keeps them) where the server gave them,
+// else the bits of the file it replaces, or those of a new file.
+mode_t DownloadedFileMode(const std::string& path, int sourceMode = -1);
 
 // Without a window: true and name is left alone. Otherwise name becomes the path of
 // a new empty temporary file of the window, or empty with the answer false.

@@ -247,12 +247,14 @@ bool zdxDirAddressBar::CloseFrame(int side)
     return true;
 }
 
-// The program's Open from FTP command, whose dialog loads the pick into a side.
+// The program's Open from FTP command for this side alone, whose dialog loads the pick
+// into it.
 void zdxDirAddressBar::OnFTPOpenClicked()
 {
     wxWindow* top = wxGetTopLevelParent(this);
     wxCommandEvent open(wxEVT_MENU, kOpenFromRemoteCommand);
     open.SetEventObject(this);
+    open.SetInt(m_side);
     if (top)
         wxPostEvent(top->GetEventHandler(), open);
 }

@@ -9,6 +9,14 @@
 #include "mainframe/DuplicatesRemoteFiles.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/wx/CommandImages.h"
+
+namespace {
+
+// ORV_FTP_OPEN, whose picture the window's remote browse button shows.
+constexpr int kFtpOpenCommand = 30194;
+
+} // namespace
 
 FrameDuplicates::~FrameDuplicates()
 {
@@ -26,9 +34,9 @@ void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
     std::unique_ptr<zdxFindDuplicatesRemote> remote;
     if (orv::NetManager* main = m_frame.RemoteManager())
         remote = std::make_unique<DuplicatesRemoteFiles>(*main, &m_frame);
-    auto* window = new zdxFindDuplicatesDlg(&m_frame, this, startPaths,
-                                            std::string(zdConfig::TempPath(false).fn_str()),
-                                            std::move(remote));
+    auto* window = new zdxFindDuplicatesDlg(
+        &m_frame, this, startPaths, std::string(zdConfig::TempPath(false).fn_str()),
+        std::move(remote), zdBmpProvider::GetBmp16(kFtpOpenCommand, kIconNormal));
     m_window = window;
     window->Show();
 }

@@ -133,7 +133,8 @@ const SessionRule kSessionRules[] = {
     {30096, &SessionAlways, &SessionTextIdle, &Ignoring<1>},
     {30097, &SessionAlways, &SessionTextIdle, &Ignoring<2>},
     {30098, &SessionAlways, &SessionTextIdle, &Ignoring<3>},
-    {30099, &SessionAlways, &SessionAlways,
+    // Offsets are a binary view's.
+    {30099, &SessionAlways, [](const SessionContext& c) { return IsBinaryMode(c.mode); },
      [](const SessionContext& c) { return c.decimalOffset; }},
     {30005, &SessionAlways, [](const SessionContext& c) { return !c.running && !c.closing; }},
     {30046, &SessionFiles, [](const SessionContext& c) { return c.goEnabled; }},

@@ -15,6 +15,7 @@
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/RemoteFolderJudge.h"
+#include "mainframe/RemoteUrls.h"
 #include "mainframe/ReportOntoInput.h"
 #include "mainframe/UnattendedAccounts.h"
 #include "mainframe/UnattendedRemoteFiles.h"
@@ -268,6 +269,9 @@ int Run(zdxCmdLineProcessor& processor, std::FILE* err)
     if (AnyRemotePath(processor))
         remoteFiles.emplace();
     if (remoteFiles) {
+        const orv::AccountList accounts = remoteFiles->Accounts();
+        processor.RewriteRemoteAddresses(
+            [&](const wxString& address) { return LongRemoteAddress(accounts, address); });
         const wxString refusal = UnattendedAccountRefusal(processor, remoteFiles->Accounts());
         if (!refusal.empty())
             return Failure(refusal, err);

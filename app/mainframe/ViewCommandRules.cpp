@@ -103,6 +103,10 @@ template <int Size> bool ImageSize(const ViewContext& c)
 {
     return c.imageSize == Size;
 }
+template <int Pane> bool Maximised(const ViewContext& c)
+{
+    return c.maximisedPane == Pane;
+}
 template <bool ViewContext::*Flag> bool Is(const ViewContext& c)
 {
     return c.*Flag;
@@ -118,6 +122,9 @@ struct ViewRule
     bool (*applies)(const ViewContext&); // false: left to the other rules
     bool (*enabled)(const ViewContext&);
     bool (*checked)(const ViewContext&) = nullptr;
+    // A rule whose check mark is only set while the command is on: off, its item and
+    // tool picture are left as they are.
+    bool checkedWhileOff = true;
 };
 
 const ViewRule kViewRules[] = {
@@ -167,9 +174,10 @@ const ViewRule kViewRules[] = {
     {30182, &NotFolder, &ViewNever},
     {30187, &NotFolder, &ViewNever, &ViewNever},
     {30183, &Always, [](const ViewContext& c) { return c.hasWindow && c.running; }},
-    {30184, &Always, &Panes},
-    {30185, &Always, &Panes},
-    {30186, &Always, [](const ViewContext& c) { return Panes(c) && (c.mode == 4 || c.mode == 2); }},
+    {30184, &Always, &Panes, &Maximised<1>, false},
+    {30185, &Always, &Panes, &Maximised<2>, false},
+    {30186, &Always, [](const ViewContext& c) { return Panes(c) && (c.mode == 4 || c.mode == 2); },
+     &Maximised<3>, false},
     {30188, &Always, [](const ViewContext& c) { return Panes(c) && !c.running; }},
     {30199, &Always, [](const ViewContext& c) { return Files(c) && c.anyLoaded; }},
     // Toolbars: left alone without a toolbar manager.
@@ -251,7 +259,7 @@ std::optional<zdxCommandState> GetViewCommandState(int id, const zdxViewCommandC
     if (rule == std::end(kViewRules) || !rule->applies(c))
         return std::nullopt;
     state.enabled = rule->enabled(c);
-    if (rule->checked)
+    if (rule->checked && (state.enabled || rule->checkedWhileOff))
         state.checked = rule->checked(c);
     return state;
 }

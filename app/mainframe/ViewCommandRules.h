@@ -28,6 +28,7 @@ struct zdxViewCommandContext
     int showMode = 0;             // 0 all, 1 differences, 2 matching
     int columnRule = 0;           // 0 none, 1 compare ranges, 2 ignore ranges
     bool goEnabled = false;       // the window's Go button
+    int maximisedPane = 0;        // 1 to 3: the pane that has the room; 0 none
     bool anyLoaded = false;       // a pane holds a file
     bool remotePane = false;      // a pane names a remote file
     bool toolsEnabled = false;    // the window's tools are enabled

@@ -24,6 +24,7 @@
 #include "mainframe/CrashReport.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/RemoteFolderJudge.h"
+#include "mainframe/RemoteUrls.h"
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
@@ -263,6 +264,12 @@ void ZandolinXApp::StartCommandLineSession(ZandolinXFrame& frame)
     if (m_processor.IsEmpty())
         return;
     if (zdxSessionPage* page = frame.ActiveSessionPage()) {
+        // A server's address written short keeps its account's user and port from now on.
+        if (const orv::NetManager* manager = frame.RemoteManager()) {
+            const orv::AccountList accounts = manager->GetAccountList();
+            m_processor.RewriteRemoteAddresses(
+                [&](const wxString& address) { return LongRemoteAddress(accounts, address); });
+        }
         const wxString unsettled = SettleRemoteCommandLineFolders(m_processor);
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();

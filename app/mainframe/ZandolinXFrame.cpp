@@ -57,6 +57,7 @@
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
+#include "printing/PrintableRows.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
 #include "sidepanes/FilePreviewNB.h"
@@ -84,6 +85,8 @@ constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
 constexpr int kCloseRetryTimerId = 4;
 constexpr int kCloseRetryMs = 20;
+// The compare mode a folder address bar's remote open goes with: folders are opened.
+constexpr int kFolderAddressBarMode = 1;
 const wxSize kMinimumSize(1000, 700);
 
 // The "Places & Sessions" pane's place at the left and its sizes.
@@ -1105,7 +1108,7 @@ void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
     m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
 }
 
-void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
+void ZandolinXFrame::OnFTPOpen(wxCommandEvent& event)
 {
     const zdxSessionPage* page = ActiveSessionPage();
     if (!page)
@@ -1114,9 +1117,15 @@ void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
         RemoteFilesNotStarted();
         return;
     }
-    // The pick comes back to the host, which loads it into the window's side.
+    // The pick comes back to the host, which loads it into the window's side: a folder
+    // address bar's button names its side (the menu's command gives none), and only
+    // that side's button is on.
+    const int side = event.GetInt();
     m_netManager->ShowNetOpenDialog(
-        this, RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
+        this, side >= 1 && side <= 3
+                  ? RemoteOpenRequest(page->SessionId(), static_cast<unsigned char>(side),
+                                      kFolderAddressBarMode, false, false)
+                  : RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
 }
 
 void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)
@@ -1143,6 +1152,8 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     for (int side = 1; side <= 3; ++side)
         context.loaded[side - 1] = page->SideLoaded(side);
     AddDifferenceSteps(context, *page);
+    for (int kind = 0; kind <= 3; ++kind)
+        context.printRows[kind] = HasRowsToPrint(*page, kind);
     context.commandsOn = page->ToolsEnabled();
     context.refreshAfterMerge = page->Settings().refreshAfterMerge;
     context.promptOnNewer = page->Settings().promptBeforeReplacingNewer;

@@ -306,6 +306,17 @@ void zdxCmdLineProcessor::SettleRemoteFolders(const RemoteFolderJudge& isFolder)
     SwitchlessCompare();
 }
 
+void zdxCmdLineProcessor::RewriteRemoteAddresses(
+    const std::function<wxString(const wxString&)>& write)
+{
+    for (auto& [kind, path] : m_options.ordered)
+        if (IsRemoteAddress(path))
+            path = write(path);
+    m_options.paths.clear();
+    for (const auto& [kind, path] : m_options.ordered)
+        m_options.paths[kind].push_back(path);
+}
+
 bool zdxCmdLineProcessor::CheckExtention(const wxString& path, const std::vector<wxString>& list)
 {
     std::vector<wxString> entries = list;

@@ -50,6 +50,9 @@ public:
     // A remote address written without its closing "/" names a folder when isFolder says
     // so: it is taken as one, and the mode is chosen again unless a switch named it.
     void SettleRemoteFolders(const RemoteFolderJudge& isFolder);
+    // Each remote address among the paths as write gives it (a short one in its long
+    // form); the mode is not chosen again, an address stays an address.
+    void RewriteRemoteAddresses(const std::function<wxString(const wxString&)>& write);
     // Whether what the comparison is, or which sides it has in which order, depends on
     // the servers' answers for the remote addresses that may name folders without
     // saying so. Not when each answer gives the same file comparison of the same sides:

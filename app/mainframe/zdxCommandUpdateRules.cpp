@@ -23,6 +23,8 @@ bool Loaded(const Context& c, int a, int b)
 // The print rules of one side in the 2-way text and binary modes.
 bool PrintSide(const Context& c, int pane)
 {
+    if (!c.printRows[pane])
+        return false;
     if (IsBinary(c))
         return c.loaded[pane - 1];
     return c.mode == 3 && c.textPrint[pane - 1] && c.commandsOn;
@@ -30,6 +32,8 @@ bool PrintSide(const Context& c, int pane)
 
 template <int Pane> bool PreviewSide(const Context& c)
 {
+    if (!c.printRows[Pane])
+        return false;
     if (c.mode == 3 || c.mode == 4)
         return c.textPreview[Pane - 1] && c.commandsOn;
     return IsBinary(c) && c.loaded[Pane - 1];
@@ -38,7 +42,7 @@ template <int Pane> bool PreviewSide(const Context& c)
 // Preview and print of the whole result, one rule for both.
 bool PrintResult(const Context& c)
 {
-    if (c.busy || !c.commandsOn)
+    if (c.busy || !c.commandsOn || !c.printRows[0])
         return false;
     if (IsBinary(c))
         return Loaded(c, 1, 2) && c.differences;
@@ -100,21 +104,27 @@ const Rule kRules[] = {
     // Preview First and Second: a text session's own pane, in 3-way text as in 2-way.
     {30012, &PreviewSide<1>},
     {30013, &PreviewSide<2>},
-    {30157, [](const Context& c) { return c.mode == 4 && !c.closing && c.textPreview[2]; }},
+    {30157,
+     [](const Context& c) {
+         return c.mode == 4 && !c.closing && c.textPreview[2] && c.printRows[3];
+     }},
     {30014,
      [](const Context& c) {
          if (c.mode == 4)
-             return c.resultsShown && c.textPrint[0];
+             return c.resultsShown && c.textPrint[0] && c.printRows[1];
          return (IsBinary(c) || (c.mode == 3 && c.resultsShown)) && PrintSide(c, 1);
      }},
     {30015,
      [](const Context& c) {
          if (c.mode == 4)
-             return c.textPrint[1];
+             return c.textPrint[1] && c.printRows[2];
          return (IsBinary(c) || (c.mode == 3 && c.resultsShown)) && PrintSide(c, 2);
      }},
     // A third pane prints only where there is one.
-    {30158, [](const Context& c) { return c.mode == 4 && c.resultsShown && c.textPrint[2]; }},
+    {30158,
+     [](const Context& c) {
+         return c.mode == 4 && c.resultsShown && c.textPrint[2] && c.printRows[3];
+     }},
     {30111, [](const Context& c) { return FolderMerge(c, 1, 2, 0); }},
     {30112, [](const Context& c) { return FolderMerge(c, 1, 2, 1); }},
     {30113, [](const Context& c) { return FolderMerge(c, 2, 3, 1); }},

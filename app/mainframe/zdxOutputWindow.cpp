@@ -18,7 +18,7 @@ zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
                                                wxDefaultSize, wxAUI_NB_BOTTOM | wxNO_BORDER);
     // Each list holds what the program writes while it is current: summaries, logs and
     // messages.
-    const wxString captions[2] = {_("Output"), _("Output 2")};
+    const wxString captions[2] = {_("1"), _("2")};
     for (int i = 0; i < 2; ++i) {
         m_lists[i] = new zdxListBox(m_notebook, kListIds[i]);
         m_notebook->AddPage(m_lists[i], captions[i], i == 0);

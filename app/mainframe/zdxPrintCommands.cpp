@@ -76,6 +76,9 @@ void PrintFile(ZandolinXFrame& frame, PrintSettings& settings, int kind, bool pr
     if (!page || !CanPrint(*page))
         return;
     zdxPrintout printout(page, kind, L"Printing");
+    // The printer takes no job of no pages.
+    if (!printout.HasRows())
+        return;
     printout.SetPageSetUpData(settings.pageSetup.get());
     wxPrintDialogData data(*printout.GetPrintDataPtr());
     if (settings.printData)

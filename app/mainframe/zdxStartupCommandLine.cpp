@@ -20,19 +20,15 @@ void Print(std::FILE* stream, const wxString& text)
     std::fflush(stream);
 }
 
-std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxString& usage,
-                              std::FILE* out, std::FILE* err)
+std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err)
 {
-    if (!processor.Options().quickCheck)
-        return std::nullopt;
-    // The check needs two files; without them it is a usage error, never a window.
+    // Without two text files there is nothing to check: the program starts as usual.
     const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
-    if (texts.size() < 2) {
-        std::fputs(usage.utf8_str(), err);
-        std::fflush(err);
-        return 2;
-    }
-    // Every file given is compared with the first: they are the same only when all are.
+    if (!processor.Options().quickCheck || texts.size() < 2)
+        return std::nullopt;
+    // The line printed is the answer; the status is 1 whichever it is. Every file given is
+    // compared with the first: they are the same only when all are. A file that cannot be
+    // read is never answered: its reason is said and the run fails.
     for (size_t other = 1; other < texts.size(); ++other) {
         wxString problem;
         switch (QuickCompare(texts[0], texts[other], &problem)) {
@@ -47,7 +43,7 @@ std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxStri
         }
     }
     Print(out, _("Same"));
-    return 0;
+    return 1;
 }
 
 size_t PathCount(const zdCmdLineOptions& options)
@@ -122,7 +118,7 @@ std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor,
     processor.ParseToken(m_parser);
     if (auto status = RefusedRequest(processor, err))
         return status;
-    if (auto status = QuickCheck(processor, m_parser.GetUsageString(), out, err))
+    if (auto status = QuickCheck(processor, out, err))
         return status;
     return UnattendedRun(processor, err);
 }

@@ -42,6 +42,17 @@ bool HasResult(zdMDIChildFrame& window, CTextModes& modes)
     return Idle(window) && modes.AllIsHere(1);
 }
 
+// Undo All Changes takes back the merges and the edits, with all lines shown only.
+bool UndoAllEnabled(zdMDIChildFrame& window, CTextModes& modes)
+{
+    bool loaded = false;
+    for (int pane = 1; pane <= 3; ++pane)
+        loaded = loaded || window.PaneSession(pane).hasFile;
+    return Idle(window) && !window.IsClosing() && window.ToolsEnabled() &&
+           window.GetShowMode() == 0 && loaded &&
+           (modes.TestUndoEnable() != 0 || window.GetEditUndoCount() > 0);
+}
+
 // Reading the files again drops what the panes hold unsaved: the user saves it,
 // lets it go or cancels first.
 void RefreshKeepingChanges(zdMDIChildFrame& window, CTextModes&)
@@ -82,8 +93,7 @@ const TextCommand kCommands[] = {
     {30117, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
     {30118, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
     {kUndo, &Run<&CTextModes::EditMergeUndoRedo>, &UndoEnabled},
-    {30124, &Run<&CTextModes::ToOriginal>,
-     [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
+    {30124, &Run<&CTextModes::ToOriginal>, &UndoAllEnabled},
     {30007, [](zdMDIChildFrame&, CTextModes& m) { m.OnMSave(0); },
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.OnUpdateMSave(); }},
     {30004, [](zdMDIChildFrame& w, CTextModes& m) { w.OnFileSaveAs(m.m_nActivePane); },

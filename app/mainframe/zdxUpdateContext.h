@@ -16,6 +16,8 @@ struct zdxUpdateContext
     // What W's text controller allows for panes 1 to 3.
     bool textPrint[3] = {false, false, false};
     bool textPreview[3] = {false, false, false};
+    // Whether W shows rows a printout of the result (0) or of pane 1 to 3 prints.
+    bool printRows[4] = {false, false, false, false};
     // Whether the selected folder item exists on side 1 to 3 (UpdateMergeCmd).
     bool folderItemOnSide[3] = {false, false, false};
     // W's next / previous difference flags, and whether its active pair (or binary

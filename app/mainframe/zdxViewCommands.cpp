@@ -257,18 +257,6 @@ bool StopComparison(Target& t)
     return true;
 }
 
-// Which pane of each window is maximised; a window not listed has none.
-struct MaximisedPane
-{
-    wxWeakRef<wxWindow> window;
-    int pane;
-};
-std::vector<MaximisedPane>& MaximisedPanes()
-{
-    static std::vector<MaximisedPane> panes;
-    return panes;
-}
-
 // Maximises the pane, or restores the split layout when it is the maximised one.
 // Text, binary and folder sessions have panes to maximise.
 bool HasPanes(const Target& t)
@@ -280,18 +268,7 @@ template <int Pane> bool Maximize(Target& t)
 {
     if (!HasPanes(t))
         return false;
-    auto& panes = MaximisedPanes();
-    panes.erase(std::remove_if(panes.begin(), panes.end(),
-                               [](const MaximisedPane& p) { return !p.window; }),
-                panes.end());
-    auto entry = std::find_if(panes.begin(), panes.end(),
-                              [&](const MaximisedPane& p) { return p.window.get() == t.page; });
-    const bool restore = entry != panes.end() && entry->pane == Pane;
-    if (entry != panes.end())
-        panes.erase(entry);
-    if (!restore)
-        panes.push_back({t.page, Pane});
-    t.page->MaximizeFrame(Pane, restore);
+    t.page->MaximizeFrame(Pane, t.page->MaximisedPane() == Pane);
     return true;
 }
 
@@ -396,6 +373,7 @@ zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)
     c.goEnabled = page->EnableGoState();
     c.toolsEnabled = page->ToolsEnabled();
     c.showMode = page->GetShowMode();
+    c.maximisedPane = page->MaximisedPane();
     const stSessionSettings& session = page->Settings();
     c.columnRule = session.columnRangeUse;
     c.hasText = IsTextMode(c.mode) && page->TextController();

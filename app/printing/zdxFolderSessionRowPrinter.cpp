@@ -99,8 +99,44 @@ void zdxFolderSessionRowPrinter::LayOut(wxDC& dc, int width)
             break;
         m_scale = fits;
     }
+    if (m_scale < 1.0)
+        dc.SetFont(font.Scaled(static_cast<float>(m_scale)));
+    FitValueColumns(dc, kept, layouts);
+    dc.SetFont(font);
     for (size_t side = 0; side < m_painters.size(); ++side)
         m_printed.push_back(m_painters[side].WithWidths(layouts[side].widths));
+}
+
+void zdxFolderSessionRowPrinter::FitValueColumns(
+    wxDC& dc, const std::vector<const directory_result_file_data*>& rows,
+    std::vector<FolderPrintLayout>& layouts) const
+{
+    constexpr int kName = 1;
+    for (size_t side = 0; side < m_painters.size() && side < layouts.size(); ++side) {
+        const std::vector<zdxFolderRowPainter::Column>& columns = m_painters[side].Columns();
+        std::vector<int>& widths = layouts[side].widths;
+        int grown = 0;
+        int name = -1;
+        for (size_t i = 0; i < columns.size() && i < widths.size(); ++i) {
+            if (columns[i].id == kName) {
+                name = static_cast<int>(i);
+                continue;
+            }
+            int need = 0;
+            for (const directory_result_file_data* row : rows)
+                need = std::max(need, m_painters[side].CellWidth(dc, row, columns[i].id));
+            need += zdxFolderRowPainter::TextInset(columns[i].id);
+            // A cell is drawn as wide as its width at the scale, cut to whole pixels.
+            int width = widths[i];
+            while (static_cast<int>(width * m_scale) < need)
+                ++width;
+            grown += width - widths[i];
+            widths[i] = width;
+        }
+        if (name >= 0)
+            widths[static_cast<size_t>(name)] =
+                std::max(0, widths[static_cast<size_t>(name)] - grown);
+    }
 }
 
 std::vector<FolderPrintLayout>

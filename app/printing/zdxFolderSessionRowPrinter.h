@@ -30,6 +30,12 @@ private:
     std::vector<FolderPrintLayout>
     LayOutSides(wxDC& dc, const std::vector<const directory_result_file_data*>& rows, int share,
                 double scale) const;
+    // Widens the value columns of the layouts until the widest text of each, measured on
+    // dc in the font it is drawn in, shows whole in its cell as drawn at the layout's
+    // scale; the name column gives up what they take. Fonts round their widths anew at
+    // every size, so the scaled widths measured before need not hold.
+    void FitValueColumns(wxDC& dc, const std::vector<const directory_result_file_data*>& rows,
+                         std::vector<FolderPrintLayout>& layouts) const;
 
     zdMDIChildFrame& m_window;
     std::vector<const directory_result_file_data*> m_rows;

@@ -98,7 +98,11 @@ zdxPreviewFrame* zdxPrint::PrintPreview()
 {
     if (!m_frame)
         return nullptr;
-    zdxPrintout* shown = MakePrintout(m_frame, m_kind, m_setup, m_data);
+    std::unique_ptr<zdxPrintout> probe(MakePrintout(m_frame, m_kind, m_setup, m_data));
+    // A preview of no pages would print a job of none.
+    if (!probe->HasRows())
+        return nullptr;
+    zdxPrintout* shown = probe.release();
     zdxPrintout* forPrinting = MakePrintout(m_frame, m_kind, m_setup, m_data);
     wxPrintDialogData dialogData(*shown->GetPrintDataPtr());
     std::unique_ptr<wxPrintPreviewBase> preview =

@@ -5,6 +5,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "printing/PrintableRows.h"
 #include "printing/zdxFolderRowPrinter.h"
 #include "reports/PrintContextLines.h"
 #include "reports/PrintListing.h"
@@ -272,10 +273,7 @@ void zdxPrintout::Paginate(wxDC& dc)
         m_linesPerPage = RowsThatFit(height, TextPitch(), 1);
         break;
     case Body::Binary:
-        for (int pane = 1; pane <= 2; ++pane)
-            if ((m_kind == 0 || m_kind == pane) && !m_frame->BinaryFileName(pane).empty())
-                if (const zdxBinaryCompareFrm* frame = m_frame->BinaryFrame(pane))
-                    m_totalRows = std::max(m_totalRows, frame->GetRowCount());
+        m_totalRows = BinaryRows();
         m_linesPerPage = RowsThatFit(height, kBinaryLinePitch, BinaryLinesPerRow());
         break;
     case Body::Folder:
@@ -286,6 +284,41 @@ void zdxPrintout::Paginate(wxDC& dc)
     if (m_totalRows <= 0)
         return;
     m_info->lastPage = ::PageCount(m_totalRows, m_linesPerPage);
+}
+
+bool zdxPrintout::HasRows()
+{
+    if (!m_frame)
+        return false;
+    m_format = ReportSettingsFromConfig().format;
+    ResolveKind();
+    if (!HasRowsToPrint(*m_frame, m_kind))
+        return false;
+    if (!IsTextMode(m_frame->GetCompareMode()))
+        return true;
+    // The report bodies may leave out every row the panes show.
+    switch (BodyOf()) {
+    case Body::None:
+        return false;
+    case Body::Listing:
+        BuildListing();
+        return !m_listingLines.empty();
+    case Body::Context:
+        return !DifferencesInContextLines(m_frame->ReportSession(), ReportSettingsFromConfig())
+                    .empty();
+    default:
+        return true;
+    }
+}
+
+std::int64_t zdxPrintout::BinaryRows() const
+{
+    std::int64_t rows = 0;
+    for (int pane = 1; pane <= 2; ++pane)
+        if ((m_kind == 0 || m_kind == pane) && !m_frame->BinaryFileName(pane).empty())
+            if (const zdxBinaryCompareFrm* frame = m_frame->BinaryFrame(pane))
+                rows = std::max(rows, frame->GetRowCount());
+    return rows;
 }
 
 void zdxPrintout::OnPrint(wxDC& dc, int page)

@@ -78,6 +78,9 @@ public:
     int LinesPerPage() const { return m_linesPerPage; }
     int PageCount() const { return m_info ? m_info->lastPage : 0; }
     std::int64_t TotalRows() const { return m_totalRows; }
+    // Whether the window holds anything this printout prints: a printout without rows
+    // has no pages, and the printer and the preview take none.
+    bool HasRows();
 
     // Where the header's time of printing comes from; tests set it.
     static void SetClock(Clock clock);
@@ -104,6 +107,12 @@ private:
     int TextPitch() const;
     int SidesPresent(bool present[3]) const;
     int PaneRows(int pane) const;
+    // The text panes printed side by side, in order.
+    std::vector<int> PrintedPanes() const;
+    // The rows of the binary panes that take part.
+    std::int64_t BinaryRows() const;
+    // The listing's lines, page by page, as m_listingLines.
+    void BuildListing();
     void OnPrint(wxDC& dc, int page);
     void SelectPageFont(wxDC& dc) const;
     void DrawHeader(wxDC& dc);

@@ -48,14 +48,21 @@ wxString SideLabel(int pane)
 
 } // namespace
 
-zdxPrintout::stTextColumns zdxPrintout::TextColumns(wxDC& dc, const tagRECT& content) const
+std::vector<int> zdxPrintout::PrintedPanes() const
 {
     bool present[3];
     SidesPresent(present);
-    stTextColumns columns;
+    std::vector<int> panes;
     for (int pane = 1; pane <= 3; ++pane)
         if ((m_kind == 0 || m_kind == pane) && present[pane - 1])
-            columns.panes.push_back(pane);
+            panes.push_back(pane);
+    return panes;
+}
+
+zdxPrintout::stTextColumns zdxPrintout::TextColumns(wxDC& dc, const tagRECT& content) const
+{
+    stTextColumns columns;
+    columns.panes = PrintedPanes();
     if (columns.panes.empty())
         return columns;
     // The gaps are tab widths of the page's own font.
@@ -83,20 +90,29 @@ void zdxPrintout::PaginateSideBySide(wxDC& dc, const tagRECT& content)
     m_textPages = WrappedPages(heights, m_linesPerPage);
 }
 
-void zdxPrintout::PaginateListing(wxDC& dc, const tagRECT& content)
+void zdxPrintout::BuildListing()
 {
+    m_listing.reset();
+    m_listingLines.clear();
     bool present[3];
     SidesPresent(present);
     m_report = std::make_unique<TextReportSession>(m_frame->ReportSession());
-    CTextModes* modes = m_frame->TextController();
-    if (!m_report->Rows() || !modes)
+    if (!m_report->Rows() || !m_frame->TextController())
         return;
     m_listing = std::make_unique<PrintListing>(*m_report->Rows(), present, m_report->GetShowMode(),
                                                m_report->IsRelationLinesMode());
-    m_listing->Paginate(m_linesPerPage);
+    m_listing->Paginate(std::max(1, m_linesPerPage));
     for (int page = 1; page <= m_listing->PageCount(); ++page)
         for (const stListingLine& line : m_listing->LinesOfPage(page))
             m_listingLines.push_back(line);
+}
+
+void zdxPrintout::PaginateListing(wxDC& dc, const tagRECT& content)
+{
+    BuildListing();
+    CTextModes* modes = m_frame->TextController();
+    if (!m_listing || !modes)
+        return;
     m_totalRows = static_cast<std::int64_t>(m_listingLines.size());
     const int width = content.right - content.left - SideLabelWidth(dc);
     std::vector<int> heights;

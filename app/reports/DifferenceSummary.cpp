@@ -3,7 +3,6 @@
 #include "files/RemotePathForms.h"
 #include "files/ShownName.h"
 #include "files/UrlUserInfo.h"
-#include "reports/CompareMethodText.h"
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
 
@@ -20,14 +19,6 @@ bool IsFolderMode(int mode)
 bool IsBinaryMode(int mode)
 {
     return mode == 5 || mode == 6;
-}
-
-// Only a folder result is judged by a method the user chooses.
-wxString MethodLine(const zdxReportSession& session)
-{
-    if (!IsFolderMode(session.GetCompareMode()))
-        return wxString();
-    return FolderCompareMethodText(session.FolderCompareMethod()) + "\n";
 }
 
 wxString Number(long long value)
@@ -79,7 +70,7 @@ wxString FolderFileLines(const zdxReportSession& session, const int* counters)
     text << SetDiffInfo(counters, 27, _("Same Time, but Different Content"), 0, false, false,
                         threeWay);
     if (session.HasPath(1))
-        text << SetDiffInfo(counters, 0, _("First only"), 0, false, true, threeWay);
+        text << SetDiffInfo(counters, 0, _("First only Directory"), 0, false, true, threeWay);
     if (session.HasPath(2))
         text << SetDiffInfo(counters, 1, _("Second only"), 0, false, true, threeWay);
     if (threeWay && session.HasPath(3))
@@ -280,7 +271,7 @@ wxString GetDiffInfoString(const zdxReportSession& session, bool withNames, int 
         text << NameLines(session, true);
     if (!IsBinaryMode(mode))
         text << _("Report type:") << ReportTypeName(reportType) << "\n"
-             << MethodLine(session) << " "
+             << " "
              << "\n";
     if (IsFolderMode(mode)) {
         const int* counters = session.FolderCounters();
@@ -310,7 +301,7 @@ wxString ShowDiffInfo(const zdxReportSession& session)
     text << _("Report type:") << "\n"
          << (reportType >= 0 && reportType <= 2 ? ReportTypeName(reportType) : wxString("Unknown"))
          << "\n"
-         << MethodLine(session) << "\n";
+         << "\n";
     if (mode == 4)
         return text;
     text << _("Summary:\n") << "\n";

@@ -188,8 +188,13 @@ stReportOutcome SaveResToFile(const zdxReportSession& session, const stReportReq
     if (request.append)
         out.LineEnd();
     WriteReport(session, request, settings, out);
-    if (!out.Flush() || !file.Commit(permissions, &error)) {
-        outcome.message = Failure(request.path, out.Failed() ? out.Error() : error);
+    if (!out.Flush()) {
+        outcome.stage = stReportOutcome::kClose;
+        outcome.message = Failure(request.path, out.Error());
+        return outcome;
+    }
+    if (!file.Commit(permissions, &error)) {
+        outcome.message = Failure(request.path, error);
         return outcome;
     }
     outcome.result = stReportOutcome::kWritten;

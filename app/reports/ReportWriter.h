@@ -31,7 +31,15 @@ struct stReportOutcome
         kNothing, // the session lacks what its mode needs: no file touched
         kFailed
     };
+    // Where a failed report failed: its file could not be made (or take the target's
+    // place), or what was written could not be finished.
+    enum Stage
+    {
+        kOpen,
+        kClose
+    };
     Result result = kNothing;
+    Stage stage = kOpen;
     wxString message;         // the failure with the path and the reason
     long long unmappable = 0; // characters written as "?" (ISO 8859-1)
 };

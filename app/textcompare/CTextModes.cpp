@@ -325,6 +325,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
     const int panes = m_b3Way ? 3 : 2;
     const SavePlan plan = PlanSave();
     stSaveMergeChoice choice;
+    wxString proposed[3];
     choice.toRemote = toRemote;
     choice.threeWay = m_b3Way != 0;
     bool refused = false;
@@ -343,6 +344,10 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         f.pageName = ps.urlDownload ? ps.pageName : wxString();
         f.aliasName = ps.alias ? ps.aliasName : wxString();
         f.name = (ps.nonText ? ps.nonTextName : ps.path).Left(k_modesPathChars);
+        // The session's own copy of a page goes with the session: the page is named.
+        if (ps.HoldsSessionCopy() && !DisplayNameOf(p).empty())
+            f.name = DisplayNameOf(p).Left(k_modesPathChars);
+        proposed[p - 1] = f.name;
     }
     bool anyChecked = false;
     bool allRemote = true;
@@ -377,7 +382,8 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         const stTextPaneSession& ps = m_pFrame->PaneSession(pane);
         // The copy of a web page or of pasted text goes with the session: the text is
         // kept where the user says.
-        if (ps.HoldsSessionCopy() && name == ps.path.Left(k_modesPathChars)) {
+        if (ps.HoldsSessionCopy() &&
+            (name == ps.path.Left(k_modesPathChars) || name == proposed[pane - 1])) {
             zdxTextLoadHost* load = LoadHost();
             wxString chosen;
             if (!load || !load->ChooseSaveFile(pane, DisplayNameOf(pane), chosen) ||

@@ -222,6 +222,9 @@ public:
     // Asks whether a pane's pending merges or edits are to be saved: 1 when asked (or
     // saved); *answer 8 unless the user answered (16: the caller stops).
     int SaveMerging(unsigned char pane, int allowCancel, int* answer, int quiet, int editWording);
+    // Nothing of the last comparison shows any more (a pane's new file is still on its
+    // way): the panes, the maps and the link panes are empty until the next comparison.
+    void ShowNoResult();
     // 1 closed, 16 cancelled, 8 a partial close answered no, 0 nothing done.
     int CloseFile(unsigned char pane, int askSave, int recompare, int keepFileObject, int partial,
                   int resetNames);

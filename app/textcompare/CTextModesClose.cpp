@@ -222,6 +222,25 @@ int CTextModes::CloseFile(unsigned char pane, int askSave, int recompare, int ke
     return 1;
 }
 
+void CTextModes::ShowNoResult()
+{
+    zdxTextLoadHost* load = LoadHost();
+    if (!HasSession() || !load)
+        return;
+    m_bMap12 = 0;
+    m_bMap23 = 0;
+    for (int pane = 1; pane <= PaneCount(); ++pane)
+        if (zdxTextPaneList* list = m_pFrame->GetPaneList(pane)) {
+            list->SetClosed();
+            list->Repaint(false);
+        }
+    SetNavigator(GetCompareMode(), 1);
+    load->SetActiveLine(-1);
+    UpdateRelPanes(false);
+    load->RepaintBottomLines();
+    UpdateControls(false, false, false, false, true);
+}
+
 void CTextModes::CloseFiles(int keepNames, int noRecompare, int, int noRestore, bool resetRemote)
 {
     if (!AllIsHere(1))

@@ -362,6 +362,11 @@ bool CTextModes::HasUnsavedChanges() const
 void CTextModes::RenameSavedPane(int pane, const wxString& name)
 {
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    // A page kept in a file of its own is that file from now on.
+    if (ps.urlDownload && name.Left(k_pathChars) != ps.path) {
+        ps.urlDownload = false;
+        ps.pageName.clear();
+    }
     ps.path = name.Left(k_pathChars);
     CTextFile* file = GetFile(pane);
     if (!file || file->GetFilePath() == ps.path)
@@ -387,6 +392,9 @@ void CTextModes::TakeSavedNames(const bool saved[3], const wxString names[3])
             RenameSavedPane(p, names[p - 1]);
     }
     m_pFrame->SetSavedSinceLastMerge(true);
+    // The tab names the files the panes hold now (a page kept as a file included).
+    if (zdxTextLoadHost* load = LoadHost())
+        load->UpdateTabCaption();
 }
 
 void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3])

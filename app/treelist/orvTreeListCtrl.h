@@ -56,6 +56,12 @@ public:
     void Refresh(bool erase = true, const wxRect* rect = nullptr) override;
     void SetFocus() override;
     void SetDropTargetEx(wxDropTarget* target);
+    // The platform's look in place of the theme's (the session-window family's trees):
+    // titles drawn by the platform's header renderer, the one under the pointer hot,
+    // no resize pointer, and a full-row selection light yellow in the row's own text
+    // colour.
+    void SetPlatformLook(bool on) { m_platformLook = on; }
+    bool HasPlatformLook() const { return m_platformLook; }
     // Texts of rows when the rows window has orvTR_VIRTUAL.
     virtual wxString OnGetItemText(wxTreeItemData* data, long column) const;
     // The main-column texts compared code point by code point.
@@ -219,6 +225,7 @@ protected:
     int m_headerHeight = 0;
 
 private:
+    bool m_platformLook = false;
     friend class orvTreeListMainWindow;
     friend class orvTreeListHeaderWindow;
 

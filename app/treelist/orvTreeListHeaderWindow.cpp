@@ -10,6 +10,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcscreen.h>
 #include <wx/listctrl.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(orvTreeListHeaderWindow, wxWindow);
 
@@ -111,10 +113,77 @@ void orvTreeListHeaderWindow::OnPaint(wxPaintEvent&)
     PaintHeader(dc, GetClientSize());
 }
 
+bool orvTreeListHeaderWindow::PlatformLook() const
+{
+    return owner_ && owner_->GetOwner() && owner_->GetOwner()->HasPlatformLook();
+}
+
+void orvTreeListHeaderWindow::PaintPlatformHeader(wxDC& dc, const wxSize& size)
+{
+    wxRendererNative& renderer = wxRendererNative::Get();
+    const TreeListColumns& columns = *Columns();
+    wxImageList* images = owner_->GetImageList();
+    paintedOffset_ = ScrollOffset();
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    int x = -paintedOffset_;
+    for (int i = 0; i < columns.GetCount() && x < size.x; ++i) {
+        const orvTreeListColumnInfo& column = columns.Get(i);
+        if (!column.IsShown())
+            continue;
+        wxHeaderButtonParams label;
+        label.m_labelText = column.GetText();
+        label.m_labelFont = GetFont();
+        label.m_labelColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+        label.m_labelAlignment = alignmentAsHeader_ ? column.GetAlignment() : wxALIGN_CENTER;
+        if (column.GetImage() != -1 && images)
+            label.m_labelBitmap = images->GetBitmap(column.GetImage());
+        renderer.DrawHeaderButton(this, dc, wxRect(x, 0, column.GetWidth(), size.y),
+                                  i == hotColumn_ ? wxCONTROL_CURRENT : 0, wxHDR_SORT_ICON_NONE,
+                                  &label);
+        x += column.GetWidth();
+    }
+    // Right of the last column the header looks like an empty title.
+    if (x < size.x)
+        renderer.DrawHeaderButton(this, dc, wxRect(x, 0, size.x - x, size.y));
+}
+
+void orvTreeListHeaderWindow::RefreshColLabel(int column)
+{
+    const TreeListColumns& columns = *Columns();
+    if (column >= columns.GetCount())
+        return;
+    RefreshRect(wxRect(columns.ShownStart(column) - ScrollOffset(), 0,
+                       columns.Get(column).GetWidth(), GetSize().GetHeight()));
+}
+
+void orvTreeListHeaderWindow::TrackHotColumn(const wxMouseEvent& event, int x)
+{
+    if (event.Leaving()) {
+        if (hotColumn_ >= 0)
+            RefreshColLabel(hotColumn_);
+        hotColumn_ = -1;
+        return;
+    }
+    if (!event.Moving())
+        return;
+    const int column = Columns()->ShownColumnAt(x);
+    if (column == hotColumn_)
+        return;
+    if (column >= 0)
+        RefreshColLabel(column);
+    if (hotColumn_ >= 0)
+        RefreshColLabel(hotColumn_);
+    hotColumn_ = column;
+}
+
 void orvTreeListHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
 {
     if (!owner_ || !owner_->GetOwner())
         return;
+    if (PlatformLook()) {
+        PaintPlatformHeader(dc, size);
+        return;
+    }
     const wxRect area(wxPoint(0, 0), size);
     if (const orvThemes::Theme* theme = orvThemes::ThemeLibrary::Get().GetCurrent()) {
         const orvThemes::WindowLayout& layout = theme->GetWindowLayout();
@@ -206,6 +275,8 @@ void orvTreeListHeaderWindow::OnMouse(wxMouseEvent& event)
             DrawCurrent();
         return;
     }
+    if (PlatformLook())
+        TrackHotColumn(event, x);
     const TreeListColumns::BorderHit hit = columns.HitTestBorder(x);
     column_ = hit.column;
     minX_ = hit.minX;
@@ -222,7 +293,7 @@ void orvTreeListHeaderWindow::OnMouse(wxMouseEvent& event)
     } else if (event.LeftDClick() && hit.onBorder) {
         SetColumnWidth(column_, owner_->GetBestColumnWidth(column_));
         Refresh();
-    } else if (event.Moving()) {
+    } else if (event.Moving() && !PlatformLook()) {
         const wxCursor* wanted = hit.onBorder ? resizeCursor_.get() : wxSTANDARD_CURSOR;
         if (wanted != currentCursor_) {
             currentCursor_ = wanted;

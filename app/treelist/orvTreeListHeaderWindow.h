@@ -41,6 +41,8 @@ public:
     bool GetColumnAlignmentAsHeader() const { return alignmentAsHeader_; }
     // The column of the last hit test, -1 before the first.
     int GetCurrentColumn() const { return column_; }
+    // The platform look's column under the pointer; -1 for none.
+    int GetHotColumn() const { return hotColumn_; }
     bool IsDragging() const { return dragging_; }
 
     // The header as its paint draws it into dc, over an area of size.
@@ -60,6 +62,11 @@ private:
     void OnEraseBackground(wxEraseEvent&) {}
     void OnMouse(wxMouseEvent& event);
     void OnSetFocus(wxFocusEvent& event);
+    bool PlatformLook() const;
+    void PaintPlatformHeader(wxDC& dc, const wxSize& size);
+    // The platform look: the title under the pointer is drawn hot.
+    void TrackHotColumn(const wxMouseEvent& event, int x);
+    void RefreshColLabel(int column);
     void DrawCurrent();
     void SendListEvent(wxEventType type, const wxPoint& position);
 
@@ -72,6 +79,7 @@ private:
     int minX_ = 0;
     bool alignmentAsHeader_ = false;
     int paintedOffset_ = 0; // the rows' horizontal offset at the last paint
+    int hotColumn_ = -1;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_DYNAMIC_CLASS(orvTreeListHeaderWindow);

@@ -262,9 +262,15 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
     dc.SetBrush(wxBrush(background));
     dc.SetPen(*wxTRANSPARENT_PEN);
     const bool fullRow = rows_.HasFlag(treelist::kFullRowHighlight);
+    const bool platformLook = owner_ && owner_->HasPlatformLook();
     wxBrush& selectionBrush = focused ? highlightBrush_ : unfocusedHighlightBrush_;
     if (fullRow) {
-        if (row->IsSelected()) {
+        if (row->IsSelected() && platformLook) {
+            // Kept light yellow afterwards, the text in the row's own colour.
+            selectionBrush.SetColour(wxColour(255, 255, 170));
+            dc.SetBrush(selectionBrush);
+            dc.SetTextForeground(rowText);
+        } else if (row->IsSelected()) {
             const FolderSelectionColours selection = FolderSelection(compare);
             selectionBrush.SetColour(orvThemes::wxCol(selection.fill));
             dc.SetBrush(selectionBrush);

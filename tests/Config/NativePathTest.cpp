@@ -21,6 +21,10 @@ TEST(NativeBytes, AnyBytesRoundTrip)
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), names.size());
+    EXPECT_TRUE(HoldsNativeByte(FromNativeBytes("caf\xE9")));
+    EXPECT_TRUE(HoldsNativeByte(FromNativeBytes("\xF4\x8F\xB2\x80")));
+    EXPECT_FALSE(HoldsNativeByte(FromNativeBytes("caf\xC3\xA9")));
+    EXPECT_FALSE(HoldsNativeByte(wxString()));
     EXPECT_EQ(FromNativeBytes("caf\xC3\xA9"), L"caf\u00E9");
     EXPECT_EQ(FromNativeBytes("caf\xE9").back(), static_cast<wchar_t>(kNativeByteEscape + 0xE9));
     std::mt19937 random(11);

@@ -99,6 +99,9 @@ TEST_F(BinaryCompare, SummaryOfADifference)
                                "\n2 : 3 Byte(s) diff\n4 Byte(s) match\n6 : 7 Byte(s) total");
     EXPECT_EQ(host.rowCounts[1], 1);
     EXPECT_EQ(host.announced[2], wxString::FromUTF8(dir.File("two")));
+    // An empty file is a loaded side of no bytes: its total is 0, not left out.
+    ASSERT_EQ(Run("", "ab"), 1);
+    EXPECT_TRUE(host.output.EndsWith("\n0 : 2 Byte(s) total")) << host.output;
 }
 
 // A side that vanished is not compared as an empty file.

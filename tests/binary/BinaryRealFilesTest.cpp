@@ -271,7 +271,7 @@ TEST_F(SmartRealFiles, FindsTheRunAnEditMade)
             << Summary();
         std::int64_t marked[2] = {0, 0};
         for (int side = 0; side < 2; ++side)
-            for (std::uint64_t row = 0; row < host.session.rows->RowCount(side); ++row)
+            for (std::uint64_t row = 0; row * 16 < (side ? second : first).size(); ++row)
                 if (const wchar_t* field = host.session.rows->GetFieldString(row, side))
                     marked[side] += std::count(field, field + std::wcslen(field), L'!');
         EXPECT_EQ(marked[0], diff1);

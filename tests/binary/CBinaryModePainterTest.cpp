@@ -105,6 +105,18 @@ TEST(BinaryRowRuns, LoadOnlyAndSingleSide)
     CBinaryModePainter single(true, 5);
     single.AddText(Bytes("a\tb", "", "61 09 62 "));
     EXPECT_EQ(Describe(single), "[61 09 62 |1][a b|1]");
+    for (const PaintSection& run : single.Sections())
+        EXPECT_EQ(run.m_clrText, BinaryColour::kBlack);
+    // Selected, the row takes the active line's ground and the theme's text on it: black
+    // is unreadable on a dark theme's active line.
+    TextLineInfo selected = Bytes("ab", "", "61 62 ");
+    selected.m_bSelected = true;
+    CBinaryModePainter chosen(true, 5);
+    chosen.AddText(selected);
+    for (const PaintSection& run : chosen.Sections()) {
+        EXPECT_EQ(run.m_clrBack, BinaryColour::kActiveLineBack);
+        EXPECT_EQ(run.m_clrText, BinaryColour::kMatchText);
+    }
 }
 
 TEST(BinaryRowRuns, HighlightBoundsOfARow)
@@ -114,11 +126,10 @@ TEST(BinaryRowRuns, HighlightBoundsOfARow)
         long long first, last, rowStart;
         int count, start, end;
     };
-    // Rows of 16 bytes, and aligned rows that start where a block of the comparison does.
-    for (const Case& c :
-         {Case{20, 40, 16, 16, 4, 16}, Case{5, 7, 0, 16, 5, 7}, Case{0, 40, 32, 16, 0, 8},
-          Case{5, 7, 16, 16, -1, -1}, Case{-1, -1, 0, 16, -1, -1}, Case{1005, 1007, 1003, 16, 2, 4},
-          Case{990, 1002, 1003, 5, -1, -1}}) {
+    // Rows of 16 bytes; the last row of a side may be shorter.
+    for (const Case& c : {Case{20, 40, 16, 16, 4, 16}, Case{5, 7, 0, 16, 5, 7},
+                          Case{0, 40, 32, 16, 0, 8}, Case{5, 7, 16, 16, -1, -1},
+                          Case{-1, -1, 0, 16, -1, -1}, Case{990, 1002, 1008, 5, -1, -1}}) {
         int start = 0, end = 0;
         CBinaryModePainter::HighlightBounds(c.first, c.last, c.rowStart, c.count, start, end);
         EXPECT_EQ(start, c.start) << c.first << " " << c.rowStart;

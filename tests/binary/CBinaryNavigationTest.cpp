@@ -49,9 +49,12 @@ TEST_F(BinaryNavigation, StepsThroughTheRangesAndReportsTheEnds)
     navigation.GoNext();
     EXPECT_EQ(Current(), std::make_pair(std::int64_t{99}, std::int64_t{99}));
     EXPECT_TRUE(host.prev);
+    const int refreshed = host.views[1].refreshes;
     navigation.GoNext();
     EXPECT_EQ(Current(), std::make_pair(std::int64_t{399}, std::int64_t{419}));
     EXPECT_EQ(navigation.DiffPosB(), -1);
+    // The second side holds none of this block: painted again, it loses the last mark.
+    EXPECT_GT(host.views[1].refreshes, refreshed);
     EXPECT_FALSE(host.next);
     EXPECT_EQ(host.views[0].centred.back(), 399 / 16 - 1);
     prompts.AnswerBox(zdxANSWER_OK);
@@ -88,6 +91,30 @@ TEST_F(BinaryNavigation, ClickedRowStartsTheStep)
     navigation.GoPrev();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "No previous difference");
+}
+
+// A block the clicked side has no bytes of stands where the other side's bytes go in:
+// Next and Previous from a clicked row reach it as they reach the blocks around it.
+TEST_F(BinaryNavigation, AClickedRowReachesBlocksOfTheOtherSideOnly)
+{
+    Block('c', 3, 3, 3, 3);
+    Block('a', 0, 0, 201, 205);   // in after the first side's byte 200: its row 12
+    Block('d', 3001, 3006, 0, 0); // out of the second side after its byte 3005: row 187
+    End();
+    const auto step = [&](int side, int row, bool next) {
+        navigation.SetActiveView(side);
+        host.views[side - 1].selected = row;
+        navigation.SetClick(true);
+        next ? navigation.GoNext() : navigation.GoPrev();
+        return std::make_pair(navigation.DiffPosA(), navigation.DiffPosB());
+    };
+    navigation.Reset();
+    EXPECT_EQ(step(1, 1, true), std::make_pair(std::int64_t{-1}, std::int64_t{200}));
+    EXPECT_EQ(step(2, 100, true), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_EQ(step(2, 190, false), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_EQ(step(1, 13, false), std::make_pair(std::int64_t{-1}, std::int64_t{200}));
+    EXPECT_EQ(step(1, 150, true), std::make_pair(std::int64_t{3000}, std::int64_t{-1}));
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // A difference in the first row, reached with the views scrolled far below it, is

@@ -208,7 +208,9 @@ TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
     EXPECT_EQ(Pane(1).GetRowCount(), -1);
 }
 
-TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
+// The window says where the dialog starts; a chosen file is loaded and the sides'
+// paths become the last used ones.
+TEST_F(BinaryPane, OpenStartsWhereTheWindowSaysAndLoadsTheChoice)
 {
     TempDir::WriteFile(dir.File("picked"), "xyz");
     std::vector<wxString> folders;
@@ -223,6 +225,11 @@ TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
     EXPECT_TRUE(Pane(2).IsLoaded());
     EXPECT_EQ(controller.host.session.paths[1], wxString::FromUTF8(dir.File("picked")));
     EXPECT_TRUE(controller.go);
+    EXPECT_EQ(controller.remembered, 1);
+    controller.lastUsed = wxString::FromUTF8(dir.File("last.bin"));
+    ClickTool(2, zdxBinaryCompareFrm::kOpenSecond);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[1], controller.lastUsed);
 }
 
 TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
@@ -448,7 +455,8 @@ TEST_F(BinaryPane, ExploreStartsTheOpenerWithTheFolder)
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dir.Path()}));
 }
 
-// Delete asks first; Enter and No keep the file, Yes moves it to the (sandboxed) trash.
+// Delete asks first; Enter and No keep the file, Yes removes it from the disk: nothing
+// goes to the (sandboxed) trash.
 TEST_F(BinaryPane, DeleteAsksAndEnterOrNoKeepTheFile)
 {
     TempDir desktop;
@@ -464,11 +472,9 @@ TEST_F(BinaryPane, DeleteAsksAndEnterOrNoKeepTheFile)
     View(1).DeleteFileData(true);
     EXPECT_FALSE(TempDir::Exists(dir.File("one.bin")));
     EXPECT_FALSE(Pane(1).IsLoaded());
-    EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete '" + dir.File("one.bin") +
-                                         "'\n\nIt will be moved to the Trash.");
-    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.File("data/Trash"));
-    ASSERT_EQ(trashed.size(), 1u);
-    EXPECT_EQ(trashed[0].path, dir.File("one.bin"));
+    for (const auto& box : prompts.boxes)
+        EXPECT_EQ(box.text, "Are you sure you want to delete '" + dir.File("one.bin") + "'");
+    EXPECT_TRUE(TrashedEntries(desktop.File("data/Trash")).empty());
 }
 
 class SmartBinaryPane : public BinaryPane
@@ -477,8 +483,8 @@ protected:
     SmartBinaryPane() : BinaryPane(6) {}
 };
 
-// An inserted byte marks only itself and stands on a row of its own opposite a gap;
-// the rows after it hold the same bytes on both sides.
+// An inserted byte marks only itself; each side's rows hold that side's own bytes at
+// the same offsets, with no filler rows, so the rows after it are one byte apart.
 TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
 {
     std::string first(64, 'a');
@@ -491,16 +497,20 @@ TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
     const wxColour differs = orvThemes::wxCol(Colours().binaryDifferencePair_.background);
     const wxImage image = Paint(2);
     EXPECT_EQ(ByteBackground(image, 2, 0, 9), match);
-    EXPECT_EQ(ByteBackground(image, 2, 1, 0), differs);
-    EXPECT_EQ(ByteBackground(image, 2, 2, 0), match);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 10), differs);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 11), match);
     EXPECT_EQ(ByteBackground(image, 2, 2, 5), match);
-    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 9), match);
+    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 10), match);
     zdxBinaryResultWrapper& rows = *controller.host.session.rows;
-    EXPECT_EQ(rows.GetHexString(1, 0), nullptr) << "the gap opposite the inserted byte";
-    EXPECT_EQ(wxString(rows.GetAddr(2, 0, 16)), "0000000a");
-    EXPECT_EQ(wxString(rows.GetAddr(2, 1, 16)), "0000000b");
-    for (std::uint64_t row : {0u, 2u, 5u})
-        EXPECT_EQ(wxString(rows.GetHexString(row, 0)), wxString(rows.GetHexString(row, 1))) << row;
+    for (std::uint64_t row : {0u, 1u, 3u})
+        for (int side : {0, 1})
+            EXPECT_EQ(wxString(rows.GetAddr(row, side, 16)),
+                      wxString::Format("%08llx", static_cast<unsigned long long>(16 * row)));
+    EXPECT_EQ(wxString(rows.GetHexString(4, 0)), wxString()) << "side 1 has four rows";
+    EXPECT_EQ(wxString(rows.GetHexString(4, 1)), "6C ") << "side 2 its last byte on a fifth";
+    EXPECT_NE(wxString(rows.GetHexString(1, 0)), wxString(rows.GetHexString(1, 1)));
+    EXPECT_EQ(wxString(rows.GetFieldString(0, 1)), "==========!=====");
+    EXPECT_EQ(wxString(rows.GetFieldString(0, 0)), "================");
 }
 
 } // namespace

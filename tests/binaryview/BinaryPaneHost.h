@@ -78,6 +78,12 @@ public:
     }
     void EnableGoButton(bool enable) override { go = enable; }
     void UpdateTabCaption() override { ++captions; }
+    void ForgetComparison() override { ++forgotten; }
+    wxString OpenDialogStart(int, const wxString& boxPath) override
+    {
+        return !lastUsed.empty() ? lastUsed : !boxPath.empty() ? boxPath : wxGetHomeDir() + "/";
+    }
+    void RememberLastUsedPaths() override { ++remembered; }
     // A plain themed box: Enter hands its text over, a pick the entry's.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override
@@ -102,6 +108,9 @@ public:
     int refreshes = 0;
     bool go = false;
     int captions = 0;
+    int forgotten = 0;
+    wxString lastUsed;
+    int remembered = 0;
 };
 
 // A frame holding the two panes side by side.

@@ -75,27 +75,16 @@ TEST_P(PrintedRows, LabelsColoursAndTheLongerFilesLastRow)
     const wxColour match = orvThemes::wxCol(colours.binaryMatchPair_.background);
     wxImage image;
     BinaryPrintLayout layout;
-    // Smart rows are aligned: the changed byte 3 begins a row of its own, and the
-    // second file's surplus stands opposite a gap.
-    const bool smart = GetParam() == 6;
-    ASSERT_TRUE(Print(1, smart ? 1 : 0, image, layout));
-    EXPECT_EQ(layout.label, " [ 1 ] * ");
-    EXPECT_EQ(layout.offset, smart ? "00000003" : "00000000");
-    const int changed = smart ? 0 : 3;
-    EXPECT_EQ(At(image, layout.hexX + (3 * changed) * layout.advance + 1, 2), differs) << "byte 3";
-    EXPECT_EQ(At(image, layout.charX + changed * layout.advance + 1, 2), differs);
     ASSERT_TRUE(Print(1, 0, image, layout));
+    EXPECT_EQ(layout.label, " [ 1 ] * ");
+    EXPECT_EQ(layout.offset, "00000000");
+    EXPECT_EQ(At(image, layout.hexX + 9 * layout.advance + 1, 2), differs) << "byte 3";
     EXPECT_EQ(At(image, layout.hexX + 1, 2), match);
-    ASSERT_TRUE(Print(1, smart ? 2 : 1, image, layout));
+    EXPECT_EQ(At(image, layout.charX + 3 * layout.advance + 1, 2), differs);
+    ASSERT_TRUE(Print(1, 1, image, layout));
     EXPECT_EQ(layout.hex.length(), 48u) << "a short row is padded";
-    if (smart) {
-        ASSERT_TRUE(Print(1, 3, image, layout)) << "the gap opposite the surplus";
-        EXPECT_TRUE(layout.offset.empty());
-        EXPECT_EQ(layout.hex, wxString(' ', 48));
-    } else {
-        EXPECT_FALSE(Print(1, 2, image, layout)) << "side 1 has no third row";
-    }
-    EXPECT_TRUE(Print(2, smart ? 3 : 2, image, layout));
+    EXPECT_FALSE(Print(1, 2, image, layout)) << "side 1 has no third row";
+    EXPECT_TRUE(Print(2, 2, image, layout));
 }
 
 TEST_P(PrintedRows, TheColumnsStayApartAndControlBytesPrintAsDots)

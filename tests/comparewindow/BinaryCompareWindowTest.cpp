@@ -79,7 +79,7 @@ protected:
     }
     void CompareAndWait()
     {
-        ASSERT_TRUE(window->GoButton()->IsEnabled());
+        ASSERT_TRUE(window->IsButtonGoEnabled());
         ClickGo();
         ASSERT_TRUE(WaitForComparison());
     }
@@ -204,7 +204,10 @@ TEST_F(BinaryCompareWindow, StackedPanesCarryGoOnTheirToolbars)
     const wxRect bottom = second->GetRect();
     EXPECT_EQ(top.x, bottom.x);
     EXPECT_EQ(top.width, bottom.width);
-    EXPECT_EQ(bottom.y - top.GetBottom() - 1, 12) << "the strip between them";
+    // Pane 1, the strip, the second pane's header, pane 2.
+    const wxRect header = second->GetToolBar()->GetRect();
+    EXPECT_EQ(header.y - top.GetBottom() - 1, 12) << "the strip between them";
+    EXPECT_EQ(bottom.y, header.GetBottom() + 1);
     EXPECT_FALSE(w.GoButton()->IsShown());
     for (zdxBinaryCompareFrm* pane : {first, second}) {
         ASSERT_NE(goTool(pane), nullptr);
@@ -230,19 +233,25 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     const std::string b = Write("b.bin", "abd");
     const std::string c = Write("c.bin", "abc");
     zdMDIChildFrame& w = Open(5);
-    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    EXPECT_FALSE(w.IsButtonGoEnabled());
+    // Enter acts as Go once both sides have a file.
     Type(1, a);
+    EXPECT_FALSE(w.IsCompareRunning()) << "compared with nothing";
+    // Enter acts as Go once both sides hold a file.
     Type(2, b);
+    ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(frame->notebook->GetPageText(0), "a.bin | b.bin");
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
     Type(1, c);
+    ASSERT_TRUE(WaitForComparison());
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(1)->GetFileCombo());
     ASSERT_EQ(box->GetCount(), 3u);
     EXPECT_EQ(box->FullPath(0), wxString::FromUTF8(c));
     EXPECT_EQ(box->FullPath(1), wxString::FromUTF8(a));
     EXPECT_EQ(box->FullPath(2), ClearHistoryLabel());
-    CompareAndWait();
     EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
     EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    EXPECT_EQ(w.BinaryFileName(1), wxString::FromUTF8(c));
     // The session string names the files the panes hold, and opens them again.
     const wxString saved = w.GetSettings();
     window = new zdMDIChildFrame(frame->notebook, frame, saved);
@@ -286,6 +295,8 @@ TEST_F(BinaryCompareWindow, FilesDroppedOnAPanesBoxLoadIntoThatPane)
     // Picking the older entry of side 2's history loads it again.
     const std::string c = Write("c.bin", "abc");
     Type(2, c);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_TRUE(Summary().Contains("identical")) << Summary();
     auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
     ASSERT_EQ(box->FullPath(1), wxString::FromUTF8(b));
     wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());
@@ -324,10 +335,11 @@ TEST_F(BinaryCompareWindow, LargeSmartComparisonAsksFirst)
     EXPECT_EQ(prompts.boxesEx.size(), 2u);
 }
 
-// Smart compare of a 4 KB file and its copy with 5 bytes inserted at offset 1000: the
-// two panes show aligned rows, the same bytes on the same row, the inserted bytes on a
-// row of their own opposite a gap, and stay so while they scroll.
-TEST_F(BinaryCompareWindow, SmartRowsAlignBothPanesAndScrollTogether)
+// Smart compare of a 4 KB file and its copy with 5 bytes inserted at offset 1000: each
+// pane's rows hold its own file's bytes at the same offsets, no filler rows stand
+// opposite the inserted bytes, and a difference becomes marks on the bytes it covers:
+// the five inserted bytes on the second side, nothing on the first.
+TEST_F(BinaryCompareWindow, SmartRowsHoldEachSidesOwnBytesWithoutFillerRows)
 {
     const std::string original = Pattern(4096);
     std::string inserted = original;
@@ -336,40 +348,24 @@ TEST_F(BinaryCompareWindow, SmartRowsAlignBothPanesAndScrollTogether)
     CompareAndWait();
     EXPECT_TRUE(Summary().Contains("0 : 5 Byte(s) diff")) << Summary();
     zdxBinaryResultWrapper& rows = *Binary().Session().rows;
-    ASSERT_TRUE(rows.IsAligned());
-    const auto hex = [&](std::uint64_t row, int side) {
-        const wchar_t* text = rows.GetHexString(row, side);
-        return text ? wxString(text) : wxString("(gap)");
-    };
-    // What both panes show from their top row on.
-    const auto expectAligned = [&] {
-        const int top = View(1).GetBinCtrlTopIndex();
-        ASSERT_EQ(View(2).GetBinCtrlTopIndex(), top);
-        for (int row = top; row <= top + View(1).GetBinCtrlCountPerPage(); ++row) {
-            const auto r = static_cast<std::uint64_t>(row);
-            if (row == 63) {
-                EXPECT_EQ(hex(r, 0), "(gap)");
-                EXPECT_EQ(hex(r, 1), "FB FC FD FE FF ");
+    EXPECT_EQ(View(1).GetItemCountl(), 256);
+    EXPECT_EQ(View(2).GetItemCountl(), 257);
+    long long marked[2] = {0, 0};
+    for (std::uint64_t row = 0; row < 257; ++row)
+        for (int side = 0; side < 2; ++side) {
+            const std::string& bytes = side ? inserted : original;
+            if (16 * row >= bytes.size()) {
+                EXPECT_EQ(rows.GetHexString(row, side), nullptr) << row;
                 continue;
             }
-            EXPECT_EQ(hex(r, 0), hex(r, 1)) << "row " << row;
-            const std::uint64_t byte = row < 63 ? 16 * r : 1000 + 16 * (r - 64);
-            EXPECT_EQ(hex(r, 0), HexRow(original.substr(byte, row == 62 ? 8 : 16), 0)) << row;
-            EXPECT_EQ(rows.FirstByteOfRow(r, 1), row < 63 ? byte : byte + 5) << row;
+            EXPECT_EQ(wxString(rows.GetHexString(row, side)), HexRow(bytes.substr(16 * row, 16), 0))
+                << "row " << row << " side " << side;
+            const wxString field = rows.GetFieldString(row, side);
+            marked[side] += field.Freq('!');
         }
-    };
-    EXPECT_EQ(View(1).GetItemCountl(), View(2).GetItemCountl());
-    // The first difference is shown in both panes.
-    EXPECT_TRUE(RowVisible(1, 63));
-    EXPECT_TRUE(RowVisible(2, 63));
-    expectAligned();
-    for (const wxEventType type : {wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_LINEDOWN,
-                                   wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_BOTTOM}) {
-        wxScrollWinEvent scroll(type, 0, wxVERTICAL);
-        scroll.SetEventObject(&View(2));
-        View(2).GetEventHandler()->ProcessEvent(scroll);
-        expectAligned();
-    }
+    EXPECT_EQ(marked[0], 0);
+    EXPECT_EQ(marked[1], 5);
+    EXPECT_EQ(wxString(rows.GetFieldString(62, 1)), "========!!!!!===");
 }
 
 TEST_F(BinaryCompareWindow, ClosingStopsARunningComparisonAndWaitsForItsWorker)

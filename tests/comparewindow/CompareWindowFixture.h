@@ -17,7 +17,9 @@
 #include <wx/menu.h>
 
 #include <gtest/gtest.h>
+
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
@@ -155,9 +157,12 @@ protected:
     }
     void ClickGo()
     {
-        wxCommandEvent click(wxEVT_BUTTON, zdMDIChildFrame::kGoId);
-        click.SetEventObject(window->GoButton());
-        window->GoButton()->GetEventHandler()->ProcessEvent(click);
+        // The folder layout's Go is a button, the others' a tool.
+        wxWindow* go = window->GoButton();
+        wxCommandEvent click(dynamic_cast<wxButton*>(go) ? wxEVT_BUTTON : wxEVT_TOOL,
+                             zdMDIChildFrame::kGoId);
+        click.SetEventObject(go);
+        go->GetEventHandler()->ProcessEvent(click);
     }
 
     // A left click at (x, y) of a window, as the mouse sends it.

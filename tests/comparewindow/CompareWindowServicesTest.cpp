@@ -22,6 +22,7 @@
 #include "textcompare/zdxNavigationWindow.h"
 #include "textcompare/zdxTextLayoutView.h"
 #include "textview/CZDButtonEx.h"
+#include "textview/ZDScrollBar.h"
 #include "textview/model/MergeButtonRules.h"
 #include "textview/model/RowContent.h"
 
@@ -267,7 +268,8 @@ TEST_F(CompareWindowServicesTest, DraggingTheStripMovesTheBorderWithinTheLimits)
     DragStrip(strip, 100, 0);
     EXPECT_EQ(w.PaneView(1)->GetSize().x, width1 + 100);
     EXPECT_EQ(w.PaneView(2)->GetSize().x, width2 - 100);
-    EXPECT_EQ(w.PaneHeader(1)->GetSize().x, width1 + 100);
+    // The header above follows, less half the Go tool beside it (as wide as a header is high).
+    EXPECT_EQ(w.PaneHeader(1)->GetSize().x, width1 + 100 - w.PaneHeader(2)->GetSize().y / 2);
 
     // Far beyond the edge: 90 % and 1 % of the window.
     const int client = w.GetClientSize().x;
@@ -345,6 +347,11 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(w.IsBrowserView(1));
     EXPECT_TRUE(web->IsShown());
     EXPECT_FALSE(w.PaneView(1)->IsShown());
+    // In the pane's place: the pane's scroll bar stays below it.
+    frame->Layout();
+    wxYield();
+    EXPECT_EQ(web->GetRect().GetTop(), w.PaneView(2)->GetRect().GetTop());
+    EXPECT_LT(web->GetRect().GetBottom(), w.PaneScrollBar(1)->GetRect().GetTop());
     EXPECT_TRUE(web->PageText().StartsWith("<meta http-equiv=\"Content-Security-Policy\""));
     EXPECT_TRUE(web->PageText().Contains("script-src 'none'"));
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
@@ -460,7 +467,7 @@ TEST_F(CompareWindowServicesTest, ARemotePaneWithoutTheProgramsRemoteFilesSaysSo
     EXPECT_FALSE(w.IsCompareRunning());
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("cannot be reached"));
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.IsButtonGoEnabled());
 }
 
 // The Stop button's call while a remote pane is fetched: nothing is compared, the
@@ -493,7 +500,7 @@ TEST_F(CompareWindowServicesTest, StopWhileARemotePaneIsFetchedComparesNothing)
     EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be fetched: Stopped"))
         << prompts.boxes[0].text;
     EXPECT_FALSE(w.PaneSession(2).remote);
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.IsButtonGoEnabled());
 }
 
 TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)
@@ -551,7 +558,7 @@ TEST_F(CompareWindowServicesTest, ClosingWhileAPageArrivesStopsTheDownload)
     ASSERT_TRUE(server.Running());
     zdMDIChildFrame& w = OpenWithPage(server, "/slow"); // 20 seconds of body
     ClickGo();
-    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    EXPECT_FALSE(w.IsButtonGoEnabled());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(w.QueryClose());

@@ -29,7 +29,7 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
     zdMDIChildFrame& w = Open(3, a, b);
     EXPECT_EQ(frame->notebook->GetPageText(0), "one.txt | two.txt");
-    ASSERT_TRUE(w.GoButton()->IsEnabled());
+    ASSERT_TRUE(w.IsButtonGoEnabled());
     ClickGo();
     ASSERT_TRUE(WaitForComparison());
     EXPECT_FALSE(w.DifferenceSummary().empty());
@@ -40,7 +40,7 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     ASSERT_NE(w.PaneView(1), nullptr);
     EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.IsButtonGoEnabled());
     EXPECT_TRUE(w.FindWindow(12023)->IsShown()); // the link pane between the two
     EXPECT_FALSE(w.FindWindow(12024)->IsShown());
 }
@@ -78,13 +78,13 @@ TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
 {
     zdMDIChildFrame& w = Open(3);
     EXPECT_EQ(frame->notebook->GetPageText(0), "Text Compare");
-    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    EXPECT_FALSE(w.IsButtonGoEnabled());
     w.SetPanePath(1, wxString::FromUTF8(Write("left.c", "a\n")));
     EXPECT_EQ(frame->notebook->GetPageText(0), "left.c");
-    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    EXPECT_FALSE(w.IsButtonGoEnabled());
     w.SetPanePath(2, wxString::FromUTF8(Write("right.c", "b\n")));
     EXPECT_EQ(frame->notebook->GetPageText(0), "left.c | right.c");
-    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.IsButtonGoEnabled());
 }
 
 TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
@@ -275,7 +275,7 @@ TEST_F(CompareWindowTest, TheCodePageMenuReadsAPaneAgainInAnotherEncoding)
     w.OnCodePageItem(2, 649); // "Unicode Mac"
     ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(w.PaneSession(2).encoding, 4);
-    EXPECT_EQ(w.PaneHeader(2)->CodeButton()->GetLabel(), "Unicode Mac");
+    EXPECT_EQ(w.PaneHeader(2)->CodeTip(), "Unicode Mac");
 
     // A locked pane keeps its encoding.
     w.OnCodePageItem(1, 661);
@@ -494,5 +494,5 @@ TEST_F(CompareWindowTest, OpensTheSessionTheCommandLineSetUp)
     AddPage();
     EXPECT_EQ(window->TabCaption(), "x.txt | y.txt");
     EXPECT_FALSE(window->GetVerticalMode());
-    EXPECT_TRUE(window->GoButton()->IsEnabled());
+    EXPECT_TRUE(window->IsButtonGoEnabled());
 }

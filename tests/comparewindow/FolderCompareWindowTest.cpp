@@ -445,7 +445,7 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
         }
         EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
         EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
-        EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
+        EXPECT_FALSE(w.IsButtonGoEnabled()) << c.path;
         type(2, dir.File("B"));
         ASSERT_TRUE(WaitForRows(folders)) << c.path;
     }

@@ -249,7 +249,7 @@ TEST_F(FolderPaneGuiTest, CloseEmptiesTheSideAndTheClearHistoryEntryLoadsNothing
     EXPECT_TRUE(Folders().GetSidePath(1).empty());
     EXPECT_TRUE(window->FolderBox(1)->GetValue().empty());
     EXPECT_FALSE(Bar(1).IsCloseEnabled());
-    EXPECT_FALSE(window->GoButton()->IsEnabled());
+    EXPECT_FALSE(window->IsButtonGoEnabled());
     EXPECT_EQ(RowCount(*window->GetDirFrm(1)->GetView()), 0);
     EXPECT_EQ(Folders().GetSidePath(2), wxString::FromUTF8(dir.File("B")) + "/");
 

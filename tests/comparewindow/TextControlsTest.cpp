@@ -8,6 +8,7 @@
 #include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CRelPane.h"
 #include "textview/CTextPaneGroup.h"
@@ -16,6 +17,7 @@
 #include "textview/model/RowContent.h"
 
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 
 #include <cstring>
 
@@ -70,7 +72,7 @@ TEST_F(TextControlsTest, TheLinkPanesHoldTheirMergeButtonsAndAClickMerges)
 }
 
 // Each header's path box sits one pixel inside its outline container, which shows
-// the theme's border colour.
+// the theme's border colour, on the header's toolbar.
 TEST_F(TextControlsTest, EachHeadersPathBoxSitsInItsOutline)
 {
     const std::string a = Write("a.txt", "1\n");
@@ -82,9 +84,116 @@ TEST_F(TextControlsTest, EachHeadersPathBoxSitsInItsOutline)
         orvThemes::orvComboBoxOutlineContainer* outline = box->GetContainer();
         ASSERT_NE(outline, nullptr);
         EXPECT_EQ(outline->GetComboBox(), box);
-        EXPECT_EQ(outline->GetParent(), w.PaneHeader(pane));
+        EXPECT_EQ(outline->GetParent(), w.PaneHeader(pane)->ToolBar());
         EXPECT_EQ(box->GetRect(), wxRect(wxPoint(1, 1), outline->GetSize() - wxSize(2, 2)));
         EXPECT_EQ(outline->GetBackgroundColour(), wxCol(box->GetBundle().border_));
+    }
+}
+
+// A header's toolbar holds its path box, then Open, Close, Open from FTP, the encoding
+// tool (the picture and tip of the pane's encoding) and the browser view; the box takes
+// what the tools leave, so three of them stay wide in a 1000-pixel window. Side by side
+// Go stands between the headers; stacked, each header carries its own.
+TEST_F(TextControlsTest, EachHeaderCarriesItsToolsTheEncodingToolAndGoWhenStacked)
+{
+    const std::string a = Write("a.txt", "caf\xC3\xA9\n");
+    const std::string b = Write("b.txt", "2\n");
+    const std::string c = Write("c.txt", "3\n");
+    zdMDIChildFrame& w = Open(4, a, b);
+    w.SetPanePath(3, wxString::FromUTF8(c));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    frame->Layout();
+    wxYield();
+    for (int pane = 1; pane <= 3; ++pane) {
+        SCOPED_TRACE(pane);
+        zdxTextCompareFrm* header = w.PaneHeader(pane);
+        zdxAuiToolBar* tools = header->ToolBar();
+        ASSERT_EQ(tools->GetToolCount(), 6u);
+        EXPECT_EQ(tools->FindToolByIndex(0)->GetWindow(), header->Combo()->GetContainer());
+        const int ids[] = {header->OpenId(), header->CloseId(), header->RemoteId(),
+                           header->CodeId(), header->BrowserId()};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(tools->FindToolByIndex(i + 1)->GetId(), ids[i]);
+        EXPECT_EQ(header->CodeId(), 31192 + pane);
+        wxAuiToolBarItem* code = tools->FindTool(header->CodeId());
+        EXPECT_EQ(code->GetShortHelp(), header->CodeTip());
+        EXPECT_TRUE(code->GetBitmapBundle().IsOk());
+        EXPECT_EQ(code->GetBitmapFor(tools).GetWidth(), 16);
+        EXPECT_GT(header->Combo()->GetContainer()->GetSize().x, 150);
+        EXPECT_EQ(tools->FindTool(zdMDIChildFrame::kGoId), nullptr);
+    }
+    EXPECT_EQ(w.PaneHeader(1)->CodeTip(), "UTF-8");
+    // Go, side by side, stands right of the first header, level with it.
+    wxWindow* go = w.GoButton();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(go->IsShown());
+    EXPECT_EQ(go->GetPosition().y, w.PaneHeader(1)->GetPosition().y);
+    EXPECT_GE(go->GetPosition().x, w.PaneHeader(1)->GetRect().GetRight());
+    EXPECT_LE(go->GetRect().GetRight(), w.PaneHeader(2)->GetPosition().x);
+
+    w.ViewVertical(false);
+    frame->Layout();
+    wxYield();
+    EXPECT_FALSE(go->IsShown());
+    for (int pane = 1; pane <= 3; ++pane) {
+        wxAuiToolBarItem* tool = w.PaneHeader(pane)->ToolBar()->FindTool(zdMDIChildFrame::kGoId);
+        ASSERT_NE(tool, nullptr) << pane;
+        EXPECT_EQ(tool->GetShortHelp(), "Start");
+        EXPECT_TRUE(w.PaneHeader(pane)->ToolBar()->GetToolEnabled(zdMDIChildFrame::kGoId));
+    }
+    w.ViewVertical(true);
+    frame->Layout();
+    wxYield();
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_EQ(w.PaneHeader(pane)->ToolBar()->FindTool(zdMDIChildFrame::kGoId), nullptr);
+    EXPECT_TRUE(go->IsShown());
+}
+
+// The code-page menu's eight encodings carry their pictures, 16 pixels each; Lock
+// encoding is a check item without one, ticked for a locked pane.
+TEST_F(TextControlsTest, TheCodePageMenusEncodingsCarryTheirPictures)
+{
+    for (bool locked : {false, true}) {
+        const std::unique_ptr<wxMenu> menu = zdMDIChildFrame::NewCodePageMenu(locked);
+        ASSERT_EQ(menu->GetMenuItemCount(), 9u);
+        for (int id = 645; id <= 652; ++id) {
+            const wxMenuItem* item = menu->FindItem(id);
+            ASSERT_NE(item, nullptr) << id;
+            EXPECT_TRUE(item->GetBitmapBundle().IsOk()) << id;
+            EXPECT_EQ(item->GetBitmapBundle().GetDefaultSize(), wxSize(16, 16)) << id;
+        }
+        const wxMenuItem* lock = menu->FindItem(661);
+        ASSERT_NE(lock, nullptr);
+        EXPECT_TRUE(lock->IsCheckable());
+        EXPECT_FALSE(lock->GetBitmapBundle().IsOk());
+        EXPECT_EQ(lock->IsChecked(), locked);
+    }
+}
+
+// A path box's own menu: Cut, Copy, Paste and Delete with their pictures; Cut, Copy and
+// Delete only for a selection.
+TEST_F(TextControlsTest, APathBoxsMenuHoldsItsFourEditCommands)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", "1\n"), Write("b.txt", "2\n"));
+    zdxComboBox* box = w.PaneHeader(1)->Combo();
+    for (bool selected : {false, true}) {
+        if (selected)
+            box->SetSelection(0, 4);
+        else
+            box->SetInsertionPointEnd();
+        const std::unique_ptr<wxMenu> menu = box->NewComboPopup();
+        ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+        const char* labels[] = {"Cut", "Copy", "Paste", "Delete"};
+        for (int i = 0; i < 4; ++i) {
+            const wxMenuItem* item = menu->FindItemByPosition(i);
+            EXPECT_EQ(item->GetId(), 29900 + i);
+            EXPECT_EQ(item->GetItemLabelText(), labels[i]);
+            EXPECT_TRUE(item->GetBitmapBundle().IsOk()) << labels[i];
+            if (i != 2) {
+                EXPECT_EQ(item->IsEnabled(), selected) << labels[i];
+            }
+        }
     }
 }
 

@@ -259,3 +259,19 @@ TEST_F(SaveMergeDialog, CancelLeavesTheChoiceAlone)
 }
 
 } // namespace
+
+// Saving to the servers titles the dialog by what it asks for; a local save is "Save files".
+TEST_F(SaveMergeDialog, TheTitleSaysWhereTheFilesGo)
+{
+    for (int remote : {0, 1}) {
+        stSaveMergeChoice choice = ThreeFiles(false);
+        choice.toRemote = remote;
+        choice.files[0].checked = true;
+        wxString title;
+        RunShow(choice, [&title](CSaveMerge& d) {
+            title = d.GetTitle();
+            Click(d, wxID_CANCEL);
+        });
+        EXPECT_EQ(title, remote ? wxS("Select File to be saved on FTP...") : wxS("Save files"));
+    }
+}

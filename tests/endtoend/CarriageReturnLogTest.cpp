@@ -103,7 +103,7 @@ TEST_P(CarriageReturnLog, StatusCountsWhatGnuDiffListsAndThePanesShowTheFiles)
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     for (int pane = 1; pane <= 2; ++pane)
-        EXPECT_EQ(page.PaneHeader(pane)->CodeButton()->GetLabel(), "UTF-8") << pane;
+        EXPECT_EQ(page.PaneHeader(pane)->CodeTip(), "UTF-8") << pane;
 }
 
 TEST_P(CarriageReturnLog, ALineWithCarriageReturnsIsShownWhole)

@@ -63,7 +63,7 @@ TEST_P(ClassicMacFiles, StatusCountsWhatGnuDiffListsAndThePanesShowTheLines)
     std::string shown = PaneText(page, 1);
     shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
     EXPECT_EQ(shown, firstText);
-    EXPECT_EQ(page.PaneHeader(1)->CodeButton()->GetLabel(), GetParam().label);
+    EXPECT_EQ(page.PaneHeader(1)->CodeTip(), GetParam().label);
 }
 
 TEST_P(ClassicMacFiles, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondsBytes)

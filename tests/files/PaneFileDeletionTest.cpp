@@ -222,4 +222,50 @@ TEST_F(PaneFileDeletion, AReadOnlyFileGoesAndAFileOfAReadOnlyFolderStays)
     EXPECT_TRUE(asExpected);
 }
 
+// Deleting for good asks exactly the question given and removes what the path names
+// from the disk: a hostile name's own file, a link as a link; what cannot go is said
+// before the pane lets go of it, and nothing reaches a trash.
+TEST_F(PaneFileDeletion, DeletingForGoodRemovesWhatThePathNamesAfterItsOwnQuestion)
+{
+    const char* hostile = "it's \"a\" file\nof two lines.bin";
+    TempDir::WriteFile(dir.File(hostile), "bytes");
+    ASSERT_EQ(::symlink(dir.File("right.txt").c_str(), dir.File("link.txt").c_str()), 0);
+    ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0700), 0);
+    for (const char* name : {hostile, "link.txt"}) {
+        SCOPED_TRACE(name);
+        HolderFake holder;
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_YES);
+        EXPECT_TRUE(DeletePaneFileForGood(Path(name), 2, holder, "Delete '%filename%'"));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "Delete '" + Path(name) + "'");
+        EXPECT_EQ(prompts.boxes[0].style, kQuestionStyle);
+        EXPECT_EQ(holder.closed, std::vector<int>{2});
+        struct stat entry;
+        EXPECT_NE(::lstat(dir.File(name).c_str(), &entry), 0);
+    }
+    EXPECT_EQ(TempDir::ReadFile(dir.File("right.txt")), "one\nthree\n");
+    HolderFake folderHolder;
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_FALSE(DeletePaneFileForGood(Path("sub"), 1, folderHolder, "Delete '%filename%'"));
+    EXPECT_TRUE(folderHolder.closed.empty());
+    EXPECT_TRUE(Exists("sub"));
+
+    ASSERT_EQ(::mkdir(dir.File("locked").c_str(), 0700), 0);
+    TempDir::WriteFile(dir.File("locked/kept.bin"), "kept");
+    const std::string locked = dir.File("locked/kept.bin");
+    const bool kept = RunUnprivileged(
+        [&] {
+            ::chmod((dir.Path() + "/locked").c_str(), 0500);
+            ScriptedPrompts child;
+            child.AnswerBox(zdxANSWER_OK);
+            HolderFake holder;
+            return !DeletePaneFileForGood(wxString::FromUTF8(locked), 1, holder, "%filename%") &&
+                   holder.closed.empty() && TempDir::Exists(locked);
+        },
+        dir.Path());
+    ::chmod(dir.File("locked").c_str(), 0700);
+    EXPECT_TRUE(kept);
+}
+
 } // namespace

@@ -76,6 +76,19 @@ TEST(RemotePathForms, DroppedSiteTextLosesPrefixAndUserInformation)
     }
 }
 
+// The first dropped name: blanks around a typed-looking name go, a file's own blanks
+// stay, a site's address loses its prefix and user, a remote tree item its mode.
+TEST(RemotePathForms, ADroppedNameIsTrimmedAndCleaned)
+{
+    TempDir dir;
+    const std::string trailing = dir.File("trail ");
+    TempDir::WriteFile(trailing, "t");
+    EXPECT_EQ(DroppedFileName(wxString::FromUTF8(trailing)), wxString::FromUTF8(trailing));
+    EXPECT_EQ(DroppedFileName(" /no/such/file.txt \t"), "/no/such/file.txt");
+    EXPECT_EQ(DroppedFileName(" Site::ftp://u:p@host/dir/f.txt "), "ftp://host/dir/f.txt");
+    EXPECT_EQ(DroppedFileName("FTP::acct\\/dir|f.txt?3"), "FTP::acct\\/dir|f.txt");
+}
+
 TEST(RemotePathForms, DroppedAddressWhosePasswordCannotBeToldApartIsRefused)
 {
     ScriptedPrompts prompts;

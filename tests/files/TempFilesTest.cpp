@@ -117,6 +117,12 @@ TEST(CreateEmptyTempFileTest, MakesPrivateNewFilesInTheGivenFolder)
     ::umask(oldMask);
     EXPECT_EQ(names.size(), 3u);
     EXPECT_TRUE(CreateEmptyTempFile(dir.File("missing")).empty());
+    // A page's copy keeps the ending that says what it holds.
+    const wxString page = CreateEmptyTempFile(dir.Path(), ".htm");
+    EXPECT_TRUE(page.StartsWith(dir.Path() + "/ZDX-"));
+    EXPECT_TRUE(page.EndsWith(".htm"));
+    struct stat info;
+    EXPECT_EQ(::lstat(page.fn_str(), &info), 0);
 }
 
 TEST(CreateEmptyTempFileTest, DefaultsToTheRunsPrivateFolder)

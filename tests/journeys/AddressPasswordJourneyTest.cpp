@@ -18,7 +18,7 @@ constexpr const char* kPassword = "Sesame42";
 
 // On the 1400 by 900 screen: the first pane's path box and its drop-down button.
 constexpr int kFirstBoxX = 449, kFirstBoxY = 235;
-constexpr int kFirstDropX = 583, kFirstDropY = 235;
+constexpr int kFirstDropX = 550, kFirstDropY = 237;
 
 class AddressPassword : public ::testing::Test
 {
@@ -87,7 +87,7 @@ TEST_F(AddressPassword, NoBoxListOrSettingsFileShowsIt)
     std::string offered;
     DesktopProgram::WaitFor(
         [&] {
-            offered = DialogText(desktop, 352, 255, 250, 92, 6);
+            offered = DialogText(desktop, 262, 255, 300, 92, 6);
             return offered.find("r.txt") != std::string::npos;
         },
         std::chrono::seconds(20));

@@ -1,6 +1,8 @@
 // A binary side's file changed on disk while the window shows it, and the person
 // compares again with Refresh: the comparison reads the file as it is now, so coming
 // back to the main window (here from the Preferences) asks nothing about that change.
+// With "Show Message if file is changed outside" off, nothing asks on the way back, and
+// the Refresh itself asks about the changed file before it reads it again.
 #include "journeys/DialogWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -78,6 +80,37 @@ TEST(BinaryRefreshChangeJourney, ARefreshThatReadTheChangeAsksNothingAboutIt)
     EXPECT_EQ(shown.size(), 1u);
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/binary-refresh-change.png");
+    if (desktop.ActiveTitle() == kReloadQuestion)
+        desktop.Keys({"Escape"});
+    desktop.Keys({"ctrl+q"});
+    EXPECT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+}
+
+TEST(BinaryRefreshChangeJourney, WithoutTheChangeMessageTheRefreshAsksBeforeItReadsTheChange)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    // The settings file's first group is "Settings".
+    desktop.PresetSettings("Show\\ Message\\ if\\ file\\ is\\ changed\\ outside=false\n");
+    const std::string first = desktop.Home() + "/one.bin";
+    const std::string second = desktop.Home() + "/two.bin";
+    TempDir::WriteFile(first, Bytes({}));
+    TempDir::WriteFile(second, Bytes({100}));
+    ASSERT_TRUE(desktop.Start({"-x", first, second})) << desktop.Output();
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1:1Byte(s)diff")) << StatusSummary(desktop);
+    ASSERT_EQ(BackFromPreferences(desktop).size(), 1u) << "asked before any change";
+
+    Rewrite(second, Bytes({100, 2000}));
+    ASSERT_EQ(BackFromPreferences(desktop).size(), 1u) << "asked on the way back";
+    desktop.Keys({"ctrl+r"});
+    ASSERT_TRUE(desktop.WaitForDialog(kReloadQuestion)) << "the refresh asked nothing";
+    EXPECT_NE(FrontBoxText(desktop).find("two.bin"), std::string::npos) << FrontBoxText(desktop);
+    desktop.Keys({"Return"}); // Yes
+    ASSERT_TRUE(desktop.WaitForDialogGone(kReloadQuestion));
+    EXPECT_TRUE(WaitStatusSummary(desktop, "2:2Byte(s)diff"))
+        << "not compared anew: " << StatusSummary(desktop);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/binary-refresh-asks.png");
     if (desktop.ActiveTitle() == kReloadQuestion)
         desktop.Keys({"Escape"});
     desktop.Keys({"ctrl+q"});

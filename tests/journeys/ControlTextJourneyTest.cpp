@@ -1,7 +1,8 @@
 // The main window's controls read off the screen at the size it opens in: each shows
-// its whole text, and the output window's tabs say what they hold.
-#include "journeys/ScreenReading.h"
+// its whole text, the panes' encoding tools name the encoding in their tips, and the
+// output window's tabs number its lists.
 #include "journeys/ScreenText.h"
+#include "journeys/ToolTipReading.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -27,37 +28,10 @@ protected:
     std::string right = desktop.Home() + "/right.txt";
 };
 
-// The box round the dark pixels (a light control's letters) of a part of the screen.
-ScreenBox InkBox(DesktopProgram& desktop, const ScreenBox& area)
-{
-    constexpr long kInk = 0x60;
-    return PixelBox(desktop, area.x, area.y, area.width, area.height, [](long rgb) {
-        return (rgb >> 16) <= kInk && ((rgb >> 8) & 0xff) <= kInk && (rgb & 0xff) <= kInk;
-    });
-}
-
-// A text pane's encoding button: its light face, found from the rows above its name
-// (the path box beside it shows its path on the same rows as the name).
-ScreenBox EncodingButton(DesktopProgram& desktop, int paneX)
-{
-    const ScreenBox face = LightBox(desktop, paneX, 215, 140, 16);
-    return face.Found() ? LightBox(desktop, face.x, 215, face.width, 36) : face;
-}
-
-// The button names the encoding whole, clear of its rounded edges.
-void ExpectWholeName(DesktopProgram& desktop, const ScreenBox& button, const std::string& name)
-{
-    constexpr int kClear = 3;
-    // Read inside the rounded edge, which would read as a bar.
-    const std::string label = DialogText(desktop, button.x + kClear, button.y,
-                                         button.width - 2 * kClear, button.height, 7);
-    EXPECT_EQ(label.substr(0, name.size()), name) << "the button reads " << label;
-    const ScreenBox ink = InkBox(desktop, button);
-    ASSERT_TRUE(ink.Found()) << "the button shows no name";
-    EXPECT_GE(ink.x - button.x, kClear) << "the name touches the button's left edge";
-    EXPECT_GE(button.x + button.width - (ink.x + ink.width), kClear)
-        << "the name touches the button's right edge";
-}
+// The encoding tool of each pane's header on the 1400 by 900 screen: the fourth tool,
+// right of the path box and Open, Close and Open from FTP.
+constexpr int kEncodingToolY = 237;
+constexpr int kEncodingToolX[] = {654, 1136};
 
 // Plain ASCII text, and Word and PDF documents, whose text the panes read as UTF-8.
 struct EncodingCase
@@ -73,7 +47,7 @@ const EncodingCase kEncodingCases[] = {
     {"Pdf", "minutes-old.pdf", "minutes-new.pdf"},
 };
 
-class EncodingButtonText : public ::testing::TestWithParam<EncodingCase>
+class EncodingToolTip : public ::testing::TestWithParam<EncodingCase>
 {
 protected:
     void SetUp() override
@@ -95,45 +69,36 @@ protected:
     DesktopProgram desktop;
 };
 
-// Every pane names its encoding whole, and the button keeps its size through refreshes
-// and a longer name chosen from its menu.
-TEST_P(EncodingButtonText, NamesThePanesEncodingWholeAtOneSize)
+// Every pane's encoding tool is a small picture whose tip names the pane's encoding,
+// through refreshes, and the encoding chosen from its menu afterwards.
+TEST_P(EncodingToolTip, NamesThePanesEncoding)
 {
-    constexpr int kPanes[] = {245, 705};
-    int widths[2] = {};
     for (int pane = 0; pane < 2; ++pane) {
-        SCOPED_TRACE(pane + 1);
-        const ScreenBox button = EncodingButton(desktop, kPanes[pane]);
-        ASSERT_TRUE(button.Found()) << "no encoding button";
-        ExpectWholeName(desktop, button, "UTF-8");
-        widths[pane] = button.width;
+        const std::string tip = ToolTipAt(desktop, kEncodingToolX[pane], kEncodingToolY, "UTF-8");
+        EXPECT_NE(tip.find("UTF-8"), std::string::npos) << "pane " << pane + 1 << ": " << tip;
     }
     for (int refresh = 0; refresh < 2; ++refresh) {
         desktop.Keys({"ctrl+r"});
         ASSERT_TRUE(desktop.WaitSettled());
     }
-    for (int pane = 0; pane < 2; ++pane)
-        EXPECT_EQ(EncodingButton(desktop, kPanes[pane]).width, widths[pane])
-            << "pane " << pane + 1 << "'s button changed its size on a refresh";
-    // UTF-8 Mac, the sixth of the button's menu.
-    const ScreenBox first = EncodingButton(desktop, kPanes[0]);
-    desktop.Click(first.CentreX(), first.CentreY());
-    desktop.Keys({"Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+    // UTF-8 Mac, the sixth of the tool's menu, once the menu shows.
+    desktop.Click(kEncodingToolX[0], kEncodingToolY);
+    ASSERT_TRUE(desktop.WaitForMenu()) << "the encoding tool shows no menu";
+    ASSERT_TRUE(desktop.ChooseMenuItem({"Down", "Down", "Down", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(desktop.WaitSettled());
-    const ScreenBox chosen = EncodingButton(desktop, kPanes[0]);
-    EXPECT_EQ(chosen.width, widths[0]) << "the button changed its size for a longer name";
-    ExpectWholeName(desktop, chosen, "UTF-8 Mac");
+    const std::string tip = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "UTF-8 Mac");
+    EXPECT_NE(tip.find("UTF-8 Mac"), std::string::npos) << tip;
     if (HasFailure())
-        desktop.Shot(std::string(::testing::TempDir()) + "/encoding-button.png");
+        desktop.Shot(std::string(::testing::TempDir()) + "/encoding-tool.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, EncodingButtonText, ::testing::ValuesIn(kEncodingCases),
+INSTANTIATE_TEST_SUITE_P(Window, EncodingToolTip, ::testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Started on an empty text session, as from the desktop, a second text session opened
 // from the keyboard shows its panes' headers, and a file typed into a header's box gets
-// its encoding's name on the button, at the button's size.
-TEST(EncodingButtonOfANewSession, NamesTheTypedFilesEncoding)
+// its encoding's name on the encoding tool's tip ("ANSI" while the pane is empty).
+TEST(EncodingToolOfANewSession, NamesTheTypedFilesEncoding)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
@@ -142,16 +107,14 @@ TEST(EncodingButtonOfANewSession, NamesTheTypedFilesEncoding)
     ASSERT_TRUE(desktop.Start({"-t"}));
     desktop.Keys({"ctrl+shift+t"});
     ASSERT_TRUE(desktop.WaitSettled());
-    const ScreenBox empty = EncodingButton(desktop, 245);
-    ASSERT_TRUE(empty.Found()) << "the new session shows no pane header";
-    desktop.Click(empty.x + empty.width + 60, empty.CentreY());
+    const std::string empty = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "ANSI");
+    ASSERT_NE(empty.find("ANSI"), std::string::npos) << "the new session shows no pane header";
+    desktop.Click(kEncodingToolX[0] - 200, kEncodingToolY);
     desktop.Type(file);
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitSettled());
-    const ScreenBox loaded = EncodingButton(desktop, 245);
-    ASSERT_TRUE(loaded.Found()) << "no encoding button";
-    EXPECT_EQ(loaded.width, empty.width) << "the button changed its size";
-    ExpectWholeName(desktop, loaded, "UTF-8");
+    const std::string loaded = ToolTipAt(desktop, kEncodingToolX[0], kEncodingToolY, "UTF-8");
+    EXPECT_NE(loaded.find("UTF-8"), std::string::npos) << loaded;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/new-session-encoding.png");
 }
@@ -175,13 +138,19 @@ TEST_F(ControlText, TheOutputWindowShowsTheNewestLinesOfTheSummary)
     EXPECT_NE(lines.find("1 block diff"), std::string::npos) << lines;
 }
 
-TEST_F(ControlText, TheOutputWindowsTabsSayWhatTheyHold)
+// The two output lists are numbered, the transfer queue named.
+TEST_F(ControlText, TheOutputWindowsTabsAreTheListsNumbersAndTheQueue)
 {
     desktop.Click(262, 788); // the Output Window's tab on the bottom bar
     ASSERT_TRUE(desktop.WaitSettled());
     const std::string tabs = ScreenLine(desktop, 222, 750, 420, 24);
-    for (const char* tab : {"Output", "Output 2", "Remote Transfers"})
-        EXPECT_NE(tabs.find(tab), std::string::npos) << tab << " in: " << tabs;
+    const size_t queue = tabs.find("Remote Transfers");
+    ASSERT_NE(queue, std::string::npos) << tabs;
+    const std::string lists = tabs.substr(0, queue);
+    EXPECT_EQ(lists.find("Output"), std::string::npos) << lists;
+    const size_t first = lists.find('1');
+    ASSERT_NE(first, std::string::npos) << lists;
+    EXPECT_NE(lists.find('2', first), std::string::npos) << lists;
 }
 
 } // namespace

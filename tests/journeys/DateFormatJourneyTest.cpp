@@ -49,7 +49,7 @@ std::string ReportedDate(const std::string& report)
 
 // Tesseract's reading with its blanks dropped, and the letters it takes for digits read
 // as the digits.
-std::string Squeezed(const std::string& text)
+std::string DateTextSqueezed(const std::string& text)
 {
     std::string out;
     for (char c : text) {
@@ -86,11 +86,11 @@ protected:
     }
     std::string TreeDate()
     {
-        return Squeezed(TesseractReads(desktop, kTreeDateX, kTreeDateY, kTreeDateWidth,
-                                       kTreeDateHeight,
-                                       {"-resize", "400%", "-negate", "-colorspace", "Gray",
-                                        "-normalize", "-bordercolor", "white", "-border", "20"},
-                                       {"--psm", "7"}));
+        return DateTextSqueezed(
+            TesseractReads(desktop, kTreeDateX, kTreeDateY, kTreeDateWidth, kTreeDateHeight,
+                           {"-resize", "400%", "-negate", "-colorspace", "Gray", "-normalize",
+                            "-bordercolor", "white", "-border", "20"},
+                           {"--psm", "7"}));
     }
     // The Date Modified cell of the first file of the group shown, found under its
     // column's title.
@@ -105,11 +105,11 @@ protected:
         if (at == titles.begin() || at == titles.end() || at + 1 == titles.end())
             return "no Date Modified column in: " + ScreenText(titles);
         const int left = (at - 1)->x - 4, right = (at + 1)->x - 9;
-        return Squeezed(TesseractReads(desktop, left, y + 78, right - left,
-                                       FindDuplicatesWindow::kRowHeight - 2,
-                                       {"-resize", "400%", "-colorspace", "Gray", "-normalize",
-                                        "-bordercolor", "white", "-border", "20"},
-                                       {"--psm", "7"}));
+        return DateTextSqueezed(TesseractReads(
+            desktop, left, y + 78, right - left, FindDuplicatesWindow::kRowHeight - 2,
+            {"-resize", "400%", "-colorspace", "Gray", "-normalize", "-bordercolor", "white",
+             "-border", "20"},
+            {"--psm", "7"}));
     }
     void Activate(const std::string& title)
     {
@@ -133,7 +133,7 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     EXPECT_EQ(Report(), fresh);
 
     ASSERT_TRUE(desktop.Start({"-d", left, right}, kUtc));
-    EXPECT_EQ(TreeDate(), Squeezed(fresh)) << "the folder tree";
+    EXPECT_EQ(TreeDate(), DateTextSqueezed(fresh)) << "the folder tree";
 
     // Find Duplicates, made wide enough for its Date Modified column, which takes the
     // width of its dates. It offers the session's folders to search.
@@ -146,7 +146,7 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     duplicates.x = at.x;
     duplicates.y = at.y;
     desktop.Shot(std::string(::testing::TempDir()) + "/date-format-duplicates.png");
-    EXPECT_EQ(DuplicateDate(), Squeezed(fresh)) << "Find Duplicates";
+    EXPECT_EQ(DuplicateDate(), DateTextSqueezed(fresh)) << "Find Duplicates";
 
     // Preferences > Date & Time Format, from the main window.
     Activate("ZandolinX");
@@ -163,7 +163,7 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
         << "the Preferences stay";
     desktop.WaitSettled();
     desktop.Shot(std::string(::testing::TempDir()) + "/date-format-chosen.png");
-    EXPECT_EQ(DuplicateDate(), Squeezed(chosen)) << "Find Duplicates after OK";
+    EXPECT_EQ(DuplicateDate(), DateTextSqueezed(chosen)) << "Find Duplicates after OK";
     // The window stands over the folder tree: it goes down the screen.
     desktop.Tool(
         {"xdotool", "search", "--name", "^Find Duplicates$", "windowmove", "--sync", "0", "820"});
@@ -171,7 +171,7 @@ TEST_F(DateFormatJourney, FileDatesReadInTheUsersFormatAndAChosenOneShowsAtOnce)
     // The date column is laid out again for the shorter format: the size beside it may
     // come into the cell's old place.
     const std::string treeDate = TreeDate();
-    EXPECT_NE(treeDate.find(Squeezed(chosen)), std::string::npos)
+    EXPECT_NE(treeDate.find(DateTextSqueezed(chosen)), std::string::npos)
         << "the folder tree after OK: " << treeDate;
 
     desktop.Signal(SIGTERM);

@@ -110,7 +110,7 @@ TEST_P(EmptyPaneBarJourney, EveryBarStaysInItsOwnPane)
     ASSERT_TRUE(desktop.Start(args)) << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
     if (side.closeFirst) {
-        constexpr int kFirstCloseToolX = 644, kFirstCloseToolY = 236;
+        constexpr int kFirstCloseToolX = 608, kFirstCloseToolY = 237;
         desktop.Click(kFirstCloseToolX, kFirstCloseToolY);
         ASSERT_TRUE(desktop.WaitSettled());
     }

@@ -4,6 +4,7 @@
 // the button names the encoding and the status bar counts the differences.
 #include "journeys/ScreenText.h"
 #include "journeys/TextPaneScreen.h"
+#include "journeys/ToolTipReading.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
 #include "support/PrivateKeyring.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The first pane's encoding button on the 1400 by 900 screen.
-constexpr int kFirstCodeX = 301, kFirstCodeY = 235;
+// The first pane's encoding tool on the 1400 by 900 screen.
+constexpr int kFirstCodeX = 654, kFirstCodeY = 237;
 
 struct FittingEncoding
 {
@@ -29,13 +30,14 @@ class EncodingAfterFailure : public ::testing::TestWithParam<FittingEncoding>
 protected:
     void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
 
-    // The item the button's menu shows at place downs.
+    // The item the tool's menu shows at place downs, once the menu is up.
     void Choose(int downs)
     {
         desktop.Click(kFirstCodeX, kFirstCodeY);
+        ASSERT_TRUE(desktop.WaitForMenu()) << "the encoding tool shows no menu";
         std::vector<std::string> keys(static_cast<size_t>(downs), "Down");
         keys.push_back("Return");
-        desktop.Keys(keys);
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys));
     }
 
     DesktopProgram desktop;
@@ -67,8 +69,8 @@ TEST_P(EncodingAfterFailure, AFittingEncodingChosenThenReadsAndComparesThePane)
     Choose(GetParam().downs);
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_EQ(1u, desktop.WindowCount()) << accessibility.ActiveWindowText(desktop);
-    const std::string shown = accessibility.ActiveWindowText(desktop);
-    EXPECT_NE(shown.find(std::string(GetParam().label) + "\n" + first), std::string::npos) << shown;
+    const std::string tip = ToolTipAt(desktop, kFirstCodeX, kFirstCodeY, GetParam().label);
+    EXPECT_NE(tip.find(GetParam().label), std::string::npos) << "the encoding tool's tip: " << tip;
     TextPaneScreen screen;
     const ScreenPicture picture(desktop);
     ASSERT_TRUE(screen.Learn(picture, 2, 1)) << "the panes' numbers are not found";

@@ -57,8 +57,9 @@ TEST(FileInFolderSide, NoKeepsTheFoldersAndYesComparesTheFileAsText)
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 1, 1)), RowMarkName(RowMark::Unmarked));
     EXPECT_NE(ScreenText(desktop, 220, 190, 400, 24).find("notes"), std::string::npos)
         << ScreenText(desktop, 220, 190, 400, 24);
+    // A text pane's path box holds the file, its history under it.
     const std::string shown = accessibility.ActiveWindowText(desktop);
-    EXPECT_NE(shown.find("UTF-8\n" + notes), std::string::npos) << shown;
+    EXPECT_NE(shown.find(notes + "\n<clear history>\n" + notes), std::string::npos) << shown;
     // The menus are the text session's at once: the folder merges are gone.
     const std::string menus = accessibility.MenuItems(desktop);
     EXPECT_NE(menus.find("\nMerge/Accept All/Accept from Left Frame\t"), std::string::npos)

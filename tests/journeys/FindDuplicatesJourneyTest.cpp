@@ -178,8 +178,12 @@ TEST_F(FindDuplicatesJourney, AFolderDroppedOnTheSearchFolderBoxIsAddedAndAFileI
     };
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 2; }, std::chrono::seconds(20)))
         << "a dropped file is not refused";
-    desktop.WaitSettled();
-    EXPECT_NE(window.BoxText().find("Not a valid folder."), std::string::npos) << window.BoxText();
+    // The box is read once it is the active window, before its key is sent.
+    std::string said;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return (said = window.BoxText()).find("Not a valid folder.") != std::string::npos; },
+        std::chrono::seconds(20)))
+        << said;
     desktop.Keys({"Return"});
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return boxes() == 1; }, std::chrono::seconds(20)));
 }

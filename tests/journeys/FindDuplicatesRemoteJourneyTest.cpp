@@ -94,7 +94,7 @@ protected:
     static constexpr int kFileDialogNameX = 60, kFileDialogFirstRowY = 120;
     static constexpr int kFileDialogOpenX = -54, kFileDialogOpenY = -106;
     // The remote browse button beside the search folder box.
-    static constexpr int kRemoteBrowseX = 694, kRemoteBrowseY = 64;
+    static constexpr int kRemoteBrowseX = 718, kRemoteBrowseY = 64;
     // The rows of the remote file dialog in front, as its list shows them.
     std::string FileDialogRows()
     {

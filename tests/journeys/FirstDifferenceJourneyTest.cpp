@@ -72,7 +72,7 @@ protected:
     std::string Offsets() { return ScreenText(desktop, 560, 798, 460, 20); }
     // The first row of the first pane; the files' first row holds "1C 23 2A 31" and
     // no row about the difference does.
-    std::string FirstRow() { return ScreenText(desktop, 220, 283, 460, 18); }
+    std::string FirstRow() { return ScreenText(desktop, 220, 256, 460, 18); }
 
     DesktopProgram desktop;
 };

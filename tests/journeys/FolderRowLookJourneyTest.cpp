@@ -65,8 +65,7 @@ protected:
         if (!shown)
             return false;
         for (const ScreenWord& word : words)
-            if (IsTreeDate(word.text) &&
-                std::abs(word.CentreY() - shown->CentreY()) < 5) {
+            if (IsTreeDate(word.text) && std::abs(word.CentreY() - shown->CentreY()) < 5) {
                 nameX = shown->x;
                 dateX = word.x;
                 return true;

@@ -28,7 +28,7 @@ bool HasTitle(DesktopProgram& desktop, const std::string& title)
 }
 
 // Lower case without blanks: a heading may wrap, and its capitals read as small ones.
-std::string Squeezed(const std::string& text)
+std::string HelpTextSqueezed(const std::string& text)
 {
     std::string out;
     for (const char c : text)
@@ -81,7 +81,7 @@ protected:
         const DesktopProgram::Geometry help = desktop.ActiveGeometry();
         const std::string text =
             DialogText(desktop, help.x + help.width * 2 / 5, help.y, help.width * 3 / 5, 120, 6);
-        EXPECT_NE(Squeezed(text).find(Squeezed(heading)), std::string::npos)
+        EXPECT_NE(HelpTextSqueezed(text).find(HelpTextSqueezed(heading)), std::string::npos)
             << "the help window reads:\n"
             << text;
         desktop.Keys({"Escape"});
@@ -168,9 +168,9 @@ TEST_F(HelpWithoutBrowser, OnlineHelpSaysSoAndOffersTheBook)
         ASSERT_TRUE(desktop.WaitSettled());
         const WindowRect box = WindowRectOf(desktop, ActiveWindowId(desktop));
         const std::string text =
-            Squeezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
-        EXPECT_NE(text.find(Squeezed("could not be opened")), std::string::npos) << text;
-        EXPECT_NE(text.find(Squeezed("help book")), std::string::npos) << text;
+            HelpTextSqueezed(DialogText(desktop, box.x, box.y, box.width, box.height, 6));
+        EXPECT_NE(text.find(HelpTextSqueezed("could not be opened")), std::string::npos) << text;
+        EXPECT_NE(text.find(HelpTextSqueezed("help book")), std::string::npos) << text;
         desktop.Keys({answer});
         if (std::string(answer) == "Escape") {
             EXPECT_TRUE(desktop.WaitForWindowCount(1)) << "the box stays";

@@ -19,7 +19,7 @@
 namespace {
 
 // The binary window's Go button and the toolbar's Stop Compare, as the window opens.
-constexpr int kBinaryGoX = 1166, kBinaryGoY = 230;
+constexpr int kBinaryGoX = 697, kBinaryGoY = 237;
 constexpr int kStopCompareX = 841, kStopCompareY = 162;
 
 // A point of the screen; x -1 for none.

@@ -30,7 +30,7 @@ std::string InHex(const std::string& text)
 // On the 1400 by 900 screen: a text session's first path box and its drop-down button,
 // a folder session's first drop-down button, the Layout menu and its Flip Frames.
 constexpr int kTextBoxX = 449, kTextBoxY = 235;
-constexpr int kTextDropX = 583, kTextDropY = 235;
+constexpr int kTextDropX = 550, kTextDropY = 237;
 constexpr int kFolderDropX = 559, kFolderDropY = 237;
 constexpr int kLayoutMenuX = 598, kLayoutMenuY = 132, kFlipItemX = 636, kFlipItemY = 208;
 

@@ -146,6 +146,7 @@ struct SideCase
     int rowsX, rowsY;  // the top of the first side's rows
     const char* key;   // the history's setting
     const char* asked; // what the question says
+    bool kept;         // the side keeps what it showed (a binary side stays as it was)
 };
 
 class GoneSide : public PathHistory, public ::testing::WithParamInterface<SideCase>
@@ -172,7 +173,7 @@ protected:
     }
 };
 
-TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
+TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsWhatItsModeKeeps)
 {
     const SideCase& side = GetParam();
     const std::string gone = Side("Alpha");
@@ -210,9 +211,10 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
     desktop.Keys({side.yes ? "alt+y" : "alt+n"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
     ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_TRUE(FirstSideEmpty()) << "the side still shows Gamma";
+    EXPECT_EQ(FirstSideEmpty(), !side.kept) << (side.kept ? "Gamma is gone" : "Gamma stays");
+    // A side that stays keeps its comparison's summary in the status bar.
     const std::string status = ScreenText(desktop, 560, 798, 600, 20);
-    EXPECT_EQ(status.find("diff"), std::string::npos) << status;
+    EXPECT_EQ(status.find("diff") == std::string::npos, !side.kept) << status;
     Quit();
     EXPECT_EQ(SettingsLine(desktop, side.key).find(StoredText(gone)) == std::string::npos, side.yes)
         << SettingsLine(desktop, side.key);
@@ -221,11 +223,15 @@ TEST_P(GoneSide, APathThatHasGoneIsAskedAboutAndTheSideShowsNothingOfItsOldPath)
 INSTANTIATE_TEST_SUITE_P(
     PathHistoryJourney, GoneSide,
     ::testing::Values(SideCase{"FolderYes", true, true, 559, 237, 232, 290,
-                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder",
+                               false},
                       SideCase{"FolderNo", true, false, 559, 237, 232, 290,
-                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder"},
-                      SideCase{"BinaryYes", false, true, 599, 263, 232, 290,
-                               "History\\ File\\ 1\\ Paths", "Cannot open file"}),
+                               "History\\ Dir\\ 1\\ Paths", "Cannot find the specified folder",
+                               false},
+                      SideCase{"BinaryYes", false, true, 585, 237, 232, 290,
+                               "History\\ File\\ 1\\ Paths", "Cannot open file", true},
+                      SideCase{"BinaryNo", false, false, 585, 237, 232, 290,
+                               "History\\ File\\ 1\\ Paths", "Cannot open file", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(PathHistoryJourney, HistoryPrompt,

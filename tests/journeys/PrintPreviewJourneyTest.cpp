@@ -1,8 +1,8 @@
-// A folder comparison's Print Preview, as the toolbar opens it, at the zoom it opens
-// with and at others chosen from its zoom list: with names long enough that the printed
-// line shrinks its font and with short ones, every size and date shows whole, as the
+// A folder comparison's Print Preview, as the toolbar opens it, at every zoom its zoom
+// buttons step through: with names of many lengths, long enough that the printed line
+// shrinks its font, and with short ones, every size and date shows whole, as the
 // printout prints them. A value cut short ends in "...": a dot's height of ink, where
-// a digit or a letter reaches up.
+// a digit or a letter reaches up. Below 50 % a letter is too small to tell on screen.
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -15,39 +15,52 @@
 namespace {
 
 constexpr int kPreviewToolX = 452, kPreviewToolY = 168;
-// The preview's zoom choice, and the places of its list's entries when it is opened:
-// 45 %, 50 % ... 100 %, 110 % ...
-constexpr int kZoomX = 469, kZoomY = 179, kZoomEntryX = 453, kZoomEntryTop = 38,
-              kZoomEntryHeight = 29;
-// The page as the preview opens on the screen (70 %), and its two sides' values: the
-// right part of each half of the line, away from the names, pictures and connectors.
-// Another zoom makes the page wider or narrower from the same top.
-constexpr int kPreviewPageLeft = 413, kPreviewPageRight = 985, kPreviewPageTop = 214,
-              kPreviewRowsTop = 250, kPreviewRowsHeight = 120;
+// The preview's Zoom Out and Zoom In buttons, which step through its zoom list.
+constexpr int kZoomOutX = 402, kZoomInX = 536, kZoomButtonY = 179;
+constexpr int kZooms[] = {10, 15, 20, 25, 30, 35, 40,  45,  50,  55,  60, 65,
+                          70, 75, 80, 85, 90, 95, 100, 110, 120, 150, 200};
+constexpr int kOpeningZoom = 70;
+// Below 50 % a small printed letter is one row of ink high, as a dot is: a cut value
+// cannot be told on screen. Below 65 % a small letter is two rows high, dots one.
+constexpr int kLegibleZoom = 50, kSmallLettersZoom = 65;
+// The page at the zoom it opens with: its width, and where its first row starts below
+// its top edge; a row's pitch. The values sit in the right part of each half of the
+// line, away from the names, pictures and connectors.
+constexpr int kOpenedPageWidth = 572, kOpenedRowsBelowTop = 36, kOpenedRowPitch = 13;
 constexpr double kValuesFrom = 0.58;
+// A row across the preview that the page crosses at every zoom, and the preview's
+// canvas top.
+constexpr int kPageCrossingY = 480, kCanvasTop = 206;
 
 struct PreviewPage
 {
-    int left = kPreviewPageLeft, right = kPreviewPageRight;
-    double Scale() const { return double(right - left) / (kPreviewPageRight - kPreviewPageLeft); }
+    int left = -1, top = -1;
+    int zoom = kOpeningZoom;
+    double Scale() const { return double(zoom) / kOpeningZoom; }
+    int Width() const { return static_cast<int>(kOpenedPageWidth * Scale()); }
 };
 
-// The page's white across the preview, below its rows.
-PreviewPage PageShown(DesktopProgram& desktop)
+bool PreviewWhite(const ScreenImage& image, int x, int y)
+{
+    return image.At(x, y) == 0xffffff;
+}
+
+// The page's left edge on the preview's canvas (its right may be past the window's),
+// and its top edge.
+PreviewPage PageShown(DesktopProgram& desktop, int zoom)
 {
     PreviewPage page;
-    const ScreenImage band = desktop.Grab(0, 600, 1400, 1);
-    int first = -1, last = -1;
-    for (int x = band.X(); x < band.X() + band.Width(); ++x) {
-        if (band.At(x, 600) != 0xffffff)
-            continue;
-        first = first < 0 ? x : first;
-        last = x;
-    }
-    if (first >= 0) {
-        page.left = first - 1;
-        page.right = last + 1;
-    }
+    page.zoom = zoom;
+    const ScreenImage band = desktop.Grab(0, kPageCrossingY, 1400, 1);
+    for (int x = band.X() + 1; x < band.X() + band.Width() && page.left < 0; ++x)
+        if (PreviewWhite(band, x, kPageCrossingY) && !PreviewWhite(band, x - 1, kPageCrossingY))
+            page.left = x - 1;
+    if (page.left < 0)
+        return page;
+    const ScreenImage edge =
+        desktop.Grab(page.left + 4, kCanvasTop, 1, kPageCrossingY - kCanvasTop);
+    for (int y = kPageCrossingY - 1; y >= edge.Y() && PreviewWhite(edge, page.left + 4, y); --y)
+        page.top = y - 1;
     return page;
 }
 
@@ -84,7 +97,7 @@ std::vector<PreviewLine> PreviewLines(const ScreenImage& image)
 // date, those whose last columns hold only a dot's height of ink: the dots of "...",
 // which sit on the line's base however far a "p" before them reaches down. A name cut
 // short before them is not counted: the name column takes what the values leave.
-int CutValues(const ScreenImage& image, const PreviewLine& line)
+int CutValues(const ScreenImage& image, const PreviewLine& line, int dotRows)
 {
     const auto column = [&](int x, int top) {
         for (int y = top; y < line.bottom; ++y)
@@ -111,7 +124,7 @@ int CutValues(const ScreenImage& image, const PreviewLine& line)
                     highest = std::min(highest, y);
                     lowest = std::max(lowest, y);
                 }
-        cut.push_back(lowest - highest < 2);
+        cut.push_back(lowest - highest < dotRows);
     }
     const size_t values = std::min<size_t>(cut.size(), 2);
     return static_cast<int>(std::count(cut.end() - static_cast<long>(values), cut.end(), true));
@@ -129,14 +142,13 @@ void SparseOfSize(const std::string& path, off_t size, int64_t mtime)
 // A file in both folders, one byte larger on the right.
 struct PreviewFile
 {
-    const char* name;
+    std::string name;
     off_t size;
 };
 
 struct PreviewCase
 {
     const char* name;
-    int zoom; // the zoom chosen from the list, in percent; 0: the one it opens with
     std::vector<PreviewFile> files;
     int64_t mtime;
 };
@@ -167,14 +179,68 @@ const std::vector<PreviewFile> kSourceNames = {{"zdxFolderRowPrinter.cpp", 723},
                                                {"notes/zdxPrintoutText.cpp", 11809}};
 const std::vector<PreviewFile> kShortNames = {
     {"big.bin", 25669404}, {"minutes.bin", 25670404}, {"notes/figures.bin", 25671404}};
-// 12/31/2026 6:05:45 pm in the zone of the tests.
-constexpr int64_t kEveningTime = 1798740345;
+// 12/31/2026 6:05:45 pm and 11:41:25 pm in the zone of the tests.
+constexpr int64_t kEveningTime = 1798740345, kLateTime = 1798760485;
+
+// A long name of about length characters beside long and short sizes: another length,
+// another shrink of the font.
+std::vector<PreviewFile> NamesOfLength(size_t length)
+{
+    std::string name = "the complete minutes of the meetings of the board of directors in the "
+                       "spring and summer of the year with all the appendices and the figures "
+                       "that the treasurer presented at the end of the last meeting of the year";
+    name.resize(length);
+    return {{"big.bin", 25669404},
+            {"a", 953912},
+            {"notes/figures.bin", 9539},
+            {name + ".bin", 95391234},
+            {"notes/" + name.substr(0, length / 2) + ".pdf", 25671404}};
+}
 
 class PrintPreviewZoom : public ::testing::TestWithParam<PreviewCase>
 {
 };
 
-TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWhole)
+// The page changes width with every zoom step.
+bool WaitForZoom(DesktopProgram& desktop, int before)
+{
+    return DesktopProgram::WaitFor(
+        [&] {
+            const PreviewPage page = PageShown(desktop, kOpeningZoom);
+            return page.left >= 0 && page.left != before;
+        },
+        std::chrono::seconds(10));
+}
+
+// Values cut short in the rows of the page at its zoom, side by side; -1 where the
+// rows are not shown.
+int CutValuesShown(DesktopProgram& desktop, const PreviewPage& page, size_t rows)
+{
+    const int rowsTop = page.top + static_cast<int>(kOpenedRowsBelowTop * page.Scale());
+    const int rowsHeight = static_cast<int>((rows + 1) * kOpenedRowPitch * page.Scale());
+    const int half = page.Width() / 2;
+    int cut = 0;
+    for (const int side : {0, 1}) {
+        const int from = page.left + side * half + static_cast<int>(half * kValuesFrom);
+        const int to = page.left + (side + 1) * half;
+        // A side the window does not show whole at a large zoom is not read.
+        if (to > 1390)
+            continue;
+        const ScreenImage values = desktop.Grab(from, rowsTop, to - from, rowsHeight);
+        const std::vector<PreviewLine> lines = PreviewLines(values);
+        if (lines.size() < rows)
+            return -1;
+        // Not a rule, nor a line the grab's top or bottom edge cuts.
+        for (const PreviewLine& line : lines)
+            cut += line.bottom - line.top >= 3 && line.top > values.Y() &&
+                           line.bottom < values.Y() + values.Height()
+                       ? CutValues(values, line, page.zoom < kSmallLettersZoom ? 1 : 2)
+                       : 0;
+    }
+    return cut;
+}
+
+TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWholeAtEveryZoom)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
@@ -186,49 +252,56 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWhole)
         ASSERT_NO_FATAL_FAILURE(
             SparseOfSize(right + "/" + file.name, file.size + 1, GetParam().mtime));
     }
+    // The folders' rows read the same date whatever the clock says.
+    for (const std::string& folder : {left, left + "/notes", right, right + "/notes"})
+        SetTreeTime(folder, GetParam().mtime);
+    // The root row, the files and the folder.
+    const size_t rows = GetParam().files.size() + 2;
     ASSERT_TRUE(desktop.Start({"-r", left, right}));
     desktop.Click(kPreviewToolX, kPreviewToolY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no preview";
+    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX - Print Preview")) << "no preview";
     ASSERT_TRUE(desktop.WaitSettled());
-    ASSERT_EQ(desktop.ActiveTitle(), "ZandolinX - Print Preview");
-    if (GetParam().zoom) {
-        desktop.Click(kZoomX, kZoomY);
-        desktop.Click(kZoomEntryX, kZoomEntryTop + (GetParam().zoom - 45) / 5 * kZoomEntryHeight);
+    size_t at = std::find(std::begin(kZooms), std::end(kZooms), kOpeningZoom) - std::begin(kZooms);
+    for (; at > 0; --at) {
+        const int before = PageShown(desktop, kOpeningZoom).left;
+        desktop.Click(kZoomOutX, kZoomButtonY);
+        ASSERT_TRUE(WaitForZoom(desktop, before)) << "no zoom below " << kZooms[at];
     }
-    ASSERT_TRUE(desktop.WaitSettled());
-    const PreviewPage page = PageShown(desktop);
-    const int rowsTop =
-        kPreviewPageTop + static_cast<int>((kPreviewRowsTop - kPreviewPageTop) * page.Scale());
-    const int rowsHeight = static_cast<int>(kPreviewRowsHeight * page.Scale());
-    const int half = (page.right - page.left) / 2;
-    for (const int side : {0, 1}) {
-        SCOPED_TRACE(side);
-        const int from = page.left + side * half + static_cast<int>(half * kValuesFrom);
-        const ScreenImage values =
-            desktop.Grab(from, rowsTop, page.left + (side + 1) * half - from, rowsHeight);
-        const std::vector<PreviewLine> lines = PreviewLines(values);
-        // The root row, the three files and the folder.
-        ASSERT_GE(lines.size(), 5u) << "the rows are not shown";
-        int cut = 0;
-        // Not a rule, nor a line the grab's edge cuts.
-        for (const PreviewLine& line : lines)
-            cut += line.bottom - line.top >= 3 && line.bottom < values.Y() + values.Height()
-                       ? CutValues(values, line)
-                       : 0;
-        EXPECT_EQ(cut, 0) << "values cut short";
+    for (; at < std::size(kZooms); ++at) {
+        const int zoom = kZooms[at];
+        if (zoom >= kLegibleZoom) {
+            ASSERT_TRUE(desktop.WaitSettled());
+            ASSERT_GE(PageShown(desktop, zoom).top, 0) << "no page at " << zoom << " %";
+            // A page still being painted shows a value in part for a moment; a slow machine
+            // paints a large zoom for seconds.
+            int cut = -1;
+            DesktopProgram::WaitFor(
+                [&] {
+                    return (cut = CutValuesShown(desktop, PageShown(desktop, zoom), rows)) == 0;
+                },
+                std::chrono::seconds(10));
+            EXPECT_EQ(cut, 0) << "values cut short at " << zoom << " %";
+            if (cut != 0)
+                desktop.Shot(std::string(::testing::TempDir()) + "/print-preview-" +
+                             GetParam().name + "-" + std::to_string(zoom) + ".png");
+        }
+        if (at + 1 == std::size(kZooms))
+            break;
+        const int before = PageShown(desktop, zoom).left;
+        desktop.Click(kZoomInX, kZoomButtonY);
+        ASSERT_TRUE(WaitForZoom(desktop, before)) << "no zoom above " << zoom;
     }
-    if (HasFailure())
-        desktop.Shot(std::string(::testing::TempDir()) + "/print-preview-" + GetParam().name +
-                     ".png");
 }
 
 const PreviewCase kPreviewCases[] = {
-    {"OpenedWhereTheFontShrinks", 0, kLongNames, kTreeTime},
-    {"At85WhereTheFontShrinks", 85, kLongNames, kTreeTime},
-    {"OpenedWhereTheFontNarrows", 0, kSourceNames, kEveningTime},
-    {"At85WhereTheFontNarrows", 85, kSourceNames, kEveningTime},
-    {"At95WhereTheFontNarrows", 95, kSourceNames, kEveningTime},
-    {"At85", 85, kShortNames, kTreeTime},
+    {"WhereTheFontShrinks", kLongNames, kTreeTime},
+    {"WhereTheFontNarrows", kSourceNames, kEveningTime},
+    {"ShortNames", kShortNames, kTreeTime},
+    {"NamesOf60", NamesOfLength(60), kLateTime},
+    {"NamesOf95", NamesOfLength(95), kLateTime},
+    {"NamesOf130", NamesOfLength(130), kLateTime},
+    {"NamesOf165", NamesOfLength(165), kLateTime},
+    {"NamesOf200", NamesOfLength(200), kLateTime},
 };
 
 INSTANTIATE_TEST_SUITE_P(PrintPreviewJourney, PrintPreviewZoom, ::testing::ValuesIn(kPreviewCases),

@@ -53,7 +53,7 @@ TEST_P(ReleasePairReport, EveryCountIsWhatFindAndDiffCount)
         {"Identical Files", c.identicalFiles, true},
         {"Different", c.differentFiles, true},
         {"Same Time, but Different Content", c.sameTimeFiles, true},
-        {"First only", c.firstOnlyFiles, false},
+        {"First only Directory", c.firstOnlyFiles, false},
         {"Second only", c.secondOnlyFiles, false},
         {"Identical Directories", c.identicalFolders, true},
         {"Different Directories", c.differentFolders, true},

@@ -36,8 +36,8 @@ constexpr int kSecondRemoteX = 751, kSecondRemoteY = 274;
 constexpr int kSecondBoxX = 330, kSecondBoxY = 262, kBoxWidth = 345, kBoxHeight = 24;
 constexpr int kOkAndRunX = 325, kOkAndRunY = 457;
 // The second binary pane's Open from FTP tool and box, and the window's Go.
-constexpr int kPaneRemoteToolX = 1161, kPaneRemoteToolY = 263, kPaneBoxX = 880, kPaneBoxY = 263;
-constexpr int kGoX = 1166, kGoY = 230;
+constexpr int kPaneRemoteToolX = 1161, kPaneRemoteToolY = 237, kPaneBoxX = 880, kPaneBoxY = 237;
+constexpr int kGoX = 697, kGoY = 237;
 // Places in the remote file dialog from its top left corner (its right edge for
 // negative x).
 constexpr int kConnectX = -55, kAccountRowY = 23, kNameX = 60, kFirstRowY = 120;

@@ -4,7 +4,8 @@
 // list's own keys and menus, a local one deleted to the Trash; the server's tree is
 // judged against the local one with diff -r, and the status bar tells each transfer's
 // end; a download over a local file asks first; a right click beside the rows offers
-// a new folder on either side; fresh settings open it with the local folder tree hidden.
+// a new folder on either side; fresh settings open it with the local folder tree hidden;
+// downloaded files keep the server files' permission bits, over FTP and SFTP.
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenText.h"
 
@@ -218,5 +219,92 @@ TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
     EXPECT_EQ(pane.find("Desktop"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("Home directory"), std::string::npos) << pane;
 }
+
+// A file of the same time on both sides: the server's row shows the date the local row
+// beside it shows, in the locale's date text, followed by the locale's time text.
+TEST_F(RemoteBrowserJourney, TheServersDatesReadAsTheLocalOnesBesideThem)
+{
+    BuildTree(local, {TreeFile("same time.txt", "local\n")});
+    BuildTree(Served(), {TreeFile("same time.txt", "served\n")});
+    site.User().HandOver(Served("same time.txt"));
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    // The Date columns of the first rows, on the screen.
+    const auto date = [&](int x, int width) {
+        std::string text = DialogText(desktop, browser.x + x, browser.y + 89, width, 22, 7);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    };
+    std::string localDate, serverDate;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            localDate = date(188, 105);
+            serverDate = date(648, 150);
+            return !localDate.empty() && serverDate.rfind(localDate + " ", 0) == 0 &&
+                   serverDate.size() > localDate.size() + 4;
+        },
+        std::chrono::seconds(30)))
+        << "local \"" << localDate << "\", server \"" << serverDate << "\"";
+}
+
+struct LoginCase
+{
+    const char* name;
+    RemoteSite::Login login;
+};
+
+class RemoteBrowserDownloadModes : public RemoteBrowserJourney,
+                                   public ::testing::WithParamInterface<LoginCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        site.TrustSftpHostKeys();
+        orv::AccountSettings account = site.AccountFor(GetParam().login, "loopback");
+        account[orv::keyLocalRoot] = wxString::FromUTF8(local);
+        ASSERT_TRUE(site.WriteAccounts({account}));
+    }
+};
+
+// A folder of a private key, a script and a shared text downloaded with the arrow: each
+// local file has its server file's bits, as rsync -a from the server's folder leaves them.
+TEST_P(RemoteBrowserDownloadModes, DownloadedFilesKeepTheServersBits)
+{
+    BuildTree(local, {});
+    BuildTree(Served(), {TreeFile("keys/private key", "key\n"), TreeMode("keys/private key", 0600),
+                         TreeFile("keys/run me", "run\n"), TreeMode("keys/run me", 0755),
+                         TreeFile("keys/shared", "shared\n"), TreeMode("keys/shared", 0644)});
+    site.User().HandOver(Served("keys"));
+    const std::string oracle = desktop.Home() + "/rsync keys";
+    ASSERT_NE(ProgramOutput({"rsync", "-a", Served("keys") + "/", oracle + "/"}), "<failed>");
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    const DesktopProgram::Geometry browser = desktop.ActiveGeometry();
+    std::string row;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            // The first remote row's name, below the window's title.
+            row = DialogText(desktop, browser.x + kRemoteRowX - 40, browser.y + 89, 150, 22, 7);
+            return row.find("keys") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << row;
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
+    EXPECT_TRUE(WaitSame(Served("keys"), local + "/keys"));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string modes = "cd \"$0\" && find . -type f -printf '%P %m\\n' | LC_ALL=C sort";
+    EXPECT_EQ(ProgramOutput({"sh", "-c", modes, local + "/keys"}),
+              ProgramOutput({"sh", "-c", modes, oracle}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteBrowserJourney, RemoteBrowserDownloadModes,
+                         ::testing::Values(LoginCase{"Ftp", RemoteSite::Login::Ftp},
+                                           LoginCase{"Sftp", RemoteSite::Login::Sftp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,6 @@
-// Copies to a folder on an SFTP server keep their sources' permission bits as scp -p and
-// rsync -a keep them: a private file stays private, a script stays runnable, and a file
-// copied over one with other bits takes its source's. Made as a person makes them: row
+// Copies to and from a folder on an SFTP or FTP server keep their sources' permission bits
+// as scp -p and rsync -a keep them: a private file stays private, a script stays runnable,
+// and a file copied over one with other bits takes its source's. Made as a person makes them: row
 // copies with Alt+Right and their question answered Yes, and a synchronisation's Start
 // Sync. The modes are read on the server's disk with stat and set beside what rsync -a
 // leaves; the server's own log shows that no file was ever made more readable than its
@@ -52,7 +52,8 @@ protected:
     {
         ASSERT_TRUE(desktop.Ready());
         site.TrustSftpHostKeys();
-        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "mode server")}));
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "mode server"),
+                                        site.AccountFor(RemoteSite::Login::Ftp, "ftp server")}));
         std::vector<TreeEntry> local, served;
         for (const ModeCase& c : kModeCases) {
             local.push_back(TreeFile(c.name, std::string("new ") + c.name + "\n"));
@@ -111,6 +112,27 @@ TEST_F(RemoteCopyModes, RowCopiesKeepTheirSourcesBits)
     ExpectSourcesBits();
 }
 
+// An FTP server makes each file with its own umask (vsftpd's 077 by default): the copy
+// asks for its source's bits with SITE CHMOD before it takes its name.
+TEST_F(RemoteCopyModes, RowCopiesToAnFtpServerKeepTheirSourcesBits)
+{
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, server)));
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        ChooseRow(desktop, kLeftPaneX, row, {"alt+Right"});
+        ASSERT_TRUE(AnswerYes(desktop));
+    }
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(server + "/run me") == "new run me\n"; },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    for (const ModeCase& c : kModeCases)
+        EXPECT_EQ(ModeOf(server + "/" + c.name), c.local)
+            << c.name << " " << std::oct << ModeOf(server + "/" + c.name);
+    EXPECT_EQ(FileModes(server), FileModes(rsynced));
+}
+
 TEST_F(RemoteCopyModes, ASynchronisationKeepsTheSourcesBits)
 {
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
@@ -129,5 +151,62 @@ TEST_F(RemoteCopyModes, ASynchronisationKeepsTheSourcesBits)
         std::chrono::seconds(20)));
     ExpectSourcesBits();
 }
+
+struct ServerSourceCase
+{
+    const char* name;
+    RemoteSite::Login login;
+};
+
+class ServerSourceModes : public ::testing::TestWithParam<ServerSourceCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        site.TrustSftpHostKeys();
+        ASSERT_TRUE(site.WriteAccounts({site.AccountFor(GetParam().login, "mode server")}));
+        BuildTree(left, {});
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string left = desktop.Home() + "/local tree";
+};
+
+// Rows in name order on the server: 1 "private key", 2 "replaced tool", 3 "run me"; the
+// local copies take the server's bits, as rsync -a from the server's folder leaves them.
+TEST_P(ServerSourceModes, RowCopiesFromTheServerKeepItsBits)
+{
+    const std::vector<TreeEntry> served = {
+        TreeFile("private key", "key\n"),    TreeMode("private key", 0600),
+        TreeFile("replaced tool", "tool\n"), TreeMode("replaced tool", 0750),
+        TreeFile("run me", "run\n"),         TreeMode("run me", 0755)};
+    const std::string source = site.User().Home() + "/served";
+    BuildTree(source, served);
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", source});
+    const std::string oracle = desktop.Home() + "/rsync from server";
+    ASSERT_NE(ProgramOutput({"cp", "-a", left, oracle}), "<failed>");
+    ASSERT_NE(ProgramOutput({"rsync", "-a", source + "/", oracle + "/"}), "<failed>");
+
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, left,
+                                   ServerFolderUrl(site, GetParam().login, source)));
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        ChooseRow(desktop, kRightPaneX, row, {"alt+Left"});
+        ASSERT_TRUE(AnswerYes(desktop));
+    }
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(left + "/run me") == "run\n"; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(ModeOf(left + "/private key"), 0600u) << std::oct << ModeOf(left + "/private key");
+    EXPECT_EQ(ModeOf(left + "/run me"), 0755u) << std::oct << ModeOf(left + "/run me");
+    EXPECT_EQ(FileModes(left), FileModes(oracle));
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteCopyModes, ServerSourceModes,
+                         ::testing::Values(ServerSourceCase{"Sftp", RemoteSite::Login::Sftp},
+                                           ServerSourceCase{"Ftp", RemoteSite::Login::Ftp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -102,14 +102,15 @@ TEST_F(RemoteCopyTimes, CopiesKeepTheirSourcesTimesSoTheNextReportCallsThemIdent
     EXPECT_EQ(statuses.at("d seconds apart").find("Identical"), std::string::npos) << text;
 }
 
-// vsftpd offers no MFMT: the copy over the server's private file keeps that file's bits,
-// and takes its source's time through MDTM with a time; nothing says a time was lost.
-TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndItsSourcesTime)
+// vsftpd offers no MFMT: the copy over the server's private file takes its source's bits,
+// as copies over SFTP do, and its source's time through MDTM with a time; nothing says a
+// time was lost.
+TEST_F(RemoteCopyTimes, OverFtpACopyKeepsItsSourcesBitsAndTime)
 {
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "tree server")}));
     const std::string conf = site.OwnFolder() + "/zdx.conf";
     TempDir::WriteFile(conf, TempDir::ReadFile(conf) + "[Remote\\ Settings]\nFTPShowFTPLog=1\n");
-    BuildTree(left, {TreeFile("private", "mine\n", kCopied)});
+    BuildTree(left, {TreeFile("private", "mine\n", kCopied), TreeMode("private", 0640)});
     BuildTree(server, {TreeFile("private", "old\n", kTreeTime), TreeMode("private", 0600)});
     desktop.Tool({"chown", "-R", site.User().Name() + ":", server});
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, left,
@@ -121,7 +122,7 @@ TEST_F(RemoteCopyTimes, OverFtpACopyKeepsTheBitsOfTheFileItReplacesAndItsSources
                                 std::chrono::seconds(20)));
     struct stat info;
     ASSERT_EQ(::stat((server + "/private").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(info.st_mtime, kCopied);
     const std::string said = CopiedOutputWindow(desktop);
     EXPECT_NE(said.find("MDTM"), std::string::npos) << said;

@@ -1,8 +1,8 @@
-// What the program says when it cannot log in, as a person meets it: the remote tree
-// gives the reason a comparison gives (an untrusted certificate, a wrong password, a
-// changed host key), and the certificate's says how a server's own authority becomes
-// trusted; a host key the person refuses is asked about once, until the person asks
-// for the comparison again; the password question names whose password it wants.
+// What the program says when it cannot log in, as a person meets it: the remote tree's
+// error item gives, as its tooltip, the reason a comparison gives (an untrusted
+// certificate, a wrong password, a changed host key), and the certificate's says how a
+// server's own authority becomes trusted; a host key the person refuses is asked about once, until
+// the person asks for the comparison again; the password question names whose password it wants.
 #include "journeys/MainWindowPlaces.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
@@ -17,6 +17,7 @@
 #include <cctype>
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -124,21 +125,47 @@ TEST_F(RemoteFailureReasons, TheRemoteTreeSaysWhyALoginFailed)
         {certificate, password, site.AccountFor(RemoteSite::Login::Sftp, "Key")}));
     ASSERT_TRUE(desktop.Start({}, site.Environment()));
     OpenRemoteTree();
-    // By name: Cert, Key, Pass; each one's reason stands under it.
+    // By name: Cert, Key, Pass; under each its error item, whose tooltip gives the reason.
     const struct
     {
         const char* account;
         const char* reason;
     } cases[] = {{"Cert", "certificat"}, {"Key", "host key"}, {"Pass", "server refused"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
         Expand(c.account);
-        EXPECT_TRUE(
-            DesktopProgram::WaitFor([&] { return TreeText().find(c.reason) != std::string::npos; },
-                                    std::chrono::seconds(30)))
-            << c.account << ": " << TreeText();
+        ScreenWord item;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                item = ScreenWord();
+                for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+                    if (Lower(word.text).find("connecting") != std::string::npos)
+                        item = word;
+                return item.width > 0;
+            },
+            std::chrono::seconds(30)))
+            << TreeText();
+        EXPECT_EQ(TreeText().find(c.reason), std::string::npos) << TreeText();
+        // The pointer rests on the item: its reason shows beside it.
+        desktop.Tool({"xdotool", "mousemove", std::to_string(item.CentreX() - 4),
+                      std::to_string(item.CentreY())});
+        desktop.Tool({"xdotool", "mousemove", std::to_string(item.CentreX()),
+                      std::to_string(item.CentreY())});
+        std::string tip;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                tip = Lower(ScreenText(desktop, 0, item.CentreY() - 60, 1300, 160) + " " +
+                            DialogText(desktop, 0, item.CentreY() - 60, 1300, 160, 6));
+                return tip.find(c.reason) != std::string::npos;
+            },
+            std::chrono::seconds(15)))
+            << tip;
+        if (HasFailure())
+            Keep(std::string("tree-tip-") + c.account);
+        // Away from the item, but on the slid-out pane, which would slide back.
+        desktop.Tool({"xdotool", "mousemove", "330", "740"});
         desktop.Keys({"Left"});
     }
-    EXPECT_EQ(TreeText().find("error connecting"), std::string::npos) << TreeText();
     if (HasFailure())
         Keep("tree");
 }
@@ -170,6 +197,68 @@ TEST_F(RemoteFailureReasons, AnUntrustedCertificateSaysHowToTrustTheServersAutho
     EXPECT_NE(said.find("update-ca-certificates"), std::string::npos) << said;
     if (HasFailure())
         Keep("certificate");
+}
+
+// A login by key alone that the server refuses names the key, not a password that was
+// never asked for.
+TEST_F(RemoteFailureReasons, ARefusedKeyLoginNamesTheKeyAndNoPassword)
+{
+    site.TrustSftpHostKeys();
+    // The server's own other host key: a key pair it has never authorised for a login.
+    const LoopbackSshServer::KeyPair& unknown = site.Sftp().Changed().ed25519.files;
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Sftp, "Keyed");
+    account[orv::keySSHAuthenticationType] = "AuthenticationTypePublicKey";
+    account[orv::keySSHPrivateKeyPath] = wxString::FromUTF8(unknown.privateKey);
+    account[orv::keySSHPublicKeyPath] = wxString::FromUTF8(unknown.publicKey);
+    account[orv::keySSHKeyRequiresPassphrase] = "false";
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("sftp", site.Sftp().Port(), site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "nothing said";
+    std::string said;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            said = Lower(ActiveBoxText());
+            return said.find("refused the login") != std::string::npos;
+        },
+        std::chrono::seconds(30)))
+        << said;
+    EXPECT_NE(said.find("the key"), std::string::npos) << said;
+    EXPECT_EQ(said.find("password"), std::string::npos) << said;
+    if (HasFailure())
+        Keep("key-login");
+}
+
+// A person who reads the new host key's fingerprint for longer than the connection may
+// take (the site's 10 seconds) and then accepts it is connected all the same: the
+// comparison loads, and the key is kept.
+TEST_F(RemoteFailureReasons, AHostKeyAcceptedAfterTheConnectTimeStillConnects)
+{
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Slow")}));
+    ASSERT_TRUE(desktop.StartShowing(
+        2,
+        {Url("sftp", site.Sftp().Port(), site.User().Home() + "/docs/notes.txt"),
+         desktop.Home() + "/local.txt"},
+        site.Environment()))
+        << "no question";
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return ActiveBoxText().find("Trust this key") != std::string::npos; },
+        std::chrono::seconds(30)))
+        << ActiveBoxText();
+    std::this_thread::sleep_for(std::chrono::seconds(13));
+    desktop.Keys({"alt+y"});
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 200, 22); };
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return tab().find("notes.txt") != std::string::npos; }, std::chrono::seconds(40)))
+        << tab() << " / " << ActiveBoxText();
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << ActiveBoxText();
+    EXPECT_TRUE(TempDir::Exists(site.KnownHostsFile()));
+    if (HasFailure())
+        Keep("slow-host-key");
 }
 
 TEST_F(RemoteFailureReasons, ARefusedHostKeyIsAskedAboutOnce)

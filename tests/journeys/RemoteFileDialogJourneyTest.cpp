@@ -155,8 +155,9 @@ TEST_F(RemoteFileDialogJourney, OnFreshSettingsTheDialogClosesAfterItsTransfer)
         << "the dialog stays: " << StatusText();
 }
 
-// The rows' dates are written in the user's Date and Time Format, whole.
-TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
+// The rows' dates are the locale's date text, a blank and its time text (here the C
+// locale's), whole, whatever the user's own Date and Time Format says.
+TEST_F(RemoteFileDialogJourney, TheDatesAreTheLocalesDateAndTimeAndShowWhole)
 {
     const std::string settings = desktop.OwnFolder() + "/zdx.conf";
     TempDir::WriteFile(settings, TempDir::ReadFile(settings) +
@@ -167,9 +168,10 @@ TEST_F(RemoteFileDialogJourney, TheDatesAreInTheUsersFormatAndShowWhole)
     ASSERT_TRUE(WaitListed("top.txt"));
     // The docs folder is today's, the file is of 2020.
     const std::string rows = DialogArea(5, kListTextY, 480, 2 * kRowHeight);
-    const std::regex today("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
-    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), today)) << rows;
-    EXPECT_NE(LineWith(rows, "top.txt").find("2020-09-13"), std::string::npos) << rows;
+    const std::regex shown("[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_search(LineWith(rows, "docs"), shown)) << rows;
+    EXPECT_NE(LineWith(rows, "top.txt").find("09/13/20 "), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("2020-09-13"), std::string::npos) << rows;
 }
 
 // Enter on a folder's row goes into it, as a double click does, rather than pressing
@@ -252,6 +254,44 @@ TEST_F(RemoteFileDialogJourney, ARowClickedAfterATypedNameIsTheOneOpened)
         [&] { return tab().find("report.txt") != std::string::npos; }, std::chrono::seconds(30)))
         << tab();
     EXPECT_EQ(tab().find("notes"), std::string::npos) << tab();
+}
+
+// Over SFTP, once a file was fetched, the dialog shows its folder with the closing "/":
+// a typed "../" goes from the folder shown to its parent all the same, so
+// ../home/docs/report.txt names the login folder's own docs/report.txt, and Open First
+// opens it.
+TEST_F(RemoteFileDialogJourney, ATypedRelativeNameGoesFromTheFolderShown)
+{
+    site.TrustSftpHostKeys();
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "loopback")}));
+    const auto tab = [&] { return ScreenLine(desktop, 228, 196, 160, 22); };
+    OpenDialog();
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "chosen");
+        if (typed) {
+            ASSERT_TRUE(desktop.OpenMenuBar("alt+f"));
+            ASSERT_TRUE(desktop.OpenSubmenu({"Down", "Down", "Down", "Down", "Down", "Right"}));
+            ASSERT_TRUE(desktop.ChooseMenuItem({"o"}));
+            ASSERT_TRUE(desktop.WaitForDialog(kDialog));
+        }
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+        ASSERT_TRUE(WaitListed("top.txt"));
+        if (typed) {
+            ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameFieldX, kNameFieldY));
+            desktop.Keys({"ctrl+a"});
+            desktop.Type("../home/docs/report.txt");
+        } else {
+            ASSERT_TRUE(desktop.ClickInWindow(kDialog, kNameX, kFirstRowY + kRowHeight));
+        }
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, kOpenFirstX, kOpenFirstY));
+        ASSERT_TRUE(desktop.WaitForDialogGone(kDialog, std::chrono::seconds(30)))
+            << "the dialog stays: " << StatusText();
+        const std::string opened = typed ? "report.txt" : "top.txt";
+        EXPECT_TRUE(DesktopProgram::WaitFor([&] { return tab().find(opened) != std::string::npos; },
+                                            std::chrono::seconds(30)))
+            << tab();
+    }
 }
 
 } // namespace

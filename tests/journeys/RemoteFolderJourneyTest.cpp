@@ -200,7 +200,7 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
     EXPECT_EQ(Count(copied, "Different") + Count(copied, "Same Time, but Different Content"),
               differ)
         << copied;
-    EXPECT_EQ(Count(copied, "First only"), onlyLeft) << copied;
+    EXPECT_EQ(Count(copied, "First only Directory"), onlyLeft) << copied;
     EXPECT_EQ(Count(copied, "Second only"), onlyRight) << copied;
     EXPECT_EQ(copied.find("failed"), std::string::npos) << copied;
 }

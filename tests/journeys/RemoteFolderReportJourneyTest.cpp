@@ -263,7 +263,7 @@ TEST_F(RemoteFolderReport, ItsLabelsSayWhatTheyCountInTheRightNumber)
     second.erase(second.find_last_not_of(' ') + 1);
     EXPECT_EQ(second.back(), '/') << second;
     EXPECT_EQ(second.find(','), std::string::npos) << second;
-    EXPECT_NE(text.find("\nFirst only: 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nFirst only Directory: 2\n"), std::string::npos) << text;
 
     // The server refuses to hand the file over: the run fails with one error.
     ::chmod((served + "/locked.txt").c_str(), 0);

@@ -19,8 +19,6 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
-// In the upload dialog's client area: the second side's root check box.
-constexpr int kSecondRootBoxX = 307, kSecondRootBoxY = 41;
 
 struct WriteSite
 {
@@ -144,7 +142,7 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
               std::string::npos)
         << said;
 
-    // The kept copy waits in the upload dialog; ticked and sent, it is refused by name.
+    // The kept copy waits ticked in the upload dialog; sent, it is refused by name.
     // The main window takes the focus back from the output window first.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
     ASSERT_TRUE(desktop.WaitSettled());
@@ -152,8 +150,8 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
     desktop.Click(kFtpItemX, kFtpItemY);
     desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+    // The merge's copies are offered ticked: Upload sends them as they stand.
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-    desktop.Click(dialog.x + kSecondRootBoxX, dialog.y + kSecondRootBoxY);
     desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     std::string status;
     DesktopProgram::WaitFor(
@@ -173,6 +171,36 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
         std::chrono::seconds(20)))
         << TempDir::ReadFile(server + "/same there");
     EXPECT_EQ(TempDir::ReadFile(server + "/changed there"), "theirs\n");
+}
+
+// A local name whose bytes are not UTF-8 ("caf" and the byte E9, as Latin-1 systems
+// wrote it) has no UTF-8 form for the server: it is refused by name and reason, alone and
+// inside a folder, and no file of another name is made; the others are copied.
+TEST_P(RemoteFolderWrites, ALocalNameThatIsNotUtf8NeverReachesTheServerUnderAnotherName)
+{
+    // Rows, files before folders: 1 the Latin-1 name, 2 "plain.txt", 3 "sub".
+    Open({TreeFile("caf\xE9.txt", "latin\n"), TreeFile("plain.txt", "plain\n"),
+          TreeFile("sub/caf\xE9.txt", "inner latin\n"), TreeFile("sub/ok.txt", "ok\n")},
+         {});
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        ChooseRow(desktop, kLeftPaneX, row, {"alt+Right"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no copy question";
+        desktop.Keys({"alt+y"});
+        // A row whose copy failed ends in a box that names it.
+        desktop.WaitForWindowCount(1);
+        ASSERT_TRUE(desktop.WaitSettled());
+        if (desktop.WindowCount() > 1) {
+            desktop.Keys({"Return"});
+            ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box stays open";
+        }
+    }
+    EXPECT_TRUE(
+        DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/sub/ok.txt") == "ok\n"; },
+                                std::chrono::seconds(20)));
+    EXPECT_EQ(TreeOf(server), "plain.txt\nsub\nsub/ok.txt\n");
+    const std::string said = CopiedOutputWindow(desktop);
+    EXPECT_NE(said.find("not UTF-8"), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RemoteFolderWrites, ::testing::ValuesIn(kWriteSites),

@@ -2,6 +2,7 @@
 // tree is downloaded into the run's own folder, which only this user may enter; a
 // close, after the download or while a slow one still runs, ends cleanly and leaves
 // nothing of the run behind in the temporary folder.
+#include "journeys/OutputWindowPages.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -110,9 +111,7 @@ TEST_F(RemoteLifecycleJourney, ACloseWhileADownloadRunsWaitsForItAndLeavesNoPart
     ProgramOutput({"chown", "-R", site.User().Name() + ":", root});
     OpenFromTree(site, "big.bin");
     desktop.WaitSettled();
-    desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-    desktop.WaitSettled();
-    desktop.Click(440, 761); // its page "Remote Transfers"
+    ASSERT_TRUE(ShowOutputPage(desktop, "Transfers")) << "no page of remote transfers";
     desktop.WaitSettled();
     std::string row;
     ASSERT_TRUE(DesktopProgram::WaitFor(

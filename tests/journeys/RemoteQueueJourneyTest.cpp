@@ -1,6 +1,7 @@
 // A download from the remote tree stopped from the transfer queue, against the site's
 // FTP server slowed so the transfer lasts: the queue's row says it was cancelled, and
 // no part of the file is left on the local disk.
+#include "journeys/OutputWindowPages.h"
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
@@ -55,9 +56,7 @@ protected:
     }
     void ShowQueuePage()
     {
-        desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-        desktop.WaitSettled();
-        desktop.Click(440, 761); // its page "Remote Transfers"
+        ASSERT_TRUE(ShowOutputPage(desktop, "Transfers")) << "no page of remote transfers";
         desktop.WaitSettled();
     }
     void Keep(const std::string& name)

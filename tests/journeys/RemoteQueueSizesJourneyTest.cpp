@@ -5,6 +5,7 @@
 // says where the file is on the server as a person reads it: its real folder and its
 // name as the server has it, nothing escaped.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/OutputWindowPages.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/ScreenReading.h"
 #include "support/FolderTree.h"
@@ -30,9 +31,7 @@ protected:
     // The queue's page, as the Output Window's tab "Remote Transfers" shows it.
     std::string QueueText()
     {
-        desktop.Click(262, 788); // the Output Window's tab on the bottom bar
-        desktop.WaitSettled();
-        desktop.Click(440, 761); // its page "Remote Transfers"
+        EXPECT_TRUE(ShowOutputPage(desktop, "Transfers")) << "no page of remote transfers";
         desktop.WaitSettled();
         std::string text;
         for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))

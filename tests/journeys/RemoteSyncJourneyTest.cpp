@@ -123,4 +123,62 @@ TEST_P(RemoteSyncJourney, BothTreesEndAsRsyncLeavesTheirLocalCopies)
 INSTANTIATE_TEST_SUITE_P(BuiltInSets, RemoteSyncJourney, ::testing::ValuesIn(kServedRuleSets),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sync bar's progress on the screen: of the bar's columns (its light trough and its
+// blue fill), the share that shows the fill.
+double ShownProgress(DesktopProgram& desktop)
+{
+    constexpr int kBarX = 740, kBarY = 748, kBarWidth = 230, kBarHeight = 11;
+    const ScreenImage bar = desktop.Grab(kBarX, kBarY, kBarWidth, kBarHeight);
+    int filled = 0, empty = 0;
+    for (int x = kBarX; x < kBarX + kBarWidth; ++x) {
+        bool blue = false, light = false;
+        for (int y = kBarY; y < kBarY + kBarHeight; ++y) {
+            const unsigned long rgb = bar.At(x, y);
+            const unsigned r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+            blue |= b > 0xA0 && r < 0x60;
+            light |= r > 0xC0 && g > 0xC0 && b > 0xC0;
+        }
+        filled += blue;
+        empty += light && !blue;
+    }
+    return filled + empty ? double(filled) / (filled + empty) : 0;
+}
+
+// A run of many copies to a server goes as one request at its end: once it has done,
+// the sync bar's progress shows full, not where the first copy left it.
+TEST(RemoteSyncProgressJourney, TheProgressIsFullOnceTheRunToAServerEnded)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "sync server")}));
+    const std::string left = desktop.Home() + "/L";
+    const std::string served = site.User().Home() + "/served";
+    std::vector<TreeEntry> files;
+    for (int i = 0; i < 40; ++i)
+        files.push_back(TreeFile("n" + std::to_string(i) + ".txt", "file " + std::to_string(i)));
+    BuildTree(left, files);
+    BuildTree(served, {});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-s"}, left,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, served)));
+    ASSERT_LT(ShownProgress(desktop), 0.05);
+    desktop.Click(kStartSyncX, kStartSyncY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Names(served).size() == 40; },
+                                        std::chrono::seconds(60)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    double shown = 0;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            shown = ShownProgress(desktop);
+            return shown > 0.95;
+        },
+        std::chrono::seconds(10)))
+        << shown;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-sync-progress.png");
+}
+
 } // namespace

@@ -64,52 +64,100 @@ TEST(RemoteUploadDialogJourney, OnlyTheRefusedCopyGoesUpAndTheServerEqualsTheLoc
         << "a file that did not wait was sent again";
 }
 
-// What the server holds at path: its inode and change time, which a new upload changes.
-std::string ServerStamp(DesktopProgram& desktop, const std::string& path)
+// The remote file dialog opened and closed first (File > FTP > Open FTP File..., its
+// Close): Save FTP File As... then shows the upload dialog whole, as the first time, and
+// Escape closes it; twice over.
+TEST(RemoteUploadDialogJourney, AfterTheRemoteFileDialogTheUploadDialogShowsWhole)
 {
-    return desktop.Tool({"stat", "-c", "%i %z", path});
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "upload server")}));
+    const std::string local = desktop.Home() + "/local";
+    const std::string served = site.User().Home() + "/served";
+    BuildTree(local, {TreeFile("here", "here\n")});
+    BuildTree(served, {TreeFile("there", "there\n")});
+    desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d"}, local,
+                                   ServerFolderUrl(site, RemoteSite::Login::Ftp, served)));
+    const auto ftpMenu = [&](const std::vector<std::string>& keys) {
+        desktop.Click(kFileMenuX, kMenuBarY);
+        ASSERT_TRUE(desktop.WaitForMenu());
+        desktop.Click(kFtpItemX, kFtpItemY);
+        // The click may open the submenu by itself; Right goes into it either way.
+        desktop.Keys({"Right"});
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.MenuCount() > 1; },
+                                            std::chrono::seconds(10)));
+        ASSERT_TRUE(desktop.ChooseMenuItem(keys));
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ftpMenu({"o"}); // Open FTP File...
+        ASSERT_TRUE(desktop.WaitForDialog("FTP Open"));
+        // Its Close button, at the bottom right.
+        const DesktopProgram::Geometry open = desktop.ActiveGeometry();
+        desktop.Click(open.x + open.width - 50, open.y + open.height - 75);
+        ASSERT_TRUE(desktop.WaitForDialogGone("FTP Open"));
+        ASSERT_TRUE(desktop.WaitSettled());
+
+        ftpMenu({"a"}); // Save FTP File As...
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
+        DesktopProgram::Geometry dialog;
+        EXPECT_TRUE(DesktopProgram::WaitFor(
+            [&] {
+                dialog = desktop.ActiveGeometry();
+                return dialog.width >= 768 && dialog.height >= 471;
+            },
+            std::chrono::seconds(10)))
+            << dialog.width << "x" << dialog.height;
+        desktop.Keys({"Escape"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Escape leaves the upload dialog open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
 }
 
-TEST(RemoteUploadDialogJourney, AFileTheMergeSentUpIsOfferedTickedAndGoesUpAgain)
+// A file the folder merge copied to the server stands in the merged-files list: the upload
+// dialog offers it ticked, and the second side's Upload sends it again (the server's copy
+// is made anew), while a file no merge copied is not sent.
+TEST(RemoteUploadDialogJourney, AMergedFileIsOfferedTickedForUpload)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     RemoteSite site(desktop);
     site.TrustSftpHostKeys();
-    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "merge server")}));
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "upload server")}));
     const std::string local = desktop.Home() + "/local";
     const std::string served = site.User().Home() + "/served";
-    BuildTree(local, {TreeFile("merged one", "sent by the merge\n")});
-    BuildTree(served, {});
+    BuildTree(local, {TreeFile("a merged", "merged here\n"), TreeFile("same", "same\n")});
+    BuildTree(served, {TreeFile("same", "same\n")});
     desktop.Tool({"chown", "-R", site.User().Name() + ":", served});
+    const auto stamp = [&](const std::string& name) {
+        return desktop.Tool({"stat", "-c", "%i", served + "/" + name});
+    };
+    const std::string sameBefore = stamp("same");
     ASSERT_TRUE(OpenWithServerSide(desktop, site, {"-d", "-dmb"}, local,
                                    ServerFolderUrl(site, RemoteSite::Login::Sftp, served)));
-
     ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"});
-    ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << "no question about the merge";
-    desktop.Keys({"alt+y"});
-    const std::string sent = served + "/merged one";
-    ASSERT_TRUE(
-        DesktopProgram::WaitFor([&] { return TempDir::Exists(sent); }, std::chrono::seconds(30)))
-        << "the merge sent nothing";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string afterMerge = ServerStamp(desktop, sent);
+    ASSERT_TRUE(AnswerYes(desktop));
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return TempDir::ReadFile(served + "/a merged") == "merged here\n"; },
+        std::chrono::seconds(30)));
+    const std::string mergedBefore = stamp("a merged");
 
     desktop.Click(kFileMenuX, kMenuBarY);
-    ASSERT_TRUE(desktop.WaitForMenu()) << "no File menu";
     desktop.Click(kFtpItemX, kFtpItemY);
-    ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Return"})); // Save FTP File As...
+    desktop.Keys({"Right", "Down", "Down", "Return"}); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
     desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
-    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return ServerStamp(desktop, sent) != afterMerge; },
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return stamp("a merged") != mergedBefore; },
                                         std::chrono::seconds(30)))
-        << "the merged file was not offered ticked";
+        << "the merged file was not sent";
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Shot(std::string(::testing::TempDir()) + "/upload-merged.png");
     desktop.Click(dialog.x + kUploadOkX, dialog.y + kUploadOkY);
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
-    EXPECT_EQ(ProgramOutput({"diff", "-r", local, served}), "");
+    EXPECT_EQ(TempDir::ReadFile(served + "/a merged"), "merged here\n");
+    EXPECT_EQ(stamp("same"), sameBefore) << "a file no merge copied was sent";
 }
 
 } // namespace

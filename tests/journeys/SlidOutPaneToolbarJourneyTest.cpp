@@ -17,7 +17,7 @@
 namespace {
 
 // The side tabs on the main window's bars, as fresh settings place them.
-constexpr int kPlacesTabX = 210, kPlacesTabY = 210;
+constexpr int kToolbarRunPlacesTabX = 210, kToolbarRunPlacesTabY = 210;
 constexpr int kLegendTabX = 1190, kLegendTabY = 306;
 // A disabled tool of the toolbar, for its menu.
 constexpr int kToolX = 570, kToolY = 168;
@@ -141,7 +141,7 @@ TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
     TempDir::WriteFile(second, "one\nthree\n");
     ASSERT_TRUE(desktop.Start({first, second}));
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Click(kPlacesTabX, kPlacesTabY);
+    desktop.Click(kToolbarRunPlacesTabX, kToolbarRunPlacesTabY);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
     desktop.Keys({"ctrl+g"}); // Edit > Go to Line/Column...
     ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "Go to"; },
@@ -169,15 +169,15 @@ TEST(SlidOutPaneModalDialog, NoPaneSlidesOutOverIt)
 }
 
 const ChangeCase kToolbarChanges[] = {
-    {"PlacesPaneThenPreferencesOk", kPlacesTabX, kPlacesTabY, &FromPreferences,
+    {"PlacesPaneThenPreferencesOk", kToolbarRunPlacesTabX, kToolbarRunPlacesTabY, &FromPreferences,
      [](DesktopProgram& d) { PreferencesButton(d, kPreferencesOk); }},
-    {"PlacesPaneThenPreferencesApply", kPlacesTabX, kPlacesTabY, &FromPreferences,
-     [](DesktopProgram& d) { PreferencesButton(d, kPreferencesApply); }},
+    {"PlacesPaneThenPreferencesApply", kToolbarRunPlacesTabX, kToolbarRunPlacesTabY,
+     &FromPreferences, [](DesktopProgram& d) { PreferencesButton(d, kPreferencesApply); }},
     {"LegendPaneThenPreferencesOk", kLegendTabX, kLegendTabY, &FromPreferences,
      [](DesktopProgram& d) { PreferencesButton(d, kPreferencesOk); }},
     {"LegendPaneThenToolbarMenu", kLegendTabX, kLegendTabY, &FromTheToolbar,
      [](DesktopProgram&) {}},
-    {"PlacesPaneThenToolbarMenu", kPlacesTabX, kPlacesTabY, &FromTheToolbar,
+    {"PlacesPaneThenToolbarMenu", kToolbarRunPlacesTabX, kToolbarRunPlacesTabY, &FromTheToolbar,
      [](DesktopProgram&) {}},
 };
 

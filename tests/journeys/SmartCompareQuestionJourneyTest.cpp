@@ -2,7 +2,8 @@
 // person meets it after "zandolin -x": a dialog titled "ZandolinX" that says why it asks,
 // offers "Do not show this message again" and Yes to the left of No. The answer decides
 // this comparison; ticked, it also decides the next one in the same window (Refresh)
-// without asking; a new window asks again. Escape and the close box answer No.
+// without asking; a new window whose second path is typed and entered asks again, Enter
+// acting as Go. Escape and the close box answer No.
 #include "journeys/CopiedOutputWindow.h"
 #include "journeys/DialogWords.h"
 #include "support/AccessibilityBus.h"
@@ -27,9 +28,8 @@ const char kCheckBox[] = "Do not show this message again";
 const char kCompared[] = "1 : 1 Byte(s) diff";
 const char kCancelled[] = "Compare cancelled";
 
-// A new binary window's two path boxes and its Go button, on the screen.
-constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 263;
-constexpr int kGoX = 1166, kGoY = 230;
+// A new binary window's two path boxes, on the screen.
+constexpr int kFirstBoxX = 408, kSecondBoxX = 888, kBoxY = 237;
 // A place on the first pane's rows.
 constexpr int kFirstRowsX = 450, kFirstRowsY = 330;
 
@@ -111,20 +111,20 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
-    // A new smart binary window, the two files typed into its boxes, then Go.
+    // A new smart binary window, the two files typed into its boxes: the first one's
+    // Enter loads it alone, the second one's compares, as Go does.
     void CompareInANewWindow()
     {
         desktop.Keys({"ctrl+shift+e"});
         ASSERT_TRUE(desktop.WaitSettled());
-        for (const auto& [x, path] :
-             {std::pair{kFirstBoxX, first}, std::pair{kSecondBoxX, second}}) {
-            desktop.Click(x, kBoxY);
-            desktop.Type(path);
-            desktop.Keys({"Return"});
-            ASSERT_TRUE(desktop.WaitSettled());
-        }
-        EXPECT_EQ(desktop.WindowCount(), 1u) << "a load is asked about";
-        desktop.Click(kGoX, kGoY);
+        desktop.Click(kFirstBoxX, kBoxY);
+        desktop.Type(first);
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitSettled());
+        EXPECT_EQ(desktop.WindowCount(), 1u) << "a lone file is asked about";
+        desktop.Click(kSecondBoxX, kBoxY);
+        desktop.Type(second);
+        desktop.Keys({"Return"});
     }
 
     DesktopProgram desktop;

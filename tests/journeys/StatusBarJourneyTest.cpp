@@ -102,7 +102,7 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
 // red mark goes, as before any comparison.
 TEST(StatusBarJourney, ClosingASideLeavesNothingToTell)
 {
-    constexpr int kFirstCloseToolX = 644, kFirstCloseToolY = 236;
+    constexpr int kFirstCloseToolX = 608, kFirstCloseToolY = 237;
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     const std::string first = desktop.Home() + "/one.txt";

@@ -9,7 +9,8 @@
 // pane shows the new comparison. The pointer on a path box shows its path whole, also
 // where the box is too narrow for it. A path too long for its box is shown with middle
 // folders as "(...)" until the box is clicked, yet Refresh, a saved session and the
-// box's history go on with the full path.
+// box's history go on with the full path. A third pane shown as a page stays a page
+// when the panes are stacked.
 #include "journeys/ScreenText.h"
 #include "journeys/StoredText.h"
 #include "journeys/TextJourney.h"
@@ -18,6 +19,7 @@
 #include "support/ProgramOutput.h"
 
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -113,14 +115,14 @@ protected:
     }
     // The first pane's path box.
     void ClickFirstBox() { desktop.Click(BoxX(0), ToolY()); }
-    // A pane's path box, right of its encoding button, also in three narrow panes.
-    int BoxX(size_t pane) { return screen.PaneLeft(pane) + 120; }
+    // A pane's path box, at the left of its header, also in three narrow panes.
+    int BoxX(size_t pane) { return screen.PaneLeft(pane) + 60; }
 
     PrivateKeyring bus{desktop.Home() + "/bus", PrivateKeyring::Service::None};
     AccessibilityBus accessibility{bus.BusAddress()};
 
-    // The header's tools: Open, Close, Open from FTP, browser view, from the Close
-    // tool's red cross found in the header over the pane.
+    // The header's tools: Open, Close, Open from FTP, the encoding, browser view, from
+    // the Close tool's red cross found in the header over the pane.
     int ToolX(size_t pane, int tool)
     {
         // The third pane's header ends beside the red frame of the right map: its
@@ -172,6 +174,7 @@ protected:
         kOpen,
         kClose,
         kRemote,
+        kCode,
         kBrowser
     };
 };
@@ -264,6 +267,13 @@ TEST_F(TextPaneHeaderJourney, ThePageOfATextFileShowsItsLinesAsTheyAre)
         },
         std::chrono::seconds(20));
     EXPECT_TRUE(shown) << read;
+    // The page stands in the pane's place, from its top, its scroll bar below it.
+    const int top = screen.RowY(0) - screen.Pitch() / 2;
+    const std::map<std::string, int> strip =
+        desktop.Colours(screen.PaneLeft(0) + 10, top + 1, 200, 4);
+    const auto white = strip.find("#FFFFFF");
+    EXPECT_TRUE(white != strip.end() && white->second > 400)
+        << "the page does not start at the top";
     if (HasFailure())
         Keep("text-page");
 }
@@ -443,5 +453,37 @@ TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
 INSTANTIATE_TEST_SUITE_P(Choices, EmptyPaneOpenDialog,
                          ::testing::Values(BrowseChoice{"0", "charlie-side", "old.txt"},
                                            BrowseChoice{"1", "alpha-side", "first.txt"}));
+
+// The third pane shown as a web page stays a page when the panes are stacked: its rows
+// do not come back above the page.
+TEST(ThirdPanePage, StaysAPageWhenThePanesAreStacked)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    std::vector<std::string> files;
+    for (const char* name : {"mine.txt", "base.txt", "theirs.txt"}) {
+        std::string text;
+        for (int line = 1; line <= 40; ++line)
+            text += std::string(name) + " line " + std::to_string(line) + "\n";
+        files.push_back(desktop.Home() + "/" + name);
+        TempDir::WriteFile(files.back(), text);
+    }
+    ASSERT_TRUE(desktop.Start({"-3", files[0], files[1], files[2]})) << desktop.Output();
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(1133, 237); // the third header's browser view
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"ctrl+h"}); // Layout > Horizontal Layout
+    ASSERT_TRUE(desktop.WaitSettled());
+    // Below the third header, where its rows would stand: the page's white.
+    const auto pageWhite = [&] {
+        const std::map<std::string, int> strip = desktop.Colours(300, 645, 300, 6);
+        const auto white = strip.find("#FFFFFF");
+        return white != strip.end() && white->second > 1500;
+    };
+    EXPECT_TRUE(DesktopProgram::WaitFor(pageWhite, std::chrono::seconds(20)))
+        << "the third pane's rows show above its page";
+    if (::testing::Test::HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/third-pane-page.png");
+}
 
 } // namespace

@@ -20,9 +20,9 @@ namespace {
 constexpr int kTypedNewSessionX = 275, kTypedNewSessionY = 168;
 constexpr int kTypedFirstBoxX = 390, kTypedSecondBoxX = 880, kTypedBoxY = 237;
 constexpr int kTypedFolderGoX = 700, kTypedFolderGoY = 230;
-// A binary session's boxes stand lower, below the row of its Go.
-constexpr int kTypedBinaryBoxY = 263;
-constexpr int kTypedBinaryGoX = 1166, kTypedBinaryGoY = 230;
+// A binary session's boxes stand in its headers' row, its Go between them.
+constexpr int kTypedBinaryBoxY = 237;
+constexpr int kTypedBinaryGoX = 697, kTypedBinaryGoY = 237;
 
 class TypedSides : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 // in the tab. A path typed into a pane's box and not entered is what Go and Refresh
 // compare. Counts are judged against GNU diff's hunks.
 #include "endtoend/GnuDiff.h"
+#include "journeys/DragSource.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -125,6 +126,75 @@ TEST_F(WaitingPanes, GoAndRefreshCompareAPathTypedAndNotEntered)
     }
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-typed.png");
+}
+
+// Enter in a binary pane's box acts as Go: the file typed is compared at once.
+TEST_F(WaitingPanes, EnterInABinaryPanesBoxComparesAtOnce)
+{
+    constexpr int kBinarySecondBoxX = 888, kBinarySecondBoxY = 237;
+    const std::string first = File("first.bin", "abcdefgh");
+    const std::string second = File("second.bin", "abcdefgX");
+    const std::string third = File("third.bin", "aXcXeXgX");
+    ASSERT_TRUE(desktop.Start({"-p", first, second}));
+    ASSERT_TRUE(WaitStatusSummary(desktop, "1:1Byte(s)diff")) << StatusSummary(desktop);
+    desktop.Click(kBinarySecondBoxX, kBinarySecondBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(third);
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(WaitStatusSummary(desktop, "4:4Byte(s)diff")) << StatusSummary(desktop);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-binary.png");
+}
+
+// A file dropped on a binary pane's box waits for Go: the pane shows none of the old
+// file's bytes and the status bar none of the old comparison's result.
+TEST_F(WaitingPanes, AFileDroppedOnABinaryPanesBoxShowsNothingOfTheLastComparison)
+{
+    constexpr int kBinarySecondBoxX = 888, kBinarySecondBoxY = 237, kBinaryGoX = 697;
+    constexpr int kSecondRowsX = 712, kSecondRowsY = 252, kRowsWidth = 440, kRowsHeight = 60;
+    const std::string first = File("first.bin", "abcdefgh");
+    const std::string second = File("second.bin", "abcdefgh");
+    const std::string third = File("third.bin", "aXcXeXgX");
+    ASSERT_TRUE(desktop.Start({"-p", first, second}));
+    ASSERT_TRUE(WaitStatusSummary(desktop, "identical")) << StatusSummary(desktop);
+    // The second pane's rows as read, blanks left out: the old bytes as "6162...".
+    const auto secondRows = [&] {
+        std::string packed;
+        for (char c : ScreenText(desktop, kSecondRowsX, kSecondRowsY, kRowsWidth, kRowsHeight))
+            if (c != ' ' && c != '\n')
+                packed += c;
+        return packed;
+    };
+    const char kOldBytes[] = "6162636465666768";
+    ASSERT_NE(secondRows().find(kOldBytes), std::string::npos) << secondRows();
+    {
+        DragSource source(desktop, {third});
+        ASSERT_TRUE(source.Ready());
+        source.DropAt(kBinarySecondBoxX, kBinarySecondBoxY);
+    }
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return ScreenLine(desktop, kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight)
+                       .find("third.bin") != std::string::npos;
+        },
+        std::chrono::seconds(10)))
+        << ScreenLine(desktop, kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight);
+    // The pointer off the box, whose tip would lie over the rows.
+    desktop.Tool({"xdotool", "mousemove", "700", "600"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(StatusSummary(desktop).find("identical"), std::string::npos)
+        << StatusSummary(desktop);
+    EXPECT_EQ(secondRows().find(kOldBytes), std::string::npos) << secondRows();
+    // Go compares the dropped file and shows its bytes.
+    desktop.Click(kBinaryGoX, kBinarySecondBoxY);
+    EXPECT_TRUE(WaitStatusSummary(desktop, "4:4Byte(s)diff")) << StatusSummary(desktop);
+    desktop.Tool({"xdotool", "mousemove", "700", "600"});
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] { return secondRows().find("6158635865586758") != std::string::npos; },
+        std::chrono::seconds(10)))
+        << secondRows();
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/waiting-panes-binary-drop.png");
 }
 
 TEST_F(WaitingPanes, ThreeWayToBinaryToTextNamesTheTwoFilesInTheTab)

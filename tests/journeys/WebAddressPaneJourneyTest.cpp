@@ -3,8 +3,8 @@
 // the comparison the tab names the page, not its local copy. A web address given on the
 // command line is fetched the same way, not taken for a file of the current folder, and a
 // page that keeps coming is ended by Stop Compare. No to the question lets the merge go,
-// and the pane shows the page, nothing of the former file. The pages come from web
-// servers the test starts on 127.0.0.1.
+// and the pane shows the page, nothing of the former file. The browser view shows a
+// fetched page as a page. The pages come from web servers the test starts on 127.0.0.1.
 #include "journeys/ScreenText.h"
 #include "journeys/TextPaneScreen.h"
 #include "support/AccessibilityBus.h"
@@ -22,8 +22,9 @@ namespace {
 // The first pane's path box and the session tab's caption on the 1400 by 900 screen.
 constexpr int kFirstBoxX = 449, kFirstBoxY = 240;
 constexpr int kTabX = 220, kTabY = 194, kTabWidth = 420, kTabHeight = 24;
-// The main toolbar's Stop Compare.
+// The main toolbar's Stop Compare, and the second pane header's browser view.
 constexpr int kStopCompareX = 841, kStopCompareY = 162;
+constexpr int kSecondBrowserToolX = 1160, kSecondBrowserToolY = 237;
 
 // A web server whose one page never ends: a line every half second.
 const char kEndlessPage[] = R"(
@@ -232,6 +233,48 @@ TEST(WebAddressPane, NoLetsTheMergeGoAndThePaneShowsThePage)
     EXPECT_EQ(TempDir::ReadFile(first), text) << "No saved the merge";
     if (::testing::Test::HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/web-address-no.png");
+}
+
+// A fetched page shown in the pane's browser view is the page, its markup read as such,
+// not its text.
+TEST(WebAddressPane, TheBrowserViewShowsAFetchedPageAsAPage)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    TempDir folder;
+    TempDir::WriteFile(folder.File("notes.html"),
+                       "<html><body><h1>Agenda</h1><p>seeds and bins</p></body></html>\n");
+    const ListeningServer server = StartListening([&](int port) {
+        return ServerProcess::Launch{{"/usr/bin/python3", "-m", "http.server", std::to_string(port),
+                                      "--bind", "127.0.0.1", "--directory", folder.Path()},
+                                     {},
+                                     {},
+                                     folder.File("server.log")};
+    });
+    const std::string first = desktop.Home() + "/a.txt";
+    TempDir::WriteFile(first, "Agenda\n");
+    ASSERT_TRUE(
+        desktop.Start({first, "http://127.0.0.1:" + std::to_string(server.port) + "/notes.html"}))
+        << desktop.Output();
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return TempDir::ReadFile(folder.File("server.log")).find("GET /notes.html") !=
+                   std::string::npos;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(kSecondBrowserToolX, kSecondBrowserToolY);
+    std::string page;
+    DesktopProgram::WaitFor(
+        [&] {
+            page = ScreenText(desktop, 720, 255, 420, 120);
+            return page.find("seeds") != std::string::npos;
+        },
+        std::chrono::seconds(20));
+    EXPECT_NE(page.find("seeds and bins"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<p>"), std::string::npos) << "the markup shows as text: " << page;
+    if (::testing::Test::HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/web-page-browser-view.png");
 }
 
 } // namespace

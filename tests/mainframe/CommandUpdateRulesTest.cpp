@@ -14,6 +14,9 @@ zdxUpdateContext Window(int mode)
     context.mode = mode;
     context.objectCount = mode == 2 || mode == 4 ? 3 : 2;
     context.commandsOn = true;
+    // The window shows rows to print unless a case says otherwise.
+    for (bool& rows : context.printRows)
+        rows = true;
     return context;
 }
 
@@ -64,6 +67,10 @@ TEST(CommandUpdateRules, PrintSecondOfAThreeWaySessionFollowsTheControllerBefore
     binary.loaded[0] = true;
     EXPECT_TRUE(Enabled(kPrintFirst, binary));
     EXPECT_FALSE(Enabled(kPrintSecond, binary));
+    // A pane that shows no rows prints none.
+    binary.printRows[1] = false;
+    EXPECT_FALSE(Enabled(kPrintFirst, binary));
+    EXPECT_FALSE(Enabled(30012, binary));
 }
 
 // Preview First and Second in 3-way text follow the controller, results shown or not.
@@ -222,6 +229,26 @@ TEST(CommandUpdateRules, PrintResultFollowsWhatThereIsToPrint)
         {"one folder", 7, [](zdxUpdateContext& c) { c.loaded[0] = true; }, false},
         {"two of three folders", 2, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[2] = true; },
          true},
+        // What the session held before a mode switch is not what the window shows.
+        {"text pair printable by the controller, panes empty", 3,
+         [](zdxUpdateContext& c) {
+             c.textPrint[0] = c.textPrint[1] = true;
+             c.printRows[0] = false;
+         },
+         false},
+        {"folder sides given, no rows", 1,
+         [](zdxUpdateContext& c) {
+             c.loaded[0] = c.loaded[1] = true;
+             c.printRows[0] = false;
+         },
+         false},
+        {"binary files that differ, no rows", 5,
+         [](zdxUpdateContext& c) {
+             c.loaded[0] = c.loaded[1] = true;
+             c.differences = true;
+             c.printRows[0] = false;
+         },
+         false},
     };
     for (const auto& c : cases) {
         zdxUpdateContext context = Window(c.mode);

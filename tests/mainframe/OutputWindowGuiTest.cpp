@@ -177,8 +177,8 @@ TEST_F(OutputWindow, OutputGoesToTheListPickedAndStaysThereOnTheTransferPage)
 {
     wxAuiNotebook* pages = output->Notebook();
     ASSERT_EQ(pages->GetPageCount(), 3u);
-    EXPECT_EQ(pages->GetPageText(0), "Output");
-    EXPECT_EQ(pages->GetPageText(1), "Output 2");
+    EXPECT_EQ(pages->GetPageText(0), "1");
+    EXPECT_EQ(pages->GetPageText(1), "2");
     EXPECT_EQ(pages->GetPageText(2), "Remote Transfers");
     pages->SetSelection(1);
     pages->SetSelection(2);

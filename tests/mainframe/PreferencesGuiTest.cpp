@@ -366,9 +366,9 @@ TEST_F(PreferencesGui, AChangedDefaultReachesTheSessionsTheUserChooses)
     EXPECT_TRUE(Press(wxID_APPLY, kActive));
     EXPECT_EQ(page.Settings().ignore.m_ignoreCase, 1);
     EXPECT_TRUE(page.IsButtonGoEnabled());
-    wxButton* go = page.GoButton();
+    wxWindow* go = page.GoButton();
     ASSERT_NE(go, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, go->GetId());
+    wxCommandEvent click(wxEVT_TOOL, zdMDIChildFrame::kGoId);
     click.SetEventObject(go);
     go->GetEventHandler()->ProcessEvent(click);
     ASSERT_TRUE(Finished(page));

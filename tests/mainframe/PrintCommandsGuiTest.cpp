@@ -391,17 +391,16 @@ TEST_F(PrintCommands, WithoutTheFooterRuleThePageNumberStillPrints)
         EXPECT_NE(without.pages[p].find("Page: " + std::to_string(p + 1)), std::string::npos);
 }
 
-TEST_F(PrintCommands, ASessionWithNothingToPrintPreviewsNoPages)
+// A preview of no pages would hand its Print button a job of none, which the printer
+// takes for a fault of the program: neither reaches the toolkit.
+TEST_F(PrintCommands, ASessionWithNothingToPrintNeitherPreviewsNorPrints)
 {
     frame->CloseAllButFirstSession();
     Command(30009);
-    zdxPreviewFrame* preview = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if ((preview = dynamic_cast<zdxPreviewFrame*>(window)))
-            break;
-    ASSERT_NE(preview, nullptr);
-    preview->Preview()->RenderPage(1);
-    EXPECT_EQ(preview->Preview()->GetMaxPage(), 0);
+        EXPECT_EQ(dynamic_cast<zdxPreviewFrame*>(window), nullptr);
+    Command(30011);
+    EXPECT_FALSE(Printed());
 }
 
 TEST_F(PrintCommands, OneFrameOnlyIsPaginatedAsTheActivePane)

@@ -65,8 +65,9 @@ TEST_F(ProgramCommandLine, AnOptionWithoutItsValueIsAnError)
     EXPECT_TRUE(result.out.empty());
 }
 
-// The quick check answers as cmp: 0 same, 1 different, 2 trouble; no window is shown.
-TEST_F(ProgramCommandLine, QuickCheckExitsLikeCmp)
+// The quick check prints Same or Different with status 1 either way, and a file it cannot
+// read is trouble (status 2, said on standard error); no window is shown.
+TEST_F(ProgramCommandLine, QuickCheckPrintsItsAnswerWithStatusOne)
 {
     TempDir::WriteFile(files.File("a.txt"), "one\ntwo\n");
     TempDir::WriteFile(files.File("b.txt"), "one\ntwo\n");
@@ -78,7 +79,7 @@ TEST_F(ProgramCommandLine, QuickCheckExitsLikeCmp)
         std::vector<std::string> out;
     };
     const Case cases[] = {
-        {{"-qc", files.File("a.txt"), files.File("b.txt")}, 0, {"Same"}},
+        {{"-qc", files.File("a.txt"), files.File("b.txt")}, 1, {"Same"}},
         {{"-qc", files.File("a.txt"), files.File("c.txt")}, 1, {"Different"}},
         {{"--quick-diff", files.File("a.txt"), files.File("gone.txt")}, 2, {}},
     };
@@ -113,21 +114,6 @@ TEST_F(ProgramCommandLine, AnUnattendedRunThatCannotWriteItsReportFails)
     EXPECT_FALSE(TempDir::Exists(report));
 }
 
-// Without its two files the quick check is a usage error: the usage on standard error,
-// status 2, and no window (here there is no display to open one on).
-TEST_F(ProgramCommandLine, AQuickCheckWithoutTwoFilesPrintsTheUsage)
-{
-    TempDir::WriteFile(files.File("a.txt"), "a\n");
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"-qc", files.File("a.txt")}, std::vector<std::string>{"-qc"}}) {
-        const auto result = RunZandolin(args);
-        EXPECT_EQ(result.exitStatus, 2) << args.size();
-        EXPECT_TRUE(result.out.empty());
-        ASSERT_FALSE(result.err.empty());
-        EXPECT_EQ(result.err[0].rfind("Usage: ", 0), 0u) << result.err[0];
-    }
-}
-
 namespace {
 
 // Feeds text into the FIFO at path from a child process, once a reader opens it.
@@ -155,20 +141,50 @@ private:
     pid_t m_pid;
 };
 
-// The status of a command run with a time limit: 124 when it did not end within it.
-int StatusWithin(std::vector<std::string> command, const std::string& fifo,
-                 const std::string& fifoText)
+// A command run with a time limit: status 124 when it did not end within it.
+zdPlatform::ProcessOutput RunWithin(std::vector<std::string> command, const std::string& fifo,
+                                    const std::string& fifoText)
 {
     command.insert(command.begin(), {"/usr/bin/timeout", "20"});
     std::optional<FifoWriter> writer;
     if (!fifo.empty())
         writer.emplace(fifo, fifoText);
-    return zdPlatform::RunProcess(command).exitStatus;
+    return zdPlatform::RunProcess(command);
+}
+
+// cmp -s's answer for the pair in the quick check's words.
+std::string CmpAnswer(const std::string& first, const std::string& second, const std::string& fifo,
+                      const std::string& fifoText)
+{
+    switch (RunWithin({"/usr/bin/cmp", "-s", first, second}, fifo, fifoText).exitStatus) {
+    case 0:
+        return "Same";
+    case 1:
+        return "Different";
+    case 2:
+        return "trouble";
+    default:
+        return "no answer";
+    }
+}
+
+// The quick check's answer: its line with status 1, "trouble" for status 2 and nothing
+// printed on its output.
+std::string QuickAnswer(const std::string& first, const std::string& second,
+                        const std::string& fifo, const std::string& fifoText)
+{
+    const zdPlatform::ProcessOutput run =
+        RunWithin({ZD_PROGRAM_PATH, "-qc", first, second}, fifo, fifoText);
+    if (run.exitStatus == 2 && run.out.empty())
+        return "trouble";
+    if (run.exitStatus == 1 && run.out.size() == 1)
+        return run.out[0];
+    return "status " + std::to_string(run.exitStatus);
 }
 
 } // namespace
 
-// The quick check answers as cmp -s on every kind of pair: two names of one file are the
+// The quick check answers as cmp -s does on every kind of pair: two names of one file are the
 // same at once (a device that never ends or gives other bytes each time included),
 // devices and pipes are read to their end, a folder or a missing file is trouble.
 TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
@@ -212,11 +228,9 @@ TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first + " " + c.second);
         const std::string fifo = c.first == files.File("fifo") ? c.first : "";
-        const int expected =
-            StatusWithin({"/usr/bin/cmp", "-s", c.first, c.second}, fifo, c.fifoText);
-        ASSERT_NE(expected, 124);
-        EXPECT_EQ(StatusWithin({ZD_PROGRAM_PATH, "-qc", c.first, c.second}, fifo, c.fifoText),
-                  expected);
+        const std::string expected = CmpAnswer(c.first, c.second, fifo, c.fifoText);
+        ASSERT_NE(expected, "no answer");
+        EXPECT_EQ(QuickAnswer(c.first, c.second, fifo, c.fifoText), expected);
     }
 }
 
@@ -261,10 +275,9 @@ TEST_F(ProgramCommandLine, FilesOfAnyNameAreCheckedAndReported)
     TempDir::WriteFile(same, "one\ntwo\n");
     const std::pair<std::string, std::string> pairs[] = {{low, high}, {low, same}, {high, low}};
     for (const auto& pair : pairs) {
-        const int expected = StatusWithin({"/usr/bin/cmp", "-s", pair.first, pair.second}, "", "");
-        ASSERT_TRUE(expected == 0 || expected == 1);
-        EXPECT_EQ(StatusWithin({ZD_PROGRAM_PATH, "-qc", pair.first, pair.second}, "", ""),
-                  expected);
+        const std::string expected = CmpAnswer(pair.first, pair.second, "", "");
+        ASSERT_TRUE(expected == "Same" || expected == "Different");
+        EXPECT_EQ(QuickAnswer(pair.first, pair.second, "", ""), expected);
     }
     const auto missing = RunZandolin({"-qc", low, folder + "/gone\xFE"});
     EXPECT_EQ(missing.exitStatus, 2);

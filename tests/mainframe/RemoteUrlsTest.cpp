@@ -2,6 +2,9 @@
 // and a user name cannot smuggle another server or path into the address.
 #include "mainframe/RemoteUrls.h"
 
+#include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountList.h"
+
 #include <gtest/gtest.h>
 #include <wx/uri.h>
 
@@ -41,4 +44,39 @@ TEST(RemoteUrls, AUserNameWithSeparatorsStaysTheUserName)
     EXPECT_EQ(parsed.GetPath(), "/home/a.txt");
     EXPECT_EQ(wxURI::Unescape(parsed.GetUserInfo()), "eve@evil.example:1/x?");
     EXPECT_EQ(orv::PercentEncode(wxString::FromUTF8("a b\xC3\xA9")), "a%20b%C3%A9");
+}
+
+// A server's address written short takes the user and port of the one account that
+// serves it; with no account, or several, it stays as written (the chooser asks later).
+TEST(RemoteUrls, AShortAddressOfOneAccountsServerBecomesItsLongAddress)
+{
+    orv::AccountList accounts;
+    const auto add = [&](const char* id, const char* host, const char* port, const char* user) {
+        accounts.Insert(orv::AccountSettings{{orv::keyAccountId, id},
+                                             {orv::keyAccountName, id},
+                                             {orv::keyAccountType, "AccountTypeSFTP"},
+                                             {orv::keyProtocol, "SFTP"},
+                                             {orv::keyServerAddress, host},
+                                             {orv::keyPort, port},
+                                             {orv::keyUserName, user}});
+    };
+    add("1-shell", "127.0.0.1", "48339", "zd");
+    add("2-twin", "10.0.0.9", "22", "ann");
+    add("3-twin", "10.0.0.9", "22", "bob");
+    const struct
+    {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"sftp://127.0.0.1/home/zd/a.txt", "sftp://zd@127.0.0.1:48339/home/zd/a.txt"},
+        // A password typed in the address is not kept in the long one.
+        {"sftp://zd:secret@127.0.0.1/a", "sftp://zd@127.0.0.1:48339/a"},
+        {"sftp://zd@127.0.0.1:48339/a", "sftp://zd@127.0.0.1:48339/a"},
+        {"sftp://10.0.0.9/a", "sftp://10.0.0.9/a"},
+        {"sftp://bob@10.0.0.9/a", "sftp://bob@10.0.0.9:22/a"},
+        {"sftp://127.0.0.2/a", "sftp://127.0.0.2/a"},
+        {"/local/a.txt", "/local/a.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LongRemoteAddress(accounts, c.given), c.written) << c.given;
 }

@@ -119,7 +119,8 @@ TEST_F(SaveResult, AFailureIsShownAndTheOldFileStays)
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30008);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains(wxString::FromUTF8(report)));
+    EXPECT_EQ(prompts.boxes[0].text, "Cannot open temp file");
+    EXPECT_EQ(prompts.boxes[0].title, "ZandolinX");
     ::rmdir(report.c_str());
     // A cancelled dialog writes nothing.
     page->SetReportPathChooser(std::make_unique<ScriptedReportPath>(""));

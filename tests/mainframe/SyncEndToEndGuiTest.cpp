@@ -10,6 +10,7 @@
 #include "FolderSynchronization/SyncRulesEditor.h"
 #include "FolderSynchronization/SyncStates.h"
 #include "ParsedCommandLine.h"
+#include "appgui/PaintedGauge.h"
 #include "comparewindow/zdxSyncBar.h"
 #include "dialogs/CZD_SyncRulesDlg.h"
 #include "dialogs/ModalDriver.h"
@@ -23,7 +24,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/gauge.h>
 #include <wx/timer.h>
 
 #include <array>

@@ -1,10 +1,11 @@
 // The parts of the main window that stayed in the toolkit's light colours, read as
 // pixels in a dark theme ("Midnight") and a light one ("Modern Light"): the start page
-// and its banner's words, the binary window's top bar and Go button, the stacked
-// layout's strip between the panes and the room beside them.
+// and its banner's words, the binary window's Go toolbar and headers, the stacked
+// layout's headers and the room beside the panes.
 #include "MainFrameFixture.h"
 
 #include "ORVThemes/ThemePropertyScrollBar.h"
+#include "ORVThemes/ThemePropertyToolBarArt.h"
 #include "ORVThemes/WidgetSnapshot.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "aui/zdAuiPaneNames.h"
@@ -116,43 +117,48 @@ TEST_P(ThemedWindowParts, TheStartPageShowsItsWordsInTheThemesColours)
     EXPECT_GT(Count(words, wxRect(112, 8, words.Width() - 120, words.Height() - 16), Words()), 80);
 }
 
-TEST_P(ThemedWindowParts, TheBinaryWindowsTopBarAndGoButtonTakeTheTheme)
+// Go, between the binary panes' headers, is a tool on a toolbar in the theme's toolbar
+// colours, as the headers beside it are.
+TEST_P(ThemedWindowParts, TheBinaryWindowsGoToolbarAndHeadersTakeTheTheme)
 {
     zdxSessionPage& page = Session(5);
-    wxWindow* go = page.FindWindow(zdMDIChildFrame::kGoId);
+    wxWindow* go = page.GoButton();
     ASSERT_NE(go, nullptr);
     ASSERT_TRUE(go->IsShownOnScreen());
-    wxWindow* bar = go->GetParent();
-    const themeTest::WidgetSnapshot shot(*bar);
-    const wxRect button = RectIn(*go, *bar);
-    const wxPoint left(button.x - 20, button.y + button.height / 2);
-    EXPECT_TRUE(Near(shot.At(left.x, left.y), Ground())) << Text(shot.At(left.x, left.y));
-    // The face in the theme's button gradient.
-    const orvThemes::Gradient face = Layout().buttonBackgroundGradient_.GetGradient();
-    int faces = 0;
-    for (int y = button.y; y < button.GetBottom(); ++y)
-        for (int x = button.x; x < button.GetRight(); ++x) {
-            const wxColour pixel = shot.At(x, y);
-            faces += Near(pixel, orvThemes::wxCol(face.Start), 12) ||
-                     Near(pixel, orvThemes::wxCol(face.Finish), 12);
-        }
-    EXPECT_GT(faces, button.width * button.height / 3);
+    wxWindow* row = go->GetParent();
+    const themeTest::WidgetSnapshot shot(*row);
+    const wxRect bar = RectIn(*go, *row);
+    const orvThemes::Gradient toolbar = orvThemes::ThemePropertyToolBarArt().toolbarGradient_;
+    const auto themed = [&](const wxPoint& at) {
+        const wxColour pixel = shot.At(at.x, at.y);
+        return Near(pixel, orvThemes::wxCol(toolbar.Start), 12) ||
+               Near(pixel, orvThemes::wxCol(toolbar.Finish), 12);
+    };
+    // A corner of Go's toolbar, clear of its picture, and the first header left of it.
+    EXPECT_TRUE(themed(wxPoint(bar.x + 1, bar.y + 1))) << Text(shot.At(bar.x + 1, bar.y + 1));
+    const wxPoint left(bar.x - 3, bar.y + 2);
+    EXPECT_TRUE(themed(left)) << Text(shot.At(left.x, left.y));
 }
 
-TEST_P(ThemedWindowParts, TheStackedLayoutsStripAndRoomBesideThePanesTakeTheTheme)
+// Stacked, the room beside the panes shows the window's ground and the headers carry
+// Go on the theme's toolbar colours.
+TEST_P(ThemedWindowParts, TheStackedLayoutsHeadersAndRoomBesideThePanesTakeTheTheme)
 {
     zdxSessionPage& page = Session(3);
     page.ChangeViewLayout(false);
     themeTest::Settle();
-    wxWindow* go = page.FindWindow(zdMDIChildFrame::kGoId);
+    wxWindow* go = page.GoButton();
     ASSERT_NE(go, nullptr);
-    wxWindow* panel = go->GetParent();
-    const themeTest::WidgetSnapshot shot(*panel);
-    const wxRect button = RectIn(*go, *panel);
-    const wxPoint strip(button.x - 40, button.y + button.height / 2);
-    EXPECT_TRUE(Near(shot.At(strip.x, strip.y), Ground())) << Text(shot.At(strip.x, strip.y));
+    const orvThemes::Gradient toolbar = orvThemes::ThemePropertyToolBarArt().toolbarGradient_;
+    const themeTest::WidgetSnapshot header(*go);
+    const wxColour corner = header.At(1, 1);
+    EXPECT_TRUE(Near(corner, orvThemes::wxCol(toolbar.Start), 12) ||
+                Near(corner, orvThemes::wxCol(toolbar.Finish), 12))
+        << Text(corner);
     wxWindow* view = page.PaneView(1);
     ASSERT_NE(view, nullptr);
+    wxWindow* panel = view->GetParent();
+    const themeTest::WidgetSnapshot shot(*panel);
     const wxRect list = RectIn(*view, *panel);
     if (list.GetRight() + 10 < panel->GetClientSize().x) {
         const wxPoint beside(list.GetRight() + 5, list.y + list.height / 2);

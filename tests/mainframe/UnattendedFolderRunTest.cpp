@@ -389,9 +389,10 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
     }
 }
 
-// A pair of equal bytes and other times, as a fresh checkout leaves a copied file:
-// the report says which method called it different or identical.
-TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
+// A pair of equal bytes and other times, as a fresh checkout leaves a copied file: each
+// method judges it its own way; the summary holds its own lines only, none naming the
+// method (the window's status bar does).
+TEST_F(UnattendedFolderRun, EachCompareMethodGivesItsVerdict)
 {
     const std::string left = files.File("checkout a");
     const std::string right = files.File("checkout b");
@@ -401,21 +402,18 @@ TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
     const struct
     {
         const char* option;
-        const char* method;
         const char* verdict;
     } cases[] = {
-        {"-dmb", "Compare method: Basic (size and date only)\n", "\nDifferent: 1  1\n"},
-        {"-dmf", "Compare method: Full (byte-by-byte)\n", "\nIdentical Files: 1  1\n"},
-        {"-dms", "Compare method: Smart (includes text compare with ignore options)\n",
-         "\nIdentical Files: 1  1\n"},
+        {"-dmb", "\nDifferent: 1  1\n"},
+        {"-dmf", "\nIdentical Files: 1  1\n"},
+        {"-dms", "\nIdentical Files: 1  1\n"},
     };
     for (const auto& c : cases) {
         const auto run = RunZandolin({"-r", c.option, "-o", report, left, right});
         ASSERT_EQ(run.exitStatus, 0) << c.option;
         const std::string written = TempDir::ReadFile(report);
-        EXPECT_NE(written.find(c.method), std::string::npos) << c.option << "\n" << written;
         EXPECT_NE(written.find(c.verdict), std::string::npos) << c.option << "\n" << written;
-        EXPECT_EQ(written.find("Compare method:"), written.rfind("Compare method:")) << written;
+        EXPECT_EQ(written.find("Compare method:"), std::string::npos) << written;
     }
 }
 

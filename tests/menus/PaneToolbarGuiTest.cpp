@@ -74,4 +74,36 @@ TEST_F(PaneToolbarTest, TheGoToolCanBeMarkedAsFocused)
     EXPECT_EQ(go->GetState() & wxAUI_BUTTON_STATE_HOVER, 0);
 }
 
+// With the keys on the marked Go, Enter and Space press it as a click does, and Tab
+// goes on from the toolbar, which no longer shows Go marked.
+TEST_F(PaneToolbarTest, TheMarkedToolIsPressedByEnterAndTabGoesOn)
+{
+    int pressed = 0;
+    toolbar_->Bind(
+        wxEVT_TOOL, [&pressed](wxCommandEvent&) { ++pressed; }, 11205);
+    toolbar_->SetFocus();
+    wxYield();
+    if (wxWindow::FindFocus() != toolbar_)
+        GTEST_SKIP() << "the virtual display gives no keyboard focus";
+    wxAuiToolBarItem* go = toolbar_->FindTool(11205);
+    toolbar_->SetHoverItemFocus(go);
+    const auto press = [this](int code, bool shift) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.SetShiftDown(shift);
+        toolbar_->OnKeyDownTB(event);
+        return event.GetSkipped();
+    };
+    EXPECT_FALSE(press(WXK_RETURN, false));
+    EXPECT_FALSE(press(WXK_SPACE, false));
+    EXPECT_EQ(pressed, 2);
+    EXPECT_TRUE(press(WXK_DOWN, false)) << "other keys go their way";
+    toolbar_->EnableTool(11205, false);
+    press(WXK_RETURN, false);
+    EXPECT_EQ(pressed, 2) << "a disabled Go is not pressed";
+    EXPECT_FALSE(press(WXK_TAB, false));
+    EXPECT_EQ(go->GetState() & wxAUI_BUTTON_STATE_HOVER, 0);
+    EXPECT_TRUE(press(WXK_RETURN, false)) << "no tool is marked any more";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The tree-list control of the folder session window where it differs from the folder
-// view's: rows taller than 255 pixels, and the folder tree's columns.
+// view's: rows taller than 255 pixels, the folder tree's columns, and the platform's
+// look of its header and selection.
 #include "ORVThemes/ThemeTestSupport.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
 #include "treelist/orvTreeListMainWindow.h"
@@ -21,6 +22,19 @@ protected:
     themeTest::LibraryScope themes;
     wxFrame* top = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(0, 0), wxSize(600, 400));
 };
+
+// Made either way, the family's trees take the platform's look; the folder view's
+// tree-list keeps the theme's.
+TEST_F(TreeListControlGuiTest, TheFamilysTreesHaveThePlatformsLook)
+{
+    auto* made = new zdTreeListControl(top, wxID_ANY);
+    EXPECT_TRUE(made->HasPlatformLook());
+    auto* byName = new zdTreeListControl;
+    ASSERT_TRUE(byName->Create(top));
+    EXPECT_TRUE(byName->HasPlatformLook());
+    auto* view = new orvTreeListCtrl(4, top, wxID_ANY);
+    EXPECT_FALSE(view->HasPlatformLook());
+}
 
 // Rows were kept in 8 bits and cut at 255 pixels, so tall images overlapped the next row.
 TEST_F(TreeListControlGuiTest, RowsTallerThan255PixelsKeepTheirHeight)

@@ -184,9 +184,8 @@ TEST_F(DifferenceSummaryText, FolderCounterLines)
     session.recursive = true;
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
               "First folder name: \nSecond folder name: \n"
-              "Report type:All (Matching and Differences)\n"
-              "Compare method: Basic (size and date only)\n \n"
-              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only: 4\n"
+              "Report type:All (Matching and Differences)\n \n"
+              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only Directory: 4\n"
               "\n \n\nDirectories:\nrecursive\nDifferent Directories: 1  0\n");
     session.mode = 2;
     EXPECT_EQ(SetDiffInfo(session.counters, 9, "Identical Files", 0, false, false, true),
@@ -225,36 +224,18 @@ TEST_F(DifferenceSummaryText, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
     EXPECT_EQ(GetDiffInfoString(session, false, 0).Find("Permission denied"), wxNOT_FOUND);
 }
 
-// A folder result says which method judged it, so a pair of equal bytes counted as
-// different says why; the window's account and the report's summary say it alike.
-TEST_F(DifferenceSummaryText, AFolderSummaryNamesTheMethodOfItsResult)
+// The summaries hold their own lines only: the method that judged a folder result is
+// the status bar's to tell.
+TEST_F(DifferenceSummaryText, NoSummaryNamesACompareMethod)
 {
-    const struct
-    {
-        int mode, method;
-        const char* line;
-    } cases[] = {
-        {1, 0, "Compare method: Basic (size and date only)\n"},
-        {1, 1, "Compare method: Full (byte-by-byte)\n"},
-        {2, 2, "Compare method: Smart (includes text compare with ignore options)\n"},
-        {7, 1, "Compare method: Full (byte-by-byte)\n"},
-        {3, 1, nullptr}, // a text comparison has no method to choose
-        {5, 1, nullptr},
-    };
-    for (const auto& c : cases) {
+    for (const int mode : {1, 2, 3, 5, 7}) {
         ReportSessionFake fake;
-        fake.mode = c.mode;
-        fake.compareMethod = c.method;
-        fake.hasCounters = c.mode != 3;
+        fake.mode = mode;
+        fake.compareMethod = 1;
+        fake.hasCounters = mode != 3;
         fake.counters[3] = 1;
-        for (const wxString& text : {GetDiffInfoString(fake, true, 0), ShowDiffInfo(fake)}) {
-            EXPECT_EQ(text.Find("Compare method:") >= 0, c.line != nullptr) << c.mode << text;
-            if (!c.line)
-                continue;
-            // Its own line, after the report type and before the counts.
-            EXPECT_GT(text.Find(wxString("\n") + c.line), text.Find("Report type:")) << text;
-            EXPECT_LT(text.Find(c.line), text.Find("Files:")) << text;
-        }
+        for (const wxString& text : {GetDiffInfoString(fake, true, 0), ShowDiffInfo(fake)})
+            EXPECT_EQ(text.Find("Compare method"), wxNOT_FOUND) << mode << text;
     }
 }
 

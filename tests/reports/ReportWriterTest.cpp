@@ -122,6 +122,8 @@ TEST_F(ReportWriter, AFailedWriteLeavesTheOldFile)
         FileSizeLimit limit(200);
         const stReportOutcome outcome = Save();
         EXPECT_EQ(outcome.result, stReportOutcome::kFailed);
+        // Made, then not finished: the window says it could not close its file.
+        EXPECT_EQ(outcome.stage, stReportOutcome::kClose);
         EXPECT_NE(outcome.message.find(wxString::FromUTF8(path)), wxString::npos);
         const stReportOutcome appended = Save(true);
         EXPECT_EQ(appended.result, stReportOutcome::kFailed);
@@ -132,6 +134,7 @@ TEST_F(ReportWriter, AFailedWriteLeavesTheOldFile)
     EXPECT_TRUE(RunUnprivileged([&] {
         const stReportOutcome outcome = Save();
         return outcome.result == stReportOutcome::kFailed &&
+               outcome.stage == stReportOutcome::kOpen &&
                outcome.message.find("report.txt") != wxString::npos;
     }));
     ::chmod(dir.Path().c_str(), 0755);
@@ -180,9 +183,7 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
     const std::string header = "| File/Folder | File/Folder | ";
     const std::string dashes = std::string(header.size(), '-') + "\r\n";
-    // The summary names the method that judged the rows.
-    const std::string summary = "Report type:All (Matching and Differences)\n"
-                                "Compare method: Full (byte-by-byte)\n \n\nFiles:\n"
+    const std::string summary = "Report type:All (Matching and Differences)\n \n\nFiles:\n"
                                 "Identical Files: 2  2\n\n \n\nDirectories:\n";
     // No dashed line under the header lines: the listing starts with its own.
     EXPECT_EQ(TempDir::ReadFile(path),

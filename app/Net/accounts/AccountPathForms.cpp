@@ -13,6 +13,7 @@
 #include <wx/uri.h>
 
 #include <map>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -23,6 +24,7 @@ struct UrlParts
     wxString host;
     wxString user;
     long port = 0; // the URL's, or its scheme's own
+    bool portNamed = false;
 };
 
 long SchemePort(const wxString& scheme)
@@ -37,7 +39,8 @@ UrlParts PartsOf(const wxString& url)
     const wxURI uri(url);
     // The program writes a user name's "@" and ":" percent-encoded.
     UrlParts parts{uri.GetScheme().Lower(), uri.GetServer(), UnescapeURL(uri.GetUser())};
-    if (!uri.HasPort() || !uri.GetPort().ToLong(&parts.port))
+    parts.portNamed = uri.HasPort() && uri.GetPort().ToLong(&parts.port);
+    if (!parts.portNamed)
         parts.port = SchemePort(parts.scheme);
     return parts;
 }
@@ -73,13 +76,31 @@ long AccountPort(const AccountSettings& settings)
 
 // Host names are the same in any case; a host that only contains the URL's is another
 // server, and another port or user another account.
-bool Matches(const AccountSettings& settings, const UrlParts& url, bool anyUser)
+bool Matches(const AccountSettings& settings, const UrlParts& url, bool anyUser, bool anyPort)
 {
     const wxString user = Setting(settings, keyUserName);
     return !url.host.empty() &&
            Setting(settings, keyServerAddress).Strip(wxString::both).IsSameAs(url.host, false) &&
-           AccountPort(settings) == url.port && ServesScheme(settings, url.scheme) &&
+           (anyPort || AccountPort(settings) == url.port) && ServesScheme(settings, url.scheme) &&
            (user == url.user || (anyUser && url.user.empty()));
+}
+
+// The accounts that match url, in id order: on its port, or, for a URL that names none
+// and that no account serves on its scheme's own port, on any port (a short address
+// such as sftp://host/path reaches the server's one account, wherever it listens).
+std::vector<AccountList::Accounts::const_iterator>
+MatchingAccounts(const AccountList& accounts, const wxString& url, bool anyUser)
+{
+    const UrlParts parts = PartsOf(url);
+    std::vector<AccountList::Accounts::const_iterator> found;
+    for (const bool anyPort : {false, true}) {
+        if (anyPort && (parts.portNamed || !found.empty()))
+            break;
+        for (auto it = accounts.Begin(); it != accounts.End(); ++it)
+            if (Matches(it->second, parts, anyUser, anyPort))
+                found.push_back(it);
+    }
+    return found;
 }
 
 wxString AccountName(const AccountList& accounts, const wxString& accountId)
@@ -160,21 +181,14 @@ bool ParsePathToDirs(const AccountList& accounts, const wxString& accountId, con
 void GetAccountsMatchingURL(const AccountList& accounts, const wxString& url,
                             std::vector<std::pair<wxString, wxString>>& matches)
 {
-    const UrlParts parts = PartsOf(url);
-    for (AccountList::Accounts::const_iterator it = accounts.Begin(); it != accounts.End(); ++it) {
-        if (Matches(it->second, parts, true))
-            matches.emplace_back(it->first, Setting(it->second, keyAccountName));
-    }
+    for (const auto& it : MatchingAccounts(accounts, url, true))
+        matches.emplace_back(it->first, Setting(it->second, keyAccountName));
 }
 
 wxString GetAccountIdFromURL(const AccountList& accounts, const wxString& url)
 {
-    const UrlParts parts = PartsOf(url);
-    for (AccountList::Accounts::const_iterator it = accounts.Begin(); it != accounts.End(); ++it) {
-        if (Matches(it->second, parts, false))
-            return it->first;
-    }
-    return wxString();
+    const auto found = MatchingAccounts(accounts, url, false);
+    return found.empty() ? wxString() : found.front()->first;
 }
 
 bool GetMatchingAccountID(const AccountList& accounts, const wxString& accountName,

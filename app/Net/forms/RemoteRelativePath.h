@@ -6,9 +6,9 @@
 namespace orv {
 
 // base joined with relative, "/" between: each ".." takes the base one folder up
-// (never above its root, nor away a base without "/"), "." stays where it is. So
-// ../../c from /x/y/z gives /x/c, ./a from /x gives /x/a, a/../b from /x/y gives
-// /x/y/b.
+// (never above its root, nor away a base without "/"), "." stays where it is; a base
+// ending in "/" names the same folder as without it. So ../../c from /x/y/z gives /x/c,
+// ./a from /x gives /x/a, a/../b from /x/y gives /x/y/b, ../c from /x/y/ gives /x/c.
 wxString ParseRelativePath(const wxString& base, const wxString& relative);
 
 } // namespace orv

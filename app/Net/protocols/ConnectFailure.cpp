@@ -35,6 +35,20 @@ wxString CertificateText(const ConnectFailure& failure)
              "root).");
 }
 
+// The refused login names only what was offered: no password, when none was.
+wxString LoginText(const ConnectFailure& failure)
+{
+    if (!failure.byKey)
+        return _("The server refused the login: check the user name and password.");
+    const wxString key = failure.keyFile.empty()
+                             ? wxString(_("the key"))
+                             : wxString::Format(_("the key %s"), failure.keyFile);
+    if (failure.byPassword)
+        return wxString::Format(
+            _("The server refused the login: check the user name, the password and %s."), key);
+    return wxString::Format(_("The server refused the login: check the user name and %s."), key);
+}
+
 } // namespace
 
 bool IsConnectionFailure(int curlCode)
@@ -68,7 +82,7 @@ wxString ConnectFailureText(const ConnectFailure& failure)
     case CURLE_COULDNT_CONNECT:
         return wxString::Format(_("Unable to connect to %s."), place);
     case CURLE_LOGIN_DENIED:
-        return _("The server refused the login: check the user name and password.");
+        return LoginText(failure);
     case CURLE_PEER_FAILED_VERIFICATION:
         return failure.sftp ? WithDetail(_("The server's host key was refused."), failure)
                             : CertificateText(failure);

@@ -18,7 +18,11 @@ struct ConnectFailure
     // Set by the host-key check when it refused the key; it says why.
     wxString hostKeyRefusal;
     // The certificate authority's file trusted besides the system's store; empty: none.
-    wxString caFile;
+    wxString caFile; // How the login was offered: a password, a key (an SSH key or a TLS client
+    // certificate) from keyFile (empty: the default one), or either.
+    bool byPassword = true;
+    bool byKey = false;
+    wxString keyFile;
 };
 
 wxString ConnectFailureText(const ConnectFailure& failure);

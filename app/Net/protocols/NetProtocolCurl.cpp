@@ -191,6 +191,15 @@ ConnectFailure NetProtocolCurl::FailureOf(CURLcode code)
     failure.hostKeyRefusal = hostKeyRefusal_;
     if (!IsSftp())
         failure.caFile = connection_.caFile;
+    const AccountFTP& account = Ftp();
+    if (IsSftp() || account.GetProtocol() != ProtocolTypeFTP) {
+        const AuthenticationType type =
+            IsSftp() ? account.GetSSHAuthenticationType() : account.GetSSLAuthenticationType();
+        failure.byPassword = type != AuthenticationTypePublicKey;
+        failure.byKey = type != AuthenticationTypePassword;
+        failure.keyFile =
+            IsSftp() ? account.GetSSHPrivateKeyPath() : account.GetSSLCertificatePath();
+    }
     return failure;
 }
 

@@ -92,6 +92,8 @@ public:
     bool RenameStart(const wxString& oldName, const wxString& newName) override;
     bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
                              const wxString& newName) override;
+    bool RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                              const wxString& newName) override;
     // These three only make sure the connection stands.
     bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
     bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
@@ -381,8 +383,10 @@ private:
     void TellUnkeptFolderFtp(const wxString& remotePath, int mode, std::time_t time);
     void PutPending(std::vector<PendingPut>& pending);
     void GetPending(std::vector<PendingGet>& pending);
-    // oldName to newName inside folder; an empty folder is the current one.
-    bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName);
+    // oldName to newName inside folder; an empty folder is the current one. replace: an
+    // entry of the new name may go.
+    bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName,
+                bool replace);
     bool DeleteLevel(const wxString& remoteFolder, std::list<FileItem>& items, bool recursive,
                      int depth);
     bool DeleteFolder(FileItem& item, const wxString& folder, bool recursive, int depth);
@@ -464,6 +468,8 @@ private:
     NetConnectionSource connectionSource_;
     wxString hostKeyRefusal_;
     std::string acceptedHostKey_;
+    // The person accepted a new host key during the connection set-up under way.
+    bool hostKeyAcceptedNow_ = false;
     // The login of the batches' own SSH session, its secrets as libcurl was given them.
     SshLogin sshLogin_;
     std::unique_ptr<SshSession> ssh_;
@@ -486,6 +492,8 @@ private:
     // SFTP its source's permission bits (-1: none), which a file it replaces takes too.
     std::time_t uploadTime_ = 0;
     int uploadMode_ = -1;
+    // Set by a batch for the file it downloads: the server file's bits (-1: not listed).
+    int downloadMode_ = -1;
     // In a batch: the bits of the files of each remote folder listed, by name.
     std::map<wxString, std::map<wxString, int>> listedModes_;
     // FTP, for the connection: the command that sets a file's time on this server, once

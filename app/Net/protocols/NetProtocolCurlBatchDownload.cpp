@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -38,6 +39,12 @@ struct NetProtocolCurl::DownloadRequest
 };
 
 namespace {
+
+// Listings give the bits as octal digits read as decimal; -1 when they gave none.
+int ListedBits(int digits)
+{
+    return digits > 0 ? int(std::strtol(std::to_string(digits).c_str(), nullptr, 8)) : -1;
+}
 
 bool Matches(const wxString& name, const wxArrayString& masks)
 {
@@ -336,14 +343,19 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
         job.remotePath = SftpWirePath(remotePath);
         job.localPath = Native(localPath);
         job.keepServerTime = item.date.IsValid();
+        job.mode = ListedBits(item.permissions);
         job.digest = digest.get();
         pending.push_back(
             {std::prev(collected_.end()), localPath, remoteFolder, std::move(digest), job});
         return;
     } else {
         wxDateTime date = item.date;
-        if (DownloadNamed(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
-                          date.IsValid() ? &date : nullptr, digest.get())) {
+        downloadMode_ = ListedBits(item.permissions);
+        const bool fetched =
+            DownloadNamed(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
+                          date.IsValid() ? &date : nullptr, digest.get());
+        downloadMode_ = -1;
+        if (fetched) {
             if (digest)
                 item.checksum = wxString::FromAscii(digest->Finish().c_str());
             item.processed = true;

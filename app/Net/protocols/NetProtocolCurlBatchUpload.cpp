@@ -134,7 +134,10 @@ bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& 
             MarkAborted();
             break;
         }
-        if (IsTypeDir(item.type))
+        // A name the server cannot be given, before anything is read or made of it.
+        if (RefusedName(item.name))
+            batch_.Fail(localPath, GetResultText());
+        else if (IsTypeDir(item.type))
             UploadFolder(item, level, localPath, depth);
         else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
             UploadFile(item, level, localPath, pending);
@@ -160,10 +163,6 @@ bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
     }
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
     if (batchPipeline_) {
-        if (RefusedName(item.name)) {
-            batch_.Fail(localPath, GetResultText());
-            return false;
-        }
         SftpPut job;
         job.localPath = Native(localPath);
         job.remotePath = SftpWirePath(remotePath);
@@ -225,7 +224,7 @@ bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
             FileItem found;
-            found.name = wxString::FromUTF8(name.c_str());
+            found.name = FromNativeBytes(name);
             if (!name.empty() && name[0] != '.')
                 AddLocalEntry(::dirfd(dir), localPath, name, found, entries);
         }

@@ -265,6 +265,7 @@ bool NetProtocolCurl::HostKeyVerdict(const std::string& blob)
         AddToLog(wxString::Format(_("The host key of %s could not be kept: %s"), name,
                                   wxString::FromUTF8(error)));
     acceptedHostKey_ = blob;
+    hostKeyAcceptedNow_ = true;
     return true;
 }
 

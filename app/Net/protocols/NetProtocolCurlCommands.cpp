@@ -1,5 +1,6 @@
 // The commands that change the server's files without moving data: delete,
 // create a folder, rename. Each runs in the folder it acts in.
+#include "Config/NativePath.h"
 #include "Net/forms/RemotePathBuilder.h"
 #include "Net/forms/RemotePathEnds.h"
 #include "Net/forms/RemotePathSplit.h"
@@ -52,8 +53,16 @@ std::string NetProtocolCurl::SftpArgument(const wxString& path) const
     return SftpQuotedBytes(listedNames_.Bytes(path));
 }
 
+// A local name whose bytes are not UTF-8 would reach the server as the UTF-8 of its
+// stand-in characters, another name; the protocols' names go as UTF-8 (listed names
+// excepted, which go back in their own bytes), so such a name is not sent at all.
 bool NetProtocolCurl::RefusedName(const wxString& name)
 {
+    if (HoldsNativeByte(name)) {
+        lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
+        SetResultText(_("The name is not UTF-8 text: the server would get another name."));
+        return true;
+    }
     if (FitsOneCommand(name))
         return false;
     lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
@@ -166,18 +175,26 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
 
 bool NetProtocolCurl::RenameStart(const wxString& oldName, const wxString& newName)
 {
-    return Rename(wxString(), oldName, newName);
+    return Rename(wxString(), oldName, newName, false);
 }
 
 bool NetProtocolCurl::RenameInFolderStart(const wxString& folder, const wxString& oldName,
                                           const wxString& newName)
 {
-    return Rename(folder, oldName, newName);
+    return Rename(folder, oldName, newName, false);
 }
 
-// Without a folder FTP names stay bare, for the server's current folder.
+bool NetProtocolCurl::RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                                           const wxString& newName)
+{
+    return Rename(folder, oldName, newName, true);
+}
+
+// Without a folder FTP names stay bare, for the server's current folder. An FTP
+// server's RNTO replaces an entry of the new name by itself; SFTP's rename refuses to,
+// so the entry goes first when the user agreed, and only once the rename was refused.
 bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
-                             const wxString& newName)
+                             const wxString& newName, bool replace)
 {
     const CommandScope scope(*this, NetCommandRename);
     if (!DoConnectionSetup(false))
@@ -191,11 +208,15 @@ bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
                               : BuildPathFromParts(PathRules(), folder, name, false);
     };
     const wxString in = folder.empty() ? remoteFolder_ : folder;
-    if (IsSftp())
-        return RunFileCommands(
-            in,
-            {"rename " + SftpArgument(inFolder(oldName)) + " " + SftpArgument(inFolder(newName))},
-            false, _("Rename successful."));
+    if (IsSftp()) {
+        const std::string rename = SftpRenameCommand(inFolder(oldName), inFolder(newName));
+        if (RunFileCommands(in, {rename}, false, _("Rename successful.")))
+            return true;
+        if (!replace || lastCode_ != CURLE_QUOTE_ERROR)
+            return false;
+        return RunFileCommands(in, {"rm " + SftpArgument(inFolder(newName)), rename}, false,
+                               _("Rename successful."));
+    }
     // Bare names go bare, in the bytes they were listed in.
     auto sent = [&](const wxString& name) {
         return folder.empty() ? listedNames_.NameBytes(InCurrentFolder(name), name)

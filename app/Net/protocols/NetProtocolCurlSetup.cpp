@@ -61,6 +61,7 @@ bool NetProtocolCurl::DoConnectionSetup(bool force)
     }
     Credentials credentials;
     hostKeyRefusal_.clear();
+    hostKeyAcceptedNow_ = false;
     SetSessionOptions();
     if (IsSftp())
         SetSshOptions(credentials);
@@ -339,6 +340,19 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
     if (code == CURLE_QUOTE_ERROR && response == 500)
         code = CURLE_OK;
     lastCode_ = code;
+    // The person took longer over a new host key than the connection may take (the
+    // connection timed out, or the server let it go): the key is known now, so the
+    // connection is made once more, without the question.
+    const bool lost = code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING ||
+                      code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_SSH;
+    if (lost && hostKeyAcceptedNow_) {
+        CloseStart();
+        PostLog(orvID_NET_LOGGING_TEXT,
+                _("The host key was accepted after the connection's time had run out: "
+                  "connecting again.") +
+                    "\n");
+        return DoConnectionSetup(true);
+    }
     if (code != CURLE_OK) {
         if (credentials.promptedSecretCached) {
             ClearFTPCachedKeyPhrase(AccountId());

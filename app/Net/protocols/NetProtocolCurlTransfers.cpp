@@ -13,6 +13,7 @@
 #include "Net/protocols/StagedLeftovers.h"
 #include "Net/protocols/StagingNames.h"
 #include "Net/protocols/Utf8Text.h"
+#include "files/TempFiles.h"
 #include "platform/AtomicFile.h"
 
 #include <wx/filename.h>
@@ -144,7 +145,7 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
     // Only a file that was there before is worth the wait for the disk.
     const bool replacing = access(Native(localPath).c_str(), F_OK) == 0;
     if (code == CURLE_OK &&
-        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error, replacing)) {
+        !target.Commit(DownloadedFileMode(Native(localPath), downloadMode_), &error, replacing)) {
         lastCode_ = CURLE_WRITE_ERROR;
         SetResultText(_("Unable to write local file: ") + localPath + " (" +
                       wxString::FromUTF8(error) + ")");

@@ -1,11 +1,10 @@
-// What an upload keeps besides its bytes: a copy takes its source's time, and over SFTP
-// its source's permission bits, as scp -p does; a save takes the place of the file it
-// replaces, so it takes that file's bits. FTP asks for them with SITE CHMOD and MFMT
-// (where FEAT offers it) or SITE UTIME or MDTM with a time (whichever the server takes),
-// before the rename; SFTP makes the file with its bits and sets
-// them and the time with its chmod and mtime commands. What the server does not keep is
-// said in the log; a server that can set no time at all is named in the request's answer
-// too, with what the user can do about it.
+// What an upload keeps besides its bytes: a copy takes its source's time and permission
+// bits, as scp -p does; a save takes the place of the file it replaces, so it takes that
+// file's bits. FTP asks for them with SITE CHMOD and MFMT (where FEAT offers it) or SITE
+// UTIME or MDTM with a time (whichever the server takes), before the rename; SFTP makes
+// the file with its bits and sets them and the time with its chmod and mtime commands.
+// What the server does not keep is said in the log; a server that can set no time at all
+// is named in the request's answer too, with what the user can do about it.
 #include "Net/events/NetEventIds.h"
 #include "Net/forms/RemotePathSplit.h"
 #include "Net/protocols/NetProtocolCurl.h"
@@ -78,7 +77,7 @@ NetProtocolCurl::UploadKeeps NetProtocolCurl::KeepsFor(const wxString& remotePat
 {
     UploadKeeps keeps;
     keeps.time = uploadTime_;
-    if (uploadMode_ >= 0 && IsSftp())
+    if (uploadMode_ >= 0)
         keeps.mode = ModeDigits(uploadMode_);
     else if (staged)
         ListedMode(remotePath, keeps);

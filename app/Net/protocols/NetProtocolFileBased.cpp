@@ -88,6 +88,10 @@ bool NetProtocolFileBased::RenameInFolderStart(const wxString&, const wxString&,
 {
     return false;
 }
+bool NetProtocolFileBased::RenameReplacingStart(const wxString&, const wxString&, const wxString&)
+{
+    return false;
+}
 bool NetProtocolFileBased::ChangePermissionsStart(const wxString&, const NET_PERMISSIONS&)
 {
     return false;

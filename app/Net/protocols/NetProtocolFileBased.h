@@ -52,6 +52,9 @@ public:
     // The two names inside folder, whatever folder the connection is in.
     virtual bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
                                      const wxString& newName);
+    // A rename that may replace the entry of the new name (folder empty: the current one).
+    virtual bool RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                                      const wxString& newName);
     virtual bool ChangePermissionsStart(const wxString& remotePath,
                                         const NET_PERMISSIONS& permissions);
     virtual bool ListStart(const wxString& folder, const wxString& subfolder,

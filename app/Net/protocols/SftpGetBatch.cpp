@@ -1,6 +1,7 @@
 #include "Net/protocols/SftpGetBatch.h"
 
 #include "Net/protocols/BackgroundDigest.h"
+#include "files/TempFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -289,7 +290,7 @@ void SftpGetBatch::Commit(std::size_t index)
     // Only a file that was there before is worth the wait for the disk.
     const bool replacing = ::access(get.localPath.c_str(), F_OK) == 0;
     std::string error;
-    if (!job.file->Commit(zdPlatform::ReplacementMode(get.localPath), &error, replacing)) {
+    if (!job.file->Commit(DownloadedFileMode(get.localPath, get.mode), &error, replacing)) {
         Abandon(index, "Unable to write local file: " + get.localPath + " (" + error + ")");
         return;
     }

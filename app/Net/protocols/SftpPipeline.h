@@ -42,6 +42,7 @@ struct SftpGet
     // leaves localPath as it was.
     std::string localPath;
     bool keepServerTime = true;         // the local file takes the server's mtime
+    int mode = -1;                      // the server file's bits as listed; -1 none
     BackgroundDigest* digest = nullptr; // not owned; fed every byte in order
 };
 

@@ -62,6 +62,8 @@ const std::map<int, NetFileCommand>& Commands()
         {NetCommandRename,
          {false,
           [](P& p, C& c) {
+              if (c.replace)
+                  return p.RenameReplacingStart(c.firstPath, c.oldName, c.newName);
               return c.firstPath.empty() ? p.RenameStart(c.oldName, c.newName)
                                          : p.RenameInFolderStart(c.firstPath, c.oldName, c.newName);
           }}},

@@ -266,6 +266,20 @@ bool NetThreadFileBased::RenameInFolderStart(const wxString& folder, const wxStr
     return Queue(command);
 }
 
+bool NetThreadFileBased::RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                                              const wxString& newName, const wxString& handlerName,
+                                              const wxString& operationId,
+                                              const NET_USER_DATA& userData)
+{
+    auto* command = NewCommand(NetCommandRename, handlerName, operationId);
+    command->firstPath = folder;
+    command->oldName = oldName;
+    command->newName = newName;
+    command->replace = true;
+    command->userData = userData;
+    return Queue(command);
+}
+
 bool NetThreadFileBased::ChangePermissionsStart(const wxString& remotePath,
                                                 const NET_PERMISSIONS& permissions,
                                                 const wxString& handlerName,

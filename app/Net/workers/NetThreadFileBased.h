@@ -62,6 +62,11 @@ public:
     virtual bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
                                      const wxString& newName, const wxString& handlerName,
                                      const wxString& operationId, const NET_USER_DATA& userData);
+    // A rename the user agreed may replace the entry of the new name; folder as for
+    // RenameInFolderStart, empty for the connection's current folder.
+    virtual bool RenameReplacingStart(const wxString& folder, const wxString& oldName,
+                                      const wxString& newName, const wxString& handlerName,
+                                      const wxString& operationId, const NET_USER_DATA& userData);
     virtual bool ChangePermissionsStart(const wxString& remotePath,
                                         const NET_PERMISSIONS& permissions,
                                         const wxString& handlerName, const wxString& operationId);

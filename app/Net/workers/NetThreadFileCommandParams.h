@@ -29,6 +29,7 @@ public:
     int checksumMode = 0;     // list: above 0 runs the checksum pass
     int checksumValue = -1;   // list: the algorithm in, the one settled on out
     bool recursive = false;   // batch download and delete
+    bool replace = false;     // rename: the user agreed to replace the new name's entry
     NET_USER_DATA userData;
 };
 

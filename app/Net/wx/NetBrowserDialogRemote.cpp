@@ -12,6 +12,7 @@
 #include "Net/wx/NetListRows.h"
 #include "Net/wx/model/DeleteQuestion.h"
 #include "Net/wx/model/ProposedEntryName.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 
@@ -183,11 +184,21 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
     }
     if (cancelled || text == entry->name)
         return;
+    // The server would replace the row of that name: only when the user agrees.
+    const bool replace = orv::FindItemByName(*m_remoteList, text) != -1;
+    if (replace && !orv::ConfirmServerReplace(text)) {
+        event.Veto();
+        return;
+    }
     if (orv::NetThreadFileBased* worker = GetThread()) {
         CloseToAbort();
         // In the entry's own folder, not the one the connection last went to.
-        worker->RenameInFolderStart(entry->remoteFolder, entry->name, text, m_handlerName,
-                                    orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+        if (replace)
+            worker->RenameReplacingStart(entry->remoteFolder, entry->name, text, m_handlerName,
+                                         orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+        else
+            worker->RenameInFolderStart(entry->remoteFolder, entry->name, text, m_handlerName,
+                                        orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
     }
 }
 
@@ -244,8 +255,14 @@ void NetBrowserDialog::OnOperationResponse(orvCommandEvent& event)
         return;
     m_gauge->SetValue(0);
     SetStatus(answer->message);
-    if (answer->success)
+    if (answer->success) {
         OnRemoteListDirectory();
+    } else if (answer->command == orv::NetCommandRename) {
+        // The row shows the new name the server refused: its own listing replaces it, and
+        // the refusal stays in the status bar.
+        m_batchStatus = answer->message;
+        OnRemoteListDirectory();
+    }
 }
 
 void NetBrowserDialog::OnChangePermissionsResponse(orvCommandEvent& event)

@@ -257,6 +257,8 @@ private:
     bool m_initialised = false;
     bool m_linkSelected = false;
     wxString m_nameBeforeLink;
+    // A refusal the next listing's status must not hide.
+    wxString m_keptStatus;
     int m_sortOrder = 0;
     bool m_comboEnterPressed = false;
     FileItemList m_pendingItems;

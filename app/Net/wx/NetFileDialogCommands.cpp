@@ -5,6 +5,7 @@
 #include "Net/events/NetEventData.h"
 #include "Net/events/NetEventIds.h"
 #include "Net/workers/NetThreadFileBased.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 
@@ -113,8 +114,18 @@ void NetFileDialog::OnListctrlDirectoryEndLabelEdit(wxListEvent& event)
     }
     if (cancelled || label == item.name || !thread)
         return;
+    // The server would replace the row of that name: only when the user agrees.
+    const bool replace = FindRowByName(label) >= 0;
+    if (replace && !ConfirmServerReplace(label)) {
+        event.Veto();
+        return;
+    }
     CloseToAbort();
-    thread->RenameStart(item.name, label, m_handlerName, GenerateUUID(), NET_USER_DATA_DEFAULT);
+    if (replace)
+        thread->RenameReplacingStart(wxString(), item.name, label, m_handlerName, GenerateUUID(),
+                                     NET_USER_DATA_DEFAULT);
+    else
+        thread->RenameStart(item.name, label, m_handlerName, GenerateUUID(), NET_USER_DATA_DEFAULT);
 }
 
 void NetFileDialog::OnRemoteRename(wxCommandEvent&)
@@ -148,10 +159,16 @@ void NetFileDialog::OnCommandResponse(const NetEventData& answer, bool relabel)
 {
     if (relabel)
         AbortToClose();
-    if (answer.success)
-        OnRemoteListDirectory();
     m_gauge->SetValue(0);
     ShowStatus(answer.message);
+    if (answer.success) {
+        OnRemoteListDirectory();
+    } else if (answer.command == NetCommandRename) {
+        // The row shows the new name the server refused: its own listing replaces it, and
+        // the refusal stays in the status bar.
+        m_keptStatus = answer.message;
+        OnRemoteListDirectory();
+    }
 }
 
 void NetFileDialog::OnProgressResponse(int id, const NetEventData& answer)

@@ -135,7 +135,8 @@ void NetFileDialog::OnListResponse(const NetEventData* answer)
     }
     if (!m_saveMode)
         m_textFile->Clear();
-    ShowStatus(answer->message);
+    ShowStatus(answer->success && !m_keptStatus.empty() ? m_keptStatus : answer->message);
+    m_keptStatus.clear();
     m_linkSelected = false;
 }
 

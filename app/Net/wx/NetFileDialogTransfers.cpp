@@ -9,6 +9,7 @@
 #include "Net/forms/RemotePathBuilder.h"
 #include "Net/manager/NetManager.h"
 #include "Net/workers/NetThreadFileBased.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 #include "Net/wx/model/TypedFileNames.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
@@ -172,11 +173,7 @@ void NetFileDialog::OnRemoteFileSave()
     const long row = FindRowByName(item.name);
     const FileItem* listed = row >= 0 ? RowItem(row) : nullptr;
     if (listed && listed->remoteFolder == base) {
-        const wxString question = wxString::Format(
-            "The file, %s, already exists on the server.\nDo you want to replace it?",
-            item.name); // Enter keeps the server's file.
-        if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault,
-                          _("File Already Exists")) != wxYES)
+        if (!ConfirmServerReplace(item.name))
             return;
     }
     NetThreadFileBased* thread = GetThread();

@@ -211,12 +211,17 @@ void NetTreeControl::PutUpError(const wxTreeItemId& account, bool canceled, wxSt
     orv::FileItem error;
     error.type = orv::FileItemTypeStatus;
     error.accountId = GetNetItemData(account)->m_item.accountId;
-    // The reason the comparison windows give, on the item's one line.
+    // The reason the comparison windows give stays for the item's tooltip, on one line.
     reason.Replace("\n", " ");
-    const wxString label = canceled         ? _("Canceled")
-                           : reason.empty() ? _("Error connecting")
-                                            : reason;
-    AppendEntry(account, error, label, -1);
+    error.extraText = reason;
+    AppendEntry(account, error, canceled ? _("Canceled") : _("Error connecting"), -1);
+}
+
+void NetTreeControl::OnItemGetToolTip(wxTreeEvent& event)
+{
+    const NetTreeItemData* data = GetNetItemData(event.GetItem());
+    if (data && data->m_item.type == orv::FileItemTypeStatus && !data->m_item.extraText.empty())
+        event.SetToolTip(data->m_item.extraText);
 }
 
 // The caller queues the listing itself, so the expanding handler must not.

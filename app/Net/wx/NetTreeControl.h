@@ -110,6 +110,7 @@ private:
                              const wxString& label, int image);
     void PutUpPlaceholder(const wxTreeItemId& under);
     void PutUpUnreadLines(const wxTreeItemId& folder, const orv::NetEventData& answer);
+    // Labelled "Canceled" or "Error connecting"; reason shows as its tooltip.
     void PutUpError(const wxTreeItemId& account, bool canceled, wxString reason);
     void ExpandQuietly(const wxTreeItemId& item);
     void QueueListing(orv::NetThreadFileBased& worker, const wxString& folder, const wxString& name,
@@ -125,6 +126,8 @@ private:
     void OnBeginLabelEdit(wxTreeEvent& event);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnItemActivated(wxTreeEvent& event);
+    // An error item's whole reason.
+    void OnItemGetToolTip(wxTreeEvent& event);
     void OnItemRightClick(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnRightDown(wxMouseEvent& event);

@@ -15,6 +15,7 @@
 #include "Net/wx/NetTreeItemData.h"
 #include "Net/wx/model/RemoteDeleteBatches.h"
 #include "Net/wx/model/RemoteLabelEdit.h"
+#include "Net/wx/model/ReplaceQuestion.h"
 #include "common/UuidText.h"
 #include "services/PromptService.h"
 
@@ -178,6 +179,15 @@ void NetTreeControl::OnEndLabelEdit(wxTreeEvent& event)
         event.Veto();
         return;
     case orv::LabelEditOutcome::Keep:
+        break;
+    case orv::LabelEditOutcome::AskReplace:
+        if (!orv::ConfirmServerReplace(label)) {
+            event.Veto();
+            return;
+        }
+        if (orv::NetThreadFileBased* worker = GetThread(entry.accountId))
+            worker->RenameReplacingStart(entry.remoteFolder, entry.name, label, m_handlerName,
+                                         orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
         break;
     case orv::LabelEditOutcome::CreateFolder:
     case orv::LabelEditOutcome::CreateFile:

@@ -19,6 +19,26 @@ const stCodePageItem* FindCodePageItem(int id)
     return nullptr;
 }
 
+int CodeToolImage(int encoding, int shownImage)
+{
+    if (encoding == -1)
+        return shownImage;
+    for (const stCodePageItem& item : CodePageItems()) {
+        if (item.encoding == encoding)
+            return item.imageId;
+    }
+    return FindCodePageItem(647)->imageId;
+}
+
+const char* CodeToolTip(int imageId)
+{
+    for (const stCodePageItem& item : CodePageItems()) {
+        if (item.imageId == imageId)
+            return item.label;
+    }
+    return CodePageItems().front().label;
+}
+
 stCodePageChoice ChooseCodePageItem(int id, int mode, int pane, int lockedEncoding,
                                     int currentEncoding)
 {

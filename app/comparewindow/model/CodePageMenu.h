@@ -20,6 +20,13 @@ const std::vector<stCodePageItem>& CodePageItems();
 // The item of id; null for an id that is not an encoding item.
 const stCodePageItem* FindCodePageItem(int id);
 
+// The encoding tool's picture for encoding: its item's image; the picture shown now for
+// -1; UTF-8's for an encoding outside the menu.
+int CodeToolImage(int encoding, int shownImage);
+// The encoding tool's tip for its picture: the item's label; "ANSI" for a picture of no
+// item. Translated when shown.
+const char* CodeToolTip(int imageId);
+
 enum class CodePageAction
 {
     None,

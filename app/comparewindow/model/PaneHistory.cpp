@@ -91,29 +91,26 @@ stLastUsedKeys LastUsedPathKeys(int mode)
     switch (mode) {
     case 1:
     case 7:
-        return {{"Last Used Folder 1 Path", "Last Used Folder 2 Path", ""}};
+        return {{3, 4, -1}};
     case 2:
-        return {{"Last Used Folder 1 Path", "Last Used Folder 2 Path", "Last Used Folder 3 Path"}};
+        return {{3, 4, 5}};
     case 3:
-        return {{"Last Used File 1 Path", "Last Used File 2 Path", ""}};
+        return {{0, 1, -1}};
     case 4:
-        return {{"Last Used File 1 Path", "Last Used File 2 Path", "Last Used File 3 Path"}};
+        return {{0, 1, 2}};
     case 5:
     case 6:
-        return {{"Last Used Binary File 1 Path", "Last Used Binary File 2 Path", ""}};
+        return {{6, 7, -1}};
     default:
-        return {};
+        return {{-1, -1, -1}};
     }
 }
 
 void GetLastUsedPaths(const zdConfig& settings, int mode, wxString (&paths)[3])
 {
     const stLastUsedKeys keys = LastUsedPathKeys(mode);
-    for (int pane = 0; pane < 3; ++pane) {
-        paths[pane].clear();
-        if (!keys.keys[pane].empty())
-            paths[pane] = settings.GetString("Settings", keys.keys[pane], wxString(), false);
-    }
+    for (int pane = 0; pane < 3; ++pane)
+        paths[pane] = keys.keys[pane] >= 0 ? settings.m_lastUsedPaths[keys.keys[pane]] : wxString();
 }
 
 void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3])
@@ -122,8 +119,8 @@ void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3])
     for (int pane = 0; pane < 3; ++pane) {
         // An address is kept without its login, as every stored path is.
         const wxString path = StripUrlUserInfo(paths[pane]);
-        if (!keys.keys[pane].empty() && !path.empty())
-            settings.WriteString("Settings", keys.keys[pane], path, false);
+        if (keys.keys[pane] >= 0 && !path.empty())
+            settings.m_lastUsedPaths[keys.keys[pane]] = path;
     }
 }
 

@@ -37,11 +37,12 @@ wxString ListedHistoryPath(const zdxList<wxString>& list, const wxString& path, 
 // its last "/".
 bool CompleteFilename(wxString& typed, const wxString& reference);
 
-// The settings of the last used paths of panes 1 to 3 in a compare mode (group
-// "Settings"); an empty key where the mode has no such pane.
+// The last used paths of panes 1 to 3 in a compare mode ("Last Used File 1 Path" and
+// on, group "Settings"): their places in zdConfig::m_lastUsedPaths, which the settings
+// file is written from; -1 where the mode has no such pane.
 struct stLastUsedKeys
 {
-    wxString keys[3];
+    int keys[3];
 };
 stLastUsedKeys LastUsedPathKeys(int mode);
 

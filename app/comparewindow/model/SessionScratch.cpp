@@ -61,9 +61,9 @@ wxString SessionScratch::UnpackFolder(int pane, UnpackKind kind)
     return zdPlatform::CreateNewPrivateFolder(std::string(path.fn_str())) ? path : wxString();
 }
 
-wxString SessionScratch::CreateTempFile()
+wxString SessionScratch::CreateTempFile(const wxString& ending)
 {
-    return Folder().empty() ? wxString() : CreateEmptyTempFile(m_folder);
+    return Folder().empty() ? wxString() : CreateEmptyTempFile(m_folder, ending);
 }
 
 bool SessionScratch::Remove()

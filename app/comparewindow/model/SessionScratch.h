@@ -28,8 +28,9 @@ public:
     // The unpack folder of pane 1 to 3 for kind, made empty on the first call of the
     // session; empty for another pane or when it cannot be made.
     wxString UnpackFolder(int pane, UnpackKind kind);
-    // A new empty file (mode 0600) in the session's folder; empty on failure.
-    wxString CreateTempFile();
+    // A new empty file (mode 0600) in the session's folder, its name ending in ending;
+    // empty on failure.
+    wxString CreateTempFile(const wxString& ending = wxString());
     // Removes the session's folder with everything in it; true when nothing is left.
     bool Remove();
     // The session's folder holds what must outlive the run (changes not written): it

@@ -79,9 +79,10 @@ void TextSessionHost::CreateBackUp(const wxString& path)
     }
     // A file of the run's own (an archive's entry unpacked to be edited) is written back
     // with everything beside it: a backup there would become an entry of the archive.
-    // The archive's own backup setting keeps the archive as it was.
-    const wxString own = zdConfig::TempPath(true);
-    if (!own.empty() && BackupName(path, backup).StartsWith(own))
+    // The archive's own backup setting keeps the archive as it was. A run without a
+    // temporary folder has no files of its own.
+    const wxString own = zdConfig::TempPath(false);
+    if (!own.empty() && BackupName(path, backup).StartsWith(own + "/"))
         return;
     ::CreateBackUp(path, backup);
 }

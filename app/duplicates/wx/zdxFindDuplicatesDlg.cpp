@@ -16,6 +16,7 @@
 #include "duplicates/zdxFDUtils.h"
 #include "services/PromptService.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -71,7 +72,8 @@ wxChoice* UnitChoice(wxWindow* parent, int id)
 zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHost* host,
                                            const std::vector<wxString>& startPaths,
                                            std::string privateFolder,
-                                           std::unique_ptr<zdxFindDuplicatesRemote> remote)
+                                           std::unique_ptr<zdxFindDuplicatesRemote> remote,
+                                           const wxBitmap& remoteImage)
     // In front of the main window while it is open, also after a question over it.
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL | wxFRAME_FLOAT_ON_PARENT),
@@ -79,7 +81,7 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
       m_privateFolder(std::move(privateFolder)), m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
       }),
-      m_remote(std::move(remote))
+      m_remote(std::move(remote)), m_remoteImage(remoteImage)
 {
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     for (const wxString& path : startPaths)
@@ -142,7 +144,7 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     m_searchFolder = new wxTextCtrl(page, ID_SEARCH_FOLDER, wxEmptyString, wxDefaultPosition,
                                     wxDefaultSize, wxTE_PROCESS_ENTER);
     m_browse = new wxButton(page, ID_BROWSE, "...", wxDefaultPosition, wxSize(52, -1));
-    m_browseRemote = new wxButton(page, ID_BROWSE_REMOTE, _("FTP..."));
+    m_browseRemote = new wxBitmapButton(page, ID_BROWSE_REMOTE, m_remoteImage);
     pathRow->Add(m_searchFolder, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
     pathRow->Add(m_browse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     pathRow->Add(m_browseRemote, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

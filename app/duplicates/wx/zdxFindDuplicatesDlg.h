@@ -17,6 +17,7 @@
 #include "duplicates/zdxFDScanThread.h"
 #include "platform/DocumentOpener.h"
 
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 
 #include <functional>
@@ -25,6 +26,7 @@
 
 class orvCommandEvent;
 class zdxFindDuplicatesHost;
+class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -110,9 +112,11 @@ public:
 
     // privateFolder: the run's private folder, where copies of archive members go.
     // remote: the window's own way to the servers; without it the program's is used.
+    // remoteImage: the remote browse button's picture, the remote open command's.
     zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHost* host,
                          const std::vector<wxString>& startPaths, std::string privateFolder,
-                         std::unique_ptr<zdxFindDuplicatesRemote> remote = nullptr);
+                         std::unique_ptr<zdxFindDuplicatesRemote> remote = nullptr,
+                         const wxBitmap& remoteImage = wxNullBitmap);
     ~zdxFindDuplicatesDlg() override;
 
     // Tests start no programs: they record what would be started.
@@ -283,6 +287,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<zdxFDScanThread> m_scan;
     std::unique_ptr<zdxFindDuplicatesRemote> m_remote; // goes after the search
+    wxBitmap m_remoteImage;
     unsigned m_search = 0;
     bool m_paused = false;
     bool m_searchStarted = false;
@@ -299,7 +304,7 @@ private:
     wxNotebook* m_notebook = nullptr;
     wxTextCtrl* m_searchFolder = nullptr;
     wxButton* m_browse = nullptr;
-    wxButton* m_browseRemote = nullptr;
+    wxBitmapButton* m_browseRemote = nullptr;
     wxListBox* m_foldersList = nullptr;
     wxButton* m_addFolder = nullptr;
     wxButton* m_removeFolder = nullptr;

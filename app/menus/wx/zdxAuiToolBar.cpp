@@ -4,7 +4,7 @@
 
 wxBEGIN_EVENT_TABLE(zdxAuiToolBar, orvThemes::orvAuiToolBar)
     EVT_KEY_DOWN(zdxAuiToolBar::OnKeyDownTB) EVT_KEY_UP(zdxAuiToolBar::OnKeyUpTB)
-        wxEND_EVENT_TABLE()
+        EVT_KILL_FOCUS(zdxAuiToolBar::OnKillFocusTB) wxEND_EVENT_TABLE()
 
             zdxAuiToolBar::zdxAuiToolBar(wxWindow* parent, int id, const wxPoint& pos,
                                          const wxSize& size, long style)
@@ -19,6 +19,7 @@ zdxAuiToolBar::~zdxAuiToolBar()
 
 void zdxAuiToolBar::SetHoverItemFocus(wxAuiToolBarItem* item)
 {
+    m_focusedTool = item;
     SetHoverItem(item);
 }
 
@@ -46,12 +47,48 @@ void zdxAuiToolBar::Forward(wxKeyEvent& event)
     event.Skip();
 }
 
+// The tool the keys were brought to is pressed by Enter or Space as by a click, and Tab
+// goes on from it: else the keys would stay on the toolbar.
+bool zdxAuiToolBar::PressFocusedTool(wxKeyEvent& event)
+{
+    if (wxWindow::FindFocus() != this || !m_focusedTool)
+        return false;
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE: {
+        if (!GetToolEnabled(m_focusedTool->GetId()))
+            return true;
+        wxCommandEvent press(wxEVT_TOOL, m_focusedTool->GetId());
+        press.SetEventObject(this);
+        ProcessWindowEvent(press);
+        return true;
+    }
+    case WXK_TAB:
+        SetHoverItemFocus(nullptr);
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                   : wxNavigationKeyEvent::IsForward);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void zdxAuiToolBar::OnKeyDownTB(wxKeyEvent& event)
 {
-    Forward(event);
+    if (!PressFocusedTool(event))
+        Forward(event);
 }
 
 void zdxAuiToolBar::OnKeyUpTB(wxKeyEvent& event)
 {
     Forward(event);
+}
+
+// The keys gone elsewhere, no tool is marked as theirs any more.
+void zdxAuiToolBar::OnKillFocusTB(wxFocusEvent& event)
+{
+    if (m_focusedTool)
+        SetHoverItemFocus(nullptr);
+    event.Skip();
 }

@@ -13,7 +13,8 @@ public:
 
     // The window that receives the forwarded keys (not owned).
     void SetWndCmbbx(wxWindow* comboBox) { m_comboBox = comboBox; }
-    // Draws the tool highlighted as under the mouse; null removes the highlight.
+    // Draws the tool highlighted as under the mouse, the tool the keys are on while the
+    // toolbar has the focus: Enter or Space presses it, Tab goes on. Null removes it.
     void SetHoverItemFocus(wxAuiToolBarItem* item);
     // A tool showing a command's 16-pixel picture (normal and disabled), tip as its
     // label and short help.
@@ -23,11 +24,14 @@ public:
 
     void OnKeyDownTB(wxKeyEvent& event);
     void OnKeyUpTB(wxKeyEvent& event);
+    void OnKillFocusTB(wxFocusEvent& event);
 
 private:
     void Forward(wxKeyEvent& event);
+    bool PressFocusedTool(wxKeyEvent& event);
 
     wxWindow* m_comboBox = nullptr;
+    wxAuiToolBarItem* m_focusedTool = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -30,6 +30,7 @@ bool zdTreeListControl::Create(wxWindow* parent, wxWindowID id, const wxPoint& p
         return false;
     SetValidator(validator);
     SetName(name);
+    SetPlatformLook(true);
     return true;
 }
 

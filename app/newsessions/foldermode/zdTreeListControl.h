@@ -1,7 +1,7 @@
 // The tree-list control of the second session-window family: the program's tree-list
 // control (header, rows, selection, painting, mouse, keys and label editing) under
-// the family's own class name, made the toolkit's way (parent, id, position, size,
-// style, validator, name) and creatable by name.
+// the family's own class name, in the platform's look, made the toolkit's way (parent,
+// id, position, size, style, validator, name) and creatable by name.
 #pragma once
 
 #include "treelist/orvTreeListCtrl.h"

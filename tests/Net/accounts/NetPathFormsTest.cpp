@@ -107,6 +107,7 @@ TEST(NetPathForms, UrlsFindOnlyTheAccountsOfTheirSchemeHostPortAndUser)
     add("4-sftp", "AccountTypeSFTP", "files.example.org", "", "me", "SFTP");
     add("5-implicit", "AccountTypeFTPS", "FILES.example.org", "990", "you", "FTPS - Implicit");
     add("6-other-user", "AccountTypeFTP", "files.example.org", "21", "mel");
+    add("7-sftp-elsewhere", "AccountTypeSFTP", "127.0.0.1", "48339", "zd", "SFTP");
     struct Case
     {
         const char* url;
@@ -125,7 +126,12 @@ TEST(NetPathForms, UrlsFindOnlyTheAccountsOfTheirSchemeHostPortAndUser)
         {"sftp://me@files.example.org:21/home", "", ""},
         {"ftps://you@files.example.org/x", "5-implicit", "5-implicit"},
         {"ftp://you@files.example.org:990/x", "5-implicit", "5-implicit"},
-        {"ftp://you@files.example.org/x", "", ""},
+        // A URL that names no port, that no account serves on its scheme's own port,
+        // reaches the server's accounts on the ports they name; one naming a port never.
+        {"ftp://you@files.example.org/x", "5-implicit", "5-implicit"},
+        {"sftp://127.0.0.1/path", "7-sftp-elsewhere", ""},
+        {"sftp://zd@127.0.0.1/path", "7-sftp-elsewhere", "7-sftp-elsewhere"},
+        {"sftp://127.0.0.1:22/path", "", ""},
         {"http://me@files.example.org/x", "", ""},
         {"ftp:///pub", "", ""},
     };

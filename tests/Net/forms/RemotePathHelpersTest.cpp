@@ -103,10 +103,20 @@ TEST(RemotePathHelpers, TandemPathsSortTheirPiecesByKind)
 TEST(RemotePathHelpers, RelativeNamesResolveAgainstTheFolder)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"/x/y", "../z", "/x/z"},        {"/x/y/z", "../../c", "/x/c"},
-        {"/x", "./a", "/x/a"},           {"/x/y", "a/../b", "/x/y/b"},
-        {"/x/y", "./a/./b", "/x/y/a/b"}, {"x", "../z", "x/z"},
-        {"/x", "../../../z", "/z"},      {"/x", "..", "/"},
+        {"/x/y", "../z", "/x/z"},
+        {"/x/y/z", "../../c", "/x/c"},
+        {"/x", "./a", "/x/a"},
+        {"/x/y", "a/../b", "/x/y/b"},
+        {"/x/y", "./a/./b", "/x/y/a/b"},
+        {"x", "../z", "x/z"},
+        {"/x", "../../../z", "/z"},
+        {"/x", "..", "/"},
+        // The folder as the dialog shows it after Connect, with its closing "/".
+        {"/root/", "../tmp/x/s.txt", "/tmp/x/s.txt"},
+        {"/x/y/", "../../c", "/c"},
+        {"/x/", "./a", "/x/a"},
+        {"/", "./a", "/a"},
+        {"/", "../a", "/a"},
     };
     for (const auto& [base, relative, path] : cases)
         EXPECT_EQ(orv::ParseRelativePath(base, relative), path) << base << " + " << relative;

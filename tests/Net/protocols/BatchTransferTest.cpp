@@ -115,6 +115,24 @@ TEST_P(BatchTransfer, ItemsNotCopiedAreNamedInARowOfTheTransferList)
     EXPECT_EQ(Differences(area_ + "/down", local_ + "/down"), "Only in " + area_ + "/down: link\n");
 }
 
+// A local name whose bytes are not UTF-8 has no name on the server that is its own: the
+// file and the folder of such names are refused by name and reason, and nothing of
+// another name is made; the rest goes up.
+TEST_P(BatchTransfer, ALocalNameThatIsNotUtf8IsRefusedAndNotSentUnderAnotherName)
+{
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, {TreeFile("tree/caf\xE9.txt", "latin\n"), TreeFile("tree/ok.txt", "ok\n"),
+                       TreeFile("tree/d\xE9j\xE0/inner.txt", "inner\n")});
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    EXPECT_FALSE(protocol->BatchUploadStart(area_, source, items));
+    EXPECT_EQ(TempDir::Names(area_ + "/tree"), (std::set<std::string>{"ok.txt"}));
+    const wxString said = protocol->GetResultText();
+    EXPECT_TRUE(said.StartsWith("2 items failed:")) << said;
+    EXPECT_TRUE(said.Contains("The name is not UTF-8 text")) << said;
+}
+
 // A link whose name or target holds " -> " lists as "a -> b -> c": its line is not
 // read, and the download says so of its folder instead of leaving it out unsaid.
 TEST_P(BatchTransfer, AFolderWhoseListingWasNotReadWholeFailsWithTheCount)

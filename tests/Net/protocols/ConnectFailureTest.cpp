@@ -67,4 +67,29 @@ TEST(ConnectFailure, ALostConnectionIsSaidInOurWordsAndACertificateHowToTrustIt)
               "read as a certificate file.");
 }
 
+// A refused login names what the login offered: no password when only a key was.
+TEST(ConnectFailure, ARefusedLoginNamesWhatItOffered)
+{
+    const struct
+    {
+        bool byPassword, byKey;
+        const char* keyFile;
+        const char* text;
+    } cases[] = {
+        {true, false, "", "The server refused the login: check the user name and password."},
+        {false, true, "/home/u/.ssh/id_ed25519",
+         "The server refused the login: check the user name and the key /home/u/.ssh/id_ed25519."},
+        {false, true, "", "The server refused the login: check the user name and the key."},
+        {true, true, "/k",
+         "The server refused the login: check the user name, the password and the key /k."},
+    };
+    for (const auto& c : cases) {
+        orv::ConnectFailure failure = Failure(CURLE_LOGIN_DENIED, "");
+        failure.byPassword = c.byPassword;
+        failure.byKey = c.byKey;
+        failure.keyFile = c.keyFile;
+        EXPECT_EQ(orv::ConnectFailureText(failure), c.text);
+    }
+}
+
 } // namespace

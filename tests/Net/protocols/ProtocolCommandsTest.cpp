@@ -154,6 +154,33 @@ TEST_P(ProtocolCommands, ARenameInANamedFolderLeavesTheCurrentFolderAlone)
     EXPECT_EQ(TempDir::ReadFile(area + "/there/moved.txt"), "/there");
 }
 
+// A rename the user agreed may replace puts the file in place of the other one on every
+// server; an SFTP rename without that agreement leaves both (FTP's RNTO replaces by
+// itself, so the windows ask before they send one). A folder of that name stays.
+TEST_P(ProtocolCommands, AReplacingRenameTakesTheOtherFilesPlace)
+{
+    const std::string area = Area("replacing");
+    TempDir::WriteFile(area + "/a.txt", "first");
+    TempDir::WriteFile(area + "/b.txt", "second");
+    ::mkdir((area + "/kept").c_str(), 0755);
+    TempDir::WriteFile(area + "/kept/inside", "inside");
+    sites_->account.HandOver(area);
+    orv::AccountSettings settings = AccountFor(*sites_, GetParam());
+    settings["Initial Directory"] = area;
+    auto protocol = Protocol(settings);
+    if (GetParam() != Login::Ftp) {
+        EXPECT_FALSE(protocol->RenameInFolderStart(area, "b.txt", "a.txt"));
+        EXPECT_EQ(TempDir::ReadFile(area + "/a.txt"), "first");
+    }
+    ASSERT_TRUE(protocol->RenameReplacingStart(area, "b.txt", "a.txt"))
+        << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(area), (std::set<std::string>{"a.txt", "kept"}));
+    EXPECT_EQ(TempDir::ReadFile(area + "/a.txt"), "second");
+    EXPECT_FALSE(protocol->RenameReplacingStart(wxString(), "a.txt", "kept"));
+    EXPECT_EQ(TempDir::ReadFile(area + "/a.txt"), "second");
+    EXPECT_EQ(TempDir::ReadFile(area + "/kept/inside"), "inside");
+}
+
 // "Initial Directory" without a leading "/" names a folder below the login folder,
 // for a listing from the initial folder, a delete in it and, for FTP, the first
 // listing (SFTP's is the home folder whatever the start).

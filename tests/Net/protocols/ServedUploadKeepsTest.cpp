@@ -22,14 +22,17 @@ orv::FileItem LocalFile(const std::string& folder, const std::string& name)
     return item;
 }
 
-TEST(ServedUploadKeeps, ABatchGivesItsFilesTheirSourcesTimesAndKeepsTheBitsOfThoseReplaced)
+// A copy is its source's, bits and all, as scp -p makes it: also where it replaces a file
+// of other bits, and never more readable than its source.
+TEST(ServedUploadKeeps, ABatchGivesItsFilesTheirSourcesTimesAndBits)
 {
     TempDir dir;
     LoopbackPyFtpServer server(dir.File("py"), dir.File("root"));
     const std::string local = dir.File("local");
-    BuildTree(local, {TreeFile("fresh.txt", "new\n", 1600000037),
-                      TreeFile("private.txt", "mine\n", 1600000059)});
-    BuildTree(server.Root(), {TreeFile("private.txt", "old\n"), TreeMode("private.txt", 0600)});
+    BuildTree(local,
+              {TreeFile("fresh.txt", "new\n", 1600000037), TreeMode("fresh.txt", 0750),
+               TreeFile("private.txt", "mine\n", 1600000059), TreeMode("private.txt", 0600)});
+    BuildTree(server.Root(), {TreeFile("private.txt", "old\n"), TreeMode("private.txt", 0644)});
 
     EventRecorder events;
     const std::unique_ptr<orv::NetProtocolCurl> protocol = PyFtpProtocol(server, "Auto", events);
@@ -43,7 +46,7 @@ TEST(ServedUploadKeeps, ABatchGivesItsFilesTheirSourcesTimesAndKeepsTheBitsOfTho
         const char* name;
         time_t mtime;
         mode_t mode;
-    } expected[] = {{"fresh.txt", 1600000037, 0}, {"private.txt", 1600000059, 0600}};
+    } expected[] = {{"fresh.txt", 1600000037, 0750}, {"private.txt", 1600000059, 0600}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
         const std::string path = server.Root() + "/" + e.name;

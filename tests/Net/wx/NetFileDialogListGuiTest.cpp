@@ -107,12 +107,14 @@ const wxDateTime kNoon(3, wxDateTime::Feb, 2026, 12, 0, 0);
 TEST_F(ListedDialog, AnEntryWithoutAReadableDateShowsNoDate)
 {
     SettingsSandbox sandbox;
+    // The rows' dates are the locale's, whatever the user's format says.
     zdConfig::Instance()->m_setDateAndTimeFormat = "yyyy-MM-dd HH:mm:ss";
     Answer({ListedItem("undated.txt", orv::FileItemTypeFile, 10, wxDateTime()),
             ListedItem("dated.txt", orv::FileItemTypeFile, 2048, kNoon)});
     EXPECT_EQ(g_asserts, 0);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"dated.txt", "undated.txt"}));
-    EXPECT_EQ(Column(2), (std::vector<wxString>{"2026-02-03 12:00:00", ""})) << "the user's format";
+    EXPECT_EQ(Column(2), (std::vector<wxString>{kNoon.FormatDate() + " " + kNoon.FormatTime(), ""}))
+        << "the locale's date and time";
     EXPECT_EQ(Column(1), (std::vector<wxString>{"2.0 KB", "10 bytes"}));
 }
 

@@ -153,8 +153,15 @@ TEST_F(RemoteTree, AFailedListingShowsWhyInPlaceOfTheEntries)
         orv::NetEventData failed = Listing("/home/user", {});
         failed.success = false;
         failed.aborted = c.aborted;
+        failed.message = "The server refused the login:\ncheck the user name and password.";
         Deliver(orv::orvID_NET_PROTOCOL_LIST, failed);
         EXPECT_EQ(Labels(account), std::vector<wxString>{c.shown});
+        // The whole reason is the item's tooltip, on one line.
+        wxTreeItemIdValue cookie;
+        wxTreeEvent tip(wxEVT_TREE_ITEM_GETTOOLTIP, tree, tree->GetFirstChild(account, cookie));
+        tree->ProcessWindowEvent(tip);
+        EXPECT_EQ(tip.GetToolTip(),
+                  "The server refused the login: check the user name and password.");
     }
 }
 

@@ -40,3 +40,25 @@ TEST(CodePageMenu, Choices)
         EXPECT_EQ(got.encoding, row.encoding) << row.id;
     }
 }
+
+// The encoding tool shows the picture and tip of the pane's encoding; -1 keeps the one
+// shown, an encoding the menu lacks shows UTF-8, and a picture of no item reads "ANSI".
+TEST(CodePageMenu, EncodingToolPictureAndTip)
+{
+    struct Row
+    {
+        int encoding, shown, image;
+        const char* tip;
+    } rows[] = {
+        {0, 30253, 30250, "ANSI"},        {1, 30250, 30189, "Unicode"},
+        {4, 30250, 30255, "Unicode Mac"}, {7, 30250, 30251, "EBCDIC"},
+        {-1, 30254, 30254, "UTF-8 Mac"},  {9, 30250, 30253, "UTF-8"},
+        {65001, 30255, 30253, "UTF-8"},
+    };
+    for (const Row& row : rows) {
+        const int image = CodeToolImage(row.encoding, row.shown);
+        EXPECT_EQ(image, row.image) << row.encoding;
+        EXPECT_STREQ(CodeToolTip(image), row.tip) << row.encoding;
+    }
+    EXPECT_STREQ(CodeToolTip(30046), "ANSI");
+}

@@ -126,6 +126,12 @@ TEST(PaneHistory, LastUsedPathsPerMode)
     EXPECT_EQ(got[2], "/f/3");
     GetLastUsedPaths(settings, 9, got);
     EXPECT_EQ(got[0], "");
+    // The settings file is written from the settings' values: the paths come back.
+    settings.SaveToConfig();
+    settings.m_lastUsedPaths[6].clear();
+    settings.LoadFromConfig();
+    GetLastUsedPaths(settings, 6, got);
+    EXPECT_EQ(got[0], "/b/one");
 }
 
 TEST(PaneHistory, WhereAPanesOpenDialogStarts)

@@ -1,12 +1,21 @@
 #include "Net/wx/model/ListingRowTexts.h"
 
-#include "Config/zdConfig.h"
-#include "services/DateTimeFormat.h"
-
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/regex.h>
 
 namespace orv {
+namespace {
+
+// The locale's time of day to the minute: its seconds gone, with the separator before.
+wxString LocaleTimeWithoutSeconds()
+{
+    wxString format = wxLocale::GetInfo(wxLOCALE_TIME_FMT);
+    wxRegEx(".?%S").Replace(&format, wxString());
+    return format;
+}
+
+} // namespace
 
 wxString RowSizeText(wxLongLong_t size)
 {
@@ -20,10 +29,16 @@ wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain)
 {
     if (!date.IsValid())
         return wxString();
-    const wxString format = GetSystemDTF(0, zdConfig::Instance()->m_setDateAndTimeFormat);
-    return TimeOutPutText(date, grain == TimeGrain::Second
-                                    ? format
-                                    : CoarserDateTimeFormat(format, grain == TimeGrain::Day));
+    const wxString day = date.FormatDate();
+    switch (grain) {
+    case TimeGrain::Day:
+        return day;
+    case TimeGrain::Minute:
+        return day + " " + date.Format(LocaleTimeWithoutSeconds());
+    case TimeGrain::Second:
+        break;
+    }
+    return day + " " + date.FormatTime();
 }
 
 } // namespace orv

@@ -12,8 +12,8 @@ namespace orv {
 // decimal ("1.5 KB").
 wxString RowSizeText(wxLongLong_t size);
 
-// The date in the user's Date and Time Format, as far as the listing gave it (no time
-// for a day, no seconds for a minute); empty for a date it did not give.
+// The locale's date text, a blank and the locale's time text, as far as the listing gave
+// the time (none for a day, no seconds for a minute); empty for a date it did not give.
 wxString RowDateTimeText(const wxDateTime& date, TimeGrain grain);
 
 } // namespace orv

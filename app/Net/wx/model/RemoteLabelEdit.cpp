@@ -32,7 +32,9 @@ LabelEditOutcome DecideLabelEdit(const FileItem& item, bool cancelled, const wxS
         return LabelEditOutcome::Refuse;
     if (cancelled || label == item.name)
         return LabelEditOutcome::Keep;
-    return IsPlainName(label) ? LabelEditOutcome::Rename : LabelEditOutcome::Refuse;
+    if (!IsPlainName(label))
+        return LabelEditOutcome::Refuse;
+    return labelTaken ? LabelEditOutcome::AskReplace : LabelEditOutcome::Rename;
 }
 
 wxString ProposeEntryName(const wxString& bare, const wxString& format,

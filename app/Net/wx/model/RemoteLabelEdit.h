@@ -1,7 +1,9 @@
 // What the end of a label edit in the remote tree asks for. Entries (folders, links,
 // files) may be renamed; accounts, status lines and the ".." item are refused, since
 // their label names no entry of their own. A name the server could read as a path
-// ("", ".", "..", or one holding "/") is refused as well.
+// ("", ".", "..", or one holding "/") is refused as well. A rename onto the name of
+// another entry beside it would replace that entry (an FTP server's RNTO does so
+// without a word), so the user is asked first.
 #pragma once
 
 #include "Net/forms/FileItem.h"
@@ -17,7 +19,8 @@ enum class LabelEditOutcome
     CreateFolder,
     CreateFile,
     Rename,
-    Refuse // the label goes back, nothing is sent
+    AskReplace, // a rename onto a name another entry has: sent only once the user agrees
+    Refuse      // the label goes back, nothing is sent
 };
 
 // Whether a label edit may start on the item at all.

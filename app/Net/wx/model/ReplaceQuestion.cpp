@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Net/forms/RemoteNameTexts.h"
 #include "Net/forms/RemotePathEnds.h"
+#include "services/PromptService.h"
 
 #include <wx/intl.h>
 
@@ -36,6 +37,24 @@ wxString ReplaceQuestionText(const FileItemList& existing, const wxString& local
 wxString ReplaceQuestionCaption()
 {
     return _("Confirm Replace");
+}
+
+wxString ServerReplaceQuestionText(const wxString& name)
+{
+    return wxString::Format(
+        "The file, %s, already exists on the server.\nDo you want to replace it?", name);
+}
+
+wxString ServerReplaceQuestionCaption()
+{
+    return _("File Already Exists");
+}
+
+bool ConfirmServerReplace(const wxString& name)
+{
+    return ZDxMessageBox(ServerReplaceQuestionText(name).wc_str(),
+                         zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault,
+                         ServerReplaceQuestionCaption()) == zdxANSWER_YES;
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "Net/wx/model/TypedFileNames.h"
 
+#include "Net/forms/RemotePathEnds.h"
 #include "Net/forms/RemotePathSplit.h"
 #include "Net/forms/RemoteRelativePath.h"
 
@@ -61,7 +62,7 @@ FileItem EntryOf(ServerType serverType, const wxString& accountId, const wxStrin
     else if (IsUnixLike(serverType) && IsRelative(name))
         path = ParseRelativePath(folder, name.text);
     else if (IsUnixLike(serverType) && name.text.Contains("/"))
-        path = folder + "/" + name.text;
+        path = FixTrailingCharacter("/", folder) + name.text;
     if (!path.empty())
         SplitFTPPath(path, serverType, item.remoteFolder, item.name, item.isFolderPath);
     return item;

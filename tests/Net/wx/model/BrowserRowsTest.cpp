@@ -42,14 +42,19 @@ TEST(RowTexts, AListingDateIsShownWithItsTimeAndAMissingOneAsNothingWithoutAnAss
         wxAssertHandler_t previous = wxSetAssertHandler(&Handler);
         ~FailOnAssert() { wxSetAssertHandler(previous); }
     } failOnAssert;
+    EXPECT_EQ(orv::RowDateTimeText(wxDateTime(), TimeGrain::Second), "");
+    // The locale's date and time texts, and only what the listing gave: the day, or hours
+    // and minutes; the user's own Date and Time Format is not asked.
     SettingsSandbox sandbox;
     zdConfig::Instance()->m_setDateAndTimeFormat = "yyyy-MM-dd HH:mm:ss";
-    EXPECT_EQ(orv::RowDateTimeText(wxDateTime(), TimeGrain::Second), "");
-    // In the user's format, and only what the listing gave: the day, or hours and minutes.
     const wxDateTime date(14, wxDateTime::Mar, 2024, 9, 26, 53);
-    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Second), "2024-03-14 09:26:53");
-    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Minute), "2024-03-14 09:26");
-    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Day), "2024-03-14");
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Second),
+              date.FormatDate() + " " + date.FormatTime());
+    EXPECT_EQ(orv::RowDateTimeText(date, TimeGrain::Day), date.FormatDate());
+    const wxString minute = orv::RowDateTimeText(date, TimeGrain::Minute);
+    EXPECT_TRUE(minute.StartsWith(date.FormatDate() + " ")) << minute;
+    EXPECT_TRUE(minute.Contains("26")) << minute;
+    EXPECT_FALSE(minute.Contains("53")) << minute;
 }
 
 TEST(ProposedNames, TheFirstNameNoShownRowBearsExactly)

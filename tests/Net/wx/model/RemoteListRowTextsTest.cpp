@@ -30,12 +30,13 @@ TEST(RemoteListRowTexts, AnUnreadableDateShowsNoDate)
 {
     orv::FileItem item = SizedEntry(1);
     EXPECT_EQ(orv::RemoteDateText(item), "");
+    // The locale's texts (here the C locale's), not the user's own format.
     SettingsSandbox sandbox;
     zdConfig::Instance()->m_setDateAndTimeFormat = "d.M.yyyy H:mm:ss";
     item.date = wxDateTime(3, wxDateTime::Feb, 2026, 14, 5, 7);
-    EXPECT_EQ(orv::RemoteDateText(item), "3.2.2026 14:05:07");
+    EXPECT_EQ(orv::RemoteDateText(item), "02/03/26 14:05:07");
     item.dateGrain = TimeGrain::Minute;
-    EXPECT_EQ(orv::RemoteDateText(item), "3.2.2026 14:05");
+    EXPECT_EQ(orv::RemoteDateText(item), "02/03/26 14:05");
 }
 
 TEST(RemoteListRowTexts, NameTakesAThirdTheRestGoesInNinths)

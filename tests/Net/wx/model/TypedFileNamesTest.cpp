@@ -49,12 +49,23 @@ TEST(TypedFileNames, UnixNamesResolveAgainstTheCurrentFolder)
     EXPECT_EQ(Typed("sub/f", unix), (TypedPaths{"/home/u/sub|f|7"}));
     EXPECT_EQ(Typed("/etc/hosts", unix), (TypedPaths{"/etc|hosts|7"}));
     EXPECT_EQ(Typed(".profile", unix), (TypedPaths{"/home/u|.profile|7"}));
-    EXPECT_EQ(Typed("\"../x\" \"y\"", orv::ServerTypeAuto), (TypedPaths{"/home|x|7", "/home/u|y|7"}));
+    EXPECT_EQ(Typed("\"../x\" \"y\"", orv::ServerTypeAuto),
+              (TypedPaths{"/home|x|7", "/home/u|y|7"}));
+}
+
+// The folder as the dialog shows it after Connect ends in "/": its ".." is its parent.
+TEST(TypedFileNames, AFolderEndingInASlashIsTheSameFolder)
+{
+    const orv::ServerType unix = orv::ServerTypeUNIX;
+    EXPECT_EQ(Typed("../tmp/x/s.txt", unix, "/root/"), (TypedPaths{"/tmp/x|s.txt|7"}));
+    EXPECT_EQ(Typed("sub/f", unix, "/root/"), (TypedPaths{"/root/sub|f|7"}));
+    EXPECT_EQ(Typed("./f", unix, "/root/"), (TypedPaths{"/root|f|7"}));
 }
 
 TEST(TypedFileNames, OtherServersKeepIncompleteNames)
 {
-    EXPECT_EQ(Typed("sub/f", orv::ServerTypeOpenVMS, "DISK:[DIR]"), (TypedPaths{"DISK:[DIR]|sub/f|7"}));
+    EXPECT_EQ(Typed("sub/f", orv::ServerTypeOpenVMS, "DISK:[DIR]"),
+              (TypedPaths{"DISK:[DIR]|sub/f|7"}));
 }
 
 TEST(TypedFileNames, ListedNamesKeepTheirKind)

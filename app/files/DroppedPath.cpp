@@ -1,0 +1,19 @@
+#include "files/DroppedPath.h"
+
+#include "files/RemotePathForms.h"
+
+#include <wx/filename.h>
+
+const wchar_t kNonFolderSessionWarning[] =
+    L"Warning: You are trying to load a folder into a non-Folder mode session. "
+    L"\nPlease change session's mode first.";
+
+wxString FirstDroppedPath(const wxArrayString& names)
+{
+    return names.empty() ? wxString() : DroppedFileName(names[0]);
+}
+
+bool FilePaneTakes(const wxString& path)
+{
+    return IsFTPFile(path.wc_str()) || wxFileName::FileExists(path);
+}
