@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+
 namespace {
 
 class RemoteQueueSizes : public ::testing::Test
@@ -28,21 +32,35 @@ protected:
         return ScreenWord();
     }
 
-    // The queue's page, as the Output Window's tab "Remote Transfers" shows it.
-    std::string QueueText()
+    // The queue's page as the Output Window's tab "Remote Transfers" shows it, once it
+    // shows each of texts (as it stands after twenty seconds otherwise). Its first three
+    // rows are read whole: a sliver of the next one above the tabs garbles the reading of
+    // the row above it.
+    std::string QueueText(std::initializer_list<const char*> texts)
     {
+        constexpr int kRowsX = 229, kRowsY = 597, kRowsWidth = 945, kRowHeight = 49;
         EXPECT_TRUE(ShowOutputPage(desktop, "Transfers")) << "no page of remote transfers";
-        desktop.WaitSettled();
         std::string text;
-        for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))
-            text += word.text + " ";
+        DesktopProgram::WaitFor(
+            [&] {
+                text.clear();
+                for (const ScreenWord& word :
+                     ReadScreenWords(desktop, kRowsX, kRowsY, kRowsWidth, 3 * kRowHeight))
+                    text += word.text + " ";
+                return std::all_of(texts.begin(), texts.end(), [&](const char* shown) {
+                    return text.find(shown) != std::string::npos;
+                });
+            },
+            std::chrono::seconds(20));
         desktop.Keys({"Escape"});
         desktop.WaitSettled();
         return text;
     }
 
-    void ExpectSizes(const std::string& shown, std::initializer_list<const char*> sizes)
+    // The queue's page names each of sizes and no empty file.
+    void ExpectSizes(std::initializer_list<const char*> sizes)
     {
+        const std::string shown = QueueText(sizes);
         for (const char* size : sizes)
             EXPECT_NE(shown.find(size), std::string::npos) << size << " in: " << shown;
         EXPECT_EQ(shown.find(" 0 bytes"), std::string::npos) << shown;
@@ -70,7 +88,7 @@ TEST_F(RemoteQueueSizes, EachFileOfABatchShowsItsOwnSize)
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/c up").size() == 303; },
                                 std::chrono::seconds(30)));
-    ExpectSizes(QueueText(), {"101 bytes", "202 bytes", "303 bytes"});
+    ExpectSizes({"101 bytes", "202 bytes", "303 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-up.png");
 }
@@ -105,7 +123,7 @@ TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
         desktop.Keys({"Return"});
     }
     ASSERT_TRUE(desktop.WaitSettled());
-    ExpectSizes(QueueText(), {"404 bytes", "505 bytes", "606 bytes"});
+    ExpectSizes({"404 bytes", "505 bytes", "606 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-down.png");
 }
@@ -136,10 +154,11 @@ TEST_P(RemoteQueuePlaces, EachRowNamesTheFilesFolderAndNameAsTheServerHasThem)
                    TempDir::ReadFile(left + "/b down.txt") == "down\n";
         },
         std::chrono::seconds(30)));
-    const std::string shown = QueueText();
     // The server folder's last part: the text is read off the screen, whose reading of the
     // whole path may take one letter for another.
-    for (const char* place : {"/there/a up.txt", "/there/b down.txt"})
+    const std::initializer_list<const char*> places = {"/there/a up.txt", "/there/b down.txt"};
+    const std::string shown = QueueText(places);
+    for (const char* place : places)
         EXPECT_NE(shown.find(place), std::string::npos) << place << " in: " << shown;
     EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
     EXPECT_EQ(shown.find('~'), std::string::npos) << shown;
