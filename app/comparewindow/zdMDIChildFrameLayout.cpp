@@ -297,8 +297,9 @@ void zdMDIChildFrame::ArrangeTextPanes()
     outer->Add(m_strips[0], 0, wxEXPAND);
     // Side by side: the headers and the Go tools in one row above the panes and the
     // link strips; stacked: each header before its pane, the link strips between them.
-    auto* headers = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* headers = nullptr;
     if (vertical) {
+        headers = new wxBoxSizer(wxHORIZONTAL);
         auto* rows = new wxBoxSizer(wxVERTICAL);
         rows->Add(headers, 0, wxEXPAND);
         rows->Add(panes, 1, wxEXPAND);
