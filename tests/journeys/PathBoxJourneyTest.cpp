@@ -159,6 +159,9 @@ TEST_F(PathBoxJourney, ATextNamingAFileDroppedOnAPaneOrAPathBoxLoadsThatFile)
             source.DropAt(drop.x, drop.y);
         }
         EXPECT_TRUE(BoxShows(drop.path)) << accessibility.ActiveWindowText(desktop);
+        EXPECT_EQ(accessibility.ActiveWindowText(desktop).find("file:"), std::string::npos)
+            << "the dropped text shows as it was dragged: "
+            << accessibility.ActiveWindowText(desktop);
     }
 }
 
