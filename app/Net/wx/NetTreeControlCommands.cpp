@@ -276,8 +276,9 @@ void NetTreeControl::OnItemActivated(wxTreeEvent& event)
     }
 }
 
-// A row is dragged as the text of its address: a file list carries local files only,
-// and a pane takes the first name dropped on it.
+// The first row is dragged as the text of its address: a file list carries local files
+// only, and a pane takes the first name dropped on it. A status row or an account not
+// yet listed among the rows leaves nothing to drag.
 void NetTreeControl::OnBeginDrag(wxTreeEvent& event)
 {
     event.Skip();
@@ -294,13 +295,14 @@ void NetTreeControl::OnBeginDrag(wxTreeEvent& event)
         const bool account = entry.type == orv::FileItemTypeAccount;
         if (account && entry.remoteFolder.empty())
             return;
+        if (!first.empty())
+            continue;
         const bool folder = orv::IsTypeDir(entry.type);
         const wxString path = orv::BuildPathFromParts(*m_accountList, entry.accountId,
                                                       entry.remoteFolder, entry.name, folder);
         const wxString url =
             orv::BuildURL(*m_accountList, entry.accountId, path, folder || account);
-        if (first.empty())
-            first = orv::BuildOrvNetPath(*m_accountList, entry.accountId, url);
+        first = orv::BuildOrvNetPath(*m_accountList, entry.accountId, url);
     }
     if (first.empty())
         return;
