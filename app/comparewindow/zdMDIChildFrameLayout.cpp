@@ -6,6 +6,7 @@
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvCheckBox.h"
 #include "ORVThemes/wx/orvPanel.h"
+#include "appgui/EntryDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
@@ -211,7 +212,7 @@ void zdMDIChildFrame::CreateTextLayout()
                 [this, pane, taken](const wxString& path) { *taken = LoadTypedPath(pane, path); },
                 HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
-            header->Combo()->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_COMBO));
+            SetEntryDropTarget(*header->Combo(), NewDropTarget(pane, TARGET_TEXT_COMBO));
             ClearsStoredHistory(*header->Combo(), pane, 0);
             header->Combo()->SetAfterEnterKey([this, pane, taken] {
                 if (std::exchange(*taken, false) && PaneHasFile(pane))
