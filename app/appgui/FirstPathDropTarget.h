@@ -1,13 +1,13 @@
 // Hands the first path dropped on a window (a pane, a path box) to a loader, as
-// DroppedFileName cleans it.
+// DroppedFileName cleans it; a dropped text gives the path it names.
 #pragma once
 
+#include "appgui/FilesOrTextDropTarget.h"
 #include "files/DroppedPath.h"
 
 #include <functional>
-#include <wx/dnd.h>
 
-class FirstPathDropTarget : public wxFileDropTarget
+class FirstPathDropTarget : public FilesOrTextDropTarget
 {
 public:
     explicit FirstPathDropTarget(std::function<void(const wxString&)> load)

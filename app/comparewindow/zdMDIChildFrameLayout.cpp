@@ -6,6 +6,7 @@
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvCheckBox.h"
 #include "ORVThemes/wx/orvPanel.h"
+#include "appgui/EntryDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
@@ -211,7 +212,7 @@ void zdMDIChildFrame::CreateTextLayout()
                 [this, pane, taken](const wxString& path) { *taken = LoadTypedPath(pane, path); },
                 HeaderTools(pane));
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
-            header->Combo()->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_COMBO));
+            SetEntryDropTarget(*header->Combo(), NewDropTarget(pane, TARGET_TEXT_COMBO));
             ClearsStoredHistory(*header->Combo(), pane, 0);
             header->Combo()->SetAfterEnterKey([this, pane, taken] {
                 if (std::exchange(*taken, false) && PaneHasFile(pane))
@@ -297,8 +298,9 @@ void zdMDIChildFrame::ArrangeTextPanes()
     outer->Add(m_strips[0], 0, wxEXPAND);
     // Side by side: the headers and the Go tools in one row above the panes and the
     // link strips; stacked: each header before its pane, the link strips between them.
-    auto* headers = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* headers = nullptr;
     if (vertical) {
+        headers = new wxBoxSizer(wxHORIZONTAL);
         auto* rows = new wxBoxSizer(wxVERTICAL);
         rows->Add(headers, 0, wxEXPAND);
         rows->Add(panes, 1, wxEXPAND);

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "Net/manager/RemoteFilesStartup.h"
+#include "appgui/EntryDropTarget.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
@@ -423,11 +424,11 @@ orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent
         if (zdxBinaryCompareFrm* pane = Pane(side); pane && pane->IsComparisonPending())
             Go();
     });
-    box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
-                                         [this](int pane, TARGET_TYPE, const wxString& path) {
-                                             if (zdxBinaryCompareFrm* frame = Pane(pane))
-                                                 frame->LoadDroppedFile(path);
-                                         }));
+    SetEntryDropTarget(*box, new zdxDropTarget(side, TARGET_BINARY_COMBO,
+                                               [this](int pane, TARGET_TYPE, const wxString& path) {
+                                                   if (zdxBinaryCompareFrm* frame = Pane(pane))
+                                                       frame->LoadDroppedFile(path);
+                                               }));
     box->SetTabHandler([this, side] { m_frame.SetBinFocus(side); });
     m_frame.ClearsStoredHistory(*box, side, 0);
     m_boxes[side - 1] = box;

@@ -1,8 +1,8 @@
 // A drop target of the compare window: files or folders dropped on a pane, its
-// header or its path box are handed to the window for that pane.
+// header or its path box, or a text naming one, are handed to the window for that pane.
 #pragma once
 
-#include <wx/dnd.h>
+#include "appgui/FilesOrTextDropTarget.h"
 
 #include <functional>
 
@@ -20,7 +20,7 @@ enum TARGET_TYPE
     TARGET_FOLDER_COMBO = 8
 };
 
-class zdxDropTarget : public wxFileDropTarget
+class zdxDropTarget : public FilesOrTextDropTarget
 {
 public:
     // The first dropped path goes to the pane.

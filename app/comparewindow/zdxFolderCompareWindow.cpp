@@ -929,17 +929,11 @@ void zdxFolderCompareWindow::OnRowsScrolled(int side)
     m_following = true;
     const bool vertical = !config || config->m_verticalScrollSynch;
     const bool horizontal = !config || config->m_horizontalScrollSynch;
-    // At its end a pane scrolls a line further than a position given to it goes: the
-    // others go to their ends too, so the last rows stand side by side.
-    const bool toEnd = vertical && source->ScrolledToEnd();
     EachView([&](CZDTreeCtrlEx& view) {
-        if (&view == source)
-            return;
-        view.FollowScroll(
-            vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
-            horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
-        if (toEnd)
-            view.ScrollToEnd();
+        if (&view != source)
+            view.FollowScroll(
+                vertical ? source->GetScrollPos(wxVERTICAL) : view.GetScrollPos(wxVERTICAL),
+                horizontal ? source->GetScrollPos(wxHORIZONTAL) : view.GetScrollPos(wxHORIZONTAL));
     });
     m_following = false;
 }

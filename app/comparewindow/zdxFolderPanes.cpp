@@ -1,6 +1,7 @@
 #include "comparewindow/zdxFolderPanes.h"
 
 #include "Config/zdConfig.h"
+#include "appgui/EntryDropTarget.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxComboBox.h"
@@ -72,7 +73,7 @@ orvThemes::orvComboBox* zdxFolderPanes::CreateFolderBox(wxWindow* parent, int id
             m_frame.EnableGoButton(m_frame.EnableGoState());
         event.Skip();
     });
-    box->SetDropTarget(NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
+    SetEntryDropTarget(*box, NewFolderDropTarget(side, TARGET_FOLDER_COMBO, std::move(onDrop)));
     m_frame.ClearsStoredHistory(*box, side, 1);
     m_boxes[side - 1] = box;
     return box;

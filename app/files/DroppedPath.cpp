@@ -13,6 +13,16 @@ wxString FirstDroppedPath(const wxArrayString& names)
     return names.empty() ? wxString() : DroppedFileName(names[0]);
 }
 
+wxString DroppedTextName(const wxString& text)
+{
+    wxString name = text;
+    name.Replace("\r", "");
+    name.Replace("\n", "");
+    name.Replace("file://", "");
+    name.Replace("%20", " ");
+    return name;
+}
+
 bool FilePaneTakes(const wxString& path)
 {
     return IsFTPFile(path.wc_str()) || wxFileName::FileExists(path);

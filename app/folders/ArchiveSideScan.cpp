@@ -4,6 +4,7 @@
 #include "folders/FolderErrors.h"
 #include "folders/FolderListingLinks.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -58,6 +59,13 @@ struct FolderIndex
     std::unordered_map<std::wstring, directory_file_data*> folders;
 };
 
+// Whether a name names a place above or outside the archive's root.
+bool LeadsOut(const std::wstring& text, const std::vector<std::wstring>& parts)
+{
+    return (!text.empty() && text[0] == L'/') ||
+           std::find(parts.begin(), parts.end(), L"..") != parts.end();
+}
+
 } // namespace
 
 ArchiveSideScan::ArchiveSideScan(std::wstring inner, ErrorSink errors)
@@ -70,9 +78,7 @@ bool ArchiveSideScan::Components(const std::string& name, std::vector<std::wstri
 {
     const std::wstring text = FromNativeBytes(name);
     parts = Split(text);
-    unsafe = text.empty() || text[0] == L'/';
-    for (const std::wstring& part : parts)
-        unsafe = unsafe || part == L"..";
+    unsafe = text.empty() || LeadsOut(text, parts);
     if (unsafe || parts.size() <= m_inner.size())
         return false;
     for (size_t i = 0; i < m_inner.size(); ++i) {
@@ -106,8 +112,11 @@ int64_t ArchiveSideScan::Place(const ArchiveListing& listing, directory_file_dat
         if (unsafe || !Components(entry.name, parts, unsafe)) {
             if (unsafe) {
                 root->incomplete = 1;
+                // The reader also refuses names it cannot read, which lead nowhere.
+                const std::wstring text = FromNativeBytes(entry.name);
+                const bool out = !entry.refused || LeadsOut(text, Split(text));
                 if (m_errors)
-                    m_errors(wxString(FromNativeBytes(entry.name)), ZD_ERR_UNSAFE_NAME);
+                    m_errors(wxString(text), out ? ZD_ERR_UNSAFE_NAME : ZD_ERR_UNUSABLE_NAME);
             }
             continue;
         }

@@ -28,6 +28,8 @@ wxString FolderErrorText(int32_t code)
         return _("The file could not be downloaded from the server");
     case ZD_ERR_REMOTE_UNREAD:
         return _("The server's listing of the folder held lines that could not be read");
+    case ZD_ERR_UNUSABLE_NAME:
+        return _("An archive entry has a name that cannot be read as a file name");
     default:
         break;
     }

@@ -18,7 +18,8 @@ enum : int32_t
     ZD_ERR_REMOTE_LIST = -8,     // the server did not list the remote folder
     ZD_ERR_REMOTE_NAME = -9,     // the server listed a name no file can have ("..", "a/b")
     ZD_ERR_REMOTE_FETCH = -10,   // the remote file could not be downloaded to compare it
-    ZD_ERR_REMOTE_UNREAD = -11   // the server's listing held lines that could not be read
+    ZD_ERR_REMOTE_UNREAD = -11,  // the server's listing held lines that could not be read
+    ZD_ERR_UNUSABLE_NAME = -12   // an archive entry whose stored name no file can have here
 };
 
 // The reason in words ("Permission denied" for EACCES).

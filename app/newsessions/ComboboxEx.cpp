@@ -1,6 +1,7 @@
 #include "newsessions/ComboboxEx.h"
 
 #include "appgui/DcTextMeasurer.h"
+#include "appgui/EntryDropTarget.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "files/PathShortening.h"
 #include "menus/wx/CommandImages.h"
@@ -185,7 +186,7 @@ void ComboboxEx::InitComboboxData(int side, TARGET_TYPE targetType,
     m_side = side;
     m_targetType = targetType;
     m_dropTarget = new zdxDropTarget(side, targetType, std::move(onDrop));
-    SetDropTarget(m_dropTarget);
+    SetEntryDropTarget(*this, m_dropTarget);
 }
 
 void ComboboxEx::Combobox_SelectAll()

@@ -816,19 +816,6 @@ void orvTreeListCtrl::SetLastVScrollPos(int position)
     m_mainWin->SetLastVScrollPos(position);
 }
 
-bool orvTreeListCtrl::ScrolledToEnd() const
-{
-    return m_mainWin && m_mainWin->GetScrollPos(wxVERTICAL) > 0 &&
-           m_mainWin->GetScrollPos(wxVERTICAL) + m_mainWin->GetScrollThumb(wxVERTICAL) >=
-               m_mainWin->GetScrollRange(wxVERTICAL);
-}
-
-void orvTreeListCtrl::ScrollToEnd()
-{
-    if (m_mainWin)
-        m_mainWin->ScrollToEnd();
-}
-
 int orvTreeListCtrl::GetScrollPos(int orientation) const
 {
     return m_mainWin ? m_mainWin->GetScrollPos(orientation) : 0;

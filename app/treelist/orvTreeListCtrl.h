@@ -203,10 +203,6 @@ public:
     void SetScrollPosition(int& vertical, int orientation, int horizontal);
     void SetLastVScrollPos(int position);
     int GetScrollPos(int orientation) const override;
-    // The rows are scrolled down as far as they go.
-    bool ScrolledToEnd() const;
-    // Scrolls the rows down as far as they go.
-    void ScrollToEnd();
     // Page down or up for WXK_PAGEDOWN and WXK_PAGEUP; any other key does nothing.
     void KeyScroll(int keyCode);
     int GetLineHeightNew(const wxTreeItemId& item) const;

@@ -489,13 +489,12 @@ void orvTreeListMainWindow::ResetScrollbars(bool toEnd)
         SetScrollbars(0, 0, 0, 0, 0, 0);
         return;
     }
-    int unitX = 0, unitY = 0;
-    GetScrollPixelsPerUnit(&unitX, &unitY);
+    int unitX = 0;
+    GetScrollPixelsPerUnit(&unitX, nullptr);
     if (unitX == 0)
         unitX = GetCharWidth();
-    if (unitY == 0)
-        unitY = rows_.GetLineHeight();
-    const int extentY = rows_.TreeHeight() + unitY + 2;
+    const int unitY = VerticalUnit();
+    const int extentY = VerticalExtent(unitY);
     const int extentX = columns_.GetTotalWidth() + 2;
     SetScrollbars(unitX, unitY, extentX / unitX, extentY / unitY, rows_.GetLastHScrollPos(),
                   rows_.GetLastVScrollPos(), true);
@@ -506,6 +505,18 @@ void orvTreeListMainWindow::ResetScrollbars(bool toEnd)
         Scroll(-1, extentY / unitY);
 }
 
+int orvTreeListMainWindow::VerticalUnit() const
+{
+    int unitY = 0;
+    GetScrollPixelsPerUnit(nullptr, &unitY);
+    return unitY ? unitY : rows_.GetLineHeight();
+}
+
+int orvTreeListMainWindow::VerticalExtent(int unitY) const
+{
+    return rows_.TreeHeight() + unitY + 2;
+}
+
 int orvTreeListMainWindow::GetBestColumnWidth(int column, const wxTreeItemId& parent)
 {
     return rows_.GetBestColumnWidth(column, RowOf(parent), GetClientSize().x);
@@ -513,13 +524,17 @@ int orvTreeListMainWindow::GetBestColumnWidth(int column, const wxTreeItemId& pa
 
 void orvTreeListMainWindow::CorrectScrollPos(int& position, int orientation)
 {
-    int range = rows_.GetCount();
+    // The ranges are the bars' own, so a position given to a pane goes as far as its bar
+    // does: a neighbour scrolled to its end takes the pane to the same row. The
+    // horizontal one is the columns' width, so a pane with few rows still follows sideways.
+    int range = 0;
     if (orientation == wxHORIZONTAL) {
-        // The horizontal range is the columns' width, not the row count: a pane with
-        // few rows still follows its neighbour's horizontal scroll.
         int unitX = 0;
         GetScrollPixelsPerUnit(&unitX, nullptr);
         range = unitX ? (columns_.GetTotalWidth() + 2) / unitX : 0;
+    } else {
+        const int unitY = VerticalUnit();
+        range = unitY ? VerticalExtent(unitY) / unitY : 0;
     }
     position =
         TreeListArithmetic::CorrectScrollPos(position, range, GetScrollPageSize(orientation));

@@ -115,6 +115,10 @@ private:
 
     void Init();
     void ResetScrollbars(bool toEnd);
+    // The vertical scroll unit, a row's height until the bars set one.
+    int VerticalUnit() const;
+    // How far the bars scroll down, in pixels: the rows with a line's room below them.
+    int VerticalExtent(int unitY) const;
     void ImageListsChanged();
     void SetOwnedList(wxImageList*& slot, bool& owned, wxImageList* list);
     void OnPaint(wxPaintEvent& event);

@@ -257,6 +257,34 @@ with tarfile.open(sys.argv[1], "w") as t:
     EXPECT_EQ(unsafe, reader ? 2 : 3);
 }
 
+// A zip that flags its names UTF-8 although one is not (as bsdtar writes a name of other
+// bytes): that entry, which the reader cannot name, is said to have a name that cannot
+// be read, never to lead outside the archive, and the others are placed.
+TEST_F(ArchiveSideBase, AnEntryWhoseNameCannotBeReadIsSaidSoAndTheOthersArePlaced)
+{
+    const std::string zip = dir.File("flagged.zip");
+    Python(R"PY(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    z.writestr("caf\u00e9.bin", "x")
+    z.writestr("fine.txt", "y")
+data = open(sys.argv[1], "rb").read()
+open(sys.argv[1], "wb").write(data.replace("caf\u00e9.bin".encode(), b"caf\xe9A.bin"))
+)PY",
+           {zip});
+    const std::string empty = dir.File("empty");
+    ::mkdir(empty.c_str(), 0755);
+    UseArchive(zip, ZD_ARCHIVE_ZIP, Lister::Reader);
+    f.Run(zip, empty);
+    const auto rows = f.Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows.count("fine.txt"));
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
+    const FolderRunReport report = f.host.LastReport();
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].code, ZD_ERR_UNUSABLE_NAME);
+}
+
 TEST_P(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
 {
     std::vector<TreeEntry> tree;

@@ -3,6 +3,7 @@
 // a file copied out of it and one copied into it with Alt+Right / Alt+Left and the
 // question's Yes. The results are judged on disk: the copied-out file's bytes, and the
 // archive as bsdtar and unzip list and extract it.
+#include "journeys/CopiedOutputWindow.h"
 #include "journeys/FolderPaneInput.h"
 #include "journeys/MenuWords.h"
 #include "journeys/ScreenText.h"
@@ -149,6 +150,26 @@ TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
     CopyRow(920, 2, "alt+Left"); // left.txt
     EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "./\n./inside.txt\nleft.txt\n");
     EXPECT_NE(ProgramOutput({"unzip", "-tq", archive}), "<failed>");
+}
+
+// A zip bsdtar made in a UTF-8 locale from a folder holding a name that is not UTF-8
+// flags that name UTF-8 all the same. Beside the folder, the output window says the
+// entry's name cannot be read as a file name, never that it leads outside the archive.
+TEST_F(ArchiveSide, AnEntryNameThatCannotBeReadIsSaidAsSuch)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("caf\xE9.bin", "x"), TreeFile("fine.txt", "y\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"env", "LC_ALL=C.UTF-8", "bsdtar", "-cf", archive, "--format", "zip",
+                             "-C", source, "."}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, source}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string output = CopiedOutputWindow(desktop);
+    EXPECT_NE(output.find("An archive entry has a name that cannot be read as a file name"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("outside the archive"), std::string::npos) << output;
 }
 
 // An archive's folder that holds nothing is copied out as an empty folder: the archive

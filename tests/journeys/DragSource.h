@@ -1,7 +1,8 @@
 // Paths dragged onto the program as from a file manager: a window of its own at the
-// screen's top left corner (tests/support/drag_source.py) offers them as a uri-list,
-// and the pointer drags them from it with the button held, step by step, to a place
-// of the program's window, where the button is let go. The window goes with the object.
+// screen's top left corner (tests/support/drag_source.py) offers them as a uri-list
+// (or one text as plain text), and the pointer drags them from it with the button held, step by
+// step, to a place of the program's window, where the button is let go. The window goes with the
+// object.
 #pragma once
 
 #include "support/DesktopProgram.h"
@@ -15,17 +16,22 @@
 class DragSource
 {
 public:
-    DragSource(DesktopProgram& desktop, const std::vector<std::string>& paths) : m_desktop(desktop)
+    // Text: the one item is offered as plain text, as an editor or a browser drags a
+    // selection.
+    enum class Offer
     {
-        const std::string log = m_dir.File("log");
-        std::vector<std::string> args = {
-            "sh", "-c", "/usr/bin/python3 \"$0\" \"$@\" > '" + log + "' 2>&1 & echo $!",
-            std::string(ZD_SOURCE_DIR) + "/tests/support/drag_source.py"};
-        args.insert(args.end(), paths.begin(), paths.end());
-        m_pid = std::atoi(m_desktop.Tool(args).c_str());
-        m_ready = DesktopProgram::WaitFor(
-            [&] { return TempDir::ReadFile(log).find("ready") != std::string::npos; },
-            std::chrono::seconds(20));
+        Paths,
+        Text
+    };
+
+    DragSource(DesktopProgram& desktop, const std::vector<std::string>& items,
+               Offer offer = Offer::Paths)
+        : m_desktop(desktop)
+    {
+        std::vector<std::string> arguments = items;
+        if (offer == Offer::Text)
+            arguments.insert(arguments.begin(), "--text");
+        Start(arguments);
     }
     ~DragSource()
     {
@@ -47,6 +53,19 @@ public:
     }
 
 private:
+    void Start(const std::vector<std::string>& arguments)
+    {
+        const std::string log = m_dir.File("log");
+        std::vector<std::string> args = {
+            "sh", "-c", "/usr/bin/python3 \"$0\" \"$@\" > '" + log + "' 2>&1 & echo $!",
+            std::string(ZD_SOURCE_DIR) + "/tests/support/drag_source.py"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        m_pid = std::atoi(m_desktop.Tool(args).c_str());
+        m_ready = DesktopProgram::WaitFor(
+            [&] { return TempDir::ReadFile(log).find("ready") != std::string::npos; },
+            std::chrono::seconds(20));
+    }
+
     DesktopProgram& m_desktop;
     TempDir m_dir;
     pid_t m_pid = -1;

@@ -41,18 +41,32 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     const auto stopShown = [&] { return StopOn(desktop, line); };
     const ScreenBox stop = stopShown();
     ASSERT_TRUE(stop.Found()) << "no button beside the progress";
-    EXPECT_EQ(ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true)),
-              "Stop");
+    // A button still being painted reads in part for a moment.
+    std::string label;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            label =
+                ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true));
+            return label == "Stop";
+        },
+        std::chrono::seconds(10)))
+        << label;
 
     desktop.Click(stop.CentreX(), stop.CentreY());
     // The bar says how the run ended once it has.
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return !stopShown().Found(); }, std::chrono::seconds(20)))
         << "the run goes on";
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            words = StatusWords(desktop);
+            return FindWord(words, "Aborted") != nullptr;
+        },
+        std::chrono::seconds(20)))
+        << "the run goes on: " << ScreenText(words);
+    // The stopped run's last work is let end before the next run starts.
+    ASSERT_TRUE(desktop.WaitSettled());
     std::string said;
-    WaitForStatusWords(desktop, "Aborted", said);
-    words = StatusWords(desktop);
-    EXPECT_TRUE(FindWord(words, "Aborted")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";
     ASSERT_TRUE(desktop.Running());
     EXPECT_EQ(desktop.WindowCount(), 1u);

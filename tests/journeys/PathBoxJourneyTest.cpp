@@ -1,6 +1,7 @@
 // A text pane's path box and what lands on a pane, as a person uses them: a file dragged
 // from a file manager onto a path box loads into that box's pane, which waits for the
-// next comparison without the last one's marks beside it; a folder dropped on
+// next comparison without the last one's marks beside it, and so does a text naming a
+// file, dropped on a pane or a path box; a folder dropped on
 // a pane is refused with the program's warning and the comparison stays as it was. The
 // box's right-button menu is its own: Cut, Copy, Paste and Delete, none of the entry's
 // Select All or Insert Emoji; Cut empties the box into the clipboard and Paste brings
@@ -133,6 +134,35 @@ TEST_F(PathBoxJourney, AFileDroppedOnAPathBoxLoadsIntoItsPane)
     desktop.Keys({"ctrl+r"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_GT(ChangedRowPixels(), 1000) << "the dropped file is not compared";
+}
+
+// The text as an editor or a browser drags a file's name: a file URL with "%20" for each
+// blank and a line break after it.
+TEST_F(PathBoxJourney, ATextNamingAFileDroppedOnAPaneOrAPathBoxLoadsThatFile)
+{
+    const struct
+    {
+        std::string path;
+        int x, y;
+    } drops[] = {
+        {desktop.Home() + "/my file.txt", kPathBoxRowsX, kPathBoxRowsY},
+        {desktop.Home() + "/your other file.txt", kPathBoxSecondX, kPathBoxY},
+    };
+    for (const auto& drop : drops) {
+        TempDir::WriteFile(drop.path, "alpha\nbravo\n");
+        std::string url = "file://";
+        for (const char c : drop.path)
+            url += c == ' ' ? std::string("%20") : std::string(1, c);
+        {
+            DragSource source(desktop, {url + "\n"}, DragSource::Offer::Text);
+            ASSERT_TRUE(source.Ready());
+            source.DropAt(drop.x, drop.y);
+        }
+        EXPECT_TRUE(BoxShows(drop.path)) << accessibility.ActiveWindowText(desktop);
+        EXPECT_EQ(accessibility.ActiveWindowText(desktop).find("file:"), std::string::npos)
+            << "the dropped text shows as it was dragged: "
+            << accessibility.ActiveWindowText(desktop);
+    }
 }
 
 TEST_F(PathBoxJourney, TheBoxsOwnMenuCutsAndPastesThePath)

@@ -7,6 +7,7 @@
 #include "journeys/MenuWords.h"
 #include "journeys/RemoteFolderSide.h"
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 #include "support/FileWaits.h"
 #include "support/FolderTree.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr char kDeleteQuestion[] = "Prompt on delete file/folder";
 constexpr int kDeleteButtonsY = -20, kDeleteYesX = 47;
+// In the upload dialog: the second side's tree, and how far left of a row's name its
+// check box stands.
+constexpr int kSecondTreeX = 260, kSecondTreeY = 20, kTreeWidth = 230, kTreeHeight = 280;
+constexpr int kNameToBox = 12;
 
 struct WriteSite
 {
@@ -143,16 +148,34 @@ TEST_P(RemoteFolderWrites, ACopyKeepsAServerFileChangedSinceTheComparison)
               std::string::npos)
         << said;
 
-    // The kept copy waits ticked in the upload dialog; sent, it is refused by name.
-    // The main window takes the focus back from the output window first.
+    // The kept copy waits unticked in the upload dialog; ticked and sent, it is refused by
+    // name. The main window takes the focus back from the output window first.
     ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -12));
     ASSERT_TRUE(desktop.WaitForDialog("ZandolinX")) << desktop.ActiveTitle();
     ASSERT_TRUE(OpenMenuByTitle(desktop, "File")) << "no File menu";
     ASSERT_TRUE(OpenSubmenuByLabel(desktop, "FTP")) << "no FTP menu";
     ASSERT_TRUE(desktop.ChooseMenuItem({"Right", "Down", "Down", "Return"})); // Save FTP File As...
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no upload dialog";
-    // The merge's copies are offered ticked: Upload sends them as they stand.
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    ScreenWord kept;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            for (const ScreenWord& word :
+                 ReadScreenWords(desktop, dialog.x + kSecondTreeX, dialog.y + kSecondTreeY,
+                                 kTreeWidth, kTreeHeight, true))
+                if (word.text == "changed")
+                    kept = word;
+            return kept.width > 0;
+        },
+        std::chrono::seconds(20)))
+        << "the kept copy is not offered";
+    const int boxX = kept.x - kNameToBox, boxY = kept.CentreY();
+    const std::map<std::string, int> unticked = desktop.Colours(boxX - 6, boxY - 6, 12, 12);
+    desktop.Click(boxX, boxY);
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] { return desktop.Colours(boxX - 6, boxY - 6, 12, 12) != unticked; },
+        std::chrono::seconds(20)))
+        << "the kept copy's box stays as it was";
     desktop.Click(dialog.x + kSecondUploadX, dialog.y + kUploadButtonY);
     std::string status;
     DesktopProgram::WaitFor(

@@ -11,9 +11,12 @@
 #include "journeys/ScreenReading.h"
 #include "support/FileWaits.h"
 #include "support/FolderTree.h"
-#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
 
 namespace {
 
@@ -31,26 +34,34 @@ protected:
         return ScreenWord();
     }
 
-    // The queue's page, as the Output Window's tab "Remote Transfers" shows it, once it
-    // reads each of wanted (or a while has gone).
-    std::string QueueText(const std::vector<std::string>& wanted)
+    // The queue's page as the Output Window's tab "Remote Transfers" shows it, once it
+    // shows each of texts (as it stands after twenty seconds otherwise). Its first three
+    // rows are read whole: a sliver of the next one above the tabs garbles the reading of
+    // the row above it.
+    std::string QueueText(std::initializer_list<const char*> texts)
     {
+        constexpr int kRowsX = 229, kRowsY = 597, kRowsWidth = 945, kRowHeight = 49;
         EXPECT_TRUE(ShowTransfersPage(desktop));
         std::string text;
-        WaitUntilReadsAll(
+        DesktopProgram::WaitFor(
             [&] {
-                std::string read;
-                for (const ScreenWord& word : ReadScreenWords(desktop, 229, 597, 945, 180))
-                    read += word.text + " ";
-                return read;
+                text.clear();
+                for (const ScreenWord& word :
+                     ReadScreenWords(desktop, kRowsX, kRowsY, kRowsWidth, 3 * kRowHeight))
+                    text += word.text + " ";
+                return std::all_of(texts.begin(), texts.end(), [&](const char* shown) {
+                    return text.find(shown) != std::string::npos;
+                });
             },
-            wanted, text);
+            std::chrono::seconds(20));
         desktop.Keys({"Escape"});
         return text;
     }
 
-    void ExpectSizes(const std::string& shown, std::initializer_list<const char*> sizes)
+    // The queue's page names each of sizes and no empty file.
+    void ExpectSizes(std::initializer_list<const char*> sizes)
     {
+        const std::string shown = QueueText(sizes);
         for (const char* size : sizes)
             EXPECT_NE(shown.find(size), std::string::npos) << size << " in: " << shown;
         EXPECT_EQ(shown.find(" 0 bytes"), std::string::npos) << shown;
@@ -78,8 +89,7 @@ TEST_F(RemoteQueueSizes, EachFileOfABatchShowsItsOwnSize)
     ASSERT_TRUE(
         DesktopProgram::WaitFor([&] { return TempDir::ReadFile(server + "/c up").size() == 303; },
                                 std::chrono::seconds(30)));
-    ExpectSizes(QueueText({"101 bytes", "202 bytes", "303 bytes"}),
-                {"101 bytes", "202 bytes", "303 bytes"});
+    ExpectSizes({"101 bytes", "202 bytes", "303 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-up.png");
 }
@@ -110,8 +120,7 @@ TEST_F(RemoteQueueSizes, EachFileOpenedFromTheTreeShowsItsOwnSize)
         desktop.Click(row.CentreX(), row.CentreY());
         desktop.Keys({"Return"});
     }
-    ExpectSizes(QueueText({"404 bytes", "505 bytes", "606 bytes"}),
-                {"404 bytes", "505 bytes", "606 bytes"});
+    ExpectSizes({"404 bytes", "505 bytes", "606 bytes"});
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/remote-queue-down.png");
 }
@@ -144,10 +153,11 @@ TEST_P(RemoteQueuePlaces, EachRowNamesTheFilesFolderAndNameAsTheServerHasThem)
                    TempDir::ReadFile(left + "/b down.txt") == "down\n";
         },
         std::chrono::seconds(30)));
-    const std::string shown = QueueText({"/there/a up.txt", "/there/b down.txt"});
     // The server folder's last part: the text is read off the screen, whose reading of the
     // whole path may take one letter for another.
-    for (const char* place : {"/there/a up.txt", "/there/b down.txt"})
+    const std::initializer_list<const char*> places = {"/there/a up.txt", "/there/b down.txt"};
+    const std::string shown = QueueText(places);
+    for (const char* place : places)
         EXPECT_NE(shown.find(place), std::string::npos) << place << " in: " << shown;
     EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
     EXPECT_EQ(shown.find('~'), std::string::npos) << shown;

@@ -53,7 +53,7 @@ protected:
     }
 
     // The open dialog that opening does shows: its title, and what it says once its
-    // list shows name; empty when no dialog comes.
+    // list shows name (no text when it never does); empty when no dialog comes.
     struct OpenDialog
     {
         std::string title, text;
@@ -64,8 +64,8 @@ protected:
         if (!desktop.WaitForWindowCount(2))
             return {};
         OpenDialog shown{desktop.ActiveTitle(), {}};
-        accessibility.WaitForText(desktop, name);
-        shown.text = accessibility.ActiveWindowText(desktop);
+        if (accessibility.WaitForText(desktop, name))
+            shown.text = accessibility.ActiveWindowText(desktop);
         return shown;
     }
 
@@ -438,7 +438,7 @@ TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
     const std::vector<std::string> files{File("alpha-side/first.txt", 60, 0),
                                          File("bravo-side/second.txt", 60, 5)};
     const std::string lastUsed = File("charlie-side/old.txt", 20, 0);
-    desktop.PresetSettings("Last\\ Used\\ File\\ 2\\ Path=" + lastUsed +
+    desktop.PresetSettings("Last\\ Used\\ File\\ 2\\ Path=" + StoredText(lastUsed) +
                            "\n[Layout]\nBrowse\\ Folder\\ Path\\ to\\ be\\ used=" + choice.setting +
                            "\n");
     StartReadable(files);
@@ -449,7 +449,9 @@ TEST_P(EmptyPaneOpenDialog, StartsWhereTheBrowseSettingSays)
 
     const OpenDialog dialog = AskToOpen([&] { desktop.Keys({"ctrl+o"}); }, choice.file);
     ASSERT_FALSE(dialog.title.empty()) << "no file dialog";
-    EXPECT_NE(dialog.text.find(choice.folder), std::string::npos) << dialog.text;
+    ASSERT_NE(dialog.text.find(choice.folder), std::string::npos)
+        << "the dialog does not list " << choice.file << ":\n"
+        << dialog.text;
     OpenChosen(desktop.Home() + "/" + choice.folder + "/" + choice.file, 1);
     if (HasFailure())
         Keep(std::string("browse-setting-") + choice.setting);

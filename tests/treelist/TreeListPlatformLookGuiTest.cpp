@@ -57,7 +57,8 @@ class RendererSwap
 {
 public:
     explicit RendererSwap(wxRendererNative* renderer) : old_(wxRendererNative::Set(renderer)) {}
-    ~RendererSwap() { wxRendererNative::Set(old_); }
+    // The renderer given back is the one the swap put in: it goes with the swap.
+    ~RendererSwap() { delete wxRendererNative::Set(old_); }
 
 private:
     wxRendererNative* old_;

@@ -50,6 +50,21 @@ TEST_F(TreeListScrollTest, TwoControlsFollowOneAnother)
     EXPECT_EQ(ViewY(*other), 30) << "and survives the next layout pass";
 }
 
+// A pane scrolled to its end by its bar gives its neighbour a position the neighbour
+// reaches too: the last rows stand side by side.
+TEST_F(TreeListScrollTest, ANeighbourFollowsAControlScrolledToItsEnd)
+{
+    Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 300, 300);
+    Fill(Rows(100));
+    TestTreeList* other = Neighbour(100);
+    RowsWindow().Scroll(-1, 1000);
+    ASSERT_GT(ViewY(*tree), 0);
+    other->SetVerticalScrollPosition(tree->GetScrollPos(wxVERTICAL));
+    EXPECT_EQ(ViewY(*other), ViewY(*tree));
+    Settle();
+    EXPECT_EQ(ViewY(*other), ViewY(*tree)) << "and after the next layout pass";
+}
+
 TEST_F(TreeListScrollTest, VerticalPositionsAreClampedAndHorizontalOnesKeptAsGiven)
 {
     Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 300, 300);
@@ -58,8 +73,10 @@ TEST_F(TreeListScrollTest, VerticalPositionsAreClampedAndHorizontalOnesKeptAsGiv
     EXPECT_EQ(tree->SavedV(), 0);
     EXPECT_EQ(ViewY(*tree), 0);
     tree->SetVerticalScrollPosition(1000);
-    const int page = RowsWindow().GetScrollPageSize(wxVERTICAL);
-    EXPECT_EQ(tree->SavedV(), 100 - page) << "the last page";
+    const int end =
+        RowsWindow().GetScrollRange(wxVERTICAL) - RowsWindow().GetScrollThumb(wxVERTICAL);
+    EXPECT_EQ(tree->SavedV(), end) << "the bar's last position";
+    EXPECT_EQ(ViewY(*tree), end);
     tree->SetHorizontalScrollPosition(-5);
     EXPECT_EQ(tree->SavedH(), -5);
     EXPECT_EQ(tree->GetScrollPos(wxHORIZONTAL), 0);

@@ -14,6 +14,7 @@
 #include "Net/workers/NetThreadFileBased.h"
 #include "Net/wx/NetTreeItemData.h"
 #include "Net/wx/model/RemoteDeleteBatches.h"
+#include "Net/wx/model/RemoteDraggedEntry.h"
 #include "Net/wx/model/RemoteLabelEdit.h"
 #include "Net/wx/model/ReplaceQuestion.h"
 #include "common/UuidText.h"
@@ -275,32 +276,37 @@ void NetTreeControl::OnItemActivated(wxTreeEvent& event)
     }
 }
 
+// The first row is dragged as the text of its address: a file list carries local files
+// only, and a pane takes the first name dropped on it. A status row or an account not
+// yet listed among the rows leaves nothing to drag.
 void NetTreeControl::OnBeginDrag(wxTreeEvent& event)
 {
     event.Skip();
     wxArrayTreeItemIds selected;
     GetSelections(selected);
-    wxFileDataObject dragged;
+    wxString first;
     for (const wxTreeItemId& item : selected) {
         if (!item.IsOk())
             continue;
         const NetTreeItemData* data = GetNetItemData(item);
-        if (!data || data->m_item.type == orv::FileItemTypeUpDir ||
-            data->m_item.type == orv::FileItemTypeStatus)
+        if (!data || data->m_item.type == orv::FileItemTypeStatus)
             return;
-        const orv::FileItem& entry = data->m_item;
+        const orv::FileItem entry = orv::RemoteDraggedEntry(data->m_item);
         const bool account = entry.type == orv::FileItemTypeAccount;
         if (account && entry.remoteFolder.empty())
             return;
+        if (!first.empty())
+            continue;
         const bool folder = orv::IsTypeDir(entry.type);
         const wxString path = orv::BuildPathFromParts(*m_accountList, entry.accountId,
                                                       entry.remoteFolder, entry.name, folder);
         const wxString url =
             orv::BuildURL(*m_accountList, entry.accountId, path, folder || account);
-        dragged.AddFile(orv::BuildOrvNetPath(*m_accountList, entry.accountId, url));
+        first = orv::BuildOrvNetPath(*m_accountList, entry.accountId, url);
     }
-    if (dragged.GetFilenames().empty())
+    if (first.empty())
         return;
+    wxTextDataObject dragged(first);
     wxDropSource source(dragged, this);
     source.DoDragDrop(wxDrag_CopyOnly);
 }

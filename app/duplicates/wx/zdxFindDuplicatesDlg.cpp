@@ -7,6 +7,7 @@
 #include "Net/events/NetEvents.h"
 #include "Net/manager/NetManager.h"
 #include "Net/manager/NetShowFileDlgParams.h"
+#include "appgui/EntryDropTarget.h"
 #include "appgui/FirstPathDropTarget.h"
 #include "appgui/OwnerCentring.h"
 #include "duplicates/FindDuplicatesHost.h"
@@ -248,8 +249,9 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     m_addFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
     m_removeFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnRemoveClick, this);
     m_searchFolder->Bind(wxEVT_TEXT_ENTER, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
-    m_searchFolder->SetDropTarget(
-        new FirstPathDropTarget([this](const wxString& path) { LoadDroppedFolderFD(path); }));
+    SetEntryDropTarget(*m_searchFolder, new FirstPathDropTarget([this](const wxString& path) {
+        LoadDroppedFolderFD(path);
+    }));
     m_foldersList->Bind(wxEVT_KEY_DOWN, &zdxFindDuplicatesDlg::OnKeyDownSearchFolderList, this);
     m_foldersList->Bind(wxEVT_SIZE, &zdxFindDuplicatesDlg::OnSizeSearchPaths, this);
     m_foldersList->Bind(wxEVT_MOTION, &zdxFindDuplicatesDlg::OnSearchFolderListMouse, this);
