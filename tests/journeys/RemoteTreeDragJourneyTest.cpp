@@ -62,17 +62,16 @@ TEST(RemoteTreeDrag, TheUpRowDragsTheListedFolderIntoAPathBox)
                       "sleep", "0.1"});
     desktop.Tool({"xdotool", "sleep", "0.3", "mouseup", "1"});
 
-    // The box shows the address shortened, the folder above the home kept.
-    const std::string home = site.User().Home();
-    const size_t above = home.rfind('/', home.rfind('/') - 1) + 1;
-    const std::string aboveName = home.substr(above, home.rfind('/') - above);
+    // The box shows the server's address shortened, down to the test's own folder; the
+    // letters of its random name and of the last one are not read back, a reading may
+    // take one for another.
     const auto box = [&] {
-        return ScreenLine(desktop, kServerPathX - 170, kServerPathY - 12, 300, 24);
+        return ScreenLine(desktop, kServerPathX - 160, kServerPathY - 12, 322, 24);
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] { return ReadsWord(box(), "ftp:") && ReadsWord(box(), aboveName); },
+        [&] { return ReadsWord(box(), "ftp:") && ReadsWord(box(), "zdtest"); },
         std::chrono::seconds(20)))
-        << "the box reads: " << box() << ", not the server's " << aboveName;
+        << "the box reads: " << box();
     EXPECT_EQ(box().find("ORVNET"), std::string::npos) << "the drag's text is typed in: " << box();
     // Go compares the server's folder: its file is the right pane's second row.
     desktop.Click(kServerGoX, kServerPathY);
