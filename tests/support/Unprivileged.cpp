@@ -19,6 +19,27 @@ namespace {
 
 const uid_t kNobody = 65534;
 
+// The thread checker writes its reports where its options say, a folder of the private
+// checkout the ordinary user cannot write in: the checker would then end the program.
+// Such a child's reports go to its standard error instead.
+void SendThreadReportsWhereThisUserWrites()
+{
+    const char* options = std::getenv("TSAN_OPTIONS");
+    const std::string key = "log_path=";
+    std::string text = options ? options : "";
+    const size_t start = text.find(key);
+    if (start == std::string::npos)
+        return;
+    const size_t from = start + key.size();
+    const size_t end = text.find(' ', from);
+    const size_t length = end == std::string::npos ? std::string::npos : end - from;
+    const std::filesystem::path reports = text.substr(from, length);
+    if (::access(reports.parent_path().c_str(), W_OK | X_OK) == 0)
+        return;
+    text.replace(from, length, "stderr");
+    ::setenv("TSAN_OPTIONS", text.c_str(), 1);
+}
+
 } // namespace
 
 void HandOverToUnprivileged(const std::string& root)
@@ -34,8 +55,12 @@ void HandOverToUnprivileged(const std::string& root)
 bool DropToUnprivileged()
 {
     // Root's own groups go too: a file of group root must not stay readable.
-    return ::geteuid() != 0 ||
-           (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+    if (::geteuid() != 0)
+        return true;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        return false;
+    SendThreadReportsWhereThisUserWrites();
+    return true;
 }
 
 bool RunUnprivileged(const std::function<bool()>& body, const std::string& owned)
