@@ -37,8 +37,8 @@ inline bool RowMenu(DesktopProgram& desktop, int paneX, int row)
     return desktop.OpenContextMenuAt(paneX, 296 + row * 39 / 2);
 }
 
-// The question comes and takes the keys, Yes answers it, and the folder window has
-// them again; what the work does is looked for where it lands.
+// The question comes and takes the keys, Yes answers it, the folder window has them
+// again and the work the answer started has ended.
 inline ::testing::AssertionResult AnswerYes(DesktopProgram& desktop)
 {
     if (!desktop.WaitForFocusedWindows(2))
@@ -46,5 +46,8 @@ inline ::testing::AssertionResult AnswerYes(DesktopProgram& desktop)
     desktop.Keys({"alt+y"});
     if (!desktop.WaitForFocusedWindows(1))
         return ::testing::AssertionFailure() << "the question stays open";
+    // A copy or a deletion shows nowhere once it ends: callers read the disk next.
+    if (!desktop.WaitSettled())
+        return ::testing::AssertionFailure() << "the program does not settle";
     return ::testing::AssertionSuccess();
 }

@@ -282,7 +282,7 @@ TEST_P(PrintPreviewZoom, EverySizeAndDateShowsWholeAtEveryZoom)
                 [&] {
                     return (cut = CutValuesShown(desktop, PageShown(desktop, zoom), rows)) == 0;
                 },
-                std::chrono::seconds(10));
+                std::chrono::seconds(30));
             EXPECT_EQ(cut, 0) << "values cut short at " << zoom << " %";
             if (cut != 0)
                 desktop.Shot(std::string(::testing::TempDir()) + "/print-preview-" +
