@@ -316,6 +316,13 @@ void NetBrowserDialog::CreateControls()
         if (event.GetEventObject() == m_remoteList)
             AskForMenu(false);
     });
+    // The rows are a window of the list's own.
+    for (wxListCtrl* list : {m_localList, m_remoteList})
+        for (wxWindow* part : list->GetChildren())
+            FollowRightButton(part);
+    m_menuWait.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { ShowAskedMenu(); }, m_menuWait.GetId());
 }
 
 void NetBrowserDialog::SetImageLists()
@@ -759,11 +766,35 @@ void NetBrowserDialog::AskForMenu(bool local)
     if (m_menuAsked)
         return;
     m_menuAsked = true;
-    CallAfter([this, local] {
-        m_menuAsked = false;
-        if (local)
-            ShowLocalMenu();
-        else
-            ShowRemoteMenu();
+    m_menuLocal = local;
+    CallAfter([this] { ShowAskedMenu(); });
+}
+
+void NetBrowserDialog::ShowAskedMenu()
+{
+    // A release that went elsewhere is waited for a second at most.
+    constexpr int kLooks = 100;
+    if (m_rightDown && ++m_menuLooks < kLooks) {
+        m_menuWait.StartOnce(10);
+        return;
+    }
+    m_rightDown = false;
+    m_menuLooks = 0;
+    m_menuAsked = false;
+    if (m_menuLocal)
+        ShowLocalMenu();
+    else
+        ShowRemoteMenu();
+}
+
+void NetBrowserDialog::FollowRightButton(wxWindow* rows)
+{
+    rows->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+        m_rightDown = true;
+        event.Skip();
+    });
+    rows->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
+        m_rightDown = false;
+        event.Skip();
     });
 }

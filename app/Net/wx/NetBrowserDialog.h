@@ -17,6 +17,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/imaglist.h>
+#include <wx/timer.h>
 
 #include <memory>
 
@@ -133,6 +134,10 @@ private:
     void OnListctrlLocalFilesRightClick(wxListEvent& event);
     void ShowLocalMenu();
     void AskForMenu(bool local);
+    // Shows the menu asked for once the right button that asked for it is up: a menu
+    // shown before its click's release takes that release and closes at once.
+    void ShowAskedMenu();
+    void FollowRightButton(wxWindow* rows);
     void OnBtnCollapseTreeClick(wxCommandEvent& event);
     void OnItemActivatedTree(wxTreeEvent& event);
     void OnMakeLocalDirectory(wxCommandEvent& event);
@@ -206,6 +211,10 @@ private:
     wxBitmap m_treeShownImage;
     bool m_initialised = false;
     bool m_menuAsked = false; // a context menu waits to be shown (AskForMenu)
+    bool m_menuLocal = false; // of the local list, else of the remote one
+    bool m_rightDown = false; // the right button is down over a list's rows
+    wxTimer m_menuWait;       // looks again for the right button's release
+    int m_menuLooks = 0;      // how often it looked
     int m_remoteSortType = 0;
     orv::ExtensionImages m_images; // both lists show them
 
