@@ -77,7 +77,8 @@ TEST_P(TextPaneClicksJourney, TheClicksSelectOrOpenAsTheSettingsSay)
         EXPECT_EQ(1u, desktop.WindowCount()) << desktop.ActiveTitle();
     } else {
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no window opens";
-        EXPECT_EQ(c.window, desktop.ActiveTitle());
+        // The window is mapped before it takes the focus.
+        EXPECT_TRUE(desktop.WaitForDialog(c.window)) << desktop.ActiveTitle();
     }
     if (HasFailure())
         Keep(std::string("clicks-") + c.name);
