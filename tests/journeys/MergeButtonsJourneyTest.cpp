@@ -68,15 +68,16 @@ TEST_P(MergeButtonsJourney, TheButtonsStandAtTheLinkPanesMiddleAfterTheWindowGro
     DesktopProgram::WaitFor([&] { return desktop.ActiveGeometry().height > window.height; },
                             std::chrono::seconds(20));
     ASSERT_GT(desktop.ActiveGeometry().height, window.height) << "the window did not grow";
-    // The panes, and the link panes' buttons, are laid out again for the new size.
+    // The panes, and the link panes' buttons, are laid out again for the new size: the
+    // buttons stand in the middle in two pictures running, past the layout's passes.
+    int inMiddle = 0;
     DesktopProgram::WaitFor(
         [&] {
-            if (!screen.Relocate(ScreenPicture(desktop), GetParam().count))
-                return false;
-            for (size_t pane = 1; pane < GetParam().count; ++pane)
-                if (ButtonsOffMiddle(pane) > 6)
-                    return false;
-            return true;
+            bool middle = screen.Relocate(ScreenPicture(desktop), GetParam().count);
+            for (size_t pane = 1; middle && pane < GetParam().count; ++pane)
+                middle = ButtonsOffMiddle(pane) <= 6;
+            inMiddle = middle ? inMiddle + 1 : 0;
+            return inMiddle >= 2;
         },
         std::chrono::seconds(20));
     ASSERT_TRUE(screen.Relocate(ScreenPicture(desktop), GetParam().count));
