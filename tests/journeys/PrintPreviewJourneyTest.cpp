@@ -96,7 +96,9 @@ std::vector<PreviewLine> PreviewLines(const ScreenImage& image)
 // Of a line's last two texts (ink apart by less than a few blank columns), its size and
 // date, those whose last columns hold only a dot's height of ink: the dots of "...",
 // which sit on the line's base however far a "p" before them reaches down. A name cut
-// short before them is not counted: the name column takes what the values leave.
+// short before them is not counted: the name column takes what the values leave. Nor is
+// ink at the image's left edge: the grab cut that letter (a header's path ends where
+// its random folder name puts it), not the printout.
 int CutValues(const ScreenImage& image, const PreviewLine& line, int dotRows)
 {
     const auto column = [&](int x, int top) {
@@ -112,6 +114,7 @@ int CutValues(const ScreenImage& image, const PreviewLine& line, int dotRows)
             ++x;
             continue;
         }
+        const bool cutByTheGrab = x == image.X();
         int end = x;
         for (int blank = 0; x < right && blank < 5; ++x) {
             blank = column(x, line.top) ? 0 : blank + 1;
@@ -124,7 +127,8 @@ int CutValues(const ScreenImage& image, const PreviewLine& line, int dotRows)
                     highest = std::min(highest, y);
                     lowest = std::max(lowest, y);
                 }
-        cut.push_back(lowest - highest < dotRows);
+        if (!cutByTheGrab)
+            cut.push_back(lowest - highest < dotRows);
     }
     const size_t values = std::min<size_t>(cut.size(), 2);
     return static_cast<int>(std::count(cut.end() - static_cast<long>(values), cut.end(), true));
