@@ -1,6 +1,6 @@
-// A quick check (-qc) whose file cannot be opened gives no answer: it names the file,
-// says it cannot be opened for comparison and ends with status 2; when the first file,
-// open already, then cannot be closed, that is said too.
+// A quick check (-qc) whose file cannot be opened or read gives no answer: it names the
+// file, says why and ends with status 2; when the first file, open already, then cannot
+// be closed, that is said too.
 #include "support/DesktopProgram.h"
 #include "support/FailClose.h"
 #include "support/TempDir.h"
@@ -15,25 +15,38 @@
 namespace {
 
 const char kCannotOpenText[] = " Folder Mode:\nCannot open file for comparison";
+const char kReadErrorText[] =
+    " Folder Mode:\nRead file error.\nResult of the comparison may be incorrect";
 const char kCannotCloseText[] = "Folder Mode:\nCannot close file handle";
 
-TEST(QuickCheckTrouble, AFileThatCannotBeOpenedIsNamedAndNoAnswerGiven)
+TEST(QuickCheckTrouble, AFileThatCannotBeOpenedOrReadIsNamedAndNoAnswerGiven)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
     const std::string file = desktop.Home() + "/here.txt";
+    const std::string empty = desktop.Home() + "/empty.txt";
     const std::string missing = desktop.Home() + "/missing.txt";
     const std::string folder = desktop.Home() + "/folder";
+    // Listed as a regular file of no bytes, its first read fails.
+    const std::string unreadable = "/proc/self/mem";
     TempDir::WriteFile(file, "alpha\n");
+    TempDir::WriteFile(empty, "");
     ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{file, missing}, missing}, {{missing, file}, missing}, {{file, folder}, folder}};
-    for (const auto& [files, unopened] : cases) {
+    struct Case
+    {
+        std::vector<std::string> files;
+        std::string said;
+    };
+    const std::vector<Case> cases = {{{file, missing}, missing + kCannotOpenText},
+                                     {{missing, file}, missing + kCannotOpenText},
+                                     {{file, folder}, folder + kCannotOpenText},
+                                     {{unreadable, empty}, unreadable + kReadErrorText}};
+    for (const Case& c : cases) {
         std::vector<std::string> args = {"-qc"};
-        args.insert(args.end(), files.begin(), files.end());
-        EXPECT_EQ(desktop.RunToEnd(args), 2) << unopened;
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        EXPECT_EQ(desktop.RunToEnd(args), 2) << c.said;
         const std::string said = desktop.Output();
-        EXPECT_NE(said.find(unopened + kCannotOpenText), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(said.find(kCannotCloseText), std::string::npos) << said;
         EXPECT_EQ(said.find("Same"), std::string::npos) << said;
         EXPECT_EQ(said.find("Different"), std::string::npos) << said;
