@@ -4,6 +4,8 @@
 #include "folders/FolderListingLinks.h"
 #include "folders/RemoteEntryFacts.h"
 
+#include "files/PathEnds.h"
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -66,8 +68,8 @@ struct RemoteListingEntries::Build
 
 RemoteListingEntries::RemoteListingEntries(const wxString& rootPath, bool takeChecksums,
                                            ErrorSink errors, UnreadSink unread)
-    : m_root(WithoutTrailingSlashes(rootPath)), m_takeChecksums(takeChecksums),
-      m_errors(std::move(errors)), m_unread(std::move(unread))
+    : m_root(WithoutTrailingSlashes(rootPath)), m_folder(GetFTPServerListingFolder(rootPath)),
+      m_takeChecksums(takeChecksums), m_errors(std::move(errors)), m_unread(std::move(unread))
 {
 }
 
@@ -133,27 +135,36 @@ directory_file_data* RemoteListingEntries::FolderAt(Build& build, const wxString
 void RemoteListingEntries::AddItems(Build& build, const orv::FileItemList& items,
                                     const wxString& parentRel)
 {
-    for (const orv::FileItem& item : items) {
+    // A flat listing places each entry by its path, a nested one by its parent.
+    const auto pathOf = [](const orv::FileItem& item) {
+        return WithoutTrailingSlashes(item.remotePath);
+    };
+    const auto folderOf = [&](const orv::FileItem& item) {
+        return item.remotePath.empty() ? Joined(m_root, parentRel) : pathOf(item).BeforeLast('/');
+    };
+    const auto nameOf = [&](const orv::FileItem& item) {
+        return item.remotePath.empty() || !item.name.empty() ? item.name
+                                                             : pathOf(item).AfterLast('/');
+    };
+    orv::FileItemList below;
+    GetFTPNoDownloadList(
+        &items, &below, m_folder, nameOf, folderOf, [&](const orv::FileItem& item) {
+            if (RemoteEntryKind(item.type) != ZD_KIND_UNKNOWN)
+                Refuse(build, parentRel,
+                       item.remotePath.empty() ? Joined(m_root, Joined(parentRel, item.name))
+                                               : item.remotePath);
+        });
+    for (const orv::FileItem& item : below) {
         const uint8_t kind = RemoteEntryKind(item.type);
-        if (kind == ZD_KIND_UNKNOWN || item.name == "." || item.name == "..")
+        if (kind == ZD_KIND_UNKNOWN)
             continue;
-        // A flat listing places each entry by its path, a nested one by its parent.
         wxString folderRel = parentRel;
-        wxString name = item.name;
         if (!item.remotePath.empty()) {
-            const wxString full = WithoutTrailingSlashes(item.remotePath);
-            const wxString top = m_root + "/";
-            if (full == m_root)
-                continue;
-            if (!full.StartsWith(top)) {
-                Refuse(build, parentRel, item.remotePath);
-                continue;
-            }
-            const wxString rel = full.Mid(top.length());
+            const wxString path = AddRemoveSlashes(AddRemoveSlashes(pathOf(item), 0, 1), 0, 1);
+            const wxString rel = m_folder.top ? path : path.Mid(m_folder.relative.length() + 1);
             folderRel = rel.Find('/') == wxNOT_FOUND ? wxString() : rel.BeforeLast('/');
-            if (name.empty())
-                name = rel.AfterLast('/');
         }
+        const wxString name = nameOf(item);
         const wxArrayString parts = wxSplit(folderRel, '/', '\0');
         const bool safeFolder =
             folderRel.empty() || std::all_of(parts.begin(), parts.end(), IsFileName);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Net/forms/FileItem.h"
+#include "Net/forms/RemoteListingFilter.h"
 #include "folders/directory_file_data.h"
 
 #include <cstddef>
@@ -44,6 +45,7 @@ private:
     void Refuse(Build& build, const wxString& folderRel, const wxString& shown);
 
     wxString m_root; // without a trailing "/", "" for the server's top
+    FTPListingFolder m_folder;
     bool m_takeChecksums;
     ErrorSink m_errors;
     UnreadSink m_unread;

@@ -32,6 +32,14 @@ public:
 
     int Fd() const { return m_fd; }
 
+    // The descriptor is released even when close fails: it is never closed again.
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
     // Reads exactly size bytes unless the file ends or fails first.
     ssize_t ReadFully(unsigned char* buffer, size_t size) const
     {
@@ -53,47 +61,57 @@ private:
     int m_fd;
 };
 
-QuickCompareResult Trouble(wxString* problem, const wxString& path, int error)
+QuickCompareResult Trouble(wxString* problem, const wxString& path, const wxString& what)
 {
     if (problem)
-        *problem = wxString::Format(_("Cannot read file \"%s\": %s"), ShownName(path),
-                                    wxString::FromUTF8(std::strerror(error)));
+        *problem = ShownName(path) + " " + what;
     return QuickCompareResult::Trouble;
 }
 
-bool Status(const ReadOnlyFile& file, struct stat& info, int& error)
+wxString CannotOpen()
 {
-    if (::fstat(file.Fd(), &info) == 0)
-        return true;
-    error = errno;
-    return false;
+    return _("Folder Mode:\nCannot open file for comparison");
+}
+
+wxString ReadError()
+{
+    return _("Folder Mode:\nRead file error.\nResult of the comparison may be incorrect");
+}
+
+bool Status(const ReadOnlyFile& file, struct stat& info)
+{
+    return ::fstat(file.Fd(), &info) == 0;
 }
 
 } // namespace
 
 QuickCompareResult QuickCompare(const wxString& first, const wxString& second, wxString* problem)
 {
-    const ReadOnlyFile a(first);
+    ReadOnlyFile a(first);
     if (a.Fd() < 0)
-        return Trouble(problem, first, errno);
+        return Trouble(problem, first, CannotOpen());
     const ReadOnlyFile b(second);
-    if (b.Fd() < 0)
-        return Trouble(problem, second, errno);
+    if (b.Fd() < 0) {
+        Trouble(problem, second, CannotOpen());
+        if (!a.Close() && problem)
+            *problem += "\n" + _("Folder Mode:\nCannot close file handle");
+        return QuickCompareResult::Trouble;
+    }
     struct stat infoA;
     struct stat infoB;
-    int error = 0;
-    if (!Status(a, infoA, error))
-        return Trouble(problem, first, error);
-    if (!Status(b, infoB, error))
-        return Trouble(problem, second, error);
+    if (!Status(a, infoA))
+        return Trouble(problem, first, CannotOpen());
+    if (!Status(b, infoB))
+        return Trouble(problem, second, CannotOpen());
     // As cmp: two names of one file are the same without reading it, which may never
     // end (a device) or give other bytes each time.
     if (infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino)
         return QuickCompareResult::Same;
+    // A folder is no file to compare.
     if (S_ISDIR(infoA.st_mode))
-        return Trouble(problem, first, EISDIR);
+        return Trouble(problem, first, CannotOpen());
     if (S_ISDIR(infoB.st_mode))
-        return Trouble(problem, second, EISDIR);
+        return Trouble(problem, second, CannotOpen());
     // Only regular files tell their length; devices and pipes are read to their end.
     if (S_ISREG(infoA.st_mode) && S_ISREG(infoB.st_mode) && infoA.st_size != infoB.st_size)
         return QuickCompareResult::Different;
@@ -103,10 +121,10 @@ QuickCompareResult QuickCompare(const wxString& first, const wxString& second, w
     for (;;) {
         const ssize_t readA = a.ReadFully(blockA.data(), kBlockSize);
         if (readA < 0)
-            return Trouble(problem, first, errno);
+            return Trouble(problem, first, ReadError());
         const ssize_t readB = b.ReadFully(blockB.data(), kBlockSize);
         if (readB < 0)
-            return Trouble(problem, second, errno);
+            return Trouble(problem, second, ReadError());
         // A file that grew or shrank while read differs from its twin.
         if (readA != readB ||
             std::memcmp(blockA.data(), blockB.data(), static_cast<size_t>(readA)) != 0)

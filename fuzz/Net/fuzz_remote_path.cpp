@@ -100,7 +100,7 @@ void CheckSplitting(const wxString& path)
     GetLatestLocalFTPDir(path, latest);
 
     const FTPListingFolder listing = GetFTPListingFolder(path);
-    IsInFTPListingFolder(listing, path.AfterFirst('/'), path.AfterLast('/'));
+    PlaceInFTPListingFolder(listing, path.AfterFirst('/'), path.AfterLast('/'));
 }
 
 } // namespace

@@ -153,9 +153,11 @@ TEST(RemoteListingEntries, NamesNoFileCanHaveAreRefusedAndMarkTheirFolder)
     orv::FileItem outside = RemoteItem("/srv/other/file", orv::FileItemTypeFile, 1);
     orv::FileItem emptyName = RemoteItem("", orv::FileItemTypeFile, 1);
     orv::FileItem doubleSlash = RemoteItem("/srv/tree/sub//x", orv::FileItemTypeFile, 1);
+    orv::FileItem likeNamedFolder = RemoteItem("/srv/treehouse/x", orv::FileItemTypeFile, 1);
     const std::vector<Case> cases = {{"a slash inside a name", slashInName, ""},
                                      {"'..' in the path", dotDotInPath, ""},
                                      {"a path outside the listed folder", outside, ""},
+                                     {"a folder that only starts alike", likeNamedFolder, ""},
                                      {"an empty name", emptyName, ""},
                                      {"an empty component", doubleSlash, ""}};
     for (const Case& c : cases) {
@@ -191,6 +193,25 @@ TEST(RemoteListingEntries, AFolderWithUnreadLinesIsIncompleteAndSaysHowMany)
     EXPECT_FALSE(root->incomplete);
     EXPECT_EQ(root->folders->error, ZD_ERR_REMOTE_UNREAD);
     EXPECT_EQ(unread, (std::vector<std::pair<wxString, std::size_t>>{{"/srv/tree/sub", 3}}));
+}
+
+// Dots, the listed folder's own entry and entries of no kind are no entries of it: left
+// out without a word, at any depth of a nested listing too.
+TEST(RemoteListingEntries, DotsAndTheFolderItselfAreLeftOutQuietly)
+{
+    orv::FileItem dot = RemoteItem("/srv/tree/.", orv::FileItemTypeDirectory);
+    orv::FileItem itself = RemoteItem("/srv/tree/", orv::FileItemTypeDirectory);
+    itself.name.clear();
+    orv::FileItem status = RemoteItem("/srv/elsewhere", orv::FileItemTypeStatus);
+    orv::FileItem sub = RemoteItem("/srv/tree/sub", orv::FileItemTypeDirectory);
+    sub.remotePath.clear();
+    orv::FileItem nestedDots = RemoteItem("", orv::FileItemTypeDirectory);
+    nestedDots.name = "..";
+    sub.children = {nestedDots, RemoteItem("/srv/tree/sub/a", orv::FileItemTypeFile, 1)};
+    const Converted out = Convert("/srv/tree/", {dot, itself, status, sub}, false);
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"sub/ D 1", "sub/a F 1"}));
+    EXPECT_TRUE(out.errors.empty());
+    EXPECT_FALSE(out.root->incomplete);
 }
 
 TEST(RemoteListingEntries, ANameListedTwiceIsOneEntryAndTheServerTopIsARoot)

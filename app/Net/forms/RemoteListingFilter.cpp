@@ -17,21 +17,35 @@ FTPListingFolder GetFTPListingFolder(const wxString& folder)
             return result;
         ++start;
     }
+    return GetFTPServerListingFolder(folder.Mid(start));
+}
+
+FTPListingFolder GetFTPServerListingFolder(const wxString& serverPath)
+{
+    FTPListingFolder result;
     result.valid = true;
-    result.relative = AddRemoveSlashes(folder.Mid(start), 0, 0);
+    result.relative = AddRemoveSlashes(AddRemoveSlashes(serverPath, 0, 0), 0, 1);
     result.top = result.relative.empty();
     return result;
 }
 
-bool IsInFTPListingFolder(const FTPListingFolder& folder, const wxString& itemFolder,
-                          const wxString& itemName)
+wxString FTPListingEntryPath(const wxString& itemFolder, const wxString& itemName)
+{
+    const wxString parent = AddRemoveSlashes(AddRemoveSlashes(itemFolder, 1, 0), 0, 1);
+    return AddRemoveSlashes(parent, 0, 1) + itemName;
+}
+
+FTPListingPlace PlaceInFTPListingFolder(const FTPListingFolder& folder, const wxString& itemFolder,
+                                        const wxString& itemName)
 {
     if (itemName == "." || itemName == "..")
-        return false;
+        return FTPListingPlace::Dots;
+    const wxString path = FTPListingEntryPath(itemFolder, itemName);
+    if (path == folder.relative)
+        return FTPListingPlace::Itself;
     if (folder.top)
-        return !itemName.empty();
-    const wxString parent = AddRemoveSlashes(AddRemoveSlashes(itemFolder, 1, 0), 0, 1);
-    const wxString relative = AddRemoveSlashes(parent, 0, 1) + itemName;
+        return itemName.empty() ? FTPListingPlace::Outside : FTPListingPlace::Below;
     const wxString below = folder.relative + "/";
-    return relative.length() > below.length() && relative.StartsWith(below);
+    return path.length() > below.length() && path.StartsWith(below) ? FTPListingPlace::Below
+                                                                    : FTPListingPlace::Outside;
 }

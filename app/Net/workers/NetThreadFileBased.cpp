@@ -246,11 +246,7 @@ bool NetThreadFileBased::RenameStart(const wxString& oldName, const wxString& ne
                                      const wxString& handlerName, const wxString& operationId,
                                      const NET_USER_DATA& userData)
 {
-    auto* command = NewCommand(NetCommandRename, handlerName, operationId);
-    command->oldName = oldName;
-    command->newName = newName;
-    command->userData = userData;
-    return Queue(command);
+    return QueueRename(wxString(), oldName, newName, false, handlerName, operationId, userData);
 }
 
 bool NetThreadFileBased::RenameInFolderStart(const wxString& folder, const wxString& oldName,
@@ -258,12 +254,7 @@ bool NetThreadFileBased::RenameInFolderStart(const wxString& folder, const wxStr
                                              const wxString& operationId,
                                              const NET_USER_DATA& userData)
 {
-    auto* command = NewCommand(NetCommandRename, handlerName, operationId);
-    command->firstPath = folder;
-    command->oldName = oldName;
-    command->newName = newName;
-    command->userData = userData;
-    return Queue(command);
+    return QueueRename(folder, oldName, newName, false, handlerName, operationId, userData);
 }
 
 bool NetThreadFileBased::RenameReplacingStart(const wxString& folder, const wxString& oldName,
@@ -271,11 +262,19 @@ bool NetThreadFileBased::RenameReplacingStart(const wxString& folder, const wxSt
                                               const wxString& operationId,
                                               const NET_USER_DATA& userData)
 {
+    return QueueRename(folder, oldName, newName, true, handlerName, operationId, userData);
+}
+
+bool NetThreadFileBased::QueueRename(const wxString& folder, const wxString& oldName,
+                                     const wxString& newName, bool replace,
+                                     const wxString& handlerName, const wxString& operationId,
+                                     const NET_USER_DATA& userData)
+{
     auto* command = NewCommand(NetCommandRename, handlerName, operationId);
     command->firstPath = folder;
     command->oldName = oldName;
     command->newName = newName;
-    command->replace = true;
+    command->replace = replace;
     command->userData = userData;
     return Queue(command);
 }

@@ -93,6 +93,10 @@ private:
     NET_THREAD_FILE_COMMAND_PARAMS* NewCommand(NetCommand code, const wxString& handlerName,
                                                const wxString& operationId) const;
     bool Queue(NET_THREAD_FILE_COMMAND_PARAMS* command);
+    // folder empty: the connection's current folder.
+    bool QueueRename(const wxString& folder, const wxString& oldName, const wxString& newName,
+                     bool replace, const wxString& handlerName, const wxString& operationId,
+                     const NET_USER_DATA& userData);
     void PostRequestShown(const NET_THREAD_FILE_COMMAND_PARAMS& command);
 };
 

@@ -4,11 +4,11 @@
 // a binary report is its header, footer and summary.
 #pragma once
 
-#include "reports/zdxReportSession.h"
+#include "comparewindow/model/NoTextReportSession.h"
 
 struct zdxBinarySession;
 
-class BinaryReportSession : public zdxReportSession
+class BinaryReportSession : public NoTextReportSession
 {
 public:
     BinaryReportSession(const zdxBinarySession& session, int mode, int showMode);
@@ -19,21 +19,8 @@ public:
     wxString GetPath(int side) const override;
     wxDateTime GetFileTime(int side) const override;
     bool IsFileLoaded(int side) const override { return HasPath(side); }
-    bool IsRetrieved(int) const override { return true; }
     bool IsAborted() const override;
     bool CannotOpen() const override;
-    int GetTabWidth() const override { return 4; }
-    bool ShowsWhitespace() const override { return false; }
-    bool ShowsLineEnds() const override { return false; }
-    bool IsRelationLinesMode() const override { return false; }
-    bool ShowsLineNumbers() const override { return false; }
-    bool HasTextController() const override { return false; }
-    int ActivePane() const override { return 0; }
-    int ActivePair() const override { return 1; }
-    int RealLineCount(int) const override { return 0; }
-    const zdxResult* PairResult(int) const override { return nullptr; }
-    bool AllIsHere() const override { return false; }
-    const zdxReportRows* Rows() const override { return nullptr; }
 
 private:
     const zdxBinarySession& m_session;

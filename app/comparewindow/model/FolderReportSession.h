@@ -11,7 +11,7 @@
 // while the session stands still.
 #pragma once
 
-#include "reports/zdxReportSession.h"
+#include "comparewindow/model/NoTextReportSession.h"
 
 #include <optional>
 #include <vector>
@@ -20,7 +20,7 @@ class CDirModes;
 class FolderColumnList;
 struct directory_result_file_data;
 
-class FolderReportSession : public zdxReportSession, private zdxReportFolder
+class FolderReportSession : public NoTextReportSession, private zdxReportFolder
 {
 public:
     struct Info
@@ -40,21 +40,8 @@ public:
     wxString GetPath(int side) const override;
     wxDateTime GetFileTime(int side) const override;
     bool IsFileLoaded(int) const override { return false; }
-    bool IsRetrieved(int) const override { return true; }
     bool IsAborted() const override { return false; }
     bool CannotOpen() const override { return false; }
-    int GetTabWidth() const override { return 4; }
-    bool ShowsWhitespace() const override { return false; }
-    bool ShowsLineEnds() const override { return false; }
-    bool IsRelationLinesMode() const override { return false; }
-    bool ShowsLineNumbers() const override { return false; }
-    bool HasTextController() const override { return false; }
-    int ActivePane() const override { return 0; }
-    int ActivePair() const override { return 1; }
-    int RealLineCount(int) const override { return 0; }
-    const zdxResult* PairResult(int) const override { return nullptr; }
-    bool AllIsHere() const override { return false; }
-    const zdxReportRows* Rows() const override { return nullptr; }
     const int* FolderCounters() const override { return m_counters; }
     bool IsFolderRecursive() const override { return m_info.recursive; }
     wxString FolderRunFailure() const override { return m_failure; }

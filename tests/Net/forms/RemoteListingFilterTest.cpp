@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+#include <vector>
+
 namespace {
 
 // Stands in for the remote library's listing entry.
@@ -13,15 +16,14 @@ struct Entry
 
 std::vector<wxString> Filtered(const std::vector<Entry>& entries, const wxString& folder)
 {
-    zdxList<Entry> listing, out;
-    for (const Entry& entry : entries)
-        listing.AddTail(entry);
+    const std::list<Entry> listing(entries.begin(), entries.end());
+    std::list<Entry> out;
     GetFTPNoDownloadList(
         &listing, &out, folder, [](const Entry& e) { return e.name; },
         [](const Entry& e) { return e.folder; });
     std::vector<wxString> names;
-    for (__zdxNode node = out.HeadPosition(); node; node = out.NextPosition(node))
-        names.push_back(out.ElementAt(node).folder + "|" + out.ElementAt(node).name);
+    for (const Entry& entry : out)
+        names.push_back(entry.folder + "|" + entry.name);
     return names;
 }
 
@@ -57,17 +59,16 @@ TEST(RemoteListingFilter, FolderWithoutRemoteFormKeepsNothing)
 
 TEST(RemoteListingFilter, AppendsWithoutClearing)
 {
-    zdxList<Entry> listing, out;
-    out.AddTail(Entry{"kept", "/"});
-    listing.AddTail(Entry{"a", "/d"});
+    const std::list<Entry> listing = {Entry{"a", "/d"}};
+    std::list<Entry> out = {Entry{"kept", "/"}};
     GetFTPNoDownloadList(
         &listing, &out, "ftp://h/d", [](const Entry& e) { return e.name; },
         [](const Entry& e) { return e.folder; });
-    EXPECT_EQ(out.Count(), 2);
-    GetFTPNoDownloadList<Entry, const Entry&>(
+    EXPECT_EQ(out.size(), 2u);
+    GetFTPNoDownloadList<std::list<Entry>>(
         nullptr, &out, "ftp://h/d", [](const Entry& e) { return e.name; },
         [](const Entry& e) { return e.folder; });
-    EXPECT_EQ(out.Count(), 2);
+    EXPECT_EQ(out.size(), 2u);
 }
 
 } // namespace
