@@ -1,5 +1,7 @@
 #include "newsessions/model/PathObject.h"
 
+#include "files/RemoteItemCopy.h"
+
 PathObject::PathObject()
 {
     ResetPathObjectData(true);
@@ -28,8 +30,12 @@ void PathObject::CopyPathObjectData(const PathObject& other)
     m_aux2 = other.m_aux2;
     m_noPath = other.m_noPath;
     m_pathFlag = other.m_pathFlag;
-    m_ftpItems.reset(other.m_ftpItems ? new std::vector<RemoteFileItem>(*other.m_ftpItems)
-                                      : nullptr);
+    m_ftpItems.reset();
+    if (other.m_ftpItems) {
+        m_ftpItems = std::make_unique<std::vector<RemoteFileItem>>();
+        for (const RemoteFileItem& item : *other.m_ftpItems)
+            CopyFTPItem(item, m_ftpItems->emplace_back());
+    }
     m_info1 = other.m_info1;
     m_accountName = other.m_accountName;
     m_info3 = other.m_info3;
