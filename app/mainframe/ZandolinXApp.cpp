@@ -28,6 +28,7 @@
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
+#include "mainframe/MenuPictures.h"
 #include "mainframe/ToolkitAnimations.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
@@ -127,6 +128,7 @@ bool ZandolinXApp::OnInit()
     RestoreGlEnvironment();                 // the toolkit has opened the display
     delete wxLog::SetActiveTarget(nullptr); // its errors are shown in boxes again
     SwitchOffToolkitAnimations();
+    ShowMenuPictures();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
         return RunMessageBoxEx(question, QuestionOwner(),

@@ -99,6 +99,36 @@ TEST_P(EncodingToolTip, NamesThePanesEncoding)
 INSTANTIATE_TEST_SUITE_P(Window, EncodingToolTip, ::testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The encoding tool's menu shows each encoding's picture left of its name, and the lock
+// its check box: nine marks down the menu's picture column.
+TEST_F(ControlText, TheEncodingMenuShowsEachEncodingsPicture)
+{
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Block(s) diff", status)) << status;
+    desktop.Click(kEncodingToolX[0], kEncodingToolY);
+    ASSERT_TRUE(desktop.WaitForMenu()) << "the encoding tool shows no menu";
+    ASSERT_TRUE(
+        DesktopProgram::WaitFor([&] { return desktop.LastMenuDrawn(); }, std::chrono::seconds(10)));
+    const DesktopProgram::Geometry menu = desktop.MenuPlaces().back();
+    // Inside the menu's frame; the ground is what the picture column shows above its
+    // first item.
+    const ScreenImage column = desktop.Grab(menu.x + 4, menu.y + 3, 24, menu.height - 6);
+    const unsigned long ground = column.At(column.X(), column.Y());
+    int marks = 0;
+    bool inMark = false;
+    for (int y = column.Y(); y < column.Y() + column.Height(); ++y) {
+        bool marked = false;
+        for (int x = column.X(); x < column.X() + column.Width() && !marked; ++x)
+            marked = column.At(x, y) != ground;
+        marks += marked && !inMark;
+        inMark = marked;
+    }
+    EXPECT_EQ(marks, 9);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/encoding-menu.png");
+    desktop.Keys({"Escape"});
+}
+
 // Started on an empty text session, as from the desktop, a second text session opened
 // from the keyboard shows its panes' headers, and a file typed into a header's box gets
 // its encoding's name on the encoding tool's tip ("ANSI" while the pane is empty).
