@@ -89,8 +89,10 @@ TEST_F(ProgramCommandLine, QuickCheckPrintsItsAnswerWithStatusOne)
         EXPECT_EQ(result.out, c.out) << c.args[2];
     }
     const auto trouble = RunZandolin({"-qc", files.File("a.txt"), files.File("gone.txt")});
-    ASSERT_EQ(trouble.err.size(), 1u);
-    EXPECT_NE(trouble.err[0].find("gone.txt"), std::string::npos);
+    // The path, then the message's own two lines.
+    ASSERT_EQ(trouble.err.size(), 2u);
+    EXPECT_NE(trouble.err[0].find("gone.txt Folder Mode:"), std::string::npos) << trouble.err[0];
+    EXPECT_EQ(trouble.err[1], "Cannot open file for comparison");
 }
 
 // An unattended binary run cannot write a report: it says why and fails, writing
@@ -281,8 +283,8 @@ TEST_F(ProgramCommandLine, FilesOfAnyNameAreCheckedAndReported)
     }
     const auto missing = RunZandolin({"-qc", low, folder + "/gone\xFE"});
     EXPECT_EQ(missing.exitStatus, 2);
-    ASSERT_EQ(missing.err.size(), 1u);
-    EXPECT_NE(missing.err[0].find("/gone" + ShownBytes(0xFE, 0xFE) + "\": No such file"),
+    ASSERT_EQ(missing.err.size(), 2u);
+    EXPECT_NE(missing.err[0].find("/gone" + ShownBytes(0xFE, 0xFE) + " Folder Mode:"),
               std::string::npos)
         << missing.err[0];
 
