@@ -40,14 +40,14 @@ protected:
     // the row above it.
     std::string QueueText(std::initializer_list<const char*> texts)
     {
-        constexpr int kRowsX = 229, kRowsY = 597, kRowsWidth = 945, kRowHeight = 49;
+        constexpr int kRowsX = 229, kRowsY = 597, kRowsWidth = 945, kQueueRowHeight = 49;
         EXPECT_TRUE(ShowTransfersPage(desktop));
         std::string text;
         DesktopProgram::WaitFor(
             [&] {
                 text.clear();
                 for (const ScreenWord& word :
-                     ReadScreenWords(desktop, kRowsX, kRowsY, kRowsWidth, 3 * kRowHeight))
+                     ReadScreenWords(desktop, kRowsX, kRowsY, kRowsWidth, 3 * kQueueRowHeight))
                     text += word.text + " ";
                 return std::all_of(texts.begin(), texts.end(), [&](const char* shown) {
                     return text.find(shown) != std::string::npos;
