@@ -53,9 +53,10 @@ void zdxBinaryCompareFrm::CreateControls()
     m_container = new orvThemes::orvComboBoxOutlineContainer(
         m_toolbar, ToolId(kComboContainerFirst, kComboContainerSecond),
         wxSize(-1, orvThemes::GetComboBoxHeight()));
-    m_combo =
-        m_controller.CreateFileCombo(m_container, ToolId(kComboFirst, kComboSecond), m_side,
-                                     [this](const wxString& path) { TryToLoadFileBin(path); });
+    m_combo = m_controller.CreateFileCombo(
+        m_container, ToolId(kComboFirst, kComboSecond), m_side, [this](const wxString& text) {
+            TryToLoadFileBin(m_controller.PathOfBoxText(m_side, text));
+        });
     m_container->Init(m_combo);
     // The box takes what the tools leave.
     m_toolbar->AddControl(m_container)->SetProportion(1);
@@ -123,7 +124,7 @@ void zdxBinaryCompareFrm::EnableGoTool(bool enable)
 
 wxString zdxBinaryCompareFrm::GetFileName() const
 {
-    return m_combo->GetValue();
+    return m_controller.PathOfBoxText(m_side, m_combo->GetValue());
 }
 
 void zdxBinaryCompareFrm::SetFileName(const wxString& name)
@@ -238,7 +239,7 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
     if (!session)
         return;
-    const wxString folder = m_controller.OpenDialogStart(m_side, m_combo->GetValue());
+    const wxString folder = m_controller.OpenDialogStart(m_side, GetFileName());
     const wxString chosen = m_chooser ? m_chooser(folder, m_side) : ChooseFile(folder);
     if (chosen.empty())
         return;

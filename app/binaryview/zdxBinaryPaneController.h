@@ -48,6 +48,9 @@ public:
     // Where a side's Open dialog starts: its last used path or the path in its box, as
     // "Browse Folder Path to be used" says; the home folder when neither is known.
     virtual wxString OpenDialogStart(int side, const wxString& boxPath) = 0;
+    // The path a side's box text stands for: the side's file when the box shows the
+    // title the command line gave that file, else the text itself.
+    virtual wxString PathOfBoxText(int side, const wxString& text) const = 0;
     // A file was chosen in a side's Open dialog: the sides' paths are the last used ones.
     virtual void RememberLastUsedPaths() = 0;
     // A side let its file go (closed, or another one put in its place): nothing the last

@@ -460,7 +460,7 @@ wxString zdMDIChildFrame::CaptionName(int pane)
            : remote                        ? RemoteTabName(session.remotePath)
            : page                          ? session.pageName
            : text                          ? SelectFileName(pane)
-           : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
+           : IsBinaryMode(m_settings.mode) ? (m_binary ? m_binary->ShownName(pane) : wxString())
            : box                           ? box->GetValue()
                                            : wxString();
 }

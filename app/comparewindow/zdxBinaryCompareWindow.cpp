@@ -285,7 +285,7 @@ void zdxBinaryCompareWindow::AnnounceFileName(int side, const wxString& path)
     OnUiThread(
         [this, side, path] {
             if (zdxBinaryCompareFrm* pane = Pane(side))
-                pane->SetFileName(path);
+                pane->SetFileName(path == m_session.paths[side - 1] ? ShownName(side) : path);
         },
         true);
 }
@@ -400,18 +400,48 @@ void zdxBinaryCompareWindow::UpdateTabCaption()
     EnableGoButton(true);
 }
 
-// A side's loaded path enters the head of its box's history, newest first.
+// A side's loaded path enters the head of its box's history, newest first; the box
+// shows the file by its title when it has one.
 void zdxBinaryCompareWindow::RememberPath(int side)
 {
     zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     const wxString& path = m_session.paths[side - 1];
     if (!box || path.empty())
         return;
+    const wxString shown = ShownName(side);
     const std::vector<wxString> before = HistoryEntries(box->History());
-    if (!before.empty() && before.front() == path)
+    if (!before.empty() && before.front() == path) {
+        if (shown != path && box->GetValue() == path)
+            box->ChangeValue(shown);
         return;
+    }
     box->InsertString(path);
-    box->ChangeValue(path);
+    box->ChangeValue(shown);
+}
+
+void zdxBinaryCompareWindow::SetSideTitle(int side, const wxString& title)
+{
+    if ((side != 1 && side != 2) || m_session.paths[side - 1].empty() || title.empty())
+        return;
+    m_titles[m_session.paths[side - 1]] = title;
+    if (zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr)
+        box->ChangeValue(title);
+}
+
+wxString zdxBinaryCompareWindow::ShownName(int side) const
+{
+    if (side != 1 && side != 2)
+        return wxString();
+    const wxString& path = m_session.paths[side - 1];
+    const auto titled = m_titles.find(path);
+    return titled == m_titles.end() ? path : titled->second;
+}
+
+wxString zdxBinaryCompareWindow::PathOfBoxText(int side, const wxString& text) const
+{
+    if ((side == 1 || side == 2) && !m_session.paths[side - 1].empty() && ShownName(side) == text)
+        return m_session.paths[side - 1];
+    return text;
 }
 
 orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent, int id, int side,

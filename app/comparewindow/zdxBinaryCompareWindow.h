@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 
 class PathHistories;
@@ -121,6 +122,12 @@ public:
     void ForgetComparison() override;
     wxString OpenDialogStart(int side, const wxString& boxPath) override;
     void RememberLastUsedPaths() override;
+    wxString PathOfBoxText(int side, const wxString& text) const override;
+    // A title the command line gave the side's file: its box and the tab show it in
+    // place of the path, as long as the file stays in the session.
+    void SetSideTitle(int side, const wxString& title);
+    // What the side's box shows of its file: its title, else its path.
+    wxString ShownName(int side) const;
     // The window's path box, its history the side's; a drop on it loads into the pane.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
                                             PathHandler onPath) override;
@@ -148,6 +155,8 @@ private:
     // The panes' boxes; each holds its side's history.
     zdxComboBox* m_boxes[2] = {nullptr, nullptr};
     zdxAuiToolBar* m_go = nullptr;
+    // Titled files, by path: a title follows its file when the sides trade places.
+    std::map<wxString, wxString> m_titles;
     bool m_loadOnly = false;
     // Runs started, so that a load's deferred display knows whether one came first.
     unsigned m_starts = 0;

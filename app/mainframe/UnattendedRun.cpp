@@ -55,6 +55,7 @@ public:
     void SetPaneText(int, const wxString&) override {}
     void ReportMissingFile(const wxString& path) override { missing.push_back(path); }
     void ChangeViewLayout(bool) override {}
+    void SetDisplayFilter(int) override {}
     void QueueViewCommand(int) override {}
     void SetReadOnlyPane(int) override {}
     void UpdateTabCaption() override {}

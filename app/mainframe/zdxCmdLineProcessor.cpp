@@ -573,6 +573,7 @@ void zdxCmdLineProcessor::SetShowAllMatchDiff()
     for (const Filter& filter : kFilters)
         if (m_options.*filter.given) {
             m_target->SessionDetails().m_nShowMode = filter.showMode;
+            m_target->SetDisplayFilter(filter.showMode);
             m_target->QueueViewCommand(filter.command);
         }
 }

@@ -22,6 +22,9 @@ public:
     virtual void ReportMissingFile(const wxString& path) = 0;
     // Rebuilds the panes side by side (true) or one above the other.
     virtual void ChangeViewLayout(bool vertical) = 0;
+    // The rows the window shows from its next comparison on: 0 all, 1 differences,
+    // 2 matching.
+    virtual void SetDisplayFilter(int showMode) = 0;
     // Queues a view command (all, matching, differences) to the main frame.
     virtual void QueueViewCommand(int id) = 0;
     // The pane (1-3, 0 none) that no merge or edit may change: the read-only merge's.

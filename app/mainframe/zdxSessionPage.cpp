@@ -115,6 +115,9 @@ void zdxSessionPage::SetPaneText(int side, const wxString& text)
         SetPanePath(side, text);
     else if (entry.hasTitle && text == entry.title && IsTextMode(GetCompareMode()))
         ShowPaneTitle(side, text);
+    else if (entry.hasTitle && text == entry.title && IsBinaryMode(GetCompareMode()) &&
+             BinarySession())
+        BinarySession()->SetSideTitle(side, text);
     else if (!entry.pathGiven && !text.empty() && !IsFolderMode(GetCompareMode()))
         SetBoxText(side, text, wxString());
 }

@@ -43,6 +43,7 @@ public:
     void SetPaneText(int side, const wxString& text) override;
     void ReportMissingFile(const wxString& path) override;
     void ChangeViewLayout(bool vertical) override;
+    void SetDisplayFilter(int showMode) override { SetShowMode(showMode); }
     void QueueViewCommand(int id) override;
     void SetReadOnlyPane(int pane) override { zdMDIChildFrame::SetReadOnlyPane(pane); }
     void UpdateTabCaption() override;

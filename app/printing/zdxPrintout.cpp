@@ -246,6 +246,9 @@ void zdxPrintout::Paginate(wxDC& dc)
     m_listing.reset();
     m_listingLines.clear();
     m_textPages = WrappedPages();
+    for (std::vector<std::vector<int>>& starts : m_paneStarts)
+        starts.clear();
+    m_listingStarts.clear();
     m_contextLines.clear();
     m_folderRows =
         IsFolderMode(m_frame->GetCompareMode()) ? MakeFolderRowPrinter(*m_frame) : nullptr;

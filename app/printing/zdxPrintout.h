@@ -177,6 +177,11 @@ private:
     // The listing's lines, and the pages of the text bodies' printed lines.
     std::vector<stListingLine> m_listingLines;
     WrappedPages m_textPages;
+    // Where each printed row's lines start, taken when the pages were laid out: every
+    // page is drawn with them, so a zoom of the preview wraps no row otherwise. Side by
+    // side by pane (0-2) and list row; the listing by its line.
+    std::vector<std::vector<int>> m_paneStarts[3];
+    std::vector<std::vector<int>> m_listingStarts;
     std::vector<wxString> m_contextLines;
     std::unique_ptr<zdxFolderRowPrinter> m_folderRows;
     JobCheck m_check;

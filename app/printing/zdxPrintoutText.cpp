@@ -83,9 +83,12 @@ void zdxPrintout::PaginateSideBySide(wxDC& dc, const tagRECT& content)
     std::vector<int> heights(static_cast<size_t>(m_totalRows), 1);
     for (int pane : columns.panes) {
         CListCtrlText3Ex* view = m_frame->PaneView(pane);
-        for (int r = 0; view && r < PaneRows(pane); ++r)
-            heights[static_cast<size_t>(r)] = std::max(
-                heights[static_cast<size_t>(r)], view->PrintedLines(dc, columns.width, r, false));
+        std::vector<std::vector<int>>& starts = m_paneStarts[pane - 1];
+        for (int r = 0; view && r < PaneRows(pane); ++r) {
+            starts.push_back(view->PrintedStarts(dc, columns.width, r, false));
+            heights[static_cast<size_t>(r)] =
+                std::max(heights[static_cast<size_t>(r)], static_cast<int>(starts.back().size()));
+        }
     }
     m_textPages = WrappedPages(heights, m_linesPerPage);
 }
@@ -120,7 +123,9 @@ void zdxPrintout::PaginateListing(wxDC& dc, const tagRECT& content)
     for (const stListingLine& line : m_listingLines) {
         CListCtrlText3Ex* view = line.pane == 0 ? nullptr : m_frame->PaneView(line.pane);
         const PairScope pair(*modes, line.pair);
-        heights.push_back(view ? view->PrintedLines(dc, width, line.row - 1, true) : 1);
+        m_listingStarts.push_back(view ? view->PrintedStarts(dc, width, line.row - 1, true)
+                                       : std::vector<int>());
+        heights.push_back(std::max(1, static_cast<int>(m_listingStarts.back().size())));
     }
     m_textPages = WrappedPages(heights, m_linesPerPage);
 }
@@ -158,9 +163,11 @@ void zdxPrintout::OnPrintSBS(wxDC& dc, int page, const tagRECT& content)
                 x += gap;
             }
             CListCtrlText3Ex* view = m_frame->PaneView(panes[i]);
-            if (view && line.row < view->GetItemCount())
+            const std::vector<std::vector<int>>& starts = m_paneStarts[panes[i] - 1];
+            if (view && line.row < view->GetItemCount() &&
+                line.row < static_cast<std::int64_t>(starts.size()))
                 view->PrintRow(dc, wxRect(x, y, width, pitch), static_cast<int>(line.row), false,
-                               line.piece);
+                               line.piece, starts[static_cast<size_t>(line.row)]);
             else
                 FillRect(dc, tagRECT{x, y, x + width, y + pitch}, blank);
             dc.SetTextForeground(text);
@@ -253,7 +260,8 @@ void zdxPrintout::OnPrintTextRes(wxDC& dc, int page, const tagRECT& content)
         if (line.pane == 0) {
             dc.SetTextForeground(text);
             dc.DrawText("==========", content.left, y);
-        } else if (CListCtrlText3Ex* view = m_frame->PaneView(line.pane)) {
+        } else if (CListCtrlText3Ex* view = m_frame->PaneView(line.pane);
+                   view && static_cast<size_t>(printed.row) < m_listingStarts.size()) {
             // One column holds both sides' lines: each says whose it is.
             dc.SetFont(view->GetFont());
             dc.SetTextForeground(text);
@@ -261,7 +269,7 @@ void zdxPrintout::OnPrintTextRes(wxDC& dc, int page, const tagRECT& content)
                 dc.DrawText(SideLabel(line.pane), content.left, y);
             const PairScope pair(*modes, line.pair);
             view->PrintRow(dc, wxRect(content.left + label, y, width, pitch), line.row - 1, true,
-                           printed.piece);
+                           printed.piece, m_listingStarts[static_cast<size_t>(printed.row)]);
             dc.SetTextForeground(text);
         }
         y += pitch;

@@ -303,7 +303,9 @@ void CTextModes::RefreshPathFromBox(int pane)
     if (!text.empty()) {
         // A server's file is read from its local copy while its box shows its address.
         const bool remoteShown = ps.remote && !ps.remotePath.empty() && text == ps.remotePath;
-        if (!ps.alias && !remoteShown)
+        // A title from the command line stands in the box for the file it names.
+        const bool titleShown = ps.hasTitle && !ps.title.empty() && text == ps.title;
+        if (!ps.alias && !remoteShown && !titleShown)
             ps.path = text.Left(k_closePathChars);
         ps.hasFile = true;
         HasFileFlag(pane) = 1;

@@ -312,18 +312,18 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
-int CListCtrlText3Ex::PrintedLines(wxDC& dc, int width, int index, bool displayRow)
+std::vector<int> CListCtrlText3Ex::PrintedStarts(wxDC& dc, int width, int index, bool displayRow)
 {
     dc.SetFont(GetFont());
     CZDUniDraw painter(*orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent()),
                        nullptr);
     const CZDUniDraw::Gutter gutter =
         painter.GutterOf(dc, m_group.Modes(), m_pane, m_group.Options());
-    return static_cast<int>(
-        PrintedLineStarts(dc, ReadPrintedRow(index, displayRow), width - gutter.textLeft).size());
+    return PrintedLineStarts(dc, ReadPrintedRow(index, displayRow), width - gutter.textLeft);
 }
 
-void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece)
+void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece,
+                                const std::vector<int>& starts)
 {
     const orvThemes::Compare& colours =
         *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
@@ -333,7 +333,6 @@ void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool di
     const CZDUniDraw::Gutter gutter =
         painter.GutterOf(dc, m_group.Modes(), m_pane, m_group.Options());
     const textview::RowContent row = ReadPrintedRow(index, displayRow);
-    const std::vector<int> starts = PrintedLineStarts(dc, row, rect.width - gutter.textLeft);
     const int length = static_cast<int>(row.line.text.size());
     const auto at = static_cast<size_t>(std::max(0, piece));
     const int begin = at < starts.size() ? starts[at] : length;

@@ -54,10 +54,12 @@ public:
     // Paints the visible rows into dc over a client area of size.
     void PaintRows(wxDC& dc, const wxSize& size);
     // A row on a printed page, unselected, its whole text wrapped at the printed width:
-    // list row index, or with displayRow the line tables' row index (from 0). The
-    // printed lines it takes in width, and one of them (from 0) painted into rect.
-    int PrintedLines(wxDC& dc, int width, int index, bool displayRow);
-    void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece);
+    // list row index, or with displayRow the line tables' row index (from 0). Where its
+    // printed lines start in width (one start a line), and one of them (from 0) of
+    // those starts painted into rect.
+    std::vector<int> PrintedStarts(wxDC& dc, int width, int index, bool displayRow);
+    void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece,
+                  const std::vector<int>& starts);
     // Opens the in-place editor over a row with a line (all rows shown); the editor, or
     // null when the row has no line to edit.
     CInPlaceEdit* OpenEditor(int item);

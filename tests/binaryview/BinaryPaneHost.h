@@ -83,6 +83,7 @@ public:
     {
         return !lastUsed.empty() ? lastUsed : !boxPath.empty() ? boxPath : wxGetHomeDir() + "/";
     }
+    wxString PathOfBoxText(int, const wxString& text) const override { return text; }
     void RememberLastUsedPaths() override { ++remembered; }
     // A plain themed box: Enter hands its text over, a pick the entry's.
     orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(EverySwitch, CmdLineSwitches,
                                         {"-a", "-m", "-ne", "@a.txt", "@b.txt"},
                                         [](auto& p, auto& w) {
                                             EXPECT_EQ(w.session.m_nShowMode, 1);
+                                            EXPECT_EQ(w.displayFilters,
+                                                      (std::vector<int>{0, 2, 1}));
                                             EXPECT_EQ(w.viewCommands,
                                                       (std::vector<int>{kIdViewAll, kIdViewMatching,
                                                                         kIdViewDifferences}));
@@ -185,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(EverySwitch, CmdLineSwitches,
                              SwitchCase{
                                  "m",
                                  {"-m", "@a.txt"},
-                                 [](auto& p, auto& w) { EXPECT_EQ(w.session.m_nShowMode, 2); }},
+                                 [](auto& p, auto& w) {
+                                     EXPECT_EQ(w.session.m_nShowMode, 2);
+                                     EXPECT_EQ(w.displayFilters, std::vector<int>{2});
+                                 }},
                              SwitchCase{
                                  "dmb_dms",
                                  {"-dmb", "-dms", "-d"},

@@ -14,6 +14,7 @@ public:
     std::vector<int> modeSwitches;
     std::vector<wxString> missing;
     std::vector<int> viewCommands;
+    std::vector<int> displayFilters;
     std::vector<bool> layouts;
     wxString paneText[3];
     int readOnlyPane = 0;
@@ -31,6 +32,7 @@ public:
         layouts.push_back(vertical);
         session.m_bVertical = vertical;
     }
+    void SetDisplayFilter(int showMode) override { displayFilters.push_back(showMode); }
     void QueueViewCommand(int id) override { viewCommands.push_back(id); }
     void SetReadOnlyPane(int pane) override { readOnlyPane = pane; }
     void UpdateTabCaption() override {}
