@@ -77,12 +77,14 @@ TEST_F(FolderStop, TheProgressFieldShowsTheRunAndItsStopEndsIt)
         << "the run goes on";
     EXPECT_EQ(ProgressText(), "Aborted");
 
-    // Idle again: the next run starts and ends.
+    // Idle again: the next run starts and ends, its word followed by what judged it.
     for (const std::string& folder : {a, b})
         ASSERT_EQ(::truncate((folder + "/big.bin").c_str(), 4096), 0);
     Command(30046);
     EXPECT_TRUE(YieldUntil([&] {
-        return !session.IsComparing() && ProgressText() == "Complete" && !StopButton().IsShown();
+        return !session.IsComparing() &&
+               ProgressText() == "Complete | Compare method: Full (byte-by-byte)" &&
+               !StopButton().IsShown();
     })) << ProgressText();
 }
 
