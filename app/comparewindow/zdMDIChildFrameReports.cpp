@@ -78,7 +78,12 @@ void zdMDIChildFrame::ShowStatusNote()
     if (!m_owner)
         return;
     if (IsFolderMode(GetCompareMode())) {
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusProgress, StatusText());
+        // As the run's closing word goes: to the first field only while this tab is in front.
+        stProgressShown said;
+        said.text = StatusText();
+        said.field = zdxCompareWindowOwner::kStatusProgress;
+        said.final = true;
+        m_owner->ShowProgress(this, said);
         return;
     }
     // A progress text still waiting must not cover the note.

@@ -109,4 +109,30 @@ TEST_F(FolderStop, ASessionClosedMidRunEndsItsFolderWorkFirst)
     EXPECT_FALSE(StopButton().IsShown());
 }
 
+// A folder run's closing word and what judged it stay with its tab: another tab in front
+// keeps its own first field, and the folder tab brings them back when it comes to the front.
+TEST_F(FolderStop, TheRunsNoteStaysWithItsTab)
+{
+    BuildTree(a, {TreeFile("same.txt", "one\n")});
+    BuildTree(b, {TreeFile("same.txt", "one\n")});
+    zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+    ASSERT_NE(session, nullptr);
+    zdxSessionPage* folderPage = frame->ActiveSessionPage();
+    const wxString said = "Complete | Compare method: Full (byte-by-byte)";
+    Command(30046);
+    ASSERT_TRUE(YieldUntil([&] { return !session->IsComparing() && ProgressText() == said; }))
+        << ProgressText();
+
+    ASSERT_NE(frame->NewSession(3), nullptr);
+    ASSERT_NE(frame->ActiveSessionPage(), folderPage);
+    frame->SetPaneText(zdxCompareWindowOwner::kStatusProgress, "front tab");
+    // The run's note, as a run that ends behind shows it.
+    folderPage->ShowStatusNote();
+    EXPECT_EQ(ProgressText(), "front tab");
+
+    frame->SessionNotebook()->SetSelection(0);
+    ASSERT_EQ(frame->ActiveSessionPage(), folderPage);
+    EXPECT_EQ(ProgressText(), said);
+}
+
 } // namespace
