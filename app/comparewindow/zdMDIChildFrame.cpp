@@ -190,7 +190,7 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     ShowLayoutOfMode();
     // The other mode's result is not this one's.
     m_summary.clear();
-    m_resultStatus.clear();
+    m_statusNote.clear();
     if (textKindKept)
         SessionToPanes();
     else if (!IsFolderMode(mode))

@@ -295,10 +295,15 @@ public:
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
-    // The status bar's result text: a folder session's from its last run, else the
-    // text summary; and that text written to the status bar.
-    wxString ResultStatus() const;
-    void ShowResultStatus();
+    // The status note beside the result word: a text or binary comparison's summary
+    // line (none in the folder modes); and the window's texts written to the status bar
+    // (a folder session's first field takes its last run's note).
+    wxString StatusNote() const;
+    void ShowStatusNote();
+    // The last word of the window's work in the status bar's first field, with a folder
+    // session's run note after it; shown again when the session comes to the front.
+    wxString StatusText() const;
+    void SetStatusText(const wxString& word) { m_lastWord = word; }
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state) override;
@@ -446,8 +451,8 @@ public:
     // the next comparison is shown, as after a flip of panes.
     void RememberFocus() override;
     void SetDifferenceSummary(const wxString& text) override;
-    // A summary of several lines, with the one line the status bar's result field shows.
-    void SetDifferenceSummary(const wxString& text, const wxString& status);
+    // A summary of several lines, with the one line the status bar's note shows.
+    void SetDifferenceSummary(const wxString& text, const wxString& note);
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
     zdxTextLayoutView* GetLayoutView() override;
@@ -851,7 +856,8 @@ private:
     };
     stFlipFocus m_flipFocus;
     wxString m_summary;
-    wxString m_resultStatus;        // the summary's line in the status bar's result field
+    wxString m_statusNote;          // the summary's line in the status bar's note field
+    wxString m_lastWord;            // of the window's work, in the status bar's first field
     bool m_comparisonShown = false; // the panes show a comparison's result
     // The last progress received, shown once the queued ones are handled.
     stProgressShown m_progress;

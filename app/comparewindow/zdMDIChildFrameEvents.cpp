@@ -98,11 +98,19 @@ void zdMDIChildFrame::ShowProgressText()
     if (!m_progressTextPending)
         return;
     m_progressTextPending = false;
+    if (!m_owner || IsClosing())
+        return;
     // A folder session's result field keeps its own texts while its work runs.
-    m_progress.field = IsFolderMode(GetCompareMode()) ? zdxCompareWindowOwner::kStatusProgress
-                                                      : zdxCompareWindowOwner::kStatusResult;
-    if (m_owner && !IsClosing())
-        m_owner->ShowProgress(this, m_progress);
+    const bool folders = IsFolderMode(GetCompareMode());
+    m_progress.field =
+        folders ? zdxCompareWindowOwner::kStatusProgress : zdxCompareWindowOwner::kStatusResult;
+    // What goes to the first field is the session's own, also while it is behind.
+    if (folders || (m_progress.final && !m_progress.text.empty()))
+        m_lastWord = m_progress.text;
+    stProgressShown shown = m_progress;
+    if (folders)
+        shown.text = StatusText();
+    m_owner->ShowProgress(this, shown);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.

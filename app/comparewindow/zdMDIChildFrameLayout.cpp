@@ -542,7 +542,7 @@ void zdMDIChildFrame::MakeFolderSession()
     }
     // The other mode's result went with its session.
     if (replaced)
-        ShowResultStatus();
+        ShowStatusNote();
 }
 
 void zdMDIChildFrame::DropFolderSession()

@@ -6,7 +6,7 @@
 #include "comparewindow/ReportFileDialog.h"
 #include "comparewindow/model/BinaryReportSession.h"
 #include "comparewindow/model/FolderReportSession.h"
-#include "comparewindow/model/FolderStatusSummary.h"
+#include "comparewindow/model/FolderRunNote.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -57,19 +57,38 @@ wxString zdMDIChildFrame::ShowDiffInfo()
     return ::ShowDiffInfo(*ResultReport());
 }
 
-wxString zdMDIChildFrame::ResultStatus() const
+wxString zdMDIChildFrame::StatusNote() const
 {
-    if (m_folder && IsFolderMode(GetCompareMode()))
-        return FolderStatusSummary(m_folder->Modes().Engine().LastReport());
-    return m_resultStatus;
+    // The folder modes' field counts the rows shown.
+    return IsFolderMode(GetCompareMode()) ? wxString() : m_statusNote;
 }
 
-void zdMDIChildFrame::ShowResultStatus()
+wxString zdMDIChildFrame::StatusText() const
 {
-    // A progress text still waiting must not cover the result.
+    const wxString note = m_folder && IsFolderMode(GetCompareMode())
+                              ? FolderRunNote(m_folder->Modes().Engine().LastReport())
+                              : wxString();
+    if (note.empty())
+        return m_lastWord;
+    return m_lastWord.empty() ? note : m_lastWord + " | " + note;
+}
+
+void zdMDIChildFrame::ShowStatusNote()
+{
+    if (!m_owner)
+        return;
+    if (IsFolderMode(GetCompareMode())) {
+        // As the run's closing word goes: to the first field only while this tab is in front.
+        stProgressShown said;
+        said.text = StatusText();
+        said.field = zdxCompareWindowOwner::kStatusProgress;
+        said.final = true;
+        m_owner->ShowProgress(this, said);
+        return;
+    }
+    // A progress text still waiting must not cover the note.
     m_progressTextPending = false;
-    if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, ResultStatus());
+    m_owner->SetStatusText(zdxCompareWindowOwner::kStatusNote, m_statusNote);
 }
 
 void zdMDIChildFrame::RefreshOutputWindow()

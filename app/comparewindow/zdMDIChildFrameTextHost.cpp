@@ -170,16 +170,13 @@ void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
     SetDifferenceSummary(text, text);
 }
 
-void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& status)
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text, const wxString& note)
 {
     m_summary = text;
-    m_resultStatus = status;
+    m_statusNote = note;
     if (!text.empty())
         m_comparisonShown = true;
-    // A progress text still waiting must not cover the summary.
-    m_progressTextPending = false;
-    if (m_owner)
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, status);
+    ShowStatusNote();
 }
 
 bool zdMDIChildFrame::HasTextViews(bool threeWay) const

@@ -30,9 +30,11 @@ struct stProgressShown
 class zdxCompareWindowOwner
 {
 public:
-    // The status bar field of a comparison's summary, and the one of folder work's
-    // progress.
+    // The status bar field of a comparison's result word and progress text, the one of
+    // a text or binary comparison's summary line (the window's status note), and the
+    // one of folder work's progress and last word.
     static constexpr int kStatusResult = 4;
+    static constexpr int kStatusNote = 3;
     static constexpr int kStatusProgress = 0;
 
     virtual ~zdxCompareWindowOwner() = default;

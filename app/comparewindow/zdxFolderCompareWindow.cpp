@@ -431,7 +431,7 @@ void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&)
 {
     m_frame.CallAfter([this, alive = m_alive]() {
         if (*alive && !m_closing.load())
-            m_frame.ShowResultStatus();
+            m_frame.ShowStatusNote();
     });
 }
 
@@ -1158,8 +1158,10 @@ void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
         wxString note = *alive ? m_archiveSides.TakeStopNote() : wxString();
         if (*alive && note.empty())
             note = m_runs->TakeEndWord();
-        if (!note.empty() && m_frame.Owner())
-            m_frame.Owner()->SetStatusText(zdxCompareWindowOwner::kStatusProgress, note);
+        if (!note.empty()) {
+            m_frame.SetStatusText(note);
+            m_frame.ShowStatusNote();
+        }
     });
 }
 

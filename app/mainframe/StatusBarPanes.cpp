@@ -125,12 +125,13 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
         return writes;
     std::array<wxString, 4>& t = writes.texts;
     if (!m_reset && window == m_lastWindow) {
-        // Pane 3 is written afresh by every update.
         t = {shown[0], shown[1], wxString(), shown[3]};
     } else {
         m_lastWindow = window;
         m_reset = false;
     }
+    // Pane 3 is written afresh by every update, a new window's too.
+    t[2] = state.statusNote;
     const int mode = state.mode;
     int picture = -1;
     if (state.busy) {
@@ -154,24 +155,28 @@ StatusPaneWrites StatusBarPanes::Update(const void* window, const StatusWindowSt
                                   : _("Scrollable Map");
         const StatusResult result =
             TextResult(state.filesLoaded ? state.textCode : 18, mode == 4, state.interrupted);
-        t[3] = state.resultText.empty() || !state.filesLoaded ? result.text : state.resultText;
+        t[3] = result.text;
+        // A summary of a pane closed since says nothing.
+        if (!state.filesLoaded)
+            t[2].clear();
         picture = result.picture;
     } else if (IsBinaryMode(mode)) {
         if (state.hasNavigator) {
             t[1] = BinaryDifference(state);
             const StatusResult result = SessionResult(state, true);
-            t[3] = state.resultText.empty() ? result.text : state.resultText;
+            t[3] = result.text;
             picture = result.picture;
         }
     } else if (IsFolderMode(mode)) {
         t[0] = state.hiddenStatus;
         t[1] = state.filters;
         const StatusResult result = SessionResult(state, false);
-        t[3] = state.resultText.empty() ? result.text : state.resultText;
+        t[3] = result.text;
         picture = result.picture;
-        if (state.shownRows >= 0)
-            t[2] = _("Number of lines = ") +
-                   wxString::Format("%lld", static_cast<long long>(state.shownRows));
+        t[2] = state.shownRows < 0
+                   ? wxString()
+                   : _("Number of lines = ") +
+                         wxString::Format("%lld", static_cast<long long>(state.shownRows));
     }
     writes.update = true;
     writes.closingNotice = state.closing;

@@ -54,9 +54,9 @@ struct StatusWindowState
     bool interrupted = false;
     bool binaryStopped = false;
 
-    // The window's own account of its result (a difference summary); empty: the
-    // result words stand in its place.
-    wxString resultText;
+    // The window's status note, its own account of the comparison's result beside the
+    // result word ("Pair [ 1 - 2 ] - 2 Block(s) diff ..."); none in the folder modes.
+    wxString statusNote;
     // Folder modes: the active filters, the hidden-item count, the rows shown (-1:
     // no result to count).
     wxString filters;

@@ -311,7 +311,7 @@ void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     CallAfter(&ZandolinXFrame::CheckActiveSessionFiles);
 }
 
-// The status bar's field widths for the active session's mode, and its summary.
+// The status bar's field widths for the active session's mode, and its status note.
 void ZandolinXFrame::ShowActiveSessionStatus()
 {
     struct ModeWidths
@@ -339,7 +339,9 @@ void ZandolinXFrame::ShowActiveSessionStatus()
             m_statusBar->SetStatusWidths(5, m_statusWidths.data());
             m_statusBar->SetStatusStyles(5, kStyles);
         }
-    SetPaneText(STATUS_RESULT, page->ResultStatus());
+    // The folder modes' note field counts rows, which the next update writes.
+    if (!IsFolderMode(mode))
+        SetPaneText(STATUS_RANGE, page->StatusNote());
 }
 
 // A tab's close button closes its session as the close commands do.
@@ -790,10 +792,10 @@ void ZandolinXFrame::SetPaneText(int field, const wxString& text)
 
 void ZandolinXFrame::FitStatusFields()
 {
-    // A text starts 5 pixels into its field and keeps a gap before the next; the summary
+    // A text starts 5 pixels into its field and keeps a gap before the next; the result
     // also keeps clear of the result picture at the bar's right end.
     constexpr int kTextMargins = 15;
-    constexpr int kSummaryMargins = 16 + 30;
+    constexpr int kResultMargins = 16 + 30;
     constexpr int kStopGap = 4;
     if (!m_statusBar || m_statusBar->GetFieldsCount() != kStatusFields ||
         (m_statusView && m_statusView->ShowsProgressLayout()))
@@ -803,7 +805,7 @@ void ZandolinXFrame::FitStatusFields()
         const wxString text = m_statusBar->GetStatusText(field);
         if (!text.empty())
             needs[field] = m_statusBar->GetTextExtent(text).GetWidth() +
-                           (field == STATUS_RESULT ? kSummaryMargins : kTextMargins);
+                           (field == STATUS_RESULT ? kResultMargins : kTextMargins);
     }
     if (m_stopButton && m_stopButton->Button().IsShown())
         needs[zdxCompareWindowOwner::kStatusProgress] +=

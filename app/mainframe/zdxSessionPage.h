@@ -51,10 +51,6 @@ public:
     // Set when the user cleared this session's output; a new result clears it.
     bool OutputCleared() const { return m_outputCleared; }
     void SetOutputCleared(bool cleared) { m_outputCleared = cleared; }
-    // The last word of its work in the status bar's first field, shown again when the
-    // session comes to the front.
-    const wxString& StatusText() const { return m_statusText; }
-    void SetStatusText(const wxString& text) { m_statusText = text; }
 
     bool QueryClose() override { return zdMDIChildFrame::QueryClose(); }
     void KeepOpen() override { SetClosing(false); }
@@ -74,5 +70,4 @@ private:
     MissingFileSink m_missing;
     std::vector<int> m_viewCommands;
     bool m_outputCleared = false;
-    wxString m_statusText;
 };

@@ -105,7 +105,7 @@ StatusWindowState zdxStatusBarView::StateOf(zdxSessionPage& page) const
     state.downloading = page.FetchingFiles();
     state.busy = page.IsCompareRunning(false, false) || state.downloading;
     state.closing = page.IsClosing();
-    state.resultText = page.ResultStatus();
+    state.statusNote = page.StatusNote();
     if (IsTextMode(state.mode)) {
         CTextModes* modes = page.TextController();
         state.hasTextController = modes != nullptr;
@@ -186,13 +186,9 @@ void zdxStatusBarView::ShowProgress(zdxSessionPage* window, const stProgressShow
 {
     if (!window)
         return;
-    // What goes to the first field is the session's own, also while it is behind.
-    const bool folders = IsFolderMode(window->GetCompareMode());
-    if (folders || (progress.final && !progress.text.empty()))
-        window->SetStatusText(progress.text);
     if (window != m_frame.ActiveSessionPage())
         return;
-    if (folders) {
+    if (IsFolderMode(window->GetCompareMode())) {
         m_frame.SetPaneText(zdxCompareWindowOwner::kStatusProgress, progress.text);
         if (progress.gauge && !progress.final && ShowProgressGauge())
             AskGauge(*window, zdxCompareWindowOwner::kStatusProgress, progress);

@@ -46,10 +46,10 @@ class BinaryCompareWindow : public CompareWindowFixture
 protected:
     zdxBinaryCompareWindow& Binary() { return *window->BinarySession(); }
     zdxBinaryCtrl& View(int side) { return *window->BinaryFrame(side)->GetBinaryListCtrl(); }
-    // The whole summary, as the output window shows it; the status bar's result field
+    // The whole summary, as the output window shows it; the status bar's note field
     // shows its one line that tells how the comparison ended.
     wxString Summary() const { return window->DifferenceSummary(); }
-    wxString ResultField() const { return frame->Status(zdxCompareWindowOwner::kStatusResult); }
+    wxString NoteField() const { return frame->Status(zdxCompareWindowOwner::kStatusNote); }
     bool RowVisible(int side, std::int64_t row)
     {
         const int top = View(side).GetBinCtrlTopIndex();
@@ -121,8 +121,8 @@ TEST_F(BinaryCompareWindow, SummaryRowsAndFirstDifferenceAgreeWithCmp)
 
         const bool same = pair.first == pair.second;
         EXPECT_EQ(Summary().Contains("identical"), same) << Summary();
-        EXPECT_EQ(ResultField().Find('\n'), wxNOT_FOUND) << ResultField();
-        EXPECT_TRUE(ResultField().Contains(same ? "identical" : "Byte(s) diff")) << ResultField();
+        EXPECT_EQ(NoteField().Find('\n'), wxNOT_FOUND) << NoteField();
+        EXPECT_TRUE(NoteField().Contains(same ? "identical" : "Byte(s) diff")) << NoteField();
         if (pair.first.size() == pair.second.size() && !same) {
             const wxString count = wxString::Format("%zu", cmp.size());
             EXPECT_TRUE(Summary().Contains(count + " : " + count + " Byte(s) diff")) << Summary();

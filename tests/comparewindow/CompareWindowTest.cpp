@@ -33,7 +33,7 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     ClickGo();
     ASSERT_TRUE(WaitForComparison());
     EXPECT_FALSE(w.DifferenceSummary().empty());
-    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), w.DifferenceSummary());
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusNote), w.DifferenceSummary());
     // The output window gets the difference summary of the result.
     EXPECT_EQ(frame->output, std::vector<wxString>{w.GetDiffInfoString(true, 0)});
     EXPECT_TRUE(frame->output.back().Contains("1 block diff   1 : 1 line diff"));
@@ -385,7 +385,8 @@ TEST_F(CompareWindowTest, ProgressTextsQueuedTogetherShowOnlyTheLast)
     w.GetEventHandler()->ProcessPendingEvents();
     w.SetDifferenceSummary("2 changed");
     wxYield();
-    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "2 changed");
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusNote), "2 changed");
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "Comparing... 100%");
 }
 
 // The setting says whether the difference map scrolls with the panes.

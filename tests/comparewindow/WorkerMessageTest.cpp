@@ -86,7 +86,7 @@ TEST_F(WorkerMessage, AFailedDecodingShowsTheWorkersMessageOnceWithTheFile)
         const wxString& text = checkedPrompts.boxes[0].text;
         EXPECT_TRUE(text.StartsWith(kTooLarge)) << text;
         EXPECT_NE(text.Find(wxString::FromUTF8(bad)), wxNOT_FOUND) << text;
-        const wxString status = frame->Status(zdxCompareWindowOwner::kStatusResult);
+        const wxString status = frame->Status(zdxCompareWindowOwner::kStatusNote);
         EXPECT_EQ(status.Find("Complete"), wxNOT_FOUND) << status;
         EXPECT_NE(status.Find("failed"), wxNOT_FOUND) << status;
     }

@@ -209,9 +209,10 @@ protected:
         AcceptNextDialog();
         return Run(page, kSave);
     }
+    // The window's status note: its summary line of the comparison.
     std::string Status() const
     {
-        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT).utf8_string();
+        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RANGE).utf8_string();
     }
     static std::string PairStatus(int pair, int blocks, int linesA, int linesB)
     {

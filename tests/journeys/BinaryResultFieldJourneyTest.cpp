@@ -1,7 +1,7 @@
-// The status bar's result field of a binary window, read as a person reads it after a
-// comparison: the one line of the summary that tells how it ended (the counts, the
-// files identical, or the comparison cancelled at the large-file question), never one
-// of the lines naming the files.
+// The status bar of a binary window, read as a person reads it after a comparison: the
+// result field's word and, beside it, the one line of the summary that tells how it
+// ended (the counts, the files identical, or the comparison cancelled at the large-file
+// question), never one of the lines naming the files.
 #include "journeys/DialogWords.h"
 #include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
@@ -19,7 +19,8 @@ struct Ending
     std::size_t size;     // of both files: above 87,040 bytes a smart comparison asks first
     bool differ;          // the second file has one byte of its own
     const char* answer;   // the question's button, or null when none comes
-    const char* expected; // as the status bar reads, without blanks
+    const char* expected; // the summary's line as the status bar reads, without blanks
+    const char* word;     // the result field's, without blanks
 };
 
 class BinaryResultField : public ::testing::TestWithParam<Ending>
@@ -51,6 +52,8 @@ TEST_P(BinaryResultField, TellsHowTheComparisonEnded)
         ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays";
     }
     EXPECT_TRUE(WaitStatusSummary(desktop, ending.expected)) << StatusSummary(desktop);
+    EXPECT_NE(StatusSummary(desktop).find(ending.word), std::string::npos)
+        << StatusSummary(desktop);
     EXPECT_EQ(StatusSummary(desktop).find("filename"), std::string::npos) << StatusSummary(desktop);
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/binary-result-field-" + ending.name +
@@ -61,9 +64,10 @@ TEST_P(BinaryResultField, TellsHowTheComparisonEnded)
 
 INSTANTIATE_TEST_SUITE_P(
     BinaryResultFieldJourney, BinaryResultField,
-    ::testing::Values(Ending{"Cancelled", 90 * 1024, true, "No", "Comparecancelled"},
-                      Ending{"Identical", 4096, false, nullptr, "Thefilesareidentical"},
-                      Ending{"Different", 90 * 1024, true, "Yes", "1:1Byte(s)diff"}),
+    ::testing::Values(Ending{"Cancelled", 90 * 1024, true, "No", "Comparecancelled",
+                             "Nothingtocompare"},
+                      Ending{"Identical", 4096, false, nullptr, "Thefilesareidentical", "Matching"},
+                      Ending{"Different", 90 * 1024, true, "Yes", "1:1Byte(s)diff", "Different"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace binary_result_field

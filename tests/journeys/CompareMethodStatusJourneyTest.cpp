@@ -1,7 +1,9 @@
-// The status bar names the compare method that judged a folder window's rows, so a
-// pair of equal bytes shown as older and newer says why.
+// The status bar names the compare method that judged a folder window's rows after the
+// run's closing word, so a pair of equal bytes shown as older and newer says why, and
+// gives the result's word in its result field.
 #include "FolderWindowScreen.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@ struct MethodCase
 {
     const char* name;
     std::vector<std::string> options;
-    const char* status;
+    const char* result;
+    const char* method;
 };
 
 void PrintTo(const MethodCase& c, std::ostream* os)
@@ -20,8 +23,8 @@ void PrintTo(const MethodCase& c, std::ostream* os)
 }
 
 const MethodCase kMethods[] = {
-    {"Default", {}, "Different | Compare method: Basic (size and date only)"},
-    {"Full", {"-dmf"}, "Matching | Compare method: Full (byte-by-byte)"},
+    {"Default", {}, "Different", "Complete | Compare method: Basic (size and date only)"},
+    {"Full", {"-dmf"}, "Matching", "Complete | Compare method: Full (byte-by-byte)"},
 };
 
 class CompareMethodStatus : public FolderWindow, public ::testing::WithParamInterface<MethodCase>
@@ -35,8 +38,9 @@ TEST_P(CompareMethodStatus, TheStatusBarNamesTheMethodThatJudgedTheRows)
     BuildTree(left, {TreeFile("COPYING", kLicence, kTreeTime)});
     BuildTree(right, {TreeFile("COPYING", kLicence, kTreeTime + 86400)});
     Open(GetParam().options);
-    const std::string status = Status();
-    EXPECT_NE(status.find(GetParam().status), std::string::npos) << status;
+    std::string status;
+    EXPECT_TRUE(WaitUntilReads([&] { return Status(); }, GetParam().method, status)) << status;
+    EXPECT_NE(status.find(GetParam().result), std::string::npos) << status;
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderWindow, CompareMethodStatus, ::testing::ValuesIn(kMethods),

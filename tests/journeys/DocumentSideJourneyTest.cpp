@@ -23,11 +23,11 @@
 namespace {
 
 // The second pane's rows (the first's start at kFirstDocumentPaneX) and the status
-// bar's summary on the 1400 by 900 screen.
+// bar's summary with the result word after it on the 1400 by 900 screen.
 constexpr int kDocumentPaneX = 720, kDocumentPaneY = 250, kDocumentPaneWidth = 455,
               kDocumentPaneHeight = 130;
 constexpr int kFirstDocumentPaneX = 255;
-constexpr int kDocumentStatusX = 780, kDocumentStatusY = 798, kDocumentStatusWidth = 420,
+constexpr int kDocumentStatusX = 680, kDocumentStatusY = 798, kDocumentStatusWidth = 560,
               kDocumentStatusHeight = 22;
 
 struct DocumentCase
@@ -62,7 +62,7 @@ std::string DocumentLine(std::string text)
 
 // The text of the box the program shows over its window, its first line just below
 // the window manager's title.
-// Waits until the status bar's result field holds part: the comparison's end.
+// Waits until the status bar's summary or result field holds part: the comparison's end.
 bool WaitForDocumentStatus(DesktopProgram& desktop, const std::string& part)
 {
     std::string status;

@@ -21,7 +21,9 @@
 namespace {
 
 constexpr int kFlipRowX = 300, kFlipFirstFileRowY = 315, kFlipRowPitch = 19;
-constexpr int kFlipHiddenStatusX = 280, kFlipStatusY = 798, kFlipHiddenStatusWidth = 180;
+// The status bar's line: the hidden-item count stands after the first field's words,
+// which end where they end.
+constexpr int kFlipStatusX = 205, kFlipStatusY = 798, kFlipStatusWidth = 1000;
 constexpr int kFlipRowsLeft = 226, kFlipRowsTop = 286, kFlipRowsWidth = 460, kFlipRowsHeight = 80;
 // Enabled entries of a file row's menu of a 2-way comparison, counted from its top (the
 // keys pass over disabled ones): Open in Pellmark, two merges, Accept All, then Mark,
@@ -80,7 +82,7 @@ protected:
 
     std::string HiddenStatus()
     {
-        return ScreenLine(desktop, kFlipHiddenStatusX, kFlipStatusY, kFlipHiddenStatusWidth, 20);
+        return ScreenLine(desktop, kFlipStatusX, kFlipStatusY, kFlipStatusWidth, 20);
     }
     std::string Rows()
     {

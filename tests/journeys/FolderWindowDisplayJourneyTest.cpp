@@ -3,6 +3,7 @@
 // " Sync Folders" box, which shows the result again in the new mode.
 #include "FolderWindowScreen.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,10 @@ TEST_F(FolderWindowDisplay, TheSyncFoldersBoxShowsAndHidesTheActionColumn)
     Open({});
     ClickSyncBox(kBoxYComparing);
     ExpectPlannedActions();
-    EXPECT_NE(Status().find("Different | Compare method: Basic"), std::string::npos) << Status();
+    std::string status;
+    EXPECT_TRUE(
+        WaitUntilReadsAll([&] { return Status(); }, {"Compare method: Basic", "Different"}, status))
+        << status;
     ClickSyncBox(kBoxYSynchronising);
     ExpectNoActions();
     ClickSyncBox(kBoxYComparing);

@@ -192,7 +192,7 @@ TEST(RemoteUploadDialogJourney, AServerFileOpenedAsBinaryIsOfferedTickedForUploa
     OpenRow(desktop, kLeftPaneX, 1); // app.exe, in a binary comparison of its own
     ASSERT_TRUE(WaitStatusSummary(desktop, "Byte(s)diff")) << StatusSummary(desktop);
     desktop.Click(kFirstTabX, kSessionTabY); // back to the folder session
-    ASSERT_TRUE(WaitStatusSummary(desktop, "Comparemethod")) << StatusSummary(desktop);
+    ASSERT_TRUE(WaitStatusBarWords(desktop, "Comparemethod")) << StatusBarWords(desktop);
 
     desktop.Click(kFileMenuX, kMenuBarY);
     ASSERT_TRUE(desktop.WaitForMenu());

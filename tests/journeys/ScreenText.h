@@ -77,15 +77,21 @@ inline std::string FrontBoxText(DesktopProgram& desktop)
     return text;
 }
 
-// The text comparison's summary on the main window's status bar, blanks left out (the
-// reading's blanks are not to be trusted): "2Block(s)diff".
-inline std::string StatusSummary(DesktopProgram& desktop)
+// A rectangle's text, blanks left out (the reading's blanks are not to be trusted).
+inline std::string PackedScreenText(DesktopProgram& desktop, int x, int y, int width, int height)
 {
     std::string packed;
-    for (char c : ScreenText(desktop, 600, 800, 700, 60))
+    for (char c : ScreenText(desktop, x, y, width, height))
         if (c != ' ' && c != '\n')
             packed += c;
     return packed;
+}
+
+// The comparison's summary and result word on the main window's status bar, blanks left
+// out: "2Block(s)diff".
+inline std::string StatusSummary(DesktopProgram& desktop)
+{
+    return PackedScreenText(desktop, 600, 800, 700, 60);
 }
 
 inline bool WaitStatusSummary(DesktopProgram& desktop, const std::string& part,
@@ -93,4 +99,18 @@ inline bool WaitStatusSummary(DesktopProgram& desktop, const std::string& part,
 {
     return DesktopProgram::WaitFor(
         [&] { return StatusSummary(desktop).find(part) != std::string::npos; }, limit);
+}
+
+// The whole status bar, blanks left out, its first field's closing word and a folder
+// run's note too: "Complete|Comparemethod:Basic(sizeanddateonly)".
+inline std::string StatusBarWords(DesktopProgram& desktop)
+{
+    return PackedScreenText(desktop, 0, 800, 1400, 60);
+}
+
+inline bool WaitStatusBarWords(DesktopProgram& desktop, const std::string& part,
+                               DesktopProgram::Limit limit = std::chrono::seconds(40))
+{
+    return DesktopProgram::WaitFor(
+        [&] { return StatusBarWords(desktop).find(part) != std::string::npos; }, limit);
 }

@@ -20,7 +20,7 @@
 namespace {
 
 // The main window's status bar as it opens.
-constexpr int kStatusX = 780, kStatusY = 798, kStatusWidth = 420, kStatusHeight = 22;
+constexpr int kStatusX = 680, kStatusY = 798, kStatusWidth = 560, kStatusHeight = 22;
 // The dialog's places below were read off it with its inside's corner at
 // kPropertiesMeasured; At moves them to where the dialog stands.
 struct DialogButtons

@@ -73,6 +73,9 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
     std::string status;
     EXPECT_TRUE(WaitForStatus(desktop, "Scrollable Map", status)) << status;
     EXPECT_STREQ(MarkName(ResultMark(desktop)), MarkName(Mark::Different));
+    // The result in its word, the summary beside it.
+    EXPECT_TRUE(WaitForStatus(desktop, "Different", status)) << status;
+    EXPECT_NE(status.find("1 Block(s) diff"), std::string::npos) << status;
 
     // A click at the start of the third line of the first file puts the caret there. The
     // changed line's shared letters are drawn in the theme's faint common colour, so the
@@ -94,6 +97,8 @@ TEST(StatusBarJourney, ATextComparisonTellsTheCaretTheMapAndItsResult)
     EXPECT_TRUE(DesktopProgram::WaitFor([&] { return ResultMark(desktop) == Mark::Matching; },
                                         std::chrono::seconds(20)))
         << MarkName(ResultMark(desktop));
+    EXPECT_TRUE(WaitForStatus(desktop, "Match", status)) << status;
+    EXPECT_NE(status.find("0 Block(s) diff"), std::string::npos) << status;
 }
 
 // The Close tool of the first pane's header empties it: the bar says "Nothing" and its

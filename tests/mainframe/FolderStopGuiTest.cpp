@@ -77,12 +77,14 @@ TEST_F(FolderStop, TheProgressFieldShowsTheRunAndItsStopEndsIt)
         << "the run goes on";
     EXPECT_EQ(ProgressText(), "Aborted");
 
-    // Idle again: the next run starts and ends.
+    // Idle again: the next run starts and ends, its word followed by what judged it.
     for (const std::string& folder : {a, b})
         ASSERT_EQ(::truncate((folder + "/big.bin").c_str(), 4096), 0);
     Command(30046);
     EXPECT_TRUE(YieldUntil([&] {
-        return !session.IsComparing() && ProgressText() == "Complete" && !StopButton().IsShown();
+        return !session.IsComparing() &&
+               ProgressText() == "Complete | Compare method: Full (byte-by-byte)" &&
+               !StopButton().IsShown();
     })) << ProgressText();
 }
 
@@ -105,6 +107,32 @@ TEST_F(FolderStop, ASessionClosedMidRunEndsItsFolderWorkFirst)
     frame->SessionNotebook()->DeletePage(0);
     EXPECT_EQ(frame->SessionNotebook()->GetPageCount(), 1u);
     EXPECT_FALSE(StopButton().IsShown());
+}
+
+// A folder run's closing word and what judged it stay with its tab: another tab in front
+// keeps its own first field, and the folder tab brings them back when it comes to the front.
+TEST_F(FolderStop, TheRunsNoteStaysWithItsTab)
+{
+    BuildTree(a, {TreeFile("same.txt", "one\n")});
+    BuildTree(b, {TreeFile("same.txt", "one\n")});
+    zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+    ASSERT_NE(session, nullptr);
+    zdxSessionPage* folderPage = frame->ActiveSessionPage();
+    const wxString said = "Complete | Compare method: Full (byte-by-byte)";
+    Command(30046);
+    ASSERT_TRUE(YieldUntil([&] { return !session->IsComparing() && ProgressText() == said; }))
+        << ProgressText();
+
+    ASSERT_NE(frame->NewSession(3), nullptr);
+    ASSERT_NE(frame->ActiveSessionPage(), folderPage);
+    frame->SetPaneText(zdxCompareWindowOwner::kStatusProgress, "front tab");
+    // The run's note, as a run that ends behind shows it.
+    folderPage->ShowStatusNote();
+    EXPECT_EQ(ProgressText(), "front tab");
+
+    frame->SessionNotebook()->SetSelection(0);
+    ASSERT_EQ(frame->ActiveSessionPage(), folderPage);
+    EXPECT_EQ(ProgressText(), said);
 }
 
 } // namespace

@@ -133,7 +133,8 @@ TEST_F(OutputWindow, ClosingTheLastSessionEmptiesTheOutputAndTheStatus)
     Command(3); // close every session
     ASSERT_TRUE(frame->Sessions().empty());
     EXPECT_TRUE(Rows().empty());
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT), "");
+    for (int field : {ZandolinXFrame::STATUS_RANGE, ZandolinXFrame::STATUS_RESULT})
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(field), "") << field;
 }
 
 TEST_F(OutputWindow, ClosingASessionShowsTheShortAccountOfTheOneInFront)

@@ -296,9 +296,9 @@ TEST_F(SidePanesWindow, AFavouriteOpensInTheFirstPaneOfATextSession)
     });
     ASSERT_GT(hunks, 0);
     EXPECT_TRUE(frame->GetStatusBar()
-                    ->GetStatusText(ZandolinXFrame::STATUS_RESULT)
+                    ->GetStatusText(ZandolinXFrame::STATUS_RANGE)
                     .Contains(wxString::Format("- %d Block(s) diff", static_cast<int>(hunks))))
-        << frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+        << frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RANGE);
     const std::vector<wxString> stored(sandbox.Settings().m_favoriteFilePaths.begin(),
                                        sandbox.Settings().m_favoriteFilePaths.end());
     EXPECT_EQ(stored,

@@ -122,17 +122,19 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         bool filesLoaded;
         const char* pane1;
         const char* pane2;
+        const char* pane3;
         const char* pane4;
         int picture;
     } cases[] = {
-        {"caret, scrolled maps", true, true, false, "", true, "Ln 7, Col 1", "Scrollable Map",
+        {"caret, scrolled maps", true, true, false, "", true, "Ln 7, Col 1", "Scrollable Map", "",
          "Match", 3},
-        {"scaled maps", false, true, true, "", true, "", "Scaled Map", "Match", 3},
+        {"scaled maps", false, true, true, "", true, "", "Scaled Map", "", "Match", 3},
+        // The summary stands beside the result word.
         {"no maps, a summary", false, false, false, "Pair [ 1 - 2 ] - 0 Block(s) diff", true, "",
-         "", "Pair [ 1 - 2 ] - 0 Block(s) diff", 3},
+         "", "Pair [ 1 - 2 ] - 0 Block(s) diff", "Match", 3},
         // A pane closed after the comparison: neither its summary nor its result stays.
         {"a pane closed since", false, true, false, "Pair [ 1 - 2 ] - 4 Block(s) diff", false, "",
-         "Scrollable Map", "Nothing", 4},
+         "Scrollable Map", "", "Nothing", 4},
     };
     for (const auto& c : cases) {
         StatusBarPanes panes;
@@ -142,12 +144,13 @@ TEST(StatusBarPanes, TextModesShowTheCaretTheMapKindAndTheResult)
         state.caretColumn = 0;
         state.mapsShown = c.maps;
         state.scaledMaps = c.scaled;
-        state.resultText = c.summary;
+        state.statusNote = c.summary;
         state.filesLoaded = c.filesLoaded;
         const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
         ASSERT_TRUE(writes.update) << c.name;
         EXPECT_EQ(writes.texts[0], c.pane1) << c.name;
         EXPECT_EQ(writes.texts[1], c.pane2) << c.name;
+        EXPECT_EQ(writes.texts[2], c.pane3) << c.name;
         EXPECT_EQ(writes.texts[3], c.pane4) << c.name;
         EXPECT_EQ(writes.picture, c.picture) << c.name;
     }
@@ -176,6 +179,8 @@ TEST(StatusBarPanes, BusyWindowsSayWhatRunsByMode)
         StatusWindowState state = TextState(c.mode, 0);
         state.busy = true;
         state.downloading = c.downloading;
+        // The last result's note says nothing of the work that runs.
+        state.statusNote = "Pair [ 1 - 2 ] - 4 Block(s) diff";
         const std::array<wxString, 4> shown = {"progress", "detail", "count", "result"};
         panes.Update(&kWindow, StatusWindowState{}, kNothingShown);
         const StatusPaneWrites writes = panes.Update(&kWindow, state, shown);
@@ -196,17 +201,34 @@ TEST(StatusBarPanes, FolderModesShowHiddenCountFiltersRowsAndResult)
     state.hiddenStatus = "Files or Folders Hidden: 5";
     state.filters = "Active Filters:I";
     state.shownRows = 12;
-    state.resultText = "Different | Compare method: Basic (size and date only)";
     const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
     ASSERT_TRUE(writes.update);
     EXPECT_EQ(writes.texts[0], "Files or Folders Hidden: 5");
     EXPECT_EQ(writes.texts[1], "Active Filters:I");
     EXPECT_EQ(writes.texts[2], "Number of lines = 12");
-    EXPECT_EQ(writes.texts[3], "Different | Compare method: Basic (size and date only)");
+    EXPECT_EQ(writes.texts[3], "Different");
     EXPECT_EQ(writes.picture, 2);
     // Before a result there are no rows to count.
     state.shownRows = -1;
     EXPECT_EQ(panes.Update(&kWindow, state, writes.texts).texts[2], "");
+}
+
+// The window's own account of the bytes that differ beside the word for the result.
+TEST(StatusBarPanes, BinaryModesShowTheDifferenceTheNoteAndTheResult)
+{
+    StatusBarPanes panes;
+    StatusWindowState state;
+    state.mode = 5;
+    state.hasNavigator = true;
+    state.first[0] = state.first[1] = 0x10;
+    state.last[0] = state.last[1] = 0x13;
+    state.statusNote = "4 : 4 Byte(s) diff";
+    const StatusPaneWrites writes = panes.Update(&kWindow, state, kNothingShown);
+    ASSERT_TRUE(writes.update);
+    EXPECT_EQ(writes.texts[1], "Offset: 10/10  Length: 4/4");
+    EXPECT_EQ(writes.texts[2], "4 : 4 Byte(s) diff");
+    EXPECT_EQ(writes.texts[3], "Different");
+    EXPECT_EQ(writes.picture, 2);
 }
 
 TEST(StatusBarPanes, ANewWindowStartsFromEmptyTextsAndTheSameOneKeepsThem)

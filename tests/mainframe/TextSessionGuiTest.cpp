@@ -98,10 +98,8 @@ protected:
         const std::vector<int> rows = page.PaneView(1)->GetSelectedRows();
         return rows.empty() ? -1 : rows.front();
     }
-    wxString Status()
-    {
-        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
-    }
+    // The window's status note: its summary line of the comparison.
+    wxString Status() { return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RANGE); }
     // A click on a row of a pane, in its gutter, as the mouse sends it.
     void ClickRow(zdxSessionPage& page, int pane, int row, bool shift = false, bool ctrl = false)
     {
@@ -194,20 +192,22 @@ TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
     const wxString summary = Status();
     ASSERT_FALSE(summary.empty());
     wxStatusBar* bar = frame->GetStatusBar();
-    // The summary is wider than the 2-way mode's 120 pixels: the field takes it whole.
+    // The summary is wider than the mode's 5 pixels of its field: the field takes it whole.
+    constexpr int kModeNoteWidth = 5;
     const int summaryWidth = bar->GetTextExtent(summary).GetWidth();
     ASSERT_GT(summaryWidth, 120);
-    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), summaryWidth);
+    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RANGE), summaryWidth);
     wxRect field;
-    ASSERT_TRUE(bar->GetFieldRect(ZandolinXFrame::STATUS_RESULT, field));
+    ASSERT_TRUE(bar->GetFieldRect(ZandolinXFrame::STATUS_RANGE, field));
     EXPECT_GT(field.GetWidth(), summaryWidth);
     ASSERT_NE(frame->NewSession(4), nullptr);
     EXPECT_EQ(Status(), "");
+    EXPECT_EQ(bar->GetStatusWidth(ZandolinXFrame::STATUS_RANGE), kModeNoteWidth);
     EXPECT_EQ(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 220);
     Notebook()->SetSelection(0);
     EXPECT_EQ(frame->ActiveSessionPage(), &page);
     EXPECT_EQ(Status(), summary);
-    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), summaryWidth);
+    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RANGE), summaryWidth);
 }
 
 TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)

@@ -1,22 +1,15 @@
-#include "comparewindow/model/FolderStatusSummary.h"
+#include "comparewindow/model/FolderRunNote.h"
 
 #include "folders/FolderRunReport.h"
 #include "reports/CompareMethodText.h"
 
 #include <wx/intl.h>
 
-wxString FolderStatusSummary(const FolderRunReport& report)
+wxString FolderRunNote(const FolderRunReport& report)
 {
-    switch (report.state) {
-    case FolderRunState::None:
+    if (report.state == FolderRunState::None || report.state == FolderRunState::Stopped)
         return wxString();
-    case FolderRunState::Stopped:
-        return _("Comparison interrupted");
-    default:
-        break;
-    }
-    wxString text = (report.allIdentical ? _("Matching") : _("Different")) + " | " +
-                    FolderCompareMethodText(report.compareMethod);
+    wxString text = FolderCompareMethodText(report.compareMethod);
     if (report.remoteJudging != FolderRunReport::RemoteJudging::None)
         text += " | " + report.RemoteJudgingText();
     // A server folder may hold more than its listing showed.
