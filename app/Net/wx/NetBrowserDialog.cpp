@@ -421,6 +421,8 @@ void NetBrowserDialog::OnInitDialog(wxInitDialogEvent& event)
 void NetBrowserDialog::OnSize(wxSizeEvent& event)
 {
     if (m_initialised) {
+        // The lists take their new width only when the dialog is laid out.
+        Layout();
         SetColumns(m_remoteList, false);
         SetColumns(m_localList, false);
     }
