@@ -459,12 +459,13 @@ void NetBrowserDialog::SetCurrentAccountId(const wxString& accountId)
 {
     const int index =
         m_accountChoice->IsEmpty() ? wxNOT_FOUND : GetAccountIndexFromAccountId(accountId);
+    const wxString id = accountId; // accountId may be m_currentAccountId itself
     if (index != wxNOT_FOUND) {
         m_accountChoice->SetSelection(index);
         m_currentAccountId.clear();
-        HandleAccountSelection(accountId);
+        HandleAccountSelection(id);
     }
-    m_currentAccountId = accountId;
+    m_currentAccountId = id;
 }
 
 void NetBrowserDialog::LoadRemoteBoxes(orv::AccountFTP& account)
