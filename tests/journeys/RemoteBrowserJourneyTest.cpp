@@ -288,6 +288,23 @@ TEST_F(RemoteBrowserJourney, ConnectListsTheServerAgainAfterTheBrowserCameBack)
     EXPECT_NE(BrowserListText(desktop, true).find("first"), std::string::npos);
 }
 
+// In the browser as it first opens, a server file's size is read whole beside its name.
+TEST_F(RemoteBrowserJourney, TheServersSizesReadWhole)
+{
+    BuildTree(Served(), {TreeFile("eleven.txt", "eleven byte")});
+    site.User().HandOver(Served("eleven.txt"));
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("eleven"));
+    std::string listed;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            listed = BrowserListText(desktop, true);
+            return listed.find("11 bytes") != std::string::npos;
+        },
+        std::chrono::seconds(10)))
+        << listed;
+}
+
 TEST_F(RemoteBrowserJourney, TheServersDatesReadAsTheLocalOnesBesideThem)
 {
     BuildTree(local, {TreeFile("same time.txt", "local\n")});

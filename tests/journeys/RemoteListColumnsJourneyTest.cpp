@@ -63,7 +63,7 @@ protected:
     bool ColumnsFit(std::string& seen)
     {
         const std::vector<std::pair<double, double>> parts =
-            GetParam().twoLists ? std::vector<std::pair<double, double>>{{0.28, 0.5}, {0.78, 0.97}}
+            GetParam().twoLists ? std::vector<std::pair<double, double>>{{0.2, 0.5}, {0.8, 0.97}}
                                 : std::vector<std::pair<double, double>>{{0.68, 0.96}};
         seen.clear();
         bool all = true;
