@@ -27,6 +27,13 @@ wxString WithSlash(const wxString& path)
     return path.empty() || path.EndsWith("/") ? path : path + "/";
 }
 
+wxString WithoutSlash(wxString path)
+{
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
+
 void FreeEntry(directory_file_data* entry)
 {
     while (entry) {
@@ -118,12 +125,11 @@ bool CDirResultNew::RemoteAddressOf(int side, const wxString& path,
 {
     if (side < 0 || side > 2 || !m_settings.remote[side])
         return false;
-    const wxString& root = m_rootPath[side];
+    const wxString& root = m_treeRootPath[side];
     if (root.empty() || !(path + "/").StartsWith(root))
         return false;
     wxString below = path.length() > root.length() ? path.Mid(root.length()) : wxString();
-    address.accountId = m_settings.remoteAddress[side].accountId;
-    address.path = m_settings.remoteAddress[side].path;
+    address = m_treeRootAddress[side];
     if (!below.empty())
         address.path = WithSlash(address.path) + below;
     return true;
@@ -207,6 +213,11 @@ unsigned CDirResultNew::GetDirResult(const wxString& path1, const wxString& path
     for (int s = 0; s < 3; ++s) {
         use[s] = s < settings.SideCount() && settings.loaded[s] && !given[s].empty() ? 1 : 0;
         m_rootPath[s] = use[s] ? WithSlash(given[s]) : wxString();
+        // An opened folder's rows belong to the whole run that listed its parent.
+        if (!nested) {
+            m_treeRootPath[s] = m_rootPath[s];
+            m_treeRootAddress[s] = settings.remoteAddress[s];
+        }
     }
     m_useFilters = m_filter->IsActive() ? 1 : 0;
     m_useHideList = m_controller.AreMarkedHiddenFiles(false) ? 1 : 0;
@@ -379,12 +390,20 @@ void CDirResultNew::AddRemoteFolderToList(int side, const stDirScanParams& param
     root = NewListingEntry(params.path.ToStdWstring(), nullptr);
     if (!root)
         return;
+    // The run lists the folder it was given, the whole side's or one opened below it.
+    orv::RemoteAddress listed;
+    if (!RemoteAddressOf(side - 1, WithoutSlash(params.path), listed)) {
+        root->error = ZD_ERR_REMOTE_LIST;
+        root->incomplete = 1;
+        RecordError(side, params.path, ZD_ERR_REMOTE_LIST);
+        return;
+    }
     RemoteSideScan scan(
         m_settings.remoteFiles, [this]() { return StopRequested(); },
         [this, side](const wxString& where, int32_t code, const wxString& reason,
                      std::size_t lines) { RecordError(side, where, code, reason, lines); },
         m_settings.recursive, params.remoteChecksum ? params.checksumKind : 0);
-    scan.List(root, m_settings.remoteAddress[side - 1], params.path);
+    scan.List(root, listed, params.path);
     if (!StopRequested() && !root->error && m_settings.FetchesSide(side - 1)) {
         RemoteSideCopy copy(
             m_settings.remoteFiles, [this]() { return StopRequested(); },
@@ -395,8 +414,7 @@ void CDirResultNew::AddRemoteFolderToList(int side, const stDirScanParams& param
                 return m_useFilters && m_filter->Ignores(name, folder);
             },
             m_host.MakeProgress());
-        copy.Fetch(root, m_settings.remoteAddress[side - 1], params.path,
-                   m_settings.localCopy[side - 1]);
+        copy.Fetch(root, listed, params.path, m_settings.localCopy[side - 1]);
     }
     if (StopRequested())
         root->incomplete = 1;

@@ -290,6 +290,10 @@ private:
     int m_subtree = 0;
     directory_result_file_data* m_rootRow = nullptr;
     wxString m_rootPath[3];
+    // The folders of the last whole run, which a run of one opened folder lists below:
+    // each side's path (as m_rootPath) and a remote side's address there.
+    wxString m_treeRootPath[3];
+    orv::RemoteAddress m_treeRootAddress[3];
     // The user's format, then the same to the minute and to the day (TimeGrain order).
     wxString m_dateFormat[3];
     // The format for a time of side's listing: only what it gives of the time is shown.

@@ -72,6 +72,21 @@ public:
         return result;
     }
 
+    // The run that lists folder row, opened in a run that did not recurse, at these paths.
+    unsigned RunBelow(directory_result_file_data* row, const std::string& a, const std::string& b)
+    {
+        std::atomic<bool> done{false};
+        std::thread start([&]() {
+            bool started = false;
+            engine->GetDirResult(PathText(a), PathText(b), wxString(), 0, started, 1, row,
+                                 checksumSwitch, checksumKind, 1, listingOnly);
+            done.store(true);
+        });
+        EXPECT_TRUE(host.PumpUntil([&]() { return done.load() && !engine->IsRunning(); }));
+        start.join();
+        return 0;
+    }
+
     // The compared folders' row.
     const directory_result_file_data* Top() { return TopOf(*engine); }
     static const directory_result_file_data* TopOf(CDirResultNew& engine)

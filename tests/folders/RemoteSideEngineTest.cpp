@@ -343,6 +343,55 @@ TEST_F(RemoteSideEngine, AHostileListingEntryIsRefusedAndNamed)
     EXPECT_EQ(run.Rows().count("passwd"), 0u);
 }
 
+// A comparison that does not recurse lists a folder when it is opened: the server's side
+// of it holds that folder's entries, judged by size and time or by the files fetched
+// from there, and rows anywhere in the tree keep their addresses.
+TEST_F(RemoteSideEngine, AFolderOpenedLaterListsItsOwnEntries)
+{
+    struct Case
+    {
+        const char* what;
+        int method;
+        bool fetches;
+    };
+    const Case cases[] = {{"by size and time", 0, false}, {"by content", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FolderEngineFixture fresh;
+        fresh.host.settings = run.host.settings;
+        fresh.host.settings.recursive = false;
+        fresh.host.settings.compareMethod = c.method;
+        fresh.Run(dir.File("local"), "sftp://served/srv");
+        const directory_result_file_data* top = fresh.Top();
+        ASSERT_NE(top, nullptr);
+        directory_result_file_data* lib = RowNamed(top->folders, "lib");
+        ASSERT_NE(lib, nullptr);
+        EXPECT_EQ(fresh.Rows().count("lib/a.py"), 0u);
+        served->downloads = 0;
+        fresh.RunBelow(lib, dir.File("local/lib"), "sftp://served/srv/lib");
+        const auto rows = fresh.Rows();
+        for (const char* below : {"lib/a.py", "lib/deep/", "lib/empty-here/", "lib/link"}) {
+            ASSERT_EQ(rows.count(below), 1u) << below;
+            EXPECT_TRUE(rows.at(below).Present(1)) << below;
+            EXPECT_TRUE(rows.at(below).Present(0)) << below;
+        }
+        EXPECT_TRUE(rows.at("lib/a.py").Identical(0, 1));
+        EXPECT_FALSE(rows.at("lib/a.py").Error(1));
+        EXPECT_EQ(served->downloads.load() > 0, c.fetches);
+        for (const char* above :
+             {"lib/same.txt", "lib/only-served.txt", "lib/lib/", "lib/new-folder/"})
+            EXPECT_EQ(rows.count(above), 0u) << above;
+        EXPECT_EQ(fresh.host.LastReport().state, FolderRunState::Complete)
+            << fresh.host.LastReport().Text();
+        orv::RemoteAddress address;
+        ASSERT_TRUE(
+            fresh.engine->RemoteAddressOf(1, "sftp://served/srv/new-folder/c.txt", address));
+        EXPECT_EQ(address.path, "/srv/new-folder/c.txt");
+        ASSERT_TRUE(fresh.engine->RemoteAddressOf(1, "sftp://served/srv/lib/deep/b.py", address));
+        EXPECT_EQ(address.path, "/srv/lib/deep/b.py");
+    }
+}
+
 TEST_F(RemoteSideEngine, ARowsRemoteAddressIsItsAccountAndServerPath)
 {
     Compare();

@@ -270,6 +270,41 @@ TEST_F(RemoteBrowserJourney, OnFreshSettingsTheLocalTreeIsHidden)
 
 // A file of the same time on both sides: the server's row shows the date the local row
 // beside it shows, in the locale's date text, followed by the locale's time text.
+// Closed and opened again, the browser has its account chosen as before: Connect lists
+// the server again, with what it holds now.
+TEST_F(RemoteBrowserJourney, ConnectListsTheServerAgainAfterTheBrowserCameBack)
+{
+    BuildTree(Served(), {TreeFile("first.txt", "first\n")});
+    site.User().HandOver(Served("first.txt"));
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("first"));
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the browser stays open";
+    BuildTree(Served(), {TreeFile("second.txt", "second\n")});
+    site.User().HandOver(Served("second.txt"));
+    ASSERT_TRUE(OpenRemoteBrowser(desktop));
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "the browser does not come back";
+    EXPECT_NO_FATAL_FAILURE(Connect("second"));
+    EXPECT_NE(BrowserListText(desktop, true).find("first"), std::string::npos);
+}
+
+// In the browser as it first opens, a server file's size is read whole beside its name.
+TEST_F(RemoteBrowserJourney, TheServersSizesReadWhole)
+{
+    BuildTree(Served(), {TreeFile("eleven.txt", "eleven byte")});
+    site.User().HandOver(Served("eleven.txt"));
+    ASSERT_NO_FATAL_FAILURE(OpenBrowser());
+    ASSERT_NO_FATAL_FAILURE(Connect("eleven"));
+    std::string listed;
+    EXPECT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            listed = BrowserListText(desktop, true);
+            return listed.find("11 bytes") != std::string::npos;
+        },
+        std::chrono::seconds(10)))
+        << listed;
+}
+
 TEST_F(RemoteBrowserJourney, TheServersDatesReadAsTheLocalOnesBesideThem)
 {
     BuildTree(local, {TreeFile("same time.txt", "local\n")});

@@ -421,6 +421,8 @@ void NetBrowserDialog::OnInitDialog(wxInitDialogEvent& event)
 void NetBrowserDialog::OnSize(wxSizeEvent& event)
 {
     if (m_initialised) {
+        // The lists take their new width only when the dialog is laid out.
+        Layout();
         SetColumns(m_remoteList, false);
         SetColumns(m_localList, false);
     }
@@ -457,12 +459,13 @@ void NetBrowserDialog::SetCurrentAccountId(const wxString& accountId)
 {
     const int index =
         m_accountChoice->IsEmpty() ? wxNOT_FOUND : GetAccountIndexFromAccountId(accountId);
+    const wxString id = accountId; // accountId may be m_currentAccountId itself
     if (index != wxNOT_FOUND) {
         m_accountChoice->SetSelection(index);
         m_currentAccountId.clear();
-        HandleAccountSelection(accountId);
+        HandleAccountSelection(id);
     }
-    m_currentAccountId = accountId;
+    m_currentAccountId = id;
 }
 
 void NetBrowserDialog::LoadRemoteBoxes(orv::AccountFTP& account)

@@ -293,8 +293,11 @@ void NetFileDialog::SetColumnWidths()
 
 void NetFileDialog::OnSize(wxSizeEvent& event)
 {
-    if (m_initialised)
+    if (m_initialised) {
+        // The list takes its new width only when the dialog is laid out.
+        Layout();
         SetColumnWidths();
+    }
     event.Skip();
 }
 

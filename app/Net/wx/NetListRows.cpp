@@ -19,10 +19,12 @@ void LayOutRemoteColumns(wxListCtrl& list, bool insert)
     for (int column = 0; column < 4; ++column)
         // Room for the header's padding and its sort arrow beside the title.
         least[column] = list.GetTextExtent(titles[column]).x + 2 * list.FromDIP(16);
-    // The dates are read whole.
+    // The sizes and the dates are read whole.
     for (long row = 0; !insert && row < list.GetItemCount(); ++row)
-        least[2] =
-            std::max(least[2], list.GetTextExtent(list.GetItemText(row, 2)).x + list.FromDIP(16));
+        for (int column : {1, 2})
+            least[column] =
+                std::max(least[column],
+                         list.GetTextExtent(list.GetItemText(row, column)).x + list.FromDIP(16));
     const std::array<int, 4> widths = RemoteColumnWidths(list.GetClientSize().x, least);
     for (int column = 0; column < 4; ++column) {
         if (insert)

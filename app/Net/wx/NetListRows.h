@@ -13,8 +13,8 @@ constexpr int kFolderImage = 0;
 constexpr int kFileImage = 7;
 
 // The columns Name, Size, Date and Type spread over the list's width, each wide
-// enough for its title, the Date column for its rows' dates too; insert makes them on
-// a list without columns.
+// enough for its title, the Size and Date columns for their rows' texts too; insert
+// makes them on a list without columns.
 void LayOutRemoteColumns(wxListCtrl& list, bool insert);
 
 // The entry row shows, or null.
