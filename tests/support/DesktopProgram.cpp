@@ -26,6 +26,19 @@ constexpr int kScreenHeight = 900;
 
 constexpr auto kPoll = std::chrono::milliseconds(50);
 
+// The thread checker's build runs the program several times slower, its file dialogs
+// above all: a person waits as much longer for what they wait to see.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kPatience = 3;
+#else
+constexpr int kPatience = 1;
+#endif
+
+DesktopProgram::Limit Patient(DesktopProgram::Limit limit)
+{
+    return limit * kPatience;
+}
+
 // A file of /proc; empty once its process or thread is gone, which may happen between
 // its opening and its reading.
 std::string ProcFile(const std::string& path)
@@ -172,7 +185,7 @@ bool DesktopProgram::WaitShown(int ready, size_t windows, Limit limit)
         return false;
     pollfd entry{ready, POLLIN, 0};
     char line[16] = {};
-    const bool shown = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
+    const bool shown = ::poll(&entry, 1, static_cast<int>(Patient(limit).count())) == 1 &&
                        ::read(ready, line, sizeof line - 1) > 0;
     ::close(ready);
     return shown && WaitForWindowCount(windows, limit) && WaitSettled(limit);
@@ -364,7 +377,7 @@ bool DesktopProgram::WaitSettled(Limit limit)
     // and no thread of the program is kept waiting for a processor or the disk, as one is
     // on a busy machine.
     constexpr auto kQuiet = std::chrono::milliseconds(200);
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + Patient(limit);
     const std::vector<pid_t> display = m_display->desktop.Processes();
     long long before = DisplayTicks(display) + UsedTicks(m_pid);
     std::set<std::string> busy;
@@ -393,7 +406,7 @@ bool DesktopProgram::WaitSettled(Limit limit)
 
 bool DesktopProgram::WaitFor(const std::function<bool()>& done, Limit limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + Patient(limit);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
