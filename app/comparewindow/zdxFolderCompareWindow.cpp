@@ -801,7 +801,12 @@ void zdxFolderCompareWindow::StepToFirstDifference()
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
 {
-    if (!NeedsCompareToOpen(*row, SideCount()) || IsComparing())
+    return NeedsCompareToOpen(*row, SideCount()) && CompareBelow(row);
+}
+
+bool zdxFolderCompareWindow::CompareBelow(directory_result_file_data* row)
+{
+    if (IsComparing())
         return false;
     wxString paths[3];
     for (int side = 1; side <= SideCount(); ++side) {
@@ -1136,6 +1141,13 @@ void zdxFolderCompareWindow::EnableGoButton()
 }
 
 void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
+{
+    if (RecheckOpenedFolders(wholeRun))
+        return;
+    AfterResultShown(wholeRun);
+}
+
+void zdxFolderCompareWindow::AfterResultShown(bool wholeRun)
 {
     const zdConfig* config = zdConfig::Instance();
     if (wholeRun && config && config->m_moveToFirstDifferenceAfterComparing)
