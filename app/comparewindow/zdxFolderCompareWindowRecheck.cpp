@@ -42,6 +42,8 @@ void zdxFolderCompareWindow::EndRecheck()
         for (directory_result_file_data* folder : m_recheck.Folded(engine.GetRootItem()))
             CollapseFolderRow(folder);
         m_recheck.Clear();
+        // The show filter hid rows by their former verdicts: it judges them all again.
+        ShowExpandedRows(engine.GetRootItem());
     }
     m_modes->Engine().ReNumberItems();
     FillTree(nullptr);

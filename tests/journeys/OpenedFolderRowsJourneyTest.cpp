@@ -1,12 +1,15 @@
 // A comparison that does not recurse lists a folder's files once the person opens it.
 // What they show afterwards follows the disk: a file copied into the opened folder,
 // or changed there by another program before Refresh, shows the same as its pair,
-// also in a folder the person folded again, which stays folded.
+// also in a folder the person folded again, which stays folded, and among the
+// differences a folder whose files now differ.
 #include "journeys/FolderPaneInput.h"
 #include "journeys/FolderRowMark.h"
+#include "journeys/ScreenText.h"
 #include "support/Cmp.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
+#include "support/ReadingWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,39 @@ TEST_P(OpenedFolderRows, ShowWhatTheDiskHolds)
     for (int pane : {0, 1})
         EXPECT_EQ(RowMarkName(MarkOfOpenedFile(desktop, pane)), RowMarkName(RowMark::Same))
             << "pane " << pane;
+}
+
+// Just Differences hid the opened folders while their files were the same; a file
+// changed outside, two folders down, shows them again on Refresh.
+TEST(OpenedFolderRowsShown, FoldersThatNowDifferShowAmongTheDifferences)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    BuildTree(left, {TreeFile("inner/deeper/a.txt", "same\n"), TreeFile("z.txt", "left\n")});
+    BuildTree(right, {TreeFile("inner/deeper/a.txt", "same\n"), TreeFile("z.txt", "right side\n")});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    // Rows: the root, z.txt, "inner" (opened: "deeper", opened: "a.txt").
+    ChooseRow(desktop, kLeftPaneX, 2, {"Right"});
+    std::string listed;
+    WaitUntilReads([&] { return ScreenLine(desktop, 280, 289 + 3 * 39 / 2, 380, 19); }, "deeper",
+                   listed);
+    desktop.Keys({"Down", "Right"});
+    DesktopProgram::WaitFor([&] { return BothPanesShow(desktop, 4, 3, RowMark::Same); },
+                            std::chrono::seconds(20));
+    ASSERT_TRUE(BothPanesShow(desktop, 4, 3, RowMark::Same)) << "the folders did not open";
+    desktop.Keys({"ctrl+d"}); // View > Just Differences: the root and z.txt stay
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 2) == RowMark::Unmarked; },
+                            std::chrono::seconds(20));
+    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 2)), RowMarkName(RowMark::Unmarked));
+    BuildTree(right, {TreeFile("inner/deeper/a.txt", "changed outside\n")});
+    desktop.Keys({"ctrl+r"});
+    DesktopProgram::WaitFor([&] { return BothPanesShow(desktop, 2, 1, RowMark::Different); },
+                            std::chrono::seconds(20));
+    for (int pane : {0, 1})
+        EXPECT_EQ(RowMarkName(FolderRowMark(desktop, pane, 2)), RowMarkName(RowMark::Different))
+            << "the folder is not among the differences, pane " << pane;
 }
 
 const OpenedFolderCase kOpenedFolderCases[] = {
