@@ -801,7 +801,15 @@ void zdxFolderCompareWindow::StepToFirstDifference()
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
 {
-    return NeedsCompareToOpen(*row, SideCount()) && CompareBelow(row);
+    if (!NeedsCompareToOpen(*row, SideCount()) || IsComparing())
+        return false;
+    {
+        // A folder the person opens ends the comparing again of those opened before
+        // (one left over by a stopped run too): its own run's steps follow it.
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        m_recheck.Clear();
+    }
+    return CompareBelow(row);
 }
 
 bool zdxFolderCompareWindow::CompareBelow(directory_result_file_data* row)
