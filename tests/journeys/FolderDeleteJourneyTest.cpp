@@ -3,7 +3,8 @@
 // answer's Alt key. What the user confirmed is removed from the disk, a folder with
 // everything in it and a link as the link (never what it points to), and nothing goes
 // into the desktop trash (the run's own); the question is the prompt's own. A file its
-// folder keeps is asked about again under the warning's own title.
+// folder keeps is asked about again under the warning's own title, and the run that
+// left it ends as incomplete.
 #include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
