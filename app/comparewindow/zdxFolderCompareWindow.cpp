@@ -803,6 +803,19 @@ bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
 {
     if (!NeedsCompareToOpen(*row, SideCount()) || IsComparing())
         return false;
+    {
+        // A folder the person opens ends the comparing again of those opened before
+        // (one left over by a stopped run too): its own run's steps follow it.
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        m_recheck.Clear();
+    }
+    return CompareBelow(row);
+}
+
+bool zdxFolderCompareWindow::CompareBelow(directory_result_file_data* row)
+{
+    if (IsComparing())
+        return false;
     wxString paths[3];
     for (int side = 1; side <= SideCount(); ++side) {
         if ((row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) && row->path[side - 1])
@@ -1136,6 +1149,13 @@ void zdxFolderCompareWindow::EnableGoButton()
 }
 
 void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
+{
+    if (RecheckOpenedFolders(wholeRun))
+        return;
+    AfterResultShown(wholeRun);
+}
+
+void zdxFolderCompareWindow::AfterResultShown(bool wholeRun)
 {
     const zdConfig* config = zdConfig::Instance();
     if (wholeRun && config && config->m_moveToFirstDifferenceAfterComparing)

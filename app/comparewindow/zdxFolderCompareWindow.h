@@ -29,6 +29,7 @@
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHost.h"
 #include "foldersession/FolderSideCheck.h"
+#include "foldersession/OpenedFolderRecheck.h"
 #include "folderview/FolderViewOwner.h"
 #include "folderview/model/FolderColumnChooser.h"
 
@@ -343,7 +344,20 @@ private:
     // stripes.
     void HighlightMarked();
     void GiveChoices(const std::array<ViewChoice, 3>& choices);
+    // Opening row compares it first when it was never compared (CompareBelow).
     bool CompareNested(directory_result_file_data* row);
+    // A comparison of the folder row and what is below it, on the nested worker.
+    bool CompareBelow(directory_result_file_data* row);
+    // Worker thread, as a run's result is validated (tree lock held): true while the
+    // folders opened below a whole run of a session that does not recurse are compared
+    // again, which hold back the steps after a shown result until the last of them.
+    bool RecheckOpenedFolders(bool wholeRun);
+    // Once a run's workers ended: the next opened folder is compared, or the steps
+    // after a shown result are taken for them all.
+    void RecheckNextFolder();
+    void EndRecheck();
+    // Output summary, status word and first difference, once a result is shown whole.
+    void AfterResultShown(bool wholeRun);
     // The shown row of an index entry becomes the one chosen in every view.
     void ChooseEntry(long entry);
     void MirrorSelection(int side, const directory_result_file_data* row);
@@ -427,6 +441,7 @@ private:
     MenuClick m_menuClick;
     bool m_lastRowIsFile = false;
     bool m_expandAfterRun = false; // Expand All switched recursion on for one run
+    OpenedFolderRecheck m_recheck; // guarded by the result tree's lock
     bool m_filling = false;
     bool m_following = false;
     std::atomic<bool> m_stop{false};

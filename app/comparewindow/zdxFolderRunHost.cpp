@@ -84,11 +84,20 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
                 m_worker.Join();
                 m_refresh(full);
             });
+        } else if (incomplete) {
+            // Nothing was changed, so no comparison follows to say it.
+            Post([this]() { SayIncomplete(); });
         }
     });
     if (!started)
         --m_frame.m_nRunningFolderOps;
     return started;
+}
+
+void zdxFolderRunHost::SayIncomplete()
+{
+    if (zdxCompareWindowOwner* owner = m_frame.Owner())
+        owner->SetStatusText(zdxCompareWindowOwner::kStatusProgress, _("Incomplete"));
 }
 
 wxString zdxFolderRunHost::TakeEndWord()

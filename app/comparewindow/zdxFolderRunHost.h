@@ -54,6 +54,8 @@ public:
 
 private:
     void Post(std::function<void()> step);
+    // User-interface thread: the status bar says the run did not do every item.
+    void SayIncomplete();
 
     zdMDIChildFrame& m_frame;
     std::function<void(bool)> m_refresh;

@@ -62,7 +62,10 @@ void CSetFolderFiltersDlg::CreateControls()
     top->Add(buttonBox, 0, wxGROW | wxLEFT | wxRIGHT, 5);
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     buttonBox->Add(buttonRow, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 5);
-    buttonRow->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    // Return in the field takes the filter as typed, as OK does.
+    ok->SetDefault();
+    buttonRow->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonRow->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                    5);
 }

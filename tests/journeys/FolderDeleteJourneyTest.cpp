@@ -3,7 +3,8 @@
 // answer's Alt key. What the user confirmed is removed from the disk, a folder with
 // everything in it and a link as the link (never what it points to), and nothing goes
 // into the desktop trash (the run's own); the question is the prompt's own. A file its
-// folder keeps is asked about again under the warning's own title.
+// folder keeps is asked about again under the warning's own title, and the run that
+// left it ends as incomplete.
 #include "journeys/ScreenText.h"
 #include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
@@ -83,6 +84,14 @@ protected:
     }
     // Nothing went into the desktop trash.
     void ExpectTrashEmpty() { EXPECT_TRUE(TrashedEntries(Trash()).empty()); }
+    // The status bar's first field says the run did not do all it was asked.
+    void ExpectIncomplete()
+    {
+        const auto read = [&] { return ScreenLine(desktop, 205, 798, 205, 22); };
+        DesktopProgram::WaitFor([&] { return read().find("Incomplete") != std::string::npos; },
+                                std::chrono::seconds(20));
+        EXPECT_NE(read().find("Incomplete"), std::string::npos) << read();
+    }
 
     DesktopProgram desktop;
     std::string left = desktop.Home() + "/A";
@@ -118,8 +127,36 @@ TEST_F(FolderDelete, AFileThatCannotGoIsAskedAboutUnderTheWarningsTitle)
     EXPECT_NE(said.find("Cannot delete file"), std::string::npos) << said;
     desktop.Keys({"alt+n"});
     WaitForTheWindowAlone();
+    ExpectIncomplete();
     ::chmod(left.c_str(), 0755);
     EXPECT_TRUE(TempDir::Exists(left + "/a file"));
+}
+
+// One file goes, the other its read-only folder keeps: the comparison that shows the
+// rows without the first one does not end as complete.
+TEST_F(FolderDelete, ADeletionThatLeftAFileDoesNotEndAsComplete)
+{
+    BuildTree(left, {TreeFile("kept/a file", "hello\n"), TreeFile("z gone", "bye\n")});
+    BuildTree(right, {});
+    ASSERT_EQ(::chmod((left + "/kept").c_str(), 0555), 0);
+    ASSERT_TRUE(desktop.StartUnprivileged({"-r", left, right}));
+    // Rows: the root, "z gone", "kept" (open: "a file").
+    std::string status;
+    WaitForStatusWords(desktop, "Number of lines", status);
+    desktop.Click(450, 600);
+    desktop.Keys({"Home", "Down", "ctrl+Down", "ctrl+Down", "ctrl+space"});
+    AskToDelete();
+    Answer(kYesX);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no second question";
+    ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
+    Answer(kYesX);
+    std::string said;
+    WaitUntilReads([&] { return FrontBoxText(desktop); }, "Cannot delete file", said);
+    desktop.Keys({"alt+n"});
+    WaitForTheWindowAlone();
+    ExpectIncomplete();
+    ::chmod((left + "/kept").c_str(), 0755);
+    EXPECT_EQ(Tree(left), "kept\nkept/a file\n");
 }
 
 TEST_F(FolderDelete, AConfirmedFolderGoesFromTheDiskWithEverythingInIt)

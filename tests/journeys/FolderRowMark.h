@@ -20,10 +20,11 @@ inline std::string RowMarkName(RowMark mark)
 }
 
 // Row 0 is the root row of the pane (0 left, 1 right); the rows below it follow in
-// the order shown.
-inline RowMark FolderRowMark(DesktopProgram& desktop, int pane, int row)
+// the order shown. depth: how many folders hold the row below the root row, each
+// level indented by its picture's width.
+inline RowMark FolderRowMark(DesktopProgram& desktop, int pane, int row, int depth = 1)
 {
-    const int x = pane == 0 ? 263 : 738;
+    const int x = (pane == 0 ? 263 : 738) + (depth - 1) * 18;
     const int y = 289 + row * 39 / 2;
     int red = 0;
     int green = 0;

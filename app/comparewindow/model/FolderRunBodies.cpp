@@ -188,6 +188,7 @@ void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         }
     }
     SayFailures(*job, host);
+    SayIncomplete(*job, host);
     host.ResetActiveLine();
 }
 

@@ -1,7 +1,8 @@
 // The folder runs' bodies over a scripted job: the synchronisation log's lines in
-// order with their counts, failures never reported as a clean run, a stop in the
-// delete phase skipping the copies, the refresh that ends every synchronisation, and
-// jobs discarded unrun when the window goes.
+// order with their counts, failures never reported as a clean run (a copy or a
+// deletion that failed ends as incomplete), a stop in the delete phase skipping the
+// copies, the refresh that ends every synchronisation, and jobs discarded unrun when
+// the window goes.
 #include "comparewindow/model/FolderRunBodies.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 
@@ -128,26 +129,32 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         int nested = -1; // what the job says of a comparison asked for
     };
     const Row rows[] = {
-        {"copy, rows in place", false, false, 1, {"tree", "line"}},
-        {"copy, refresh", false, false, 0, {"focus", "full", "line"}},
-        {"copy into an archive", false, true, 0, {"repack", "compare", "line"}},
+        {"copy, rows in place", false, false, 1, {"tree", "incomplete", "line"}},
+        {"copy, refresh", false, false, 0, {"focus", "full", "incomplete", "line"}},
+        {"copy into an archive", false, true, 0, {"repack", "compare", "incomplete", "line"}},
         // What was unpacked to be read goes even when nothing was copied.
-        {"nothing copied with an archive", false, true, 0, {"repack", "line"}, 0},
-        {"delete, rows in place", true, false, 1, {"line"}},
-        {"delete, refresh", true, false, 0, {"focus", "full", "line"}},
+        {"nothing copied with an archive", false, true, 0, {"repack", "incomplete", "line"}, 0},
+        {"delete, rows in place", true, false, 1, {"incomplete", "line"}},
+        {"delete, refresh", true, false, 0, {"focus", "full", "incomplete", "line"}},
         // Deletions in an archive are written before the rows are compared again.
-        {"delete in an archive", true, true, 1, {"repack", "focus", "full", "line"}},
-        {"nothing deleted with an archive", true, true, 1, {"repack", "line"}, 0},
+        {"delete in an archive", true, true, 1, {"repack", "focus", "full", "incomplete", "line"}},
+        {"nothing deleted with an archive", true, true, 1, {"repack", "incomplete", "line"}, 0},
         // A comparison the job asked for runs after the archive is written.
-        {"delete, comparison asked for", true, false, 1, {"tree", "line"}, 1, 1},
+        {"delete, comparison asked for", true, false, 1, {"tree", "incomplete", "line"}, 1, 1},
         {"delete in an archive, comparison asked for",
          true,
          true,
          1,
-         {"repack", "tree", "line"},
+         {"repack", "tree", "incomplete", "line"},
          1,
          1},
-        {"delete, no comparison asked for", true, false, 0, {"focus", "full", "line"}, 1, 0},
+        {"delete, no comparison asked for",
+         true,
+         false,
+         0,
+         {"focus", "full", "incomplete", "line"},
+         1,
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -30,6 +30,7 @@ public:
             failures.push_back(failed.utf8_string());
     }
     void ReportFailures(const wxString& text) override { failures.push_back(text.ToStdString()); }
+    void EndedIncomplete() override { steps.push_back("incomplete"); }
     // Every failure said, one a line.
     std::string Said() const
     {
