@@ -204,6 +204,39 @@ INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideEmptyFolder,
                              return name;
                          });
 
+// An archive's folder that holds folders and files is copied out whole while it is
+// still folded: a comparison that does not recurse has listed nothing below it, and
+// the archive, not the disk, says what it holds.
+class ArchiveSideFoldedFolder : public ArchiveSide,
+                                public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideFoldedFolder, IsCopiedOutWithAllItHolds)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n"),
+                       TreeFile("nest/a.txt", "first below\n"),
+                       TreeFile("nest/deeper/b.txt", "second below\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam();
+    ASSERT_NE(ProgramOutput({"bsdtar", "-caf", archive, "-C", source, "inside.txt", "nest"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: inside.txt, left.txt, then the folder nest, folded.
+    CopyRow(450, 3, "alt+Right");
+    WaitForFileText(folder + "/nest/deeper/b.txt", "second below\n");
+    EXPECT_EQ(ProgramOutput({"diff", "-r", source + "/nest", folder + "/nest"}), "")
+        << "the folder was not copied out whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedFolder,
+                         ::testing::Values("B.zip", "B.tar.gz", "B.tar.bz2"), [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
 class ArchiveSideMergeCommands : public ArchiveSide,
                                  public ::testing::WithParamInterface<ArchiveKindCase>
 {
