@@ -136,6 +136,28 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
+// A double click on an entry of a protected zip, the file preview parked on its bar,
+// asks the password once and opens the entry's comparison: a click previews nothing
+// there, so it neither unpacks the entry nor asks, and the double click is not lost.
+TEST_F(ArchiveSide, ADoubleClickOnAProtectedEntryAsksOnceAndOpensIt)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("left.txt", "hello from the zip\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"zip", "-q", "-j", "-P", "secret", archive, source + "/left.txt"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    OpenRow(desktop, kRightPaneX, 1);
+    ASSERT_TRUE(desktop.WaitForDialog("Password required")) << "no password asked";
+    desktop.Type("secret");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Password required"));
+    std::string status;
+    EXPECT_TRUE(WaitForStatusWords(desktop, "Block(s) diff", status))
+        << "the entry's comparison did not open: " << status;
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again";
+}
+
 // A zip bsdtar made of a folder holds the folder's own entry "./" first: a file copied in
 // keeps it there with every other entry.
 TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
