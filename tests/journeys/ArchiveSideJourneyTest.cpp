@@ -158,6 +158,30 @@ TEST_F(ArchiveSide, ADoubleClickOnAProtectedEntryAsksOnceAndOpensIt)
     EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again";
 }
 
+// The last entry of a zip deleted leaves a zip of no entries, which is written, read
+// back and still a side: a file copied into it afterwards is its one entry.
+TEST_F(ArchiveSide, AZipWhoseLastEntryIsDeletedStaysASide)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("x.txt", "the only entry\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"zip", "-q", "-j", archive, source + "/x.txt"}), "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: left.txt, x.txt.
+    ChooseRow(desktop, kLeftPaneX, 2, {"alt+Delete"});
+    constexpr char kQuestion[] = "Prompt on delete file/folder";
+    ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.ClickInWindow(kQuestion, 47, -20)); // Yes
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "") << "the archive was not written";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << desktop.ActiveTitle();
+
+    CopyRow(kRightPaneX, 1, "alt+Left"); // left.txt
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "left.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "left.txt"}),
+              TempDir::ReadFile(folder + "/left.txt"));
+}
+
 // A zip bsdtar made of a folder holds the folder's own entry "./" first: a file copied in
 // keeps it there with every other entry.
 TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
