@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideEmptyFolder,
 
 // An archive's folder that holds folders and files is copied out whole while it is
 // still folded: a comparison that does not recurse has listed nothing below it, and
-// the archive, not the disk, says what it holds.
+// the archive, not the disk, says what it holds and when its folders were changed.
 class ArchiveSideFoldedFolder : public ArchiveSide,
                                 public ::testing::WithParamInterface<const char*>
 {
@@ -273,6 +273,10 @@ TEST_P(ArchiveSideFoldedFolder, IsCopiedOutWithAllItHolds)
     WaitForFileText(folder + "/nest/deeper/b.txt", "second below\n");
     EXPECT_EQ(ProgramOutput({"diff", "-r", source + "/nest", folder + "/nest"}), "")
         << "the folder was not copied out whole";
+    // Its folders keep the times the archive gives them, as rsync sees them.
+    EXPECT_EQ(
+        ProgramOutput({"rsync", "-rtn", "--itemize-changes", source + "/nest/", folder + "/nest/"}),
+        "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedFolder,

@@ -423,6 +423,9 @@ TEST_P(ArchiveCopies, AFolderTheComparisonNeverListedIsCopiedOutWhole)
 {
     BuildTree(b, {TreeFile("nest/a.txt", "first\n"), TreeFile("nest/deeper/b.txt", "second\n"),
                   TreeFolder("nest/hollow")});
+    // One even time for each folder (zip keeps two-second steps), another for the files.
+    RunOk({"/usr/bin/find", b + "/nest", "-type", "d", "-exec", "/usr/bin/touch", "-d",
+           "2023-05-06 07:08:10", "{}", "+"});
     Pack(b, archive);
     engine.host.settings.recursive = false;
     const FolderCopyPlan plan = Plan(2);
@@ -435,6 +438,10 @@ TEST_P(ArchiveCopies, AFolderTheComparisonNeverListedIsCopiedOutWhole)
     DirMerge(Job(plan), host);
     EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0]);
     EXPECT_EQ(Differences(b + "/nest", a + "/nest"), "");
+    // The folders keep their times, as rsync sees them.
+    EXPECT_EQ(Lines(zdPlatform::RunProcess(
+                  {"/usr/bin/rsync", "-rtn", "--itemize-changes", b + "/nest/", a + "/nest/"})),
+              "");
 }
 
 // Every progress the session is shown, in order, each by the number of its reporter.
