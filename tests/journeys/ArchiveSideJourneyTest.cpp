@@ -287,6 +287,43 @@ INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedFolder,
                              return name;
                          });
 
+// A folded folder of an archive, whose contents a comparison that does not recurse has
+// not listed, is deleted whole once the question is answered Yes, as a folder on the
+// disk is; every other entry stays.
+class ArchiveSideFoldedDelete : public ArchiveSide,
+                                public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideFoldedDelete, TakesTheFolderWithAllItHolds)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("keep.txt", "kept in the archive\n"),
+                       TreeFile("nest/a.txt", "first below\n"),
+                       TreeFile("nest/deeper/b.txt", "second below\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam();
+    ASSERT_NE(ProgramOutput({"bsdtar", "-caf", archive, "-C", source, "keep.txt", "nest"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: keep.txt, left.txt, then the folder nest, folded.
+    ChooseRow(desktop, kLeftPaneX, 3, {"alt+Delete"});
+    constexpr char kQuestion[] = "Prompt on delete file/folder";
+    ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.ClickInWindow(kQuestion, 47, -20)); // Yes
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "keep.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "keep.txt\n")
+        << "the folder was not deleted";
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "keep.txt"}), "kept in the archive\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedDelete,
+                         ::testing::Values("B.zip", "B.tar.gz"), [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
 class ArchiveSideMergeCommands : public ArchiveSide,
                                  public ::testing::WithParamInterface<ArchiveKindCase>
 {
