@@ -8,7 +8,10 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using archives::detail::LibraryLocale;
 
@@ -62,6 +65,30 @@ struct CallerLocale
     locale_t previous = ::uselocale(LC_GLOBAL_LOCALE);
     ~CallerLocale() { ::uselocale(previous); }
 };
+
+// A zip of no entries is its end record alone (with its comment): the zip reader that
+// seeks to the central directory does not take it, the one that reads from the start
+// does. fd is read with pread, so its offset stays.
+bool IsEmptyZip(int fd)
+{
+    constexpr std::size_t kEndRecord = 22;
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size < static_cast<off_t>(kEndRecord) ||
+        info.st_size > static_cast<off_t>(kEndRecord + 0xFFFF))
+        return false;
+    unsigned char end[kEndRecord];
+    if (::pread(fd, end, kEndRecord, 0) != static_cast<ssize_t>(kEndRecord))
+        return false;
+    const auto word = [&end](std::size_t at) { return end[at] | (end[at + 1] << 8); };
+    return std::memcmp(end, "PK\x05\x06", 4) == 0 && word(8) == 0 && word(10) == 0 &&
+           static_cast<off_t>(kEndRecord + word(20)) == info.st_size;
+}
+
+bool IsZipKind(ArchiveKind kind)
+{
+    return kind == ArchiveKind::Zip || kind == ArchiveKind::Jar;
+}
 
 } // namespace
 
@@ -120,7 +147,10 @@ bool ArchiveReader::Begin(ArchiveKind kind)
         break;
     case ArchiveKind::Zip:
     case ArchiveKind::Jar:
-        archive_read_support_format_zip_seekable(m_archive);
+        if (m_emptyZip)
+            archive_read_support_format_zip_streamable(m_archive);
+        else
+            archive_read_support_format_zip_seekable(m_archive);
         break;
     case ArchiveKind::Rar:
         archive_read_support_format_rar(m_archive);
@@ -137,6 +167,10 @@ bool ArchiveReader::Begin(ArchiveKind kind)
 
 bool ArchiveReader::Open(const wxString& path, ArchiveKind kind)
 {
+    const int fd = IsZipKind(kind) ? ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    m_emptyZip = IsEmptyZip(fd);
+    if (fd >= 0)
+        ::close(fd);
     if (!Begin(kind))
         return false;
     m_singleName = SingleFileEntryName(path);
@@ -148,6 +182,7 @@ bool ArchiveReader::Open(const wxString& path, ArchiveKind kind)
 
 bool ArchiveReader::OpenDescriptor(int fd, ArchiveKind kind, const wxString& entryName)
 {
+    m_emptyZip = IsZipKind(kind) && IsEmptyZip(fd);
     if (!Begin(kind))
         return false;
     m_singleName = entryName;

@@ -160,6 +160,7 @@ private:
     PasswordSource m_passwordSource;
     int m_passwordAttempts = 0;
     bool m_keepRoot = false;
+    bool m_emptyZip = false; // the zip opened holds no entry
     std::string m_passwordBytes;
     // The unread rest of the library's last data block.
     const char* m_pending = nullptr;

@@ -81,6 +81,9 @@ public:
     virtual void FileSaved(const wxString& /*path*/) {}
     // Shows a file in the file preview; the empty path clears it.
     virtual void PreviewFile(const wxString& /*path*/) {}
+    // Whether a file handed to PreviewFile now would be shown: the preview is out, or
+    // slides out for it.
+    virtual bool PreviewShows() { return false; }
     // The window's long work has started: while the window is in front, its Stop shows
     // until the work has ended.
     virtual void OnWorkStarted(wxWindow* /*window*/) {}

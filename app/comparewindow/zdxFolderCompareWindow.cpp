@@ -879,7 +879,8 @@ void zdxFolderCompareWindow::OnLeftClick(int side)
 {
     CZDTreeCtrlEx* view = View(side);
     zdxCompareWindowOwner* owner = m_frame.Owner();
-    if (!view || !owner || m_closing.load() || IsComparing())
+    // A preview no one sees unpacks nothing, nor asks an archive's password.
+    if (!view || !owner || m_closing.load() || IsComparing() || !owner->PreviewShows())
         return;
     directory_result_file_data* row = view->RecordOf(view->GetSelection());
     if (!row)

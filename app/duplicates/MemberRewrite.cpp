@@ -48,6 +48,8 @@ bool RewriteEntry(ArchiveReader& reader, ArchiveWriter& writer, ArchiveReader::S
 bool RewriteMembers(const wxString& archive, const MemberChanges& changes, wxString& reason)
 {
     ArchiveReader reader;
+    // The archive's own root ("./") is an entry too: the rewrite keeps it.
+    reader.KeepRootEntry();
     if (!reader.Open(archive, ArchiveKind::Tar)) {
         reason = reader.Error();
         return false;
@@ -62,9 +64,15 @@ bool RewriteMembers(const wxString& archive, const MemberChanges& changes, wxStr
         newNames.insert(entry.second);
     ArchiveEntry entry;
     std::uint64_t index = 0;
-    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
-         ++index) {
-        if (!RewriteEntry(reader, writer, step, entry, index, changes, newNames, reason)) {
+    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;) {
+        // The root stays as it was and takes no place among the named entries.
+        const bool root = step == ArchiveReader::Step::Entry && entry.name.empty();
+        const bool kept =
+            root ? writer.CopyEntry(reader, entry, false, StopCheck())
+                 : RewriteEntry(reader, writer, step, entry, index++, changes, newNames, reason);
+        if (!kept) {
+            if (root)
+                reason = writer.Error();
             writer.Abort();
             return false;
         }

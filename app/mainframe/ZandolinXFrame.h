@@ -228,6 +228,7 @@ public:
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
+    bool PreviewShows() override;
     void FileSaved(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
     void OnWorkStarted(wxWindow* window) override;
@@ -284,6 +285,8 @@ public:
     void SetPreviewText(const wchar_t* path, bool show);
 
 private:
+    // The preview pane stands out beside the windows, not parked on its bar.
+    static bool PreviewPaneOut(wxAuiPaneInfo& pane);
     ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineStart commandLine,
                    const SessionsOpened& sessionsOpened);
 

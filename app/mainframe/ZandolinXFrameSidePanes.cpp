@@ -187,8 +187,21 @@ void ZandolinXFrame::SetPreviewText(const wchar_t* path, bool show)
     }
     if (!m_previewPane)
         return;
-    if (slidOut || (pane.IsShown() && !parked && pane.rect.width > 0))
+    if (slidOut || PreviewPaneOut(pane))
         m_previewPane->SetPreviewFileText(path);
+}
+
+bool ZandolinXFrame::PreviewPaneOut(wxAuiPaneInfo& pane)
+{
+    return pane.IsShown() && !zdAui::IsAutoHide(pane) && pane.rect.width > 0;
+}
+
+bool ZandolinXFrame::PreviewShows()
+{
+    wxAuiPaneInfo& pane = m_manager.GetPane(zdAui::paneFilePreview);
+    if (!pane.IsOk() || !pane.window || !m_previewPane)
+        return false;
+    return (m_previewAutoShow && zdAui::IsAutoHide(pane)) || PreviewPaneOut(pane);
 }
 
 void ZandolinXFrame::PreviewFile(const wxString& path)

@@ -311,3 +311,49 @@ TEST_F(ArchiveInputs, TheSparseEntryHasItsWholeSize)
 }
 
 } // namespace
+
+namespace {
+
+// A zip of no entries, as Python's zipfile writes one (with and without
+// a comment), opens and ends at once, as bsdtar lists it; an end record that counts
+// entries it lacks, or stray bytes after one, is no such zip.
+TEST(EmptyZipListing, OpensAndHasNoEntry)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* what;
+        const char* script; // writes the file at sys.argv[1]
+        bool opens;
+    };
+    const Case cases[] = {
+        {"zipfile", "import sys,zipfile\nzipfile.ZipFile(sys.argv[1],'w').close()\n", true},
+        {"a comment",
+         "import sys,zipfile\n"
+         "z=zipfile.ZipFile(sys.argv[1],'w')\nz.comment=b'nothing here'\nz.close()\n",
+         true},
+        {"entries counted",
+         "import sys\nopen(sys.argv[1],'wb').write(b'PK\\x05\\x06'+bytes(4)+b'\\x01\\x00'*2+"
+         "bytes(10))\n",
+         false},
+        {"stray bytes",
+         "import sys\nopen(sys.argv[1],'wb').write(b'PK\\x05\\x06'+bytes(18)+b'xx')\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File(std::string(c.what) + ".zip");
+        ASSERT_EQ(Python(c.script, {path}).exitStatus, 0);
+        for (ArchiveKind kind : {ArchiveKind::Zip, ArchiveKind::Jar}) {
+            ArchiveReader reader;
+            ASSERT_EQ(reader.Open(FromNative(path), kind), c.opens) << reader.Error();
+            if (!c.opens)
+                continue;
+            ArchiveEntry entry;
+            EXPECT_EQ(reader.Next(entry), ArchiveReader::Step::End) << reader.Error();
+            EXPECT_TRUE(reader.Complete());
+            EXPECT_EQ(RunTool({"bsdtar", "-tf", path}).exitStatus, 0);
+        }
+    }
+}
+
+} // namespace

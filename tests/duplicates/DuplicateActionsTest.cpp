@@ -225,6 +225,39 @@ TEST_F(MemberArchive, RenamingAMemberKeepsItsHeaderAndNeverTakesAnotherMembersNa
     EXPECT_NE(names.find("sub/renamed b\n"), std::string::npos);
 }
 
+// A tar made of a folder ("tar -cf x.tar -C src .") starts with the folder's own entry
+// "./": deleting or renaming a member keeps it, with its header, as every other entry.
+TEST(DuplicateActions, MemberChangesKeepTheArchivesRootEntry)
+{
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "rename" : "delete");
+        TempDir dir;
+        mkdir(dir.File("src").c_str(), 0750);
+        Write(dir.File("src/a.txt"), "shared\n");
+        Write(dir.File("src/b.txt"), "shared\n");
+        Output({"tar", "--owner=123", "--group=456", "-cf", dir.File("x.tar"), "-C",
+                dir.File("src"), "."});
+        Output({"rm", "-r", dir.File("src")});
+        std::vector<stDupFileData> files = OneGroup(dir.Path());
+        ASSERT_EQ(files.size(), 2u);
+        std::map<std::string, std::string> expected = TarListing(dir.File("x.tar"));
+        ASSERT_EQ(expected.count("./"), 1u);
+        // Stored as "./b.txt", searched as "b.txt".
+        const std::string member = "./" + files[0].m_entryName.ToStdString();
+        ASSERT_EQ(expected.erase(member), 1u);
+        wxString reason;
+        if (rename)
+            ASSERT_TRUE(RenameDuplicate(files, 0, "c.txt", reason)) << reason;
+        else
+            ASSERT_EQ(DeleteDuplicates(files, PlanDeletion(files, {0}, true), true).deleted, 1);
+        std::map<std::string, std::string> after = TarListing(dir.File("x.tar"));
+        if (rename)
+            EXPECT_EQ(after.erase("./c.txt") + after.erase("c.txt"), 1u);
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(StillAsSeen(files[1], reason)) << reason;
+    }
+}
+
 TEST(DuplicateActions, RenameNeverReplacesAFile)
 {
     TempDir dir;

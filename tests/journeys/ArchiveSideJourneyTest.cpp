@@ -136,6 +136,52 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
 }
 
+// A double click on an entry of a protected zip, the file preview parked on its bar,
+// asks the password once and opens the entry's comparison: a click previews nothing
+// there, so it neither unpacks the entry nor asks, and the double click is not lost.
+TEST_F(ArchiveSide, ADoubleClickOnAProtectedEntryAsksOnceAndOpensIt)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("left.txt", "hello from the zip\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"zip", "-q", "-j", "-P", "secret", archive, source + "/left.txt"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({folder, archive}));
+    OpenRow(desktop, kRightPaneX, 1);
+    ASSERT_TRUE(desktop.WaitForDialog("Password required")) << "no password asked";
+    desktop.Type("secret");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForDialogGone("Password required"));
+    std::string status;
+    EXPECT_TRUE(WaitForStatusWords(desktop, "Block(s) diff", status))
+        << "the entry's comparison did not open: " << status;
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "asked again";
+}
+
+// The last entry of a zip deleted leaves a zip of no entries, which is written, read
+// back and still a side: a file copied into it afterwards is its one entry.
+TEST_F(ArchiveSide, AZipWhoseLastEntryIsDeletedStaysASide)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("x.txt", "the only entry\n")});
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"zip", "-q", "-j", archive, source + "/x.txt"}), "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: left.txt, x.txt.
+    ChooseRow(desktop, kLeftPaneX, 2, {"alt+Delete"});
+    constexpr char kQuestion[] = "Prompt on delete file/folder";
+    ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.ClickInWindow(kQuestion, 47, -20)); // Yes
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "") << "the archive was not written";
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << desktop.ActiveTitle();
+
+    CopyRow(kRightPaneX, 1, "alt+Left"); // left.txt
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "left.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "left.txt"}),
+              TempDir::ReadFile(folder + "/left.txt"));
+}
+
 // A zip bsdtar made of a folder holds the folder's own entry "./" first: a file copied in
 // keeps it there with every other entry.
 TEST_F(ArchiveSide, ABsdtarZipKeepsItsRootEntryThroughACopyIn)
@@ -198,6 +244,80 @@ TEST_P(ArchiveSideEmptyFolder, IsCopiedOut)
 
 INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideEmptyFolder,
                          ::testing::Values("B.zip", "B.tar.gz", "B.tar.bz2"), [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
+// An archive's folder that holds folders and files is copied out whole while it is
+// still folded: a comparison that does not recurse has listed nothing below it, and
+// the archive, not the disk, says what it holds and when its folders were changed.
+class ArchiveSideFoldedFolder : public ArchiveSide,
+                                public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideFoldedFolder, IsCopiedOutWithAllItHolds)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n"),
+                       TreeFile("nest/a.txt", "first below\n"),
+                       TreeFile("nest/deeper/b.txt", "second below\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam();
+    ASSERT_NE(ProgramOutput({"bsdtar", "-caf", archive, "-C", source, "inside.txt", "nest"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: inside.txt, left.txt, then the folder nest, folded.
+    CopyRow(450, 3, "alt+Right");
+    WaitForFileText(folder + "/nest/deeper/b.txt", "second below\n");
+    EXPECT_EQ(ProgramOutput({"diff", "-r", source + "/nest", folder + "/nest"}), "")
+        << "the folder was not copied out whole";
+    // Its folders keep the times the archive gives them, as rsync sees them.
+    EXPECT_EQ(
+        ProgramOutput({"rsync", "-rtn", "--itemize-changes", source + "/nest/", folder + "/nest/"}),
+        "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedFolder,
+                         ::testing::Values("B.zip", "B.tar.gz", "B.tar.bz2"), [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
+// A folded folder of an archive, whose contents a comparison that does not recurse has
+// not listed, is deleted whole once the question is answered Yes, as a folder on the
+// disk is; every other entry stays.
+class ArchiveSideFoldedDelete : public ArchiveSide,
+                                public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideFoldedDelete, TakesTheFolderWithAllItHolds)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("keep.txt", "kept in the archive\n"),
+                       TreeFile("nest/a.txt", "first below\n"),
+                       TreeFile("nest/deeper/b.txt", "second below\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam();
+    ASSERT_NE(ProgramOutput({"bsdtar", "-caf", archive, "-C", source, "keep.txt", "nest"}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    // Rows: keep.txt, left.txt, then the folder nest, folded.
+    ChooseRow(desktop, kLeftPaneX, 3, {"alt+Delete"});
+    constexpr char kQuestion[] = "Prompt on delete file/folder";
+    ASSERT_TRUE(desktop.WaitForDialog(kQuestion)) << desktop.ActiveTitle();
+    ASSERT_TRUE(desktop.ClickInWindow(kQuestion, 47, -20)); // Yes
+    WaitForProgramOutput({"bsdtar", "-tf", archive}, "keep.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "keep.txt\n")
+        << "the folder was not deleted";
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "keep.txt"}), "kept in the archive\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideFoldedDelete,
+                         ::testing::Values("B.zip", "B.tar.gz"), [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)
                                  c = c == '.' ? '_' : c;

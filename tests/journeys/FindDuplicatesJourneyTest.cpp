@@ -4,7 +4,8 @@
 // deleted colours, the group's count is of the files left, and the Trash holds it. A deletion a
 // read-only folder refuses is named and changes neither the list nor the file. (A move to the Trash
 // writes no file's bytes: a full disk is no case of its own.) After a rename the row
-// clicked next is the only one chosen: its Delete asks about that file alone.
+// clicked next is the only one chosen: its Delete asks about that file alone. A member
+// deleted from a tar leaves the archive its root entry and its other members.
 #include "journeys/DragSource.h"
 #include "journeys/FindDuplicatesWindow.h"
 #include "journeys/ScreenText.h"
@@ -13,6 +14,7 @@
 #include "support/DesktopTrash.h"
 #include "support/FileWaits.h"
 #include "support/PrivateKeyring.h"
+#include "support/ProgramOutput.h"
 #include "support/ReadingWaits.h"
 #include "support/TempDir.h"
 
@@ -248,6 +250,43 @@ TEST_F(FindDuplicatesJourney, AGroupLeftWithOneFileStaysListedInTheDeletedColour
     window.Locations(pairGroup);
     EXPECT_EQ(window.RowOf("one.txt"), one) << window.LocationsShown();
     EXPECT_GT(window.RowColourShare(two, "#D9D9FF"), 50) << "the deleted row went";
+}
+
+// A tar made of a folder starts with the folder's own entry "./": a member deleted from
+// the results leaves the archive with that entry and every other member.
+TEST_F(FindDuplicatesJourney, AMemberDeletedFromATarLeavesItsRootEntryAndOtherMembers)
+{
+    const std::string packed = desktop.Home() + "/packed";
+    ::mkdir(packed.c_str(), 0755);
+    TempDir::WriteFile(packed + "/twin.txt", "the same bytes\n");
+    TempDir::WriteFile(packed + "/keep.txt", "kept in the tar\n");
+    const std::string tar = desktop.Home() + "/pack.tar";
+    ASSERT_NE(ProgramOutput({"tar", "-cf", tar, "-C", packed, "."}), "<failed>");
+    ASSERT_EQ(ProgramOutput({"tar", "-tf", tar}), "./\n./keep.txt\n./twin.txt\n");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(window.Open());
+    window.AddFolder(set);
+    window.AddFolder(tar);
+    const std::vector<std::string> groups = window.Search(1);
+    ASSERT_EQ(groups.size(), 1u) << desktop.Output();
+    EXPECT_NE(groups[0].find("(4)"), std::string::npos) << groups[0];
+    window.Locations();
+    window.WidenPaths();
+    const int member = window.RowOf("pack.tar");
+    ASSERT_GE(member, 0) << window.LocationsShown();
+    window.Tick(member);
+    window.DeleteChecked();
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    ASSERT_TRUE(window.WaitForBox("ZandolinX")) << "no question in front";
+    window.WaitForBoxText("archive");
+    window.ConfirmDeletion(false);
+    ASSERT_TRUE(window.WaitForBox("Find Duplicates")) << "no end box";
+    window.WaitForBoxText("1 file was deleted.");
+    EXPECT_NE(window.BoxText().find("1 file was deleted."), std::string::npos) << window.BoxText();
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(window.WaitForNoBox());
+    EXPECT_EQ(ProgramOutput({"tar", "-tf", tar}), "./\n./keep.txt\n");
+    EXPECT_EQ(ProgramOutput({"tar", "-xOf", tar, "./keep.txt"}), "kept in the tar\n");
 }
 
 // The renamed row is chosen again once the list is refilled; a click on another row then

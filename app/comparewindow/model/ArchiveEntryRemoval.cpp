@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "folders/ReaderArchiveLister.h"
+#include "folders/directory_result_file_data.h"
 #include "platform/ConfinedItems.h"
 #include "platform/TreeRemoval.h"
 
@@ -139,7 +140,10 @@ bool ArchiveEntryRemoval::Remove(const DeleteData& entry, StepError& error)
         error.reason = zdPlatform::kChanged;
         return false;
     }
-    if (folder && Holds(path, true)) {
+    // A folder the comparison never listed on this side was chosen whole, as one on a
+    // disk is: what the archive holds below it goes with it.
+    const bool whole = folder && (entry.status & ZdSideBit(ZD_ST_NOT_COMPARED, m_side - 1));
+    if (folder && !whole && Holds(path, true)) {
         error.reason = zdPlatform::kNotEmpty;
         return false;
     }

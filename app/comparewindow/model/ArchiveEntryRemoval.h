@@ -2,7 +2,8 @@
 // the archive still holds as the comparison saw it is recorded as a pending deletion
 // for the repack, and an unpacked copy of it is removed so the repack does not store
 // it again. A folder goes only when the archive holds nothing below it that the run
-// has not removed. One run (the job's worker thread).
+// has not removed, or whole when the comparison never listed what it holds. One run
+// (the job's worker thread).
 #pragma once
 
 #include "FolderSynchronization/SyncJobEntries.h"

@@ -1,6 +1,7 @@
 #include "comparewindow/model/FolderAcceptAll.h"
 
 #include "Config/NativePath.h"
+#include "comparewindow/model/UnlistedArchiveContents.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
 #include "services/PromptService.h"
@@ -47,25 +48,34 @@ directory_result_file_data* ComparedFolders(directory_result_file_data* root)
     return root;
 }
 
-// A side whose root is a file is an archive: its listing is read whole at once, so a
-// folder of it with no rows below it is empty, never unlisted (and is not on the disk).
-bool ArchiveRoot(const wxString& root)
+// The archive a side's root is (the root is a file, not a folder); empty for a folder.
+wxString ArchiveRoot(const wxString& root)
 {
     const wxString bare = root.EndsWith("/") ? root.Left(root.length() - 1) : root;
     struct stat info;
     return !bare.empty() && ::lstat(NativeBytes(bare.ToStdWstring()).c_str(), &info) == 0 &&
-           S_ISREG(info.st_mode);
+                   S_ISREG(info.st_mode)
+               ? bare
+               : wxString();
 }
 
 // A folder the target side lacks and whose source side was never listed: nothing
 // below it is in the tree.
-bool Unlisted(const directory_result_file_data& row, const FolderCopyDirection& d,
-              const FolderCopyPlan& plan)
+bool Unlisted(const directory_result_file_data& row, const FolderCopyDirection& d)
 {
-    if (!IsFolder(row) || Present(row, d.targetSide) || plan.sourceListedWhole)
+    if (!IsFolder(row) || Present(row, d.targetSide))
         return false;
     const wchar_t* path = row.path[d.sourceSide - 1];
     return (row.status & ZdSideBit(ZD_ST_NOT_COMPARED, d.sourceSide - 1)) && path && *path;
+}
+
+// An archive's folder is not on the disk: the archive says what it holds.
+UnlistedContents UnlistedContentsOf(const std::wstring& path, const wxString& archive)
+{
+    const std::wstring prefix = archive.ToStdWstring() + L"/";
+    if (archive.empty() || path.compare(0, prefix.size(), prefix) != 0)
+        return ListUnlistedFolder(NativeBytes(path));
+    return ListUnlistedArchiveFolder(archive, path.substr(prefix.size()));
 }
 
 void CountUnlisted(const directory_result_file_data& row, const FolderCopyDirection& d,
@@ -73,7 +83,8 @@ void CountUnlisted(const directory_result_file_data& row, const FolderCopyDirect
 {
     FolderCopyUnlisted unlisted;
     unlisted.row = &row;
-    unlisted.contents = ListUnlistedFolder(NativeBytes(std::wstring(row.path[d.sourceSide - 1])));
+    unlisted.contents =
+        UnlistedContentsOf(std::wstring(row.path[d.sourceSide - 1]), plan.sourceArchive);
     plan.files += static_cast<int>(unlisted.contents.files);
     plan.folders += static_cast<int>(unlisted.contents.folders);
     plan.bytes += unlisted.contents.bytes;
@@ -94,7 +105,7 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
-    if (Unlisted(row, d, plan)) {
+    if (Unlisted(row, d)) {
         CountUnlisted(row, d, plan);
         return;
     }
@@ -157,7 +168,7 @@ void SetPairRoots(const directory_result_file_data& top, const FolderCopyDirecti
 {
     plan.pairRoots[0] = FolderOf(top, d.firstSide, d, roots);
     plan.pairRoots[1] = FolderOf(top, d.secondSide, d, roots);
-    plan.sourceListedWhole = ArchiveRoot(roots[d.sourceSide - 1]);
+    plan.sourceArchive = ArchiveRoot(roots[d.sourceSide - 1]);
 }
 
 // The folders between top and row that the target side lacks: the copy makes them,

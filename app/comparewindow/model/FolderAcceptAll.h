@@ -3,8 +3,8 @@
 // source side), the folders each is copied between, and what the question before the copy says it
 // will do (files and folders copied, existing files replaced, bytes). Reads the result tree; the
 // caller holds the tree's lock and no run of the window is active. A folder copied to a
-// side that lacks it, whose contents the comparison did not list, is read from the disk:
-// it is copied whole.
+// side that lacks it, whose contents the comparison did not list, is read from the disk
+// (from the archive on an archive side): it is copied whole.
 #pragma once
 
 #include "comparewindow/model/UnlistedFolderContents.h"
@@ -54,8 +54,9 @@ struct FolderCopyPlan
     int replaced = 0; // of the files, those that replace a different file
     uint64_t bytes = 0;
     std::vector<FolderCopyUnlisted> unlisted;
-    // The source side is an archive, listed whole: none of its folders is unlisted.
-    bool sourceListedWhole = false;
+    // The archive the source side is (empty for a folder): its unlisted folders are
+    // read from it.
+    wxString sourceArchive;
     bool promptReplaceNewer = true; // ask before an older file replaces a newer one
     // The question speaks of marked files to copy or overwrite: always for Accept All,
     // for a merge of selected rows when one of them is on every side compared; else of

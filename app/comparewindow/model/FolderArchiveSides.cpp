@@ -67,24 +67,65 @@ bool ExistsBelow(const wxString& root, const wxString& relative, bool folder)
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
 
+// A stored name without its leading "./" and its trailing "/".
+std::string BareName(std::string name)
+{
+    while (name.compare(0, 2, "./") == 0)
+        name.erase(0, 2);
+    while (!name.empty() && name.back() == '/')
+        name.pop_back();
+    return name;
+}
+
 // The archive lists the folder relative ("a/b/", as stored, "./" and "/" aside).
 bool ListsFolder(const wxString& archive, uint64_t typeCode, const wxString& relative)
 {
-    const auto bare = [](std::string name) {
-        while (name.compare(0, 2, "./") == 0)
-            name.erase(0, 2);
-        while (!name.empty() && name.back() == '/')
-            name.pop_back();
-        return name;
-    };
-    const std::string folder = bare(Bytes(relative));
+    const std::string folder = BareName(Bytes(relative));
     if (folder.empty())
         return false;
     const ArchiveListing listing = ReaderArchiveLister().List(archive, typeCode);
     for (const ArchiveListEntry& entry : listing.entries)
-        if (entry.kind == ArchiveEntryKind::Folder && bare(entry.name) == folder)
+        if (entry.kind == ArchiveEntryKind::Folder && BareName(entry.name) == folder)
             return true;
     return false;
+}
+
+// The folder name ("a/b", checked) below root, reached without following a link.
+bool EnterBelow(const wxString& root, const std::string& name, zdPlatform::ConfinedFolder& at)
+{
+    if (!at.OpenRoot(Bytes(root), nullptr))
+        return false;
+    const wxArrayString parts = wxStringTokenize(FromNativeBytes(name), "/", wxTOKEN_STRTOK);
+    for (const wxString& part : parts) {
+        zdPlatform::ConfinedFolder sub;
+        if (!at.Enter(Bytes(part), sub, nullptr))
+            return false;
+        at = std::move(sub);
+    }
+    return true;
+}
+
+// An unpack makes the folders as it writes their files: the folder relative, each below
+// it and those above it (whose entries the unpack changed) take the time the archive
+// gives them, so a copy of them keeps it as a copy of a folder on the disk does.
+void DateUnpackedFolders(const wxString& archive, uint64_t typeCode, const wxString& root,
+                         const wxString& relative)
+{
+    const std::string folder = BareName(Bytes(relative));
+    const ArchiveListing listing = ReaderArchiveLister().List(archive, typeCode);
+    for (const ArchiveListEntry& entry : listing.entries) {
+        const std::string name = BareName(entry.name);
+        const bool onPath = folder.empty() || name == folder ||
+                            name.compare(0, folder.size() + 1, folder + "/") == 0 ||
+                            folder.compare(0, name.size() + 1, name + "/") == 0;
+        zdPlatform::ConfinedFolder at;
+        if (entry.kind != ArchiveEntryKind::Folder || name.empty() || !onPath ||
+            entry.mtimeMs <= 0 || !EnterBelow(root, name, at))
+            continue;
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {entry.mtimeMs / 1000, (entry.mtimeMs % 1000) * 1000000}};
+        ::futimens(at.Descriptor(), times);
+    }
 }
 
 // The folder holds at least one entry.
@@ -328,6 +369,7 @@ int FolderArchiveSides::PrepareEntry(int side, const wxString& name, wxString& p
                 ready = ExistsBelow(folder, place.relative, true);
             }
             if (ready && name.empty()) {
+                DateUnpackedFolders(archive, TypeCode(side), folder, place.relative);
                 std::lock_guard<std::mutex> hold(m_lock);
                 m_sides[side - 1].wholeFolders.insert(place.relative);
             }

@@ -281,6 +281,36 @@ TEST_P(ArchiveSync, AFolderHoldingEntriesTheRunDidNotRemoveStays)
     EXPECT_EQ(listing.find("gone/in"), std::string::npos) << listing;
 }
 
+// Without recursion the folder's contents were never listed: the folder, chosen whole,
+// goes with all the archive holds below it, as a folder on a disk does.
+TEST_P(ArchiveSync, AFolderTheComparisonNeverListedGoesWhole)
+{
+    Build(true);
+    s->host.settings.compareMode = 1;
+    s->host.settings.recursive = false;
+    s->Run(a, side2);
+    s->modes.AfterRenumber();
+    directory_result_file_data* gone = ChildRow(s->modes.Engine().GetRootItem(), "gone");
+    ASSERT_NE(gone, nullptr);
+    ASSERT_EQ(gone->folders, nullptr) << "the folder was listed";
+    const std::string before = Listing(archive);
+    const wxString roots[2] = {PathText(a), PathText(archive)};
+    wxString why;
+    std::unique_ptr<FolderJob> job = Jobs().MakeDeleteJob(
+        &gone, 1, 1, roots, [](const wxString*, const int*, int&, bool) { return 2; }, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    host.archives = &sides;
+    DeleteFolders(std::move(job), host);
+    EXPECT_EQ(host.Said(), "");
+    std::string left;
+    std::istringstream lines(before);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("gone", 0) != 0)
+            left += line + "\n";
+    EXPECT_EQ(Listing(archive), left);
+}
+
 TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
 {
     Build(true);

@@ -397,14 +397,15 @@ TEST_P(ArchiveCopies, AcceptAllOutOfTheArchiveLeavesItByteForByte)
     EXPECT_EQ(Leftovers(), "");
 }
 
-// An archive is listed whole at once: a folder of it holding nothing is empty, not
-// unlisted, and is copied out as an empty folder (the disk has no such path to read).
+// A folder of the archive holding nothing is read from the archive, not from the disk
+// (which has no such path): it holds nothing and is copied out as an empty folder.
 TEST_P(ArchiveCopies, AnEmptyFolderOfTheArchiveIsCopiedOut)
 {
     ASSERT_EQ(::mkdir((b + "/hollow").c_str(), 0750), 0);
     Pack(b, archive);
     const FolderCopyPlan plan = Plan(2);
-    EXPECT_TRUE(plan.unlisted.empty());
+    for (const FolderCopyUnlisted& unlisted : plan.unlisted)
+        EXPECT_TRUE(unlisted.contents.entries.empty());
     EXPECT_EQ(FolderUnlistedRefusal(plan), wxString());
     RecordingHost host;
     host.archives = &sides;
@@ -414,6 +415,33 @@ TEST_P(ArchiveCopies, AnEmptyFolderOfTheArchiveIsCopiedOut)
     ASSERT_EQ(::lstat((a + "/hollow").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(TempDir::Names(a + "/hollow").size(), 0u);
+}
+
+// Without recursion an archive's folder that the other side lacks is never listed: its
+// contents are read from the archive, counted and copied out whole, as diff -r sees.
+TEST_P(ArchiveCopies, AFolderTheComparisonNeverListedIsCopiedOutWhole)
+{
+    BuildTree(b, {TreeFile("nest/a.txt", "first\n"), TreeFile("nest/deeper/b.txt", "second\n"),
+                  TreeFolder("nest/hollow")});
+    // One even time for each folder (zip keeps two-second steps), another for the files.
+    RunOk({"/usr/bin/find", b + "/nest", "-type", "d", "-exec", "/usr/bin/touch", "-d",
+           "2023-05-06 07:08:10", "{}", "+"});
+    Pack(b, archive);
+    engine.host.settings.recursive = false;
+    const FolderCopyPlan plan = Plan(2);
+    ASSERT_EQ(plan.unlisted.size(), 1u) << "the folder was listed";
+    EXPECT_EQ(plan.unlisted[0].contents.files, 2u);
+    EXPECT_EQ(plan.unlisted[0].contents.folders, 2u);
+    EXPECT_EQ(FolderUnlistedRefusal(plan), wxString());
+    RecordingHost host;
+    host.archives = &sides;
+    DirMerge(Job(plan), host);
+    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0]);
+    EXPECT_EQ(Differences(b + "/nest", a + "/nest"), "");
+    // The folders keep their times, as rsync sees them.
+    EXPECT_EQ(Lines(zdPlatform::RunProcess(
+                  {"/usr/bin/rsync", "-rtn", "--itemize-changes", b + "/nest/", a + "/nest/"})),
+              "");
 }
 
 // Every progress the session is shown, in order, each by the number of its reporter.
