@@ -658,6 +658,8 @@ private:
         IntoView,
         FromRowStart
     };
+    // The characters of a real line of slot as pane shows them, its line end left out.
+    int LineCharacters(int pane, unsigned char slot, int line);
     // The caret placed where rule takes it from the caret, in the caret's slot.
     void
     MoveCaret(CListCtrlText3Ex& view, bool extend, CaretScroll scroll,
