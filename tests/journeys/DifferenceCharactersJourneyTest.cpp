@@ -2,9 +2,10 @@
 // person uses them: a click into a changed line of a pane, the command, Ctrl+C. What
 // lands on the clipboard is the run of differing characters the command stepped to in
 // the clicked pane, not the whole line; the steps go on through the line's runs and
-// into the next changed line. 2-way and 3-way alike. The Edit menu offers each step
-// only where there is one: not before a line's first run or past its last at the ends
-// of the comparison, and not while the panes show only some rows.
+// into the next changed line, from wherever the caret was put since. 2-way and 3-way
+// alike. The Edit menu offers each step only where there is one: not before a line's
+// first run or past its last at the ends of the comparison, and not while the panes
+// show only some rows.
 #include "journeys/MenuWords.h"
 #include "journeys/TextJourney.h"
 #include "journeys/ToolbarWord.h"
@@ -82,6 +83,9 @@ const CharacterSteps kSteps[] = {
     {"NextRunOfTheLine", 2, 0, 4, {kNext, kNext}, "four"},
     {"NextIntoTheNextLine", 2, 0, 2, {kNext, kNext}, "two"},
     {"BackToTheRunBefore", 2, 0, 4, {kNext, kNext, kPrevious}, "two"},
+    // A caret moved after a step is where the next step starts.
+    {"NextAgainAfterHome", 2, 0, 2, {kNext, "Home", kNext}, "beta"},
+    {"BackFromTheLinesStart", 2, 0, 4, {kNext, kNext, "Home", kPrevious}, "beta"},
     // The clicked pane's own characters, against its partner's.
     {"NextInTheSecondPane", 2, 1, 2, {kNext}, "BETA"},
     {"NextInTheThirdPane", 3, 2, 2, {kNext}, "GAMMA"},
