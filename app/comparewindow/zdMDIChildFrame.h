@@ -260,6 +260,8 @@ public:
     // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
     static constexpr int kCopySelection = 6;
     PaneEditing& Editing();
+    // The row that shows the caret comes into view, a wrapped line's lower rows too.
+    void CaretRowIntoView();
     // Replaces the system clipboard of the panes.
     void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
     bool CutFromSelection();

@@ -374,6 +374,16 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
     return true;
 }
 
+void zdMDIChildFrame::CaretRowIntoView()
+{
+    CListCtrlText3Ex* view = PaneView(Editing().CaretPane());
+    int row = -1;
+    int column = 0;
+    if (view && EditingCaretRow(view->Pane(), row, column))
+        view->EnsureVisible(row); // the other panes follow
+    MoveCaretMark(CaretScroll::Stays);
+}
+
 void zdMDIChildFrame::ShowCaretRow()
 {
     CListCtrlText3Ex* view = PaneView(Editing().CaretPane());
