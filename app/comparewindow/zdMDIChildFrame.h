@@ -260,6 +260,8 @@ public:
     // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
     static constexpr int kCopySelection = 6;
     PaneEditing& Editing();
+    // The row that shows the caret comes into view, a wrapped line's lower rows too.
+    void CaretRowIntoView();
     // Replaces the system clipboard of the panes.
     void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
     bool CutFromSelection();
@@ -663,6 +665,8 @@ private:
         IntoView,
         FromRowStart
     };
+    // The characters of a real line of slot as pane shows them, its line end left out.
+    int LineCharacters(int pane, unsigned char slot, int line);
     // The caret placed where rule takes it from the caret, in the caret's slot.
     void
     MoveCaret(CListCtrlText3Ex& view, bool extend, CaretScroll scroll,

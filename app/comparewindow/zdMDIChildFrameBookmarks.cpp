@@ -2,6 +2,7 @@
 // adds or removes lines above them, and go back when that is undone.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "comparewindow/model/PaneEditing.h"
 #include "textcompare/CEditUndoList.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/stUndoRedoData.h"
@@ -44,5 +45,12 @@ bool zdMDIChildFrame::UndoItemFromList()
         return false;
     if (m_group && !steps.empty())
         m_group->Bookmarks().undo_edit(steps.front().groupId);
+    // The caret goes back where it stood before the undone edit, so typing goes on there.
+    if (!steps.empty() && steps.front().caretLine > 0) {
+        const stEditUndoItem& first = steps.front();
+        Editing().PlaceCaret(PaneOfSlot(first.slot), first.slot, first.caretLine, first.caretCol,
+                             false);
+        ShowCaretRow();
+    }
     return true;
 }

@@ -48,6 +48,14 @@ void zdMDIChildFrame::CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool ext
               });
 }
 
+int zdMDIChildFrame::LineCharacters(int pane, unsigned char slot, int line)
+{
+    const int row = m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
+    const textview::RowContent content =
+        textview::ReadDisplayRow(*m_modes, nullptr, pane, row, false, textview::RowOptions());
+    return content.painted ? static_cast<int>(content.line.start.size()) - 1 : 0;
+}
+
 void zdMDIChildFrame::MoveCaret(
     CListCtrlText3Ex& view, bool extend, CaretScroll scroll,
     const std::function<stCaretPlace(const stCaretPlace& at, int lines,
@@ -58,12 +66,7 @@ void zdMDIChildFrame::MoveCaret(
         return;
     const unsigned char slot = editing.Selection().slot;
     CMainTextWrapper& access = *m_modes->m_pTextWrapper;
-    auto characters = [&](int line) {
-        const int row = access.GetVirtualLineNum(slot, line) - 1;
-        const textview::RowContent content = textview::ReadDisplayRow(
-            *m_modes, nullptr, view.Pane(), row, false, textview::RowOptions());
-        return content.painted ? static_cast<int>(content.line.start.size()) - 1 : 0;
-    };
+    auto characters = [&](int line) { return LineCharacters(view.Pane(), slot, line); };
     const stCaretPlace to =
         rule({editing.CaretLine(), editing.CaretColumn()}, access.GetRealCount(slot), characters);
     editing.PlaceCaret(view.Pane(), slot, to.line, to.col, extend);

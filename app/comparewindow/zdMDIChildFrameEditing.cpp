@@ -374,6 +374,16 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
     return true;
 }
 
+void zdMDIChildFrame::CaretRowIntoView()
+{
+    CListCtrlText3Ex* view = PaneView(Editing().CaretPane());
+    int row = -1;
+    int column = 0;
+    if (view && EditingCaretRow(view->Pane(), row, column))
+        view->EnsureVisible(row); // the other panes follow
+    MoveCaretMark(CaretScroll::Stays);
+}
+
 void zdMDIChildFrame::ShowCaretRow()
 {
     CListCtrlText3Ex* view = PaneView(Editing().CaretPane());
@@ -451,10 +461,12 @@ bool zdMDIChildFrame::MoveToLineCol(int line, int column)
     const int pane = m_modes->m_nActivePane;
     const int slot = textview::SlotOfPane(*m_modes, pane);
     if (slot >= 0) {
-        const int lines =
-            m_modes->m_pTextWrapper->GetShownLineCount(static_cast<unsigned char>(slot));
-        Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
-                             std::max(1, std::min(line, lines)), std::max(0, column - 1), false);
+        const auto s = static_cast<unsigned char>(slot);
+        const int lines = m_modes->m_pTextWrapper->GetShownLineCount(s);
+        const int at = std::max(1, std::min(line, lines));
+        // A column past the line's text stands at its end, as the status bar says.
+        const int col = std::min(std::max(0, column - 1), LineCharacters(pane, s, at));
+        Editing().PlaceCaret(pane, s, at, col, false);
         MoveCaretMark();
     }
     return true;

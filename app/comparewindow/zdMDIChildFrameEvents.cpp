@@ -8,6 +8,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
+#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -192,6 +193,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     else
         ShowCurrentDifference();
     ShowKeptLines();
+    // The rows moved while the comparison ran: the caret mark goes to its line's row again.
+    ViewMoved(Editing().CaretPane());
     InvalidateControls();
 }
 

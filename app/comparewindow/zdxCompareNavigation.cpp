@@ -44,8 +44,15 @@ stDiffCharSelection& zdxCompareNavigation::DiffCharSelection()
 {
     PaneEditing& editing = m_frame.Editing();
     if (editing.CaretPane() != 0) {
+        const stEditRange range = editing.Selection();
+        // A caret moved off the run the last step selected is where the next step starts.
+        if (range.startLine != m_selection.caretLine || range.endLine != m_selection.caretLine ||
+            range.startCol != m_selection.start || range.endCol != m_selection.end) {
+            m_selection.start = m_selection.end = editing.CaretColumn();
+            m_selection.lastBlockEnd = -1;
+        }
         m_selection.pane = editing.CaretPane();
-        m_selection.slot = editing.Selection().slot;
+        m_selection.slot = range.slot;
     }
     m_selection.caretLine = editing.CaretPane() != 0 ? editing.CaretLine() : 0;
     m_selection.caretColumn = editing.CaretColumn();

@@ -53,15 +53,16 @@ bool Offered(const SessionTarget& t, int id)
         GetSessionCommandState(id, SessionCommandContextOf(t.page, false));
     return state && state->enabled;
 }
+// The run stepped to is shown, also on a lower row of a wrapped line.
 void NextChars(SessionTarget& t)
 {
-    if (Offered(t, 30020))
-        t.modes->SetNextMarkDifferenceChars();
+    if (Offered(t, 30020) && t.modes->SetNextMarkDifferenceChars() && t.page)
+        t.page->CaretRowIntoView();
 }
 void PreviousChars(SessionTarget& t)
 {
-    if (Offered(t, 30019))
-        t.modes->SetPrevMarkDifferenceChars();
+    if (Offered(t, 30019) && t.modes->SetPrevMarkDifferenceChars() && t.page)
+        t.page->CaretRowIntoView();
 }
 void SwitchPanes(SessionTarget& t)
 {

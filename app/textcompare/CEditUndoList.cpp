@@ -11,12 +11,27 @@ unsigned CEditUndoList::GetUndoNextBlockID() const
     return m_items.empty() ? 1 : m_items.back().groupId + 2;
 }
 
+std::size_t CEditUndoList::NewestGroupStart() const
+{
+    std::size_t first = m_items.size();
+    while (first > 0 && m_items[first - 1].groupId == m_items.back().groupId)
+        --first;
+    return first;
+}
+
 std::vector<stEditUndoItem> CEditUndoList::NewestGroup() const
 {
-    auto first = m_items.end();
-    while (first != m_items.begin() && std::prev(first)->groupId == m_items.back().groupId)
-        --first;
-    return std::vector<stEditUndoItem>(first, m_items.end());
+    return std::vector<stEditUndoItem>(m_items.begin() + static_cast<long>(NewestGroupStart()),
+                                       m_items.end());
+}
+
+void CEditUndoList::SetNewestGroupCaret(int line, int col)
+{
+    const std::size_t first = NewestGroupStart();
+    if (first == m_items.size())
+        return;
+    m_items[first].caretLine = line;
+    m_items[first].caretCol = col;
 }
 
 bool CEditUndoList::UndoItemFromList(zdxEditLines& lines)

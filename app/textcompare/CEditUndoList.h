@@ -17,6 +17,8 @@ public:
     // 1 for an empty list, else the newest group id plus 2.
     unsigned GetUndoNextBlockID() const;
     void Add(stEditUndoItem item) { m_items.push_back(std::move(item)); }
+    // Keeps where the caret stood before the newest group's action, for its undo.
+    void SetNewestGroupCaret(int line, int col);
     // Takes back the newest group in the store; false when the list is empty.
     bool UndoItemFromList(zdxEditLines& lines);
     // Drops the records of a slot whose file has been saved.
@@ -29,6 +31,8 @@ public:
     std::vector<stEditUndoItem> NewestGroup() const;
 
 private:
+    // The index of the newest group's first record; the size for an empty list.
+    std::size_t NewestGroupStart() const;
     static void UndoStep(zdxEditLines& lines, const stEditUndoItem& item);
     std::vector<stEditUndoItem> m_items;
 };

@@ -6,6 +6,8 @@
 #include "textcompare/MemoryEditLines.h"
 #include "textmodel/LineTableItem.h"
 
+#include <algorithm>
+
 CPaneEditor::CPaneEditor(CMainTextWrapper& wrapper, CEditUndoList& undo)
     : m_wrapper(wrapper), m_undo(undo)
 {
@@ -81,6 +83,8 @@ bool CPaneEditor::Backspace(unsigned char slot, int line, int col, stEditCaret& 
     const std::unique_ptr<zdxEditLines> lines = EditLines();
     if (!lines)
         return false;
+    // A caret past the line's text stands at its end.
+    col = std::min(col, CTextRangeEdit(*lines, m_undo).LineChars(slot, line));
     if (col > 0)
         return Apply({slot, line, col - 1, line, col}, std::string(), caret);
     if (line < 2)
@@ -97,6 +101,7 @@ bool CPaneEditor::Delete(unsigned char slot, int line, int col, stEditCaret& car
     const CTextRangeEdit edit(*lines, m_undo);
     const std::string text = edit.LineText(slot, line);
     const bool hasEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    col = std::min(col, edit.LineChars(slot, line));
     if (col >= edit.LineChars(slot, line) && !hasEnd)
         return false;
     // At the line end the column past it takes the line end in, joining the next line.

@@ -136,9 +136,14 @@ bool CTextRangeEdit::Valid(const stEditRange& range) const
 stEditRange CTextRangeEdit::Clamped(const stEditRange& asked) const
 {
     // A column past the text stands on the line end; past the line end of a line
-    // that is not the last, at the start of the next line.
+    // that is not the last, at the start of the next line. A caret alone (an empty
+    // range) stays empty there: what is typed goes before the line end.
     stEditRange range = asked;
     range.startCol = std::min(range.startCol, LineChars(range.slot, range.startLine));
+    if (asked.startLine == asked.endLine && asked.startCol == asked.endCol) {
+        range.endCol = range.startCol;
+        return range;
+    }
     const int endChars = LineChars(range.slot, range.endLine);
     if (range.endCol > endChars && range.endLine < LineCount(range.slot)) {
         ++range.endLine;

@@ -20,4 +20,7 @@ struct stEditUndoItem
     unsigned char savedFlags = 0; // the line's flag byte before the step
     bool wasEdited = false;
     unsigned groupId = 0; // shared by all records of one user action
+    // The caret before the action, in the first record of its group; line 0: not kept.
+    int caretLine = 0;
+    int caretCol = 0;
 };

@@ -1,9 +1,10 @@
 // The editing caret as the view moves under it: a click puts it into a line, then the
-// wheel, the pane's scroll bar, Go To Next Difference (Ctrl+Shift+N) or Find Next move
-// the rows. The caret is painted on the row that shows its line, and nowhere while
-// that line is out of view; 2-way and 3-way alike. With only the differences (Ctrl+D)
-// or only the matching lines (Ctrl+M) shown, a click puts it on the row clicked, and a
-// caret placed before the switch stands on its line's row.
+// wheel, the pane's scroll bar, Go To Next Difference (Ctrl+Shift+N), Find Next or a
+// merge taken back with Merge > Undo All Changes move the rows. The caret is painted on the row
+// that shows its line, and nowhere while that line is out of view; 2-way and 3-way alike. With only
+// the differences (Ctrl+D) or only the matching lines (Ctrl+M) shown, a click puts it on the row
+// clicked, and a caret placed before the switch stands on its line's row.
+#include "journeys/MenuWords.h"
 #include "journeys/PaneCaret.h"
 #include "journeys/TextJourney.h"
 
@@ -95,6 +96,26 @@ void FindNeedle(DesktopProgram& desktop, const TextPaneScreen&)
     FindOnce(desktop, "needle");
 }
 
+// The block at line 60 merged into the first pane and all merges taken back, each seen
+// in the status bar's block count.
+void UndoAllMerges(DesktopProgram& desktop, const TextPaneScreen& screen)
+{
+    std::string status;
+    desktop.Keys({"ctrl+shift+n"});
+    ASSERT_TRUE(WaitForPaneRows(desktop, screen, 0, [](const std::vector<PaneRow>& rows) {
+        return ShowsLine(rows, 60);
+    })) << "line 60 is not shown";
+    desktop.Keys({"alt+Left"});
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(2)) << "no merge question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(WaitForStatusWords(desktop, "1 Block(s)", status)) << status;
+    ASSERT_TRUE(OpenMenuByTitle(desktop, "Merge")) << "no Merge menu";
+    ASSERT_TRUE(ClickMenuItem(desktop, "Undo All Changes")) << "no Undo All Changes";
+    ASSERT_TRUE(desktop.WaitForDialog("Confirm")) << desktop.ActiveTitle();
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(WaitForStatusWords(desktop, "2 Block(s)", status)) << status;
+}
+
 const CaretMove kMoves[] = {
     // Six rows up: line 20 on row 13.
     {"Wheel2", 2, 0, 20, 20, [](DesktopProgram& d, const TextPaneScreen& s) { Wheel(d, s, 2); }},
@@ -123,6 +144,8 @@ const CaretMove kMoves[] = {
     {"NextDifference3", 3, 2, 16, 16, NextDifference},
     // Find takes the caret to what it found.
     {"FindNext2", 2, 0, 16, 120, FindNeedle},
+    // The comparison run again leaves line 16 out of view.
+    {"UndoAllChanges2", 2, 0, 16, 16, UndoAllMerges},
 };
 
 INSTANTIATE_TEST_SUITE_P(View, CaretWithItsLineJourney, ::testing::ValuesIn(kMoves),

@@ -2,10 +2,12 @@
 // person uses them: a click into a changed line of a pane, the command, Ctrl+C. What
 // lands on the clipboard is the run of differing characters the command stepped to in
 // the clicked pane, not the whole line; the steps go on through the line's runs and
-// into the next changed line. 2-way and 3-way alike. The Edit menu offers each step
-// only where there is one: not before a line's first run or past its last at the ends
-// of the comparison, and not while the panes show only some rows.
+// into the next changed line, from wherever the caret was put since. 2-way and 3-way
+// alike. The Edit menu offers each step only where there is one: not before a line's
+// first run or past its last at the ends of the comparison, and not while the panes
+// show only some rows. A run on a lower row of a wrapped line is brought into view.
 #include "journeys/MenuWords.h"
+#include "journeys/PaneCaret.h"
 #include "journeys/TextJourney.h"
 #include "journeys/ToolbarWord.h"
 #include "support/AccessibilityBus.h"
@@ -82,6 +84,9 @@ const CharacterSteps kSteps[] = {
     {"NextRunOfTheLine", 2, 0, 4, {kNext, kNext}, "four"},
     {"NextIntoTheNextLine", 2, 0, 2, {kNext, kNext}, "two"},
     {"BackToTheRunBefore", 2, 0, 4, {kNext, kNext, kPrevious}, "two"},
+    // A caret moved after a step is where the next step starts.
+    {"NextAgainAfterHome", 2, 0, 2, {kNext, "Home", kNext}, "beta"},
+    {"BackFromTheLinesStart", 2, 0, 4, {kNext, kNext, "Home", kPrevious}, "beta"},
     // The clicked pane's own characters, against its partner's.
     {"NextInTheSecondPane", 2, 1, 2, {kNext}, "BETA"},
     {"NextInTheThirdPane", 3, 2, 2, {kNext}, "GAMMA"},
@@ -175,6 +180,38 @@ TEST_F(DifferenceCharactersOffered, NotWhileOnlyTheDifferencesAreShown)
     EXPECT_EQ(1u, desktop.WindowCount()) << "a step answers while line 3 still differs";
     if (HasFailure())
         Keep("characters-differences-shown");
+}
+
+// Line 13 of twenty, wrapped over more rows than the panes show, differs in its last
+// word.
+class DifferenceCharactersWrapped : public TextJourney
+{
+};
+
+TEST_F(DifferenceCharactersWrapped, ARunFarDownTheLineIsShown)
+{
+    desktop.PresetSettings("WrapLongLines=true\n");
+    std::string words;
+    for (int word = 0; word < 600; ++word)
+        words += "word" + std::to_string(word) + " ";
+    std::string first, second;
+    for (int line = 1; line <= 20; ++line) {
+        const std::string text = line == 13 ? words : "line " + std::to_string(line) + " ";
+        first += text + "last\n";
+        second += text + (line == 13 ? "LAST\n" : "last\n");
+    }
+    StartOn({HomeFile("first.txt", first), HomeFile("second.txt", second)}, 2, 0);
+    desktop.Click(screen.TextX(0) + 30, screen.RowY(12));
+    Press("Home");
+    ASSERT_EQ(12, PaneCaret(desktop, screen, 0).Row()) << "no caret on line 13";
+    desktop.Keys({kNext});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return PaneCaret(desktop, screen, 0).Row() >= 0; },
+                                        std::chrono::seconds(20)))
+        << "the caret at the run is out of view";
+    Press("ctrl+c");
+    EXPECT_EQ("last", desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}));
+    if (HasFailure())
+        Keep("characters-wrapped");
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // click on it in the active-line window, type, Enter) the caret stays at the end of the
 // edited text; after Switch Panes (Ctrl+Alt+P) the
 // pane switched to gets back the caret it had; after Return, or the keypad's Enter, at
-// a line's end it stands on the new line below.
+// a line's end it stands on the new line below; after Undo it stands where the undone
+// text was; after Go To a column past the line's text it stands at the text's end.
 #include "journeys/ScreenText.h"
+#include "journeys/StatusBarStop.h"
 #include "journeys/TextJourney.h"
 #include "support/ReadingWaits.h"
 
@@ -107,6 +109,44 @@ TEST_F(TextCaretJourney, SwitchPanesGivesThePaneItsCaretBack)
     const size_t typed = line.find('Q');
     ASSERT_NE(std::string::npos, typed) << "nothing typed into line 8: " << line;
     EXPECT_EQ("line 8", line.erase(typed, 1));
+    EXPECT_EQ(secondText, TempDir::ReadFile(second));
+}
+
+TEST_F(TextCaretJourney, TypingAfterUndoGoesWhereTheUndoneTextWas)
+{
+    Start();
+    desktop.Click(screen.TextX(0) + 30, screen.RowY(9));
+    desktop.Keys({"Home", "Right", "Right"});
+    std::string status;
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Ln 10, Col 3", status)) << status;
+    desktop.Type("abc");
+    ASSERT_TRUE(WaitForStatusWords(desktop, "Ln 10, Col 6", status)) << status;
+    desktop.Keys({"ctrl+z", "ctrl+z", "ctrl+z"});
+    EXPECT_TRUE(WaitForStatusWords(desktop, "Ln 10, Col 3", status))
+        << "the caret after the undo: " << status;
+    desktop.Type("Z");
+    Save();
+    EXPECT_EQ("liZne 10", LineOf(first, 10));
+    EXPECT_EQ("line 11", LineOf(first, 11));
+}
+
+TEST_F(TextCaretJourney, TypingAfterGoToPastALinesTextGoesAtItsEnd)
+{
+    Start();
+    std::string expected = TempDir::ReadFile(first);
+    expected.insert(expected.find("line 10\n") + 7, "x");
+    desktop.Click(screen.TextX(0) + 30, screen.RowY(3));
+    desktop.Keys({"ctrl+g"});
+    ASSERT_TRUE(desktop.WaitForDialog("Go to")) << desktop.ActiveTitle();
+    desktop.Type("10:40");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForFocusedWindows(1)) << "the Go to box stays open";
+    std::string status;
+    EXPECT_TRUE(WaitForStatusWords(desktop, "Ln 10, Col 8", status))
+        << "the caret after Go To: " << status;
+    desktop.Type("x");
+    Save();
+    EXPECT_EQ(expected, TempDir::ReadFile(first));
     EXPECT_EQ(secondText, TempDir::ReadFile(second));
 }
 

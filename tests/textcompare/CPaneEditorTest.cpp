@@ -159,6 +159,27 @@ std::vector<EditCase> EditCases()
              la = lb = 1, ca = 10, cb = 10 + EndLength(k), t.clear();
          },
          1, 10},
+        // A caret Go To put past a line's text works at the text's end.
+        {"TypeAtACaretPastTheText",
+         [](CPaneEditor& e, K, stEditCaret& c) {
+             return e.Type({0, 1, 15, 1, 15}, "x", c);
+         },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = cb = 10, t = "x";
+         },
+         1, 11},
+        {"EnterAtACaretPastTheText",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Enter(0, 1, 15, c); },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = cb = 10, t = k.end;
+         },
+         2, 0},
+        {"BackspaceAtACaretPastTheText",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Backspace(0, 1, 15, c); },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = 9, cb = 10, t.clear();
+         },
+         1, 9},
         {"PasteTwoLinesInsideLine",
          [](CPaneEditor& e, K k, stEditCaret& c) {
              return e.Type({0, 4, 4, 4, 4}, std::string("one") + k.end + "two", c);

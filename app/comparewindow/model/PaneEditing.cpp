@@ -65,6 +65,7 @@ bool PaneEditing::Finish(bool changed, const stEditCaret& caret)
 {
     if (!changed)
         return false;
+    m_host.KeepCaretBeforeEdit(m_line, m_col);
     m_line = m_anchorLine = caret.line;
     m_col = m_anchorCol = caret.col;
     m_host.LinesEdited();

@@ -143,6 +143,8 @@ public:
     // After an in-place edit changed a pane's lines; its steps are EditUndo().NewestGroup().
     virtual void LinesEdited() {}
     const CEditUndoList& EditUndo() const { return m_editUndo; }
+    // Where the caret stood before the newest edit, for its undo to put it back.
+    void KeepCaretBeforeEdit(int line, int col) { m_editUndo.SetNewestGroupCaret(line, col); }
     void AddEditUndoMarker() override {}
     void ClearUndoLines() override { m_editUndo.ClearUndoLines(); }
     void SetMergedBlock(int pair, std::int64_t leftLower, std::int64_t rightLower,
