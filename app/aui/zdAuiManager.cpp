@@ -328,7 +328,7 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     wxAuiPaneInfo& pane = GetPane(name);
     if (!pane.IsOk())
         return;
-    if (IsAutoHideShown(name) && pane.window)
+    if (pane.window)
         KeepSlidOutSize(pane);
     pane.state &= ~zdAui::optionAutoHide;
     ReleaseAutoHidePanel(pane);
@@ -337,11 +337,13 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     Update();
 }
 
-// A pane pinned from its panel docks at least as deep as it was out, rather than at
-// the size the toolkit guessed for its window before it was ever shown.
+// A pane docked from its bar docks at least as deep as it was out, or as it slides out
+// when it is not out now, rather than at the size the toolkit guessed for its window
+// before it was ever shown.
 void zdAuiManager::KeepSlidOutSize(wxAuiPaneInfo& pane)
 {
-    const wxSize shown = pane.window->GetSize();
+    const wxSize shown =
+        IsAutoHideShown(pane.name) ? pane.window->GetSize() : GetAutoHideSize(pane.name);
     const bool across =
         pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
     int& depth = across ? pane.best_size.y : pane.best_size.x;

@@ -2,13 +2,12 @@
 // panel's pin: it docks as deep as it was out, not one text line tall, and the edge
 // above its caption takes the pointer (the sizing cursor shows there) and moves with a
 // drag, the pane growing by as much.
-#include "journeys/ScreenText.h"
+#include "journeys/PaneCaption.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -19,14 +18,6 @@ constexpr int kOutputTabX = 262, kOutputTabY = 788;
 // Where the pane's caption is looked for: down a column of the panes' right half, above
 // the bottom bar.
 constexpr int kColumnX = 900, kColumnTop = 250, kColumnBottom = 780;
-// The caption's grey, from the default theme: no colour, neither dark nor light.
-constexpr int kCaptionRows = 12;
-bool CaptionGrey(unsigned long rgb)
-{
-    const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-    return std::max({r, g, b}) - std::min({r, g, b}) <= 8 && std::max({r, g, b}) >= 50 &&
-           std::max({r, g, b}) <= 80;
-}
 constexpr int kCaptionLeft = 220;
 constexpr int kDragX = kColumnX, kDragBy = 150;
 
@@ -51,19 +42,7 @@ protected:
     // grey down the column whose left end reads so. None while it is not shown.
     std::optional<int> CaptionTop()
     {
-        const ScreenImage column =
-            desktop.Grab(kColumnX, kColumnTop, 1, kColumnBottom - kColumnTop);
-        int run = 0;
-        for (int y = kColumnTop; y < kColumnBottom; ++y) {
-            run = CaptionGrey(column.At(kColumnX, y)) ? run + 1 : 0;
-            if (run != kCaptionRows)
-                continue;
-            const int top = y - kCaptionRows + 1;
-            if (ScreenLine(desktop, kCaptionLeft, top - 2, 200, 20).find("Output") !=
-                std::string::npos)
-                return top;
-        }
-        return std::nullopt;
+        return PaneCaptionTop(desktop, kColumnX, kColumnTop, kColumnBottom, kCaptionLeft, "Output");
     }
 
     void MovePointer(int x, int y)
