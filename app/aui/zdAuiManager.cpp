@@ -686,10 +686,13 @@ void zdAuiManager::OnSize(wxSizeEvent& event)
 
 void zdAuiManager::OnLeftUp(wxMouseEvent& event)
 {
+    const bool floatedByDrag = m_action == actionDragFloatingPane;
     {
         ParkedPanes parked(*this);
         wxAuiManager::OnLeftUp(event);
     }
+    if (floatedByDrag)
+        ShowFloatingPanesSolid();
     // A sash or caption drag that ended outside the window, or a resize step that
     // found nothing to resize, can leave the capture with the window.
     ReleaseLeftCapture();
@@ -706,6 +709,20 @@ void zdAuiManager::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
     wxAuiManager::OnCaptureLost(event);
     m_action = actionNone;
+}
+
+// The toolkit makes a pane that a drag floats see-through, and solid again only once
+// its frame reports the end of a move in small steps, which a quick drag never gives
+// it: the pane would stay dimmed.
+void zdAuiManager::ShowFloatingPanesSolid()
+{
+    if (!(GetFlags() & wxAUI_MGR_TRANSPARENT_DRAG))
+        return;
+    for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+        wxAuiPaneInfo& pane = m_panes.Item(i);
+        if (pane.IsFloating() && pane.frame)
+            pane.frame->SetTransparent(wxIMAGE_ALPHA_OPAQUE);
+    }
 }
 
 void zdAuiManager::ReleaseLeftCapture()

@@ -107,6 +107,7 @@ private:
     class ModalDialogs;
 
     void ReleaseLeftCapture();
+    void ShowFloatingPanesSolid();
     void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
     void KeepSlidOutSize(wxAuiPaneInfo& pane);
     void UpdateAutoHideBars();
