@@ -604,12 +604,21 @@ void ZandolinXFrame::RestoreLayout()
         m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
 
+// A pane floated by the layout is shown before the main window, so the window manager
+// did not keep it over the main window: shown again, it is, and a click on the main
+// window no longer sends it behind.
 void ZandolinXFrame::RaiseFloatingPanes()
 {
     const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i)
-        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame)
-            panes[i].frame->Raise();
+        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame) {
+            wxWindow* floating = panes[i].frame;
+            const wxPoint place = floating->GetPosition();
+            floating->Hide();
+            floating->Show();
+            floating->Move(place);
+            floating->Raise();
+        }
 }
 
 void ZandolinXFrame::SaveLayout()
