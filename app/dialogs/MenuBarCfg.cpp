@@ -2,7 +2,6 @@
 
 #include "appgui/BuiltInBitmaps.h"
 #include "appgui/ListSelection.h"
-#include "dialogs/CutLabelTips.h"
 #include "dialogs/RestoreDefaultsPrompt.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
@@ -144,7 +143,6 @@ void MenuBarCfg::CreateControls()
     m_commandList->AppendColumn(_("Command"), wxLIST_FORMAT_LEFT, 150);
     m_commandList->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
     m_commandList->AppendColumn(wxString(), wxLIST_FORMAT_LEFT, 0);
-    ShowCutLabelTips(*m_commandList);
     commands->Add(m_commandList, 1, wxGROW | wxALL, 5);
     for (int cell = 0; cell < 4; ++cell)
         grid->Add(new wxBoxSizer(wxHORIZONTAL));

@@ -2,7 +2,6 @@
 
 #include "Generated/Commands.h"
 #include "appgui/ListSelection.h"
-#include "dialogs/CutLabelTips.h"
 #include "dialogs/DialogCreation.h"
 #include "menus/CommandImageTable.h"
 #include "menus/wx/CommandImages.h"
@@ -123,7 +122,6 @@ void ToolBarConfig::CreateControls()
                                    wxLC_REPORT | wxLC_NO_SORT_HEADER | wxBORDER_NONE);
     m_commandList->AppendColumn(_("Command"), wxLIST_FORMAT_LEFT, 150);
     m_commandList->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE_USEHEADER);
-    ShowCutLabelTips(*m_commandList);
     right->Add(m_commandList, 1, wxGROW | wxALL, 3);
     right->Add(new wxStaticText(this, wxID_STATIC, wxEmptyString), 0, wxALL, 0);
     auto* findRow = new wxBoxSizer(wxHORIZONTAL);
