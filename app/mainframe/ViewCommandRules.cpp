@@ -152,6 +152,9 @@ const ViewRule kViewRules[] = {
     {30092, &Text, &Idle, &ColumnRuleIs<1>},
     {30093, &Text, &Idle, &ColumnRuleIs<2>},
     {30094, &Always, &Always},
+    // Expand All and Collapse All act on folder trees only.
+    {30222, &NotFolder, &ViewNever},
+    {30223, &NotFolder, &ViewNever},
     {30091, &NotFolder, &ViewNever},
     {30100, &NotFolder, &ViewNever},
     {30101, &NotFolder, &ViewNever},

@@ -2,7 +2,7 @@
 // states read from the accessibility bus): line numbers where there are lines or rows to
 // number, in text and binary sessions; the active line window, tabs and spaces and line
 // terminators only in a text session, which has lines to show them in. A folder session
-// offers none of them.
+// offers none of them, and only it offers Expand All and Collapse All, for its trees.
 #include "journeys/MainWindowPlaces.h"
 #include "support/AccessibilityBus.h"
 #include "support/DesktopProgram.h"
@@ -30,6 +30,7 @@ struct ViewMenuCase
     const char* name;
     ViewSessionKind kind;
     bool lineNumbers, activeLine, tabs, terminators;
+    bool trees; // Expand All and Collapse All
 };
 
 void PrintTo(const ViewMenuCase& c, std::ostream* os)
@@ -38,9 +39,9 @@ void PrintTo(const ViewMenuCase& c, std::ostream* os)
 }
 
 const ViewMenuCase kViewMenuCases[] = {
-    {"Folders", ViewSessionKind::kFolders, false, false, false, false},
-    {"Binary", ViewSessionKind::kBinary, true, false, false, false},
-    {"Text", ViewSessionKind::kText, true, true, true, true},
+    {"Folders", ViewSessionKind::kFolders, false, false, false, false, true},
+    {"Binary", ViewSessionKind::kBinary, true, false, false, false, false},
+    {"Text", ViewSessionKind::kText, true, true, true, true, false},
 };
 
 class ViewMenuStates : public ::testing::TestWithParam<ViewMenuCase>
@@ -99,6 +100,8 @@ TEST_P(ViewMenuStates, DisplayOptionsAreOfferedWhereTheyShow)
     EXPECT_NE(items.find(state("Show Tabs/Spaces", c.tabs)), std::string::npos) << items;
     EXPECT_NE(items.find(state("Show Line Terminators", c.terminators)), std::string::npos)
         << items;
+    EXPECT_NE(items.find(state("Expand All", c.trees)), std::string::npos) << items;
+    EXPECT_NE(items.find(state("Collapse All", c.trees)), std::string::npos) << items;
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewMenuStatesJourney, ViewMenuStates, ::testing::ValuesIn(kViewMenuCases),

@@ -63,6 +63,8 @@ const ViewRow kViewRows[] = {
     {"refresh without a window", 0, &ViewNone, 30045, 0, -1},
     {"expand all without a window", 0, &ViewNone, 30222, 0, -1},
     {"collapse all in a folder session", 1, &ViewNone, 30223, -1, -1},
+    {"expand all in a text session", 3, &ViewNone, 30222, 0, -1},
+    {"collapse all in a binary session", 5, &ViewNone, 30223, 0, -1},
     // Docked panes.
     {"output window shown without a window", 0, [](ViewContext& c) { c.paneShown[0] = true; },
      30036, 1, 1},
