@@ -328,7 +328,7 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     wxAuiPaneInfo& pane = GetPane(name);
     if (!pane.IsOk())
         return;
-    if (IsAutoHideShown(name) && pane.window)
+    if (pane.window)
         KeepSlidOutSize(pane);
     pane.state &= ~zdAui::optionAutoHide;
     ReleaseAutoHidePanel(pane);
@@ -337,11 +337,13 @@ void zdAuiManager::DockAutoHidePane(const wxString& name, bool close)
     Update();
 }
 
-// A pane pinned from its panel docks at least as deep as it was out, rather than at
-// the size the toolkit guessed for its window before it was ever shown.
+// A pane docked from its bar docks at least as deep as it was out, or as it slides out
+// when it is not out now, rather than at the size the toolkit guessed for its window
+// before it was ever shown.
 void zdAuiManager::KeepSlidOutSize(wxAuiPaneInfo& pane)
 {
-    const wxSize shown = pane.window->GetSize();
+    const wxSize shown =
+        IsAutoHideShown(pane.name) ? pane.window->GetSize() : GetAutoHideSize(pane.name);
     const bool across =
         pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
     int& depth = across ? pane.best_size.y : pane.best_size.x;
@@ -684,10 +686,13 @@ void zdAuiManager::OnSize(wxSizeEvent& event)
 
 void zdAuiManager::OnLeftUp(wxMouseEvent& event)
 {
+    const bool floatedByDrag = m_action == actionDragFloatingPane;
     {
         ParkedPanes parked(*this);
         wxAuiManager::OnLeftUp(event);
     }
+    if (floatedByDrag)
+        ShowFloatingPanesSolid();
     // A sash or caption drag that ended outside the window, or a resize step that
     // found nothing to resize, can leave the capture with the window.
     ReleaseLeftCapture();
@@ -704,6 +709,20 @@ void zdAuiManager::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
     wxAuiManager::OnCaptureLost(event);
     m_action = actionNone;
+}
+
+// The toolkit makes a pane that a drag floats see-through, and solid again only once
+// its frame reports the end of a move in small steps, which a quick drag never gives
+// it: the pane would stay dimmed.
+void zdAuiManager::ShowFloatingPanesSolid()
+{
+    if (!(GetFlags() & wxAUI_MGR_TRANSPARENT_DRAG))
+        return;
+    for (size_t i = 0; i < m_panes.GetCount(); ++i) {
+        wxAuiPaneInfo& pane = m_panes.Item(i);
+        if (pane.IsFloating() && pane.frame)
+            pane.frame->SetTransparent(wxIMAGE_ALPHA_OPAQUE);
+    }
 }
 
 void zdAuiManager::ReleaseLeftCapture()

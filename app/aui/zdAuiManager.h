@@ -68,7 +68,8 @@ public:
     // not come to it since.
     bool KeepsAutoHideOut(const wxString& name, bool pointerOver);
     // What the slid-out panel's pin (close false) and close buttons do: the pane
-    // docks again, at least as deep as it was out, closed as well for the close button.
+    // docks again, at least as deep as it was out (or slides out), closed as well for the
+    // close button.
     void DockAutoHidePane(const wxString& name, bool close);
     // What the panel's loss of the focus does: the pane slides back unless the
     // pointer is over its panel.
@@ -106,6 +107,7 @@ private:
     class ModalDialogs;
 
     void ReleaseLeftCapture();
+    void ShowFloatingPanesSolid();
     void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
     void KeepSlidOutSize(wxAuiPaneInfo& pane);
     void UpdateAutoHideBars();

@@ -20,23 +20,27 @@ int KeyCommandOf(wxWindow& window, const wxKeyEvent& key)
 
 } // namespace
 
-bool IsCommandOff(wxWindow& window, int id)
+bool IsCommandOff(wxWindow& window, int id, std::optional<bool>* checked)
 {
     wxUpdateUIEvent query(id);
     query.SetEventObject(&window);
-    return window.GetEventHandler()->ProcessEvent(query) && query.GetSetEnabled() &&
-           !query.GetEnabled();
+    const bool answered = window.GetEventHandler()->ProcessEvent(query);
+    if (checked)
+        *checked = answered && query.GetSetChecked() ? std::optional<bool>(query.GetChecked())
+                                                     : std::nullopt;
+    return answered && query.GetSetEnabled() && !query.GetEnabled();
 }
 
-void BindOffCommandKeys(wxWindow& window, std::function<void()> onCommandKey)
+void BindOffCommandKeys(wxWindow& window, std::function<void(const zdxKeyCommand&)> onCommandKey)
 {
     // The key hook comes before the accelerators, so a key dropped here reaches neither
     // them nor the menu items' own keys.
     window.Bind(wxEVT_CHAR_HOOK, [&window, onCommandKey](wxKeyEvent& event) {
-        const int id = KeyCommandOf(window, event);
-        const bool passes = id == -1 || !IsCommandOff(window, id);
-        if (id != -1 && passes && onCommandKey)
-            onCommandKey();
+        zdxKeyCommand command;
+        command.id = KeyCommandOf(window, event);
+        const bool passes = command.id == -1 || !IsCommandOff(window, command.id, &command.checked);
+        if (command.id != -1 && passes && onCommandKey)
+            onCommandKey(command);
         event.Skip(passes);
     });
 }

@@ -138,11 +138,13 @@ const ViewRule kViewRules[] = {
     {30036, &Always, &Always, &PaneShown<0>},
     {30037, &Always, &Always, &PaneShown<1>},
     {30041, &Always, &Always, &PaneShown<2>},
-    // Display options: stored as settings, and the active session's when it has them.
-    {30038, &Always, &Always, &Is<&ViewContext::lineNumbers>},
-    {30039, &Always, &Always, &Is<&ViewContext::activeLineWindow>},
-    {30040, &Always, &Always, &Is<&ViewContext::showTabs>},
-    {30260, &Always, &Always, &Is<&ViewContext::showTerminators>},
+    // Display options: stored as settings, and the active session's when it has them;
+    // offered where they show, line numbers in text and binary sessions, the others in
+    // text sessions.
+    {30038, &Always, &Files, &Is<&ViewContext::lineNumbers>},
+    {30039, &Always, &Text, &Is<&ViewContext::activeLineWindow>},
+    {30040, &Always, &Text, &Is<&ViewContext::showTabs>},
+    {30260, &Always, &Text, &Is<&ViewContext::showTerminators>},
     {30042, &Open, &TextIdle, &Is<&ViewContext::wordWrap>},
     {30043, &Open, &TextIdle, &Is<&ViewContext::relationalLines>},
     // Compare options and filters.
@@ -150,6 +152,9 @@ const ViewRule kViewRules[] = {
     {30092, &Text, &Idle, &ColumnRuleIs<1>},
     {30093, &Text, &Idle, &ColumnRuleIs<2>},
     {30094, &Always, &Always},
+    // Expand All and Collapse All act on folder trees only.
+    {30222, &NotFolder, &ViewNever},
+    {30223, &NotFolder, &ViewNever},
     {30091, &NotFolder, &ViewNever},
     {30100, &NotFolder, &ViewNever},
     {30101, &NotFolder, &ViewNever},

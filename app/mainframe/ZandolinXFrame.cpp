@@ -194,11 +194,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     BindActivationRecord();
-    // A key reaches its command through the window's accelerator table, which ticks no
-    // menu item: a check command then takes the state opposite to the one it shows.
-    BindOffCommandKeys(*this, [this] {
-        m_keyDispatch = true;
-        CallAfter([this] { m_keyDispatch = false; });
+    BindOffCommandKeys(*this, [this](const zdxKeyCommand& command) {
+        m_keyCommand = command;
+        CallAfter([this] { m_keyCommand.reset(); });
     });
     BindSessionTabs();
     Bind(
@@ -608,12 +606,21 @@ void ZandolinXFrame::RestoreLayout()
         m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
 
+// A pane floated by the layout is shown before the main window, so the window manager
+// did not keep it over the main window: shown again, it is, and a click on the main
+// window no longer sends it behind.
 void ZandolinXFrame::RaiseFloatingPanes()
 {
     const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
     for (size_t i = 0; i < panes.GetCount(); ++i)
-        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame)
-            panes[i].frame->Raise();
+        if (panes[i].IsFloating() && panes[i].IsShown() && panes[i].frame) {
+            wxWindow* floating = panes[i].frame;
+            const wxPoint place = floating->GetPosition();
+            floating->Hide();
+            floating->Show();
+            floating->Move(place);
+            floating->Raise();
+        }
 }
 
 void ZandolinXFrame::SaveLayout()
@@ -977,12 +984,7 @@ void ZandolinXFrame::BindCommandRows()
         context.sessions = static_cast<int>(m_notebook->GetPageCount());
         return GetSessionCommandState(id, context);
     };
-    const auto runSessionCommand = [this, sessionState](wxCommandEvent& event) {
-        if (m_keyDispatch && !event.GetEventObject()) {
-            const std::optional<zdxCommandState> state = sessionState(event.GetId());
-            if (state && state->checked)
-                event.SetInt(*state->checked ? 0 : 1);
-        }
+    const auto runSessionCommand = [this](wxCommandEvent& event) {
         if (!RunSessionCommand(*this, ActiveSessionPage(), event))
             event.Skip();
     };

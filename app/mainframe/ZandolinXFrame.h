@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainframe/DisabledBehindDialog.h"
+#include "mainframe/OffCommandKeys.h"
 #include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class zdAuiNotebook;
@@ -303,6 +305,7 @@ private:
     // Keeps m_frameActive from every activation of the frame.
     void BindActivationRecord();
     bool AnswerUpdateInFront(wxUpdateUIEvent& event);
+    void TickKeyCommand(wxCommandEvent& event) const;
     void OnSessionClosed();
     void CreatePanes();
     void CreateSidePanes();
@@ -436,7 +439,7 @@ private:
     bool m_fillingSavedSessions = false;
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
-    bool m_keyDispatch = false; // a key of the accelerator table sends its command
+    std::optional<zdxKeyCommand> m_keyCommand; // a key of the accelerator table sends it
     bool m_frameActive = false; // as the last activation event said; clear until the first
     zdxDisabledBehindDialog m_disabledBehindDialog;
     bool m_closePending = false; // the sessions are closed; waiting for the remote workers

@@ -40,6 +40,8 @@ void ZandolinXFrame::BindActivationRecord()
 
 bool ZandolinXFrame::ProcessEvent(wxEvent& event)
 {
+    if (event.GetEventType() == wxEVT_MENU)
+        TickKeyCommand(static_cast<wxCommandEvent&>(event));
     if (m_frameActive && event.GetEventType() == wxEVT_UPDATE_UI)
         return AnswerUpdateInFront(static_cast<wxUpdateUIEvent&>(event));
     if (m_frameActive)
@@ -66,6 +68,15 @@ bool ZandolinXFrame::ProcessEvent(wxEvent& event)
         break;
     }
     return wxFrame::ProcessEvent(event);
+}
+
+// A key reaches its command through the window's accelerator table, which ticks no menu
+// item and sends no state: a check command takes the one opposite to what its items show.
+void ZandolinXFrame::TickKeyCommand(wxCommandEvent& event) const
+{
+    if (m_keyCommand && m_keyCommand->id == event.GetId() && m_keyCommand->checked &&
+        !event.GetEventObject())
+        event.SetInt(*m_keyCommand->checked ? 0 : 1);
 }
 
 // An item turned off behind a dialog whose rules say nothing comes back as it was.

@@ -78,17 +78,19 @@ bool BinaryRefresh(Target& t)
     return true;
 }
 
-// A docked pane shown as the command's check says (the output window) or toggled;
-// an auto-hidden pane docks again first.
+// A docked pane shown as the command's check says (the output window) or toggled; an
+// auto-hidden pane docks again first, as deep as it slides out. A shown pane keeps its
+// size for when it comes back: a hidden window's own size tells nothing.
 template <bool FromCheck> bool DockedPane(Target& t, const char* name)
 {
     zdAuiManager& docking = t.frame.DockManager();
     wxAuiPaneInfo& pane = docking.GetPane(name);
     if (!pane.IsOk() || !pane.window)
         return true;
-    pane.BestSize(pane.window->GetSize());
     if (zdAui::IsAutoHide(pane))
-        zdAui::AutoHide(pane, false);
+        docking.DockAutoHidePane(pane.name, false);
+    else if (pane.IsShown())
+        pane.BestSize(pane.window->GetSize());
     pane.Show(FromCheck ? t.checked : !pane.IsShown());
     if (FromCheck)
         zdConfig::Instance()->m_alwaysDisplayOutputWindow = t.checked;

@@ -1,5 +1,6 @@
 // A pane pinned and dragged out of the main window floats; after a restart it comes back
-// in front of the main window, and the Output Window tall enough for its first lines.
+// in front of the main window, and stays there when the main window is clicked, and the
+// Output Window tall enough for its first lines.
 // Each pane is slid out from its bar, pinned with its panel's pin and dragged out by its
 // caption, as a person does it; the program is quit with Ctrl+Q and started again.
 #include "journeys/ScreenText.h"
@@ -28,6 +29,9 @@ const FloatedPane kPanes[] = {
     {"Output Window", 262, 787, 1156, 582, 450, 610, "Summary", 150},
     {"Places & Sessions", 210, 210, 431, 153, 280, 199, "Places", 200},
 };
+
+// A place in the main window's second text pane that no floating pane covers.
+constexpr int kBesideFloatingX = 1100, kBesideFloatingY = 720;
 
 void PrintTo(const FloatedPane& pane, std::ostream* out)
 {
@@ -101,6 +105,22 @@ TEST_P(FloatingPanes, ComeBackInFrontOfTheMainWindowAfterARestart)
         ScreenText(desktop, floating.x, floating.y, floating.width, floating.height);
     EXPECT_NE(shown.find(pane.shows), std::string::npos)
         << "the pane is behind the main window: " << shown;
+
+    // A click in the main window, beside the pane, leaves the pane in front of it.
+    desktop.Click(kBesideFloatingX, kBesideFloatingY);
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle() == "ZandolinX"; },
+                                        std::chrono::seconds(10)));
+    std::string after;
+    DesktopProgram::WaitFor(
+        [&] {
+            after = ScreenText(desktop, floating.x, floating.y, floating.width, floating.height);
+            return after.find(pane.shows) != std::string::npos;
+        },
+        std::chrono::seconds(10));
+    EXPECT_NE(after.find(pane.shows), std::string::npos)
+        << "a click in the main window sends the pane behind it: " << after;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/floating-pane-after-click.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(FloatingPanesJourney, FloatingPanes, ::testing::ValuesIn(kPanes),

@@ -2,13 +2,14 @@
 // panel's pin: it docks as deep as it was out, not one text line tall, and the edge
 // above its caption takes the pointer (the sizing cursor shows there) and moves with a
 // drag, the pane growing by as much.
-#include "journeys/ScreenText.h"
+#include "journeys/PaneCaption.h"
+#include "journeys/ScreenContrast.h"
+#include "journeys/ScreenReading.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -19,16 +20,10 @@ constexpr int kOutputTabX = 262, kOutputTabY = 788;
 // Where the pane's caption is looked for: down a column of the panes' right half, above
 // the bottom bar.
 constexpr int kColumnX = 900, kColumnTop = 250, kColumnBottom = 780;
-// The caption's grey, from the default theme: no colour, neither dark nor light.
-constexpr int kCaptionRows = 12;
-bool CaptionGrey(unsigned long rgb)
-{
-    const int r = rgb >> 16 & 0xff, g = rgb >> 8 & 0xff, b = rgb & 0xff;
-    return std::max({r, g, b}) - std::min({r, g, b}) <= 8 && std::max({r, g, b}) >= 50 &&
-           std::max({r, g, b}) <= 80;
-}
 constexpr int kCaptionLeft = 220;
 constexpr int kDragX = kColumnX, kDragBy = 150;
+// The floating window's tabs stand this far above its lower edge.
+constexpr int kTabsUp = 20;
 
 class PinnedOutputWindow : public ::testing::Test
 {
@@ -51,19 +46,7 @@ protected:
     // grey down the column whose left end reads so. None while it is not shown.
     std::optional<int> CaptionTop()
     {
-        const ScreenImage column =
-            desktop.Grab(kColumnX, kColumnTop, 1, kColumnBottom - kColumnTop);
-        int run = 0;
-        for (int y = kColumnTop; y < kColumnBottom; ++y) {
-            run = CaptionGrey(column.At(kColumnX, y)) ? run + 1 : 0;
-            if (run != kCaptionRows)
-                continue;
-            const int top = y - kCaptionRows + 1;
-            if (ScreenLine(desktop, kCaptionLeft, top - 2, 200, 20).find("Output") !=
-                std::string::npos)
-                return top;
-        }
-        return std::nullopt;
+        return PaneCaptionTop(desktop, kColumnX, kColumnTop, kColumnBottom, kCaptionLeft, "Output");
     }
 
     void MovePointer(int x, int y)
@@ -88,6 +71,28 @@ protected:
         return std::nullopt;
     }
 
+    // Slides the pane out from its bar and pins it: where its caption stands out and
+    // pinned.
+    void PinFromTheBar(std::optional<int>& out, std::optional<int>& pinned)
+    {
+        desktop.Click(kOutputTabX, kOutputTabY);
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
+        ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle().empty(); },
+                                            std::chrono::seconds(10)));
+        DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
+        const DesktopProgram::Geometry panel = desktop.ActiveGeometry();
+        out = CaptionTop();
+        ASSERT_TRUE(out) << "no caption on the slid-out pane";
+
+        // The pin, left of the close button at the caption's right end.
+        constexpr int kButton = 14;
+        desktop.Click(panel.x + panel.width - 2 * kButton + kButton / 2, *out + 5);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays slid out";
+        DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
+        pinned = CaptionTop();
+        ASSERT_TRUE(pinned) << "no caption on the pinned pane";
+    }
+
     void Keep(const std::string& name)
     {
         desktop.Shot(std::string(::testing::TempDir()) + "/pinned-output-" + name + ".png");
@@ -98,22 +103,10 @@ protected:
 
 TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
 {
-    desktop.Click(kOutputTabX, kOutputTabY);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the pane did not slide out";
-    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return desktop.ActiveTitle().empty(); },
-                                        std::chrono::seconds(10)));
-    DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
-    const DesktopProgram::Geometry panel = desktop.ActiveGeometry();
-    const std::optional<int> out = CaptionTop();
-    ASSERT_TRUE(out) << "no caption on the slid-out pane";
-
-    // The pin, left of the close button at the caption's right end.
-    constexpr int kButton = 14;
-    desktop.Click(panel.x + panel.width - 2 * kButton + kButton / 2, *out + 5);
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the pane stays slid out";
-    DesktopProgram::WaitFor([&] { return CaptionTop().has_value(); }, std::chrono::seconds(20));
-    const std::optional<int> pinned = CaptionTop();
-    ASSERT_TRUE(pinned) << "no caption on the pinned pane";
+    std::optional<int> out, pinned;
+    PinFromTheBar(out, pinned);
+    if (HasFatalFailure())
+        return;
     // Docked, it also takes the room of the bar it left, 24 pixels.
     EXPECT_LE(*pinned, *out + 30) << "pinned " << *pinned - *out << " pixels lower than it was out";
 
@@ -150,6 +143,63 @@ TEST_F(PinnedOutputWindow, DocksAsDeepAsItWasOutAndItsEdgeDrags)
     EXPECT_NEAR(*pinned - kDragBy, *dragged, 6) << "the edge did not follow the drag";
     if (HasFailure())
         Keep("dragged");
+}
+
+// Its caption dragged off the dock in a few quick strides, the pane floats in a window
+// of its own that reads as clearly as it did docked, not dimmed as while it moved.
+TEST_F(PinnedOutputWindow, DraggedOffItsDockItFloatsUndimmed)
+{
+    std::optional<int> out, pinned;
+    PinFromTheBar(out, pinned);
+    if (HasFatalFailure())
+        return;
+    const int y = *pinned + 5;
+    desktop.Tool({"xdotool",
+                  "mousemove",
+                  "500",
+                  std::to_string(y),
+                  "mousedown",
+                  "1",
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  "520",
+                  std::to_string(y - 50),
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  "600",
+                  std::to_string(y - 190),
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  "620",
+                  std::to_string(y - 210),
+                  "sleep",
+                  "0.3",
+                  "mouseup",
+                  "1"});
+    ASSERT_TRUE(desktop.WaitForWindow("Output Window")) << "the pane does not float";
+    // The tabs "1", "2" and "Remote Transfers" along the foot of the floating window, once
+    // it is drawn.
+    const DesktopProgram::Geometry floating = desktop.WindowInside("Output Window");
+    const auto tabs = [&] {
+        return desktop.Grab(floating.x + 4, floating.y + floating.height - kTabsUp, 240, 16);
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            return desktop.Colours(floating.x + 4, floating.y + floating.height - kTabsUp, 240, 16)
+                       .size() > 2;
+        },
+        std::chrono::seconds(20)))
+        << "the floating window shows no tabs";
+    std::string colours;
+    double contrast = 0;
+    DesktopProgram::WaitFor([&] { return (contrast = DrawnContrast(tabs(), &colours)) >= 4.5; },
+                            std::chrono::seconds(10));
+    EXPECT_GE(contrast, 4.5) << "the floating window's tab reads " << colours;
+    if (HasFailure())
+        Keep("floated");
 }
 
 } // namespace
