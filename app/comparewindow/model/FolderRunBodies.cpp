@@ -148,7 +148,8 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     if (Discarded(job, host))
         return;
     int rowsUpdated = 1;
-    const int acted = job->merge(job->TotalBytes(), rowsUpdated, nullptr);
+    std::atomic<int> stopped{0};
+    const int acted = job->merge(job->TotalBytes(), rowsUpdated, &stopped);
     // The changed archives are written, and what was unpacked only to be read goes,
     // before the sides are compared again.
     if (job->HasArchive())
@@ -158,7 +159,9 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     SayFailures(*job, host);
     SayKept(*job, host);
     SayNotes(*job, host);
-    SayIncomplete(*job, host);
+    // A stopped run says it was aborted; what it left is no failure of its own.
+    if (stopped.load() == 0)
+        SayIncomplete(*job, host);
     SayNotCopied(*job, host);
     host.ResetActiveLine();
 }
@@ -169,7 +172,8 @@ void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         return;
     int rowsUpdated = 1;
     int nestedRequested = -1;
-    const int acted = job->delete_files_or_folders(rowsUpdated, false, nestedRequested, nullptr);
+    std::atomic<int> stopped{0};
+    const int acted = job->delete_files_or_folders(rowsUpdated, false, nestedRequested, &stopped);
     // Deletions in an archive are pending until it is written again; the rows then
     // follow the written archive.
     if (job->HasArchive()) {
@@ -188,7 +192,8 @@ void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         }
     }
     SayFailures(*job, host);
-    SayIncomplete(*job, host);
+    if (stopped.load() == 0)
+        SayIncomplete(*job, host);
     host.ResetActiveLine();
 }
 
