@@ -51,6 +51,8 @@ int SyncFolderJob::CopyAll(uint64_t totalBytes, int& rowsUpdated, std::atomic<in
         if (!why.empty())
             m_beforeError = why.EndsWith("\n") ? why : why + "\n";
         if (!go) {
+            if (StopRequested() && stopped)
+                stopped->store(1);
             End(StopRequested() ? 5 : 3);
             Finished(false);
             return 0;
